@@ -1,0 +1,102 @@
+#pragma once
+
+#include "db/Error.h"
+#include "db/Value.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace db {
+
+class Query;
+
+// Result of one statement, owning the libpq result.
+class Result {
+public:
+    Result() = default;
+    explicit Result(PGresult* r) : m_res(r, &PQclear) {}
+    PGresult* get() const { return m_res.get(); }
+    int rows() const { return m_res ? PQntuples(m_res.get()) : 0; }
+    int columns() const { return m_res ? PQnfields(m_res.get()) : 0; }
+    bool isNull(int row, int col) const { return PQgetisnull(m_res.get(), row, col) != 0; }
+    QString text(int row, int col) const { return QString::fromUtf8(PQgetvalue(m_res.get(), row, col)); }
+    QVariant value(int row, int col) const;
+    qint64 affectedRows() const;
+
+private:
+    std::shared_ptr<PGresult> m_res;
+};
+
+// The database component: one libpq connection, either attached (the host's handle, which
+// stays the host's) or opened by this component itself. Every data set of the module runs on
+// a Connection; the component keeps them so that it can close them all before re-attaching.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Alias the module's SQL addresses the connection by ("Data_Base").
+    QString databaseName;
+
+    // Connection parameters, one "NAME=value" line each (duplicates kept; lookups find the first).
+    QStringList params;
+    QString paramValue(const QString& name) const;
+
+    // Libpq connection string used by the component's own connect step.
+    QString connectionString;
+    // Runs after the component's own connect step (never after attach()).
+    std::function<void(Connection&)> afterConnect;
+
+    void attach(PGconn* handle);   // takes the host's handle; does not run afterConnect
+    void detach();                 // forgets an attached handle, closes an owned one
+    void open();                   // connects by itself with connectionString, then afterConnect
+    void close();                  // closes every data set, then detaches
+    bool connected() const { return m_conn != nullptr; }
+    PGconn* handle() const { return m_conn; }
+    bool ownsHandle() const { return m_owned; }
+
+    // Statements. Parameters are ":name" markers in sql (see SqlText.h); values are bound, never spliced.
+    Result exec(const QString& sql, const QVariantMap& params = {});
+    Result execPositional(const QString& pgSql, const std::vector<Bound>& values);
+    QVariant selectValue(const QString& sql, const QVariantMap& params = {});
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Next value of a sequence; the name is bound as a value, never put into the SQL text.
+    qint64 nextSequenceValue(const QString& sequenceName);
+
+    void closeDataSets();
+    const std::set<Query*>& dataSets() const { return m_dataSets; }
+
+    // Statements prepared once per text and parameter types, kept while the handle lasts
+    // (generators run the same child-record query once per parent row).
+    Result execPrepared(const QString& pgSql, const std::vector<Bound>& values);
+
+    // Raises the server's error for a failed result.
+    static void check(PGresult* r, PGconn* conn);
+
+private:
+    friend class Query;
+    void registerDataSet(Query* q) { m_dataSets.insert(q); }
+    void unregisterDataSet(Query* q) { m_dataSets.erase(q); }
+    PGconn* requireHandle() const;
+
+    PGconn* m_conn = nullptr;
+    bool m_owned = false;
+    std::set<Query*> m_dataSets;
+    QHash<QByteArray, QByteArray> m_prepared; // text and types -> statement name
+};
+
+} // namespace db

@@ -1,0 +1,726 @@
+#include "db/Query.h"
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+const Cell kNullCell;
+}
+
+// ---- Field ----------------------------------------------------------------------------------
+
+const Cell& Field::cell() const
+{
+    return m_query->currentCell(m_index);
+}
+
+bool Field::isNull() const { return !cell().has_value(); }
+QString Field::asString() const { return cellDisplayText(cell(), m_type); }
+QString Field::rawText() const
+{
+    const Cell& c = cell();
+    return c ? QString::fromUtf8(*c) : QString();
+}
+double Field::asFloat() const
+{
+    const Cell& c = cell();
+    if (!c)
+        return 0.0;
+    if (m_type == FieldType::String) {
+        QString s = QString::fromUtf8(*c).trimmed();
+        s.replace(u',', u'.');
+        bool ok = false;
+        const double v = s.toDouble(&ok);
+        if (!ok)
+            throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(*c)));
+        return v;
+    }
+    return cellToVariant(c, m_type).toDouble();
+}
+qint64 Field::asInteger() const
+{
+    const Cell& c = cell();
+    if (!c)
+        return 0;
+    if (m_type == FieldType::Numeric || m_type == FieldType::Float)
+        return static_cast<qint64>(std::llround(c->toDouble()));
+    bool ok = false;
+    const qint64 v = QString::fromUtf8(*c).trimmed().toLongLong(&ok);
+    if (!ok)
+        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(*c)));
+    return v;
+}
+QDateTime Field::asDateTime() const
+{
+    const Cell& c = cell();
+    if (!c)
+        return {};
+    if (m_type == FieldType::Date)
+        return QDateTime(parseDate(QString::fromLatin1(*c)), QTime(0, 0));
+    return parseTimestamp(QString::fromUtf8(*c));
+}
+QDate Field::asDate() const { return asDateTime().date(); }
+bool Field::asBoolean() const
+{
+    const Cell& c = cell();
+    if (!c)
+        return false;
+    if (m_type == FieldType::Boolean)
+        return *c == "t";
+    return asFloat() != 0.0;
+}
+QByteArray Field::asBytes() const
+{
+    const Cell& c = cell();
+    return c ? *c : QByteArray();
+}
+QVariant Field::value() const { return cellToVariant(cell(), m_type); }
+
+QVariant Field::oldValue() const
+{
+    const DataSetState st = m_query->state();
+    if (st == DataSetState::Insert)
+        return {};
+    if (st == DataSetState::Edit)
+        return cellToVariant(m_query->m_oldBuffer[static_cast<size_t>(m_index)], m_type);
+    return value();
+}
+bool Field::oldIsNull() const { return !oldValue().isValid(); }
+QString Field::oldAsString() const
+{
+    const DataSetState st = m_query->state();
+    if (st == DataSetState::Insert)
+        return {};
+    if (st == DataSetState::Edit)
+        return cellDisplayText(m_query->m_oldBuffer[static_cast<size_t>(m_index)], m_type);
+    return asString();
+}
+
+void Field::setValue(const QVariant& v)
+{
+    m_query->setFieldCell(*this, variantToCell(v, m_type));
+}
+
+// ---- Query ----------------------------------------------------------------------------------
+
+Query::Query(Connection& conn, const QString& sql) : m_conn(&conn)
+{
+    m_conn->registerDataSet(this);
+    if (!sql.isEmpty())
+        setSql(sql);
+}
+
+Query::~Query()
+{
+    if (m_conn)
+        m_conn->unregisterDataSet(this);
+}
+
+void Query::setSql(const QString& sql)
+{
+    close();
+    m_sql = sql;
+    m_parsed = parseSql(sql);
+    std::vector<Param> next;
+    next.reserve(m_parsed.names.size());
+    for (const QString& name : m_parsed.names) {
+        Param p(name);
+        if (Param* old = findParam(name))
+            p.setValue(old->value());
+        next.push_back(std::move(p));
+    }
+    m_params = std::move(next);
+}
+
+void Query::addSql(const QString& line)
+{
+    setSql(m_sql.isEmpty() ? line : m_sql + u'\n' + line);
+}
+
+Param* Query::findParam(const QString& name)
+{
+    for (Param& p : m_params)
+        if (p.name().compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+Param& Query::paramByName(const QString& name)
+{
+    if (Param* p = findParam(name))
+        return *p;
+    throw Error(QStringLiteral("%1: Parameter '%2' not found").arg(objectName, name));
+}
+
+std::vector<Bound> Query::boundParams(const ParsedSql& parsed, const std::vector<Param>& values) const
+{
+    std::vector<Bound> out;
+    out.reserve(parsed.names.size());
+    for (const QString& name : parsed.names) {
+        const auto it = std::find_if(values.begin(), values.end(), [&](const Param& p) {
+            return p.name().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        out.push_back(it == values.end() ? Bound{} : bindVariant(it->value()));
+    }
+    return out;
+}
+
+void Query::buildFields(const Result& r)
+{
+    std::vector<std::unique_ptr<Field>> old = std::move(m_fields);
+    m_fields.clear();
+    m_fieldIndex.clear();
+    auto take = [&](const QString& name) -> std::unique_ptr<Field> {
+        for (auto& f : old)
+            if (f && f->m_name.compare(name, Qt::CaseInsensitive) == 0)
+                return std::move(f);
+        return nullptr;
+    };
+    auto add = [&](const QString& name, FieldType type, Oid oid, bool calculated) {
+        const int index = static_cast<int>(m_fields.size());
+        std::unique_ptr<Field> f = take(name);
+        if (f) {
+            f->m_index = index;
+            f->m_name = name;
+            f->m_type = type;
+            f->m_oid = oid;
+            f->m_calculated = calculated;
+            f->m_modified = false;
+        } else {
+            f.reset(new Field(this, index, name, type, oid, calculated));
+        }
+        const QString key = name.toLower();
+        if (!m_fieldIndex.contains(key))
+            m_fieldIndex.insert(key, index);
+        m_fields.push_back(std::move(f));
+    };
+    for (int c = 0; c < r.columns(); ++c) {
+        const Oid oid = PQftype(r.get(), c);
+        add(QString::fromUtf8(PQfname(r.get(), c)), fieldTypeFromOid(oid), oid, false);
+    }
+    for (const auto& [name, type] : m_calcDefs)
+        add(name, type, 0, true);
+    // Handlers of fields that are gone stay reachable by nobody; keep their objects until we die.
+    for (auto& f : old)
+        if (f) {
+            f->m_index = -1;
+            m_retired.push_back(std::move(f));
+        }
+}
+
+void Query::addCalculatedField(const QString& name, FieldType type)
+{
+    m_calcDefs.emplace_back(name, type);
+}
+
+void Query::open()
+{
+    if (active())
+        return;
+    if (!m_conn)
+        throw Error(QStringLiteral("%1: no database").arg(objectName));
+    if (beforeOpen)
+        beforeOpen(*this);
+    const std::vector<Bound> values = boundParams(m_parsed, m_params);
+    Result r = prepared ? m_conn->execPrepared(m_parsed.text, values) : m_conn->execPositional(m_parsed.text, values);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw Error(QStringLiteral("%1: the statement returned no rows to open").arg(objectName));
+    buildFields(r);
+    const int rows = r.rows();
+    const int cols = r.columns();
+    const size_t width = m_fields.size();
+    m_rows.clear();
+    m_rows.reserve(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        Row row(width);
+        for (int c = 0; c < cols; ++c) {
+            if (PQgetisnull(r.get(), i, c))
+                continue;
+            if (m_fields[static_cast<size_t>(c)]->m_type == FieldType::Blob) {
+                size_t len = 0;
+                unsigned char* bytes =
+                    PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(r.get(), i, c)), &len);
+                row[static_cast<size_t>(c)] = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(len));
+                PQfreemem(bytes);
+            } else {
+                row[static_cast<size_t>(c)] = QByteArray(PQgetvalue(r.get(), i, c), PQgetlength(r.get(), i, c));
+            }
+        }
+        m_rows.push_back(std::move(row));
+    }
+    m_info.assign(m_rows.size(), RowInfo{});
+    m_deleted.clear();
+    m_state = DataSetState::Browse;
+    m_cur = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    m_recordModified = false;
+    if (!m_calcDefs.empty() && onCalcFields)
+        for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+            calcRow(i);
+    if (afterOpen)
+        afterOpen(*this);
+    scrolled();
+}
+
+void Query::close()
+{
+    if (!active())
+        return;
+    if (beforeClose)
+        beforeClose(*this);
+    m_rows.clear();
+    m_info.clear();
+    m_deleted.clear();
+    m_editBuffer.clear();
+    m_oldBuffer.clear();
+    m_cur = -1;
+    m_eof = m_bof = true;
+    m_state = DataSetState::Inactive;
+    if (afterClose)
+        afterClose(*this);
+    notify();
+}
+
+void Query::refresh()
+{
+    const int pos = recNo();
+    close();
+    open();
+    if (pos > 0 && !m_rows.empty())
+        setRecNo(std::min(pos, recordCount()));
+}
+
+qint64 Query::execSql()
+{
+    if (!m_conn)
+        throw Error(QStringLiteral("%1: no database").arg(objectName));
+    const std::vector<Bound> values = boundParams(m_parsed, m_params);
+    Result r = prepared ? m_conn->execPrepared(m_parsed.text, values) : m_conn->execPositional(m_parsed.text, values);
+    m_rowsAffected = r.affectedRows();
+    return m_rowsAffected;
+}
+
+void Query::checkBrowse(const char* what) const
+{
+    if (!active())
+        throw Error(QStringLiteral("%1: Cannot perform this operation on a closed dataset (%2)")
+                        .arg(objectName, QString::fromLatin1(what)));
+}
+
+void Query::scrolled()
+{
+    if (afterScroll)
+        afterScroll(*this);
+    notify();
+}
+
+void Query::notify()
+{
+    for (auto& [id, l] : std::vector<std::pair<int, Listener>>(m_listeners))
+        l(*this);
+}
+
+int Query::addListener(Listener l)
+{
+    const int id = m_nextListener++;
+    m_listeners.emplace_back(id, std::move(l));
+    return id;
+}
+
+void Query::removeListener(int id)
+{
+    std::erase_if(m_listeners, [id](const auto& p) { return p.first == id; });
+}
+
+void Query::moveBy(int distance)
+{
+    checkBrowse("move");
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        post();
+    if (beforeScroll)
+        beforeScroll(*this);
+    const int n = recordCount();
+    if (n == 0) {
+        m_bof = m_eof = true;
+        scrolled();
+        return;
+    }
+    const int target = m_cur + distance;
+    m_bof = target < 0;
+    m_eof = target >= n;
+    m_cur = std::clamp(target, 0, n - 1);
+    scrolled();
+}
+
+void Query::first()
+{
+    checkBrowse("first");
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        post();
+    if (beforeScroll)
+        beforeScroll(*this);
+    m_cur = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    scrolled();
+}
+
+void Query::last()
+{
+    checkBrowse("last");
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        post();
+    if (beforeScroll)
+        beforeScroll(*this);
+    m_cur = static_cast<int>(m_rows.size()) - 1;
+    m_eof = true;
+    m_bof = m_rows.empty();
+    scrolled();
+}
+
+void Query::next() { moveBy(1); }
+void Query::prior() { moveBy(-1); }
+
+void Query::setRecNo(int recNo)
+{
+    checkBrowse("recno");
+    if (recNo < 1 || recNo > recordCount())
+        return;
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        post();
+    if (beforeScroll)
+        beforeScroll(*this);
+    m_cur = recNo - 1;
+    m_bof = m_eof = false;
+    scrolled();
+}
+
+bool Query::locate(const QString& fieldName, const QVariant& value)
+{
+    checkBrowse("locate");
+    Field& f = fieldByName(fieldName);
+    const Cell wanted = variantToCell(value, f.m_type);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const Cell& c = m_rows[i][static_cast<size_t>(f.m_index)];
+        bool same = c.has_value() == wanted.has_value() && (!c || *c == *wanted);
+        if (!same && c && wanted && isNumericType(f.m_type))
+            same = c->toDouble() == wanted->toDouble();
+        if (same) {
+            setRecNo(static_cast<int>(i) + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+Field& Query::field(int index)
+{
+    if (index < 0 || index >= fieldCount())
+        throw Error(QStringLiteral("%1: Field index out of range").arg(objectName));
+    return *m_fields[static_cast<size_t>(index)];
+}
+
+Field* Query::findField(const QString& name)
+{
+    const auto it = m_fieldIndex.constFind(name.toLower());
+    return it == m_fieldIndex.constEnd() ? nullptr : m_fields[static_cast<size_t>(*it)].get();
+}
+
+Field& Query::fieldByName(const QString& name)
+{
+    if (Field* f = findField(name))
+        return *f;
+    throw Error(QStringLiteral("%1: Field '%2' not found").arg(objectName, name));
+}
+
+const Cell& Query::currentCell(int fieldIndex) const
+{
+    if (fieldIndex < 0)
+        return kNullCell;
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert || m_state == DataSetState::CalcFields)
+        return m_editBuffer[static_cast<size_t>(fieldIndex)];
+    if (m_cur < 0 || m_cur >= static_cast<int>(m_rows.size()))
+        return kNullCell;
+    return m_rows[static_cast<size_t>(m_cur)][static_cast<size_t>(fieldIndex)];
+}
+
+const Cell& Query::cellAt(int row, int fieldIndex) const
+{
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
+        return kNullCell;
+    return m_rows[static_cast<size_t>(row)][static_cast<size_t>(fieldIndex)];
+}
+
+Query::Row& Query::currentRow() { return m_rows[static_cast<size_t>(m_cur)]; }
+const Query::Row& Query::currentRowConst() const { return m_rows[static_cast<size_t>(m_cur)]; }
+
+void Query::setFieldCell(Field& f, Cell c)
+{
+    if (f.m_index < 0)
+        throw Error(QStringLiteral("%1: Field '%2' is no longer part of the dataset").arg(objectName, f.m_name));
+    const bool calc = m_state == DataSetState::CalcFields;
+    if (!calc && m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName));
+    if (f.onValidate && !calc)
+        f.onValidate(f, cellToVariant(c, f.m_type));
+    m_editBuffer[static_cast<size_t>(f.m_index)] = std::move(c);
+    if (calc)
+        return;
+    if (f.isBlob())
+        f.m_modified = true;
+    m_recordModified = true;
+    if (f.onChange)
+        f.onChange(f);
+    notify();
+}
+
+void Query::calcRow(int row)
+{
+    if (m_calcDefs.empty() || !onCalcFields)
+        return;
+    const DataSetState saved = m_state;
+    const int savedCur = m_cur;
+    Row savedBuffer = std::move(m_editBuffer);
+    m_editBuffer = m_rows[static_cast<size_t>(row)];
+    m_cur = row;
+    m_state = DataSetState::CalcFields;
+    try {
+        onCalcFields(*this);
+    } catch (...) {
+        m_state = saved;
+        m_cur = savedCur;
+        m_editBuffer = std::move(savedBuffer);
+        throw;
+    }
+    m_rows[static_cast<size_t>(row)] = std::move(m_editBuffer);
+    m_state = saved;
+    m_cur = savedCur;
+    m_editBuffer = std::move(savedBuffer);
+}
+
+void Query::edit()
+{
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        return;
+    checkBrowse("edit");
+    if (m_rows.empty()) {
+        insert();
+        return;
+    }
+    if (beforeEdit)
+        beforeEdit(*this);
+    m_editBuffer = currentRowConst();
+    m_oldBuffer = m_editBuffer;
+    for (auto& f : m_fields)
+        f->m_modified = false;
+    m_recordModified = false;
+    m_state = DataSetState::Edit;
+    if (afterEdit)
+        afterEdit(*this);
+    notify();
+}
+
+void Query::insert()
+{
+    checkBrowse("insert");
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        post();
+    if (beforeInsert)
+        beforeInsert(*this);
+    m_editBuffer.assign(m_fields.size(), std::nullopt);
+    m_oldBuffer.assign(m_fields.size(), std::nullopt);
+    for (auto& f : m_fields)
+        f->m_modified = false;
+    m_insertPos = m_cur < 0 ? 0 : m_cur;
+    m_recordModified = false;
+    m_state = DataSetState::Insert;
+    if (onNewRecord)
+        onNewRecord(*this);
+    if (afterInsert)
+        afterInsert(*this);
+    notify();
+}
+
+void Query::applyOne(const QString& sql, const Row& newValues, const Row* oldValues)
+{
+    const ParsedSql parsed = parseSql(sql);
+    std::vector<Bound> values;
+    values.reserve(parsed.names.size());
+    for (const QString& name : parsed.names) {
+        const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        const QString fieldName = old ? name.mid(4) : name;
+        Field* f = findField(fieldName);
+        if (!f)
+            throw Error(QStringLiteral("%1: Field '%2' not found").arg(objectName, fieldName));
+        const Row& src = old && oldValues ? *oldValues : newValues;
+        const Cell& c = src[static_cast<size_t>(f->m_index)];
+        Bound b;
+        b.type = f->m_calculated ? 0 : f->m_oid;
+        b.data = c;
+        b.format = f->isBlob() ? 1 : 0;
+        values.push_back(std::move(b));
+    }
+    m_conn->execPositional(parsed.text, values);
+}
+
+void Query::post()
+{
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        return;
+    if (beforePost)
+        beforePost(*this);
+    const bool immediate = !cachedUpdates && updateObject;
+    if (m_state == DataSetState::Edit) {
+        if (immediate && !updateObject->modifySql.isEmpty())
+            applyOne(updateObject->modifySql, m_editBuffer, &m_oldBuffer);
+        RowInfo& info = m_info[static_cast<size_t>(m_cur)];
+        if (cachedUpdates && info.status == UpdateStatus::Unmodified) {
+            info.status = UpdateStatus::Modified;
+            info.original = m_oldBuffer;
+        }
+        currentRow() = std::move(m_editBuffer);
+    } else {
+        if (immediate && !updateObject->insertSql.isEmpty())
+            applyOne(updateObject->insertSql, m_editBuffer, nullptr);
+        const auto pos = static_cast<size_t>(std::clamp(m_insertPos, 0, recordCount()));
+        m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(pos), std::move(m_editBuffer));
+        RowInfo info;
+        if (cachedUpdates)
+            info.status = UpdateStatus::Inserted;
+        m_info.insert(m_info.begin() + static_cast<std::ptrdiff_t>(pos), std::move(info));
+        m_cur = static_cast<int>(pos);
+        m_eof = m_bof = false;
+    }
+    m_editBuffer.clear();
+    m_oldBuffer.clear();
+    m_state = DataSetState::Browse;
+    calcRow(m_cur);
+    if (afterPost)
+        afterPost(*this);
+    notify();
+}
+
+void Query::cancel()
+{
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        return;
+    if (beforeCancel)
+        beforeCancel(*this);
+    m_editBuffer.clear();
+    m_oldBuffer.clear();
+    m_state = DataSetState::Browse;
+    m_recordModified = false;
+    for (auto& f : m_fields)
+        f->m_modified = false;
+    if (afterCancel)
+        afterCancel(*this);
+    notify();
+}
+
+void Query::deleteRecord()
+{
+    checkBrowse("delete");
+    if (m_state == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (m_rows.empty())
+        throw Error(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName));
+    if (beforeDelete)
+        beforeDelete(*this);
+    if (m_state == DataSetState::Edit) {
+        m_editBuffer.clear();
+        m_state = DataSetState::Browse;
+    }
+    const auto pos = static_cast<size_t>(m_cur);
+    RowInfo& info = m_info[pos];
+    if (!cachedUpdates && updateObject && !updateObject->deleteSql.isEmpty())
+        applyOne(updateObject->deleteSql, m_rows[pos], &m_rows[pos]);
+    if (cachedUpdates && info.status != UpdateStatus::Inserted)
+        m_deleted.push_back(info.status == UpdateStatus::Modified ? info.original : m_rows[pos]);
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(pos));
+    m_info.erase(m_info.begin() + static_cast<std::ptrdiff_t>(pos));
+    if (m_cur >= recordCount())
+        m_cur = recordCount() - 1;
+    m_eof = m_rows.empty();
+    m_bof = m_rows.empty();
+    if (afterDelete)
+        afterDelete(*this);
+    scrolled();
+}
+
+bool Query::updatesPending() const
+{
+    if (!m_deleted.empty())
+        return true;
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        return m_recordModified || m_state == DataSetState::Insert;
+    return std::any_of(m_info.begin(), m_info.end(), [](const RowInfo& i) { return i.status != UpdateStatus::Unmodified; });
+}
+
+UpdateStatus Query::updateStatus() const
+{
+    if (m_cur < 0 || m_cur >= static_cast<int>(m_info.size()))
+        return UpdateStatus::Unmodified;
+    return m_info[static_cast<size_t>(m_cur)].status;
+}
+
+void Query::applyUpdates()
+{
+    if (!active())
+        return;
+    post();
+    if (!updateObject) {
+        if (updatesPending())
+            throw Error(QStringLiteral("%1: no update object to apply the changes").arg(objectName));
+        return;
+    }
+    // Deletes first, so that a key deleted and entered again does not collide.
+    for (const Row& old : m_deleted)
+        applyOne(updateObject->deleteSql, old, &old);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const RowInfo& info = m_info[i];
+        if (info.status == UpdateStatus::Modified)
+            applyOne(updateObject->modifySql, m_rows[i], &info.original);
+        else if (info.status == UpdateStatus::Inserted)
+            applyOne(updateObject->insertSql, m_rows[i], nullptr);
+    }
+}
+
+void Query::commitUpdates()
+{
+    m_deleted.clear();
+    for (RowInfo& i : m_info) {
+        i.status = UpdateStatus::Unmodified;
+        i.original.clear();
+    }
+}
+
+void Query::cancelUpdates()
+{
+    if (!active())
+        return;
+    cancel();
+    std::vector<Row> rows;
+    std::vector<RowInfo> info;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_info[i].status == UpdateStatus::Inserted)
+            continue;
+        rows.push_back(m_info[i].status == UpdateStatus::Modified ? m_info[i].original : m_rows[i]);
+        info.emplace_back();
+    }
+    for (Row& r : m_deleted) {
+        rows.push_back(std::move(r));
+        info.emplace_back();
+    }
+    m_deleted.clear();
+    m_rows = std::move(rows);
+    m_info = std::move(info);
+    m_cur = m_rows.empty() ? -1 : std::min(std::max(m_cur, 0), recordCount() - 1);
+    m_eof = m_bof = m_rows.empty();
+    scrolled();
+}
+
+} // namespace db

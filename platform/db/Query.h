@@ -1,0 +1,238 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "db/SqlText.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Query;
+
+class Param {
+public:
+    explicit Param(QString name) : m_name(std::move(name)) {}
+    const QString& name() const { return m_name; }
+    QVariant value() const { return m_value; }
+    bool isNull() const { return !m_value.isValid() || m_value.isNull(); }
+    void setValue(const QVariant& v) { m_value = v; }
+    void setAsString(const QString& v) { m_value = v; }
+    void setAsFloat(double v) { m_value = v; }
+    void setAsInteger(qint64 v) { m_value = QVariant::fromValue<qlonglong>(v); }
+    void setAsDate(const QDate& v) { m_value = v; }
+    void setAsDateTime(const QDateTime& v) { m_value = v; }
+    void setAsBoolean(bool v) { m_value = v; }
+    void setAsBytes(const QByteArray& v) { m_value = v; }
+    void clear() { m_value = QVariant(); }
+    QString asString() const { return m_value.toString(); }
+
+private:
+    QString m_name;
+    QVariant m_value;
+};
+
+class Field {
+public:
+    const QString& fieldName() const { return m_name; }
+    FieldType dataType() const { return m_type; }
+    int index() const { return m_index; }
+    bool isCalculated() const { return m_calculated; }
+    bool isBlob() const { return m_type == FieldType::Blob; }
+
+    bool isNull() const;
+    QString asString() const;       // the module's text of the value (see cellDisplayText)
+    QString rawText() const;        // PostgreSQL's text form (exact decimals)
+    double asFloat() const;
+    qint64 asInteger() const;
+    QDateTime asDateTime() const;
+    QDate asDate() const;
+    bool asBoolean() const;
+    QByteArray asBytes() const;
+    QVariant value() const;         // Null as an invalid QVariant
+
+    QVariant oldValue() const;      // value before the current edit (Null in insert state)
+    bool oldIsNull() const;
+    QString oldAsString() const;
+
+    // Setting needs the data set in edit or insert state.
+    void setValue(const QVariant& v);
+    void setAsString(const QString& v) { setValue(v); }
+    void setAsFloat(double v) { setValue(v); }
+    void setAsInteger(qint64 v) { setValue(QVariant::fromValue<qlonglong>(v)); }
+    void setAsDateTime(const QDateTime& v) { setValue(v); }
+    void setAsDate(const QDate& v) { setValue(v); }
+    void setAsBoolean(bool v) { setValue(v); }
+    void setAsBytes(const QByteArray& v) { setValue(v); }
+    void clear() { setValue(QVariant()); }
+
+    bool modified() const { return m_modified; } // blob modified flag
+    std::function<void(Field&)> onChange;
+    std::function<void(Field&, const QVariant&)> onValidate; // may throw to refuse
+
+    const Cell& cell() const;
+
+private:
+    friend class Query;
+    Field(Query* q, int index, QString name, FieldType type, Oid oid, bool calculated)
+        : m_query(q), m_index(index), m_name(std::move(name)), m_type(type), m_oid(oid), m_calculated(calculated) {}
+    Query* m_query;
+    int m_index;
+    QString m_name;
+    FieldType m_type;
+    Oid m_oid;
+    bool m_calculated;
+    bool m_modified = false;
+};
+
+enum class DataSetState { Inactive, Browse, Edit, Insert, CalcFields };
+enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+
+// Statements that write one cached change back: ":FIELD" takes the field's new value,
+// ":OLD_FIELD" its value before the change.
+struct UpdateSql {
+    QString modifySql;
+    QString insertSql;
+    QString deleteSql;
+};
+
+// A data set over one statement on a Connection: parameters, fields, navigation over the fetched
+// rows, edit/insert/delete with events, and cached updates applied through an UpdateSql.
+class Query {
+public:
+    explicit Query(Connection& conn, const QString& sql = {});
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Connection& connection() const { return *m_conn; }
+    QString objectName;
+
+    // SQL text. Setting it closes the query and rebuilds the parameter list; values survive by name.
+    void setSql(const QString& sql);
+    const QString& sql() const { return m_sql; }
+    void addSql(const QString& line); // appends a line, like adding to a SQL string list
+
+    std::vector<Param>& params() { return m_params; }
+    Param& paramByName(const QString& name);
+    Param* findParam(const QString& name);
+    int paramCount() const { return static_cast<int>(m_params.size()); }
+
+    // Prepare once per text (see Connection::execPrepared); for statements run once per parent row.
+    bool prepared = false;
+
+    // Statement that returns rows.
+    void open();
+    void close();
+    void refresh(); // reopen keeping the position by row number
+    bool active() const { return m_state != DataSetState::Inactive; }
+    // Statement without rows.
+    qint64 execSql();
+    qint64 rowsAffected() const { return m_rowsAffected; }
+
+    // Navigation.
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    bool isEmpty() const { return m_rows.empty(); }
+    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    int recNo() const { return m_cur + 1; } // 1-based; 0 when empty
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveBy(int distance);
+    void setRecNo(int recNo);
+    bool locate(const QString& fieldName, const QVariant& value);
+
+    // Fields.
+    int fieldCount() const { return static_cast<int>(m_fields.size()); }
+    Field& field(int index);
+    Field& fieldByName(const QString& name);
+    Field* findField(const QString& name);
+    Field& operator[](const QString& name) { return fieldByName(name); }
+    // A calculated field, filled by onCalcFields; declare before open.
+    void addCalculatedField(const QString& name, FieldType type);
+
+    // Editing.
+    DataSetState state() const { return m_state; }
+    void edit();
+    void insert();
+    void append() { insert(); }
+    void post();
+    void cancel();
+    void deleteRecord();
+    bool modifiedRecord() const { return m_recordModified; }
+
+    // Cached updates.
+    bool cachedUpdates = false;
+    std::shared_ptr<UpdateSql> updateObject;
+    bool updatesPending() const;
+    UpdateStatus updateStatus() const;
+    void applyUpdates();   // writes every pending change through updateObject (no commit)
+    void commitUpdates();  // forgets the pending changes after they were committed
+    void cancelUpdates();  // reverts the rows to what was fetched
+
+    // Events (names as the data-aware windows know them). A handler may throw db::Abort to refuse.
+    std::function<void(Query&)> beforeOpen, afterOpen, beforeClose, afterClose, beforeInsert, afterInsert,
+        beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel, beforeDelete, afterDelete,
+        beforeScroll, afterScroll, onNewRecord, onCalcFields;
+
+    // Observers of data changes (grids, data-aware controls).
+    using Listener = std::function<void(Query&)>;
+    int addListener(Listener l);
+    void removeListener(int id);
+
+    // Direct access for row-wise readers (the tax-file line writer): the current row's cell.
+    const Cell& currentCell(int fieldIndex) const;
+    // Cells of any fetched row (grids).
+    const Cell& cellAt(int row, int fieldIndex) const;
+
+private:
+    friend class Field;
+    friend class Connection;
+    using Row = std::vector<Cell>;
+    struct RowInfo {
+        UpdateStatus status = UpdateStatus::Unmodified;
+        Row original; // as fetched, kept for :OLD_ values once the row is changed
+    };
+
+    std::vector<Bound> boundParams(const ParsedSql& parsed, const std::vector<Param>& values) const;
+    void buildFields(const Result& r);
+    void calcRow(int row);
+    void scrolled();
+    void notify();
+    void checkBrowse(const char* what) const;
+    void setFieldCell(Field& f, Cell c);
+    Row& currentRow();
+    const Row& currentRowConst() const;
+    void applyOne(const QString& sql, const Row& newValues, const Row* oldValues);
+
+    Connection* m_conn;
+    QString m_sql;
+    ParsedSql m_parsed;
+    std::vector<Param> m_params;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<std::unique_ptr<Field>> m_retired;
+    QHash<QString, int> m_fieldIndex;
+    std::vector<std::pair<QString, FieldType>> m_calcDefs;
+    std::vector<Row> m_rows;
+    std::vector<RowInfo> m_info;
+    std::vector<Row> m_deleted; // originals of deleted rows, pending
+    int m_cur = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    DataSetState m_state = DataSetState::Inactive;
+    Row m_editBuffer;
+    Row m_oldBuffer;
+    int m_insertPos = -1;
+    bool m_recordModified = false;
+    qint64 m_rowsAffected = 0;
+    std::vector<std::pair<int, Listener>> m_listeners;
+    int m_nextListener = 1;
+};
+
+} // namespace db

@@ -1,0 +1,91 @@
+#include "TestDatabase.h"
+#include "db/Query.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+TEST(Connection, ServerErrorCarriesServerMessageAndState)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect();
+    try {
+        conn->exec(QStringLiteral("select 1/0"));
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("division by zero"));
+        EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+    }
+}
+
+TEST(Connection, ValuesWithQuotesAndSemicolonsStayValues)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect();
+    const QString nasty = QStringLiteral("x'; drop table tresk.tresk_session; --");
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select :v::text"), {{QStringLiteral("v"), nasty}}).toString(), nasty);
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select count(*) from tresk.tresk_session")).toInt(), 0);
+}
+
+TEST(Connection, TransactionsAndTheirState)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->exec(QStringLiteral("create table tx_probe(v int)"));
+    EXPECT_FALSE(conn->inTransaction());
+    conn->startTransaction();
+    EXPECT_TRUE(conn->inTransaction());
+    EXPECT_THROW(conn->startTransaction(), db::Error);
+    conn->exec(QStringLiteral("insert into tx_probe values (1)"));
+    conn->rollback();
+    EXPECT_FALSE(conn->inTransaction());
+    conn->startTransaction();
+    conn->exec(QStringLiteral("insert into tx_probe values (2)"));
+    conn->commit();
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select string_agg(v::text, ',') from tx_probe")).toString(),
+              QStringLiteral("2"));
+}
+
+TEST(Connection, SequenceNameIsBoundNotSpliced)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->exec(QStringLiteral("create sequence sq_probe start 41"));
+    EXPECT_EQ(conn->nextSequenceValue(QStringLiteral(" sq_probe ")), 41);
+    EXPECT_EQ(conn->nextSequenceValue(QStringLiteral("sq_probe")), 42);
+    EXPECT_THROW(conn->nextSequenceValue(QStringLiteral("sq_probe; drop table x")), db::Error);
+}
+
+TEST(Connection, AttachUsesTheHostHandleWithoutOwningIt)
+{
+    FISCAL_REQUIRE_DB();
+    PGconn* host = TestDatabase::instance().rawHandle();
+    {
+        db::Connection c;
+        bool connectStepRan = false;
+        c.afterConnect = [&](db::Connection&) { connectStepRan = true; };
+        c.attach(host);
+        db::Query q(c, QStringLiteral("select 1 as one"));
+        q.open();
+        EXPECT_TRUE(q.active());
+        c.closeDataSets();
+        EXPECT_FALSE(q.active());
+        EXPECT_FALSE(connectStepRan);
+        c.detach();
+    }
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK); // still the host's, still open
+    PQfinish(host);
+}
+
+TEST(Connection, ParamValueFindsTheFirstOfDuplicates)
+{
+    db::Connection c;
+    c.params = {QStringLiteral("LANGUAGE=2"), QStringLiteral("language=3"), QStringLiteral("SERVER NAME=x=y")};
+    EXPECT_EQ(c.paramValue(QStringLiteral("LANGUAGE")), QStringLiteral("2"));
+    EXPECT_EQ(c.paramValue(QStringLiteral("SERVER NAME")), QStringLiteral("x=y"));
+    EXPECT_TRUE(c.paramValue(QStringLiteral("MISSING")).isNull());
+}
+
+} // namespace

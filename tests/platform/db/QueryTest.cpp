@@ -1,0 +1,242 @@
+#include "TestDatabase.h"
+#include "db/Query.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+        conn->exec(QStringLiteral("drop table if exists item_probe"));
+        conn->exec(QStringLiteral("create table item_probe(id int primary key, nome varchar(40), valor numeric(15,2), "
+                                  "data date, foto bytea)"));
+        conn->exec(QStringLiteral("insert into item_probe values (1, 'Um', 10.50, '2026-01-31', null), "
+                                  "(2, 'Dois', 0, null, null)"));
+    }
+    std::shared_ptr<db::UpdateSql> updateSql()
+    {
+        auto u = std::make_shared<db::UpdateSql>();
+        u->modifySql = QStringLiteral("update item_probe set id = :id, nome = :nome, valor = :valor, data = :data, "
+                                      "foto = :foto where id = :OLD_id");
+        u->insertSql = QStringLiteral("insert into item_probe values (:id, :nome, :valor, :data, :foto)");
+        u->deleteSql = QStringLiteral("delete from item_probe where id = :OLD_ID");
+        return u;
+    }
+    QString contents()
+    {
+        return conn
+            ->selectValue(QStringLiteral("select string_agg(id || ':' || coalesce(nome, '-') || ':' || "
+                                         "coalesce(valor::text, '-'), ' ' order by id) from item_probe"))
+            .toString();
+    }
+    std::unique_ptr<db::Connection> conn;
+};
+
+TEST_F(QueryTest, FieldsByTypeAndTheModuleTexts)
+{
+    db::Query q(*conn, QStringLiteral("select id, nome, valor, data, 1234.50::numeric big, -0.5::numeric neg, "
+                                      "timestamp '2026-03-01 14:05:09' ts, timestamp '2026-03-01' midnight, "
+                                      "true flag, null::text nothing from item_probe where id = :id"));
+    q.paramByName(QStringLiteral("ID")).setAsInteger(1);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Um"));
+    EXPECT_EQ(q[QStringLiteral("valor")].asString(), QStringLiteral("10,5"));
+    EXPECT_EQ(q[QStringLiteral("valor")].rawText(), QStringLiteral("10.50"));
+    EXPECT_DOUBLE_EQ(q[QStringLiteral("valor")].asFloat(), 10.5);
+    EXPECT_EQ(q[QStringLiteral("big")].asString(), QStringLiteral("1234,5"));
+    EXPECT_EQ(q[QStringLiteral("neg")].asString(), QStringLiteral("-0,5"));
+    EXPECT_EQ(q[QStringLiteral("data")].asString(), QStringLiteral("31/01/2026"));
+    EXPECT_EQ(q[QStringLiteral("data")].asDate(), QDate(2026, 1, 31));
+    EXPECT_EQ(q[QStringLiteral("ts")].asString(), QStringLiteral("01/03/2026 14:05:09"));
+    EXPECT_EQ(q[QStringLiteral("midnight")].asString(), QStringLiteral("01/03/2026"));
+    EXPECT_TRUE(q[QStringLiteral("flag")].asBoolean());
+    EXPECT_TRUE(q[QStringLiteral("nothing")].isNull());
+    EXPECT_EQ(q[QStringLiteral("nothing")].asString(), QString());
+    EXPECT_THROW(q.fieldByName(QStringLiteral("missing")), db::Error);
+    EXPECT_THROW(q.field(q.fieldCount()), db::Error);
+}
+
+TEST_F(QueryTest, ParameterValuesSurviveNewSqlByName)
+{
+    db::Query q(*conn, QStringLiteral("select nome from item_probe where id = :id"));
+    q.paramByName(QStringLiteral("id")).setAsFloat(2);
+    q.setSql(QStringLiteral("select nome from item_probe where id = :ID and :id > 0"));
+    EXPECT_EQ(q.paramCount(), 1);
+    q.open();
+    EXPECT_EQ(q[QStringLiteral("nome")].asString(), QStringLiteral("Dois"));
+}
+
+TEST_F(QueryTest, TypedBindsReachFunctionsAndColumns)
+{
+    // a text bound untyped is converted to the column's type, as the suite's SQL expects
+    db::Query q(*conn, QStringLiteral("select nome from item_probe where id = :k and valor >= :v and :d::date < data"));
+    q.paramByName(QStringLiteral("k")).setAsString(QStringLiteral("1"));
+    q.paramByName(QStringLiteral("v")).setAsFloat(10.5);
+    q.paramByName(QStringLiteral("d")).setAsDate(QDate(2026, 1, 30));
+    q.open();
+    EXPECT_EQ(q.recordCount(), 1);
+    // an empty text binds as null
+    EXPECT_TRUE(conn->selectValue(QStringLiteral("select :e::text is null"), {{QStringLiteral("e"), QString()}}).toBool());
+    EXPECT_TRUE(conn->selectValue(QStringLiteral("select :e::text is null"), {{QStringLiteral("e"), QStringLiteral("")}}).toBool());
+}
+
+TEST_F(QueryTest, CachedUpdatesApplyThroughUpdateSqlWithOldValues)
+{
+    db::Query q(*conn, QStringLiteral("select * from item_probe order by id"));
+    q.cachedUpdates = true;
+    q.updateObject = updateSql();
+    q.open();
+    q.edit();
+    q[QStringLiteral("id")].setAsInteger(10); // key change: the update finds the row by :OLD_id
+    q[QStringLiteral("valor")].setAsString(QStringLiteral("7,25"));
+    q.post();
+    EXPECT_EQ(q.updateStatus(), db::UpdateStatus::Modified);
+    q.next();
+    q.deleteRecord();
+    q.append();
+    q[QStringLiteral("id")].setAsInteger(3);
+    q[QStringLiteral("nome")].setAsString(QStringLiteral("Três"));
+    q.post();
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(contents(), QStringLiteral("1:Um:10.50 2:Dois:0.00")); // nothing written before apply
+
+    conn->startTransaction();
+    q.applyUpdates();
+    conn->commit();
+    q.commitUpdates();
+    EXPECT_FALSE(q.updatesPending());
+    EXPECT_EQ(contents(), QStringLiteral("3:Três:- 10:Um:7.25"));
+}
+
+TEST_F(QueryTest, FailedApplyKeepsTheChangesForAnotherTry)
+{
+    db::Query q(*conn, QStringLiteral("select * from item_probe order by id"));
+    q.cachedUpdates = true;
+    q.updateObject = updateSql();
+    q.open();
+    q.edit();
+    q[QStringLiteral("id")].setAsInteger(2); // collides with row 2
+    q.post();
+    conn->startTransaction();
+    EXPECT_THROW(q.applyUpdates(), db::Error);
+    conn->rollback();
+    EXPECT_TRUE(q.updatesPending());
+    q.edit();
+    q[QStringLiteral("id")].setAsInteger(5);
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(contents(), QStringLiteral("2:Dois:0.00 5:Um:10.50"));
+}
+
+TEST_F(QueryTest, CancelUpdatesRestoresWhatWasFetched)
+{
+    db::Query q(*conn, QStringLiteral("select id, nome from item_probe order by id"));
+    q.cachedUpdates = true;
+    q.open();
+    q.edit();
+    q[QStringLiteral("nome")].setAsString(QStringLiteral("Mudado"));
+    q.post();
+    q.last();
+    q.deleteRecord();
+    q.cancelUpdates();
+    ASSERT_EQ(q.recordCount(), 2);
+    q.first();
+    EXPECT_EQ(q[QStringLiteral("nome")].asString(), QStringLiteral("Um"));
+}
+
+TEST_F(QueryTest, EventsRunInOrderAndAbortRefusesThePost)
+{
+    db::Query q(*conn, QStringLiteral("select id, nome from item_probe order by id"));
+    std::vector<std::string> seen;
+    q.beforeEdit = [&](db::Query&) { seen.push_back("beforeEdit"); };
+    q.afterEdit = [&](db::Query&) { seen.push_back("afterEdit"); };
+    q.beforePost = [&](db::Query& d) {
+        seen.push_back("beforePost");
+        if (d[QStringLiteral("nome")].isNull())
+            db::abort();
+    };
+    q.afterPost = [&](db::Query&) { seen.push_back("afterPost"); };
+    q.onNewRecord = [&](db::Query& d) { d[QStringLiteral("id")].setAsInteger(99); };
+    q.open();
+    q.edit();
+    q[QStringLiteral("nome")].setAsString(QString()); // empty text is a null
+    EXPECT_THROW(q.post(), db::Abort);
+    EXPECT_EQ(q.state(), db::DataSetState::Edit);
+    EXPECT_EQ(q[QStringLiteral("nome")].oldAsString(), QStringLiteral("Um"));
+    q[QStringLiteral("nome")].setAsString(QStringLiteral("Outro"));
+    q.post();
+    EXPECT_EQ((std::vector<std::string>{"beforeEdit", "afterEdit", "beforePost", "beforePost", "afterPost"}), seen);
+    q.insert();
+    EXPECT_EQ(q[QStringLiteral("id")].asInteger(), 99);
+    EXPECT_TRUE(q[QStringLiteral("nome")].oldIsNull());
+    q.cancel();
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_THROW(q[QStringLiteral("nome")].setAsString(QStringLiteral("x")), db::Error); // browse state
+}
+
+TEST_F(QueryTest, BlobRoundTripAndModifiedFlag)
+{
+    db::Query q(*conn, QStringLiteral("select * from item_probe where id = 1"));
+    q.updateObject = updateSql(); // no cache: post writes at once
+    q.open();
+    q.edit();
+    const QByteArray bytes("\x00\x01\xff\r\n", 5);
+    q[QStringLiteral("foto")].setAsBytes(bytes);
+    EXPECT_TRUE(q[QStringLiteral("foto")].modified());
+    q.post();
+    db::Query r(*conn, QStringLiteral("select foto from item_probe where id = 1"));
+    r.open();
+    EXPECT_EQ(r[QStringLiteral("foto")].asBytes(), bytes);
+}
+
+TEST_F(QueryTest, CalculatedFieldsAndNavigation)
+{
+    db::Query q(*conn, QStringLiteral("select id, valor from item_probe order by id"));
+    q.addCalculatedField(QStringLiteral("DOBRO"), db::FieldType::Numeric);
+    q.onCalcFields = [](db::Query& d) {
+        d[QStringLiteral("DOBRO")].setAsFloat(d[QStringLiteral("valor")].asFloat() * 2);
+    };
+    q.open();
+    EXPECT_TRUE(q.bof());
+    EXPECT_EQ(q[QStringLiteral("dobro")].asString(), QStringLiteral("21"));
+    q.next();
+    EXPECT_FALSE(q.eof());
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_TRUE(q.locate(QStringLiteral("id"), 1));
+    EXPECT_EQ(q.recNo(), 1);
+    EXPECT_FALSE(q.locate(QStringLiteral("id"), 7));
+}
+
+TEST_F(QueryTest, PreparedStatementsRunOncePerParentRow)
+{
+    db::Query q(*conn, QStringLiteral("select nome from item_probe where id = :id"));
+    q.prepared = true;
+    for (int id : {1, 2, 1}) {
+        q.close();
+        q.paramByName(QStringLiteral("id")).setAsInteger(id);
+        q.open();
+        EXPECT_EQ(q[QStringLiteral("nome")].asString(), id == 1 ? QStringLiteral("Um") : QStringLiteral("Dois"));
+    }
+}
+
+TEST_F(QueryTest, ExecSqlCountsRows)
+{
+    db::Query q(*conn, QStringLiteral("update item_probe set nome = :n where id > :min"));
+    q.paramByName(QStringLiteral("n")).setAsString(QStringLiteral("X"));
+    q.paramByName(QStringLiteral("min")).setAsInteger(0);
+    EXPECT_EQ(q.execSql(), 2);
+    db::Query notRows(*conn, QStringLiteral("update item_probe set nome = 'Y'"));
+    EXPECT_THROW(notRows.open(), db::Error);
+}
+
+} // namespace
