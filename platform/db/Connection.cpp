@@ -106,8 +106,12 @@ void Connection::closeDataSets()
         q->close();
 }
 
-PGconn* Connection::requireHandle() const
+PGconn* Connection::requireHandle()
 {
+    // Like the suite's database component: the first statement on a detached component that
+    // knows where to connect runs its own connect step.
+    if (!m_conn && !connectionString.isEmpty())
+        open();
     if (!m_conn)
         throw Error(QStringLiteral("Database %1 is not connected").arg(databaseName));
     return m_conn;

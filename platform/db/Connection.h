@@ -91,7 +91,7 @@ private:
     friend class Query;
     void registerDataSet(Query* q) { m_dataSets.insert(q); }
     void unregisterDataSet(Query* q) { m_dataSets.erase(q); }
-    PGconn* requireHandle() const;
+    PGconn* requireHandle();
 
     PGconn* m_conn = nullptr;
     bool m_owned = false;

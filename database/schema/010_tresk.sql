@@ -1,0 +1,156 @@
+-- Schema tresk: the suite's shared services (host hand-off, configuration, scratch lists,
+-- audit log, user rights). Objects belong to tresk; the users' rights go to tresk_user.
+-- Safe to apply again on a database that has it.
+
+create schema if not exists tresk authorization tresk;
+set local role tresk;
+
+grant usage on schema tresk to tresk_user;
+
+-- Host hand-off: the host leaves its "*BDE*" connection parameters here and the module reads
+-- and deletes them on the same connection.
+create table if not exists tresk.tresk_session (
+  name    varchar(200),
+  c_value varchar(4000),
+  n_value numeric
+);
+grant select, insert, update, delete on tresk.tresk_session to tresk_user;
+
+-- Installation settings, one row, one column per setting (read column by column).
+create table if not exists tresk.config_tresk (
+  ativa_log_auditoria          numeric,
+  validar_inscricao_estadual   numeric,
+  numero_pagina_livro_entrada  numeric,
+  pagina_inicial_livro_entrada numeric,
+  permite_alt_periodo_apuracao numeric,
+  inicio_vigencia_codigo_cest  date
+);
+create unique index if not exists config_tresk_uma_linha on tresk.config_tresk ((true));
+grant select on tresk.config_tresk to tresk_user;
+
+-- What a fresh installation ships with:
+--   ativa_log_auditoria 1           audit log off (rows are written only while it is 0)
+--   validar_inscricao_estadual 1    state registrations of participants are checked
+--   numero_pagina_livro_entrada 0   sheets per book: 0 = one book that never ends
+--   pagina_inicial_livro_entrada 2  sheet 1 of a book is its opening term, so sheets start at 2
+--   permite_alt_periodo_apuracao 0  a period ends on the last day of its start month
+--   inicio_vigencia_codigo_cest     01/01/2017, since when record 0200 carries the CEST code
+insert into tresk.config_tresk (ativa_log_auditoria, validar_inscricao_estadual,
+                                numero_pagina_livro_entrada, pagina_inicial_livro_entrada,
+                                permite_alt_periodo_apuracao, inicio_vigencia_codigo_cest)
+select 1, 1, 0, 2, 0, date '2017-01-01'
+ where not exists (select 1 from tresk.config_tresk);
+
+-- Audit log (written by the module's audit routine while ativa_log_auditoria = 0).
+create table if not exists tresk.log_tresk (
+  usuario    varchar(128),
+  data       timestamp(0),
+  form       varchar(200),
+  action     varchar(200),
+  observacao text
+);
+create index if not exists log_tresk_data on tresk.log_tresk (data);
+grant select, insert on tresk.log_tresk to tresk_user;
+
+-- Rights per user name: 1 forbids inserting, changing or deleting records in the record
+-- windows; 0, null or no row allows. Names compare without case (role names are folded to
+-- lower case, the suite writes them in upper case).
+create table if not exists tresk.usuario_direito (
+  usuario   varchar(128) not null,
+  no_insert numeric,
+  no_update numeric,
+  no_delete numeric
+);
+create unique index if not exists usuario_direito_usuario on tresk.usuario_direito (lower(usuario));
+grant select on tresk.usuario_direito to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- Scratch lists TRESK.CLAUSULA_IN, private to each database session.
+--
+-- The statements use tresk.clausula_in as a plain table. It is a view over
+-- tresk.clausula_in_dados that shows only the rows of the own session; inserts through the view
+-- stamp the session. A session is known by an id drawn from a sequence the first time it
+-- inserts, kept in the setting tresk.clausula_sessao, so a new backend never inherits the rows
+-- of an earlier one with the same pid. The session holds a session-level advisory lock on its
+-- id while it lives: an id without its lock belongs to an ended session, whose rows the next
+-- newcomer deletes.
+------------------------------------------------------------------------------------------------
+
+create unlogged table if not exists tresk.clausula_in_sessao (
+  id      integer primary key,
+  criacao timestamptz not null default now()
+);
+
+create sequence if not exists tresk.clausula_in_sessao_seq as integer cycle;
+
+-- Advisory locks of the scratch sessions live under this first key, apart from other uses.
+create or replace function tresk.clausula_in_classe_lock()
+  returns integer language sql immutable parallel safe
+  as $$ select 5526091 $$;  -- 'TRK'
+
+-- The session's id, registering the session on its first call. Runs as tresk: it clears the
+-- rows of ended sessions, which the users cannot see.
+create or replace function tresk.clausula_in_registra()
+  returns integer
+  language plpgsql volatile security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+declare
+  v_id     integer := nullif(current_setting('tresk.clausula_sessao', true), '')::integer;
+  v_classe integer := tresk.clausula_in_classe_lock();
+  v_vivas  integer[];
+begin
+  if v_id is not null then
+    return v_id;
+  end if;
+
+  v_id := nextval('tresk.clausula_in_sessao_seq');
+  -- Held until the session ends: a rollback does not release it (a rolled-back first use
+  -- only strands an id with no rows).
+  perform pg_advisory_lock(v_classe, v_id);
+  insert into tresk.clausula_in_sessao (id) values (v_id);
+  -- Reverted with the (sub)transaction that registered, together with the registry row.
+  perform set_config('tresk.clausula_sessao', v_id::text, false);
+
+  -- One cleaner at a time; the others leave the work to the next newcomer.
+  if pg_try_advisory_xact_lock(v_classe, 0) then
+    select array_agg(l.objid::bigint::integer)
+      into v_vivas
+      from pg_locks l
+     where l.locktype = 'advisory'
+       and l.database = (select oid from pg_database where datname = current_database())
+       and l.classid = v_classe::oid
+       and l.objsubid = 2
+       and l.granted;
+    with mortas as (
+      delete from tresk.clausula_in_sessao s
+       where s.id <> all (v_vivas)
+      returning s.id
+    )
+    delete from tresk.clausula_in_dados d
+     using mortas
+     where d.sessao = mortas.id;
+  end if;
+  return v_id;
+end
+$$;
+
+create unlogged table if not exists tresk.clausula_in_dados (
+  sessao   integer not null
+           default coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer,
+                            tresk.clausula_in_registra()),
+  chave    numeric,
+  numero   numeric,
+  data     timestamp(0),
+  caracter varchar(4000)
+);
+create index if not exists clausula_in_dados_sessao_chave
+  on tresk.clausula_in_dados (sessao, chave, numero);
+
+-- A session that has inserted nothing yet has no id and sees no rows (id 0 is never drawn).
+create or replace view tresk.clausula_in as
+select chave, numero, data, caracter
+  from tresk.clausula_in_dados
+ where sessao = coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer, 0);
+
+grant select, insert, update, delete on tresk.clausula_in to tresk_user;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace fiscal {
+
+// Module-wide routines on the shared connection ("Data_Base").
+QString UsuarioAtual();
+QVariant EmpresaAtual();
+QDateTime DataServidor();
+
+} // namespace fiscal

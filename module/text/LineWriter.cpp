@@ -1,0 +1,107 @@
+#include "text/LineWriter.h"
+
+#include "text/TextUtils.h"
+
+namespace fiscal {
+
+namespace {
+
+constexpr QByteArrayView kSentinel("#FIM#");
+constexpr QByteArrayView kBom("\xEF\xBB\xBF");
+
+QByteArrayView trimControls(QByteArrayView bytes)
+{
+    // UTF-8 bytes up to 0x20 are those characters themselves, so trimming the bytes trims the text.
+    qsizetype b = 0;
+    qsizetype e = bytes.size();
+    while (b < e && static_cast<unsigned char>(bytes[b]) <= 0x20)
+        ++b;
+    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 0x20)
+        --e;
+    return bytes.sliced(b, e - b);
+}
+
+// Types whose text (Field::asString) is the cell's UTF-8 as it is: these are written straight
+// from the cell, without building a QString per value.
+bool textIsCell(db::FieldType t)
+{
+    switch (t) {
+    case db::FieldType::String:
+    case db::FieldType::Integer:
+    case db::FieldType::Time:
+    case db::FieldType::Unknown: return true;
+    case db::FieldType::Numeric:
+    case db::FieldType::Float:
+    case db::FieldType::Boolean:
+    case db::FieldType::Date:
+    case db::FieldType::DateTime:
+    case db::FieldType::Blob: return false;
+    }
+    return false;
+}
+
+bool isSentinel(const db::Field& field)
+{
+    if (textIsCell(field.dataType())) {
+        const db::Cell& c = field.cell();
+        if (!c)
+            return false;
+        QByteArrayView v(*c);
+        if (v.startsWith(kBom)) // asString() drops it
+            v = v.sliced(kBom.size());
+        return v == kSentinel;
+    }
+    return field.asString() == QLatin1String("#FIM#");
+}
+
+void writeValue(const db::Field& field, bool trim, textfile::TaxFile& f)
+{
+    const db::Cell& c = field.cell();
+    if (!c) {
+        f.write(QStringView()); // Null: an empty value, still checked like any write
+        return;
+    }
+    if (textIsCell(field.dataType())) {
+        // The same steps as asString() then trimming: a leading byte order mark goes first.
+        QByteArrayView v(*c);
+        if (v.startsWith(kBom))
+            v = v.sliced(kBom.size());
+        if (trim)
+            v = trimControls(v);
+        // writeUtf8 would drop another mark now at the front; such a value takes the long way.
+        if (!v.startsWith(kBom)) {
+            f.writeUtf8(v);
+            return;
+        }
+    }
+    const QString text = field.asString();
+    f.write(trim ? fiscal::trimControls(text) : QStringView(text));
+}
+
+} // namespace
+
+void GravaLinhaArquivo(db::Query& query, int fieldCount, const QString& separator, textfile::TaxFile& f, int mode)
+{
+    const bool trim = (mode == 1 || mode == 9) && !fiscal::trimControls(separator).isEmpty();
+    if (mode == 1)
+        f.write(separator);
+    if (fieldCount > 0) {
+        for (int i = 0; i < fieldCount; ++i) {
+            writeValue(query.field(i), trim, f);
+            if (i < fieldCount - 1 || mode != 0)
+                f.write(separator);
+        }
+    } else {
+        // field() raises past the last field: a query without the sentinel fails here.
+        for (int i = 0;; ++i) {
+            const db::Field& field = query.field(i);
+            if (isSentinel(field))
+                break;
+            writeValue(field, trim, f);
+            f.write(separator);
+        }
+    }
+    f.writeLine();
+}
+
+} // namespace fiscal

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace fiscaltest {
+
+// Arms a timer that waits for the next modal window, hands it to `inspect` and closes it,
+// so a test can call code that runs a modal loop.
+void whenModalShown(std::function<void(QWidget*)> inspect = {}, int timeoutMs = 5000);
+
+// The visible top-level window with this object name, or null.
+QWidget* visibleWindow(const QString& objectName);
+
+} // namespace fiscaltest
