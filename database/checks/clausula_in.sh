@@ -51,8 +51,8 @@ run() {
 }
 
 close_session() {
-  local name=$1
-  exec {fd_of[$name]}>&-
+  local name=$1 fd=${fd_of[$1]}
+  exec {fd}>&-
   wait "${pid_of[$name]}" || fail "session $name ended with an error: $(cat "$work/$name.out")"
   unset "pid_of[$name]"
 }
