@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# Session privacy of tresk.clausula_in, checked with real concurrent connections of fiscal:
+# Checks that need several connections of fiscal at once: the session privacy of
+# tresk.clausula_in, and the messages for real lock conflicts.
 #
-#   database/checks/clausula_in.sh DBNAME [--timing]
+#   database/checks/sessions.sh DBNAME [--timing]
 #
 # Run with PGHOST etc. from scripts/lib/pg.sh, on a database built by database/migrate.
 # --timing also times 100,000 single-row inserts and a join on the list.
 set -euo pipefail
 
-db=${1:?usage: clausula_in.sh DBNAME [--timing]}
+db=${1:?usage: sessions.sh DBNAME [--timing]}
 timing=${2:-}
 work=$(mktemp -d)
-declare -A fd_of pid_of step_of
-trap 'for s in "${!pid_of[@]}"; do kill "${pid_of[$s]}" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+declare -A fd_of pid_of mark_of start_of
+cleanup() {
+  local s
+  for s in "${!pid_of[@]}"; do kill "${pid_of[$s]}" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 fail() {
-  echo "clausula_in: FAILED: $*" >&2
+  echo "sessions: FAILED: $*" >&2
   exit 1
 }
 
@@ -23,31 +29,44 @@ fail() {
 open_session() {
   local name=$1 fd
   mkfifo "$work/$name.in"
-  psql -X -q -A -t -v ON_ERROR_STOP=1 -U fiscal -d "$db" <"$work/$name.in" >"$work/$name.out" 2>&1 &
+  # The new psql must not hold the other sessions' fifos open, or they never see an end.
+  (
+    for f in "${fd_of[@]}"; do exec {f}>&-; done
+    exec psql -X -q -A -t -v ON_ERROR_STOP=1 -U fiscal -d "$db" <"$work/$name.in" >"$work/$name.out" 2>&1
+  ) &
   pid_of[$name]=$!
   exec {fd}>"$work/$name.in"
   fd_of[$name]=$fd
-  step_of[$name]=0
   run "$name" "set role tresk_user;" >/dev/null
 }
 
-# run SESSION SQL: sends SQL, waits for it to finish, prints what it printed.
-run() {
-  local name=$1 sql=$2 n start
-  n=$(( step_of[$name] + 1 ))
-  step_of[$name]=$n
-  start=$(grep -c '' "$work/$name.out" || true)
-  printf '%s\n\\echo @@step%s\n' "$sql" "$n" >&"${fd_of[$name]}"
+# send SESSION SQL: sends SQL without waiting for it; await SESSION prints what it printed
+# once it has finished. run SESSION SQL does both (also inside a command substitution, whose
+# changes to the variables are lost: every step has a marker of its own).
+send() {
+  local name=$1 sql=$2
+  mark_of[$name]=@@$(date +%s%N)$RANDOM
+  start_of[$name]=$(grep -c '' "$work/$name.out" || true)
+  printf '%s\n\\echo %s\n' "$sql" "${mark_of[$name]}" >&"${fd_of[$name]}"
+}
+
+await() {
+  local name=$1 mark=${mark_of[$1]}
   for _ in $(seq 1 200); do
-    if grep -q "^@@step$n\$" "$work/$name.out"; then
-      tail -n +"$(( start + 1 ))" "$work/$name.out" | grep -v "^@@step$n\$" || true
+    if grep -qx -- "$mark" "$work/$name.out"; then
+      tail -n +"$(( start_of[$name] + 1 ))" "$work/$name.out" | grep -vx -- "$mark" || true
       return 0
     fi
     kill -0 "${pid_of[$name]}" 2>/dev/null || { cat "$work/$name.out" >&2; fail "session $name ended"; }
     sleep 0.05
   done
   cat "$work/$name.out" >&2
-  fail "session $name did not answer: $sql"
+  fail "session $name did not finish: $(tail -n 5 "$work/$name.out")"
+}
+
+run() {
+  send "$1" "$2"
+  await "$1"
 }
 
 close_session() {
@@ -112,51 +131,97 @@ run d "insert into tresk.clausula_in (chave, numero) values (5, 2);" >/dev/null
 expect "after a rolled-back first use" "$(run d "select string_agg(numero::text, ',') from tresk.clausula_in;")" "2"
 close_session d
 
+# Real lock conflicts on hand-off rows, each caught inside the session that got it and passed
+# through the message function.
+catch_into_erro() {  # SQL run in a block that keeps the message of its error in table erro
+  # shellcheck disable=SC2016 # $b$ quotes the block for the server
+  printf 'do $b$ begin %s exception when others then insert into erro values (pkg_erro.mensagem_erro(sqlerrm)); end $b$;' "$1"
+}
+run a "create temporary table erro (mensagem text);
+       insert into tresk.tresk_session (name, n_value) values ('lock-check-1', 1), ('lock-check-2', 2);" >/dev/null
+run c "create temporary table erro (mensagem text);" >/dev/null
+
+run a "begin; update tresk.tresk_session set c_value = 'a' where name = 'lock-check-1';" >/dev/null
+run c "set lock_timeout = '200ms';
+       $(catch_into_erro "update tresk.tresk_session set c_value = 'c' where name = 'lock-check-1';")
+       select mensagem from erro; delete from erro;" >"$work/lock.out"
+expect "lock timeout" "$(cat "$work/lock.out")" "O registro está bloqueado por outro usuário. Tente novamente em instantes."
+run a "rollback;" >/dev/null
+
+# Opposite order: whichever session the server picks gets the deadlock.
+run c "reset lock_timeout; begin; update tresk.tresk_session set c_value = 'c' where name = 'lock-check-2';" >/dev/null
+run a "begin; update tresk.tresk_session set c_value = 'a' where name = 'lock-check-1';" >/dev/null
+send a "$(catch_into_erro "update tresk.tresk_session set c_value = 'a' where name = 'lock-check-2';")"
+sleep 0.2
+send c "$(catch_into_erro "update tresk.tresk_session set c_value = 'c' where name = 'lock-check-1';")"
+# The victim's block ends at once but its transaction still holds its first row, on which the
+# other one waits: the victim commits first.
+victim=
+for _ in $(seq 1 200); do
+  if grep -qx -- "${mark_of[a]}" "$work/a.out"; then victim=a; other=c; break; fi
+  if grep -qx -- "${mark_of[c]}" "$work/c.out"; then victim=c; other=a; break; fi
+  sleep 0.05
+done
+[ -n "$victim" ] || fail "no deadlock reported"
+await "$victim" >/dev/null
+run "$victim" "commit;" >/dev/null
+await "$other" >/dev/null
+run "$other" "commit;" >/dev/null
+expect "deadlock" "$(run a "select mensagem from erro;")$(run c "select mensagem from erro;")" \
+  "A operação foi cancelada por um conflito com outro usuário (deadlock). Tente novamente."
+run a "delete from tresk.tresk_session where name like 'lock-check-%';" >/dev/null
+
 close_session a
 close_session c
-echo "clausula_in: session checks passed"
+echo "sessions: all checks passed"
 
 [ "$timing" = "--timing" ] || exit 0
 
 # Timing: the module inserts one row per statement; a generator then joins the list into its
 # queries.
-gen="$work/inserts.sql"
-{
+elapsed() {  # elapsed COMMAND...: runs it, prints the wall time
+  local t0 t1
+  t0=$(date +%s%N)
+  "$@" >/dev/null
+  t1=$(date +%s%N)
+  printf '  %d ms\n' $(( (t1 - t0) / 1000000 ))
+}
+inserts() {  # inserts KEY [begin]: 100,000 statements as the module sends them
   echo "set role tresk_user;"
-  echo "delete from tresk.clausula_in where chave = 2;"
-  echo "\\timing on"
-  echo "begin;"
-  echo "\\timing off"
-  for i in $(seq 1 100000); do echo "INSERT INTO TRESK.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( 2 , '$i' );"; done
-  echo "\\timing on"
-  echo "commit;"
-} >"$gen"
+  [ -z "${2:-}" ] || echo "begin;"
+  for i in $(seq 1 100000); do echo "INSERT INTO TRESK.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( $1 , '$i' );"; done
+  [ -z "${2:-}" ] || echo "commit;"
+}
+inserts 2 begin >"$work/tx.sql"
+inserts 3 >"$work/auto.sql"
 psql -X -q -v ON_ERROR_STOP=1 -U postgres -d "$db" -c "
+  set client_min_messages = warning;
   drop table if exists public.t_documento;
   create table public.t_documento as
     select g::numeric id_nota_fiscal, (g % 97)::numeric valor from generate_series(1, 1000000) g;
   alter table public.t_documento add primary key (id_nota_fiscal);
   analyze public.t_documento;
   grant select on public.t_documento to tresk_user;"
-echo "100,000 single-row INSERT statements, one transaction, one connection:"
-/usr/bin/time -f "  %e s wall" psql -X -q -v ON_ERROR_STOP=1 -U fiscal -d "$db" -f "$gen" >/dev/null
+echo "100,000 single-row INSERT statements from psql, one transaction:"
+elapsed psql -X -q -v ON_ERROR_STOP=1 -U fiscal -d "$db" -f "$work/tx.sql"
+echo "the same in autocommit (each statement its own transaction):"
+elapsed psql -X -q -v ON_ERROR_STOP=1 -U fiscal -d "$db" -f "$work/auto.sql"
 psql -X -q -v ON_ERROR_STOP=1 -U fiscal -d "$db" <<'SQL'
 set role tresk_user;
+-- The lists of the earlier connections are gone with them; this one fills its own.
 \timing on
-\echo 100,000 single-row inserts in autocommit (each its own transaction), server side:
-do $$ begin for i in 1..100000 loop insert into tresk.clausula_in (chave, numero) values (3, i); commit; end loop; end $$;
 \echo INSERT ... SELECT of 100,000 rows:
 insert into tresk.clausula_in (chave, numero) select 4, g from generate_series(1, 100000) g;
-\echo join of a 100,000-row list with a 1,000,000-row table (IN subquery, then plain join):
+\echo join of the 100,000-row list with a 1,000,000-row table (IN subquery, then plain join):
 select count(*), sum(d.valor) from public.t_documento d
  where d.id_nota_fiscal in (select numero from tresk.clausula_in where chave = 4);
 select count(*), sum(d.valor) from public.t_documento d
   join tresk.clausula_in c on c.chave = 4 and c.numero = d.id_nota_fiscal;
-\echo join of a 10-row list with the same table:
+\echo a 10-row list, filled and joined with the same table:
 insert into tresk.clausula_in (chave, numero) select 6, g * 1000 from generate_series(1, 10) g;
 select count(*), sum(d.valor) from public.t_documento d
  where d.id_nota_fiscal in (select numero from tresk.clausula_in where chave = 6);
-\echo delete of the 300,000 rows:
+\echo delete of the list:
 delete from tresk.clausula_in;
 SQL
 psql -X -q -U postgres -d "$db" -c "drop table public.t_documento"

@@ -127,7 +127,11 @@ begin
     end;
     assert pkg_erro.mensagem_erro(v_primaria) = c.esperado,
       format('%s: %s -> %s', c.comando, v_primaria, pkg_erro.mensagem_erro(v_primaria));
-    -- What libpq shows by default, and in verbose form with the SQLSTATE.
+    -- The module's own form (primary message, detail on the next line), what libpq shows by
+    -- default, and libpq's verbose form with the SQLSTATE.
+    v_completa := v_primaria || coalesce(E'\n' || nullif(v_detalhe, ''), '');
+    assert pkg_erro.mensagem_erro(v_completa) = coalesce(c.esperado_completo, c.esperado),
+      format('%s: %s -> %s', c.comando, v_completa, pkg_erro.mensagem_erro(v_completa));
     v_completa := 'ERROR:  ' || v_primaria || coalesce(E'\nDETAIL:  ' || nullif(v_detalhe, ''), '')
                   || coalesce(E'\nCONTEXT:  ' || nullif(v_contexto, ''), '') || E'\n';
     assert pkg_erro.mensagem_erro(v_completa) = coalesce(c.esperado_completo, c.esperado),

@@ -7,15 +7,6 @@ set local role tresk;
 
 grant usage on schema tresk to tresk_user;
 
--- Host hand-off: the host leaves its "*BDE*" connection parameters here and the module reads
--- and deletes them on the same connection.
-create table if not exists tresk.tresk_session (
-  name    varchar(200),
-  c_value varchar(4000),
-  n_value numeric
-);
-grant select, insert, update, delete on tresk.tresk_session to tresk_user;
-
 -- Installation settings, one row, one column per setting (read column by column).
 create table if not exists tresk.config_tresk (
   ativa_log_auditoria          numeric,
@@ -43,10 +34,10 @@ select 1, 1, 0, 2, 0, date '2017-01-01'
 
 -- Audit log (written by the module's audit routine while ativa_log_auditoria = 0).
 create table if not exists tresk.log_tresk (
-  usuario    varchar(128),
-  data       timestamp(0),
-  form       varchar(200),
-  action     varchar(200),
+  usuario    varchar default session_user,
+  data       timestamp(0) default localtimestamp(0),
+  form       varchar,
+  action     varchar,
   observacao text
 );
 create index if not exists log_tresk_data on tresk.log_tresk (data);
@@ -56,7 +47,7 @@ grant select, insert on tresk.log_tresk to tresk_user;
 -- windows; 0, null or no row allows. Names compare without case (role names are folded to
 -- lower case, the suite writes them in upper case).
 create table if not exists tresk.usuario_direito (
-  usuario   varchar(128) not null,
+  usuario   varchar not null,
   no_insert numeric,
   no_update numeric,
   no_delete numeric
@@ -127,9 +118,14 @@ begin
        where s.id <> all (v_vivas)
       returning s.id
     )
-    delete from tresk.clausula_in_dados d
+    , listas as (
+      delete from tresk.clausula_in_dados d
+       using mortas
+       where d.sessao = mortas.id
+    )
+    delete from tresk.tresk_session_dados t
      using mortas
-     where d.sessao = mortas.id;
+     where t.sessao = mortas.id;
   end if;
   return v_id;
 end
@@ -146,6 +142,9 @@ create unlogged table if not exists tresk.clausula_in_dados (
 );
 create index if not exists clausula_in_dados_sessao_chave
   on tresk.clausula_in_dados (sessao, chave, numero);
+-- Every query filters on its own session: tell the planner the column splits nothing, so that
+-- the rows of the other sessions seen at the last analyze do not shrink its estimates.
+alter table tresk.clausula_in_dados alter column sessao set (n_distinct = 1);
 
 -- A session that has inserted nothing yet has no id and sees no rows (id 0 is never drawn).
 create or replace view tresk.clausula_in as
@@ -154,3 +153,26 @@ select chave, numero, data, caracter
  where sessao = coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer, 0);
 
 grant select, insert, update, delete on tresk.clausula_in to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- Host hand-off TRESK.TRESK_SESSION: the host leaves its "*BDE*" connection parameters here and
+-- the module reads and deletes them on the same connection. Private to each session like the
+-- scratch lists, so that two hosts starting at once never read or delete each other's rows.
+------------------------------------------------------------------------------------------------
+
+create unlogged table if not exists tresk.tresk_session_dados (
+  sessao  integer not null
+          default coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer,
+                           tresk.clausula_in_registra()),
+  name    varchar(200),
+  c_value varchar(4000),
+  n_value numeric
+);
+create index if not exists tresk_session_dados_sessao on tresk.tresk_session_dados (sessao);
+
+create or replace view tresk.tresk_session as
+select name, c_value, n_value
+  from tresk.tresk_session_dados
+ where sessao = coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer, 0);
+
+grant select, insert, update, delete on tresk.tresk_session to tresk_user;

@@ -334,6 +334,26 @@ void Query::removeListener(int id)
     std::erase_if(m_listeners, [id](const auto& p) { return p.first == id; });
 }
 
+int Query::addRecordUpdater(std::function<void()> u)
+{
+    const int id = m_nextListener++;
+    m_updaters.emplace_back(id, std::move(u));
+    return id;
+}
+
+void Query::removeRecordUpdater(int id)
+{
+    std::erase_if(m_updaters, [id](const auto& p) { return p.first == id; });
+}
+
+void Query::updateRecord()
+{
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        return;
+    for (auto& [id, u] : std::vector<std::pair<int, std::function<void()>>>(m_updaters))
+        u();
+}
+
 void Query::moveBy(int distance)
 {
     checkBrowse("move");
@@ -569,6 +589,7 @@ void Query::post()
 {
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
         return;
+    updateRecord();
     if (beforePost)
         beforePost(*this);
     const bool immediate = !cachedUpdates && updateObject;

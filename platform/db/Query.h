@@ -186,6 +186,12 @@ public:
     int addListener(Listener l);
     void removeListener(int id);
 
+    // Controls bound to fields write their pending text into the record before a post
+    // (as data-aware edits do when their data set saves).
+    int addRecordUpdater(std::function<void()> u);
+    void removeRecordUpdater(int id);
+    void updateRecord();
+
     // Direct access for row-wise readers (the tax-file line writer): the current row's cell.
     const Cell& currentCell(int fieldIndex) const;
     // Cells of any fetched row (grids).
@@ -232,6 +238,7 @@ private:
     bool m_recordModified = false;
     qint64 m_rowsAffected = 0;
     std::vector<std::pair<int, Listener>> m_listeners;
+    std::vector<std::pair<int, std::function<void()>>> m_updaters;
     int m_nextListener = 1;
 };
 

@@ -110,6 +110,21 @@ TEST_F(ModuleTest, SecondSyncReadsOnlyTheRowsPresentThen)
     EXPECT_EQ(fiscal::DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1);
 }
 
+TEST_F(ModuleTest, HandOffRowsOfAnotherSessionAreNeitherReadNorDeleted)
+{
+    PGconn* other = TestDatabase::instance().rawHandle();
+    PGresult* r = PQexec(other, "insert into tresk.tresk_session values ('*BDE*LANGUAGE', '3', 1)");
+    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    fiscal::DBSync(host);
+    EXPECT_TRUE(fiscal::database().params.isEmpty());
+    EXPECT_EQ(fiscal::DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1);
+    r = PQexec(other, "select count(*) from tresk.tresk_session");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "1");
+    PQclear(r);
+    PQfinish(other);
+}
+
 TEST(ClockCheck, MoreThanAnEighthOfADayEitherWay)
 {
     const QDateTime local(QDate(2026, 12, 16), QTime(12, 0));

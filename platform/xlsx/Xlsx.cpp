@@ -1,0 +1,104 @@
+#include "xlsx/Xlsx.h"
+
+#include <stdexcept>
+#include <vector>
+#include <xlsxwriter.h>
+
+namespace xlsx {
+
+struct Workbook::Impl {
+    lxw_workbook* book = nullptr;
+    std::vector<lxw_worksheet*> sheets;
+    lxw_worksheet* sheet = nullptr;
+    lxw_format* date = nullptr;
+    lxw_format* dateTime = nullptr;
+    QString path;
+};
+
+namespace {
+void check(lxw_error e, const QString& what)
+{
+    if (e != LXW_NO_ERROR)
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(lxw_strerror(e))).toStdString());
+}
+} // namespace
+
+Workbook::Workbook(const QString& path) : d(std::make_unique<Impl>())
+{
+    d->path = path;
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_FALSE;
+    d->book = workbook_new_opt(path.toLocal8Bit().constData(), &options);
+    if (!d->book)
+        throw std::runtime_error(QStringLiteral("Não foi possível criar a planilha %1").arg(path).toStdString());
+    d->date = workbook_add_format(d->book);
+    format_set_num_format(d->date, "dd/mm/yyyy");
+    d->dateTime = workbook_add_format(d->book);
+    format_set_num_format(d->dateTime, "dd/mm/yyyy hh:mm:ss");
+}
+
+Workbook::~Workbook()
+{
+    if (d->book)
+        workbook_close(d->book); // a file that was not closed on purpose is still written
+}
+
+void Workbook::addSheet(const QString& name)
+{
+    const QByteArray n = name.toUtf8();
+    lxw_worksheet* s = workbook_add_worksheet(d->book, name.isEmpty() ? nullptr : n.constData());
+    if (!s)
+        throw std::runtime_error(QStringLiteral("Nome de planilha inválido: %1").arg(name).toStdString());
+    d->sheets.push_back(s);
+    d->sheet = s;
+}
+
+void Workbook::selectSheet(int index)
+{
+    d->sheet = d->sheets.at(static_cast<size_t>(index));
+}
+
+void Workbook::writeText(int row, int col, const QString& text)
+{
+    if (!d->sheet)
+        addSheet();
+    check(worksheet_write_string(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
+                                 text.toUtf8().constData(), nullptr),
+          QStringLiteral("célula"));
+}
+
+void Workbook::writeNumber(int row, int col, double value)
+{
+    if (!d->sheet)
+        addSheet();
+    check(worksheet_write_number(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value, nullptr),
+          QStringLiteral("célula"));
+}
+
+void Workbook::writeDateTime(int row, int col, const QDateTime& value)
+{
+    if (!d->sheet)
+        addSheet();
+    lxw_datetime dt{value.date().year(),  value.date().month(),   value.date().day(),
+                    value.time().hour(),  value.time().minute(),  value.time().second() + value.time().msec() / 1000.0};
+    check(worksheet_write_datetime(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), &dt,
+                                   value.time() == QTime(0, 0) ? d->date : d->dateTime),
+          QStringLiteral("célula"));
+}
+
+void Workbook::setColumnWidth(int col, double width)
+{
+    if (!d->sheet)
+        addSheet();
+    check(worksheet_set_column(d->sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), width, nullptr),
+          QStringLiteral("coluna"));
+}
+
+void Workbook::close()
+{
+    lxw_workbook* book = d->book;
+    d->book = nullptr;
+    check(workbook_close(book), QStringLiteral("Erro ao gravar %1").arg(d->path));
+}
+
+} // namespace xlsx

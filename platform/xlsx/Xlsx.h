@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+namespace xlsx {
+
+// A spreadsheet file (.xlsx) written cell by cell; rows and columns count from 0.
+class Workbook {
+public:
+    explicit Workbook(const QString& path);
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // Adds a worksheet and makes it the one written to.
+    void addSheet(const QString& name = {});
+    void selectSheet(int index);
+    void writeText(int row, int col, const QString& text);
+    void writeNumber(int row, int col, double value);
+    void writeDateTime(int row, int col, const QDateTime& value); // shown dd/mm/yyyy [hh:mm:ss]
+    void setColumnWidth(int col, double width);
+    // Writes the file; raises with the library's reason when it cannot.
+    void close();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace xlsx

@@ -1,0 +1,113 @@
+#include "TestDatabase.h"
+#include "dbctrls/DbControls.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+class DbControls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+        rows = std::make_unique<db::Query>(
+            *conn, QStringLiteral("select * from (values (1, 'Um', 1, 'E', date '2025-01-31', 10.5::numeric), "
+                                  "(2, 'Dois', 0, 'OU', null::date, null::numeric)) v(id, nome, flag, conector, data, valor)"));
+        rows->cachedUpdates = true;
+        rows->open();
+        window.resize(300, 200);
+        new QVBoxLayout(&window);
+    }
+    std::unique_ptr<db::Connection> conn;
+    std::unique_ptr<db::Query> rows;
+    QWidget window;
+};
+
+TEST_F(DbControls, EditShowsTheRecordAndTypingEditsTheDataSet)
+{
+    auto* nome = new dbctrls::DbEdit(&window);
+    auto* data = new dbctrls::DbEdit(&window);
+    auto* valor = new dbctrls::DbEdit(&window);
+    window.layout()->addWidget(nome);
+    window.layout()->addWidget(data);
+    window.layout()->addWidget(valor);
+    nome->setDataField(rows.get(), QStringLiteral("NOME"));
+    data->setDataField(rows.get(), QStringLiteral("data"));
+    valor->setDataField(rows.get(), QStringLiteral("valor"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Um"));
+    EXPECT_EQ(data->text(), QStringLiteral("31/01/2025"));
+    EXPECT_EQ(valor->text(), QStringLiteral("10,5"));
+    rows->next();
+    EXPECT_EQ(nome->text(), QStringLiteral("Dois"));
+    EXPECT_EQ(data->text(), QString());
+
+    int exits = 0;
+    nome->onExit = [&](dbctrls::DbEdit&) { ++exits; };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    nome->setFocus();
+    QTest::keyClicks(nome, QStringLiteral("X"));
+    EXPECT_EQ(rows->state(), db::DataSetState::Edit);
+    valor->setFocus();        // leaving the edit stores the text and runs its exit handler
+    QTest::keyClicks(valor, QStringLiteral("7,25"));
+    rows->post();             // a post takes the text of the focused edit too
+    EXPECT_EQ(rows->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("DoisX"));
+    EXPECT_EQ(rows->fieldByName(QStringLiteral("valor")).rawText(), QStringLiteral("7.25"));
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(DbControls, ReadOnlyEditLeavesTheRecordAlone)
+{
+    auto* nome = new dbctrls::DbEdit(&window);
+    window.layout()->addWidget(nome);
+    nome->setDataField(rows.get(), QStringLiteral("nome"));
+    nome->setDbReadOnly(true);
+    window.show();
+    nome->setFocus();
+    QTest::keyClicks(nome, QStringLiteral("X"));
+    EXPECT_EQ(rows->state(), db::DataSetState::Browse);
+    EXPECT_EQ(nome->text(), QStringLiteral("Um"));
+}
+
+TEST_F(DbControls, CheckBoxComboAndLookupStoreTheirValues)
+{
+    auto* flag = new dbctrls::DbCheckBox(QStringLiteral("Flag"), &window);
+    flag->setDataField(rows.get(), QStringLiteral("flag"));
+    EXPECT_TRUE(flag->isChecked());
+    flag->click();
+    EXPECT_EQ(rows->fieldByName(QStringLiteral("flag")).asInteger(), 0);
+    rows->post();
+
+    auto* conector = new dbctrls::DbComboBox(&window);
+    conector->addItems({QStringLiteral("E"), QStringLiteral("OU")});
+    conector->setDataField(rows.get(), QStringLiteral("conector"));
+    EXPECT_EQ(conector->currentText(), QStringLiteral("E"));
+    rows->next();
+    EXPECT_EQ(conector->currentText(), QStringLiteral("OU"));
+
+    db::Query list(*conn, QStringLiteral("select * from (values (1, 'Empresa Um'), (2, 'Empresa Dois')) e(codigo, nome)"));
+    list.open();
+    auto* lookup = new dbctrls::DbLookupCombo(&window);
+    lookup->setListSource(&list, QStringLiteral("codigo"), QStringLiteral("nome"));
+    ASSERT_EQ(lookup->count(), 2);
+    EXPECT_EQ(lookup->currentText(), QStringLiteral("Empresa Um"));
+    lookup->setKeyValue(2); // without a data field, choosing moves the list
+    EXPECT_EQ(list.recNo(), 2);
+    EXPECT_EQ(lookup->keyValue().toInt(), 2);
+
+    auto* bound = new dbctrls::DbLookupCombo(&window);
+    bound->setListSource(&list, QStringLiteral("codigo"), QStringLiteral("nome"));
+    bound->setDataField(rows.get(), QStringLiteral("id"));
+    EXPECT_EQ(bound->currentText(), QStringLiteral("Empresa Dois")); // row 2 has id 2
+    emit bound->activated(0);
+    EXPECT_EQ(rows->fieldByName(QStringLiteral("id")).asInteger(), 1);
+}
+
+} // namespace
