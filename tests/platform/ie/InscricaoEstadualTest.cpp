@@ -251,6 +251,16 @@ TEST(InscricaoEstadual, NumberIsCheckedAgainstTheGivenStateOnly)
     EXPECT_EQ(consisteInscricaoEstadual("000000000", "AM"), kInvalid);
 }
 
+TEST(InscricaoEstadual, SamePrefixAndLengthButEachStatesOwnDigitRule)
+{
+    // Alagoas and Roraima both issue nine digits starting with 24: Alagoas checks them by
+    // module 11, Roraima by module 9, so a number of one is no number of the other.
+    EXPECT_EQ(consisteInscricaoEstadual("240123450", "AL"), kValid);
+    EXPECT_EQ(consisteInscricaoEstadual("240123450", "RR"), kInvalid);
+    EXPECT_EQ(consisteInscricaoEstadual("240061536", "RR"), kValid);
+    EXPECT_EQ(consisteInscricaoEstadual("240061536", "AL"), kInvalid);
+}
+
 TEST(InscricaoEstadual, HyphenSlashAndBlankAreIgnored)
 {
     expectAll({

@@ -1,0 +1,212 @@
+-- Text and format functions of schema tresk that the module's SQL calls inside its queries
+-- (tax-file fields, company lists). They are here, among the schema files, so that views of
+-- the later schema files may use them.
+--
+-- Rules shared by all of them:
+--   * a null argument gives null;
+--   * a result that would be the empty text is null instead: the suite's SQL was written for a
+--     database where '' is null, and its "blank when null" fallbacks (coalesce/nvl) rely on it;
+--   * they are immutable, so they may be used in indexes and are evaluated once per value.
+-- Safe to apply again.
+
+set local role tresk;
+
+------------------------------------------------------------------------------------------------
+-- Blanks, line breaks, digits, letters
+------------------------------------------------------------------------------------------------
+
+-- Removes every blank: space, no-break space (U+00A0) and tab. Line breaks stay (see
+-- retira_espacos_enter). Used on series ("1 A" -> "1A"), NCM, bar codes, postal codes, and also
+-- on names and addresses of block 0, which therefore lose their inner blanks as well.
+create or replace function tresk.retira_espacos(p_texto text)
+  returns text
+  language sql immutable strict parallel safe
+as $$
+  select nullif(translate(p_texto, E' \u00A0\t', ''), '')
+$$;
+
+-- Removes every blank as retira_espacos does and every line break (CR, LF) too: a value typed
+-- in a multi-line field (a state registration pasted with its line end) becomes one token.
+create or replace function tresk.retira_espacos_enter(p_texto text)
+  returns text
+  language sql immutable strict parallel safe
+as $$
+  select nullif(translate(p_texto, E' \u00A0\t\r\n', ''), '')
+$$;
+
+-- The digits 0-9 of the text, in their order; null when it holds none.
+create or replace function tresk.so_numero(p_texto text)
+  returns text
+  language sql immutable strict parallel safe
+as $$
+  select nullif(regexp_replace(p_texto, '[^0-9]', '', 'g'), '')
+$$;
+
+-- A number column passed straight in: its digits (a decimal point is dropped, as for text).
+create or replace function tresk.so_numero(p_numero numeric)
+  returns text
+  language sql immutable strict parallel safe
+as $$
+  select tresk.so_numero(p_numero::text)
+$$;
+
+-- The letters of the text, in their order: A-Z, a-z and the accented letters of Latin-1
+-- (À-ÿ except × and ÷); digits, blanks and punctuation are dropped; null when it holds no
+-- letter. The export-registration rule of the Nova GIA asks "does the number carry letters?"
+-- with it and cuts the number where those letters begin.
+create or replace function tresk.so_caracter(p_texto text)
+  returns text
+  language sql immutable strict parallel safe
+as $$
+  select nullif(regexp_replace(p_texto, '[^A-Za-zÀ-ÖØ-öø-ÿ]', '', 'g'), '')
+$$;
+
+------------------------------------------------------------------------------------------------
+-- Accents
+------------------------------------------------------------------------------------------------
+
+-- Accented Latin letters become their plain letter, in the same case: á à â ã ä å -> a,
+-- é è ê ë -> e, í ì î ï -> i, ó ò ô õ ö -> o, ú ù û ü -> u, ç -> c, ñ -> n, ý ÿ -> y (and the
+-- capitals likewise). Every other character stays as it is.
+create or replace function tresk.tira_acento(p_texto text)
+  returns text
+  language sql immutable strict parallel safe
+as $$
+  select nullif(translate(p_texto,
+                          'ÁÀÂÃÄÅáàâãäåÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñÝýÿ',
+                          'AAAAAAaaaaaaEEEEeeeeIIIIiiiiOOOOOoooooUUUUuuuuCcNnYyy'), '')
+$$;
+
+-- Plain ASCII for tax-file texts (account names of record 0500 and the like): the letters as
+-- tira_acento maps them, the ordinal and degree signs º ª ° as o a o, tab, CR and LF as one
+-- blank each, and every other character outside printable ASCII (U+0020 to U+007E) removed.
+create or replace function tresk.sem_acento(p_texto text)
+  returns text
+  language sql immutable strict parallel safe
+as $$
+  select nullif(regexp_replace(translate(tresk.tira_acento(p_texto), E'ºª°\t\r\n', 'oao   '),
+                               '[^ -~]', '', 'g'), '')
+$$;
+
+------------------------------------------------------------------------------------------------
+-- Formats
+------------------------------------------------------------------------------------------------
+
+-- Writes the digits of p_digitos into p_mascara, where each '9' of the mask takes the next digit
+-- and any other character is copied. The caller makes sure the counts agree.
+create or replace function tresk.aplica_mascara(p_digitos text, p_mascara text)
+  returns text
+  language plpgsql immutable strict parallel safe
+as $$
+declare
+  v_saida text := '';
+  v_i     integer := 1;
+  c       text;
+begin
+  foreach c in array regexp_split_to_array(p_mascara, '')
+  loop
+    if c = '9' then
+      v_saida := v_saida || substr(p_digitos, v_i, 1);
+      v_i := v_i + 1;
+    else
+      v_saida := v_saida || c;
+    end if;
+  end loop;
+  return v_saida;
+end
+$$;
+
+-- A CNPJ of 14 digits as 99.999.999/9999-99, a CPF of 11 digits as 999.999.999-99, whatever
+-- punctuation the argument carries; any other text comes back trimmed and unchanged.
+create or replace function tresk.formata_cnpj(p_cnpj text)
+  returns text
+  language plpgsql immutable strict parallel safe
+as $$
+declare
+  v_digitos text := coalesce(tresk.so_numero(p_cnpj), '');
+begin
+  if btrim(p_cnpj) ~ '^[0-9./ -]+$' then
+    if length(v_digitos) = 14 then
+      return tresk.aplica_mascara(v_digitos, '99.999.999/9999-99');
+    elsif length(v_digitos) = 11 then
+      return tresk.aplica_mascara(v_digitos, '999.999.999-99');
+    end if;
+  end if;
+  return nullif(btrim(p_cnpj), '');
+end
+$$;
+
+-- A state registration written with its state's usual mask, for a legal person (type other than
+-- 'F'). A natural person's field holds an identity card number, and "ISENTO", an SP rural
+-- producer's "P..." or a registration whose digit count is not the state's come back trimmed
+-- and unchanged, as does everything of an unknown state.
+create or replace function tresk.formata_rg_inscricao(p_inscricao text, p_tipo_pessoa text, p_uf text)
+  returns text
+  language plpgsql immutable parallel safe
+as $$
+declare
+  v_texto   text := nullif(btrim(p_inscricao), '');
+  v_digitos text;
+  v_mascara text;
+begin
+  if v_texto is null or upper(btrim(coalesce(p_tipo_pessoa, ''))) = 'F'
+     or v_texto !~ '^[0-9./ -]+$' then
+    return v_texto;
+  end if;
+  v_digitos := coalesce(tresk.so_numero(v_texto), '');
+  v_mascara := case upper(btrim(coalesce(p_uf, ''))) || ':' || length(v_digitos)
+                 when 'AC:13' then '99.999.999/999-99'
+                 when 'AM:9'  then '99.999.999-9'
+                 when 'BA:8'  then '999999-99'
+                 when 'BA:9'  then '9999999-99'
+                 when 'CE:9'  then '99999999-9'
+                 when 'DF:13' then '99.999999.999-99'
+                 when 'ES:9'  then '999.999.99-9'
+                 when 'GO:9'  then '99.999.999-9'
+                 when 'MG:13' then '999.999.999/9999'
+                 when 'MS:9'  then '99.999.999-9'
+                 when 'MT:11' then '9999999999-9'
+                 when 'PA:9'  then '99-999999-9'
+                 when 'PB:9'  then '99999999-9'
+                 when 'PE:9'  then '9999999-99'
+                 when 'PR:10' then '99999999-99'
+                 when 'RJ:8'  then '99.999.99-9'
+                 when 'RN:9'  then '99.999.999-9'
+                 when 'RN:10' then '99.9.999.999-9'
+                 when 'RO:14' then '9999999999999-9'
+                 when 'RR:9'  then '99999999-9'
+                 when 'RS:10' then '999/9999999'
+                 when 'SC:9'  then '999.999.999'
+                 when 'SE:9'  then '99999999-9'
+                 when 'SP:12' then '999.999.999.999'
+               end;
+  if v_mascara is null then
+    return v_texto;
+  end if;
+  return tresk.aplica_mascara(v_digitos, v_mascara);
+end
+$$;
+
+-- Two-digit IBGE code of a state ("MS" -> "50"), the first field of NF-e and CT-e access keys;
+-- null for "EX" and anything that is no state.
+create or replace function tresk.codigo_uf_ibge(p_uf text)
+  returns text
+  language sql immutable strict parallel safe
+as $$
+  select case upper(btrim(p_uf))
+           when 'RO' then '11' when 'AC' then '12' when 'AM' then '13' when 'RR' then '14'
+           when 'PA' then '15' when 'AP' then '16' when 'TO' then '17' when 'MA' then '21'
+           when 'PI' then '22' when 'CE' then '23' when 'RN' then '24' when 'PB' then '25'
+           when 'PE' then '26' when 'AL' then '27' when 'SE' then '28' when 'BA' then '29'
+           when 'MG' then '31' when 'ES' then '32' when 'RJ' then '33' when 'SP' then '35'
+           when 'PR' then '41' when 'SC' then '42' when 'RS' then '43' when 'MS' then '50'
+           when 'MT' then '51' when 'GO' then '52' when 'DF' then '53'
+         end
+$$;
+
+grant execute on function
+  tresk.retira_espacos(text), tresk.retira_espacos_enter(text), tresk.so_numero(text),
+  tresk.so_numero(numeric), tresk.so_caracter(text), tresk.tira_acento(text),
+  tresk.sem_acento(text), tresk.aplica_mascara(text, text), tresk.formata_cnpj(text),
+  tresk.formata_rg_inscricao(text, text, text), tresk.codigo_uf_ibge(text)
+  to tresk_user;

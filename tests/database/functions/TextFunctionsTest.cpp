@@ -1,0 +1,135 @@
+// The text and format functions of schema tresk, as the tax-file queries call them: their
+// exact cleaning shows in the files, and their nulls feed the "blank when null" fallbacks.
+
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+struct Case {
+    const char* function;
+    std::vector<QVariant> args; // bound untyped (texts) unless a QVariant of another type
+    std::optional<const char*> expected;
+};
+
+QVariant t(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void run(const std::vector<Case>& cases)
+{
+    auto conn = TestDatabase::instance().connect();
+    for (const Case& c : cases) {
+        QStringList markers;
+        QVariantMap params;
+        for (std::size_t i = 0; i < c.args.size(); ++i) {
+            const QString name = QStringLiteral("a%1").arg(i);
+            markers << u':' + name;
+            params.insert(name, c.args[i]);
+        }
+        const QString sql = QStringLiteral("select tresk.%1(%2)").arg(QLatin1String(c.function), markers.join(u','));
+        SCOPED_TRACE(sql.toStdString() + " with " + (c.args.empty() ? std::string() : c.args[0].toString().toStdString()));
+        const QVariant v = conn->selectValue(sql, params);
+        if (c.expected)
+            EXPECT_EQ(v.toString(), QString::fromUtf8(*c.expected));
+        else
+            EXPECT_TRUE(v.isNull()) << '"' << v.toString().toStdString() << '"';
+    }
+}
+
+TEST(TextFunctions, BlanksAndLineBreaks)
+{
+    FISCAL_REQUIRE_DB();
+    run({
+        {"retira_espacos", {t(" 1 A ")}, "1A"},                     // series key of C100
+        {"retira_espacos", {t("0402.10.00\t")}, "0402.10.00"},
+        {"retira_espacos", {t("JOSE DA SILVA")}, "JOSEDASILVA"},    // names lose their blanks too
+        {"retira_espacos", {t("A\u00A0B")}, "AB"},                  // no-break space
+        {"retira_espacos", {t("LINHA 1\r\nLINHA 2")}, "LINHA1\r\nLINHA2"}, // line breaks stay
+        {"retira_espacos", {t("   ")}, std::nullopt},
+        {"retira_espacos", {QVariant()}, std::nullopt},
+        {"retira_espacos_enter", {t("283.479.159 \r\n")}, "283.479.159"},
+        {"retira_espacos_enter", {t("ISENTO        ")}, "ISENTO"},
+        {"retira_espacos_enter", {t("\r\n\t ")}, std::nullopt},
+    });
+}
+
+TEST(TextFunctions, DigitsAndLetters)
+{
+    FISCAL_REQUIRE_DB();
+    run({
+        {"so_numero", {t("27.486.319/0001-25")}, "27486319000125"},
+        {"so_numero", {t("CPF 384.617.290-13")}, "38461729013"},
+        {"so_numero", {t("(67) 3321-4580")}, "6733214580"},
+        {"so_numero", {t("0012")}, "0012"},                          // leading zeros kept
+        {"so_numero", {t("S/N")}, std::nullopt},
+        {"so_numero", {QVariant()}, std::nullopt},
+        {"so_numero", {QVariant(125.5)}, "1255"},                    // a number column
+        {"so_caracter", {t("2501234567001")}, std::nullopt},         // export registration without letters
+        {"so_caracter", {t("25/0123456-001 DI")}, "DI"},
+        {"so_caracter", {t("Exportação 12")}, "Exportação"},
+        {"so_caracter", {t("12 - 34")}, std::nullopt},               // blanks and dashes are no letters
+    });
+}
+
+TEST(TextFunctions, Accents)
+{
+    FISCAL_REQUIRE_DB();
+    run({
+        {"tira_acento", {t("Ação Açúcar Pão")}, "Acao Acucar Pao"},
+        {"tira_acento", {t("ÁÀÂÃÄ éèêë ÍÌÎÏ óòôõö ÚÙÛÜ Ñ ý")}, "AAAAA eeee IIII ooooo UUUU N y"},
+        {"tira_acento", {t("Nº 5 & Cia.\nFim")}, "Nº 5 & Cia.\nFim"}, // nothing else changes
+        {"tira_acento", {QVariant()}, std::nullopt},
+        {"sem_acento", {t("Ação nº 5")}, "Acao no 5"},
+        {"sem_acento", {t("1ª PARCELA 10°")}, "1a PARCELA 10o"},
+        {"sem_acento", {t("LINHA1\r\nLINHA2\tX")}, "LINHA1  LINHA2 X"},
+        {"sem_acento", {t("Preço € 10 – ok")}, "Preco  10  ok"},     // other non-ASCII removed
+        {"sem_acento", {t("€")}, std::nullopt},
+    });
+}
+
+TEST(TextFunctions, CnpjAndRegistrationFormats)
+{
+    FISCAL_REQUIRE_DB();
+    const QVariant J = QStringLiteral("J");
+    run({
+        {"formata_cnpj", {t("27486319000125")}, "27.486.319/0001-25"},
+        {"formata_cnpj", {t(" 27.486.319/0001-25 ")}, "27.486.319/0001-25"},
+        {"formata_cnpj", {t("38461729013")}, "384.617.290-13"},      // a person's CPF
+        {"formata_cnpj", {t("2748631900012")}, "2748631900012"},     // wrong length: unchanged
+        {"formata_cnpj", {t(" EXTERIOR ")}, "EXTERIOR"},
+        {"formata_cnpj", {QVariant()}, std::nullopt},
+        {"formata_rg_inscricao", {t("283479159"), J, t("MS")}, "28.347.915-9"},
+        {"formata_rg_inscricao", {t("28.347.915-9"), J, t("ms")}, "28.347.915-9"},
+        {"formata_rg_inscricao", {t("244187561216"), J, t("SP")}, "244.187.561.216"},
+        {"formata_rg_inscricao", {t("1234567890"), J, t("PR")}, "12345678-90"},
+        {"formata_rg_inscricao", {t("28347915"), J, t("MS")}, "28347915"},          // wrong length
+        {"formata_rg_inscricao", {t("ISENTO"), J, t("MS")}, "ISENTO"},
+        {"formata_rg_inscricao", {t("P-01100424.3/002"), J, t("SP")}, "P-01100424.3/002"}, // rural producer
+        {"formata_rg_inscricao", {t("1234567"), t("F"), t("MS")}, "1234567"},       // identity card of a person
+        {"formata_rg_inscricao", {t(" 283479159 "), J, QVariant()}, "283479159"},   // no state
+        {"formata_rg_inscricao", {QVariant(), J, t("MS")}, std::nullopt},
+    });
+}
+
+TEST(TextFunctions, IbgeStateCodes)
+{
+    FISCAL_REQUIRE_DB();
+    run({
+        {"codigo_uf_ibge", {t("MS")}, "50"},
+        {"codigo_uf_ibge", {t("sp")}, "35"},
+        {"codigo_uf_ibge", {t("RO")}, "11"},
+        {"codigo_uf_ibge", {t("DF")}, "53"},
+        {"codigo_uf_ibge", {t("EX")}, std::nullopt},
+        {"codigo_uf_ibge", {QVariant()}, std::nullopt},
+    });
+}
+
+} // namespace
