@@ -1,0 +1,977 @@
+-- Demo fiscal documents of the company group: places, participants, materials and products,
+-- the CFOPs and categories they use, and the entry and exit documents of December 2024 and of
+-- every month of 2025 for companies 1 to 4.
+--
+-- Company 3, March 2025 holds only the small hand-made set of documents below (exits 3001 to
+-- 3012, entries 3101 to 3108), whose figures the view tests work out by hand; every other
+-- company and month gets generated documents. Each document's totals are the sums of its
+-- items, each tax is its base times its rate rounded to two places, and every CNPJ, CPF and
+-- state registration carries valid check digits.
+--
+-- Safe to apply again: catalogues are inserted when missing, and the documents are generated
+-- only into a database that has none of them.
+
+set local role tresk;
+
+------------------------------------------------------------------------------------------------
+-- Helpers of this file (session-local).
+------------------------------------------------------------------------------------------------
+
+-- Modulo 11 check digit: remainders 0 and 1 give 0.
+create function pg_temp.dv11(p_digitos text, p_pesos int[]) returns int
+  language sql immutable as $$
+  select case when s % 11 < 2 then 0 else 11 - s % 11 end
+    from (select sum(substr(p_digitos, k, 1)::int * p_pesos[k]) as s
+            from generate_subscripts(p_pesos, 1) k) x
+$$;
+
+create function pg_temp.cnpj(p_raiz text, p_filial text default '0001') returns text
+  language plpgsql immutable as $$
+declare
+  d text := lpad(p_raiz, 8, '0') || lpad(p_filial, 4, '0');
+begin
+  d := d || pg_temp.dv11(d, array[5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]);
+  d := d || pg_temp.dv11(d, array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]);
+  return substr(d, 1, 2) || '.' || substr(d, 3, 3) || '.' || substr(d, 6, 3) || '/'
+         || substr(d, 9, 4) || '-' || substr(d, 13, 2);
+end
+$$;
+
+create function pg_temp.cpf(p_base text) returns text
+  language plpgsql immutable as $$
+declare
+  d text := lpad(p_base, 9, '0');
+begin
+  d := d || pg_temp.dv11(d, array[10, 9, 8, 7, 6, 5, 4, 3, 2]);
+  d := d || pg_temp.dv11(d, array[11, 10, 9, 8, 7, 6, 5, 4, 3, 2]);
+  return substr(d, 1, 3) || '.' || substr(d, 4, 3) || '.' || substr(d, 7, 3) || '-' || substr(d, 10, 2);
+end
+$$;
+
+-- State registration with its check digits, from the digits before them, by the public rule
+-- of each state used here.
+create function pg_temp.ie(p_uf text, p_base text) returns text
+  language plpgsql immutable as $$
+declare
+  d text := p_base;
+  r int;
+  n bigint;
+begin
+  case p_uf
+    when 'MS', 'SC' then
+      return d || pg_temp.dv11(d, array[9, 8, 7, 6, 5, 4, 3, 2]);
+    when 'PR' then
+      d := d || pg_temp.dv11(d, array[3, 2, 7, 6, 5, 4, 3, 2]);
+      return d || pg_temp.dv11(d, array[4, 3, 2, 7, 6, 5, 4, 3, 2]);
+    when 'RS' then
+      return d || pg_temp.dv11(d, array[2, 9, 8, 7, 6, 5, 4, 3, 2]);
+    when 'RJ' then
+      return d || pg_temp.dv11(d, array[2, 7, 6, 5, 4, 3, 2]);
+    when 'MT' then
+      return d || pg_temp.dv11(d, array[3, 2, 9, 8, 7, 6, 5, 4, 3, 2]);
+    when 'GO' then
+      r := (select sum(substr(d, k, 1)::int * (10 - k)) from generate_series(1, 8) k) % 11;
+      n := d::bigint;
+      return d || case when r = 0 then 0
+                       when r = 1 then case when n between 10103105 and 10119997 then 1 else 0 end
+                       else 11 - r end;
+    when 'SP' then
+      -- 8 digits, check digit (units of the remainder), 2 digits, check digit.
+      d := substr(d, 1, 8)
+           || ((select sum(substr(d, k, 1)::int * (array[1, 3, 4, 5, 6, 7, 8, 10])[k])
+                  from generate_series(1, 8) k) % 11 % 10)
+           || substr(d, 9, 2);
+      d := d || ((select sum(substr(d, k, 1)::int * (array[3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2])[k])
+                    from generate_series(1, 11) k) % 11 % 10);
+      return substr(d, 1, 3) || '.' || substr(d, 4, 3) || '.' || substr(d, 7, 3) || '.' || substr(d, 10, 3);
+  end case;
+  raise exception 'no registration rule for %', p_uf;
+end
+$$;
+
+-- NF-e/CT-e access key: state, year-month, issuer CNPJ, model, series, number, emission
+-- form, numeric code and the modulo 11 check digit (weights 2 to 9 from the right).
+create function pg_temp.chave(p_uf text, p_data date, p_cnpj text, p_modelo text, p_serie text,
+                              p_numero numeric, p_codigo numeric) returns text
+  language plpgsql immutable as $$
+declare
+  c text;
+  s int := 0;
+  dv int;
+begin
+  c := (array['50', '35', '41', '43', '42', '52', '51', '33'])[array_position(array['MS', 'SP', 'PR', 'RS', 'SC', 'GO', 'MT', 'RJ'], p_uf)]
+       || to_char(p_data, 'YYMM') || lpad(regexp_replace(p_cnpj, '\D', '', 'g'), 14, '0')
+       || p_modelo || lpad(coalesce(p_serie, '0'), 3, '0') || lpad(p_numero::text, 9, '0') || '1'
+       || lpad((p_codigo % 100000000)::text, 8, '0');
+  for k in 1 .. 43 loop
+    s := s + substr(c, 44 - k, 1)::int * (2 + (k - 1) % 8);
+  end loop;
+  dv := 11 - s % 11;
+  return c || case when dv >= 10 then 0 else dv end;
+end
+$$;
+
+------------------------------------------------------------------------------------------------
+-- Places
+------------------------------------------------------------------------------------------------
+
+insert into tresk_fis.pais (id_pais, nome, codigo_bacen, codigo_siscomex, sigla) values
+  (1, 'Brasil', 1058, 105, 'BR'),
+  (2, 'Paraguai', 5860, 586, 'PY'),
+  (3, 'Argentina', 639, 63, 'AR')
+on conflict do nothing;
+
+insert into tresk_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge, codigo_gia, id_pais) values
+  (1, 'Campo Grande', 'MS', 5002704, null, 1),
+  (2, 'Dourados', 'MS', 5003702, null, 1),
+  (3, 'Três Lagoas', 'MS', 5008305, null, 1),
+  (4, 'Corumbá', 'MS', 5003207, null, 1),
+  (5, 'São Paulo', 'SP', 3550308, 100, 1),
+  (6, 'Campinas', 'SP', 3509502, 244, 1),
+  (7, 'Ribeirão Preto', 'SP', 3543402, 596, 1),
+  (8, 'Curitiba', 'PR', 4106902, null, 1),
+  (9, 'Londrina', 'PR', 4113700, null, 1),
+  (10, 'Maringá', 'PR', 4115200, null, 1),
+  (11, 'Porto Alegre', 'RS', 4314902, null, 1),
+  (12, 'Caxias do Sul', 'RS', 4305108, null, 1),
+  (13, 'Florianópolis', 'SC', 4205407, null, 1),
+  (14, 'Joinville', 'SC', 4209102, null, 1),
+  (15, 'Goiânia', 'GO', 5208707, null, 1),
+  (16, 'Anápolis', 'GO', 5201108, null, 1),
+  (17, 'Cuiabá', 'MT', 5103403, null, 1),
+  (18, 'Rondonópolis', 'MT', 5107602, null, 1),
+  (19, 'Rio de Janeiro', 'RJ', 3304557, null, 1),
+  (20, 'Assunção', 'EX', 9999999, null, 2)
+on conflict do nothing;
+
+insert into tresk_fin.cep (cep, codigo_cidade, logradouro, bairro) values
+  ('79002000', 1, 'Rua 14 de Julho', 'Centro'),
+  ('79002070', 1, 'Avenida Afonso Pena', 'Centro'),
+  ('79801015', 2, 'Rua Joaquim Teixeira Alves', 'Centro'),
+  ('13015002', 6, 'Rua Barão de Jaguara', 'Centro'),
+  ('79008000', 1, 'Avenida Afonso Pena', 'Amambaí'),
+  ('79040000', 1, 'Avenida Ceará', 'Jardim dos Estados'),
+  ('79800000', 2, 'Rua Marcelino Pires', 'Centro'),
+  ('79600000', 3, 'Avenida Antônio Trajano', 'Centro'),
+  ('79300000', 4, 'Rua Delamare', 'Centro'),
+  ('01310100', 5, 'Avenida Paulista', 'Bela Vista'),
+  ('03047000', 5, 'Rua Bresser', 'Brás'),
+  ('13015000', 6, 'Rua Barão de Jaguara', 'Centro'),
+  ('14010000', 7, 'Rua General Osório', 'Centro'),
+  ('80010000', 8, 'Rua XV de Novembro', 'Centro'),
+  ('86010000', 9, 'Avenida Higienópolis', 'Centro'),
+  ('87013000', 10, 'Avenida Brasil', 'Zona 01'),
+  ('90010000', 11, 'Rua dos Andradas', 'Centro Histórico'),
+  ('95010000', 12, 'Rua Sinimbu', 'Centro'),
+  ('88010000', 13, 'Rua Felipe Schmidt', 'Centro'),
+  ('89201000', 14, 'Rua do Príncipe', 'Centro'),
+  ('74015000', 15, 'Avenida Goiás', 'Setor Central'),
+  ('75020000', 16, 'Rua Barão do Rio Branco', 'Centro'),
+  ('78005000', 17, 'Avenida Getúlio Vargas', 'Centro'),
+  ('78700000', 18, 'Avenida Marechal Rondon', 'Centro'),
+  ('20040000', 19, 'Avenida Rio Branco', 'Centro')
+on conflict do nothing;
+
+------------------------------------------------------------------------------------------------
+-- Companies 1 to 4, when the company file has not made them: 1 and 2 one taxpayer (same CNPJ
+-- and state registration) in Campo Grande, 3 a branch of theirs in Dourados, 4 in São Paulo.
+-- Every company gets a postal code of this file's table (its city by state).
+------------------------------------------------------------------------------------------------
+
+insert into tresk_fis.empresa (codigo_empresa, razao_social, cgc, inscricao_estadual, uf, cep, tipo_pessoa, perfil_efd)
+select v.codigo, v.razao, regexp_replace(v.cgc, '\D', '', 'g'), v.ie, v.uf, v.cep, 'J', 'A'
+  from (values
+    (1, 'COMERCIAL PANTANEIRA DE ALIMENTOS LTDA', pg_temp.cnpj('27486319', '0001'), pg_temp.ie('MS', '28347915'), 'MS', '79002070'),
+    (2, 'COMERCIAL PANTANEIRA DE ALIMENTOS LTDA', pg_temp.cnpj('27486319', '0001'), pg_temp.ie('MS', '28347915'), 'MS', '79002070'),
+    (3, 'COMERCIAL PANTANEIRA DE ALIMENTOS LTDA', pg_temp.cnpj('27486319', '0002'), pg_temp.ie('MS', '28519604'), 'MS', '79801015'),
+    (4, 'PAULISTA DISTRIBUIDORA DE ALIMENTOS LTDA', pg_temp.cnpj('41932805', '0001'), regexp_replace(pg_temp.ie('SP', '2441875612'), '\D', '', 'g'), 'SP', '13015002')
+  ) as v(codigo, razao, cgc, ie, uf, cep)
+ where not exists (select 1 from tresk_fis.empresa e where e.codigo_empresa = v.codigo);
+
+-- A company postal code this table lacks goes to the state's capital (Campo Grande for MS).
+insert into tresk_fin.cep (cep, codigo_cidade)
+select distinct e.cep, case e.uf when 'SP' then 5 when 'PR' then 8 when 'RS' then 11 when 'SC' then 13
+                                 when 'GO' then 15 when 'MT' then 17 when 'RJ' then 19 else 1 end
+  from tresk_fis.empresa e
+ where e.cep ~ '^[0-9]{8}$'
+on conflict do nothing;
+
+------------------------------------------------------------------------------------------------
+-- Participants
+------------------------------------------------------------------------------------------------
+
+insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,
+                                endereco, numero, bairro, id_pais, simples_nacional, contribuinte_icms, e_mail)
+select v.id, v.id, v.nome, v.tipo,
+       case v.tipo when 'J' then pg_temp.cnpj(v.doc) when 'F' then pg_temp.cpf(v.doc) end,
+       case when v.tipo = 'J' and v.ie is not null then pg_temp.ie(v.uf, v.ie) when v.tipo = 'J' then 'ISENTO' end,
+       v.uf, v.cep, v.endereco, v.numero, v.bairro, v.pais, v.simples, v.contribuinte,
+       lower(replace(split_part(v.nome, ' ', 1), 'ó', 'o')) || '@exemplo.com.br'
+  from (values
+    -- suppliers
+    (101, 'Atacadista Paulista de Cereais S.A.', 'J', '61234508', '1124578903', 'SP', '03047000', 'Rua Bresser', '1200', 'Brás', 1, 0, 1),
+    (102, 'Indústria de Bebidas Campinas Ltda', 'J', '62345619', '2445123608', 'SP', '13015000', 'Rua Barão de Jaguara', '455', 'Centro', 1, 0, 1),
+    (103, 'Cooperativa Agroindustrial Norte do Paraná', 'J', '73456720', '90412365', 'PR', '86010000', 'Avenida Higienópolis', '80', 'Centro', 1, 0, 1),
+    (104, 'Papelaria e Descartáveis Gaúcha Ltda', 'J', '84567831', '096123456', 'RS', '90010000', 'Rua dos Andradas', '901', 'Centro Histórico', 1, 1, 1),
+    (105, 'Distribuidora Catarinense de Limpeza Ltda', 'J', '25678942', '25471236', 'SC', '89201000', 'Rua do Príncipe', '77', 'Centro', 1, 0, 1),
+    (106, 'Moinho Goiano de Trigo Ltda', 'J', '36789053', '10432185', 'GO', '75020000', 'Rua Barão do Rio Branco', '310', 'Centro', 1, 0, 1),
+    (107, 'Cerealista Matogrossense Ltda', 'J', '47890164', '0013245678', 'MT', '78700000', 'Avenida Marechal Rondon', '1500', 'Centro', 1, 0, 1),
+    (108, 'Arrozeira Pantaneira Ltda', 'J', '58901275', '28412376', 'MS', '79300000', 'Rua Delamare', '42', 'Centro', 1, 0, 1),
+    (109, 'Transportadora Serra de Maracaju Ltda', 'J', '69012386', '28456713', 'MS', '79040000', 'Avenida Ceará', '2010', 'Jardim dos Estados', 1, 0, 1),
+    (110, 'Distribuidora de Energia do Centro-Oeste S.A.', 'J', '15023497', '28398215', 'MS', '79008000', 'Avenida Afonso Pena', '3000', 'Amambaí', 1, 0, 1),
+    (111, 'Companhia Paulista de Energia S.A.', 'J', '26134508', '1107429613', 'SP', '14010000', 'Rua General Osório', '500', 'Centro', 1, 0, 1),
+    -- customers
+    (201, 'Supermercado Bom Preço de Dourados Ltda', 'J', '37245619', '28367124', 'MS', '79800000', 'Rua Marcelino Pires', '1801', 'Centro', 1, 0, 1),
+    (202, 'Mercearia Três Lagoas Ltda', 'J', '48356720', '28379462', 'MS', '79600000', 'Avenida Antônio Trajano', '95', 'Centro', 1, 1, 1),
+    (203, 'Rede Paulistana de Supermercados S.A.', 'J', '59467831', '1116325478', 'SP', '01310100', 'Avenida Paulista', '2200', 'Bela Vista', 1, 0, 1),
+    (204, 'Empório Curitibano Ltda', 'J', '60578942', '10236547', 'PR', '80010000', 'Rua XV de Novembro', '640', 'Centro', 1, 0, 1),
+    (205, 'Atacado Goiânia Alimentos Ltda', 'J', '71689053', '10542318', 'GO', '74015000', 'Avenida Goiás', '1040', 'Setor Central', 1, 0, 1),
+    (206, 'Supermercados Cuiabá Ltda', 'J', '82790164', '0013647215', 'MT', '78005000', 'Avenida Getúlio Vargas', '333', 'Centro', 1, 0, 1),
+    (207, 'Comércio de Alimentos Carioca Ltda', 'J', '93801275', '8654321', 'RJ', '20040000', 'Avenida Rio Branco', '156', 'Centro', 1, 0, 1),
+    (208, 'Hotel Fazenda Rio Verde Ltda', 'J', '14912386', null, 'RJ', '20040000', 'Avenida Rio Branco', '88', 'Centro', 1, 0, 0),
+    (209, 'Importadora Asunción S.R.L.', 'E', null, null, 'EX', null, 'Avenida Mariscal López', '1500', 'Centro', 2, 0, 0),
+    -- consumers
+    (301, 'Maria Aparecida dos Santos', 'F', '123456789', null, 'MS', '79040000', 'Rua Bahia', '120', 'Jardim dos Estados', 1, 0, 0),
+    (302, 'João Carlos Pereira', 'F', '234567890', null, 'MS', '79800000', 'Rua Hayel Bon Faker', '45', 'Centro', 1, 0, 0),
+    (303, 'Ana Beatriz Oliveira', 'F', '345678901', null, 'SP', '13015000', 'Rua Barão de Jaguara', '90', 'Centro', 1, 0, 0),
+    (304, 'Carlos Eduardo Lima', 'F', '456789012', null, 'RJ', '20040000', 'Avenida Rio Branco', '12', 'Centro', 1, 0, 0)
+  ) as v(id, nome, tipo, doc, ie, uf, cep, endereco, numero, bairro, pais, simples, contribuinte)
+on conflict do nothing;
+
+insert into tresk_fin.cliente (codigo_cliente, id_entidade)
+select 5000 + e.id_entidade, e.id_entidade from tresk_ven.entidade e
+ where e.id_entidade between 200 and 399
+on conflict do nothing;
+
+------------------------------------------------------------------------------------------------
+-- Units, materials, products
+------------------------------------------------------------------------------------------------
+
+insert into tresk_mat.unidade_medida (codigo_unidade_medida, descricao) values
+  ('UN', 'Unidade'), ('PC', 'Pacote'), ('KG', 'Quilograma'), ('CX', 'Caixa'), ('FD', 'Fardo'),
+  ('LT', 'Litro'), ('RS', 'Resma'), ('GL', 'Galão'), ('KWH', 'Quilowatt-hora'), ('SV', 'Serviço')
+on conflict do nothing;
+
+insert into tresk_mat.familia (codigo_familia, descricao, imprime_inventario) values
+  (1, 'Alimentos', 1), (2, 'Bebidas', 1), (3, 'Material de uso e consumo', 0), (4, 'Serviços', 0)
+on conflict do nothing;
+
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                codigo_ncm, codigo_cest, aliquota_icms_interno, custo_mercado, data_cadastro)
+values
+  (1001, 'Arroz tipo 1 pacote 5 kg', 'P', 'PC', 1, '10063021', null, 17, 18.50, date '2024-01-10'),
+  (1002, 'Feijão carioca tipo 1 pacote 1 kg', 'P', 'PC', 1, '07133319', null, 17, 6.20, date '2024-01-10'),
+  (1003, 'Óleo de soja refinado 900 ml', 'P', 'UN', 1, '15079011', null, 17, 5.40, date '2024-01-10'),
+  (1004, 'Café torrado e moído 500 g', 'P', 'PC', 1, '09012100', null, 17, 14.90, date '2024-01-10'),
+  (1005, 'Açúcar cristal pacote 2 kg', 'P', 'PC', 1, '17019900', null, 17, 7.30, date '2024-01-10'),
+  (1006, 'Biscoito recheado 140 g', 'P', 'UN', 1, '19053100', null, 17, 2.10, date '2024-01-10'),
+  (1007, 'Refrigerante de cola 2 litros', 'P', 'UN', 2, '22021000', '0300700', 17, 5.90, date '2024-01-10'),
+  (1008, 'Cerveja pilsen lata 350 ml', 'P', 'UN', 2, '22030000', '0302100', 17, 2.80, date '2024-01-10'),
+  (2001, 'Papel sulfite A4 75 g', 'M', 'RS', 3, '48025610', null, 17, 24.00, date '2024-01-10'),
+  (2002, 'Detergente neutro galão 5 litros', 'M', 'GL', 3, '34022000', null, 17, 19.00, date '2024-01-10'),
+  (2003, 'Luva de látex para limpeza', 'M', 'UN', 3, '40151900', null, 17, 3.50, date '2024-01-10'),
+  (2004, 'Caixa de papelão ondulado', 'M', 'UN', 3, '48191000', null, 17, 2.40, date '2024-01-10'),
+  (2005, 'Energia elétrica', 'M', 'KWH', 3, '27160000', null, 17, null, date '2024-01-10'),
+  (2006, 'Serviço de transporte de cargas', 'M', 'SV', 4, null, null, 12, null, date '2024-01-10'),
+  (3001, 'Serviço de montagem de gôndolas', 'P', 'SV', 4, '00000000', null, 0, null, date '2024-01-10')
+on conflict do nothing;
+
+insert into tresk_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao) values
+  (1003, 'CX', 20), (1006, 'CX', 48), (1007, 'FD', 6), (1008, 'CX', 12), (1001, 'FD', 6)
+on conflict do nothing;
+
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_barra, codigo_unidade_medida, codigo_ncm, custo)
+values
+  (1, '10010', 1001, 'ARROZ TIPO 1 PANTANAL 5KG', 1, '7891234500019', 'PC', '10063021', null),
+  (2, '10020', 1002, 'FEIJAO CARIOCA PANTANAL 1KG', 1, '7891234500026', 'PC', '07133319', null),
+  (3, '10030', 1003, 'OLEO DE SOJA 900ML', 1, '7891234500033', 'UN', '15079011', null),
+  (4, '10040', 1004, 'CAFE TORRADO E MOIDO 500G', 1, '7891234500040', 'PC', '09012100', null),
+  (5, '10050', 1005, 'ACUCAR CRISTAL 2KG', 1, '7891234500057', 'PC', '17019900', null),
+  (6, '10060', 1006, 'BISCOITO RECHEADO CHOCOLATE 140G', 1, '7891234500064', 'UN', '19053100', null),
+  (7, '10070', 1007, 'REFRIGERANTE COLA 2L', 1, '7891234500071', 'UN', '22021000', null),
+  (8, '10080', 1008, 'CERVEJA PILSEN LATA 350ML', 1, '7891234500088', 'UN', '22030000', null),
+  (9, '10011', 1001, 'ARROZ TIPO 1 PANTANAL 5KG FARDO', 0, '7891234500095', 'FD', '10063021', null),
+  (10, '90010', 3001, 'MONTAGEM DE GONDOLAS', 1, null, 'SV', '00000000', null)
+on conflict do nothing;
+
+insert into tresk_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao) values
+  (1, 1, 'Tabela de preços de atacado')
+on conflict do nothing;
+insert into tresk_ven.tabela_preco_item (sequencial_tabela_preco, sequencial_produto, data_vigencia, preco)
+select 1, p.sequencial_produto, d.vigencia, round(m.custo_mercado * d.fator, 2)
+  from tresk_ven.produto p
+  join tresk_mat.material m on m.codigo_material = p.codigo_material and m.custo_mercado is not null
+ cross join (values (date '2024-12-01', 1.30), (date '2025-07-01', 1.36)) as d(vigencia, fator)
+ where p.principal = 1
+on conflict do nothing;
+
+------------------------------------------------------------------------------------------------
+-- CFOPs, document models, categories
+------------------------------------------------------------------------------------------------
+
+insert into tresk_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza, operacao_st_dief) values
+  (1102, 'Compra para comercialização', 'E', 'DE', null),
+  (2102, 'Compra para comercialização', 'E', 'FE', null),
+  (1403, 'Compra para comercialização em operação com mercadoria sujeita ao regime de substituição tributária', 'E', 'DE', '1'),
+  (2403, 'Compra para comercialização em operação com mercadoria sujeita ao regime de substituição tributária', 'E', 'FE', '1'),
+  (1556, 'Compra de material para uso ou consumo', 'E', 'DE', null),
+  (2556, 'Compra de material para uso ou consumo', 'E', 'FE', null),
+  (1202, 'Devolução de venda de mercadoria adquirida ou recebida de terceiros', 'E', 'DE', null),
+  (2202, 'Devolução de venda de mercadoria adquirida ou recebida de terceiros', 'E', 'FE', null),
+  (1353, 'Aquisição de serviço de transporte por estabelecimento comercial', 'E', 'DE', null),
+  (2353, 'Aquisição de serviço de transporte por estabelecimento comercial', 'E', 'FE', null),
+  (1253, 'Compra de energia elétrica por estabelecimento comercial', 'E', 'DE', null),
+  (5102, 'Venda de mercadoria adquirida ou recebida de terceiros', 'S', 'DE', null),
+  (6102, 'Venda de mercadoria adquirida ou recebida de terceiros', 'S', 'FE', null),
+  (6108, 'Venda de mercadoria adquirida ou recebida de terceiros, destinada a não contribuinte', 'S', 'FE', null),
+  (5405, 'Venda de mercadoria adquirida ou recebida de terceiros em operação com mercadoria sujeita ao regime de substituição tributária, na condição de contribuinte substituído', 'S', 'DE', '2'),
+  (6403, 'Venda de mercadoria adquirida ou recebida de terceiros em operação com mercadoria sujeita ao regime de substituição tributária, na condição de contribuinte substituto', 'S', 'FE', '1'),
+  (5202, 'Devolução de compra para comercialização', 'S', 'DE', null),
+  (6202, 'Devolução de compra para comercialização', 'S', 'FE', null),
+  (5933, 'Prestação de serviço tributado pelo ISSQN', 'S', 'DE', null),
+  (5949, 'Outra saída de mercadoria ou prestação de serviço não especificado', 'S', 'DE', null),
+  (7102, 'Venda de mercadoria adquirida ou recebida de terceiros', 'S', 'EX', null)
+on conflict do nothing;
+
+insert into tresk_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) values
+  (1, '01', 'Nota Fiscal', 0),
+  (2, '1B', 'Nota Fiscal Avulsa', 0),
+  (3, '04', 'Nota Fiscal de Produtor', 0),
+  (4, '55', 'Nota Fiscal Eletrônica', 1),
+  (5, '65', 'Nota Fiscal de Consumidor Eletrônica', 1),
+  (6, '57', 'Conhecimento de Transporte Eletrônico', 1),
+  (7, '06', 'Nota Fiscal/Conta de Energia Elétrica', 0),
+  (8, '2D', 'Cupom Fiscal emitido por ECF', 0),
+  (9, '59', 'Cupom Fiscal Eletrônico - CF-e SAT', 1),
+  (10, '07', 'Nota Fiscal de Serviço de Transporte', 0),
+  (11, '08', 'Conhecimento de Transporte Rodoviário de Cargas', 0),
+  (12, '21', 'Nota Fiscal de Serviço de Comunicação', 0),
+  (13, '22', 'Nota Fiscal de Serviço de Telecomunicação', 0),
+  (14, '66', 'Nota Fiscal de Energia Elétrica Eletrônica', 1),
+  (15, '67', 'Conhecimento de Transporte Eletrônico para Outros Serviços', 1)
+on conflict do nothing;
+
+-- Entry categories. Goods purchases and returns: C100 with items; use and consumption: C100
+-- with items and the DIFAL adjustment code of MS; transport: D100; energy: C500 without items.
+insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, id_modelo_documento_efd,
+       operacao, sub_operacao, codigo_ajuste_dif_aliquota, nota_energia_eletrica,
+       efd_registro0150, efd_registro0190, efd_registro0200, efd_registro0220, efd_registro0400, efd_registro0450,
+       efd_registroc100, efd_registroc110, efd_registroc113, efd_registroc170, efd_registroc190,
+       efd_registroc500, efd_registroc590, efd_registrod100, efd_registrod190,
+       registro_50, registro_54, registro_70, registro_75)
+values
+  (1, 'Compra para revenda', 1, 4, 'ent', 'com', null, 0, 1,1,1,1,1,1, 1,1,1,1,1, 0,0,0,0, 1,1,0,1),
+  (2, 'Compra de material de uso e consumo', 1, 4, 'ent', 'uso', 'MS70000001', 0, 1,1,1,1,1,1, 1,1,1,1,1, 0,0,0,0, 1,1,0,1),
+  (3, 'Devolução de venda', 1, 4, 'ent', 'dev', null, 0, 1,1,1,1,1,1, 1,1,1,1,1, 0,0,0,0, 1,1,0,1),
+  (4, 'Aquisição de serviço de transporte', 1, 6, 'ent', 'fre', null, 0, 1,0,0,0,1,1, 0,0,0,0,0, 0,0,1,1, 0,0,1,0),
+  (5, 'Energia elétrica', 1, 7, 'ent', 'ene', null, 1, 1,0,0,0,1,1, 0,0,0,0,0, 1,1,0,0, 1,0,0,0),
+  (6, 'Remessa para conserto (fora dos livros)', 0, 4, 'ent', 'rem', null, 0, 0,0,0,0,0,0, 0,0,0,0,0, 0,0,0,0, 0,0,0,0)
+on conflict do nothing;
+
+insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, id_modelo_documento_efd,
+       operacao, sub_operacao, efd_registro0150, efd_registro0190, efd_registro0200, efd_registro0220, efd_registro0400,
+       efd_registro0450, efd_registroc100, efd_registroc110, efd_registroc113, efd_registroc170, efd_registroc190,
+       registro_50, registro_54, registro_75)
+values
+  (1, 'Venda de mercadorias', 1, 4, 'sai', 'ven', 1,1,1,1,1,1, 1,1,1,1,1, 1,1,1),
+  (2, 'Venda ao consumidor (NFC-e)', 1, 5, 'sai', 'ven', 0,1,1,1,1,0, 1,0,0,0,1, 0,0,0),
+  (3, 'Venda com substituição tributária', 1, 4, 'sai', 'ven', 1,1,1,1,1,1, 1,1,1,1,1, 1,1,1),
+  (4, 'Devolução de compra', 1, 4, 'sai', 'dev', 1,1,1,1,1,1, 1,1,1,1,1, 1,1,1),
+  (5, 'Prestação de serviço (NF-e conjugada)', 1, 4, 'sai', 'ser', 1,1,1,0,1,1, 1,1,0,1,1, 0,0,0),
+  (6, 'Exportação', 1, 4, 'sai', 'exp', 1,1,1,1,1,1, 1,1,1,1,1, 1,1,1),
+  (7, 'Remessa para demonstração (fora dos livros)', 0, 4, 'sai', 'rem', 0,0,0,0,0,0, 0,0,0,0,0, 0,0,0)
+on conflict do nothing;
+
+-- Warehouses, one per company of the demo.
+insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao)
+select e.codigo_empresa, e.codigo_empresa, 'Depósito principal'
+  from tresk_fis.empresa e
+ where e.codigo_empresa between 1 and 4
+on conflict do nothing;
+
+------------------------------------------------------------------------------------------------
+-- Document builders (session-local). pg_temp.doc opens a document, pg_temp.item adds an item
+-- with its taxes, pg_temp.fecha closes it: header totals from the items, the purchase or
+-- sales note with its item rows, the stock movements.
+------------------------------------------------------------------------------------------------
+
+create function pg_temp.doc(p_id numeric, p_empresa numeric, p_tipo int, p_emitente int, p_modelo text,
+                            p_serie text, p_numero numeric, p_emissao date, p_categoria int, p_entidade numeric,
+                            p_situacao text default 'A', p_entrada date default null,
+                            p_finalidade int default 1, p_extemporanea int default 0,
+                            p_obs text default null, p_consumidor_final int default 0,
+                            p_modalidade_frete int default 9, p_forma_pagamento int default 1)
+  returns numeric
+  language plpgsql as $$
+declare
+  v_modelo  numeric;
+  v_ent     tresk_ven.entidade%rowtype;
+  v_emissor text;
+  v_uf      text;
+  v_id      numeric := coalesce(p_id, nextval('tresk_nfe.sq_nota_fiscal'));
+begin
+  select id_modelo_documento_efd into strict v_modelo from tresk_fis.modelo_documento_efd where codigo = p_modelo;
+  select * into v_ent from tresk_ven.entidade where id_entidade = p_entidade;
+  if p_emitente = 0 then
+    select cgc, uf into v_emissor, v_uf from tresk_fis.empresa where codigo_empresa = p_empresa;
+  else
+    v_emissor := v_ent.cpf_cnpj;
+    v_uf := v_ent.uf;
+  end if;
+  insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+         especie, serie, numero_documento, chave_acesso, codigo_autorizacao, data_emissao, data_saida_entrada,
+         situacao, finalidade_emissao, escrituracao_extemporanea, consumidor_final, categoria, origem,
+         id_entidade_dest, tipo_dest, cnpj_cpf_dest, inscricao_estadual_dest, uf_dest,
+         modalidade_frete, forma_pagamento, informacoes_adicionais_fisco)
+  values (v_id, p_empresa, p_tipo, p_emitente, v_modelo,
+          case p_modelo when '55' then 'NFE' when '65' then 'NFCE' when '57' then 'CTE' when '06' then 'NFEE' else 'NF' end,
+          p_serie, p_numero,
+          case when p_modelo in ('55', '65', '57') and v_emissor is not null
+               then pg_temp.chave(v_uf, p_emissao, v_emissor, p_modelo, p_serie, p_numero, v_id * 7919) end,
+          case when p_modelo in ('55', '65', '57') and p_situacao in ('A', 'C')
+               then lpad((150000000000000 + v_id)::text, 15, '0') end,
+          p_emissao, coalesce(p_entrada, p_emissao),
+          p_situacao, p_finalidade, p_extemporanea, p_consumidor_final, p_categoria,
+          case when p_tipo = 0 then 'EN' else 'NF' end,
+          p_entidade, v_ent.tipo_entidade, v_ent.cpf_cnpj, v_ent.rg_inscricao, v_ent.uf,
+          p_modalidade_frete, p_forma_pagamento, p_obs);
+  return v_id;
+end
+$$;
+
+-- One item. p_codigo is a product code or "M" + material code. Rates in percent.
+--   p_reducao       ICMS base reduction          p_ipi          IPI rate
+--   p_mva, p_aliq_st ICMS ST as substitute        p_difal_interna destination rate of a sale
+--   p_fcp           destination poverty fund      p_difal_entrada own internal rate of a use or
+--                                                                consumption entry (DIFAL owed)
+create function pg_temp.item(p_nota numeric, p_codigo text, p_cfop int, p_qtd numeric, p_unit numeric,
+                             p_cst int, p_aliq numeric default 0, p_reducao numeric default 0,
+                             p_ipi numeric default 0, p_mva numeric default null, p_aliq_st numeric default null,
+                             p_difal_interna numeric default null, p_fcp numeric default 0,
+                             p_difal_entrada numeric default null, p_desconto numeric default 0,
+                             p_frete numeric default 0, p_unidade text default null, p_id numeric default null,
+                             p_pis_cofins boolean default true)
+  returns numeric
+  language plpgsql as $$
+declare
+  n        tresk_nfe.nota_fiscal%rowtype;
+  v_prod   tresk_ven.produto%rowtype;
+  v_mat    tresk_mat.material%rowtype;
+  v_id     numeric := coalesce(p_id, nextval('tresk_nfe.sq_item_nota'));
+  v_num    int;
+  v_total  numeric;
+  v_op     numeric;
+  v_bc     numeric := 0;
+  v_icms   numeric := 0;
+  v_ipi    numeric := 0;
+  v_bc_st  numeric;
+  v_st     numeric;
+  v_isen   numeric := 0;
+  v_outr   numeric := 0;
+  v_trib   int := p_cst % 100;
+  v_pis_cst int;
+  v_difal  numeric;
+begin
+  select * into strict n from tresk_nfe.nota_fiscal where id_nota_fiscal = p_nota;
+  if p_codigo like 'M%' then
+    select * into strict v_mat from tresk_mat.material where codigo_material = substr(p_codigo, 2)::numeric;
+  else
+    select * into strict v_prod from tresk_ven.produto where codigo_produto = p_codigo;
+    select * into strict v_mat from tresk_mat.material where codigo_material = v_prod.codigo_material;
+  end if;
+  select coalesce(max(numero_item), 0) + 1 into v_num from tresk_nfe.item_nota where id_nota_fiscal = p_nota;
+
+  v_total := round(p_qtd * p_unit, 2);
+  v_op := v_total - p_desconto + p_frete;
+  if p_ipi > 0 then
+    v_ipi := round(v_total * p_ipi / 100, 2);
+  end if;
+  if v_trib in (0, 10, 20, 70, 90) and p_aliq > 0 then
+    v_bc := round(v_op * (1 - p_reducao / 100), 2);
+    v_icms := round(v_bc * p_aliq / 100, 2);
+  end if;
+  if p_mva is not null then
+    v_bc_st := round((v_op + v_ipi) * (1 + p_mva / 100), 2);
+    v_st := round(v_bc_st * p_aliq_st / 100, 2) - v_icms;
+  end if;
+  -- Book columns: accounting value = base + exempt + other.
+  if v_trib in (40, 41, 50, 51) then
+    v_isen := v_op;
+  elsif v_bc = 0 then
+    v_outr := v_op;
+  else
+    v_isen := v_op - v_bc;
+  end if;
+  v_outr := v_outr + v_ipi + coalesce(v_st, 0);
+  v_pis_cst := case when not p_pis_cofins then 98 when n.tipo_documento = 1 then 1 else 50 end;
+  if p_difal_entrada is not null then
+    v_difal := round((v_op + v_ipi) * (p_difal_entrada - p_aliq) / 100, 2);
+  end if;
+
+  insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, descricao,
+         ncm, cest, gtin, codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item,
+         valor_desconto, valor_frete, cst_icms, base_calculo_icms, aliquota_icms, valor_icms, aliquota_reducao_icms,
+         valor_reducao_base_calculo, valor_icms_isentas, valor_icms_outras,
+         base_calculo_icms_st, aliquota_icms_st, mva_icms_st, valor_icms_st,
+         cst_ipi, base_calculo_ipi, aliquota_ipi, valor_ipi, valor_ipi_outras,
+         cst_pis, base_calculo_pis, aliquota_pis, valor_pis, cst_cofins, base_calculo_cofins, aliquota_cofins, valor_cofins,
+         base_calculo_icms_uf_destino, aliquota_icms_interna_uf_destino, aliquota_icms_interestadual,
+         aliquota_fcp_uf_destino, valor_combate_pobreza, valor_icms_inter_uf_destino, valor_icms_inter_uf_rem,
+         diferencial_aliquota_icms, base_calculo_icms_diferencial, aliquota_icms_diferencial, valor_icms_diferencial)
+  values (v_id, p_nota, v_num, v_prod.codigo_produto,
+          case when v_prod.codigo_produto is null then v_mat.codigo_material end,
+          coalesce(v_prod.descricao, upper(v_mat.nome)), v_mat.codigo_ncm, v_mat.codigo_cest, v_prod.codigo_barra,
+          p_cfop, coalesce(p_unidade, v_prod.codigo_unidade_medida, v_mat.codigo_unidade_medida),
+          p_qtd, p_unit, v_total, p_desconto, p_frete,
+          p_cst, v_bc, p_aliq, v_icms, nullif(p_reducao, 0),
+          case when p_reducao > 0 then v_op - v_bc end, v_isen, v_outr,
+          v_bc_st, p_aliq_st, p_mva, v_st,
+          case when n.tipo_documento = 1 then case when v_ipi > 0 then 50 else 53 end else 49 end,
+          case when v_ipi > 0 then v_total end, case when v_ipi > 0 then p_ipi end, v_ipi,
+          case when n.tipo_documento = 0 and v_ipi > 0 then v_ipi end,
+          v_pis_cst, case when p_pis_cofins then v_total - p_desconto else 0 end,
+          case when p_pis_cofins then 1.65 else 0 end,
+          case when p_pis_cofins then round((v_total - p_desconto) * 0.0165, 2) else 0 end,
+          v_pis_cst, case when p_pis_cofins then v_total - p_desconto else 0 end,
+          case when p_pis_cofins then 7.6 else 0 end,
+          case when p_pis_cofins then round((v_total - p_desconto) * 0.076, 2) else 0 end,
+          case when p_difal_interna is not null then v_op + v_ipi end,
+          p_difal_interna, case when p_difal_interna is not null then p_aliq end,
+          case when p_difal_interna is not null then p_fcp end,
+          case when p_difal_interna is not null then round((v_op + v_ipi) * p_fcp / 100, 2) end,
+          case when p_difal_interna is not null then round((v_op + v_ipi) * (p_difal_interna - p_aliq) / 100, 2) end,
+          case when p_difal_interna is not null then 0 end,
+          case when v_difal is not null then p_difal_entrada - p_aliq end,
+          case when v_difal is not null then v_op + v_ipi end,
+          case when v_difal is not null then p_difal_entrada - p_aliq end,
+          v_difal);
+  return v_id;
+end
+$$;
+
+create function pg_temp.fecha(p_nota numeric) returns void
+  language plpgsql as $$
+declare
+  n tresk_nfe.nota_fiscal%rowtype;
+begin
+  update tresk_nfe.nota_fiscal f
+     set total_produtos = t.produtos, valor_desconto = t.desconto, valor_frete = t.frete,
+         base_calculo_icms = t.bc, valor_icms = t.icms, base_calculo_icms_st = t.bc_st, valor_icms_st = t.st,
+         valor_ipi = t.ipi, valor_pis = t.pis, valor_cofins = t.cofins,
+         valor_total = t.produtos - t.desconto + t.frete + t.st + t.ipi
+    from (select sum(total_item) produtos, sum(coalesce(valor_desconto, 0)) desconto,
+                 sum(coalesce(valor_frete, 0)) frete, sum(coalesce(base_calculo_icms, 0)) bc,
+                 sum(coalesce(valor_icms, 0)) icms, sum(coalesce(base_calculo_icms_st, 0)) bc_st,
+                 sum(coalesce(valor_icms_st, 0)) st, sum(coalesce(valor_ipi, 0)) ipi,
+                 sum(coalesce(valor_pis, 0)) pis, sum(coalesce(valor_cofins, 0)) cofins
+            from tresk_nfe.item_nota where id_nota_fiscal = p_nota) t
+   where f.id_nota_fiscal = p_nota
+  returning f.* into n;
+
+  if n.tipo_documento = 0 then
+    insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+           sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
+    values (n.id_nota_fiscal, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.categoria,
+            n.id_entidade_dest, n.data_emissao, n.data_saida_entrada);
+    insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, id_item_nota, codigo_material,
+           quantidade, valor_unitario, codigo_almoxarifado)
+    select i.id_item_nota, n.id_nota_fiscal, i.id_item_nota, coalesce(i.codigo_material, p.codigo_material),
+           i.quantidade, i.valor_unitario, n.codigo_empresa
+      from tresk_nfe.item_nota i
+      left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
+     where i.id_nota_fiscal = p_nota;
+  else
+    insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie,
+           sequencial_categoria_pedido, id_entidade, data_emissao)
+    values (n.id_nota_fiscal, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.categoria,
+            n.id_entidade_dest, n.data_emissao);
+    insert into tresk_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, id_item_nota,
+           sequencial_produto, quantidade, tipo_unidade_medida, valor_unitario, aliquota_icms, valor_icms_nfe,
+           base_calculo_icms_st, valor_ipi, codigo_almoxarifado)
+    select i.id_item_nota, n.id_nota_fiscal, i.id_item_nota, p.sequencial_produto, i.quantidade, i.unidade_medida,
+           i.valor_unitario, i.aliquota_icms, i.valor_icms, i.base_calculo_icms_st, i.valor_ipi, n.codigo_empresa
+      from tresk_nfe.item_nota i
+      join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
+      join tresk_mat.material m on m.codigo_material = p.codigo_material and m.codigo_familia <> 4
+     where i.id_nota_fiscal = p_nota;
+    insert into tresk_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, id_item_nota,
+           descricao, quantidade, valor_unitario, codigo_lst)
+    select i.id_item_nota, n.id_nota_fiscal, i.id_item_nota, i.descricao, i.quantidade, i.valor_unitario, '14.06'
+      from tresk_nfe.item_nota i
+      join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
+      join tresk_mat.material m on m.codigo_material = p.codigo_material and m.codigo_familia = 4
+     where i.id_nota_fiscal = p_nota;
+  end if;
+
+  -- Stock: goods only, of documents that moved them.
+  if n.situacao = 'A' and n.finalidade_emissao <> 2 then
+    insert into tresk_mat.movimento_estoque (codigo_almoxarifado, codigo_material, data_movimento, origem,
+           quantidade, valor, id_item_nota)
+    select n.codigo_empresa, m.codigo_material, n.data_saida_entrada, case when n.tipo_documento = 0 then 'E' else 'S' end,
+           case when n.tipo_documento = 0 then 1 else -1 end * i.quantidade
+             * coalesce((select c.fator_conversao from tresk_mat.conversao_unidade c
+                          where c.codigo_material = m.codigo_material and c.codigo_unidade_medida = i.unidade_medida
+                            and i.unidade_medida <> m.codigo_unidade_medida), 1),
+           case when n.tipo_documento = 0 then i.total_item end, i.id_item_nota
+      from tresk_nfe.item_nota i
+      left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
+      join tresk_mat.material m on m.codigo_material = coalesce(i.codigo_material, p.codigo_material)
+     where i.id_nota_fiscal = p_nota
+       and m.codigo_familia in (1, 2);
+  end if;
+end
+$$;
+
+-- Internal ICMS rate of a state, and the interstate rate between two states (7% from the South
+-- and Southeast but Espírito Santo to the other regions, else 12%).
+create function pg_temp.aliq_interna(p_uf text) returns numeric
+  language sql immutable as $$
+  select case p_uf when 'SP' then 18 when 'PR' then 19.5 when 'GO' then 19 when 'RJ' then 20 else 17 end::numeric
+$$;
+create function pg_temp.aliq_inter(p_origem text, p_destino text) returns numeric
+  language sql immutable as $$
+  select case when p_origem in ('SP', 'PR', 'RS', 'SC', 'MG', 'RJ')
+                   and p_destino not in ('SP', 'PR', 'RS', 'SC', 'MG', 'RJ') then 7 else 12 end::numeric
+$$;
+
+create function pg_temp.gera_documentos() returns void
+  language plpgsql as $$
+declare
+  c          record;
+  v_mes      date;
+  v_uf       text;
+  v_int      numeric;
+  v_serie    text;
+  v_nfe      int;
+  v_nfce     int;
+  v_n        numeric;
+  v_dia      int;
+  v_cli      numeric;
+  v_uf_cli   text;
+  v_cfop     int;
+  v_aliq     numeric;
+  v_k        int;
+  v_j        int;
+  v_p        int;
+  v_ultima_entrada numeric;
+  v_ultima_saida   numeric;
+  v_mes_idx  int;
+  -- goods without ST: product codes, sale and purchase prices
+  v_prod     text[] := array['10010', '10020', '10030', '10040', '10050', '10060'];
+  v_venda    numeric[] := array[24.05, 8.06, 7.02, 19.37, 9.49, 2.73];
+  v_custo    numeric[] := array[18.50, 6.20, 5.40, 14.90, 7.30, 2.10];
+  v_locais   numeric[];
+  v_fora     numeric[];
+  v_forn     numeric[] := array[101, 103, 106, 107, 108];
+begin
+  perform setseed(0.314);
+  for c in select e.codigo_empresa, e.uf from tresk_fis.empresa e where e.codigo_empresa between 1 and 4
+            order by e.codigo_empresa loop
+    v_uf := c.uf;
+    v_int := pg_temp.aliq_interna(v_uf);
+    v_serie := case c.codigo_empresa when 2 then '2' else '1' end;
+    v_nfe := 1000;
+    v_nfce := 100;
+    v_locais := case when v_uf = 'MS' then array[201, 202] else array[203] end;
+    v_fora := case when v_uf = 'MS' then array[203, 204, 205, 206, 207] else array[201, 202, 204, 205, 207] end;
+    v_mes_idx := 0;
+    for v_mes in select generate_series(date '2024-12-01', date '2025-12-01', interval '1 month')::date loop
+      v_mes_idx := v_mes_idx + 1;
+      continue when c.codigo_empresa = 3 and v_mes = date '2025-03-01';
+
+      -- Entries: purchases for resale, in the state and from others.
+      for v_k in 1 .. 4 loop
+        v_cli := v_forn[1 + (v_k + v_mes_idx) % 5];
+        select uf into v_uf_cli from tresk_ven.entidade where id_entidade = v_cli;
+        v_aliq := case when v_uf_cli = v_uf then v_int else pg_temp.aliq_inter(v_uf_cli, v_uf) end;
+        v_cfop := case when v_uf_cli = v_uf then 1102 else 2102 end;
+        v_dia := 1 + (v_k * 6 + v_mes_idx) % 24;
+        v_n := pg_temp.doc(null, c.codigo_empresa, 0, 1, '55', '1', 10000 + nextval('tresk_nfe.sq_nota_fiscal') % 90000,
+                           v_mes + v_dia - 1, 1, v_cli, p_entrada => v_mes + v_dia + (v_k % 3) - 1, p_modalidade_frete => 1);
+        for v_j in 1 .. 1 + (v_k + v_mes_idx) % 3 loop
+          v_p := 1 + (v_k + v_j * 2 + v_mes_idx) % 6;
+          perform pg_temp.item(v_n, v_prod[v_p], v_cfop, 20 + floor(random() * 180)::int, v_custo[v_p], 0, v_aliq,
+                               p_ipi => case when v_cli = 106 then 5 else 0 end);
+        end loop;
+        perform pg_temp.fecha(v_n);
+        v_ultima_entrada := v_n;
+      end loop;
+
+      -- Drinks under ICMS ST, the supplier withholding it for the company's state.
+      v_n := pg_temp.doc(null, c.codigo_empresa, 0, 1, '55', '1', 10000 + nextval('tresk_nfe.sq_nota_fiscal') % 90000,
+                         v_mes + 7, 1, 102, p_entrada => v_mes + 8, p_modalidade_frete => 0);
+      perform pg_temp.item(v_n, '10070', case when v_uf = 'SP' then 1403 else 2403 end, 120 + floor(random() * 240)::int, 5.90, 10,
+                           case when v_uf = 'SP' then 18 else 7 end, p_mva => 40, p_aliq_st => v_int);
+      perform pg_temp.item(v_n, '10080', case when v_uf = 'SP' then 1403 else 2403 end, 240 + floor(random() * 480)::int, 2.80, 10,
+                           case when v_uf = 'SP' then 18 else 7 end, p_mva => 45, p_aliq_st => v_int);
+      perform pg_temp.fecha(v_n);
+
+      -- Material for use and consumption from the South: the rate difference is owed.
+      v_cli := case when v_mes_idx % 2 = 0 then 104 else 105 end;
+      v_n := pg_temp.doc(null, c.codigo_empresa, 0, 1, '55', '1', 10000 + nextval('tresk_nfe.sq_nota_fiscal') % 90000,
+                         v_mes + 11, 2, v_cli, p_entrada => v_mes + 12);
+      perform pg_temp.item(v_n, 'M2001', 2556, 10 + floor(random() * 20)::int, 24.00, 0,
+                           pg_temp.aliq_inter((select uf from tresk_ven.entidade where id_entidade = v_cli), v_uf),
+                           p_difal_entrada => v_int, p_pis_cofins => false);
+      perform pg_temp.item(v_n, 'M2002', 2556, 4 + floor(random() * 8)::int, 19.00, 0,
+                           pg_temp.aliq_inter((select uf from tresk_ven.entidade where id_entidade = v_cli), v_uf),
+                           p_difal_entrada => v_int, p_pis_cofins => false);
+      perform pg_temp.fecha(v_n);
+
+      -- Freight (CT-e) and electricity.
+      v_n := pg_temp.doc(null, c.codigo_empresa, 0, 1, '57', '1', 20000 + nextval('tresk_nfe.sq_nota_fiscal') % 90000,
+                         v_mes + 9, 4, 109, p_entrada => v_mes + 9);
+      perform pg_temp.item(v_n, 'M2006', case when v_uf = 'MS' then 1353 else 2353 end, 1,
+                           200 + floor(random() * 600)::int, 0, 12, p_pis_cofins => false);
+      perform pg_temp.fecha(v_n);
+      v_n := pg_temp.doc(null, c.codigo_empresa, 0, 1, '06', '1', 3000000 + nextval('tresk_nfe.sq_nota_fiscal') % 900000,
+                         v_mes + 24, 5, case when v_uf = 'SP' then 111 else 110 end, p_entrada => v_mes + 26);
+      perform pg_temp.item(v_n, 'M2005', 1253, 800 + floor(random() * 900)::int, 0.85, 90, p_pis_cofins => false);
+      perform pg_temp.fecha(v_n);
+
+      -- Exits: sales in the state and to other states.
+      for v_k in 1 .. 8 loop
+        if v_k % 2 = 1 then
+          v_cli := v_locais[1 + (v_k / 2) % array_length(v_locais, 1)];
+        else
+          v_cli := v_fora[1 + (v_k / 2 + v_mes_idx) % array_length(v_fora, 1)];
+        end if;
+        select uf into v_uf_cli from tresk_ven.entidade where id_entidade = v_cli;
+        v_aliq := case when v_uf_cli = v_uf then v_int else pg_temp.aliq_inter(v_uf, v_uf_cli) end;
+        v_cfop := case when v_uf_cli = v_uf then 5102 else 6102 end;
+        v_nfe := v_nfe + 1;
+        v_dia := 1 + (v_k * 3 + v_mes_idx) % 26;
+        v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + v_dia - 1, 1, v_cli,
+                           p_situacao => case when v_k = 5 and v_mes_idx % 3 = 0 then 'C' else 'A' end,
+                           p_modalidade_frete => 0);
+        for v_j in 1 .. 1 + (v_k + v_mes_idx) % 3 loop
+          v_p := 1 + (v_k * 2 + v_j + v_mes_idx) % 6;
+          perform pg_temp.item(v_n, v_prod[v_p], v_cfop, 5 + floor(random() * 60)::int, v_venda[v_p], 0, v_aliq,
+                               p_desconto => case when v_j = 1 and v_k = 3 then 5.00 else 0 end);
+        end loop;
+        perform pg_temp.fecha(v_n);
+        v_ultima_saida := v_n;
+      end loop;
+
+      -- Drinks: as substitute to Paraná, or already withheld within São Paulo.
+      v_nfe := v_nfe + 1;
+      if v_uf = 'MS' then
+        v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + 14, 3, 204, p_modalidade_frete => 0);
+        perform pg_temp.item(v_n, '10070', 6403, 60 + floor(random() * 120)::int, 7.67, 10, 12, p_mva => 40, p_aliq_st => 19.5);
+      else
+        v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + 14, 3, 203, p_modalidade_frete => 0);
+        perform pg_temp.item(v_n, '10080', 5405, 120 + floor(random() * 240)::int, 3.64, 60);
+      end if;
+      perform pg_temp.fecha(v_n);
+
+      -- To a final consumer in Rio de Janeiro: DIFAL and poverty fund of the destination.
+      v_nfe := v_nfe + 1;
+      v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + 16, 1, 304, p_consumidor_final => 1);
+      perform pg_temp.item(v_n, v_prod[1 + v_mes_idx % 6], 6108, 2 + floor(random() * 6)::int, v_venda[1 + v_mes_idx % 6],
+                           0, 12, p_difal_interna => 20, p_fcp => 2);
+      perform pg_temp.fecha(v_n);
+
+      -- NFC-e at the counter.
+      for v_k in 1 .. 3 loop
+        v_nfce := v_nfce + 1;
+        v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '65', v_serie, v_nfce, v_mes + 2 + v_k * 5, 2,
+                           case v_k when 1 then null else case when v_uf = 'SP' then 303 else 300 + v_k - 1 end end,
+                           p_consumidor_final => 1, p_forma_pagamento => 0);
+        for v_j in 1 .. v_k loop
+          v_p := 1 + (v_k + v_j + v_mes_idx) % 6;
+          perform pg_temp.item(v_n, v_prod[v_p], 5102, 1 + floor(random() * 4)::int, v_venda[v_p] + 1.00, 0, v_int);
+        end loop;
+        perform pg_temp.fecha(v_n);
+      end loop;
+
+      -- Return of the month's last purchase, part of its first item.
+      if v_mes_idx % 4 = 1 then
+        v_nfe := v_nfe + 1;
+        select n.id_entidade_dest, e.uf into v_cli, v_uf_cli
+          from tresk_nfe.nota_fiscal n join tresk_ven.entidade e on e.id_entidade = n.id_entidade_dest
+         where n.id_nota_fiscal = v_ultima_entrada;
+        v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + 25, 4, v_cli, p_finalidade => 4,
+                           p_obs => 'Devolução de mercadoria com avaria.');
+        perform pg_temp.item(v_n, i.codigo_produto, case when v_uf_cli = v_uf then 5202 else 6202 end,
+                             greatest(1, floor(i.quantidade / 4)), i.valor_unitario, 0, i.aliquota_icms)
+           from tresk_nfe.item_nota i where i.id_nota_fiscal = v_ultima_entrada and i.numero_item = 1;
+        perform pg_temp.fecha(v_n);
+        insert into tresk_nfe.nota_fiscal_devolucao values (v_n, v_ultima_entrada, v_cli);
+      end if;
+
+      -- A customer's return of the month's last sale.
+      if v_mes_idx % 2 = 0 then
+        select n.id_entidade_dest, e.uf into v_cli, v_uf_cli
+          from tresk_nfe.nota_fiscal n join tresk_ven.entidade e on e.id_entidade = n.id_entidade_dest
+         where n.id_nota_fiscal = v_ultima_saida;
+        v_n := pg_temp.doc(null, c.codigo_empresa, 0, 1, '55', '1', 30000 + nextval('tresk_nfe.sq_nota_fiscal') % 60000,
+                           v_mes + 26, 3, v_cli, p_entrada => v_mes + 27, p_finalidade => 4);
+        perform pg_temp.item(v_n, i.codigo_produto, case when v_uf_cli = v_uf then 1202 else 2202 end,
+                             greatest(1, floor(i.quantidade / 5)), i.valor_unitario, 0, i.aliquota_icms)
+           from tresk_nfe.item_nota i where i.id_nota_fiscal = v_ultima_saida and i.numero_item = 1;
+        perform pg_temp.fecha(v_n);
+        insert into tresk_nfe.nota_fiscal_devolucao values (v_n, v_ultima_saida, v_cli);
+      end if;
+
+      -- Services of companies 1 and 4 (ISS, conjugated NF-e).
+      if c.codigo_empresa in (1, 4) then
+        v_nfe := v_nfe + 1;
+        v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + 19, 5, v_locais[1]);
+        perform pg_temp.item(v_n, '90010', 5933, 1, 300 + floor(random() * 500)::int, 41);
+        perform pg_temp.fecha(v_n);
+      end if;
+
+      -- Twice a year a number is voided without a document.
+      if v_mes_idx % 6 = 2 then
+        v_nfe := v_nfe + 1;
+        insert into tresk_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial, numero_final,
+               indicador_operacao, data_criacao, justificativa)
+        values (c.codigo_empresa * 1000 + v_mes_idx, c.codigo_empresa, v_serie, v_nfe, v_nfe, 1, v_mes + 20,
+                'Salto de numeração');
+      end if;
+    end loop;
+
+    -- An export in December 2025 (company 1).
+    if c.codigo_empresa = 1 then
+      v_nfe := v_nfe + 1;
+      v_n := pg_temp.doc(null, 1, 1, 0, '55', v_serie, v_nfe, date '2025-12-10', 6, 209, p_modalidade_frete => 0);
+      perform pg_temp.item(v_n, '10010', 7102, 800, 21.00, 41);
+      perform pg_temp.fecha(v_n);
+    end if;
+  end loop;
+end
+$$;
+
+------------------------------------------------------------------------------------------------
+-- The documents, generated once.
+------------------------------------------------------------------------------------------------
+
+do $$
+declare
+  v_n numeric;
+begin
+  if exists (select 1 from tresk_nfe.nota_fiscal where id_nota_fiscal between 3001 and 3099) then
+    return;
+  end if;
+
+  -- Opening stock of the goods, 30/11/2024, at market cost.
+  insert into tresk_mat.movimento_estoque (codigo_almoxarifado, codigo_material, data_movimento, origem, quantidade, valor)
+  select a.codigo_almoxarifado, m.codigo_material, date '2024-11-30', 'I', 500, round(500 * m.custo_mercado, 2)
+    from tresk_mat.almoxarifado a
+   cross join tresk_mat.material m
+   where m.codigo_familia in (1, 2) and a.codigo_almoxarifado between 1 and 4;
+
+  ----------------------------------------------------------------------------------------------
+  -- Company 3 (MS, internal rate 17%), March 2025: the hand-made set.
+  ----------------------------------------------------------------------------------------------
+
+  -- Exits
+  -- 3001: sale in MS, two items, ICMS 17%.
+  v_n := pg_temp.doc(3001, 3, 1, 0, '55', '1', 501, date '2025-03-03', 1, 201, p_obs => 'Pedido 8812 do cliente.');
+  perform pg_temp.item(v_n, '10010', 5102, 10, 25.00, 0, 17, p_id => 30011);   -- 250.00, ICMS 42.50
+  perform pg_temp.item(v_n, '10020', 5102, 20, 8.00, 0, 17, p_id => 30012);    -- 160.00, ICMS 27.20
+  perform pg_temp.fecha(v_n);
+  -- 3002: interstate sale to SP, 12%.
+  v_n := pg_temp.doc(3002, 3, 1, 0, '55', '1', 502, date '2025-03-05', 1, 203);
+  perform pg_temp.item(v_n, '10040', 6102, 50, 20.00, 0, 12, p_id => 30021);   -- 1000.00, ICMS 120.00
+  perform pg_temp.fecha(v_n);
+  -- 3003: interstate sale to a final consumer in RJ (DIFAL 20% - 12% and FCP 2%).
+  v_n := pg_temp.doc(3003, 3, 1, 0, '55', '1', 503, date '2025-03-07', 1, 304, p_consumidor_final => 1);
+  perform pg_temp.item(v_n, '10030', 6108, 10, 30.00, 0, 12, p_difal_interna => 20, p_fcp => 2, p_id => 30031);
+  perform pg_temp.fecha(v_n);                                                   -- 300.00, ICMS 36.00, DIFAL 24.00, FCP 6.00
+  -- 3004: ST sale to PR, MVA 40%, destination rate 19.5%.
+  v_n := pg_temp.doc(3004, 3, 1, 0, '55', '1', 504, date '2025-03-10', 3, 204);
+  perform pg_temp.item(v_n, '10070', 6403, 100, 5.00, 10, 12, p_mva => 40, p_aliq_st => 19.5, p_id => 30041);
+  perform pg_temp.fecha(v_n);                                                   -- 500.00, ICMS 60.00, ST base 700.00, ST 76.50
+  -- 3005: cancelled sale.
+  v_n := pg_temp.doc(3005, 3, 1, 0, '55', '1', 505, date '2025-03-11', 1, 202, p_situacao => 'C');
+  perform pg_temp.item(v_n, '10050', 5102, 10, 10.00, 0, 17, p_id => 30051);
+  perform pg_temp.fecha(v_n);
+  -- 3006: number 506 voided (the NF-e was never authorised); 507 voided without a document.
+  v_n := pg_temp.doc(3006, 3, 1, 0, '55', '1', 506, date '2025-03-12', 1, 201, p_situacao => 'I');
+  perform pg_temp.item(v_n, '10060', 5102, 10, 3.00, 0, 17, p_id => 30061);
+  perform pg_temp.fecha(v_n);
+  insert into tresk_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial, numero_final,
+         indicador_operacao, data_criacao, protocolo, justificativa)
+  values (3001, 3, '1', 506, 507, 1, date '2025-03-12', '150250000003001', 'Falha na transmissão da numeração');
+  -- 3007: denied NF-e.
+  v_n := pg_temp.doc(3007, 3, 1, 0, '55', '1', 508, date '2025-03-13', 1, 202, p_situacao => 'G');
+  perform pg_temp.item(v_n, '10050', 5102, 5, 10.00, 0, 17, p_id => 30071);
+  perform pg_temp.fecha(v_n);
+  -- 3008: NFC-e to a consumer, two items.
+  v_n := pg_temp.doc(3008, 3, 1, 0, '65', '1', 91, date '2025-03-14', 2, 302, p_consumidor_final => 1, p_forma_pagamento => 0);
+  perform pg_temp.item(v_n, '10060', 5102, 4, 3.50, 0, 17, p_id => 30081);     -- 14.00, ICMS 2.38
+  perform pg_temp.item(v_n, '10030', 5102, 2, 8.00, 0, 17, p_id => 30082);     -- 16.00, ICMS 2.72
+  perform pg_temp.fecha(v_n);
+  -- 3009: return of purchase 3103 (in MS).
+  v_n := pg_temp.doc(3009, 3, 1, 0, '55', '1', 509, date '2025-03-20', 4, 108, p_finalidade => 4,
+                     p_obs => 'Devolução parcial da NF 7731 por avaria.');
+  perform pg_temp.item(v_n, '10010', 5202, 4, 20.00, 0, 17, p_id => 30091);    -- 80.00, ICMS 13.60
+  perform pg_temp.fecha(v_n);
+  -- 3010: service in a conjugated NF-e (ISS, no ICMS).
+  v_n := pg_temp.doc(3010, 3, 1, 0, '55', '1', 510, date '2025-03-24', 5, 201);
+  perform pg_temp.item(v_n, '90010', 5933, 1, 450.00, 41, p_id => 30101);
+  perform pg_temp.fecha(v_n);
+  -- 3011: complementary NF-e of ICMS price difference of 3001.
+  v_n := pg_temp.doc(3011, 3, 1, 0, '55', '1', 511, date '2025-03-25', 1, 201, p_finalidade => 2);
+  perform pg_temp.item(v_n, '10010', 5102, 0, 0, 0, 17, p_id => 30111);
+  update tresk_nfe.item_nota set total_item = 50.00, base_calculo_icms = 50.00, valor_icms = 8.50,
+         base_calculo_pis = 50.00, valor_pis = 0.83, base_calculo_cofins = 50.00, valor_cofins = 3.80
+   where id_item_nota = 30111;
+  perform pg_temp.fecha(v_n);
+  -- 3012: a shipment outside the tax books.
+  v_n := pg_temp.doc(3012, 3, 1, 0, '55', '1', 512, date '2025-03-26', 7, 201);
+  perform pg_temp.item(v_n, '10040', 5949, 2, 20.00, 41, p_id => 30121);
+  perform pg_temp.fecha(v_n);
+  insert into tresk_nfe.nota_fiscal_devolucao (id_nota_fiscal_devolucao, id_nota_fiscal_referenciada, id_entidade)
+  values (3011, 3001, 201);
+
+  -- Entries
+  -- 3101: purchase for resale from SP (7%), IPI 5% not credited.
+  v_n := pg_temp.doc(3101, 3, 0, 1, '55', '1', 88123, date '2025-03-04', 1, 101, p_entrada => date '2025-03-06',
+                     p_modalidade_frete => 0);
+  perform pg_temp.item(v_n, '10010', 2102, 100, 15.00, 0, 7, p_ipi => 5, p_id => 31011); -- 1500.00, ICMS 105.00, IPI 75.00
+  perform pg_temp.item(v_n, '10040', 2102, 40, 11.00, 0, 7, p_ipi => 5, p_id => 31012);  -- 440.00, ICMS 30.80, IPI 22.00
+  perform pg_temp.fecha(v_n);
+  -- 3102: use and consumption from PR (12%), DIFAL 17% - 12%.
+  v_n := pg_temp.doc(3102, 3, 0, 1, '55', '1', 45120, date '2025-03-10', 2, 103, p_entrada => date '2025-03-11');
+  perform pg_temp.item(v_n, 'M2001', 2556, 20, 25.00, 0, 12, p_difal_entrada => 17, p_pis_cofins => false, p_id => 31021);
+  perform pg_temp.fecha(v_n);                                                   -- 500.00, ICMS 60.00, DIFAL 25.00
+  -- 3103: purchase in MS, 17%.
+  v_n := pg_temp.doc(3103, 3, 0, 1, '55', '1', 7731, date '2025-03-14', 1, 108, p_entrada => date '2025-03-17');
+  perform pg_temp.item(v_n, '10010', 1102, 30, 20.00, 0, 17, p_id => 31031);   -- 600.00, ICMS 102.00
+  perform pg_temp.fecha(v_n);
+  insert into tresk_nfe.nota_fiscal_devolucao (id_nota_fiscal_devolucao, id_nota_fiscal_referenciada, id_entidade)
+  values (3009, 3103, 108);
+  -- 3104: return of sale 3001, issued by the customer.
+  v_n := pg_temp.doc(3104, 3, 0, 1, '55', '1', 3377, date '2025-03-18', 3, 201, p_entrada => date '2025-03-19',
+                     p_finalidade => 4, p_obs => 'Devolução referente à NF 501.');
+  perform pg_temp.item(v_n, '10020', 1202, 5, 8.00, 0, 17, p_id => 31041);     -- 40.00, ICMS 6.80
+  perform pg_temp.fecha(v_n);
+  insert into tresk_nfe.nota_fiscal_devolucao (id_nota_fiscal_devolucao, id_nota_fiscal_referenciada, id_entidade)
+  values (3104, 3001, 201);
+  -- 3105: CT-e of the freight of 3101, carrier in MS, 12%.
+  v_n := pg_temp.doc(3105, 3, 0, 1, '57', '1', 15501, date '2025-03-06', 4, 109, p_entrada => date '2025-03-06');
+  perform pg_temp.item(v_n, 'M2006', 1353, 1, 350.00, 0, 12, p_pis_cofins => false, p_id => 31051);
+  perform pg_temp.fecha(v_n);                                                   -- 350.00, ICMS 42.00
+  -- 3106: a February purchase booked late.
+  v_n := pg_temp.doc(3106, 3, 0, 1, '55', '1', 7702, date '2025-02-20', 1, 108, p_entrada => date '2025-03-21',
+                     p_extemporanea => 1);
+  perform pg_temp.item(v_n, '10050', 1102, 50, 7.00, 0, 17, p_id => 31061);    -- 350.00, ICMS 59.50
+  perform pg_temp.fecha(v_n);
+  -- 3107: electricity bill; a commercial establishment takes no credit.
+  v_n := pg_temp.doc(3107, 3, 0, 1, '06', '1', 2250311, date '2025-03-28', 5, 110, p_entrada => date '2025-03-31');
+  perform pg_temp.item(v_n, 'M2005', 1253, 1200, 0.85, 90, p_pis_cofins => false, p_id => 31071); -- 1020.00
+  perform pg_temp.fecha(v_n);
+  -- 3108: a repair shipment received, outside the tax books.
+  v_n := pg_temp.doc(3108, 3, 0, 1, '55', '1', 610, date '2025-03-27', 6, 105);
+  perform pg_temp.item(v_n, 'M2003', 1102, 10, 3.50, 41, p_pis_cofins => false, p_id => 31081);
+  perform pg_temp.fecha(v_n);
+
+  ----------------------------------------------------------------------------------------------
+  -- Generated documents: every company, December 2024 to December 2025.
+  ----------------------------------------------------------------------------------------------
+  perform pg_temp.gera_documentos();
+end
+$$;

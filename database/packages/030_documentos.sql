@@ -1,0 +1,285 @@
+-- Database functions that the tax files read beside the document views: the voided numbers of
+-- NF-e, NFC-e and CT-e (set-returning, one row per voided number), stock, cost and price of
+-- materials and products, the CNPJ check, and the ICMS totals of a purchase or sales note.
+-- Safe to apply again.
+
+create schema if not exists pkg_inutilizacao_nfe authorization tresk;
+create schema if not exists pkg_inutilizacao_nfce authorization tresk;
+create schema if not exists pkg_inutilizacao_cte authorization tresk;
+create schema if not exists pkg_cte authorization tresk;
+create schema if not exists pkg_custo_produto authorization tresk;
+create schema if not exists pkg_ajuste_preco_item authorization tresk;
+set local role tresk;
+
+grant usage on schema pkg_inutilizacao_nfe, pkg_inutilizacao_nfce, pkg_inutilizacao_cte, pkg_cte,
+  pkg_custo_produto, pkg_ajuste_preco_item to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- Voided numbers
+------------------------------------------------------------------------------------------------
+
+-- The NF-e numbers voided in the period (by the date the range was voided), of every company.
+-- A voided number that has its own document (an NF-e that was never authorised) is left out:
+-- the document views already list it, with situation '05'.
+create or replace function pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(p_data_inicial date, p_data_final date)
+  returns table (codigo_empresa numeric, serie varchar, numero numeric, indicador_operacao numeric)
+  language sql stable
+as $$
+  select u.codigo_empresa, u.serie::varchar, g.numero::numeric, u.indicador_operacao
+    from tresk_mat.inutilizacao_nfe u
+   cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
+   where u.data_criacao between p_data_inicial and p_data_final
+     and not exists (select 1
+                       from tresk_nfe.nota_fiscal n
+                       join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = n.id_modelo_documento_efd
+                      where n.codigo_empresa = u.codigo_empresa
+                        and n.emitente = 0
+                        and m.codigo = '55'
+                        and coalesce(n.serie, '') = u.serie
+                        and n.numero_documento = g.numero)
+   order by u.codigo_empresa, u.serie, g.numero
+$$;
+
+create or replace function pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(p_data_inicial date, p_data_final date)
+  returns table (codigo_empresa numeric, serie varchar, numero numeric)
+  language sql stable
+as $$
+  select u.codigo_empresa, u.serie::varchar, g.numero::numeric
+    from tresk_pdv.inutilizacao_nfce u
+   cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
+   where u.data_criacao between p_data_inicial and p_data_final
+     and not exists (select 1
+                       from tresk_nfe.nota_fiscal n
+                       join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = n.id_modelo_documento_efd
+                      where n.codigo_empresa = u.codigo_empresa
+                        and n.emitente = 0
+                        and m.codigo = '65'
+                        and coalesce(n.serie, '') = u.serie
+                        and n.numero_documento = g.numero)
+   order by u.codigo_empresa, u.serie, g.numero
+$$;
+
+-- Voided CT-e numbers of a company in the period. With p_consolidar_empresa_cnpj = 1 those of
+-- every company of its group (same CNPJ and state registration) count.
+create or replace function pkg_cte.ppl_inutilizacao_cte(p_codigo_empresa numeric, p_data_inicial date,
+                                                        p_data_final date,
+                                                        p_consolidar_empresa_cnpj numeric default 0)
+  returns table (serie varchar, numero numeric)
+  language sql stable
+as $$
+  select u.serie::varchar, g.numero::numeric
+    from tresk_fis.cte_inutilizacao u
+   cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
+   where u.data_criacao between p_data_inicial and p_data_final
+     and (u.codigo_empresa = p_codigo_empresa
+          or (p_consolidar_empresa_cnpj = 1
+              and u.codigo_empresa in (select g2.codigo_empresa
+                                         from tresk_fis.empresa g2, tresk_fis.empresa e
+                                        where e.codigo_empresa = p_codigo_empresa
+                                          and trim(g2.cgc) = trim(e.cgc)
+                                          and trim(g2.inscricao_estadual) = trim(e.inscricao_estadual))))
+   order by u.serie, g.numero
+$$;
+
+-- The module binds numbers as floating point.
+create or replace function pkg_cte.ppl_inutilizacao_cte(p_codigo_empresa double precision, p_data_inicial date,
+                                                        p_data_final date,
+                                                        p_consolidar_empresa_cnpj double precision default 0)
+  returns table (serie varchar, numero numeric)
+  language sql stable
+as $$
+  select * from pkg_cte.ppl_inutilizacao_cte(p_codigo_empresa::numeric, p_data_inicial, p_data_final,
+                                             p_consolidar_empresa_cnpj::numeric)
+$$;
+
+-- Voided CT-e numbers of every company (the caller keeps its own).
+create or replace function pkg_inutilizacao_cte.ppl_inutilizacao_cte(p_data_inicial date, p_data_final date)
+  returns table (codigo_empresa numeric, serie varchar, numero numeric)
+  language sql stable
+as $$
+  select u.codigo_empresa, u.serie::varchar, g.numero::numeric
+    from tresk_fis.cte_inutilizacao u
+   cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
+   where u.data_criacao between p_data_inicial and p_data_final
+   order by u.codigo_empresa, u.serie, g.numero
+$$;
+
+grant execute on function pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(date, date),
+  pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(date, date),
+  pkg_cte.ppl_inutilizacao_cte(numeric, date, date, numeric),
+  pkg_cte.ppl_inutilizacao_cte(double precision, date, date, double precision),
+  pkg_inutilizacao_cte.ppl_inutilizacao_cte(date, date) to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- Stock, cost and price
+------------------------------------------------------------------------------------------------
+
+-- Quantity of a material in a warehouse at the end of the base date.
+create or replace function tresk_mat.estoque_atual_almoxarifado(p_codigo_material numeric,
+                                                                p_codigo_almoxarifado numeric,
+                                                                p_data_base date)
+  returns numeric
+  language sql stable
+as $$
+  select coalesce(sum(m.quantidade), 0)
+    from tresk_mat.movimento_estoque m
+   where m.codigo_material = p_codigo_material
+     and m.codigo_almoxarifado = p_codigo_almoxarifado
+     and m.data_movimento <= p_data_base
+$$;
+
+-- Quantity of a material in the warehouses of a company at the end of the date.
+create or replace function tresk_mat.estoque_atual(p_codigo_material numeric, p_data_base date,
+                                                   p_codigo_empresa numeric)
+  returns numeric
+  language sql stable
+as $$
+  select coalesce(sum(m.quantidade), 0)
+    from tresk_mat.movimento_estoque m
+    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = m.codigo_almoxarifado
+   where m.codigo_material = p_codigo_material
+     and a.codigo_empresa = p_codigo_empresa
+     and m.data_movimento <= p_data_base
+$$;
+
+-- Weighted average cost of a material in the company's warehouses up to the base date: the
+-- value of the opening balances and entries over their quantity, to six decimals. Null
+-- without entries.
+create or replace function tresk_mat.custo_medio(p_codigo_material numeric, p_data_base date,
+                                                 p_codigo_empresa numeric)
+  returns numeric
+  language sql stable
+as $$
+  select round(sum(m.valor) / nullif(sum(m.quantidade), 0), 6)
+    from tresk_mat.movimento_estoque m
+    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = m.codigo_almoxarifado
+   where m.codigo_material = p_codigo_material
+     and a.codigo_empresa = p_codigo_empresa
+     and m.origem in ('I', 'E')
+     and m.quantidade > 0
+     and m.data_movimento <= p_data_base
+$$;
+
+-- Unit value of the last entry of a material up to the base date (of any company).
+create or replace function tresk_mat.f_valor_ultima_entrada(p_codigo_material numeric, p_data_base date)
+  returns numeric
+  language sql stable
+as $$
+  select round(m.valor / m.quantidade, 6)
+    from tresk_mat.movimento_estoque m
+   where m.codigo_material = p_codigo_material
+     and m.origem = 'E'
+     and m.quantidade > 0
+     and m.data_movimento <= p_data_base
+   order by m.data_movimento desc, m.id_movimento_estoque desc
+   limit 1
+$$;
+
+-- Unit cost of a product: its registered cost, else the average cost of its material in the
+-- warehouse's company.
+create or replace function pkg_custo_produto.custo_produto(p_sequencial_produto numeric, p_data_base date,
+                                                           p_codigo_almoxarifado numeric)
+  returns numeric
+  language sql stable
+as $$
+  select coalesce(nullif(p.custo, 0),
+                  tresk_mat.custo_medio(p.codigo_material, p_data_base, a.codigo_empresa))
+    from tresk_ven.produto p
+    left join tresk_mat.almoxarifado a on a.codigo_almoxarifado = p_codigo_almoxarifado
+   where p.sequencial_produto = p_sequencial_produto
+$$;
+
+-- Price of a product in a price table on a date: the latest price in effect by then.
+create or replace function pkg_ajuste_preco_item.preco_calculado_data(p_sequencial_tabela_preco numeric,
+                                                                      p_sequencial_produto numeric,
+                                                                      p_data date)
+  returns numeric
+  language sql stable
+as $$
+  select t.preco
+    from tresk_ven.tabela_preco_item t
+   where t.sequencial_tabela_preco = p_sequencial_tabela_preco
+     and t.sequencial_produto = p_sequencial_produto
+     and t.data_vigencia <= p_data
+   order by t.data_vigencia desc
+   limit 1
+$$;
+
+-- 'S' when the text holds a CNPJ with valid check digits (punctuation ignored), else 'N'.
+create or replace function tresk_mat.cnpj(p_cnpj text)
+  returns varchar
+  language plpgsql immutable parallel safe
+as $$
+declare
+  d     text := regexp_replace(coalesce(p_cnpj, ''), '[.\-/ ]', '', 'g');
+  pesos int[] := array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2];
+  soma  int;
+  dv    int;
+begin
+  if d !~ '^[0-9]{14}$' or d ~ '^(.)\1{13}$' then
+    return 'N';
+  end if;
+  for k in 1 .. 2 loop
+    soma := 0;
+    for j in 1 .. 11 + k loop
+      soma := soma + substr(d, j, 1)::int * pesos[j + 2 - k];
+    end loop;
+    dv := case when soma % 11 < 2 then 0 else 11 - soma % 11 end;
+    if dv <> substr(d, 12 + k, 1)::int then
+      return 'N';
+    end if;
+  end loop;
+  return 'S';
+end
+$$;
+
+grant execute on function tresk_mat.estoque_atual_almoxarifado(numeric, numeric, date),
+  tresk_mat.estoque_atual(numeric, date, numeric),
+  tresk_mat.custo_medio(numeric, date, numeric),
+  tresk_mat.f_valor_ultima_entrada(numeric, date),
+  pkg_custo_produto.custo_produto(numeric, date, numeric),
+  pkg_ajuste_preco_item.preco_calculado_data(numeric, numeric, date),
+  tresk_mat.cnpj(text) to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- ICMS totals of a note (the service-document records of the older layouts), by the note's
+-- sequence: of a sales note in tresk_fis, of a purchase note in tresk_mat. The rate is that
+-- of the note's first taxed item.
+------------------------------------------------------------------------------------------------
+
+create or replace function tresk_fis.base_icms(p_sequencial_nota_saida numeric)
+  returns numeric language sql stable as $$
+  select coalesce(sum(v.base_calculo_icms), 0) from tresk_fis.v_nota_saida_icms v
+   where v.sequencial_nota = p_sequencial_nota_saida
+$$;
+create or replace function tresk_fis.valor_icms(p_sequencial_nota_saida numeric)
+  returns numeric language sql stable as $$
+  select coalesce(sum(v.valor_icms), 0) from tresk_fis.v_nota_saida_icms v
+   where v.sequencial_nota = p_sequencial_nota_saida
+$$;
+create or replace function tresk_fis.aliquota_icms(p_sequencial_nota_saida numeric)
+  returns numeric language sql stable as $$
+  select coalesce((select v.aliquota_icms from tresk_fis.v_nota_saida_icms v
+                    where v.sequencial_nota = p_sequencial_nota_saida and v.valor_icms > 0
+                    order by v.numero_item limit 1), 0)
+$$;
+create or replace function tresk_mat.f_base_icms(p_sequencial_nota_entrada numeric)
+  returns numeric language sql stable as $$
+  select coalesce(sum(v.base_calculo_icms), 0) from tresk_fis.v_nota_entrada_icms v
+   where v.sequencial_nota = p_sequencial_nota_entrada
+$$;
+create or replace function tresk_mat.f_valor_icms(p_sequencial_nota_entrada numeric)
+  returns numeric language sql stable as $$
+  select coalesce(sum(v.valor_icms), 0) from tresk_fis.v_nota_entrada_icms v
+   where v.sequencial_nota = p_sequencial_nota_entrada
+$$;
+create or replace function tresk_mat.f_aliquota_icms(p_sequencial_nota_entrada numeric)
+  returns numeric language sql stable as $$
+  select coalesce((select v.aliquota_icms from tresk_fis.v_nota_entrada_icms v
+                    where v.sequencial_nota = p_sequencial_nota_entrada and v.valor_icms > 0
+                    order by v.numero_item limit 1), 0)
+$$;
+
+grant execute on function tresk_fis.base_icms(numeric), tresk_fis.valor_icms(numeric),
+  tresk_fis.aliquota_icms(numeric), tresk_mat.f_base_icms(numeric), tresk_mat.f_valor_icms(numeric),
+  tresk_mat.f_aliquota_icms(numeric) to tresk_user;
