@@ -15,23 +15,24 @@ set local role tresk;
 -- Blanks, line breaks, digits, letters
 ------------------------------------------------------------------------------------------------
 
--- Removes every blank: space, no-break space (U+00A0) and tab. Line breaks stay (see
--- retira_espacos_enter). Used on series ("1 A" -> "1A"), NCM, bar codes, postal codes, and also
--- on names and addresses of block 0, which therefore lose their inner blanks as well.
+-- Cleans the blanks of a text: leading and trailing blanks go and every run of inner blanks
+-- becomes one space (space, no-break space U+00A0 and tab count as blanks). Line breaks stay
+-- (see retira_espacos_enter). Used on names, addresses and descriptions of block 0 ("JOSE  DA
+-- SILVA " -> "JOSE DA SILVA"), and on series, NCM and bar codes, which hold no inner blanks.
 create or replace function tresk.retira_espacos(p_texto text)
   returns text
   language sql immutable strict parallel safe
 as $$
-  select nullif(translate(p_texto, E' \u00A0\t', ''), '')
+  select nullif(btrim(regexp_replace(p_texto, E'[ \u00A0\t]+', ' ', 'g'), ' '), '')
 $$;
 
--- Removes every blank as retira_espacos does and every line break (CR, LF) too: a value typed
--- in a multi-line field (a state registration pasted with its line end) becomes one token.
+-- As retira_espacos, with line breaks (CR, LF) taken as blanks too: a value typed in a
+-- multi-line field becomes one line.
 create or replace function tresk.retira_espacos_enter(p_texto text)
   returns text
   language sql immutable strict parallel safe
 as $$
-  select nullif(translate(p_texto, E' \u00A0\t\r\n', ''), '')
+  select nullif(btrim(regexp_replace(p_texto, E'[ \u00A0\t\r\n]+', ' ', 'g'), ' '), '')
 $$;
 
 -- The digits 0-9 of the text, in their order; null when it holds none.

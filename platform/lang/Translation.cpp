@@ -37,6 +37,11 @@ QString Translator::text(const QString& key) const
     return {};
 }
 
+void Translator::remove(const QString& key)
+{
+    std::erase_if(m_items, [&](const Item& i) { return i.key == key; });
+}
+
 void Translator::translate()
 {
     const int language = m_dispatcher ? m_dispatcher->activeLanguage() : Portuguese;

@@ -47,6 +47,8 @@ public:
     Translator(Dispatcher* dispatcher, QObject* owner);
     void add(const QString& key, const Texts& texts, std::function<void(const QString&)> apply = {});
     QString text(const QString& key) const;
+    // A window that sets its own text for an item it inherits drops the item.
+    void remove(const QString& key);
     void translate();
     Dispatcher* dispatcher() const { return m_dispatcher; }
 

@@ -48,16 +48,17 @@ TEST(TextFunctions, BlanksAndLineBreaks)
 {
     FISCAL_REQUIRE_DB();
     run({
-        {"retira_espacos", {t(" 1 A ")}, "1A"},                     // series key of C100
+        {"retira_espacos", {t(" 1 ")}, "1"},                        // series key of C100
         {"retira_espacos", {t("0402.10.00\t")}, "0402.10.00"},
-        {"retira_espacos", {t("JOSE DA SILVA")}, "JOSEDASILVA"},    // names lose their blanks too
-        {"retira_espacos", {t("A\u00A0B")}, "AB"},                  // no-break space
-        {"retira_espacos", {t("LINHA 1\r\nLINHA 2")}, "LINHA1\r\nLINHA2"}, // line breaks stay
+        {"retira_espacos", {t(" JOSE  DA\tSILVA ")}, "JOSE DA SILVA"}, // names keep one blank between words
+        {"retira_espacos", {t("A\u00A0\u00A0B")}, "A B"},           // no-break space
+        {"retira_espacos", {t("LINHA  1\r\nLINHA 2")}, "LINHA 1\r\nLINHA 2"}, // line breaks stay
         {"retira_espacos", {t("   ")}, std::nullopt},
         {"retira_espacos", {QVariant()}, std::nullopt},
         {"retira_espacos_enter", {t("283.479.159 \r\n")}, "283.479.159"},
         {"retira_espacos_enter", {t("ISENTO        ")}, "ISENTO"},
         {"retira_espacos_enter", {t("\r\n\t ")}, std::nullopt},
+        {"retira_espacos_enter", {t("RUA A\r\nCENTRO")}, "RUA A CENTRO"},
     });
 }
 

@@ -1,0 +1,1 @@
+select 'B001' reg, '1' ind_dad

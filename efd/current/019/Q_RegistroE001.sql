@@ -1,0 +1,1 @@
+select 'E001' reg, '0' ind_mov

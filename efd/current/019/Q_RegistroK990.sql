@@ -1,0 +1,1 @@
+select 'K990' reg, cast(:QTD_LIN_K as text) qtd_lin_k

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "efd/engine/Generator.h"
+
+#include <QDate>
+#include <QVariant>
+
+namespace efd {
+
+// The options of the layout-019 window that the run reads.
+struct Opcoes019 {
+    int finalidade = 0;            // 0 original file, 1 substitute
+    bool blocoH = false;           // "Gerar Bloco H - Inventário Físico"
+    QDate dataBase;                // inventory base date
+    QVariant contaContabil;        // codigo_conta_contabil of the inventory account, or null
+    int valorUnitario = 0;         // 0 product cost, 1 weighted average, 2 price table, 3 last entry
+    int opcaoInclusao = 0;         // 0 system values, 1 last processing, 2 empty
+    bool naoIncluirInativos = true;
+    bool editarItensH010 = false;
+};
+
+// One generation of the EFD ICMS/IPI file of a period, layouts 018 and 019: the run of the
+// generator window from opening the file to closing it, block by block.
+class Run019 : public Generator {
+public:
+    Run019(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
+           const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes019& opcoes,
+           QStringList sqlFolders = {QStringLiteral("efd/current/019")});
+
+    // Writes the whole file. On any failure the partial file is removed and the error passed on.
+    void execute();
+
+    const int v_CodigoEmpresa;
+    const int v_idApuracaoIcms;
+    const QDate v_DataInicial;
+    const QDate v_DataFinal;
+    const QString v_caminhoArquivo;
+    const Opcoes019 opcoes;
+
+    // Run state the blocks share.
+    QString v_inscricao_estadual;
+    double nSeq_TabelaPreco = 0;
+    double totalInventario = 0;   // bloco H pre-pass
+    bool temRegistroG110 = false; // Q_RegistroG110 returned a row in block 0
+
+    // Record 0000 stays open for the whole run; its further columns steer the blocks.
+    db::Query& q0000() { return query(QStringLiteral("Q_Registro0000")); }
+    int opcao0000(const QString& column); // a 0/1 switch of the 0000 row, 0 when null
+
+    // Raised by a pre-check that has told the user why (the run stops silently after
+    // "Erro ao tentar gerar o arquivo!").
+    void recusa(const QString& mensagem);
+};
+
+// The blocks and passes of the run, in the run's order; each lives in its own file.
+void passesInconsistencia(Run019& run);     // keys 12 and 16
+void preparaInventario(Run019& run);        // bloco H pre-pass (keys 13, 6, 10, 11)
+void registro0000(Run019& run);
+void passe1400(Run019& run);                // units of record 1400 (key 11)
+void registros0001a0005(Run019& run);
+void registro0015e0100(Run019& run);
+void passeBlocoK(Run019& run);              // keys 6, 10, 11, 13, 14, 15, 92
+void passes1601e1100(Run019& run);          // keys 13, 11
+void passeC100C160(Run019& run);            // key 13
+void registro0150(Run019& run);
+void registros0190a0305(Run019& run);
+void registros0400a0600(Run019& run);
+void blocoB(Run019& run);
+void blocoC(Run019& run);
+void blocoD(Run019& run);
+void blocoE(Run019& run);
+void blocoG(Run019& run);
+void blocoH(Run019& run);
+void blocoK(Run019& run);
+void bloco1(Run019& run);
+
+} // namespace efd

@@ -1,0 +1,78 @@
+#include "efd/engine/Generator.h"
+
+#include "SqlCatalog.h"
+
+namespace efd {
+
+Generator::Generator(db::Connection& connection, QStringList sqlFolders)
+    : m_conn(connection), m_folders(std::move(sqlFolders)), m_file(connection)
+{
+}
+
+Generator::~Generator() = default;
+
+bool Generator::hasQuery(const QString& name) const
+{
+    for (const QString& folder : m_folders)
+        if (fiscal::sqlExists(folder + u'/' + name + QStringLiteral(".sql")))
+            return true;
+    return false;
+}
+
+db::Query& Generator::query(const QString& name)
+{
+    auto it = m_queries.find(name);
+    if (it != m_queries.end())
+        return **it;
+    auto q = std::make_shared<db::Query>(m_conn, fiscal::sqlFromLayers(m_folders, name));
+    q->objectName = name;
+    q->prepared = true;
+    m_queries.insert(name, q);
+    return *q;
+}
+
+void Generator::setParam(const QString& name, const QVariant& value)
+{
+    m_params.insert(name.toLower(), value);
+}
+
+QVariant Generator::param(const QString& name) const
+{
+    return m_params.value(name.toLower());
+}
+
+db::Query& Generator::open(const QString& name, const QVariantMap& extra)
+{
+    db::Query& q = query(name);
+    q.close();
+    for (db::Param& p : q.params()) {
+        const QString key = p.name().toLower();
+        bool found = false;
+        for (auto e = extra.constBegin(); e != extra.constEnd(); ++e)
+            if (e.key().compare(p.name(), Qt::CaseInsensitive) == 0) {
+                p.setValue(e.value());
+                found = true;
+                break;
+            }
+        if (!found && m_params.contains(key))
+            p.setValue(m_params.value(key));
+    }
+    q.open();
+    return q;
+}
+
+int Generator::writeRecord(const QString& name, int n, const QString& code, const std::function<void()>& perRow,
+                           const QVariantMap& extra)
+{
+    db::Query& q = open(name, extra);
+    return m_file.writeGroup(q, n, code, perRow);
+}
+
+void Generator::writeOpener(const QString& name, const QString& code, bool temMovimento)
+{
+    m_file.startBlock();
+    db::Query& q = open(name, {{QStringLiteral("tem_movimento"), temMovimento ? 1 : 0}});
+    m_file.writeGroup(q, 2, code);
+}
+
+} // namespace efd

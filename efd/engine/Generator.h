@@ -1,0 +1,52 @@
+#pragma once
+
+#include "efd/engine/EfdFile.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+namespace efd {
+
+// What every EFD generator run shares: the file, the record queries of its layout (the .sql
+// files of the layout's folder, falling back to the layouts it derives from), and the run's
+// parameter values, which every query takes by name.
+class Generator {
+public:
+    // sqlFolders: the layout's own folder first, then those it derives from.
+    Generator(db::Connection& connection, QStringList sqlFolders);
+    virtual ~Generator();
+
+    db::Connection& connection() const { return m_conn; }
+    EfdFile& file() { return m_file; }
+
+    // The record query of that name (created once per run, kept prepared).
+    db::Query& query(const QString& name);
+    bool hasQuery(const QString& name) const;
+
+    // Values every query of the run takes by parameter name (codigo_empresa, id_apuracao_icms,
+    // data_inicial, data_final ...). Names compare without case.
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const;
+
+    // Closes the query, gives each of its parameters the run's value of that name (then the
+    // extra values, which win), and opens it.
+    db::Query& open(const QString& name, const QVariantMap& extra = {});
+    // Opens the record query and writes every row (perRow after each line), then stores the count.
+    int writeRecord(const QString& name, int n, const QString& code, const std::function<void()>& perRow = {},
+                    const QVariantMap& extra = {});
+    // X001 with the data indicator: tem_movimento 1 when the block has data.
+    void writeOpener(const QString& name, const QString& code, bool temMovimento);
+
+private:
+    db::Connection& m_conn;
+    QStringList m_folders;
+    EfdFile m_file;
+    QHash<QString, std::shared_ptr<db::Query>> m_queries;
+    QVariantMap m_params; // lower-case names
+};
+
+} // namespace efd
