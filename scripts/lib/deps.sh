@@ -7,7 +7,7 @@ FISCAL_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpq-dev postgresql-15 postgresql-client-15
   googletest libgtest-dev libgmock-dev
-  libxlsxwriter-dev zlib1g-dev unzip
+  libxlsxwriter-dev zlib1g-dev unzip poppler-utils
 )
 
 ensure_packages() {

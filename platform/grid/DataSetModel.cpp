@@ -1,0 +1,789 @@
+#include "grid/DataSetModel.h"
+
+#include "grid/Format.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace grid {
+
+namespace {
+
+const db::Cell kNull;
+
+bool numericVariant(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool sameValue(const QVariant& cellValue, const QVariant& wanted)
+{
+    if (!cellValue.isValid() || !wanted.isValid())
+        return false;
+    if (numericVariant(wanted)) {
+        bool ok = false;
+        const double a = cellValue.typeId() == QMetaType::QString
+            ? cellValue.toString().trimmed().replace(u',', u'.').toDouble(&ok)
+            : (ok = true, cellValue.toDouble());
+        return ok && a == wanted.toDouble();
+    }
+    return cellValue.toString() == wanted.toString();
+}
+
+// Exact sum of numeric texts as a scaled 128-bit integer; falls back to double beyond that.
+__extension__ typedef __int128 Int128;
+
+class ExactSum {
+public:
+    void add(QByteArrayView text)
+    {
+        if (m_inexact) {
+            m_double += text.toDouble();
+            return;
+        }
+        bool negative = false;
+        qsizetype i = 0;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            negative = text[i++] == '-';
+        Int128 mantissa = 0;
+        int scale = 0;
+        bool point = false;
+        int digits = 0;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '.' && !point) {
+                point = true;
+            } else if (c >= '0' && c <= '9') {
+                mantissa = mantissa * 10 + (c - '0');
+                if (point)
+                    ++scale;
+                if (mantissa != 0)
+                    ++digits;
+            } else {
+                // exponent form (float text) or anything unexpected
+                goInexact();
+                m_double += text.toDouble();
+                return;
+            }
+        }
+        if (scale > 18 || digits > 20) {
+            goInexact();
+            m_double += text.toDouble();
+            return;
+        }
+        while (m_scale < scale) {
+            m_sum *= 10;
+            ++m_scale;
+        }
+        while (scale < m_scale) {
+            mantissa *= 10;
+            ++scale;
+        }
+        m_sum += negative ? -mantissa : mantissa;
+        if (m_sum > kLimit || m_sum < -kLimit)
+            goInexact();
+    }
+    QString text() const
+    {
+        if (m_inexact)
+            return decimalTextOf(m_double);
+        Int128 v = m_sum;
+        const bool negative = v < 0;
+        if (negative)
+            v = -v;
+        QString digits;
+        do {
+            digits.prepend(QChar(u'0' + static_cast<int>(v % 10)));
+            v /= 10;
+        } while (v != 0);
+        if (digits.size() <= m_scale)
+            digits.prepend(QString(m_scale - digits.size() + 1, u'0'));
+        if (m_scale > 0)
+            digits.insert(digits.size() - m_scale, u'.');
+        return negative ? u'-' + digits : digits;
+    }
+    double toDouble() const { return m_inexact ? m_double : text().toDouble(); }
+
+private:
+    void goInexact()
+    {
+        if (!m_inexact)
+            m_double = text().toDouble();
+        m_inexact = true;
+    }
+    static constexpr Int128 kLimit = static_cast<Int128>(1000000000000000000LL) * 1000000000000000000LL;
+    Int128 m_sum = 0;
+    int m_scale = 0;
+    bool m_inexact = false;
+    double m_double = 0;
+};
+
+struct Changing {
+    int& depth;
+    explicit Changing(int& d) : depth(d) { ++depth; }
+    ~Changing() { --depth; }
+    Changing(const Changing&) = delete;
+    Changing& operator=(const Changing&) = delete;
+};
+
+} // namespace
+
+DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+DataSetModel::~DataSetModel() { detach(); }
+
+db::Query* DataSetModel::dataSet() const { return m_alive.expired() ? nullptr : m_query; }
+
+void DataSetModel::detach()
+{
+    if (db::Query* q = dataSet())
+        q->removeListener(m_listener);
+    m_query = nullptr;
+    m_alive.reset();
+    m_listener = 0;
+}
+
+void DataSetModel::setDataSet(db::Query* query)
+{
+    if (query && query == dataSet())
+        return;
+    Changing changing(m_changing);
+    beginResetModel();
+    detach();
+    if (query) {
+        // The listener holds the only strong reference: when the data set dies with it, m_alive expires.
+        auto token = std::make_shared<char>(0);
+        m_alive = token;
+        m_query = query;
+        m_listener = query->addListener([this, token](db::Query&) { onNotify(); });
+    }
+    rebuild();
+    endResetModel();
+    emit dataSetChanged();
+}
+
+void DataSetModel::setColumns(std::vector<Column> columns)
+{
+    Changing changing(m_changing);
+    beginResetModel();
+    m_auto = columns.empty();
+    m_columns = std::move(columns);
+    rebuild();
+    endResetModel();
+    emit dataSetChanged();
+}
+
+int DataSetModel::findColumn(const QString& fieldName) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+DataSetModel::Snapshot DataSetModel::snapshot() const
+{
+    Snapshot s;
+    db::Query* q = dataSet();
+    if (!q || !q->active())
+        return s;
+    s.active = true;
+    s.count = q->recordCount();
+    s.state = q->state();
+    s.cur = q->recNo() - 1;
+    return s;
+}
+
+void DataSetModel::rebuild()
+{
+    db::Query* q = dataSet();
+    m_snap = snapshot();
+    if (m_auto && q && m_snap.active) {
+        m_columns.clear();
+        for (int i = 0; i < q->fieldCount(); ++i) {
+            Column c;
+            c.fieldName = q->field(i).fieldName();
+            c.caption = c.fieldName;
+            c.objectName = c.fieldName;
+            m_columns.push_back(c);
+        }
+    }
+    m_fieldIdx.assign(m_columns.size(), -1);
+    if (q && m_snap.active) {
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            if (db::Field* f = q->findField(m_columns[i].fieldName))
+                m_fieldIdx[i] = f->index();
+    }
+    m_order.resize(static_cast<size_t>(m_snap.count));
+    std::iota(m_order.begin(), m_order.end(), 0);
+    m_insertRow = -1;
+    m_insertData = 0;
+    if (m_snap.active && m_snap.state == db::DataSetState::Insert) {
+        m_insertData = std::max(m_snap.cur, 0);
+        m_insertRow = m_insertData;
+    }
+    if (m_sortColumn >= static_cast<int>(m_columns.size()))
+        m_sortColumn = -1;
+    sortOrderOnly();
+    if (m_insertRow >= 0 && m_snap.count > 0)
+        m_insertRow = m_inverse[static_cast<size_t>(std::min(m_insertData, m_snap.count - 1))];
+    rememberCurrentCells();
+}
+
+void DataSetModel::fullReset()
+{
+    Changing changing(m_changing);
+    beginResetModel();
+    rebuild();
+    endResetModel();
+    emit dataSetChanged();
+}
+
+void DataSetModel::rebuildInverse()
+{
+    m_inverse.assign(m_order.size(), 0);
+    for (size_t i = 0; i < m_order.size(); ++i)
+        m_inverse[static_cast<size_t>(m_order[i])] = static_cast<int>(i);
+}
+
+void DataSetModel::onNotify()
+{
+    db::Query* q = dataSet();
+    if (!q)
+        return;
+    Changing changing(m_changing);
+    const Snapshot now = snapshot();
+    const Snapshot prev = m_snap;
+    if (now.active != prev.active) {
+        fullReset();
+        return;
+    }
+    if (!now.active)
+        return;
+    const bool wasInsert = prev.state == db::DataSetState::Insert;
+    const bool isInsert = now.state == db::DataSetState::Insert;
+    const int lastColumn = std::max(columnCount() - 1, 0);
+
+    if (wasInsert && !isInsert && now.count == prev.count + 1 && m_insertRow >= 0) {
+        // The record being inserted was posted: it takes the data row it was inserted at.
+        const int pos = std::clamp(m_insertData, 0, now.count - 1);
+        for (int& d : m_order)
+            if (d >= pos)
+                ++d;
+        const int row = m_insertRow;
+        m_order.insert(m_order.begin() + row, pos);
+        m_insertRow = -1;
+        rebuildInverse();
+        m_snap = now;
+        emit dataChanged(index(row, 0), index(row, lastColumn));
+    } else if (wasInsert && !isInsert && now.count == prev.count && m_insertRow >= 0) {
+        const int row = m_insertRow;
+        beginRemoveRows({}, row, row);
+        m_insertRow = -1;
+        m_snap = now;
+        endRemoveRows();
+    } else if (!wasInsert && isInsert && now.count == prev.count) {
+        m_insertData = std::max(now.cur, 0);
+        const int row = now.count == 0 ? 0 : m_inverse[static_cast<size_t>(std::min(m_insertData, now.count - 1))];
+        beginInsertRows({}, row, row);
+        m_insertRow = row;
+        m_snap = now;
+        endInsertRows();
+    } else if (!wasInsert && !isInsert && now.count == prev.count - 1 && prev.cur >= 0 && prev.cur < prev.count) {
+        const int gone = prev.cur;
+        const int row = m_inverse[static_cast<size_t>(gone)];
+        beginRemoveRows({}, row, row);
+        m_order.erase(m_order.begin() + row);
+        for (int& d : m_order)
+            if (d > gone)
+                --d;
+        rebuildInverse();
+        m_snap = now;
+        endRemoveRows();
+    } else if (now.count == prev.count && wasInsert == isInsert) {
+        m_snap = now;
+        const bool editing = now.state == db::DataSetState::Edit || prev.state == db::DataSetState::Edit || isInsert;
+        if (editing && now.cur == prev.cur) {
+            // Only the cells whose value changed: an open cell editor keeps what is being typed.
+            const int row = currentViewRow();
+            for (int c = 0; row >= 0 && c < columnCount(); ++c) {
+                const size_t i = static_cast<size_t>(c);
+                if (i >= m_cells.size() || m_cells[i] != cell(row, fieldIndex(c)))
+                    emit dataChanged(index(row, c), index(row, c));
+            }
+        } else if (rowCount() > 0) {
+            // a scroll, or the cache put back (cancelUpdates): cheap for the view either way
+            emit dataChanged(index(0, 0), index(rowCount() - 1, lastColumn));
+        }
+    } else {
+        fullReset();
+        return;
+    }
+    rememberCurrentCells();
+    if (rowIndicator && rowCount() > 0)
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    emit dataSetChanged();
+}
+
+void DataSetModel::rememberCurrentCells()
+{
+    m_cells.clear();
+    const int row = currentViewRow();
+    if (row < 0)
+        return;
+    for (int c = 0; c < columnCount(); ++c)
+        m_cells.push_back(cell(row, fieldIndex(c)));
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(m_order.size()) + (m_insertRow >= 0 ? 1 : 0);
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+int DataSetModel::dataRow(int viewRow) const
+{
+    if (viewRow < 0 || viewRow >= rowCount())
+        return -2;
+    if (m_insertRow >= 0) {
+        if (viewRow == m_insertRow)
+            return -1;
+        if (viewRow > m_insertRow)
+            --viewRow;
+    }
+    return m_order[static_cast<size_t>(viewRow)];
+}
+
+int DataSetModel::viewRow(int dataRow) const
+{
+    if (dataRow == -1)
+        return m_insertRow;
+    if (dataRow < 0 || dataRow >= static_cast<int>(m_inverse.size()))
+        return -1;
+    int row = m_inverse[static_cast<size_t>(dataRow)];
+    if (m_insertRow >= 0 && row >= m_insertRow)
+        ++row;
+    return row;
+}
+
+int DataSetModel::currentViewRow() const
+{
+    if (!m_snap.active)
+        return -1;
+    if (m_insertRow >= 0)
+        return m_insertRow;
+    return viewRow(m_snap.cur);
+}
+
+int DataSetModel::fieldIndex(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(m_fieldIdx.size()))
+        return -1;
+    return m_fieldIdx[static_cast<size_t>(column)];
+}
+
+db::Field* DataSetModel::fieldOf(int column) const
+{
+    db::Query* q = dataSet();
+    const int fi = fieldIndex(column);
+    if (!q || !q->active() || fi < 0 || fi >= q->fieldCount())
+        return nullptr;
+    return &q->field(fi);
+}
+
+db::FieldType DataSetModel::fieldType(int column) const
+{
+    db::Field* f = fieldOf(column);
+    return f ? f->dataType() : db::FieldType::Unknown;
+}
+
+const db::Cell& DataSetModel::cell(int viewRow, int fi) const
+{
+    db::Query* q = dataSet();
+    if (!q || !q->active() || fi < 0)
+        return kNull;
+    const int d = dataRow(viewRow);
+    if (d == -1)
+        return q->currentCell(fi);
+    if (d < 0)
+        return kNull;
+    if (q->state() == db::DataSetState::Edit && d == q->recNo() - 1)
+        return q->currentCell(fi);
+    return q->cellAt(d, fi);
+}
+
+QString DataSetModel::displayText(int viewRow, int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return {};
+    const Column& c = m_columns[static_cast<size_t>(column)];
+    const db::Cell& v = cell(viewRow, fieldIndex(column));
+    if (!v)
+        return {};
+    const db::FieldType t = fieldType(column);
+    if (!c.displayFormat.isEmpty()) {
+        if (db::isNumericType(t))
+            return formatNumber(c.displayFormat, QString::fromLatin1(*v));
+        if (t == db::FieldType::Date || t == db::FieldType::DateTime)
+            return formatDateTime(c.displayFormat, db::cellToVariant(v, db::FieldType::DateTime).toDateTime());
+    }
+    return db::cellDisplayText(v, t);
+}
+
+QString DataSetModel::editText(int viewRow, int column) const
+{
+    const db::Cell& v = cell(viewRow, fieldIndex(column));
+    return v ? db::cellDisplayText(v, fieldType(column)) : QString();
+}
+
+bool DataSetModel::isChecked(int viewRow, int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return false;
+    const db::Cell& v = cell(viewRow, fieldIndex(column));
+    if (!v)
+        return false;
+    return sameValue(db::cellToVariant(v, fieldType(column)), m_columns[static_cast<size_t>(column)].checkedValue);
+}
+
+bool DataSetModel::isEditable(int column) const
+{
+    if (m_readOnly || column < 0 || column >= columnCount() || m_columns[static_cast<size_t>(column)].readOnly)
+        return false;
+    db::Field* f = fieldOf(column);
+    return f && !f->isCalculated() && !f->isBlob();
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= columnCount())
+        return {};
+    const Column& c = m_columns[static_cast<size_t>(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return c.checkBox ? QVariant() : QVariant(displayText(index.row(), index.column()));
+    case Qt::EditRole:
+        return c.checkBox ? QVariant(isChecked(index.row(), index.column())) : QVariant(editText(index.row(), index.column()));
+    case Qt::CheckStateRole:
+        if (!c.checkBox)
+            return {};
+        return isChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole: {
+        if (c.checkBox)
+            return static_cast<int>(Qt::AlignCenter);
+        Qt::Alignment a = c.alignment;
+        if (!(a & Qt::AlignHorizontal_Mask))
+            a |= db::isNumericType(fieldType(index.column())) ? Qt::AlignRight : Qt::AlignLeft;
+        if (!(a & Qt::AlignVertical_Mask))
+            a |= Qt::AlignVCenter;
+        return static_cast<int>(a);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= columnCount())
+            return {};
+        const Column& c = m_columns[static_cast<size_t>(section)];
+        if (role == Qt::DisplayRole)
+            return c.caption.isEmpty() ? c.fieldName : c.caption;
+        if (role == Qt::TextAlignmentRole && c.headerAlignment) {
+            Qt::Alignment a = c.headerAlignment;
+            if (!(a & Qt::AlignVertical_Mask))
+                a |= Qt::AlignVCenter;
+            return static_cast<int>(a);
+        }
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        if (!rowIndicator)
+            return QString();
+        if (section == m_insertRow)
+            return QStringLiteral("*");
+        if (section == currentViewRow())
+            return m_snap.state == db::DataSetState::Edit ? QStringLiteral("I") : QStringLiteral("\u25B8");
+        return QString();
+    }
+    if (role == Qt::TextAlignmentRole)
+        return static_cast<int>(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!isEditable(index.column()))
+        return f;
+    return f | (m_columns[static_cast<size_t>(index.column())].checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+void DataSetModel::report(std::exception_ptr e) const
+{
+    if (errorHandler)
+        errorHandler(e);
+}
+
+void DataSetModel::moveTo(int viewRow)
+{
+    db::Query* q = dataSet();
+    if (!q || !q->active() || viewRow < 0 || viewRow >= rowCount() || viewRow == currentViewRow())
+        return;
+    if (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert)
+        q->post(); // the rows may shift: the model row stays the row the user chose
+    if (viewRow == currentViewRow())
+        return;
+    const int d = dataRow(viewRow);
+    if (d >= 0)
+        q->setRecNo(d + 1);
+}
+
+void DataSetModel::beginEdit(int viewRow)
+{
+    db::Query* q = dataSet();
+    if (!q || !q->active())
+        return;
+    try {
+        moveTo(viewRow);
+        if (currentViewRow() == viewRow && q->state() == db::DataSetState::Browse)
+            q->edit();
+    } catch (...) {
+        report(std::current_exception());
+    }
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || !isEditable(index.column()))
+        return false;
+    const Column& c = m_columns[static_cast<size_t>(index.column())];
+    if (role == Qt::CheckStateRole && !c.checkBox)
+        return false;
+    if (role != Qt::CheckStateRole && role != Qt::EditRole)
+        return false;
+    try {
+        db::Query* q = dataSet();
+        moveTo(index.row());
+        if (currentViewRow() != index.row())
+            return false;
+        db::Field* f = fieldOf(index.column());
+        if (!f)
+            return false;
+        if (c.checkBox) {
+            const bool checked = role == Qt::CheckStateRole
+                ? static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked
+                : value.toBool();
+            if (q->state() == db::DataSetState::Browse)
+                q->edit();
+            f->setValue(checked ? c.checkedValue : c.uncheckedValue);
+            q->post();
+            return true;
+        }
+        const QString text = value.toString();
+        if (text == editText(index.row(), index.column()))
+            return true; // an editor closed without a change does not start an edit
+        if (q->state() == db::DataSetState::Browse)
+            q->edit();
+        f->setValue(text);
+        return true;
+    } catch (...) {
+        report(std::current_exception());
+        return false;
+    }
+}
+
+bool DataSetModel::submit()
+{
+    db::Query* q = dataSet();
+    if (!q || !q->active())
+        return true;
+    if (q->state() != db::DataSetState::Edit && q->state() != db::DataSetState::Insert)
+        return true;
+    try {
+        q->post();
+        return true;
+    } catch (...) {
+        report(std::current_exception());
+        return false;
+    }
+}
+
+bool DataSetModel::lessThan(int fi, db::FieldType type, int a, int b) const
+{
+    db::Query* q = dataSet();
+    const db::Cell& x = q->cellAt(a, fi);
+    const db::Cell& y = q->cellAt(b, fi);
+    if (!x || !y)
+        return !x && y; // nulls first
+    if (db::isNumericType(type))
+        return x->toDouble() < y->toDouble();
+    if (type == db::FieldType::String || type == db::FieldType::Unknown) {
+        const QString sx = QString::fromUtf8(*x), sy = QString::fromUtf8(*y);
+        const int c = sx.compare(sy, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : sx < sy;
+    }
+    return *x < *y; // ISO dates and times, booleans: their text orders them
+}
+
+void DataSetModel::sortOrderOnly()
+{
+    db::Query* q = dataSet();
+    const int fi = fieldIndex(m_sortColumn);
+    if (q && q->active() && m_sortColumn >= 0 && fi >= 0) {
+        const db::FieldType t = fieldType(m_sortColumn);
+        const bool desc = m_sortOrder == Qt::DescendingOrder;
+        std::stable_sort(m_order.begin(), m_order.end(),
+                         [&](int a, int b) { return desc ? lessThan(fi, t, b, a) : lessThan(fi, t, a, b); });
+    }
+    rebuildInverse();
+}
+
+void DataSetModel::sort(int column, Qt::SortOrder order)
+{
+    db::Query* q = dataSet();
+    if (!q || !q->active() || column < 0 || column >= columnCount())
+        return;
+    if (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert)
+        q->post();
+    Changing changing(m_changing);
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> rows;
+    rows.reserve(static_cast<size_t>(before.size()));
+    for (const QModelIndex& i : before)
+        rows.push_back(dataRow(i.row()));
+    m_sortColumn = column;
+    m_sortOrder = order;
+    sortOrderOnly();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const int r = viewRow(rows[static_cast<size_t>(i)]);
+        after << (r < 0 ? QModelIndex() : index(r, before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    emit dataSetChanged();
+}
+
+void DataSetModel::clearSort()
+{
+    if (m_sortColumn < 0)
+        return;
+    m_sortColumn = -1;
+    fullReset();
+}
+
+DataSetModel::Totals DataSetModel::totals(int column) const
+{
+    Totals out;
+    if (column < 0 || column >= columnCount())
+        return out;
+    out.kind = m_columns[static_cast<size_t>(column)].footer;
+    const int fi = fieldIndex(column);
+    if (out.kind == Summary::None || fi < 0)
+        return out;
+    out.type = fieldType(column);
+    ExactSum sum;
+    const int rows = rowCount();
+    for (int r = 0; r < rows; ++r) {
+        const db::Cell& v = cell(r, fi);
+        if (!v)
+            continue;
+        ++out.count;
+        if (out.kind == Summary::Sum || out.kind == Summary::Average) {
+            if (db::isNumericType(out.type)) {
+                sum.add(QByteArrayView(*v));
+            } else {
+                QString s = QString::fromUtf8(*v).trimmed();
+                s.replace(u',', u'.');
+                sum.add(QByteArrayView(decimalTextOf(s.toDouble()).toLatin1()));
+            }
+        } else if (out.kind == Summary::Min || out.kind == Summary::Max) {
+            if (!out.best) {
+                out.best = &v;
+                continue;
+            }
+            bool less;
+            if (db::isNumericType(out.type))
+                less = v->toDouble() < (*out.best)->toDouble();
+            else if (out.type == db::FieldType::String)
+                less = QString::fromUtf8(*v).compare(QString::fromUtf8(**out.best), Qt::CaseInsensitive) < 0;
+            else
+                less = *v < **out.best; // ISO text orders dates and times
+            if ((out.kind == Summary::Min) == less)
+                out.best = &v;
+        }
+    }
+    out.sum = sum.text();
+    if (out.count > 0)
+        out.average = sum.toDouble() / static_cast<double>(out.count);
+    return out;
+}
+
+QVariant DataSetModel::summaryValue(int column) const
+{
+    const Totals t = totals(column);
+    switch (t.kind) {
+    case Summary::Count: return t.count;
+    case Summary::Sum: return t.sum;
+    case Summary::Average: return t.count == 0 ? QVariant() : QVariant(t.average);
+    case Summary::Min:
+    case Summary::Max: return t.best ? db::cellToVariant(*t.best, t.type) : QVariant();
+    case Summary::None: break;
+    }
+    return {};
+}
+
+QString DataSetModel::summaryText(int column) const
+{
+    const Totals t = totals(column);
+    if (t.kind == Summary::None)
+        return {};
+    const QString& fmt = m_columns[static_cast<size_t>(column)].footerFormat;
+    auto number = [&](const QString& decimal) {
+        return fmt.isEmpty() ? db::decimalTextToDisplay(decimal) : formatNumber(fmt, decimal);
+    };
+    switch (t.kind) {
+    case Summary::Count: return number(QString::number(t.count));
+    case Summary::Sum: return number(t.sum);
+    case Summary::Average: return t.count == 0 ? QString() : number(decimalTextOf(t.average));
+    case Summary::Min:
+    case Summary::Max:
+        if (!t.best)
+            return {};
+        if (db::isNumericType(t.type))
+            return number(QString::fromLatin1(**t.best));
+        if (!fmt.isEmpty() && (t.type == db::FieldType::Date || t.type == db::FieldType::DateTime))
+            return formatDateTime(fmt, db::cellToVariant(*t.best, db::FieldType::DateTime).toDateTime());
+        return db::cellDisplayText(*t.best, t.type);
+    case Summary::None: break;
+    }
+    return {};
+}
+
+} // namespace grid

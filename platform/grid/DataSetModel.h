@@ -1,0 +1,143 @@
+#pragma once
+
+#include "db/Query.h"
+#include "grid/GridColumn.h"
+
+#include <QAbstractTableModel>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace grid {
+
+// A table model over a data set (db::Query): one row per fetched record, plus the record being
+// inserted while the data set is in insert state; one column per grid::Column.
+//
+// It follows the data set through db::Query::addListener: opening, closing and refreshing reset
+// the model; editing, posting, inserting and deleting change single rows. Edits made through the
+// model go to the data set: setData puts the current record into edit and sets the field;
+// submit() posts it. The data set may die before the model: the model then shows nothing.
+class DataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DataSetModel(QObject* parent = nullptr);
+    ~DataSetModel() override;
+
+    void setDataSet(db::Query* query);
+    db::Query* dataSet() const; // null when none is set or the one set has been destroyed
+
+    // No columns: one per field of the data set, rebuilt whenever it opens.
+    void setColumns(std::vector<Column> columns);
+    const std::vector<Column>& columns() const { return m_columns; }
+    Column& column(int index) { return m_columns.at(static_cast<size_t>(index)); }
+    bool autoColumns() const { return m_auto; }
+    int findColumn(const QString& fieldName) const;
+    // The field a column shows (null when the data set is closed or has no such field).
+    db::Field* fieldOf(int column) const;
+
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+    bool isEditable(int column) const;
+
+    // Model rows against data set rows (0-based); -1 stands for the record being inserted.
+    int dataRow(int viewRow) const;
+    int viewRow(int dataRow) const;
+    int currentViewRow() const;
+    int insertRow() const { return m_insertRow; }
+
+    // The text a cell shows (formatted), and the text an editor starts with.
+    QString displayText(int viewRow, int column) const;
+    QString editText(int viewRow, int column) const;
+    bool isChecked(int viewRow, int column) const;
+
+    // Makes the record of a model row the data set's current record, posting a pending edit of
+    // another record first. Throws what the data set throws.
+    void moveTo(int viewRow);
+    // The record of a model row into edit state (what typing in one of its cells does); errors
+    // go to errorHandler.
+    void beginEdit(int viewRow);
+
+    // Footer summary of a column over every row shown (the record being edited with its new
+    // values): its value (a decimal text for sums of exact numbers) and its formatted text.
+    QVariant summaryValue(int column) const;
+    QString summaryText(int column) const;
+
+    // Client-side sort: reorders the rows shown, not the data set. Kept across reopening.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    void clearSort();
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+    // True while the model reports a change of the data set (views must not move it then).
+    bool isChanging() const { return m_changing > 0; }
+
+    // Where exceptions of edits made through the model go (setData, submit cannot throw).
+    std::function<void(std::exception_ptr)> errorHandler;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool submit() override; // posts the data set's pending edit
+    void revert() override {}
+
+    // Row indicator texts in the vertical header (the plain grid's indicator column).
+    bool rowIndicator = false;
+
+signals:
+    // After every change the data set reported (and after setDataSet).
+    void dataSetChanged();
+
+private:
+    struct Totals {
+        Summary kind = Summary::None;
+        db::FieldType type = db::FieldType::Unknown;
+        qlonglong count = 0;
+        QString sum;
+        double average = 0;
+        const db::Cell* best = nullptr;
+    };
+    Totals totals(int column) const;
+    struct Snapshot {
+        bool active = false;
+        int count = 0;
+        db::DataSetState state = db::DataSetState::Inactive;
+        int cur = -1;
+    };
+    Snapshot snapshot() const;
+    void onNotify();
+    void rebuild();          // inside a reset: columns, field indexes, order
+    void fullReset();
+    void rebuildInverse();
+    void sortOrderOnly();    // sorts m_order by the current sort (no signals)
+    void detach();
+    void rememberCurrentCells();
+    void report(std::exception_ptr e) const;
+    const db::Cell& cell(int viewRow, int fieldIndex) const;
+    int fieldIndex(int column) const;
+    db::FieldType fieldType(int column) const;
+    bool lessThan(int fieldIndex, db::FieldType type, int a, int b) const;
+
+    db::Query* m_query = nullptr;
+    std::weak_ptr<char> m_alive; // expires when the data set (which holds our listener) dies
+    int m_listener = 0;
+    std::vector<Column> m_columns;
+    bool m_auto = true;
+    std::vector<int> m_fieldIdx;
+    std::vector<int> m_order;   // model row (without the insert row) -> data row
+    std::vector<int> m_inverse; // data row -> model row (without the insert row)
+    int m_insertRow = -1;       // model row of the record being inserted
+    int m_insertData = 0;       // data row the inserted record will take when posted
+    Snapshot m_snap;
+    std::vector<db::Cell> m_cells; // the current record's cells as last reported
+    bool m_readOnly = false;
+    int m_changing = 0;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};
+
+} // namespace grid

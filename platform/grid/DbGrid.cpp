@@ -1,0 +1,726 @@
+#include "grid/DbGrid.h"
+
+#include "db/Error.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "grid/DataSetModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace grid {
+
+namespace {
+
+DbGrid::ErrorHandler& errorHandler()
+{
+    static DbGrid::ErrorHandler handler;
+    return handler;
+}
+
+bool isEditing(db::Query* q)
+{
+    return q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
+}
+
+// Check boxes drawn in the middle of the cell; a click anywhere in the cell (or Space) toggles.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask);
+            // Typing in a cell puts the record into edit, as typing in a data-aware edit does.
+            auto* model = const_cast<DataSetModel*>(static_cast<const DataSetModel*>(index.model()));
+            const QPersistentModelIndex cell(index);
+            QObject::connect(e, &QLineEdit::textEdited, e, [model, cell] {
+                if (cell.isValid())
+                    model->beginEdit(cell.row());
+            });
+        }
+        return w;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!index.data(Qt::CheckStateRole).isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const Qt::CheckState state = opt.checkState;
+        opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        QStyleOptionViewItem check = option;
+        check.features |= QStyleOptionViewItem::HasCheckIndicator;
+        QRect r = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &check, widget);
+        r.moveCenter(option.rect.center());
+        check.rect = r;
+        check.state = option.state & ~QStyle::State_HasFocus;
+        check.state |= state == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        if (!(index.flags() & Qt::ItemIsUserCheckable))
+            check.state &= ~QStyle::State_Enabled;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (!index.data(Qt::CheckStateRole).isValid())
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const bool editable = (index.flags() & Qt::ItemIsUserCheckable) && (index.flags() & Qt::ItemIsEnabled);
+        bool toggle = false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            toggle = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+                && option.rect.contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::MouseButtonDblClick:
+            return true; // no editor over a check box
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            toggle = key == Qt::Key_Space || key == Qt::Key_Select;
+            if (!toggle)
+                return false;
+            break;
+        }
+        default:
+            return false;
+        }
+        if (!toggle || !editable)
+            return toggle;
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+};
+
+} // namespace
+
+// ---- internal widgets ------------------------------------------------------------------------
+
+class GridView : public QTableView {
+public:
+    explicit GridView(DbGrid* grid) : QTableView(grid), m_grid(grid) {}
+
+    bool isEditingCell() const { return state() == EditingState; }
+
+    // Writes an open cell editor's text into the record it edits (before the data set posts).
+    void commitCellEditor()
+    {
+        if (state() != EditingState || m_committing)
+            return;
+        const QModelIndex cur = currentIndex();
+        auto* model = static_cast<DataSetModel*>(this->model());
+        if (!cur.isValid() || cur.row() != model->currentViewRow())
+            return; // an editor of another record: moving there would post again
+        m_committing = true;
+        for (QWidget* w : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) // closed editors linger hidden until deleted
+                commitData(w);
+        m_committing = false;
+    }
+
+    // Closes an open cell editor without taking its text (the grid became read-only).
+    void cancelCellEditor()
+    {
+        if (state() != EditingState)
+            return;
+        // The grid opens no persistent editors: every widget on the viewport is a cell editor.
+        for (QWidget* w : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isHidden())
+                closeEditor(w, QAbstractItemDelegate::RevertModelCache);
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        // Esc cancels a pending edit of the record before a window shortcut closes the window.
+        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape
+            && state() != EditingState && isEditing(m_grid->dataSet())) {
+            e->accept();
+            return true;
+        }
+        return QTableView::event(e);
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        db::Query* q = m_grid->dataSet();
+        if (state() != EditingState && isEditing(q)) {
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+                m_grid->model()->submit();
+                e->accept();
+                return;
+            }
+            if (e->key() == Qt::Key_Escape) {
+                try {
+                    q->cancel();
+                } catch (...) {
+                    DbGrid::reportError(m_grid, std::current_exception());
+                }
+                e->accept();
+                return;
+            }
+        }
+        QTableView::keyPressEvent(e);
+    }
+
+private:
+    DbGrid* m_grid;
+    bool m_committing = false;
+};
+
+// Horizontal header that draws the band captions in a row above the column captions.
+class BandHeader : public QHeaderView {
+public:
+    explicit BandHeader(DbGrid* grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) {}
+
+    int bandHeight() const
+    {
+        if (m_grid->gridStyle() != GridStyle::BandedTableView || m_grid->bands().empty())
+            return 0;
+        return fontMetrics().height() + 8;
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        s.rheight() += bandHeight();
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(painter, rect.adjusted(0, bandHeight(), 0, 0), logicalIndex);
+    }
+
+    void paintEvent(QPaintEvent* e) override
+    {
+        QHeaderView::paintEvent(e);
+        const int h = bandHeight();
+        if (h == 0)
+            return;
+        QPainter p(viewport());
+        const std::vector<Column>& cols = m_grid->columns();
+        auto paintCell = [&](int left, int right, const QString& text) {
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = QRect(left, 0, right - left, h);
+            opt.text = text;
+            opt.textAlignment = Qt::AlignCenter;
+            opt.position = QStyleOptionHeader::Middle;
+            opt.state |= QStyle::State_Raised;
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+        };
+        const std::vector<Band>& bands = m_grid->bands();
+        for (size_t b = 0; b < bands.size(); ++b) {
+            int left = INT_MAX, right = INT_MIN;
+            for (int c = 0; c < count(); ++c) {
+                if (isSectionHidden(c) || c >= static_cast<int>(cols.size()) || cols[static_cast<size_t>(c)].band != static_cast<int>(b))
+                    continue;
+                left = std::min(left, sectionViewportPosition(c));
+                right = std::max(right, sectionViewportPosition(c) + sectionSize(c));
+            }
+            if (left < right)
+                paintCell(left, right, bands[b].caption);
+        }
+        for (int c = 0; c < count(); ++c) {
+            if (isSectionHidden(c))
+                continue;
+            const int band = c < static_cast<int>(cols.size()) ? cols[static_cast<size_t>(c)].band : -1;
+            if (band < 0 || band >= static_cast<int>(bands.size()))
+                paintCell(sectionViewportPosition(c), sectionViewportPosition(c) + sectionSize(c), {});
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->position().y() < bandHeight())
+            return e->accept();
+        QHeaderView::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->position().y() < bandHeight())
+            return e->accept();
+        QHeaderView::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (e->position().y() < bandHeight())
+            return e->accept();
+        QHeaderView::mouseDoubleClickEvent(e);
+    }
+
+private:
+    DbGrid* m_grid;
+};
+
+// The footer row: each column's summary under the column.
+class FooterBar : public QWidget {
+public:
+    explicit FooterBar(DbGrid* grid) : QWidget(grid), m_grid(grid)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QTableView* view = m_grid->view();
+        QHeaderView* header = view->horizontalHeader();
+        const QPoint origin = view->viewport()->mapTo(m_grid, QPoint(0, 0)) - mapTo(m_grid, QPoint(0, 0));
+        const int viewportWidth = view->viewport()->width();
+        p.fillRect(rect(), palette().window());
+        p.setClipRect(QRect(origin.x(), 0, viewportWidth, height()));
+        const std::vector<Column>& cols = m_grid->columns();
+        for (int c = 0; c < header->count() && c < static_cast<int>(cols.size()); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const QRect cell(origin.x() + header->sectionViewportPosition(c), 1, header->sectionSize(c), height() - 2);
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            const Column& col = cols[static_cast<size_t>(c)];
+            if (col.footer == Summary::None)
+                continue;
+            const QString text = m_grid->footerText(c);
+            const db::Field* field = m_grid->model()->fieldOf(c);
+            const bool number = (col.footer != Summary::Min && col.footer != Summary::Max)
+                || (field && db::isNumericType(field->dataType()));
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft), text);
+        }
+    }
+
+private:
+    DbGrid* m_grid;
+};
+
+// ---- DbGrid ------------------------------------------------------------------------------------
+
+DbGrid::DbGrid(QWidget* parent, GridStyle style) : QFrame(parent) { init(style); }
+
+DbGrid::DbGrid(GridStyle style, const QString& objectName, QWidget* parent) : QFrame(parent)
+{
+    setObjectName(objectName);
+    init(style);
+}
+
+void DbGrid::init(GridStyle style)
+{
+    m_style = style;
+    m_model = new DataSetModel(this);
+    m_model->errorHandler = [this](std::exception_ptr e) { reportError(this, e); };
+    m_view = new GridView(this);
+    m_view->setObjectName(QStringLiteral("qt_grid_view"));
+    m_header = new BandHeader(this);
+    m_view->setHorizontalHeader(m_header);
+    m_header->setSectionsClickable(true);
+    m_header->setHighlightSections(false);
+    m_header->setSectionsMovable(false);
+    m_header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_view->setItemDelegate(new GridDelegate(m_view));
+    m_view->setModel(m_model);
+    // Qt submits the model whenever the current row changes, also when we follow the data set:
+    // a record being inserted would be posted at once. Moving to another record posts by itself.
+    QObject::disconnect(m_view->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), m_model,
+                        SLOT(submit()));
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_footer = new FooterBar(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_view);
+    layout->addWidget(m_footer);
+    setFocusProxy(m_view);
+    setReadOnly(false);
+    updateStyle();
+
+    connect(m_model, &DataSetModel::dataSetChanged, this, [this] {
+        syncCurrent();
+        updateFooter();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyColumns(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updateFooter(); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& cur, const QModelIndex& prev) {
+                onCurrentChanged(cur.row(), prev.row(), cur.column(), prev.column());
+            });
+    connect(m_header, &QHeaderView::sectionClicked, this, [this](int c) { onHeaderClicked(c); });
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int c, int, int size) {
+        if (!m_applying && c < columnCount())
+            m_model->column(c).width = size;
+        m_footer->update();
+    });
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, [this] { m_footer->update(); });
+    connect(m_view, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit cellDoubleClicked(i.row(), i.column()); });
+}
+
+DbGrid::~DbGrid()
+{
+    // Leave the data set before the model goes: it must not call us while we are half destroyed.
+    setDataSet(nullptr);
+}
+
+void DbGrid::setDataSet(db::Query* query)
+{
+    if (query && query == m_model->dataSet())
+        return;
+    if (db::Query* old = m_model->dataSet(); old && m_updater)
+        old->removeRecordUpdater(m_updater);
+    m_updater = 0;
+    m_model->setDataSet(query);
+    // What is typed in a cell reaches the record before the data set saves it.
+    if (query)
+        m_updater = query->addRecordUpdater([this] { m_view->commitCellEditor(); });
+}
+db::Query* DbGrid::dataSet() const { return m_model->dataSet(); }
+
+void DbGrid::setColumns(std::vector<Column> columns)
+{
+    m_model->setColumns(std::move(columns));
+}
+
+const std::vector<Column>& DbGrid::columns() const { return m_model->columns(); }
+Column& DbGrid::column(int index) { return m_model->column(index); }
+int DbGrid::columnCount() const { return static_cast<int>(m_model->columns().size()); }
+int DbGrid::findColumn(const QString& fieldName) const { return m_model->findColumn(fieldName); }
+
+void DbGrid::setColumnVisible(int c, bool visible)
+{
+    m_model->column(c).visible = visible;
+    m_view->setColumnHidden(c, !visible);
+    fitColumns();
+    m_header->viewport()->update();
+}
+
+void DbGrid::setColumnWidth(int c, int width)
+{
+    m_model->column(c).width = width;
+    m_applying = true;
+    m_header->resizeSection(c, width);
+    m_applying = false;
+    fitColumns();
+}
+
+void DbGrid::setBands(std::vector<Band> bands)
+{
+    m_bands = std::move(bands);
+    updateStyle();
+}
+
+void DbGrid::setGridStyle(GridStyle style)
+{
+    m_style = style;
+    updateStyle();
+}
+
+void DbGrid::updateStyle()
+{
+    const bool plain = m_style == GridStyle::Plain;
+    m_model->rowIndicator = plain;
+    m_view->verticalHeader()->setVisible(plain);
+    if (plain) {
+        m_view->verticalHeader()->setFixedWidth(16);
+        m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    m_view->setAlternatingRowColors(!plain);
+    // The band row changes the header's height: lay the view out again.
+    m_header->updateGeometry();
+    m_view->doItemsLayout();
+    m_header->viewport()->update();
+}
+
+void DbGrid::setReadOnly(bool readOnly)
+{
+    m_model->setReadOnly(readOnly);
+    m_view->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                                     : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                         | QAbstractItemView::AnyKeyPressed);
+    if (readOnly)
+        m_view->cancelCellEditor();
+    m_view->viewport()->update();
+}
+
+bool DbGrid::isReadOnly() const { return m_model->isReadOnly(); }
+
+void DbGrid::setClientSort(bool on)
+{
+    m_clientSort = on;
+    m_header->setSortIndicatorShown(on || m_header->isSortIndicatorShown());
+}
+
+void DbGrid::sortByColumn(int column, Qt::SortOrder order)
+{
+    try {
+        m_model->sort(column, order);
+        setSortIndicator(column, order);
+    } catch (...) {
+        reportError(this, std::current_exception());
+    }
+}
+
+void DbGrid::clearSort()
+{
+    m_model->clearSort();
+    setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void DbGrid::setSortIndicator(int column, Qt::SortOrder order)
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        m_model->column(c).sorted = c == column;
+        if (c == column)
+            m_model->column(c).sortOrder = order;
+    }
+    m_header->setSortIndicatorShown(column >= 0);
+    m_header->setSortIndicator(column, order);
+}
+
+void DbGrid::setFooterVisible(bool visible)
+{
+    m_footerMode = visible ? 1 : 0;
+    updateFooter();
+}
+
+bool DbGrid::isFooterVisible() const { return !m_footer->isHidden(); }
+
+QString DbGrid::footerText(int column) const { return m_model->summaryText(column); }
+
+void DbGrid::updateFooter()
+{
+    bool show = m_footerMode == 1;
+    if (m_footerMode < 0)
+        for (const Column& c : columns())
+            show = show || c.footer != Summary::None;
+    m_footer->setVisible(show);
+    if (show)
+        m_footer->update();
+}
+
+void DbGrid::setColumnsFitWidth(bool fit)
+{
+    m_fit = fit;
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
+    fitColumns();
+}
+
+void DbGrid::fitColumns()
+{
+    if (!m_fit)
+        return;
+    const int available = m_view->viewport()->width();
+    int total = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (!m_view->isColumnHidden(c))
+            total += std::max(columns()[static_cast<size_t>(c)].width, 1);
+    if (total <= 0 || available <= 0)
+        return;
+    m_applying = true;
+    int used = 0, last = -1;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (m_view->isColumnHidden(c))
+            continue;
+        const Column& col = columns()[static_cast<size_t>(c)];
+        const int w = std::max(col.minWidth, std::max(col.width, 1) * available / total);
+        m_header->resizeSection(c, w);
+        used += w;
+        last = c;
+    }
+    if (last >= 0 && used < available)
+        m_header->resizeSection(last, m_header->sectionSize(last) + available - used);
+    m_applying = false;
+}
+
+void DbGrid::applyColumns()
+{
+    m_applying = true;
+    const std::vector<Column>& cols = columns();
+    for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
+        const Column& col = cols[static_cast<size_t>(c)];
+        m_view->setColumnHidden(c, !col.visible);
+        m_header->resizeSection(c, std::max(col.width, col.minWidth));
+    }
+    int sorted = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    for (int c = 0; c < static_cast<int>(cols.size()); ++c)
+        if (cols[static_cast<size_t>(c)].sorted) {
+            sorted = c;
+            order = cols[static_cast<size_t>(c)].sortOrder;
+        }
+    if (m_model->sortColumn() >= 0) {
+        sorted = m_model->sortColumn();
+        order = m_model->sortOrder();
+    }
+    m_header->setSortIndicatorShown(sorted >= 0 || m_clientSort);
+    m_header->setSortIndicator(sorted, order);
+    m_applying = false;
+    fitColumns();
+    updateFooter();
+    m_header->viewport()->update();
+}
+
+void DbGrid::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    fitColumns();
+}
+
+QTableView* DbGrid::view() const { return m_view; }
+
+int DbGrid::rowCount() const { return m_model->rowCount(); }
+QString DbGrid::cellText(int row, int column) const { return m_model->displayText(row, column); }
+bool DbGrid::isChecked(int row, int column) const { return m_model->isChecked(row, column); }
+
+int DbGrid::currentRow() const { return m_view->currentIndex().row(); }
+
+int DbGrid::currentColumn() const
+{
+    const QModelIndex i = m_view->currentIndex();
+    return i.isValid() ? i.column() : m_lastColumn;
+}
+
+void DbGrid::setCurrentColumn(int column)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    m_lastColumn = column;
+    const int row = currentRow() >= 0 ? currentRow() : m_model->currentViewRow();
+    if (row < 0) {
+        emit currentColumnChanged(column);
+        return;
+    }
+    m_view->selectionModel()->setCurrentIndex(m_model->index(row, column),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void DbGrid::moveToNextColumn()
+{
+    const int n = columnCount();
+    if (n == 0)
+        return;
+    const int from = std::max(currentColumn(), -1);
+    for (int step = 1; step <= n; ++step) {
+        const int c = (from + step) % n;
+        if (!m_view->isColumnHidden(c)) {
+            setCurrentColumn(c);
+            return;
+        }
+    }
+}
+
+void DbGrid::syncCurrent()
+{
+    const int row = m_model->currentViewRow();
+    const QModelIndex cur = m_view->currentIndex();
+    if (row < 0) {
+        if (cur.isValid() && m_model->rowCount() == 0) {
+            m_syncing = true;
+            m_view->selectionModel()->clearCurrentIndex();
+            m_syncing = false;
+        }
+        return;
+    }
+    if (cur.isValid() && cur.row() == row)
+        return;
+    int column = cur.isValid() ? cur.column() : m_lastColumn;
+    if (column < 0 || column >= columnCount() || m_view->isColumnHidden(column)) {
+        column = 0;
+        while (column < columnCount() - 1 && m_view->isColumnHidden(column))
+            ++column;
+    }
+    if (column >= columnCount())
+        return;
+    m_syncing = true;
+    m_view->selectionModel()->setCurrentIndex(m_model->index(row, column),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_syncing = false;
+}
+
+void DbGrid::onCurrentChanged(int row, int previousRow, int column, int previousColumn)
+{
+    if (column >= 0)
+        m_lastColumn = column;
+    if (column != previousColumn && column >= 0)
+        emit currentColumnChanged(column);
+    // While the model reports a change the view moves its current row by itself: not the user's.
+    if (m_syncing || m_model->isChanging() || row < 0 || row == m_model->currentViewRow())
+        return;
+    Q_UNUSED(previousRow);
+    try {
+        m_model->moveTo(row);
+    } catch (...) {
+        syncCurrent();
+        reportError(this, std::current_exception());
+        return;
+    }
+    syncCurrent();
+}
+
+void DbGrid::onHeaderClicked(int column)
+{
+    setCurrentColumn(column);
+    if (m_clientSort) {
+        const Qt::SortOrder order = m_model->sortColumn() == column && m_model->sortOrder() == Qt::AscendingOrder
+            ? Qt::DescendingOrder
+            : Qt::AscendingOrder;
+        sortByColumn(column, order);
+    }
+    emit titleClicked(column);
+}
+
+DbGrid* DbGrid::containing(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* g = qobject_cast<DbGrid*>(w))
+            return g;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+void DbGrid::setErrorHandler(ErrorHandler handler) { errorHandler() = std::move(handler); }
+
+void DbGrid::reportError(QWidget* grid, std::exception_ptr error)
+{
+    if (errorHandler()) {
+        errorHandler()(grid, error);
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::Abort&) {
+    } catch (const std::exception& e) {
+        dialogs::error(QString::fromUtf8(e.what()), grid);
+    } catch (...) {
+        dialogs::error(QStringLiteral("Erro desconhecido"), grid);
+    }
+}
+
+} // namespace grid
