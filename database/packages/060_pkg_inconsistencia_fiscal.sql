@@ -1,0 +1,355 @@
+-- Package tresk_fis.pkg_inconsistencia_fiscal: the inconsistent fiscal documents of a period.
+-- The apportionment counts its rows before the EFD file may be generated and whenever the
+-- closing page shows a computed period, and lists them in the review window. Safe to apply again.
+--
+-- The documents checked are those the tax books hold (category with livro_fiscal = 1) of the
+-- company, or of its group (same trimmed CNPJ and state registration) when
+-- p_consolidar_empresa_cnpj is 1: exits by issue date, entries by entry date (the issue date
+-- when there is none), as the document views and the apportionment take them.
+--
+-- One row per document and kind of fault, in the order of company, direction, date, model,
+-- series, number and kind:
+--
+--   kind                                   TIPO/ORIGEM/BLOCO_EFD of the document; APURACAO
+--   1 "Documento sem itens"                                                    ICMS/IPI
+--   2 "Valor total do documento diferente da soma dos itens"                   ICMS/IPI
+--   3 "Base de cálculo ou valor do ICMS do documento diferente da soma dos itens"
+--   4 "Base de cálculo ou valor do ICMS ST do documento diferente da soma dos itens"
+--   5 "Valor do IPI do documento diferente da soma dos itens"
+--   6 "Documento eletrônico sem chave de acesso"
+--   7 "Chave de acesso inválida ou de outro documento"
+--   8 "Documento eletrônico sem protocolo de autorização (em processamento)"
+--   9 "Documento emitido em contingência ainda não autorizado"   (the contingency issue)
+--  10 "CFOP do item incompatível com o tipo do documento (entrada/saída)"
+--  11 "CFOP do item incompatível com a UF do participante"
+--  12 "Item sem CST do ICMS"
+--  13 "Item com CST tributado sem valor do ICMS"
+--  14 "Participante com CNPJ/CPF ausente ou inválido"
+--  15 "Participante pessoa jurídica sem inscrição estadual"
+--  16 "Documento sem participante"
+--  17 "Data de entrada anterior à data de emissão"
+--  18 "Categoria do documento sem registro do EFD"
+--  19 "Item sem CST do PIS ou da COFINS"                                       PIS/COFINS
+--
+-- Only documents in use (situation 'A') are checked for content, authorisation and
+-- participant; a cancelled or denied one still needs its key, and every one its EFD record.
+--
+-- Columns: TIPO 'Entrada' or 'Saída'; ORIGEM the register the document is kept in ('Nota de
+-- Entrada', 'Nota de Saída', 'PDV' for point-of-sale sales, 'Documento Fiscal' for a fiscal
+-- document without a note); BLOCO_EFD the block of its EFD record ('C' or 'D', null without a
+-- record); SITUACAO the document's situation letter.
+--
+-- FORMA_EMISSAO: the callers tell a contingency issue, which the EFD button only asks about,
+-- from every other fault, which stops it, by the texts 'Contigencia' (sic), 'SCAN', 'DPEC' and
+-- 'FS-DA'. Only the rows of kind 9 carry them. Every other row names the document's form in
+-- full ('Normal', 'Contingência FS-DA'...), never null (a null would slip through the callers'
+-- "not in" count), so a content fault of a contingency document still stops the EFD file.
+
+create schema if not exists pkg_inconsistencia_fiscal authorization tresk;
+set local role tresk;
+
+grant usage on schema pkg_inconsistencia_fiscal to tresk_user;
+
+-- True when an NF-e/CT-e/NF3e/CF-e access key has 44 digits and its modulo 11 check digit,
+-- and names the document's model and, except for the CF-e SAT (its own number layout), its
+-- series and number.
+create or replace function pkg_inconsistencia_fiscal.chave_acesso_confere(p_chave text, p_modelo text,
+                                                                          p_serie text, p_numero numeric)
+  returns boolean
+  language plpgsql immutable parallel safe
+as $$
+declare
+  v_soma int := 0;
+  v_dv   int;
+begin
+  if p_chave is null or p_chave !~ '^[0-9]{44}$' then
+    return false;
+  end if;
+  -- Weights 2 to 9 from the right, repeated.
+  for k in 1 .. 43 loop
+    v_soma := v_soma + (ascii(substr(p_chave, 44 - k, 1)) - 48) * (2 + (k - 1) % 8);
+  end loop;
+  v_dv := 11 - v_soma % 11;
+  if v_dv >= 10 then
+    v_dv := 0;
+  end if;
+  if v_dv <> ascii(substr(p_chave, 44, 1)) - 48 or substr(p_chave, 21, 2) is distinct from p_modelo then
+    return false;
+  end if;
+  if p_modelo <> '59' then
+    if substr(p_chave, 26, 9)::numeric is distinct from p_numero then
+      return false;
+    end if;
+    if btrim(p_serie) ~ '^[0-9]{1,3}$' and substr(p_chave, 23, 3)::int <> btrim(p_serie)::int then
+      return false;
+    end if;
+  end if;
+  return true;
+end
+$$;
+
+-- True when the text holds a CPF with valid check digits (punctuation ignored).
+create or replace function pkg_inconsistencia_fiscal.cpf_valido(p_cpf text)
+  returns boolean
+  language plpgsql immutable parallel safe
+as $$
+declare
+  d      text := regexp_replace(coalesce(p_cpf, ''), '[.\-/ ]', '', 'g');
+  v_soma int;
+  v_dv   int;
+begin
+  if d !~ '^[0-9]{11}$' or d ~ '^(.)\1{10}$' then
+    return false;
+  end if;
+  for k in 1 .. 2 loop
+    v_soma := 0;
+    for j in 1 .. 8 + k loop
+      v_soma := v_soma + substr(d, j, 1)::int * (10 + k - j);
+    end loop;
+    v_dv := case when v_soma % 11 < 2 then 0 else 11 - v_soma % 11 end;
+    if v_dv <> substr(d, 9 + k, 1)::int then
+      return false;
+    end if;
+  end loop;
+  return true;
+end
+$$;
+
+create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
+                                                                               p_data_inicial date,
+                                                                               p_data_final date,
+                                                                               p_consolidar_empresa_cnpj numeric default 1)
+  returns table (tipo varchar, origem varchar, codigo_empresa numeric, bloco_efd varchar, pdv numeric,
+                 modelo varchar, especie varchar, serie varchar, documento numeric, forma_emissao varchar,
+                 data_emissao date, data_saida_entrada date, situacao varchar,
+                 descricao_inconsistencia varchar, apuracao varchar)
+  language sql stable
+as $$
+with empresas as (
+  select g.codigo_empresa
+    from tresk_fis.empresa g
+   where g.codigo_empresa = p_codigo_empresa
+      or (p_consolidar_empresa_cnpj = 1
+          and exists (select 1
+                        from tresk_fis.empresa e
+                       where e.codigo_empresa = p_codigo_empresa
+                         and trim(g.cgc) = trim(e.cgc)
+                         and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)))
+),
+documentos as (
+  select n.id_nota_fiscal, n.codigo_empresa, n.tipo_documento, n.emitente, m.codigo::varchar as modelo,
+         n.especie, n.serie, n.numero_documento, nullif(btrim(n.chave_acesso), '') as chave_acesso,
+         nullif(btrim(n.codigo_autorizacao), '') as codigo_autorizacao,
+         n.data_emissao, n.data_saida_entrada as data_entrada_informada,
+         coalesce(n.data_saida_entrada, n.data_emissao) as data_saida_entrada,
+         n.situacao, n.forma_emissao, n.valor_total, n.base_calculo_icms, n.valor_icms,
+         n.base_calculo_icms_st, n.valor_icms_st, n.valor_ipi,
+         coalesce(n.sequencial_pdv, ns.sequencial_pdv) as pdv,
+         case
+           when n.tipo_documento = 0 then case when ne.sequencial_nota_entrada is not null
+                                               then 'Nota de Entrada' else 'Documento Fiscal' end
+           when ns.origem = 'C' or coalesce(n.sequencial_pdv, ns.sequencial_pdv) is not null then 'PDV'
+           when ns.sequencial_nota_saida is not null then 'Nota de Saída'
+           else 'Documento Fiscal'
+         end as origem,
+         r.registro_efd,
+         -- the participant as the document views give it
+         n.id_entidade_dest is not null or nullif(btrim(n.cnpj_cpf_dest), '') is not null as tem_participante,
+         coalesce(nullif(btrim(n.tipo_dest), ''), ent.tipo_entidade) as tipo_participante,
+         regexp_replace(coalesce(nullif(btrim(n.cnpj_cpf_dest), ''), ent.cpf_cnpj, ''), '[.\-/ ]', '', 'g')
+           as documento_participante,
+         nullif(btrim(coalesce(nullif(btrim(n.inscricao_estadual_dest), ''), ent.rg_inscricao)), '')
+           as inscricao_participante,
+         coalesce(nullif(btrim(n.uf_dest), ''), cid.uf, ent.uf) as uf_participante,
+         e.uf as uf_empresa
+    from tresk_nfe.nota_fiscal n
+    join empresas g on g.codigo_empresa = n.codigo_empresa
+    join tresk_fis.empresa e on e.codigo_empresa = n.codigo_empresa
+    join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = n.id_modelo_documento_efd
+    left join tresk_mat.categoria_nota_entrada ce
+           on n.tipo_documento = 0 and ce.sequencial_categoria_entrada = n.categoria
+    left join tresk_ven.categoria_pedido cp
+           on n.tipo_documento = 1 and cp.sequencial_categoria_pedido = n.categoria
+    left join tresk_mat.nota_entrada ne on ne.id_nota_fiscal = n.id_nota_fiscal
+    left join tresk_mat.nota_saida ns on ns.id_nota_fiscal = n.id_nota_fiscal
+    left join tresk_ven.entidade ent on ent.id_entidade = n.id_entidade_dest
+    left join tresk_fin.cep cep on cep.cep = ent.cep
+    left join tresk_fin.cidade cid on cid.id_cidade = cep.codigo_cidade
+    -- the EFD record by the rule of the document views
+    cross join lateral (
+      select case
+               when m.codigo = '59' then 'C800'
+               when coalesce(ce.efd_registroc400, cp.efd_registroc400) = 1 or m.codigo = '2D' then 'C400'
+               when coalesce(ce.efd_registroc500, cp.efd_registroc500) = 1 then 'C500'
+               when coalesce(ce.efd_registrod500, cp.efd_registrod500) = 1 then 'D500'
+               when coalesce(ce.efd_registrod100, cp.efd_registrod100) = 1 then 'D100'
+               when coalesce(ce.efd_registroc100, cp.efd_registroc100) = 1 then 'C100'
+             end::varchar as registro_efd) r
+   where coalesce(ce.livro_fiscal, cp.livro_fiscal) = 1
+     and ((n.tipo_documento = 1 and n.data_emissao between p_data_inicial and p_data_final)
+          or (n.tipo_documento = 0 and n.data_saida_entrada between p_data_inicial and p_data_final)
+          or (n.tipo_documento = 0 and n.data_saida_entrada is null
+              and n.data_emissao between p_data_inicial and p_data_final))
+),
+itens as (
+  select i.id_nota_fiscal,
+         round(sum(coalesce(i.total_item, 0) - coalesce(i.valor_desconto, 0) + coalesce(i.valor_frete, 0)
+                   + coalesce(i.valor_seguro, 0) + coalesce(i.despesas_acessorias, 0)
+                   + coalesce(i.valor_icms_st, 0) + coalesce(i.valor_ipi, 0)), 2) as valor_total,
+         round(sum(coalesce(i.base_calculo_icms, 0)), 2) as base_calculo_icms,
+         round(sum(coalesce(i.valor_icms, 0)), 2) as valor_icms,
+         round(sum(coalesce(i.base_calculo_icms_st, 0)), 2) as base_calculo_icms_st,
+         round(sum(coalesce(i.valor_icms_st, 0)), 2) as valor_icms_st,
+         round(sum(coalesce(i.valor_ipi, 0)), 2) as valor_ipi,
+         bool_or(nat.operacao <> case d.tipo_documento when 0 then 'E' else 'S' end) as cfop_tipo,
+         -- Goods documents only (a freight's CFOP follows where the service starts, a
+         -- consumer at the counter may come from anywhere): an interstate CFOP with a
+         -- participant of the company's state, a foreign-trade CFOP with a Brazilian one, a
+         -- domestic CFOP with a foreign one.
+         bool_or(d.registro_efd = 'C100' and d.modelo <> '65' and d.uf_participante is not null
+                 and case trunc(i.codigo_natureza_operacao / 1000)
+                       when 2 then d.uf_participante = d.uf_empresa
+                       when 6 then d.uf_participante = d.uf_empresa
+                       when 3 then d.uf_participante <> 'EX'
+                       when 7 then d.uf_participante <> 'EX'
+                       else d.uf_participante = 'EX'
+                     end) as cfop_uf,
+         bool_or(i.cst_icms is null and i.csosn is null) as sem_cst,
+         bool_or(i.cst_icms % 100 in (0, 10, 20) and coalesce(i.valor_icms, 0) = 0) as cst_sem_icms,
+         bool_or(i.cst_pis is null or i.cst_cofins is null) as sem_cst_pis_cofins
+    from documentos d
+    join tresk_nfe.item_nota i on i.id_nota_fiscal = d.id_nota_fiscal
+    join tresk_mat.natureza_operacao nat on nat.codigo_natureza_operacao = i.codigo_natureza_operacao
+   group by i.id_nota_fiscal
+)
+select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
+       d.origem::varchar,
+       d.codigo_empresa,
+       left(d.registro_efd, 1)::varchar,
+       d.pdv,
+       d.modelo,
+       d.especie,
+       d.serie,
+       d.numero_documento,
+       case when k.tipo = 9 then f.contingencia else f.nome end::varchar,
+       d.data_emissao,
+       d.data_saida_entrada,
+       d.situacao,
+       k.descricao::varchar,
+       k.apuracao::varchar
+  from documentos d
+  left join itens i on i.id_nota_fiscal = d.id_nota_fiscal
+  cross join lateral (
+    select case d.forma_emissao when 1 then 'Normal' when 2 then 'Contingência FS' when 3 then 'Contingência SCAN'
+                                when 4 then 'Contingência DPEC' when 5 then 'Contingência FS-DA'
+                                when 6 then 'Contingência SVC-AN' when 7 then 'Contingência SVC-RS'
+                                when 9 then 'Contingência off-line'
+                                else 'Forma de emissão ' || d.forma_emissao end as nome,
+           case d.forma_emissao when 3 then 'SCAN' when 4 then 'DPEC' when 5 then 'FS-DA'
+                                else 'Contigencia' end as contingencia,
+           d.situacao = 'A' as em_uso,
+           -- documents authorised by the tax authority, which carry its protocol
+           d.modelo in ('55', '57', '65', '66', '67') and d.emitente = 0 as autorizado_sefaz,
+           d.modelo in ('55', '57', '59', '65', '66', '67') as tem_chave,
+           d.tipo_participante = 'E' or d.uf_participante = 'EX' as estrangeiro) f
+  cross join lateral (values
+    (1, f.em_uso and i.id_nota_fiscal is null,
+        'Documento sem itens', 'ICMS/IPI'),
+    (2, f.em_uso and i.valor_total is distinct from coalesce(d.valor_total, 0) and i.id_nota_fiscal is not null,
+        'Valor total do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (3, f.em_uso and i.id_nota_fiscal is not null
+        and (i.base_calculo_icms <> coalesce(d.base_calculo_icms, 0) or i.valor_icms <> coalesce(d.valor_icms, 0)),
+        'Base de cálculo ou valor do ICMS do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (4, f.em_uso and i.id_nota_fiscal is not null
+        and (i.base_calculo_icms_st <> coalesce(d.base_calculo_icms_st, 0)
+             or i.valor_icms_st <> coalesce(d.valor_icms_st, 0)),
+        'Base de cálculo ou valor do ICMS ST do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (5, f.em_uso and i.id_nota_fiscal is not null and i.valor_ipi <> coalesce(d.valor_ipi, 0),
+        'Valor do IPI do documento diferente da soma dos itens', 'ICMS/IPI'),
+    -- A voided number needs no key; a cancelled or denied document keeps its own.
+    (6, f.tem_chave and d.situacao <> 'I' and d.chave_acesso is null,
+        'Documento eletrônico sem chave de acesso', 'ICMS/IPI'),
+    (7, f.tem_chave and d.chave_acesso is not null
+        and not pkg_inconsistencia_fiscal.chave_acesso_confere(d.chave_acesso, d.modelo, d.serie, d.numero_documento),
+        'Chave de acesso inválida ou de outro documento', 'ICMS/IPI'),
+    (8, f.em_uso and f.autorizado_sefaz and d.forma_emissao = 1 and d.codigo_autorizacao is null,
+        'Documento eletrônico sem protocolo de autorização (em processamento)', 'ICMS/IPI'),
+    (9, f.em_uso and f.autorizado_sefaz and d.forma_emissao <> 1 and d.codigo_autorizacao is null,
+        'Documento emitido em contingência ainda não autorizado', 'ICMS/IPI'),
+    (10, f.em_uso and coalesce(i.cfop_tipo, false),
+        'CFOP do item incompatível com o tipo do documento (entrada/saída)', 'ICMS/IPI'),
+    (11, f.em_uso and coalesce(i.cfop_uf, false),
+        'CFOP do item incompatível com a UF do participante', 'ICMS/IPI'),
+    (12, f.em_uso and coalesce(i.sem_cst, false),
+        'Item sem CST do ICMS', 'ICMS/IPI'),
+    (13, f.em_uso and coalesce(i.cst_sem_icms, false),
+        'Item com CST tributado sem valor do ICMS', 'ICMS/IPI'),
+    -- Consumers without identification and foreign participants have no Brazilian document.
+    (14, f.em_uso and d.tem_participante and not coalesce(f.estrangeiro, false)
+        and not case
+                  when d.tipo_participante = 'J' or (d.tipo_participante is null and length(d.documento_participante) = 14)
+                    then tresk_mat.cnpj(d.documento_participante) = 'S'
+                  when d.tipo_participante = 'F' or (d.tipo_participante is null and length(d.documento_participante) = 11)
+                    then pkg_inconsistencia_fiscal.cpf_valido(d.documento_participante)
+                  else false
+                end,
+        'Participante com CNPJ/CPF ausente ou inválido', 'ICMS/IPI'),
+    -- A legal person without a registration is registered as 'ISENTO'; the check digits of
+    -- the registration are the EFD generator's registration report.
+    (15, f.em_uso and d.tipo_participante = 'J' and not coalesce(f.estrangeiro, false)
+        and d.inscricao_participante is null,
+        'Participante pessoa jurídica sem inscrição estadual', 'ICMS/IPI'),
+    -- The records that require COD_PART (an NFC-e in C100 has none).
+    (16, f.em_uso and not d.tem_participante and d.registro_efd in ('C100', 'C500', 'D100', 'D500')
+        and d.modelo <> '65',
+        'Documento sem participante', 'ICMS/IPI'),
+    (17, d.tipo_documento = 0 and d.data_entrada_informada < d.data_emissao,
+        'Data de entrada anterior à data de emissão', 'ICMS/IPI'),
+    (18, d.registro_efd is null,
+        'Categoria do documento sem registro do EFD', 'ICMS/IPI'),
+    (19, f.em_uso and coalesce(i.sem_cst_pis_cofins, false),
+        'Item sem CST do PIS ou da COFINS', 'PIS/COFINS')
+  ) as k(tipo, inconsistente, descricao, apuracao)
+ where k.inconsistente
+ order by d.codigo_empresa, d.tipo_documento, d.data_saida_entrada, d.modelo collate "C", d.serie collate "C",
+          d.numero_documento, d.id_nota_fiscal, k.tipo
+$$;
+
+-- The period's dates also arrive as date-times (the period record's DATA_INICIAL and
+-- DATA_FINAL) and as untyped texts, which PostgreSQL takes as timestamptz; the time of day does
+-- not matter.
+create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
+                                                                               p_data_inicial timestamp,
+                                                                               p_data_final timestamp,
+                                                                               p_consolidar_empresa_cnpj numeric default 1)
+  returns table (tipo varchar, origem varchar, codigo_empresa numeric, bloco_efd varchar, pdv numeric,
+                 modelo varchar, especie varchar, serie varchar, documento numeric, forma_emissao varchar,
+                 data_emissao date, data_saida_entrada date, situacao varchar,
+                 descricao_inconsistencia varchar, apuracao varchar)
+  language sql stable
+as $$
+  select * from pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa, p_data_inicial::date,
+                                                                    p_data_final::date, p_consolidar_empresa_cnpj)
+$$;
+
+create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
+                                                                               p_data_inicial timestamptz,
+                                                                               p_data_final timestamptz,
+                                                                               p_consolidar_empresa_cnpj numeric default 1)
+  returns table (tipo varchar, origem varchar, codigo_empresa numeric, bloco_efd varchar, pdv numeric,
+                 modelo varchar, especie varchar, serie varchar, documento numeric, forma_emissao varchar,
+                 data_emissao date, data_saida_entrada date, situacao varchar,
+                 descricao_inconsistencia varchar, apuracao varchar)
+  language sql stable
+as $$
+  select * from pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa, p_data_inicial::date,
+                                                                    p_data_final::date, p_consolidar_empresa_cnpj)
+$$;
+
+grant execute on function
+  pkg_inconsistencia_fiscal.chave_acesso_confere(text, text, text, numeric),
+  pkg_inconsistencia_fiscal.cpf_valido(text),
+  pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, date, date, numeric),
+  pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, timestamp, timestamp, numeric),
+  pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, timestamptz, timestamptz, numeric)
+  to tresk_user;
