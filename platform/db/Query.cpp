@@ -563,6 +563,12 @@ void Query::insert()
     notify();
 }
 
+void Query::append()
+{
+    insert();
+    m_insertPos = recordCount();
+}
+
 void Query::applyOne(const QString& sql, const Row& newValues, const Row* oldValues)
 {
     const ParsedSql parsed = parseSql(sql);

@@ -161,7 +161,7 @@ public:
     DataSetState state() const { return m_state; }
     void edit();
     void insert();
-    void append() { insert(); }
+    void append(); // a new record after the last one
     void post();
     void cancel();
     void deleteRecord();

@@ -385,6 +385,13 @@ DbGrid::~DbGrid()
 {
     // Leave the data set before the model goes: it must not call us while we are half destroyed.
     setDataSet(nullptr);
+    // The table, its header and the footer ask the grid for its bands and columns: they go
+    // while it is still a DbGrid.
+    disconnect(m_model, nullptr, this, nullptr);
+    delete m_view;
+    delete m_footer;
+    m_view = nullptr;
+    m_footer = nullptr;
 }
 
 void DbGrid::setDataSet(db::Query* query)

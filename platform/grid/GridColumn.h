@@ -25,14 +25,14 @@ struct Column {
     QVariant checkedValue = 1;   // value stored when checked
     QVariant uncheckedValue = 0; // value stored when unchecked
     Qt::Alignment alignment = {}; // none: numbers right, the rest left
-    Qt::Alignment headerAlignment = {}; // none: the style's (left)
-    int minWidth = 0;            // smallest width the user or the fitting may give it
     QString displayFormat;       // e.g. ",0.00" (thousands and two decimals), "dd/mm/yyyy"
     Summary footer = Summary::None;
     QString footerFormat;        // e.g. "Total:,0" or ",0.00"
     int band = -1;               // band index of a banded view
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     bool sorted = false;         // sortOrder is the order the rows are shown in
+    Qt::Alignment headerAlignment = {}; // none: the style's (left)
+    int minWidth = 0;            // smallest width the fitting may give it
 };
 
 // A band of a banded table view: a caption over a group of columns.

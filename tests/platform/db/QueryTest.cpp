@@ -115,6 +115,24 @@ TEST_F(QueryTest, CachedUpdatesApplyThroughUpdateSqlWithOldValues)
     EXPECT_EQ(contents(), QStringLiteral("3:Três:- 10:Um:7.25"));
 }
 
+TEST_F(QueryTest, InsertGoesAtTheCursorAndAppendAfterTheLastRecord)
+{
+    db::Query q(*conn, QStringLiteral("select id from item_probe order by id"));
+    q.cachedUpdates = true;
+    q.open();
+    q.append();
+    q[QStringLiteral("id")].setAsInteger(9);
+    q.post();
+    q.first();
+    q.insert();
+    q[QStringLiteral("id")].setAsInteger(0);
+    q.post();
+    QStringList ids;
+    for (q.first(); !q.eof(); q.next())
+        ids << q[QStringLiteral("id")].asString();
+    EXPECT_EQ(ids, (QStringList{"0", "1", "2", "9"}));
+}
+
 TEST_F(QueryTest, FailedApplyKeepsTheChangesForAnotherTry)
 {
     db::Query q(*conn, QStringLiteral("select * from item_probe order by id"));
