@@ -1,0 +1,38 @@
+-- Fiscal printers of the company group with coupon items in the period: those whose series
+-- books coupons without a printer on a day the printer has a Z reduction, and those the sales
+-- note names.
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa g
+    join tresk_fis.empresa e on trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
+   where e.codigo_empresa = :codigo_empresa
+)
+select 'C400' reg,
+       coalesce(m.codigo, '2D') cod_mod,
+       substr(p.modelo, 1, 20) ecf_mod,
+       substr(p.numero_serie, 1, 21) ecf_fab,
+       substr(p.codigo_pdv, 1, 3) ecf_cx,
+       p.sequencial_pdv
+  from tresk_fin.pdv p
+  left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = p.id_modelo_documento_efd
+ where exists (select 1
+                 from tresk_fis.v_nota_saida_icms v
+                 join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
+                where v.registro_efd = 'C400'
+                  and v.codigo_empresa in (select codigo_empresa from grupo)
+                  and v.serie = p.serie_nota
+                  and ns.sequencial_pdv is null
+                  and exists (select 1
+                                from tresk_fis.reducao_z z
+                               where z.sequencial_pdv = p.sequencial_pdv
+                                 and z.codigo_empresa in (select codigo_empresa from grupo)
+                                 and z.data between :data_inicial and :data_final
+                                 and z.data = v.data_emissao))
+    or exists (select 1
+                 from tresk_fis.v_nota_saida_icms v
+                 join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
+                where v.registro_efd = 'C400'
+                  and ns.sequencial_pdv = p.sequencial_pdv
+                  and ns.codigo_empresa in (select codigo_empresa from grupo)
+                  and v.data_emissao between :data_inicial and :data_final)
+ order by p.sequencial_pdv

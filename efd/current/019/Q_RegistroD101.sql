@@ -1,0 +1,28 @@
+-- Interstate transport to a final consumer: the shares of the destination and the sender state
+-- (an entry holds them the other way round).
+select 'D101' reg,
+       replace(to_char(trunc(v.valor_combate_pobreza, 2), 'FM9999999999999990.00'), '.', ',') vl_fcp_uf_dest,
+       replace(to_char(trunc(v.valor_icms_inter_uf_destino, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_dest,
+       replace(to_char(trunc(v.valor_icms_inter_uf_rem, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_rem,
+       v.id_item_nota
+  from tresk_fis.v_nota_saida_icms v
+ where v.id_nota_fiscal = :id_nota_fiscal
+   and v.situacao_nfe not in ('C', 'G')
+   and v.modelo in ('07', '57')
+   and v.valor_icms_inter_uf_destino > 0
+   and v.aliq_icms_interna_uf_destino > 0
+   and v.uf <> v.uf_empresa
+union all
+select 'D101' reg,
+       replace(to_char(trunc(v.valor_combate_pobreza, 2), 'FM9999999999999990.00'), '.', ','),
+       replace(to_char(trunc(v.valor_icms_inter_uf_rem, 2), 'FM9999999999999990.00'), '.', ','),
+       replace(to_char(trunc(v.valor_icms_inter_uf_destino, 2), 'FM9999999999999990.00'), '.', ','),
+       v.id_item_nota
+  from tresk_fis.v_nota_entrada_icms v
+ where v.id_nota_fiscal = :id_nota_fiscal
+   and v.situacao_nfe not in ('C', 'G')
+   and v.modelo in ('07', '57')
+   and v.valor_icms_inter_uf_destino > 0
+   and v.aliq_icms_interna_uf_destino > 0
+   and v.uf <> v.uf_empresa
+ order by 5
