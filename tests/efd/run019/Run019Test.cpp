@@ -82,21 +82,31 @@ QStringList expectedEmptyMonth()
         line({"B001", "1"}), line({"B990", "2"}),
         line({"C001", "1"}), line({"C990", "2"}),
         line({"D001", "1"}), line({"D990", "2"}),
-        line({"E001", "0"}), line({"E990", "2"}),
+        // block E of a month without apportionment rows: E110 of zeros, and the zero DIFAL/FCP
+        // line of the company's own state
+        line({"E001", "0"}), line({"E100", "01012026", "31012026"}),
+        line(QStringList{"E110"} + QStringList(14, QStringLiteral("0,00"))),
+        line({"E300", "SP", "01012026", "31012026"}),
+        line(QStringList{"E310", "0"} + QStringList(9, QStringLiteral("0,00")) + QStringList{"0"}
+             + QStringList(9, QStringLiteral("0,00")) + QStringList{"0"}),
+        line({"E990", "6"}),
         line({"G001", "1"}), line({"G990", "2"}),
         line({"H001", "1"}), line({"H990", "2"}),
         line({"K001", "1"}), line({"K990", "2"}),
-        line({"1001", "1"}), line({"1990", "2"}),
+        // block 1 always has its 1010 list of optional records, so it always has data
+        line({"1001", "0"}), line({"1010", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N"}),
+        line({"1990", "3"}),
         line({"9001", "0"}),
     };
-    const QStringList types{"0000", "0001", "0005", "0100", "0990", "1001", "1990", "9001", "B001", "B990", "C001",
-                            "C990", "D001", "D990", "E001", "E990", "G001", "G990", "H001", "H990", "K001", "K990"};
+    const QStringList types{"0000", "0001", "0005", "0100", "0990", "1001", "1010", "1990", "9001", "B001", "B990",
+                            "C001", "C990", "D001", "D990", "E001", "E100", "E110", "E300", "E310", "E990", "G001",
+                            "G990", "H001", "H990", "K001", "K990"};
     for (const QString& t : types)
         l << line({"9900", t, "1"});
     const int T = static_cast<int>(types.size());
     l << line({"9900", "9900", QString::number(T + 3)}) << line({"9900", "9990", "1"}) << line({"9900", "9999", "1"});
     l << line({"9990", QString::number(T + 6)});
-    const int before9 = 5 + 8 * 2; // block 0, then B C D E G H K 1
+    const int before9 = 5 + 6 * 2 + 6 + 3; // block 0, then B C D G H K, block E, then 1001 1010 1990
     l << line({"9999", QString::number(before9 + T + 6)});
     return l;
 }

@@ -1,0 +1,377 @@
+-- The sources of EFD block 1 (other information) that the fiscal module only reads:
+--   exports (records 1100, 1105, 1110): sales orders, export invoices, their containers and
+--     the purchases behind an indirect export;
+--   values per municipality (1400): the DIPAM codes of the categories, livestock farmers and
+--     rural properties, CT-e and freight documents;
+--   card and bank receipts (1601): point-of-sale coupons and their payments, bank movements;
+--   contingency issues (1700, 1710): the contingency parameters and the range function.
+-- Safe to apply again; another file may have made a table first, so every column the EFD
+-- generators read is added when missing.
+
+create schema if not exists tresk_ven authorization tresk;
+create schema if not exists tresk_fin authorization tresk;
+create schema if not exists tresk_pec authorization tresk;
+create schema if not exists tresk_pdv authorization tresk;
+create schema if not exists tresk_nfe authorization tresk;
+set local role tresk;
+
+grant usage on schema tresk_ven, tresk_fin, tresk_pec, tresk_pdv, tresk_nfe to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- Exports. A sales order (its destination country) is shipped under export invoices; each
+-- invoice carries the export declaration (tipo_declaracao_exp 0 DE/RE, 1 simplified, 2 DU-E),
+-- the bill of lading and its endorsement date, and is loaded into containers, each holding the
+-- goods of one sales order (pedido). A container of an indirect export names the supplier
+-- that sold the goods with the export purpose and lists the purchase notes behind them.
+------------------------------------------------------------------------------------------------
+
+create table if not exists tresk_ven.pedido (
+  sequencial_pedido numeric(15) primary key
+);
+alter table tresk_ven.pedido
+  add column if not exists codigo_empresa numeric(6),
+  add column if not exists id_entidade    numeric(10),
+  add column if not exists data_pedido    date,
+  add column if not exists situacao       varchar(1) default 'A';   -- 'F' invoiced (finished)
+grant select on tresk_ven.pedido to tresk_user;
+
+create table if not exists tresk_ven.ordem_venda (
+  id_ordem_venda numeric(15) primary key
+);
+alter table tresk_ven.ordem_venda
+  add column if not exists codigo_empresa numeric(6),
+  add column if not exists numero_ordem   varchar(20),
+  add column if not exists id_entidade    numeric(10),
+  add column if not exists pais_destino   numeric(6);   -- tresk_fis.pais.id_pais
+grant select on tresk_ven.ordem_venda to tresk_user;
+
+create table if not exists tresk_ven.invoice (
+  id_invoice numeric(15) primary key
+);
+alter table tresk_ven.invoice
+  add column if not exists id_ordem_venda        numeric(15),
+  add column if not exists codigo_empresa        numeric(6),
+  add column if not exists numero_invoice        varchar(20),
+  add column if not exists tipo_declaracao_exp   numeric(1),
+  add column if not exists numero_declaracao_exp varchar(20),
+  add column if not exists data_declaracao_exp   date,
+  add column if not exists numero_re             varchar(20),
+  add column if not exists numero_bl             varchar(30),
+  add column if not exists data_bl               date,
+  add column if not exists data_averbacao_sd     date;
+create index if not exists invoice_data_bl on tresk_ven.invoice (data_bl);
+create index if not exists invoice_data_averbacao on tresk_ven.invoice (data_averbacao_sd);
+grant select on tresk_ven.invoice to tresk_user;
+
+create table if not exists tresk_ven.container (
+  id_container numeric(15) primary key
+);
+alter table tresk_ven.container
+  add column if not exists id_invoice            numeric(15),
+  add column if not exists sequencial_pedido     numeric(15),
+  add column if not exists numero_container      varchar(20),
+  add column if not exists exportacao_indireta   numeric(1) default 0,
+  add column if not exists codigo_fornecedor_ind numeric(10);
+create index if not exists container_invoice on tresk_ven.container (id_invoice);
+grant select on tresk_ven.container to tresk_user;
+
+create table if not exists tresk_ven.container_export_indireta (
+  id_container            numeric(15) not null,
+  sequencial_nota_entrada numeric(15) not null,
+  primary key (id_container, sequencial_nota_entrada)
+);
+grant select on tresk_ven.container_export_indireta to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- Values per municipality (record 1400).
+------------------------------------------------------------------------------------------------
+
+-- The DIPAM (IPM) code of an entry or sales category, per company book parameters.
+create table if not exists tresk_fis.parametro_dipam (
+  id_parametro_dipam numeric(10) primary key
+);
+alter table tresk_fis.parametro_dipam
+  add column if not exists id_parametro_livro           numeric(10),
+  add column if not exists sequencial_categoria_entrada numeric(6),
+  add column if not exists sequencial_categoria_pedido  numeric(6),
+  add column if not exists codigo_ipm                   varchar(20);
+grant select on tresk_fis.parametro_dipam to tresk_user;
+
+-- Livestock farmers and their rural properties. tipo_pessoa 'F' or 'J', 'A' and 'C' for the
+-- farmer kinds the state's index leaves out.
+create table if not exists tresk_pec.pecuarista (
+  id_pecuarista numeric(10) primary key
+);
+alter table tresk_pec.pecuarista
+  add column if not exists id_entidade          numeric(10),
+  add column if not exists cnpj                 varchar(20),
+  add column if not exists tipo_pessoa          varchar(1),
+  add column if not exists id_propriedade_rural numeric(10);
+create index if not exists pecuarista_entidade on tresk_pec.pecuarista (id_entidade);
+grant select on tresk_pec.pecuarista to tresk_user;
+
+create table if not exists tresk_pec.propriedade_rural (
+  id_propriedade_rural numeric(10) primary key
+);
+alter table tresk_pec.propriedade_rural
+  add column if not exists id_entidade        numeric(10),
+  add column if not exists nome               varchar(100),
+  add column if not exists cep                varchar(8),
+  add column if not exists cnpj               varchar(20),
+  add column if not exists inscricao_produtor varchar(20);
+grant select on tresk_pec.propriedade_rural to tresk_user;
+
+-- Freight documents of the livestock transport, tied to the exit note that bills them.
+create table if not exists tresk_pec.frete_ctrc (
+  id_frete_ctrc numeric(15) primary key
+);
+alter table tresk_pec.frete_ctrc
+  add column if not exists sequencial_nota_saida_frete numeric(15),
+  add column if not exists numero_ctrc                 numeric(10),
+  add column if not exists id_cidade_coleta            numeric(8),
+  add column if not exists id_cidade_entrega           numeric(8),
+  add column if not exists valor_total                 numeric(15, 2);
+create index if not exists frete_ctrc_nota on tresk_pec.frete_ctrc (sequencial_nota_saida_frete);
+grant select on tresk_pec.frete_ctrc to tresk_user;
+
+-- The CT-e of an exit note; situacao as the note's ('C' cancelled, 'G' denied).
+create table if not exists tresk_fis.cte (
+  id_cte numeric(15) primary key
+);
+alter table tresk_fis.cte
+  add column if not exists sequencial_nota_saida      numeric(15),
+  add column if not exists id_cidade_inicio_prestacao numeric(8),
+  add column if not exists id_cidade_fim_prestacao    numeric(8),
+  add column if not exists situacao                   varchar(1) default 'A',
+  add column if not exists chave_acesso               varchar(44);
+create index if not exists cte_nota_saida on tresk_fis.cte (sequencial_nota_saida);
+grant select on tresk_fis.cte to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- Card sales at the point of sale (record 1601). A coupon (situacao 'A' issued, 'D' in
+-- contingency with tipo_emissao_nfce 1 when not yet authorised, 'C' cancelled; dated by day as
+-- the other files that make the table have it) is paid by
+-- receipts; a card receipt carries the fee of its card operator. The coupon's category names
+-- the sales intermediary, the payment form the payment institution.
+------------------------------------------------------------------------------------------------
+
+create table if not exists tresk_pdv.categoria_pedido (
+  sequencial_categoria_pedido numeric(6) primary key
+);
+alter table tresk_pdv.categoria_pedido
+  add column if not exists descricao          varchar(100),
+  add column if not exists cnpj_intermediador varchar(20);
+grant select on tresk_pdv.categoria_pedido to tresk_user;
+
+create table if not exists tresk_pdv.forma_pagamento (
+  id_forma_pagamento numeric(6) primary key
+);
+alter table tresk_pdv.forma_pagamento
+  add column if not exists descricao                     varchar(60),
+  add column if not exists cnpj_pagamento                varchar(20),
+  add column if not exists pagamento_integrado_automacao numeric(1) default 0;
+grant select on tresk_pdv.forma_pagamento to tresk_user;
+
+create table if not exists tresk_pdv.cartao_operadora (
+  id_cartao_operadora numeric(6) primary key
+);
+alter table tresk_pdv.cartao_operadora
+  add column if not exists descricao   varchar(60),
+  add column if not exists id_entidade numeric(10);
+grant select on tresk_pdv.cartao_operadora to tresk_user;
+
+create table if not exists tresk_pdv.cartao_tarifa (
+  id_cartao_tarifa numeric(6) primary key
+);
+alter table tresk_pdv.cartao_tarifa
+  add column if not exists id_cartao_operadora numeric(6),
+  add column if not exists descricao           varchar(60),
+  add column if not exists tipo_credito_debito varchar(1);   -- 'C' credit, 'D' debit
+grant select on tresk_pdv.cartao_tarifa to tresk_user;
+
+create table if not exists tresk_pdv.cupom (
+  id_cupom numeric(15) primary key
+);
+alter table tresk_pdv.cupom
+  add column if not exists codigo_empresa              numeric(6),
+  add column if not exists sequencial_pdv              numeric(10),
+  add column if not exists data_emissao                date,
+  add column if not exists situacao                    varchar(1),
+  add column if not exists tipo_emissao_nfce           numeric(1),
+  add column if not exists sequencial_categoria_pedido numeric(6),
+  add column if not exists valor_total                 numeric(15, 2);
+create index if not exists cupom_empresa_emissao on tresk_pdv.cupom (codigo_empresa, data_emissao);
+grant select on tresk_pdv.cupom to tresk_user;
+
+create table if not exists tresk_pdv.cupom_recebimento (
+  id_cupom_recebimento numeric(15) primary key
+);
+alter table tresk_pdv.cupom_recebimento
+  add column if not exists id_cupom            numeric(15),
+  add column if not exists id_forma_pagamento  numeric(6),
+  add column if not exists id_cartao_tarifa    numeric(6),
+  add column if not exists id_cartao_operadora numeric(6),
+  add column if not exists valor               numeric(15, 2);
+create index if not exists cupom_recebimento_cupom on tresk_pdv.cupom_recebimento (id_cupom);
+grant select on tresk_pdv.cupom_recebimento to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- Bank receipts (record 1601). A movement of a bank account (conta_corrente, at an agency) has
+-- a kind (especie_movimento, tipo 'C' credit, 'D' debit), a history code and an origin:
+-- 'B' typed by hand, 'R' receipt of titles, 'O' counterpart of another movement, 'C' from the
+-- bank statement. The title and cheque receipts it settles carry their gross values.
+------------------------------------------------------------------------------------------------
+
+create table if not exists tresk_fin.agencia (
+  sequencial_agencia numeric(10) primary key
+);
+alter table tresk_fin.agencia
+  add column if not exists codigo_agencia varchar(10),
+  add column if not exists nome           varchar(100),
+  add column if not exists cnpj           varchar(20),
+  add column if not exists id_pais        numeric(6);
+grant select on tresk_fin.agencia to tresk_user;
+
+create table if not exists tresk_fin.conta_corrente (
+  id_conta_corrente numeric(10) primary key
+);
+alter table tresk_fin.conta_corrente
+  add column if not exists sequencial_agencia numeric(10),
+  add column if not exists codigo_empresa     numeric(6),
+  add column if not exists numero_conta       varchar(20);
+grant select on tresk_fin.conta_corrente to tresk_user;
+
+create table if not exists tresk_fin.especie_movimento (
+  especie_movimento numeric(6) primary key
+);
+alter table tresk_fin.especie_movimento
+  add column if not exists descricao varchar(60),
+  add column if not exists tipo      varchar(1);
+grant select on tresk_fin.especie_movimento to tresk_user;
+
+create table if not exists tresk_fin.movimento_bancario (
+  id_movimento_bancario numeric(15) primary key
+);
+alter table tresk_fin.movimento_bancario
+  add column if not exists codigo_empresa    numeric(6),
+  add column if not exists id_conta_corrente numeric(10),
+  add column if not exists especie_movimento numeric(6),
+  add column if not exists codigo_historico  numeric(6),
+  add column if not exists data_movimento    date,
+  add column if not exists origem            varchar(1),
+  add column if not exists valor             numeric(15, 2);
+create index if not exists movimento_bancario_empresa_data
+  on tresk_fin.movimento_bancario (codigo_empresa, data_movimento);
+grant select on tresk_fin.movimento_bancario to tresk_user;
+
+create table if not exists tresk_fin.recebimento_titulo (
+  id_recebimento_titulo numeric(15) primary key
+);
+alter table tresk_fin.recebimento_titulo
+  add column if not exists id_movimento_bancario numeric(15),
+  add column if not exists valor_bruto           numeric(15, 2);
+create index if not exists recebimento_titulo_movimento on tresk_fin.recebimento_titulo (id_movimento_bancario);
+grant select on tresk_fin.recebimento_titulo to tresk_user;
+
+create table if not exists tresk_fin.recebimento_titulo_cheque (
+  id_recebimento_titulo_cheque numeric(15) primary key
+);
+alter table tresk_fin.recebimento_titulo_cheque
+  add column if not exists id_movimento_bancario numeric(15),
+  add column if not exists valor_bruto           numeric(15, 2);
+create index if not exists recebimento_cheque_movimento on tresk_fin.recebimento_titulo_cheque (id_movimento_bancario);
+grant select on tresk_fin.recebimento_titulo_cheque to tresk_user;
+
+-- The bank history codes whose credits a company declares in record 1601.
+create table if not exists tresk_fis.empresa_historico_bancario_efd (
+  codigo_empresa   numeric(6) not null,
+  codigo_historico numeric(6) not null,
+  primary key (codigo_empresa, codigo_historico)
+);
+grant select on tresk_fis.empresa_historico_bancario_efd to tresk_user;
+
+------------------------------------------------------------------------------------------------
+-- Contingency issues (records 1700, 1710).
+------------------------------------------------------------------------------------------------
+
+-- The authorisation of a contingency form series (FS-DA forms, DPEC...).
+create table if not exists tresk_ven.parametros_nfe_contingencia (
+  id_param_nfe_contingencia numeric(10) primary key
+);
+alter table tresk_ven.parametros_nfe_contingencia
+  add column if not exists codigo_empresa     numeric(6),
+  add column if not exists descricao          varchar(100),
+  add column if not exists numero_autorizacao varchar(30);
+grant select on tresk_ven.parametros_nfe_contingencia to tresk_user;
+
+-- The number that closes the contingency range holding document p_numero: the company's own
+-- documents of the series and contingency parameter issued in contingency (forms 2 and 5)
+-- within the period, numbered one after the other from p_numero on. A number voided within
+-- the period does not break a range. A cancelled or denied document starts a range of its own
+-- kind, so that a range is either used or cancelled as a whole (record 1710 lists the
+-- cancelled ones under their range). A number without such a document closes its own range.
+create or replace function tresk_nfe.sequencia_contingencia(p_data_inicial date, p_data_final date,
+                                                           p_numero numeric, p_codigo_empresa numeric,
+                                                           p_serie varchar, p_id_param_nfe_contingencia numeric)
+  returns numeric
+  language plpgsql stable
+as $$
+declare
+  v_cancelado boolean;
+  v_atual     boolean;
+  v_n         numeric := p_numero;
+  v_fim       numeric := p_numero;
+  v_inutil    numeric;
+begin
+  if p_numero is null then
+    return null;
+  end if;
+  select bool_or(n.situacao in ('C', 'G'))
+    into v_cancelado
+    from tresk_nfe.nota_fiscal n
+   where n.codigo_empresa = p_codigo_empresa
+     and n.emitente = 0
+     and coalesce(n.serie, '') = coalesce(p_serie, '')
+     and n.numero_documento = p_numero
+     and n.forma_emissao in (2, 5)
+     and n.id_param_nfe_contingencia is not distinct from p_id_param_nfe_contingencia
+     and case when n.tipo_documento = 1 then n.data_emissao
+              else greatest(coalesce(n.data_saida_entrada, n.data_emissao), n.data_emissao) end
+         between p_data_inicial and p_data_final;
+  if v_cancelado is null then
+    return p_numero;
+  end if;
+  loop
+    v_n := v_n + 1;
+    select bool_or(n.situacao in ('C', 'G'))
+      into v_atual
+      from tresk_nfe.nota_fiscal n
+     where n.codigo_empresa = p_codigo_empresa
+       and n.emitente = 0
+       and coalesce(n.serie, '') = coalesce(p_serie, '')
+       and n.numero_documento = v_n
+       and n.forma_emissao in (2, 5)
+       and n.id_param_nfe_contingencia is not distinct from p_id_param_nfe_contingencia
+       and case when n.tipo_documento = 1 then n.data_emissao
+                else greatest(coalesce(n.data_saida_entrada, n.data_emissao), n.data_emissao) end
+           between p_data_inicial and p_data_final;
+    if v_atual is not null then
+      exit when v_atual <> v_cancelado;
+      v_fim := v_n;
+    else
+      select max(u.numero_final)
+        into v_inutil
+        from tresk_mat.inutilizacao_nfe u
+       where u.codigo_empresa = p_codigo_empresa
+         and u.serie = coalesce(p_serie, '')
+         and v_n between u.numero_inicial and u.numero_final
+         and u.data_criacao between p_data_inicial and p_data_final;
+      exit when v_inutil is null;
+      v_n := v_inutil;   -- go on after the voided range
+    end if;
+  end loop;
+  return v_fim;
+end
+$$;
+grant execute on function tresk_nfe.sequencia_contingencia(date, date, numeric, numeric, varchar, numeric)
+  to tresk_user;

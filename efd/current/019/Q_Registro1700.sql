@@ -1,0 +1,48 @@
+-- Documents of record C100 of the company group issued in contingency (FS and FS-DA forms):
+-- one line per range of numbers, as the range function closes it, with its lowest number.
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa g
+      on g.codigo_empresa = e.codigo_empresa
+      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
+   where e.codigo_empresa = :CODIGO_EMPRESA
+),
+documentos as (
+  select distinct v.id_nota_fiscal, v.codigo_empresa, v.forma_emissao, v.serie,
+         cast(v.documento as numeric) numero, v.id_param_nfe_contingencia
+    from tresk_fis.v_nota_entrada_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.registro_efd = 'C100'
+     and v.forma_emissao in (2, 5)
+     and greatest(v.data_saida_entrada, v.data_emissao) between :DATA_INICIAL and :DATA_FINAL
+  union
+  select distinct v.id_nota_fiscal, v.codigo_empresa, v.forma_emissao, v.serie,
+         cast(v.documento as numeric), v.id_param_nfe_contingencia
+    from tresk_fis.v_nota_saida_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.registro_efd = 'C100'
+     and v.forma_emissao in (2, 5)
+     and v.data_emissao between :DATA_INICIAL and :DATA_FINAL
+),
+faixas as (
+  select case d.forma_emissao when 2 then '02' else '01' end cod_disp,
+         d.serie,
+         d.numero,
+         tresk_nfe.sequencia_contingencia(cast(:DATA_INICIAL as date), cast(:DATA_FINAL as date), d.numero,
+                                          d.codigo_empresa, cast(d.serie as varchar), d.id_param_nfe_contingencia) num_doc_fim,
+         coalesce(p.numero_autorizacao, '0') num_aut
+    from documentos d
+    left join tresk_ven.parametros_nfe_contingencia p on p.id_param_nfe_contingencia = d.id_param_nfe_contingencia
+)
+select '1700' reg,
+       f.cod_disp,
+       '55' cod_mod,
+       f.serie ser,
+       ' ' sub,
+       min(f.numero) num_doc_ini,
+       f.num_doc_fim,
+       f.num_aut
+  from faixas f
+ group by f.cod_disp, f.serie, f.num_doc_fim, f.num_aut
+ order by f.serie collate "C", min(f.numero), f.cod_disp
