@@ -75,6 +75,8 @@ void blocoC860(Run019& run);
 void blocoD(Run019& run);
 void blocoE(Run019& run);
 void blocoG(Run019& run);
+// Opens Q_RegistroG110 for the period and notes whether block G has data (block 0 asks first).
+void abreRegistroG110(Run019& run);
 void blocoH(Run019& run);
 void blocoK(Run019& run);
 void bloco1(Run019& run);
