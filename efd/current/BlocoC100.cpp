@@ -1,9 +1,197 @@
 // Block C: C100 documents, their complements, items, analytic and adjustment records.
 #include "efd/current/Run019.h"
 
+#include <functional>
+
 namespace efd {
 
-void passeC100C160(Run019&) {}
-void blocoC100(Run019&) {}
+namespace {
+
+const QString kC100 = QStringLiteral("Q_RegistroC100");
+const QString kIdNota = QStringLiteral("ID_NOTA_FISCAL");
+
+// The children of a document, in the order their counts are stored after the loop.
+const QStringList& filhosC100()
+{
+    static const QStringList queries{
+        QStringLiteral("Q_RegistroC101"), QStringLiteral("Q_RegistroC110"), QStringLiteral("Q_RegistroC113"),
+        QStringLiteral("Q_RegistroC114"), QStringLiteral("Q_RegistroC115"), QStringLiteral("Q_RegistroC116"),
+        QStringLiteral("Q_RegistroC120"), QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"),
+        QStringLiteral("Q_RegistroC141"), QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"),
+        QStringLiteral("Q_RegistroC172"), QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC191"),
+        QStringLiteral("Q_RegistroC195"), QStringLiteral("Q_RegistroC197")};
+    return queries;
+}
+
+QString codigoDe(const QString& query) { return query.right(4); }
+
+// Every row of a child query as a line (perRow after each line). The count waits for the end
+// of the C100 loop, so that each record type is stored once.
+void escreveTodas(Run019& run, const QString& query, int n, const QVariantMap& params,
+                  const std::function<void(db::Query&)>& perRow = {})
+{
+    db::Query& q = run.open(query, params);
+    const QString code = codigoDe(query);
+    for (q.first(); !q.eof(); q.next()) {
+        run.file().writeRow(q, n, code);
+        if (perRow)
+            perRow(q);
+    }
+}
+
+// One line from the first row, when there is one.
+db::Query* escrevePrimeira(Run019& run, const QString& query, int n, const QVariantMap& params)
+{
+    db::Query& q = run.open(query, params);
+    if (q.isEmpty())
+        return nullptr;
+    q.first();
+    run.file().writeRow(q, n, codigoDe(query));
+    return &q;
+}
+
+// A value of the current row as a parameter: its exact text, so that decimals survive as stored.
+QVariant exato(db::Query& q, const QString& column)
+{
+    const db::Field& f = q[column];
+    return f.isNull() ? QVariant() : QVariant(f.rawText());
+}
+
+bool umDe(const QString& value, std::initializer_list<const char*> list)
+{
+    for (const char* v : list)
+        if (value == QLatin1String(v))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void passeC100C160(Run019& run)
+{
+    // The participant that C160 names (the customer of a model 01/04 exit, unless the company is
+    // a carrier) goes to the 0150 list. The key is written on the run's own connection, whose
+    // session the 0150 collection reads.
+    db::Query& docs = run.open(kC100);
+    for (docs.first(); !docs.eof(); docs.next()) {
+        db::Query& c160 = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, docs[kIdNota].value()}});
+        for (c160.first(); !c160.eof(); c160.next()) {
+            const db::Field& participante = c160[QStringLiteral("CODIGO_PARTICIPANTE")];
+            if (!participante.isNull() && participante.asFloat() > 0)
+                run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
+        }
+        c160.close();
+    }
+    docs.close();
+}
+
+void blocoC100(Run019& run)
+{
+    // Block C's opener has just run the query to set its indicator.
+    db::Query& c100 = run.query(kC100);
+    if (!c100.active())
+        run.open(kC100);
+    if (c100.isEmpty()) {
+        c100.close();
+        return; // no document: none of the family's counts is stored
+    }
+
+    EfdFile& file = run.file();
+    QString ufEmpresa;
+    if (run.q0000().active() && !run.q0000().isEmpty())
+        if (db::Field* uf = run.q0000().findField(QStringLiteral("UF")))
+            ufEmpresa = uf->asString();
+    const int geraCreditoPresumido = run.opcao0000(QStringLiteral("gera_registro_c197"));
+    // The last document whose C197 query ran.
+    double notaC197 = 0;
+
+    for (c100.first(); !c100.eof(); c100.next()) {
+        file.writeRow(c100, 29, QStringLiteral("C100"));
+        const QVariant id = c100[kIdNota].value();
+        const QVariantMap doc{{kIdNota, id}};
+        const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
+
+        // Interstate sale to a final consumer.
+        if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
+            escreveTodas(run, QStringLiteral("Q_RegistroC101"), 4, doc);
+
+        // Complementary information, and under each of its lines the documents it refers to.
+        if (!c100[QStringLiteral("OBSERVACOES")].asString().isEmpty())
+            escreveTodas(run, QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
+                escreveTodas(run, QStringLiteral("Q_RegistroC113"), 0, doc);
+                escreveTodas(run, QStringLiteral("Q_RegistroC114"), 6, doc);
+                escreveTodas(run, QStringLiteral("Q_RegistroC115"), 10, doc);
+                escreveTodas(run, QStringLiteral("Q_RegistroC116"), 6, doc);
+            });
+
+        if (codMod == QLatin1String("01"))
+            escreveTodas(run, QStringLiteral("Q_RegistroC120"), 6, doc);
+
+        escrevePrimeira(run, QStringLiteral("Q_RegistroC130"), 8, doc);
+
+        if (codMod == QLatin1String("01")) {
+            // One title, then its instalments.
+            QVariant chave = 0;
+            if (db::Query* c140 = escrevePrimeira(run, QStringLiteral("Q_RegistroC140"), 7, doc))
+                chave = (*c140)[QStringLiteral("CHAVE")].value();
+            escreveTodas(run, QStringLiteral("Q_RegistroC141"), 4,
+                         {{kIdNota, id},
+                          {QStringLiteral("data_doc"), c100[QStringLiteral("data_documento")].value()},
+                          {QStringLiteral("CHAVE_TITULO"), chave}});
+        }
+
+        if (umDe(codMod, {"01", "04"}))
+            escrevePrimeira(run, QStringLiteral("Q_RegistroC160"), 7, doc);
+
+        if (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1)
+            escreveTodas(run, QStringLiteral("Q_RegistroC170"), 38, doc, [&](db::Query& item) {
+                if (codMod == QLatin1String("01"))
+                    escrevePrimeira(run, QStringLiteral("Q_RegistroC172"), 4,
+                                    {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
+            });
+
+        if (umDe(codMod, {"01", "1B", "04", "55", "65"})) {
+            const bool fundoPobreza = c100[QStringLiteral("total_fundo_combate_pobreza")].asFloat() > 0;
+            escreveTodas(run, QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
+                // The fund of the items of this analytic line.
+                if (fundoPobreza)
+                    escreveTodas(run, QStringLiteral("Q_RegistroC191"), 4,
+                                 {{kIdNota, id},
+                                  {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
+                                  {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
+                                  {QStringLiteral("ALIQUOTA_ICMS"), exato(g, QStringLiteral("grupo_aliquota_icms"))},
+                                  {QStringLiteral("MONOFASICA"), g[QStringLiteral("grupo_monofasica")].asInteger()}});
+            });
+        }
+
+        // Book observations. The document's adjustments follow the first of them; a CAT 66 or
+        // energy observation with an apportionment id that comes later gets its own.
+        db::Query& c195 = run.open(QStringLiteral("Q_RegistroC195"), doc);
+        c195.first();
+        while (!c195.eof()) {
+            file.writeRow(c195, 0, QStringLiteral("C195"));
+            const double nota = c195[kIdNota].asFloat();
+            if (nota != notaC197) {
+                escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8,
+                             {{kIdNota, c195[kIdNota].value()},
+                              {QStringLiteral("ID_OBSERVACAO_LIVRO"),
+                               c195[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].value()},
+                              {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
+                notaC197 = nota;
+            }
+            c195.next();
+            if (!c195.eof() && c195[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].asFloat() > 0)
+                notaC197 = 0;
+        }
+    }
+
+    file.storeCount(QStringLiteral("C100"));
+    for (const QString& q : filhosC100())
+        file.storeCount(codigoDe(q));
+
+    c100.close();
+    for (const QString& q : filhosC100())
+        run.query(q).close();
+}
 
 } // namespace efd
