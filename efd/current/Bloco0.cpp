@@ -1,7 +1,100 @@
-// Block 0: the company, the period, the accountant and the tables the other blocks point to.
+// Block 0: the company, the period, the accountant and the tables the other blocks point to,
+// with the registration tables of records 0015 and 0150 and their registration check.
 #include "efd/current/Run019.h"
 
+#include "ie/InscricaoEstadual.h"
+
+#include <QHash>
+
 namespace efd {
+
+namespace {
+
+const QString kSim = QStringLiteral("S");
+const QString kNao = QStringLiteral("N");
+
+// The text of a column as the registration tables store it; Null stays Null.
+QVariant texto(db::Query& q, const QString& column)
+{
+    const db::Field& f = q.fieldByName(column);
+    return f.isNull() ? QVariant() : QVariant(f.asString());
+}
+
+// State-registration check of the run's own session: 0 valid, 1 rejected. "ISENTO" passes;
+// dots are dropped before the check.
+int validaInscricaoEstadual(const QString& inscricao, const QString& uf)
+{
+    if (inscricao == QLatin1String("ISENTO"))
+        return 0;
+    QString numero = inscricao;
+    numero.remove(u'.');
+    const QByteArray n = numero.toUtf8();
+    const QByteArray u = uf.toUtf8();
+    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
+                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
+}
+
+// The setting validar_inscricao_estadual, read on the run's connection (a Null setting or no
+// settings row does not switch the check on).
+bool validarInscricaoEstadual(Run019& run)
+{
+    const QVariant v
+        = run.connection().selectValue(QStringLiteral("SELECT validar_inscricao_estadual FROM TRESK.CONFIG_TRESK"));
+    bool ok = false;
+    return !v.isNull() && v.toDouble(&ok) == 1 && ok;
+}
+
+// The registration record 0015 or 0150 takes for a participant. A registration the check
+// rejects gives way to the entity's own; in Pernambuco the entity's own always wins. An
+// entity whose own registration is rejected too goes to key 7 for the report.
+QString inscricaoEstadual(Run019& run, const QString& tipo, const QString& origem, const QString& uf,
+                          const QString& inscricao, const QVariant& idEntidade)
+{
+    if (tipo != QLatin1String("J") || origem == QLatin1String("FE") || !validarInscricaoEstadual(run))
+        return inscricao;
+
+    const auto propria = [&](QString& ufPropria) {
+        db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
+        ufPropria = q.isEmpty() ? QString() : q[QStringLiteral("uf_st")].asString();
+        return q.isEmpty() ? QString() : q[QStringLiteral("id_st")].asString();
+    };
+    const auto rejeitada = [&](const QString& propriaIe, const QString& ufPropria) {
+        if (validaInscricaoEstadual(propriaIe, ufPropria) == 1 && !idEntidade.isNull())
+            run.file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
+    };
+
+    if (validaInscricaoEstadual(inscricao, uf) == 1) {
+        QString ufPropria;
+        const QString propriaIe = propria(ufPropria);
+        rejeitada(propriaIe, ufPropria);
+        return propriaIe;
+    }
+    if (uf != QLatin1String("PE"))
+        return inscricao;
+    QString ufPropria;
+    const QString propriaIe = propria(ufPropria);
+    if (propriaIe == inscricao)
+        return inscricao;
+    rejeitada(propriaIe, ufPropria);
+    return propriaIe;
+}
+
+// The rows of the registration tables commit one by one; inside a transaction of the caller
+// the insert commits the pending work with it, as the tables' own statements always did.
+void executaEConfirma(Run019& run, db::Query& q)
+{
+    q.execSql();
+    if (run.connection().inTransaction())
+        run.connection().commit();
+}
+
+void executa(Run019& run, const QString& name)
+{
+    db::Query& q = run.query(name);
+    q.execSql();
+}
+
+} // namespace
 
 void registro0000(Run019& run)
 {
@@ -21,11 +114,129 @@ void registros0001a0005(Run019& run)
 
 void registro0015e0100(Run019& run)
 {
+    executa(run, QStringLiteral("Q_DeleteTable0015"));
+    run.v_inscricao_estadual.clear();
+
+    db::Query& estados = run.open(QStringLiteral("Q_inscricao_estadual_0015"));
+    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_inscricao_estadual_0015"));
+    for (estados.first(); !estados.eof(); estados.next()) {
+        run.v_inscricao_estadual = inscricaoEstadual(
+            run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
+            estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
+            estados[QStringLiteral("id_entidade_dest")].value());
+        inclui.paramByName(QStringLiteral("uf_dest")).setValue(texto(estados, QStringLiteral("uf_st")));
+        inclui.paramByName(QStringLiteral("inscricao_estadual_dest")).setAsString(run.v_inscricao_estadual);
+        executaEConfirma(run, inclui);
+    }
+    estados.close();
+    run.writeRecord(QStringLiteral("Q_Registro0015"), 3, QStringLiteral("0015"));
+
     run.writeRecord(QStringLiteral("Q_Registro0100"), 14, QStringLiteral("0100"));
+
+    // The passes that follow collect the participants of record 0150 afresh.
+    executa(run, QStringLiteral("Q_DeleteTable0150"));
 }
 
-void registro0150(Run019&) {}
-void registros0190a0305(Run019&) {}
-void registros0400a0600(Run019&) {}
+void registro0150(Run019& run)
+{
+    run.v_inscricao_estadual.clear();
+    db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
+    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
+    const auto copia = [&](const QString& param, const QString& column) {
+        inclui.paramByName(param).setValue(texto(participantes, column));
+    };
+    for (participantes.first(); !participantes.eof(); participantes.next()) {
+        run.v_inscricao_estadual = inscricaoEstadual(
+            run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
+            participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
+            participantes[QStringLiteral("id_entidade")].value());
+        inclui.paramByName(QStringLiteral("inscricao_estadual_dest")).setAsString(run.v_inscricao_estadual);
+        copia(QStringLiteral("tipo_dest"), QStringLiteral("tipo"));
+        copia(QStringLiteral("id_entidade_dest"), QStringLiteral("cod_part"));
+        copia(QStringLiteral("nome_dest"), QStringLiteral("nome"));
+        copia(QStringLiteral("codigo_pais_dest"), QStringLiteral("cod_pais"));
+        copia(QStringLiteral("cnpj_dest"), QStringLiteral("cnpj"));
+        copia(QStringLiteral("cpf_dest"), QStringLiteral("cpf"));
+        copia(QStringLiteral("codigo_municipio_dest"), QStringLiteral("cod_mun"));
+        copia(QStringLiteral("suframa_dest"), QStringLiteral("suframa"));
+        copia(QStringLiteral("logradouro_dest"), QStringLiteral("END"));
+        copia(QStringLiteral("numero_dest"), QStringLiteral("num"));
+        copia(QStringLiteral("bairro_dest"), QStringLiteral("bairro"));
+        copia(QStringLiteral("codigo_cliente"), QStringLiteral("codigo_cliente"));
+        executaEConfirma(run, inclui);
+    }
+    participantes.close();
+    run.writeRecord(QStringLiteral("Q_Registro0150"), 13, QStringLiteral("0150"));
+}
+
+void registros0190a0305(Run019& run)
+{
+    QVariantMap inventario{{QStringLiteral("enviar_inventario"), run.opcoes.blocoH ? kSim : kNao}};
+    if (run.opcoes.blocoH) {
+        inventario.insert(QStringLiteral("data_base"), run.opcoes.dataBase);
+        inventario.insert(QStringLiteral("ultimo_processamento"), run.opcoes.opcaoInclusao != 0 ? kSim : kNao);
+        inventario.insert(QStringLiteral("situacao"),
+                          run.opcoes.naoIncluirInativos ? QStringLiteral("B") : QStringLiteral("T"));
+    }
+    run.writeRecord(QStringLiteral("Q_Registro0190"), 3, QStringLiteral("0190"), {}, inventario);
+
+    // The conversions of every material are read once; each item writes those of its material.
+    db::Query& conversoes = run.open(QStringLiteral("Q_Registro0220"));
+    QHash<QString, std::pair<int, int>> porMaterial; // material -> first row number, rows
+    for (conversoes.first(); !conversoes.eof(); conversoes.next()) {
+        auto& faixa = porMaterial[conversoes[QStringLiteral("codigo_material")].rawText()];
+        if (faixa.second++ == 0)
+            faixa.first = conversoes.recNo();
+    }
+
+    EfdFile& file = run.file();
+    db::Query& itens = run.open(QStringLiteral("Q_Registro0200"));
+    file.writeGroup(itens, 13, QStringLiteral("0200"), [&] {
+        db::Query& anteriores
+            = run.open(QStringLiteral("Q_Registro0205"),
+                       {{QStringLiteral("CODIGO_PRODUTO"), itens[QStringLiteral("cod_item")].asString()},
+                        {QStringLiteral("DATA_INICIO"), run.v_DataInicial},
+                        {QStringLiteral("DATA_FINAL"), run.v_DataFinal}});
+        for (anteriores.first(); !anteriores.eof(); anteriores.next())
+            file.writeRow(anteriores, 5, QStringLiteral("0205"));
+
+        const db::Field& material = itens[QStringLiteral("codigo_material")];
+        if (material.isNull())
+            return;
+        const auto faixa = porMaterial.constFind(material.rawText());
+        if (faixa == porMaterial.constEnd())
+            return;
+        for (int r = 0; r < faixa->second; ++r) {
+            conversoes.setRecNo(faixa->first + r);
+            file.writeRow(conversoes, 4, QStringLiteral("0220"));
+        }
+    });
+    file.storeCount(QStringLiteral("0205"));
+    file.storeCount(QStringLiteral("0220"));
+    conversoes.close();
+
+    // Block G's summary decides whether the assets are listed; it stays open for block G.
+    run.temRegistroG110
+        = run.hasQuery(QStringLiteral("Q_RegistroG110")) && !run.open(QStringLiteral("Q_RegistroG110")).isEmpty();
+    if (run.temRegistroG110) {
+        db::Query& bens = run.open(QStringLiteral("Q_Registro0300"));
+        file.writeGroup(bens, 7, QStringLiteral("0300"), [&] {
+            db::Query& q = run.open(QStringLiteral("Q_Registro0305"),
+                                    {{QStringLiteral("ID_BEM"), bens[QStringLiteral("id_bem")].value()}});
+            for (q.first(); !q.eof(); q.next())
+                file.writeRow(q, 4, QStringLiteral("0305"));
+        });
+        file.storeCount(QStringLiteral("0305"));
+    }
+}
+
+void registros0400a0600(Run019& run)
+{
+    run.writeRecord(QStringLiteral("Q_Registro0400"), 3, QStringLiteral("0400"));
+    run.writeRecord(QStringLiteral("Q_Registro0450"), 3, QStringLiteral("0450"));
+    run.writeRecord(QStringLiteral("Q_Registro0460"), 3, QStringLiteral("0460"));
+    run.writeRecord(QStringLiteral("Q_Registro0500"), 7, QStringLiteral("0500"));
+    run.writeRecord(QStringLiteral("Q_Registro0600"), 4, QStringLiteral("0600"));
+}
 
 } // namespace efd

@@ -6,22 +6,33 @@
 #include <QDate>
 #include <QVariant>
 
+#include <memory>
+
+class QAction;
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 class QToolButton;
+
+namespace db {
+class Query;
+}
+namespace grid {
+class DbGrid;
+}
 
 namespace fiscal {
 
 // A radio group: a caption and one button per item, the item index as its value.
 class RadioGroup;
 
-// The EFD ICMS/IPI generator of layouts 018 and 019 ("019" from 1 January 2025).
+// The EFD ICMS/IPI generator of layouts 018 and 019 ("019" from 1 January 2025), with the
+// preparation and editing of the block H inventory (tresk_fis.inventario_efd).
 class TF_ExportacaoEFD318 : public TF_Print_Form5 {
     Q_OBJECT
 public:
@@ -35,6 +46,37 @@ public:
     QVariant getContaContabil() const { return vconta_contabil; }
     // The options the run reads, as the controls stand.
     efd::Opcoes019 opcoes() const;
+
+    // Inventory options.
+    void CheckBox2Click();
+    void cxdDataBaseExit();
+    void chkRegistroH010Click();
+    void cxRadioGroup2ValorUnitarioClick();
+    void cxRadioGroup3Click();
+    void Ed_TabelaPrecoExit();
+    void Btn_TabelaPrecoClick();
+    void DBEdtContaExit();
+    void b_conta_contabilClick();
+    // Building the saved inventory of the company, period and base date.
+    void SpeedButton1Click();
+    void AbrirConsultaInventario(const QString& ultimoProcessamento);
+    void gera_inventario(const QString& empresa);
+    // Editing the saved rows.
+    void b_AdicionaProdutoClick();
+    void b_ExcluiProdutoClick();
+    void Adiciona3Click();
+    void Exclui3Click();
+    void cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
+    void cxGrid1DBTableView1COD_ITEMPropertiesValidate();
+    void cxGrid1DBTableView1QTDPropertiesValidate();
+    void cxGrid1DBTableView1VL_UNITPropertiesValidate();
+    void Q_InventarioEFDAfterOpen();
+    void Q_InventarioEFDAfterInsert();
+    void Q_InventarioEFDAfterPost();
+    void Q_InventarioEFDAfterDelete();
+
+    // The base date, null while the edit shows none.
+    QDate dataBase() const;
 
     int v_CodigoEmpresa;
     int v_idApuracaoIcms;
@@ -62,16 +104,37 @@ public:
     RadioGroup* cxRadioGroup3;
     RadioGroup* cxRadioGroup1;
     QGroupBox* GroupBox1;
-    QTableView* cxGrid1;
+    grid::DbGrid* cxGrid1;
     QPushButton* b_AdicionaProduto;
     QPushButton* b_ExcluiProduto;
+    QMenu* PopupMenu4;
+    QAction* Adiciona3;
+    QAction* Modifica3;
+    QAction* Exclui3;
+    db::Query* Q_Inventario;
+    db::Query* Q_InventarioEFD;
 
 protected:
     // The report of inconsistencies offered at the end of a run.
     virtual void ofereceInconsistencias() {}
+    // The search window over a SQL text: the chosen row's field `resultField`, Null when none.
+    virtual QVariant pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator,
+                              const QString& orderField = QString());
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CheckBox2Click();
+    void abreInventarioEFD();
+    void mostraOpcaoInclusao(bool visivel);
+    void mostraValorUnitario(bool visivel);
+    void edicaoDaGrade(bool ligada);
+    void gravaAlteracoesDaGrade();
+    void setDataBaseVazia();
+    // The items the code search lists, and one of them by code.
+    static QString sqlItens();
+
+    std::unique_ptr<db::Query> m_inventario;
+    std::unique_ptr<db::Query> m_inventarioEFD;
+    bool m_popupLigado = false;
 };
 
 class RadioGroup : public QWidget {
@@ -81,6 +144,10 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
     QList<QRadioButton*> buttons;
+
+signals:
+    // The user picked another item.
+    void clicked();
 };
 
 extern TF_ExportacaoEFD318* F_ExportacaoEFD318;

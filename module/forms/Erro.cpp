@@ -1,7 +1,9 @@
 #include "forms/Erro.h"
 
 #include "DataModule.h"
+#include "ModuleApplication.h"
 #include "db/Query.h"
+#include "forms/ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,15 @@
 #include <QVBoxLayout>
 
 namespace fiscal {
+
+const QString TF_Erro::SqlGravaInconsistencia = QStringLiteral("call pkg_inconsistencia_contabil.grava_inconsistencia()");
+const QString TF_Erro::SqlZeraInconsistencia = QStringLiteral(
+    "do $$\n"
+    "begin\n"
+    "  call pkg_inconsistencia_contabil.zera_inconsistencia();\n"
+    "  delete from tresk_fis.inconsistencia_contabilizacao;\n"
+    "end\n"
+    "$$");
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
 {
@@ -46,6 +57,50 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
 void TF_Erro::Translate(QObject*, const std::exception& e)
 {
     const QString raw = QString::fromUtf8(e.what());
+    if (raw.contains(QLatin1String("CTB_ONLINE"))) {
+        ProcessaInconsistenciaContabil();
+        return;
+    }
+    Mostra(raw);
+}
+
+void TF_Erro::ProcessaInconsistenciaContabil()
+{
+    try {
+        db::Connection& db = database();
+        // A transaction the error aborted takes no further statement; its work is lost already.
+        if (db.handle() && PQtransactionStatus(db.handle()) == PQTRANS_INERROR)
+            db.rollback();
+        db.exec(SqlGravaInconsistencia);
+
+        std::exception_ptr falha;
+        TF_ProcessarContabilizacaoInconsistencia* janela = nullptr;
+        try {
+            janela = new TF_ProcessarContabilizacaoInconsistencia();
+            if (ModuleApplication* app = ModuleApplication::instance())
+                app->own(janela);
+            janela->Q_Inconsistencia->close();
+            janela->Q_Inconsistencia->open();
+            if (!janela->Q_Inconsistencia->isEmpty())
+                janela->exec();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        // In all cases: the window goes and the table is emptied again.
+        delete janela;
+        db.exec(SqlZeraInconsistencia);
+        if (falha)
+            std::rethrow_exception(falha);
+    } catch (const db::Abort&) {
+    } catch (const std::exception& ex) {
+        Mostra(QString::fromUtf8(ex.what()));
+    } catch (...) {
+        Mostra(QStringLiteral("Erro desconhecido"));
+    }
+}
+
+void TF_Erro::Mostra(const QString& raw)
+{
     sMensagemTecnica = raw;
     QString shown = raw;
     try {

@@ -10,6 +10,9 @@ namespace fiscal {
 
 // The window every unhandled exception of the module ends in: the user message that the
 // database gives for the raw error, with the raw text kept as copyable technical detail.
+// An error of the database's online accounting (its text contains "CTB_ONLINE") is not shown
+// here: the database records the accounting inconsistencies, the inconsistency window lists
+// them, and they are cleared again.
 class TF_Erro : public QDialog {
     Q_OBJECT
 public:
@@ -23,7 +26,15 @@ public:
     QPushButton* SpeedButton1;
     QString sMensagemTecnica;
 
+    // The statements of the accounting path: record the inconsistencies, then reset and delete them.
+    static const QString SqlGravaInconsistencia;
+    static const QString SqlZeraInconsistencia;
+
 private:
+    // Shows the database's message for a raw error text, keeping the text as technical detail.
+    void Mostra(const QString& raw);
+    // The "CTB_ONLINE" path. A failure on it is reported as itself through Mostra.
+    void ProcessaInconsistenciaContabil();
     QMenu* m_menu;
 };
 

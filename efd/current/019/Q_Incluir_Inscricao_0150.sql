@@ -1,0 +1,6 @@
+insert into tresk_nfe.temp_inscricao_estadual_0150
+       (inscricao_estadual_dest, tipo_dest, id_entidade_dest, nome_dest, codigo_pais_dest, cnpj_dest, cpf_dest,
+        codigo_municipio_dest, suframa_dest, logradouro_dest, numero_dest, bairro_dest, codigo_cliente)
+values (:inscricao_estadual_dest, :tipo_dest, :id_entidade_dest, substr(:nome_dest, 1, 60), :codigo_pais_dest,
+        :cnpj_dest, :cpf_dest, :codigo_municipio_dest, :suframa_dest, substr(:logradouro_dest, 1, 60),
+        substr(:numero_dest, 1, 60), substr(:bairro_dest, 1, 60), :codigo_cliente)

@@ -1,0 +1,32 @@
+-- The operation natures (CFOPs) of the period's document items.
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa g
+      on g.codigo_empresa = e.codigo_empresa
+      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
+   where e.codigo_empresa = :codigo_empresa
+),
+cfops as (
+  select v.cfop
+    from tresk_fis.v_nota_entrada_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_saida_entrada between :data_inicial and :data_final
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.registro_efd in ('C100', 'C400', 'C500', 'D500')
+     and v.geraregistroitem = 1
+  union
+  select v.cfop
+    from tresk_fis.v_nota_saida_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao between :data_inicial and :data_final
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
+     and v.geraregistroitem = 1
+)
+select '0400' reg,
+       lpad(cast(n.codigo_natureza_operacao as text), 4, '0') cod_nat,
+       n.nome descr_nat
+  from tresk_mat.natureza_operacao n
+ where n.codigo_natureza_operacao in (select cfop from cfops)
+ order by 2

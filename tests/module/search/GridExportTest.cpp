@@ -1,0 +1,261 @@
+#include "DataModule.h"
+#include "ModalHelper.h"
+#include "Startup.h"
+#include "TestDatabase.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "forms/GridExport.h"
+#include "grid/DbGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+using searchtest::quandoModal;
+
+// Three rows with every kind of cell: whole and decimal numbers, a date, a date-time, text
+// (with characters XML escapes) and nulls; one column hidden.
+const QString Linhas = QStringLiteral(
+    "select * from (values "
+    "(1, 1234.5::numeric(15,2), date '2025-01-05', timestamp '2025-01-05 13:45:10', 'Ana & <Filhos>', 'oculta'), "
+    "(2, -0.25, date '2024-02-29', timestamp '2024-02-29 00:00:00', 'O''Brien', 'x'), "
+    "(3, null, null, null, null, 'y')) v(codigo, valor, data, momento, nome, escondida) order by codigo");
+
+class GridExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        fiscal::startUp();
+        host = TestDatabase::instance().rawHandle();
+        fiscal::DBSync(host);
+        query = std::make_unique<db::Query>(fiscal::database(), Linhas);
+        grade = std::make_unique<grid::DbGrid>(grid::GridStyle::TableView, QStringLiteral("cxGrid1"), nullptr);
+        auto coluna = [](const char* campo, const char* titulo) {
+            grid::Column c;
+            c.fieldName = QString::fromLatin1(campo);
+            c.caption = QString::fromUtf8(titulo);
+            c.width = 70;
+            return c;
+        };
+        std::vector<grid::Column> colunas{coluna("codigo", "Código"),  coluna("valor", "Valor"),
+                                          coluna("data", "Data"),      coluna("momento", "Momento"),
+                                          coluna("nome", "Nome"),      coluna("escondida", "Escondida")};
+        colunas[5].visible = false;
+        grade->setColumns(std::move(colunas));
+        grade->setDataSet(query.get());
+        query->open();
+        ASSERT_TRUE(pasta.isValid());
+    }
+    void TearDown() override
+    {
+        grade.reset();
+        query.reset();
+        if (fiscal::DataModule_Library)
+            fiscal::database().detach();
+        if (host)
+            PQfinish(host);
+    }
+
+    static QString parteDoZip(const QString& arquivo, const QString& parte)
+    {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, parte});
+        unzip.waitForFinished();
+        return QString::fromUtf8(unzip.readAllStandardOutput());
+    }
+    // Types a name into the save dialog as the user would (selectFile leaves the edit alone once
+    // it has the focus), then presses Save.
+    static void salva(QWidget* w, const QString& arquivo, int filtro = 0)
+    {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->selectNameFilter(d->nameFilters().value(filtro));
+        d->setDirectory(QFileInfo(arquivo).absolutePath());
+        auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nome, nullptr);
+        nome->setText(QFileInfo(arquivo).fileName());
+        static_cast<QDialog*>(d)->accept(); // QFileDialog::accept, as its Save button
+    }
+    static QString texto(const QString& arquivo)
+    {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    PGconn* host = nullptr;
+    std::unique_ptr<db::Query> query;
+    std::unique_ptr<grid::DbGrid> grade;
+    QTemporaryDir pasta;
+};
+
+TEST_F(GridExportTest, XlsxCellsKeepTheirTypes)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("grade.xlsx"));
+    fiscal::ExportaGrid(*grade, arquivo);
+    QFile::remove(QDir::current().absoluteFilePath(QStringLiteral("grade.xlsx")));
+    QFile::copy(arquivo, QDir::current().absoluteFilePath(QStringLiteral("grade.xlsx"))); // to open by hand
+    const QString folha = parteDoZip(arquivo, QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QString textos = parteDoZip(arquivo, QStringLiteral("xl/sharedStrings.xml"));
+    const QString estilos = parteDoZip(arquivo, QStringLiteral("xl/styles.xml"));
+    ASSERT_FALSE(folha.isEmpty());
+
+    // the shared strings in order of first use: the header row, then the texts
+    QStringList compartilhados;
+    const QRegularExpression si(QStringLiteral("<t[^>]*>([^<]*)</t>"));
+    for (auto it = si.globalMatch(textos); it.hasNext();)
+        compartilhados << it.next().captured(1);
+    EXPECT_EQ(compartilhados, (QStringList{"Código", "Valor", "Data", "Momento", "Nome", "Ana &amp; &lt;Filhos&gt;", "O'Brien"}));
+
+    auto celula = [&](const QString& ref) {
+        const QRegularExpression c(QStringLiteral("<c r=\"%1\"([^>]*)>(.*?)</c>").arg(ref));
+        const QRegularExpressionMatch m = c.match(folha);
+        return m.hasMatch() ? m.captured(1) + u'|' + m.captured(2) : QString();
+    };
+    EXPECT_EQ(celula("A1"), QStringLiteral(" t=\"s\"|<v>0</v>"));
+    EXPECT_EQ(celula("E1"), QStringLiteral(" t=\"s\"|<v>4</v>"));
+    EXPECT_TRUE(celula("F1").isEmpty()) << "the hidden column is left out";
+    // numbers as numbers
+    EXPECT_EQ(celula("A2"), QStringLiteral("|<v>1</v>"));
+    EXPECT_EQ(celula("B2"), QStringLiteral("|<v>1234.5</v>"));
+    EXPECT_EQ(celula("B3"), QStringLiteral("|<v>-0.25</v>"));
+    // dates as date serials with a date format: 2025-01-05 is day 45662, 2024-02-29 day 45351
+    const QString data = celula("C2");
+    EXPECT_TRUE(data.startsWith(QStringLiteral(" s=\""))) << data.toStdString();
+    EXPECT_TRUE(data.endsWith(QStringLiteral("|<v>45662</v>"))) << data.toStdString();
+    EXPECT_TRUE(celula("C3").endsWith(QStringLiteral("|<v>45351</v>")));
+    // 13:45:10 is 49510 of 86400 seconds
+    const QString momento = celula("D2");
+    EXPECT_TRUE(momento.contains(QStringLiteral("<v>45662.5730324074"))) << momento.toStdString();
+    EXPECT_TRUE(estilos.contains(QStringLiteral("formatCode=\"dd/mm/yyyy\"")));
+    EXPECT_TRUE(estilos.contains(QStringLiteral("formatCode=\"dd/mm/yyyy hh:mm:ss\"")));
+    // text as text
+    EXPECT_EQ(celula("E2"), QStringLiteral(" t=\"s\"|<v>5</v>"));
+    EXPECT_EQ(celula("E3"), QStringLiteral(" t=\"s\"|<v>6</v>"));
+    // nulls are empty cells; every row is there
+    EXPECT_TRUE(celula("B4").isEmpty());
+    EXPECT_TRUE(celula("E4").isEmpty());
+    EXPECT_EQ(celula("A4"), QStringLiteral("|<v>3</v>"));
+}
+
+TEST_F(GridExportTest, XlsIsAnExcel2003XmlSpreadsheet)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("grade.XLS"));
+    fiscal::ExportaGrid(*grade, arquivo);
+    const QString xml = texto(arquivo);
+    QFile::remove(QDir::current().absoluteFilePath(QStringLiteral("grade.xls")));
+    QFile::copy(arquivo, QDir::current().absoluteFilePath(QStringLiteral("grade.xls"))); // to open by hand
+    EXPECT_TRUE(xml.contains(QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet")));
+    auto dados = [&](int linha) {
+        // the <Data> elements of one <Row>, as type=value
+        const QRegularExpression rows(QStringLiteral("<Row>(.*?)</Row>"), QRegularExpression::DotMatchesEverythingOption);
+        QStringList out;
+        auto it = rows.globalMatch(xml);
+        for (int i = 0; it.hasNext(); ++i) {
+            const QString row = it.next().captured(1);
+            if (i != linha)
+                continue;
+            const QRegularExpression cell(QStringLiteral("<Cell([^>]*)>\\s*<Data ss:Type=\"(\\w+)\">([^<]*)</Data>"));
+            for (auto c = cell.globalMatch(row); c.hasNext();) {
+                const QRegularExpressionMatch m = c.next();
+                out << (m.captured(1).trimmed() + u' ' + m.captured(2) + u'=' + m.captured(3)).trimmed();
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(dados(0), (QStringList{"String=Código", "String=Valor", "String=Data", "String=Momento", "String=Nome"}));
+    EXPECT_EQ(dados(1), (QStringList{"Number=1", "Number=1234.5", "ss:StyleID=\"data\" DateTime=2025-01-05T00:00:00.000",
+                                     "ss:StyleID=\"dataHora\" DateTime=2025-01-05T13:45:10.000",
+                                     "String=Ana &amp; &lt;Filhos&gt;"}));
+    EXPECT_EQ(dados(2), (QStringList{"Number=2", "Number=-0.25", "ss:StyleID=\"data\" DateTime=2024-02-29T00:00:00.000",
+                                     "ss:StyleID=\"data\" DateTime=2024-02-29T00:00:00.000", "String=O'Brien"}));
+    EXPECT_EQ(dados(3), QStringList{"Number=3"}) << "nulls leave their cells out";
+    EXPECT_TRUE(xml.contains(QStringLiteral("<NumberFormat ss:Format=\"dd/mm/yyyy\"/>")));
+}
+
+TEST_F(GridExportTest, OtherExtensionsAreRefusedWritingNothing)
+{
+    for (const char* nome : {"grade.csv", "grade.xlsx.bak", "grade"}) {
+        const QString arquivo = pasta.filePath(QString::fromLatin1(nome));
+        try {
+            fiscal::ExportaGrid(*grade, arquivo);
+            ADD_FAILURE() << nome << " was accepted";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Extensão de arquivo não suportada!")) << nome;
+        }
+        EXPECT_FALSE(QFile::exists(arquivo)) << nome;
+    }
+}
+
+TEST_F(GridExportTest, SaveDialogThenExportThenMessage)
+{
+    dialogs::RecordingService dialogs;
+    const QString arquivo = pasta.filePath(QStringLiteral("escolhido"));
+    QString titulo;
+    QStringList filtros;
+    quandoModal([&](QWidget* w) {
+        titulo = w->windowTitle();
+        filtros = qobject_cast<QFileDialog*>(w)->nameFilters();
+        salva(w, arquivo, 1); // no extension: the filter's is added
+    });
+    fiscal::ExportaGridExcel(*grade);
+    EXPECT_EQ(titulo, QStringLiteral("Exportar dados do grid"));
+    EXPECT_EQ(filtros, (QStringList{"Excel XLSX (*.xlsx *.XLSX)", "Excel XLS (*.xls *.XLS)"}));
+    EXPECT_TRUE(QFile::exists(arquivo + QStringLiteral(".xls")));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Exportação do grid concluída.")});
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, dialogs::Kind::Information);
+}
+
+TEST_F(GridExportTest, ExistingFileKeptWhenTheUserSaysNo)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("existe.xlsx"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("antes");
+    }
+    dialogs::RecordingService dialogs;
+    dialogs.answers = {dialogs::No};
+    quandoModal([&](QWidget* w) { salva(w, arquivo); });
+    fiscal::ExportaGridExcel(*grade);
+    EXPECT_EQ(texto(arquivo), QStringLiteral("antes"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Arquivo já existe. Deseja substituí-lo?"));
+    EXPECT_EQ(dialogs.shown[0].kind, dialogs::Kind::Confirmation);
+    EXPECT_EQ(dialogs.shown[0].buttons, dialogs::Yes | dialogs::No);
+
+    // cancelled dialog: nothing at all
+    dialogs.shown.clear();
+    quandoModal([&](QWidget* w) { qobject_cast<QFileDialog*>(w)->reject(); });
+    fiscal::ExportaGridExcel(*grade);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // a .csv chosen in the dialog: refused before anything is written
+    const QString csv = pasta.filePath(QStringLiteral("dados.csv"));
+    quandoModal([&](QWidget* w) { salva(w, csv); });
+    EXPECT_THROW(fiscal::ExportaGridExcel(*grade), db::Error);
+    EXPECT_FALSE(QFile::exists(csv));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(GridExportTest, RowsInTheOrderTheGridShows)
+{
+    grade->sortByColumn(0, Qt::DescendingOrder);
+    const QString arquivo = pasta.filePath(QStringLiteral("ordem.xlsx"));
+    fiscal::ExportaGrid(*grade, arquivo);
+    const QString folha = parteDoZip(arquivo, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"A2\"><v>3</v></c>"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"A4\"><v>1</v></c>")));
+}
+
+} // namespace
