@@ -1,0 +1,351 @@
+#pragma once
+
+#include "dbctrls/DbControls.h"
+#include "forms/DetailGrid5.h"
+
+#include <QColor>
+#include <QDate>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace db {
+class Query;
+struct UpdateSql;
+} // namespace db
+namespace grid {
+class DbGrid;
+}
+
+namespace fiscal {
+
+class TF_ApuracaoIcmsIPI;
+
+// A one-line date editor bound to a date field, "dd/mm/yyyy"; a blank editor stands for a null.
+// What is typed goes into the field when the editor is left or the record is posted; setDate
+// puts a date into the editor and, while the record is being edited, into the field as well.
+class TDBDateEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TDBDateEdit(QWidget* parent = nullptr);
+    void setDataField(db::Query* dataSet, const QString& fieldName);
+    dbctrls::FieldLink& link() { return m_link; }
+    void setDbReadOnly(bool ro);
+
+    QDate date() const; // invalid when blank or not a date
+    bool isBlank() const;
+    void setDate(const QDate& d);
+    void commit();
+
+    std::function<void(TDBDateEdit&)> onEnter;
+    std::function<void(TDBDateEdit&)> onExit;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void load();
+    dbctrls::FieldLink m_link;
+    bool m_dirty = false;
+};
+
+// A group of radio buttons bound to a field: item i stands for values[i]; a field value that is
+// none of them (or null) selects nothing. A click stores the item's value and calls onClick.
+class TDBRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TDBRadioGroup(const QString& title, const QStringList& items, const QStringList& values, int columns,
+                  QWidget* parent = nullptr);
+    void setDataField(db::Query* dataSet, const QString& fieldName);
+    dbctrls::FieldLink& link() { return m_link; }
+    int itemIndex() const;
+    // Selects an item (-1: none) without touching the field.
+    void setItemIndex(int index);
+    QAbstractButton* button(int index) const;
+    QStringList values;
+    std::function<void()> onClick;
+
+private:
+    void load();
+    QButtonGroup* m_group;
+    dbctrls::FieldLink m_link;
+};
+
+// A data-aware edit whose exit goes through the error window: a value the field refuses (a
+// letter in a number) is reported there, not thrown into the event loop.
+class TDBEditF : public dbctrls::DbEdit {
+    Q_OBJECT
+public:
+    explicit TDBEditF(QWidget* parent = nullptr) : dbctrls::DbEdit(parent) {}
+    // A key pressed in the edit; true when the handler took it.
+    std::function<bool(int key)> onKeyDown;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The period detail window ("Apuração ICMS e IPI - Detalhe"): one apportionment period, the
+// current row of the period list's MainTable, which every data-aware control here is bound to.
+// Created once by the list window and reused for every period, so everything a period needs is
+// loaded again on show (FormShow, CarregaTela).
+//
+// This is the window's frame: the pages and what they hold, the parameter page, the start and
+// end date rules, what is enabled when, save and delete. The pages' summaries, document grids,
+// closing, partial periods and declaration buttons are filled in by their own code: their
+// queries below stay null until then, and every step that uses one skips it while it is null.
+class TF_ApuracaoIcmsIPIDetalhe : public TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* owner);
+    ~TF_ApuracaoIcmsIPIDetalhe() override;
+
+    // True while the period is OPEN (no closing user and no closing date); false once it is
+    // closed and when no such period is stored. The callers enable their editing controls with
+    // it as it is.
+    bool ApuracaoFechada(double idApuracao);
+    // "Reabrir" when the stored row of the current period (MainTable's id; the argument is not
+    // used) has a closing date, else "Fechar".
+    QString ReabrirOuFechar(double idApuracao);
+    void CarregaTela();
+    void AtivaDesativaCampos(const QString& Tipo, bool ativa);
+    // The period has inconsistent documents ("S": contingency issues left out).
+    bool ExisteInconsistencia(const QString& Filtro);
+    void ExibeAvisoInconsistencia();
+    QString ObterNomeEntidade(qint64 idEntidade);
+    // Deletes the current period of MTable (this window's own delete: asks, refuses a closed
+    // period with an error, deletes what hangs on it and the row in one transaction).
+    void ExcluiRegistro(db::Query* MTable);
+    // Company flags the pages depend on.
+    bool GeraRegistrosPortariaCAT66(double codigoEmpresa);
+    bool GeraContribuicaoFundeinfra();
+
+    // Handlers.
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void PageControl1Change();
+    void TabSheet4Show();
+    void dtpDataInicialEnter();
+    void dtpDataInicialExit();
+    void rgpAtividadeClick();
+    void chkGeraBlocoKClick();
+    void rdgBlocoKCompletoClick();
+    void BTN_InformacaoClick();
+    void b_entidadeClick();
+    bool edtEscritorioContabilidadeKeyDown(int key);
+    void edtEscritorioContabilidadeExit();
+    void btnImprimirApuracaoClick();
+    void btnVisualizarDocInconsistenciasClick();
+    // The return-of-sales history editor follows C197 and both E110 return boxes.
+    void AtualizaHistoricoDevolucao();
+
+    // Window state.
+    QString NewDataInicial;
+    QString OldDataInicial;
+    bool vAtualizaCreditoPresumidoManual = false;
+
+    // The list window whose MainTable this window edits.
+    TF_ApuracaoIcmsIPI* F_Lista;
+
+    // Header.
+    dbctrls::DbText* lblCodigoApuracao;
+    TDBDateEdit* dtpDataInicial;
+    TDBDateEdit* dtpDataFinal;
+    QGroupBox* GpB_ApuracaoConsolidada;
+    dbctrls::DbText* lblCgcIe;
+    dbctrls::DbText* lblListaEmpresa;
+    QFrame* pnlAguarde;
+    QLabel* lblTotal;
+    QLabel* lblAtual;
+    QProgressBar* prgRegistros;
+
+    QTabWidget* PageControl1;
+    QWidget* TbsParametros;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabApuracaoParcial;
+    QWidget* TabSheet4;
+
+    // "Parâmetros".
+    dbctrls::DbText* lblPerfilEfd;
+    dbctrls::DbText* lblVersaoEfd;
+    dbctrls::DbText* lblGeraBloco1010;
+    QGroupBox* gbAtividade;
+    TDBRadioGroup* rgpAtividade;
+    QFrame* pnlClassificacaoEstabelecimento;
+    dbctrls::DbLookupCombo* cmbClassificacaoEstabelecimento;
+    TDBRadioGroup* rdgRegistro1100;
+    dbctrls::DbCheckBox* chkConsideracao1105_1110;
+    dbctrls::DbCheckBox* chkRegistro1400;
+    dbctrls::DbCheckBox* chkGeraBlocoK;
+    QGroupBox* gbBlocoK;
+    TDBRadioGroup* rdgBlocoKCompleto;
+    QToolButton* BTN_Informacao;
+    QLabel* lblTipoDocBlocoK;
+    TDBRadioGroup* rdgTipoDocBlocoK;
+    TDBEditF* DBEdit2; // accountant
+    TDBEditF* DBEdit3; // CPF
+    TDBEditF* DBEdit4; // CRC
+    TDBEditF* edtEscritorioContabilidade;
+    QToolButton* b_entidade;
+    dbctrls::DbText* lblNomeEscritorio;
+    QGroupBox* gbCreditoPresumido;
+    dbctrls::DbCheckBox* CK_GeraRegistro_c197;
+    dbctrls::DbCheckBox* CK_SaidaCreditoRegistro_e110;
+    dbctrls::DbCheckBox* CK_SaidaRegistro_e111;
+    dbctrls::DbCheckBox* CK_DevolucaoSaidaDebito_e110;  // stores devolucao_saida_credito_e110
+    dbctrls::DbCheckBox* CK_DevolucaoSaidaCredito_e110; // stores devolucao_saida_debito_e110
+    dbctrls::DbCheckBox* CK_DevolucaoSaida_e111;
+    QLabel* Label34;
+    TDBEditF* DBEdt_HistoricoDevolucaoSaida;
+    QToolButton* SpB_HistoricoDevolucaoSaida;
+    dbctrls::DbText* DBText96;
+
+    // "Débitos" and "Créditos".
+    QTabWidget* pgDebitos;
+    QWidget* TabS_NotasSaidas;
+    QWidget* TabS_ResumoSaidas;
+    QWidget* TabS_DebitoPortariaCAT;
+    QTabWidget* PageControlEntradas;
+    QWidget* TabS_NotasEntradas;
+    QWidget* TabS_ResumoEntradas;
+    QWidget* TabS_CreditoPortariaCAT;
+    grid::DbGrid* cxGrid1; // exit items
+    grid::DbGrid* cxGrid2; // exits by CFOP
+    grid::DbGrid* cxGrid3; // exits by state
+    grid::DbGrid* cxGrid4; // entry items
+    grid::DbGrid* cxGrid5; // entries by state
+    grid::DbGrid* cxGrid6; // entries by CFOP
+    QToolButton* SpdB_CreditoPresumido_Debito;
+    QToolButton* SpdB_CreditoPresumido_Credito;
+
+    // "Apuração Parcial".
+    grid::DbGrid* cxGridApuracaoParcial;
+    QToolButton* B_IncluiApuracaoParcial;
+    QToolButton* B_ModificaApuracaoParcial;
+    QToolButton* B_ExcluiApuracaoParcial;
+    db::Query* Q_ApuracaoParcial;
+    std::shared_ptr<db::UpdateSql> Upd_ApuracaoParcial;
+
+    // "Fechamento".
+    QPushButton* btnApurar;
+    QPushButton* btnImprimirApuracao;
+    dbctrls::DbText* lblUsuarioApuracao;
+    dbctrls::DbText* lblDataApuracao;
+    QFrame* pnlPeriodoInconsistencia;
+    QPushButton* btnVisualizarDocInconsistencias;
+    QGroupBox* gbResultadoApuracao;
+    QFrame* Panel12; // ICMS/IPI
+    dbctrls::DbLookupCombo* rcbCodigoObrigacaoIcms;
+    TDBEditF* dbeCodigoReceita;
+    TDBDateEdit* ddeDataVencimentoIcms;
+    QTabWidget* cxPageControl1;
+    QWidget* tbsICMSST;
+    QWidget* tbsDIFAL;
+    QWidget* tbsFCP;
+    QWidget* tbsFundersul;
+    QWidget* tbsFundeInfra;
+    QFrame* Panel23;  // ICMS ST
+    QFrame* Panel179; // DIFAL
+    QFrame* pnlFCP;
+    QFrame* Panel263; // FUNDERSUL
+    QFrame* pnlFundeinfra;
+    QWidget* rcbCodigoObrigacaoSt;
+    QLineEdit* dbeCodigoReceitaSt;
+    QLineEdit* ddeDataVencimentoST;
+    QWidget* cmbCodigoObrigadoDIFAL;
+    QLineEdit* edtCodigoReceitaDIFAL;
+    QLineEdit* edtDataVencimentoDIFAL;
+    QWidget* cmbCodigoObrigadoFCP;
+    QLineEdit* edtCodigoReceitaFCP;
+    QLineEdit* edtDataVencimentoFCP;
+    QWidget* RxDBComboBox1; // FUNDERSUL obligation
+    QLineEdit* DBEdit1;     // FUNDERSUL revenue code
+    QLineEdit* DBDateEdit1; // FUNDERSUL due date
+    QLineEdit* DBDateEdit2; // FUNDEINFRA due date
+    QGroupBox* gbFechamento;
+    dbctrls::DbText* lblUsuarioFechamento;
+    dbctrls::DbText* lblDataFechamento;
+    QPushButton* btnReabrir;
+    QGroupBox* gbArquivos;
+    QTabWidget* pgArquivos;
+    QWidget* tbsArquivoEFD;
+    QWidget* tbsArquivoSintegra;
+    QWidget* tbsArquivoGIA;
+    QWidget* tbsArquivoDMA;
+    QWidget* tbsArquivoDIME;
+    QWidget* tbsArquivoPGVAT;
+    QWidget* tbsArquivoDIEF;
+    QLineEdit* EdtSalvarEmEFD;
+    QLineEdit* EdtSalvarEmSintegra;
+    QLineEdit* EdtSalvarEmGIA;
+    QLineEdit* EdtSalvarEmDma;
+    QLineEdit* EdtSalvarEmDIME;
+    QLineEdit* EdtSalvarEmPGVAT;
+    QLineEdit* edtSalvarEmDIEF;
+
+    // Lists of the lookups.
+    db::Query* Q_EFDClassificacaoEstabelecimento;
+    db::Query* Q_TabelaObrigacaoIcms;
+
+    // Queries of the pages that are filled in by their own code; null until then.
+    db::Query* QryResumo = nullptr;
+    db::Query* Q_ResumoIcmsST = nullptr;
+    db::Query* Q_ResumoDIFAL = nullptr;
+    db::Query* Q_ResumoFCP = nullptr;
+    db::Query* Q_ResumoFundersul = nullptr;
+    db::Query* Q_ResumoFundeinfra = nullptr;
+    db::Query* Q_NotaSaidaICMS = nullptr;
+    db::Query* Q_NotaEntradaICMS = nullptr;
+    db::Query* Q_CFOP_SAIDA = nullptr;
+    db::Query* Q_UF_SAIDA = nullptr;
+    db::Query* Q_CFOP_ENTRADA = nullptr;
+    db::Query* Q_UF_ENTRADA = nullptr;
+    db::Query* Qr_DebitoPortariaCAT = nullptr;
+    db::Query* Qr_CreditoPortariaCAT = nullptr;
+    db::Query* Qr_DebitoPortariaC197D197 = nullptr;
+    db::Query* Qr_CreditoPortariaC197D197 = nullptr;
+
+    // The grey of locked editors.
+    static const QColor clScrollBar;
+
+private:
+    db::Query& lista() const;
+    bool listaInserindo() const;
+    bool periodoFechadoNaLista() const;
+    void montaCabecalho(QWidget* area);
+    QWidget* montaParametros();
+    QWidget* montaDebitosCreditos(bool debitos);
+    QWidget* montaApuracaoParcial();
+    QWidget* montaFechamento();
+    QWidget* montaArquivo(const QString& nome, QLineEdit*& caminho, const QString& nomeCaminho,
+                          const QString& botaoDiretorio, const QString& botaoGerar, const QString& legendaGerar,
+                          const QString& campoUsuario, const QString& campoData);
+    void marca(dbctrls::DbCheckBox* box, bool checked);
+    void habilitaParciais(bool enabled, bool modifica);
+
+    std::unique_ptr<db::Query> m_classificacao;
+    std::unique_ptr<db::Query> m_obrigacoes;
+    std::unique_ptr<db::Query> m_parcial;
+};
+
+extern TF_ApuracaoIcmsIPIDetalhe* F_ApuracaoIcmsIPIDetalhe;
+
+} // namespace fiscal
