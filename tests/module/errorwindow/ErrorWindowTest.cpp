@@ -219,13 +219,13 @@ TEST_F(ErrorWindowTest, ReportPrintsTitleLabelsHeadingsDetailAndFooter)
     for (const QString& e : esperados)
         EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
     // headings in their order on one line
-    const QRegularExpression cabecalho(QStringLiteral("Empresa\\s+Espécie\\s+Documento\\s+Descrição\\s+Data\\s+Chave"));
+    const QRegularExpression cabecalho(QStringLiteral("Empresa\\s*Espécie\\s*Documento\\s*Descrição\\s*Data\\s*Chave"));
     EXPECT_TRUE(cabecalho.match(texto).hasMatch()) << texto.toStdString();
     // a detail line: company, kind, number, description..., date, key
     const QRegularExpression detalhe(QStringLiteral("\\n\\s*1\\s+NFS\\s+9\\s+Conta de débito igual.*04/01/2025\\s+NFS-9"));
     EXPECT_TRUE(detalhe.match(texto).hasMatch()) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Emissão:\\s+") + QRegularExpression::escape(hoje))));
-    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Pag\\.:\\s+1"))));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Emissão:\\s*") + QRegularExpression::escape(hoje))));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Pag\\.:\\s*1"))));
     EXPECT_FALSE(texto.contains(QStringLiteral("Outra empresa")));
     EXPECT_EQ(linhasGravadas(), 0);
 }

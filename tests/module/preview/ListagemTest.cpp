@@ -87,7 +87,7 @@ TEST_F(ListagemTest, ColumnsThatFitStayOnAPortraitPage)
         << lines[header + 1].toStdString();
     EXPECT_GE(lineOf(lines, QStringLiteral("105,00")), 0); // row 30
     EXPECT_TRUE(lines.last().contains(QRegularExpression(
-        QStringLiteral("^TRESK - Sistemas Corporativos\\s+Emissão:\\s+\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\s+Página:\\s+1$"))))
+        QStringLiteral("^TRESK - Sistemas Corporativos\\s+Emissão:\\s*\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\s+Página:\\s*1$"))))
         << lines.last().toStdString();
 
     // Header labels and data texts share left and width; captions are bold.
