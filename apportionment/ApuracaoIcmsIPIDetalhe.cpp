@@ -1,7 +1,9 @@
 #include "ApuracaoIcmsIPIDetalhe.h"
 
+#include "Apuracao_icms_ipi.h"
 #include "ApuracaoIcmsIPI.h"
 #include "ApuracaoIcmsIPIDetalheBlocoK.h"
+#include "Documentos_Inconsistentes_Apuracao_ICMS.h"
 #include "DataModule.h"
 #include "GlobalRoutines.h"
 #include "ModuleApplication.h"
@@ -360,6 +362,7 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* owner) 
     PageControl1->addTab(TabApuracaoParcial, n("Apuração Parcial"));
     TabSheet4 = montaFechamento();
     PageControl1->addTab(TabSheet4, n("Fechamento"));
+    ligaArquivos();
     clientLayout()->addWidget(PageControl1, 1);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         guarded(this, [this] {
@@ -369,6 +372,8 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* owner) 
         });
     });
 
+    montaResumos();
+    ligaApuracaoParcial();
     FirstTabField = dtpDataInicial;
     resize(1100, 720);
 }
@@ -1541,8 +1546,19 @@ void TF_ApuracaoIcmsIPIDetalhe::btnImprimirApuracaoClick()
     // window itself is opened by the book print's own code.
     if (!temLinhas(QryResumo))
         return;
+    AbreLivrosApuracao(this, lista()[QStringLiteral("DATA_INICIAL")].asDate(), lista()[QStringLiteral("DATA_FINAL")].asDate(),
+                       lista()[QStringLiteral("CODIGO_EMPRESA")].asFloat(), lista()[QStringLiteral("ID_APURACAO_ICMS")].asFloat());
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::btnVisualizarDocInconsistenciasClick() {}
+void TF_ApuracaoIcmsIPIDetalhe::btnVisualizarDocInconsistenciasClick()
+{
+    // Released on every way out.
+    std::unique_ptr<TF_Documentos_Inconsistentes> janela(new TF_Documentos_Inconsistentes(this));
+    F_Documentos_Inconsistentes = janela.get();
+    struct Limpa {
+        ~Limpa() { F_Documentos_Inconsistentes = nullptr; }
+    } limpa;
+    janela->exec();
+}
 
 } // namespace fiscal

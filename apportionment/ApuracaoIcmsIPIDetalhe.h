@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDate>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QString>
 #include <QVariant>
@@ -33,6 +34,7 @@ class DbGrid;
 namespace fiscal {
 
 class TF_ApuracaoIcmsIPI;
+class TF_ApuracaoIcmsIPIDetalheApuracaoParcial;
 
 // A one-line date editor bound to a date field, "dd/mm/yyyy"; a blank editor stands for a null.
 // What is typed goes into the field when the editor is left or the record is posted; setDate
@@ -156,6 +158,29 @@ public:
     // The return-of-sales history editor follows C197 and both E110 return boxes.
     void AtualizaHistoricoDevolucao();
 
+    // "Arquivos": the declaration dispatch (DespachoDeclaracoes.cpp).
+    bool ExisteNotaContingencia();
+    void SpeedButton10Click();  // EFD
+    void SpeedButton12Click();  // Sintegra
+    void b_GerarArquivoGIAClick();
+    void b_GerarArquivoDMAClick();
+    void b_GerarArquivoDIMEClick();
+    void b_GerarArquivoPGVATClick();
+    void b_GerarArquivoDIEFClick();
+    void b_diretorioEFDClick();
+    void b_diretorioSintegraClick();
+    void b_diretorioGIAClick();
+    void b_diretorioDMAClick();
+    void b_diretorioDIMEClick();
+    void b_diretorioPGVATClick();
+    void b_DiretorioDIEFClick();
+    // Opens the EFD generator window of the layout for the period; returns once it has closed.
+    void GerenciarExportacaoEFD(int idApuracaoIcms, int codigoEmpresa, int geraBloco1010, const QDate& dataInicial,
+                                const QDate& dataFinal, const QString& versaoEFD, const QString& caminhoArquivo);
+    // Stores the generated file in the period's column for the declaration; a silent abort
+    // (db::Abort) when no file is at the path.
+    void GravaArquivoGerado(double idApuracao, const QString& caminhoArquivo, const QString& tipo);
+
     // Window state.
     QString NewDataInicial;
     QString OldDataInicial;
@@ -243,6 +268,18 @@ public:
     QToolButton* B_ExcluiApuracaoParcial;
     db::Query* Q_ApuracaoParcial;
     std::shared_ptr<db::UpdateSql> Upd_ApuracaoParcial;
+    // The partial periods' buttons and the rules of Q_ApuracaoParcial (ApuracaoParcialDetalhe.cpp).
+    TF_ApuracaoIcmsIPIDetalheApuracaoParcial* F_Parcial = nullptr;
+    void ligaApuracaoParcial();
+    void B_IncluiApuracaoParcialClick();
+    void B_ModificaApuracaoParcialClick();
+    void B_ExcluiApuracaoParcialClick();
+    void Q_ApuracaoParcialAfterOpen(db::Query& DataSet);
+    void Q_ApuracaoParcialNewRecord(db::Query& DataSet);
+    void Q_ApuracaoParcialAfterInsert(db::Query& DataSet);
+    void Q_ApuracaoParcialBeforePost(db::Query& DataSet);
+    void Q_ApuracaoParcialAfterPost(db::Query& DataSet);
+    void Q_ApuracaoParcialBeforeDelete(db::Query& DataSet);
 
     // "Fechamento".
     QPushButton* btnApurar;
@@ -323,6 +360,78 @@ public:
     db::Query* Qr_DebitoPortariaC197D197 = nullptr;
     db::Query* Qr_CreditoPortariaC197D197 = nullptr;
 
+    // ---- Summaries, computation run, closing and the "Detalhes" links (own .cpp files) ----
+    // Builds the summary queries and cells of the "Fechamento" page and wires its buttons.
+    void montaResumos();
+    void QryResumoAfterOpen(db::Query& DataSet);
+    void GravaAtualizaApuracaoIPI(int idCodigoApuracao, const QDateTime& dataApuracao);
+    void GravaAtualizaApuracaoIcmsST();
+    void GravaAtualizaApuracaoDIFAL();
+    void AtualizaListTabelaObrigacao(dbctrls::DbComboBox* comBo);
+    void DBDateEdit1Exit();
+    void CK_DevolucaoSaidaCredito_e110Click();
+    void CK_DevolucaoSaidaDebito_e110Click();
+    void SpB_HistoricoDevolucaoSaidaClick();
+    bool DBEdt_HistoricoDevolucaoSaidaKeyDown(int key);
+    void DBEdt_HistoricoDevolucaoSaidaExit();
+
+    void btnApurarClick();
+    void GerarApuracaoIcmsFeef(int codigo_empresa, int idCodigoApuracaoICMS, int idCodigoApuracaoParcial,
+                               const QDate& DataInicial, const QDate& DataFinal);
+    void GerarApuracaoFundersul(int codigo_empresa, int idCodigoApuracaoICMS, int idCodigoApuracaoParcial,
+                                const QDate& DataInicial, const QDate& DataFinal);
+    void GerarApuracaoFundeinfra(int codigo_empresa, int idCodigoApuracaoICMS, int idCodigoApuracaoParcial,
+                                 const QDate& DataInicial, const QDate& DataFinal, const QDate& DataVencimento);
+    void GerarApuracaoIcmsST(int idCodigoApuracao);
+    void GerarApuracaoDIFAL(int idCodigoApuracao);
+    void GerarApuracaoICMS(int P_CodigoEmpresa, int P_IdCodigoApuracaoICMS, int P_IdCodigoApuracaoParcial,
+                           const QDate& P_DataInicial, const QDate& P_DataFinal);
+
+    void btnReabrirClick();
+    bool ExisteApuracaoAnterior(const QDate& dataInicial);
+    bool ExisteApuracaoPosterior(const QDate& dataFinal);
+    bool ExisteApuracaoAnteriorDataFechamento();
+
+    // The 26 "Detalhes" links.
+    void Label15Click();
+    void Label16Click();
+    void Label1Click();
+    void Label2Click();
+    void Label10Click();
+    void Label32Click();
+    void Label17Click();
+    void Label18Click();
+    void Label20Click();
+    void Label21Click();
+    void Label22Click();
+    void lblDetalheDebitosSTClick();
+    void lblDetalheEstornoCreditoSTClick();
+    void lblDetalheCreditosSTClick();
+    void lblDetalheEstornoCreditosSTClick();
+    void lblDetalheDeducoesSTClick();
+    void lblDetalheDebitoDIFALClick();
+    void lblDetalheEstornoCreditoDIFALClick();
+    void lblDetalheOutrosCreditosDIFALClick();
+    void lblDetalheEstornoDebitoDIFALClick();
+    void lblDetalheDeducoesDIFALClick();
+    void Label27Click();
+    void Label28Click();
+    void Label29Click();
+    void Label30Click();
+    void Label31Click();
+    // Opens the adjustment lines behind one summary figure and reads the summary again.
+    void abreDetalhes(const QString& Tipo, const QString& Detalhe, db::Query* resumo);
+
+    db::Query* Q_DiferencialAliquota = nullptr;
+    // Link labels by name (the state pages' labels are those of the current column).
+    QHash<QString, QLabel*> linksDetalhes;
+    // The control grids of the five pages (ICMS ST, DIFAL, FCP, FUNDERSUL, FUNDEINFRA).
+    QWidget* dcgICMSST = nullptr;
+    QWidget* DBCtrlGrid1 = nullptr;
+    QWidget* grdFCP = nullptr;
+    QWidget* DBCtrlGrid2 = nullptr;
+    QWidget* DBCtrlGrid3 = nullptr;
+
     // The grey of locked editors.
     static const QColor clScrollBar;
 
@@ -340,6 +449,9 @@ private:
                           const QString& campoUsuario, const QString& campoData);
     void marca(dbctrls::DbCheckBox* box, bool checked);
     void habilitaParciais(bool enabled, bool modifica);
+    void ligaArquivos();
+    // The account the generator window of this click chose (layouts whose account replaces the period's).
+    QVariant m_contaContabilGerador;
 
     std::unique_ptr<db::Query> m_classificacao;
     std::unique_ptr<db::Query> m_obrigacoes;

@@ -44,40 +44,49 @@ bool validarInscricaoEstadual(Run019& run)
     return !v.isNull() && v.toDouble(&ok) == 1 && ok;
 }
 
+} // namespace
+
 // The registration record 0015 or 0150 takes for a participant. A registration the check
 // rejects gives way to the entity's own; in Pernambuco the entity's own always wins. An
-// entity whose own registration is rejected too goes to key 7 for the report.
-QString inscricaoEstadual(Run019& run, const QString& tipo, const QString& origem, const QString& uf,
-                          const QString& inscricao, const QVariant& idEntidade)
+// entity whose own registration is rejected too goes to key 7 for the report; an exempt one
+// ("ISENTO") passes the check like the text itself does.
+QString escolheInscricaoEstadual(Run019& run, const QString& tipo, const QString& origem, const QString& uf,
+                                 const QString& inscricao, const QVariant& idEntidade)
 {
     if (tipo != QLatin1String("J") || origem == QLatin1String("FE") || !validarInscricaoEstadual(run))
         return inscricao;
 
-    const auto propria = [&](QString& ufPropria) {
+    QString ufPropria;
+    bool isenta = false;
+    const auto propria = [&] {
         db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
-        ufPropria = q.isEmpty() ? QString() : q[QStringLiteral("uf_st")].asString();
-        return q.isEmpty() ? QString() : q[QStringLiteral("id_st")].asString();
+        if (q.isEmpty())
+            return QString();
+        ufPropria = q[QStringLiteral("uf_st")].asString();
+        isenta = q[QStringLiteral("isento")].asInteger() == 1;
+        return q[QStringLiteral("id_st")].asString();
     };
-    const auto rejeitada = [&](const QString& propriaIe, const QString& ufPropria) {
-        if (validaInscricaoEstadual(propriaIe, ufPropria) == 1 && !idEntidade.isNull())
+    const auto rejeitada = [&](const QString& propriaIe) {
+        const QString verificada = isenta ? QStringLiteral("ISENTO") : propriaIe;
+        if (validaInscricaoEstadual(verificada, ufPropria) == 1 && !idEntidade.isNull())
             run.file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
     };
 
     if (validaInscricaoEstadual(inscricao, uf) == 1) {
-        QString ufPropria;
-        const QString propriaIe = propria(ufPropria);
-        rejeitada(propriaIe, ufPropria);
+        const QString propriaIe = propria();
+        rejeitada(propriaIe);
         return propriaIe;
     }
     if (uf != QLatin1String("PE"))
         return inscricao;
-    QString ufPropria;
-    const QString propriaIe = propria(ufPropria);
+    const QString propriaIe = propria();
     if (propriaIe == inscricao)
         return inscricao;
-    rejeitada(propriaIe, ufPropria);
+    rejeitada(propriaIe);
     return propriaIe;
 }
+
+namespace {
 
 // The rows of the registration tables commit one by one; inside a transaction of the caller
 // the insert commits the pending work with it, as the tables' own statements always did.
@@ -120,7 +129,7 @@ void registro0015e0100(Run019& run)
     db::Query& estados = run.open(QStringLiteral("Q_inscricao_estadual_0015"));
     db::Query& inclui = run.query(QStringLiteral("Q_Incluir_inscricao_estadual_0015"));
     for (estados.first(); !estados.eof(); estados.next()) {
-        run.v_inscricao_estadual = inscricaoEstadual(
+        run.v_inscricao_estadual = escolheInscricaoEstadual(
             run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
             estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
             estados[QStringLiteral("id_entidade_dest")].value());
@@ -146,7 +155,7 @@ void registro0150(Run019& run)
         inclui.paramByName(param).setValue(texto(participantes, column));
     };
     for (participantes.first(); !participantes.eof(); participantes.next()) {
-        run.v_inscricao_estadual = inscricaoEstadual(
+        run.v_inscricao_estadual = escolheInscricaoEstadual(
             run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
             participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
             participantes[QStringLiteral("id_entidade")].value());

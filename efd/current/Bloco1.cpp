@@ -30,18 +30,34 @@ void incluiUnidade(Run019& run, const QString& unidade)
                               {{QStringLiteral("caracter"), unidade}});
 }
 
+// Key of the exports whose product code is no number (the inconsistency report lists them).
+constexpr int kChaveItemNaoNumerico = 17;
+
 // Q_Registro1110BeforeOpen: the product of the current 1105 row as a number, its container and
-// the period. An item code that is not a number stops the run.
-QVariantMap Q_Registro1110BeforeOpen(db::Query& q1105)
+// the period. A product code that is no number has no purchases to look up: false, and the
+// 1105 line goes without 1110 lines.
+bool Q_Registro1110BeforeOpen(db::Query& q1105, QVariantMap& params)
 {
     const QString item = q1105[QStringLiteral("cod_item")].asString().trimmed();
     bool ok = false;
     const qlonglong produto = item.toLongLong(&ok);
     if (!ok)
-        throw db::Error(QStringLiteral("'%1' não é um valor inteiro válido (registro 1105, COD_ITEM)").arg(item));
-    return {{QStringLiteral("CODIGO_PRODUTO"), produto},
-            {QStringLiteral("ID_CONTAINER"), q1105[QStringLiteral("id_container")].value()},
-            {QStringLiteral("ID_APURACAO_ICMS"), q1105[QStringLiteral("id_apuracao_icms")].value()}};
+        return false;
+    params = {{QStringLiteral("CODIGO_PRODUTO"), produto},
+              {QStringLiteral("ID_CONTAINER"), q1105[QStringLiteral("id_container")].value()},
+              {QStringLiteral("ID_APURACAO_ICMS"), q1105[QStringLiteral("id_apuracao_icms")].value()}};
+    return true;
+}
+
+// The export document and product code of an indirect export whose product code is no number,
+// for the inconsistency report (instead of a conversion error that would stop the run).
+void incluiItemNaoNumerico(Run019& run, db::Query& q1105)
+{
+    run.connection().exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, caracter, numero) "
+                                         "VALUES (:chave, :caracter, :numero)"),
+                          {{QStringLiteral("chave"), kChaveItemNaoNumerico},
+                           {QStringLiteral("caracter"), q1105[QStringLiteral("cod_item")].asString()},
+                           {QStringLiteral("numero"), q1105[QStringLiteral("num_doc")].asString().trimmed().toLongLong()}});
 }
 
 db::Query& abre1105(Run019& run, db::Query& q1100)
@@ -71,13 +87,20 @@ void passes1601e1100(Run019& run)
         incluiParticipante(run, q1601[QStringLiteral("cod_part2")]);
     }
 
+    run.connection().exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE chave = :chave"),
+                          {{QStringLiteral("chave"), kChaveItemNaoNumerico}});
     db::Query& q1100 = run.open(k1100);
     for (q1100.first(); !q1100.eof(); q1100.next()) {
         db::Query& q1105 = abre1105(run, q1100);
         for (q1105.first(); !q1105.eof(); q1105.next()) {
             if (!exportacaoIndireta(q1100))
                 continue;
-            db::Query& q1110 = run.open(k1110, Q_Registro1110BeforeOpen(q1105));
+            QVariantMap params;
+            if (!Q_Registro1110BeforeOpen(q1105, params)) {
+                incluiItemNaoNumerico(run, q1105);
+                continue;
+            }
+            db::Query& q1110 = run.open(k1110, params);
             for (q1110.first(); !q1110.eof(); q1110.next()) {
                 incluiParticipante(run, q1110[QStringLiteral("cod_part")]);
                 incluiUnidade(run, q1110[QStringLiteral("unid")].asString());
@@ -108,8 +131,9 @@ void bloco1(Run019& run)
         db::Query& q1105 = abre1105(run, q1100);
         for (q1105.first(); !q1105.eof(); q1105.next()) {
             file.writeRow(q1105, 7, QStringLiteral("1105"));
-            if (exportacaoIndireta(q1100)) {
-                db::Query& q1110 = run.open(k1110, Q_Registro1110BeforeOpen(q1105));
+            QVariantMap params;
+            if (exportacaoIndireta(q1100) && Q_Registro1110BeforeOpen(q1105, params)) {
+                db::Query& q1110 = run.open(k1110, params);
                 for (q1110.first(); !q1110.eof(); q1110.next())
                     file.writeRow(q1110, 10, QStringLiteral("1110"));
             }

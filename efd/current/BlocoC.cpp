@@ -3,11 +3,13 @@
 
 namespace efd {
 
+bool temDocumentosC100(Run019& run); // BlocoC100.cpp
+
 // The queries whose rows say whether block C has data; each family opens its own again.
 static bool temDocumentos(Run019& run)
 {
-    bool tem = false;
-    for (const char* name : {"Q_RegistroC100", "Q_RegistroC400", "Q_RegistroC500", "Q_RegistroC800", "Q_RegistroC860"}) {
+    bool tem = temDocumentosC100(run);
+    for (const char* name : {"Q_RegistroC400", "Q_RegistroC500", "Q_RegistroC800", "Q_RegistroC860"}) {
         const QString q = QString::fromLatin1(name);
         if (run.hasQuery(q) && !run.open(q).isEmpty())
             tem = true;

@@ -1,7 +1,10 @@
 // Block C: C100 documents, their complements, items, analytic and adjustment records.
 #include "efd/current/Run019.h"
 
+#include "SqlCatalog.h"
+
 #include <functional>
+#include <limits>
 
 namespace efd {
 
@@ -65,10 +68,94 @@ bool umDe(const QString& value, std::initializer_list<const char*> list)
     return false;
 }
 
+
+// ---- The period at once -------------------------------------------------------------------
+// The record queries of the 019 folder also come in period-wide forms (Q_Registro*Periodo):
+// the same rows for every document of the C100 list, in the list's order, so that the loop
+// reads each family in one stream instead of running one query per document. The list itself
+// is the C100 query's result, numbered in its order (efd_ordem) in a temporary table of the
+// session, made once per run.
+
+const QString kLista = QStringLiteral("efd_c100_lista");
+const QString kDocumentos = QStringLiteral("efd_c100_documentos");
+constexpr int kBloco = 2000;
+
+bool porPeriodo(Run019& run)
+{
+    static const QString pasta = QStringLiteral("efd/current/019");
+    for (const char* name : {"Q_RegistroC100", "Q_RegistroC130", "Q_RegistroC160", "Q_RegistroC170", "Q_RegistroC190",
+                             "Q_RegistroC195"})
+        if (run.folderOf(QString::fromLatin1(name)) != pasta)
+            return false;
+    return run.leiaute() != 17;
+}
+
+// Makes the numbered list when this run has not; returns whether it has documents.
+bool listaC100(Run019& run)
+{
+    if (!run.param(kLista).isValid()) {
+        run.connection().exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
+        const QString cria = QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
+                             + fiscal::sqlFromLayers(run.folders(), kC100) + QStringLiteral("\n) q");
+        run.defineQuery(QStringLiteral("efd_c100_cria"), cria);
+        const qint64 documentos = run.bind(QStringLiteral("efd_c100_cria")).execSql();
+        run.connection().exec(QStringLiteral("CREATE INDEX ON pg_temp.efd_c100 (id_nota_fiscal)"));
+        run.connection().exec(QStringLiteral("ANALYZE pg_temp.efd_c100"));
+        run.setParam(kLista, documentos);
+    }
+    return run.param(kLista).toLongLong() > 0;
+}
+
+// The rows of one period-wide child query, read forward alongside the documents.
+class Fila {
+public:
+    Fila(Run019& run, const QString& name) : m_q(run.query(name))
+    {
+        m_q.fetchRows = kBloco;
+        run.open(name);
+        m_ordem = m_q.findField(QStringLiteral("efd_ordem"));
+        if (!m_ordem)
+            throw db::Error(name + QStringLiteral(": no efd_ordem column"));
+    }
+    ~Fila() { m_q.close(); }
+    db::Query& q() { return m_q; }
+    qint64 ordem() const { return m_q.eof() ? std::numeric_limits<qint64>::max() : m_ordem->asInteger(); }
+    // Skips the rows of documents before this one (the loop did not ask for them); true when
+    // the current row is one of this document's.
+    bool em(qint64 documento)
+    {
+        while (ordem() < documento)
+            m_q.next();
+        return ordem() == documento;
+    }
+
+private:
+    db::Query& m_q;
+    db::Field* m_ordem = nullptr;
+};
 } // namespace
+
+// Block C's opener asks whether the C100 query has a row (the list stays for the loop).
+bool temDocumentosC100(Run019& run)
+{
+    if (porPeriodo(run))
+        return listaC100(run);
+    return !run.open(kC100).isEmpty();
+}
 
 void passeC100C160(Run019& run)
 {
+    if (porPeriodo(run)) {
+        if (!listaC100(run))
+            return;
+        Fila c160(run, QStringLiteral("Q_RegistroC160Periodo"));
+        for (db::Query& q = c160.q(); !q.eof(); q.next()) {
+            const db::Field& participante = q[QStringLiteral("CODIGO_PARTICIPANTE")];
+            if (!participante.isNull() && participante.asFloat() > 0)
+                run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
+        }
+        return;
+    }
     // The participant that C160 names (the customer of a model 01/04 exit, unless the company is
     // a carrier) goes to the 0150 list. The key is written on the run's own connection, whose
     // session the 0150 collection reads.
@@ -85,8 +172,123 @@ void passeC100C160(Run019& run)
     docs.close();
 }
 
+// The C100 loop over the numbered list, the hot families read period-wide; the lines and their
+// order are those of the loop below.
+static void blocoC100PorPeriodo(Run019& run)
+{
+    if (!listaC100(run))
+        return; // no document: none of the family's counts is stored
+    db::Query& c100 = run.defineQuery(kDocumentos, QStringLiteral("SELECT * FROM pg_temp.efd_c100 ORDER BY efd_ordem"));
+    c100.fetchRows = kBloco;
+    run.open(kDocumentos);
+
+    EfdFile& file = run.file();
+    QString ufEmpresa;
+    if (run.q0000().active() && !run.q0000().isEmpty())
+        if (db::Field* uf = run.q0000().findField(QStringLiteral("UF")))
+            ufEmpresa = uf->asString();
+    const int geraCreditoPresumido = run.opcao0000(QStringLiteral("gera_registro_c197"));
+    Fila c130(run, QStringLiteral("Q_RegistroC130Periodo"));
+    Fila c170(run, QStringLiteral("Q_RegistroC170Periodo"));
+    Fila c190(run, QStringLiteral("Q_RegistroC190Periodo"));
+    Fila c195(run, QStringLiteral("Q_RegistroC195Periodo"));
+    db::Field& ordemC100 = c100[QStringLiteral("efd_ordem")];
+
+    for (c100.first(); !c100.eof(); c100.next()) {
+        file.writeRow(c100, 29, QStringLiteral("C100"));
+        const qint64 ordem = ordemC100.asInteger();
+        const QVariant id = c100[kIdNota].value();
+        const QVariantMap doc{{kIdNota, id}};
+        const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
+
+        if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
+            escreveTodas(run, QStringLiteral("Q_RegistroC101"), 4, doc);
+
+        if (!c100[QStringLiteral("OBSERVACOES")].asString().isEmpty())
+            escreveTodas(run, QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
+                escreveTodas(run, QStringLiteral("Q_RegistroC113"), 0, doc);
+                escreveTodas(run, QStringLiteral("Q_RegistroC114"), 6, doc);
+                escreveTodas(run, QStringLiteral("Q_RegistroC115"), 10, doc);
+                escreveTodas(run, QStringLiteral("Q_RegistroC116"), 6, doc);
+            });
+
+        if (codMod == QLatin1String("01"))
+            escreveTodas(run, QStringLiteral("Q_RegistroC120"), 6, doc);
+
+        if (c130.em(ordem))
+            file.writeRow(c130.q(), 8, QStringLiteral("C130"));
+
+        if (codMod == QLatin1String("01")) {
+            QVariant chave = 0;
+            if (db::Query* c140 = escrevePrimeira(run, QStringLiteral("Q_RegistroC140"), 7, doc))
+                chave = (*c140)[QStringLiteral("CHAVE")].value();
+            escreveTodas(run, QStringLiteral("Q_RegistroC141"), 4,
+                         {{kIdNota, id},
+                          {QStringLiteral("data_doc"), c100[QStringLiteral("data_documento")].value()},
+                          {QStringLiteral("CHAVE_TITULO"), chave}});
+        }
+
+        if (umDe(codMod, {"01", "04"}))
+            escrevePrimeira(run, QStringLiteral("Q_RegistroC160"), 7, doc);
+
+        if (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1)
+            for (; c170.em(ordem); c170.q().next()) {
+                file.writeRow(c170.q(), 38, QStringLiteral("C170"));
+                if (codMod == QLatin1String("01"))
+                    escrevePrimeira(run, QStringLiteral("Q_RegistroC172"), 4,
+                                    {{QStringLiteral("ID_ITEM_NOTA"), c170.q()[QStringLiteral("ID_ITEM_NOTA")].value()}});
+            }
+
+        if (umDe(codMod, {"01", "1B", "04", "55", "65"})) {
+            const bool fundoPobreza = c100[QStringLiteral("total_fundo_combate_pobreza")].asFloat() > 0;
+            for (; c190.em(ordem); c190.q().next()) {
+                db::Query& g = c190.q();
+                file.writeRow(g, 12, QStringLiteral("C190"));
+                if (fundoPobreza)
+                    escreveTodas(run, QStringLiteral("Q_RegistroC191"), 4,
+                                 {{kIdNota, id},
+                                  {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
+                                  {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
+                                  {QStringLiteral("ALIQUOTA_ICMS"), exato(g, QStringLiteral("grupo_aliquota_icms"))},
+                                  {QStringLiteral("MONOFASICA"), g[QStringLiteral("grupo_monofasica")].asInteger()}});
+            }
+        }
+
+        // The memo belongs to the document: a new document always gets its ordinary adjustments.
+        double notaC197 = 0;
+        db::Query& o = c195.q();
+        bool tem = c195.em(ordem);
+        while (tem) {
+            file.writeRow(o, 0, QStringLiteral("C195"));
+            const double nota = o[kIdNota].asFloat();
+            if (nota != notaC197) {
+                escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8,
+                             {{kIdNota, o[kIdNota].value()},
+                              {QStringLiteral("ID_OBSERVACAO_LIVRO"), o[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].value()},
+                              {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
+                notaC197 = nota;
+            }
+            o.next();
+            tem = c195.ordem() == ordem;
+            if (tem && o[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].asFloat() > 0)
+                notaC197 = 0;
+        }
+    }
+
+    file.storeCount(QStringLiteral("C100"));
+    for (const QString& q : filhosC100())
+        file.storeCount(codigoDe(q));
+    c100.close();
+    for (const QString& q : filhosC100())
+        run.query(q).close();
+}
+
 void blocoC100(Run019& run)
 {
+    if (porPeriodo(run)) {
+        blocoC100PorPeriodo(run);
+        return;
+    }
     // Block C's opener has just run the query to set its indicator.
     db::Query& c100 = run.query(kC100);
     if (!c100.active())
@@ -107,16 +309,19 @@ void blocoC100(Run019& run)
 
     for (c100.first(); !c100.eof(); c100.next()) {
         file.writeRow(c100, 29, QStringLiteral("C100"));
+        notaC197 = 0; // the memo belongs to the document
         const QVariant id = c100[kIdNota].value();
         const QVariantMap doc{{kIdNota, id}};
         const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
+        // Layout 017 opens every child query and leaves the choice of lines to its conditions.
+        const bool todos = run.leiaute() == 17;
 
         // Interstate sale to a final consumer.
         if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
             escreveTodas(run, QStringLiteral("Q_RegistroC101"), 4, doc);
 
         // Complementary information, and under each of its lines the documents it refers to.
-        if (!c100[QStringLiteral("OBSERVACOES")].asString().isEmpty())
+        if (todos || !c100[QStringLiteral("OBSERVACOES")].asString().isEmpty())
             escreveTodas(run, QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
                 escreveTodas(run, QStringLiteral("Q_RegistroC113"), 0, doc);
                 escreveTodas(run, QStringLiteral("Q_RegistroC114"), 6, doc);
@@ -129,7 +334,7 @@ void blocoC100(Run019& run)
 
         escrevePrimeira(run, QStringLiteral("Q_RegistroC130"), 8, doc);
 
-        if (codMod == QLatin1String("01")) {
+        if (todos || codMod == QLatin1String("01")) {
             // One title, then its instalments.
             QVariant chave = 0;
             if (db::Query* c140 = escrevePrimeira(run, QStringLiteral("Q_RegistroC140"), 7, doc))
@@ -140,18 +345,18 @@ void blocoC100(Run019& run)
                           {QStringLiteral("CHAVE_TITULO"), chave}});
         }
 
-        if (umDe(codMod, {"01", "04"}))
+        if (todos || umDe(codMod, {"01", "04"}))
             escrevePrimeira(run, QStringLiteral("Q_RegistroC160"), 7, doc);
 
-        if (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1)
+        if (todos || (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1))
             escreveTodas(run, QStringLiteral("Q_RegistroC170"), 38, doc, [&](db::Query& item) {
-                if (codMod == QLatin1String("01"))
+                if (todos || codMod == QLatin1String("01"))
                     escrevePrimeira(run, QStringLiteral("Q_RegistroC172"), 4,
                                     {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
             });
 
-        if (umDe(codMod, {"01", "1B", "04", "55", "65"})) {
-            const bool fundoPobreza = c100[QStringLiteral("total_fundo_combate_pobreza")].asFloat() > 0;
+        if (todos || umDe(codMod, {"01", "1B", "04", "55", "65"})) {
+            const bool fundoPobreza = todos || c100[QStringLiteral("total_fundo_combate_pobreza")].asFloat() > 0;
             escreveTodas(run, QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
                 // The fund of the items of this analytic line.
                 if (fundoPobreza)
@@ -180,7 +385,8 @@ void blocoC100(Run019& run)
                 notaC197 = nota;
             }
             c195.next();
-            if (!c195.eof() && c195[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].asFloat() > 0)
+            // Layout 017 never forgets the document: its C197 lines follow its first C195 line only.
+            if (!todos && !c195.eof() && c195[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].asFloat() > 0)
                 notaC197 = 0;
         }
     }

@@ -102,11 +102,13 @@ void blocoC860(Run019& run)
                {{QStringLiteral("DATA_EMISSAO"), dia},
                 {QStringLiteral("CODIGO_EMPRESA"), empresa},
                 {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].value()}});
-        // Every equipment of the day gets the same observations: those of the model and day.
+        // The observations of the equipment's own coupons of the model and day: with two
+        // equipments on one day each observation is declared once, under its equipment.
         filhos(run, QStringLiteral("Q_RegistroC895"), 0, QStringLiteral("C895"),
                {{QStringLiteral("CODIGO_EMPRESA"), empresa},
                 {QStringLiteral("COD_MOD"), c860[QStringLiteral("cod_mod")].value()},
-                {QStringLiteral("DATA_EMISSAO"), dia}});
+                {QStringLiteral("DATA_EMISSAO"), dia},
+                {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].value()}});
     }
     guardaContagens(run, {"C860", "C890", "C895"});
     fecha(run, {"C860", "C890", "C895"});

@@ -52,11 +52,15 @@ void complementosD100(Run019& run, db::Query& d100)
     }
     if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57", "67"}))
         filhos(run, QStringLiteral("Q_RegistroD190"), 9, QStringLiteral("D190"), nota);
-    // The adjustments of each observation take the document and the observation of its D195 row.
-    filhos(run, QStringLiteral("Q_RegistroD195"), 3, QStringLiteral("D195"), nota, [&run](db::Query& d195) {
+    // The adjustments of each observation take the document and the observation of its D195 row;
+    // those of the document itself (rate difference, FUNDERSUL) go under its first observation
+    // only, so that each is declared once.
+    int observacao = 0;
+    filhos(run, QStringLiteral("Q_RegistroD195"), 3, QStringLiteral("D195"), nota, [&run, &observacao](db::Query& d195) {
         filhos(run, QStringLiteral("Q_RegistroD197"), 8, QStringLiteral("D197"),
                {{QStringLiteral("ID_NOTA_FISCAL"), d195[QStringLiteral("id_nota_fiscal")].value()},
-                {QStringLiteral("ID_OBSERVACAO_LIVRO"), d195[QStringLiteral("id_observacao_livro")].value()}});
+                {QStringLiteral("ID_OBSERVACAO_LIVRO"), d195[QStringLiteral("id_observacao_livro")].value()},
+                {QStringLiteral("primeira_observacao"), ++observacao == 1 ? 1 : 0}});
     });
 }
 

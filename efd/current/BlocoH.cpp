@@ -5,8 +5,6 @@
 
 #include "db/Query.h"
 
-#include <QLocale>
-
 namespace efd {
 
 namespace {
@@ -14,7 +12,6 @@ namespace {
 const QString kInventario = QStringLiteral("Q_RegistroH005_H010");
 // Run parameters the window hands over (see TF_ExportacaoEFD318::B_ImprimeClick).
 const QString kNumeroTabela = QStringLiteral("numero_tabela_preco");
-const QString kNumeroConta = QStringLiteral("numero_conta_contabil");
 // The total in cents: line values are exact to two places, so their sum is too.
 const QString kTotalCentavos = QStringLiteral("total_inventario_centavos");
 
@@ -60,20 +57,14 @@ void consultaTabelaPreco(Run019& run)
     run.nSeq_TabelaPreco = q.field(1).asFloat();
 }
 
-// The account number of H010's COD_CTA: the number typed in the window's account edit, read
-// as a number, when an account was chosen; none (so "246") otherwise.
+// The account of H010's COD_CTA: the code of the chosen account (codigo_conta_contabil, as the
+// constructor and the account check keep it), none (so "246") when no account is chosen. The
+// edit's text is never read as a number here: an account number need not be one.
 QVariant contaContabil(Run019& run)
 {
     if (!run.opcoes.contaContabil.isValid() || run.opcoes.contaContabil.isNull())
         return {};
-    const QString texto = run.param(kNumeroConta).toString().trimmed();
-    if (texto.isEmpty())
-        return {};
-    bool ok = false;
-    const double numero = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(texto, &ok);
-    if (!ok)
-        throw db::Error(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
-    return numero;
+    return run.opcoes.contaContabil;
 }
 
 } // namespace

@@ -656,6 +656,21 @@ void TF_ExportacaoEFD318::b_conta_contabilClick()
     DBEdtContaExit();
 }
 
+// Whether the account edit holds a number other than that of the chosen account (typed and
+// not yet checked).
+bool TF_ExportacaoEFD318::contaDigitadaNaoVerificada() const
+{
+    const QString numero = DBEdtConta->text().trimmed();
+    if (numero.isEmpty() || numero == QLatin1String("0"))
+        return false;
+    if (!vconta_contabil.isValid() || vconta_contabil.isNull())
+        return true;
+    const QVariant conta = database().selectValue(
+        QStringLiteral("select conta from tresk_fis.conta_contabil where codigo_conta_contabil = :codigo_conta_contabil"),
+        {{QStringLiteral("codigo_conta_contabil"), vconta_contabil}});
+    return conta.toString().trimmed() != numero;
+}
+
 void TF_ExportacaoEFD318::DBEdtContaExit()
 {
     const QString numero = DBEdtConta->text().trimmed();
@@ -956,12 +971,17 @@ efd::Opcoes019 TF_ExportacaoEFD318::opcoes() const
     o.opcaoInclusao = cxRadioGroup3->itemIndex();
     o.naoIncluirInativos = chkItensInativos->isChecked();
     o.editarItensH010 = chkRegistroH010->isChecked();
+    o.leiaute = m_leiaute;
     return o;
 }
 
 void TF_ExportacaoEFD318::B_ImprimeClick()
 {
     TF_Print_Form5::B_ImprimeClick();
+    // A typed account that was never checked is checked now: an unknown one is refused with the
+    // account message before anything is written.
+    if (CheckBox2->isChecked() && contaDigitadaNaoVerificada())
+        DBEdtContaExit();
     b_AdicionaProduto->setEnabled(false);
     b_ExcluiProduto->setEnabled(false);
     nSeq_TabelaPreco = 0;
@@ -969,7 +989,6 @@ void TF_ExportacaoEFD318::B_ImprimeClick()
                     opcoes());
     // What the bloco H pre-pass reads of the window besides the options.
     run.setParam(QStringLiteral("numero_tabela_preco"), Ed_TabelaPreco->text());
-    run.setParam(QStringLiteral("numero_conta_contabil"), DBEdtConta->text());
     try {
         if (CheckBox2->isChecked() && chkRegistroH010->isChecked())
             Q_InventarioEFD->post(); // a pending grid edit is stored first

@@ -114,9 +114,13 @@ public:
     db::Query* Q_Inventario;
     db::Query* Q_InventarioEFD;
 
+    // The layout the window writes (19; the layout-018 and layout-017 windows derive from it).
+    int leiaute() const { return m_leiaute; }
+
 protected:
-    // The report of inconsistencies offered at the end of a run.
-    virtual void ofereceInconsistencias() {}
+    int m_leiaute = 19;
+    // The report of inconsistencies offered at the end of a run (after the file is complete).
+    virtual void ofereceInconsistencias();
     // The search window over a SQL text: the chosen row's field `resultField`, Null when none.
     virtual QVariant pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator,
                               const QString& orderField = QString());
@@ -129,6 +133,7 @@ private:
     void edicaoDaGrade(bool ligada);
     void gravaAlteracoesDaGrade();
     void setDataBaseVazia();
+    bool contaDigitadaNaoVerificada() const;
     // The items the code search lists, and one of them by code.
     static QString sqlItens();
 

@@ -6,17 +6,37 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+
+class QWidget;
+
+namespace report {
+class Report;
+}
 
 namespace efd {
 
 // The inconsistency report of a generation (Q_Inscricao) for the company and period, opened on
 // the connection the run worked on: the run's keys are private to that session.
 std::unique_ptr<db::Query> abreInconsistencias(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
-                                               const QDate& dataFinal);
+                                               const QDate& dataFinal, int leiaute = 19);
 // Whether the report has rows (the window then offers to show it).
 bool temInconsistencias(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
-                        const QDate& dataFinal);
+                        const QDate& dataFinal, int leiaute = 19);
+
+// RB_Inscricao over an open Q_Inscricao: one group per section title with its column captions,
+// the rows, and the number of inconsistencies of the section.
+std::unique_ptr<report::Report> relatorioInconsistencias(db::Query& inscricao);
+
+// Shows the report: the module's preview window, owned by `owner` (tests put another here).
+extern std::function<void(report::Report& report, QWidget* owner)> visualizaInconsistencias;
+
+// The end of a run: when the report has rows, asks whether to see them and shows them on Yes.
+// The file is complete by then, so a failure here is the report's, told as such; it never
+// turns the generation into a failed one.
+void ofereceInconsistencias(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
+                            const QDate& dataFinal, QWidget* owner, int leiaute = 19);
 
 // The audit log of the EFD window on a given connection: one row of tresk.log_tresk, written
 // while the setting ativa_log_auditoria is 0, the user is not the schema owner TRESK and

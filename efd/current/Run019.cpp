@@ -6,7 +6,8 @@ namespace efd {
 
 Run019::Run019(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
                const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes019& options, QStringList sqlFolders)
-    : Generator(connection, std::move(sqlFolders)), v_CodigoEmpresa(codigoEmpresa), v_idApuracaoIcms(idApuracaoIcms),
+    : Generator(connection, sqlFolders.isEmpty() ? pastasDoLeiaute(options.leiaute) : std::move(sqlFolders)),
+      v_CodigoEmpresa(codigoEmpresa), v_idApuracaoIcms(idApuracaoIcms),
       v_DataInicial(dataInicial), v_DataFinal(dataFinal), v_caminhoArquivo(caminhoArquivo.trimmed()), opcoes(options)
 {
     setParam(QStringLiteral("codigo_empresa"), codigoEmpresa);
@@ -15,6 +16,17 @@ Run019::Run019(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
     setParam(QStringLiteral("data_inicial"), dataInicial);
     setParam(QStringLiteral("data_final"), dataFinal);
     setParam(QStringLiteral("codigo_finalidade"), opcoes.finalidade);
+}
+
+QStringList pastasDoLeiaute(int leiaute)
+{
+    QStringList pastas;
+    if (leiaute <= 17)
+        pastas << QStringLiteral("efd/current/017");
+    if (leiaute <= 18)
+        pastas << QStringLiteral("efd/current/018");
+    pastas << QStringLiteral("efd/current/019");
+    return pastas;
 }
 
 int Run019::opcao0000(const QString& column)

@@ -17,7 +17,11 @@ struct Opcoes019 {
     int opcaoInclusao = 0;         // 0 system values, 1 last processing, 2 empty
     bool naoIncluirInativos = true;
     bool editarItensH010 = false;
+    int leiaute = 19;              // layout written: 19, or 18 and 17, which derive from it
 };
+
+// The SQL folders of a layout's record queries: its own first, then those it derives from.
+QStringList pastasDoLeiaute(int leiaute);
 
 // One generation of the EFD ICMS/IPI file of a period, layouts 018 and 019: the run of the
 // generator window from opening the file to closing it, block by block.
@@ -25,7 +29,7 @@ class Run019 : public Generator {
 public:
     Run019(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
            const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes019& opcoes,
-           QStringList sqlFolders = {QStringLiteral("efd/current/019")});
+           QStringList sqlFolders = {}); // empty: the folders of opcoes.leiaute
 
     // Writes the whole file. On any failure the partial file is removed and the error passed on.
     void execute();
@@ -36,6 +40,7 @@ public:
     const QDate v_DataFinal;
     const QString v_caminhoArquivo;
     const Opcoes019 opcoes;
+    int leiaute() const { return opcoes.leiaute; }
 
     // Run state the blocks share.
     QString v_inscricao_estadual;
@@ -63,6 +68,10 @@ void passeBlocoK(Run019& run);              // keys 6, 10, 11, 13, 14, 15, 92
 void passes1601e1100(Run019& run);          // keys 13, 11
 void passeC100C160(Run019& run);            // key 13
 void registro0150(Run019& run);
+// The state registration written for a participant of 0015 or 0150 (the registration check);
+// an entity rejected twice goes to key 7.
+QString escolheInscricaoEstadual(Run019& run, const QString& tipo, const QString& origem, const QString& uf,
+                                 const QString& inscricao, const QVariant& idEntidade);
 void registros0190a0305(Run019& run);
 void registros0400a0600(Run019& run);
 void blocoB(Run019& run);
@@ -79,6 +88,10 @@ void blocoG(Run019& run);
 void abreRegistroG110(Run019& run);
 void blocoH(Run019& run);
 void blocoK(Run019& run);
+// The window's published block K operation, which no step of the run calls: lists the
+// period's production orders in tresk_fis.bloco_k230 for the company group.
+void gera_filhos_blocoK(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
+                        const QDate& dataFinal);
 void bloco1(Run019& run);
 
 } // namespace efd

@@ -19,6 +19,25 @@ bool Generator::hasQuery(const QString& name) const
     return false;
 }
 
+QString Generator::folderOf(const QString& name) const
+{
+    for (const QString& folder : m_folders)
+        if (fiscal::sqlExists(folder + u'/' + name + QStringLiteral(".sql")))
+            return folder;
+    return {};
+}
+
+db::Query& Generator::defineQuery(const QString& name, const QString& sql)
+{
+    auto it = m_queries.find(name);
+    if (it != m_queries.end() && (*it)->sql() == sql)
+        return **it;
+    auto q = std::make_shared<db::Query>(m_conn, sql);
+    q->objectName = name;
+    m_queries.insert(name, q);
+    return *q;
+}
+
 db::Query& Generator::query(const QString& name)
 {
     auto it = m_queries.find(name);
@@ -43,6 +62,13 @@ QVariant Generator::param(const QString& name) const
 
 db::Query& Generator::open(const QString& name, const QVariantMap& extra)
 {
+    db::Query& q = bind(name, extra);
+    q.open();
+    return q;
+}
+
+db::Query& Generator::bind(const QString& name, const QVariantMap& extra)
+{
     db::Query& q = query(name);
     q.close();
     for (db::Param& p : q.params()) {
@@ -57,7 +83,6 @@ db::Query& Generator::open(const QString& name, const QVariantMap& extra)
         if (!found && m_params.contains(key))
             p.setValue(m_params.value(key));
     }
-    q.open();
     return q;
 }
 

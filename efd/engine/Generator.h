@@ -26,6 +26,11 @@ public:
     // The record query of that name (created once per run, kept prepared).
     db::Query& query(const QString& name);
     bool hasQuery(const QString& name) const;
+    // The folder whose file of that record query the run uses (empty when none has it).
+    QString folderOf(const QString& name) const;
+    const QStringList& folders() const { return m_folders; }
+    // A query of the run's own making (not a record query of the layout), opened by name like one.
+    db::Query& defineQuery(const QString& name, const QString& sql);
 
     // Values every query of the run takes by parameter name (codigo_empresa, id_apuracao_icms,
     // data_inicial, data_final ...). Names compare without case.
@@ -35,6 +40,8 @@ public:
     // Closes the query, gives each of its parameters the run's value of that name (then the
     // extra values, which win), and opens it.
     db::Query& open(const QString& name, const QVariantMap& extra = {});
+    // The same without opening (for statements that return no rows: execSql).
+    db::Query& bind(const QString& name, const QVariantMap& extra = {});
     // Opens the record query and writes every row (perRow after each line), then stores the count.
     int writeRecord(const QString& name, int n, const QString& code, const std::function<void()>& perRow = {},
                     const QVariantMap& extra = {});

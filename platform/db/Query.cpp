@@ -1,6 +1,7 @@
 #include "db/Query.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace db {
 
@@ -223,10 +224,44 @@ void Query::open()
     if (beforeOpen)
         beforeOpen(*this);
     const std::vector<Bound> values = boundParams(m_parsed, m_params);
-    Result r = prepared ? m_conn->execPrepared(m_parsed.text, values) : m_conn->execPositional(m_parsed.text, values);
-    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        throw Error(QStringLiteral("%1: the statement returned no rows to open").arg(objectName));
-    buildFields(r);
+    if (fetchRows > 0) {
+        // Held, so that the statements the reader runs between blocks (commits included) keep it.
+        static qint64 cursors = 0;
+        m_cursor = QStringLiteral("fiscal_cursor_%1").arg(++cursors);
+        m_conn->execPositional(QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR ").arg(m_cursor) + m_parsed.text,
+                               values);
+        m_cursorDone = false;
+        m_blocks = 0;
+        try {
+            fetchBlock();
+        } catch (...) {
+            closeCursor();
+            throw;
+        }
+    } else {
+        Result r = prepared ? m_conn->execPrepared(m_parsed.text, values) : m_conn->execPositional(m_parsed.text, values);
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+            throw Error(QStringLiteral("%1: the statement returned no rows to open").arg(objectName));
+        buildFields(r);
+        loadRows(r);
+    }
+    m_info.assign(m_rows.size(), RowInfo{});
+    m_deleted.clear();
+    m_state = DataSetState::Browse;
+    m_cur = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    m_recordModified = false;
+    if (!m_calcDefs.empty() && onCalcFields)
+        for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+            calcRow(i);
+    if (afterOpen)
+        afterOpen(*this);
+    scrolled();
+}
+
+void Query::loadRows(const Result& r)
+{
     const int rows = r.rows();
     const int cols = r.columns();
     const size_t width = m_fields.size();
@@ -249,19 +284,34 @@ void Query::open()
         }
         m_rows.push_back(std::move(row));
     }
-    m_info.assign(m_rows.size(), RowInfo{});
-    m_deleted.clear();
-    m_state = DataSetState::Browse;
-    m_cur = m_rows.empty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_rows.empty();
-    m_recordModified = false;
-    if (!m_calcDefs.empty() && onCalcFields)
-        for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
-            calcRow(i);
-    if (afterOpen)
-        afterOpen(*this);
-    scrolled();
+}
+
+void Query::fetchBlock()
+{
+    Result r = m_conn->execPositional(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(fetchRows).arg(m_cursor), {});
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw Error(QStringLiteral("%1: the statement returned no rows to open").arg(objectName));
+    if (m_blocks++ == 0)
+        buildFields(r);
+    loadRows(r);
+    if (r.rows() < fetchRows) {
+        m_cursorDone = true;
+        closeCursor();
+    }
+}
+
+void Query::closeCursor()
+{
+    if (m_cursor.isEmpty())
+        return;
+    const QString name = std::exchange(m_cursor, QString());
+    m_cursorDone = true;
+    // An aborted transaction or a lost connection takes the cursor with it.
+    try {
+        if (m_conn && m_conn->connected() && PQtransactionStatus(m_conn->handle()) != PQTRANS_INERROR)
+            m_conn->execPositional(QStringLiteral("CLOSE ") + name, {});
+    } catch (...) {
+    }
 }
 
 void Query::close()
@@ -270,6 +320,7 @@ void Query::close()
         return;
     if (beforeClose)
         beforeClose(*this);
+    closeCursor();
     m_rows.clear();
     m_info.clear();
     m_deleted.clear();
@@ -377,6 +428,8 @@ void Query::moveBy(int distance)
 void Query::first()
 {
     checkBrowse("first");
+    if (fetchRows > 0 && m_blocks > 1)
+        throw Error(QStringLiteral("%1: a streaming query moves forward only").arg(objectName));
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
         post();
     if (beforeScroll)
@@ -400,7 +453,21 @@ void Query::last()
     scrolled();
 }
 
-void Query::next() { moveBy(1); }
+void Query::next()
+{
+    if (fetchRows > 0 && m_state == DataSetState::Browse && !m_cursorDone && m_cur + 1 >= recordCount()) {
+        if (beforeScroll)
+            beforeScroll(*this);
+        fetchBlock();
+        m_info.assign(m_rows.size(), RowInfo{});
+        m_bof = false;
+        m_eof = m_rows.empty();
+        m_cur = m_rows.empty() ? -1 : 0;
+        scrolled();
+        return;
+    }
+    moveBy(1);
+}
 void Query::prior() { moveBy(-1); }
 
 void Query::setRecNo(int recNo)

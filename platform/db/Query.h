@@ -124,6 +124,10 @@ public:
 
     // Prepare once per text (see Connection::execPrepared); for statements run once per parent row.
     bool prepared = false;
+    // Rows per round trip from a server-side cursor; 0 fetches every row at open. A query that
+    // streams moves forward only (first() before the second block, next()), so the client holds
+    // one block however many rows the statement returns.
+    int fetchRows = 0;
 
     // Statement that returns rows.
     void open();
@@ -208,6 +212,9 @@ private:
 
     std::vector<Bound> boundParams(const ParsedSql& parsed, const std::vector<Param>& values) const;
     void buildFields(const Result& r);
+    void loadRows(const Result& r);
+    void fetchBlock();
+    void closeCursor();
     void calcRow(int row);
     void scrolled();
     void notify();
@@ -237,6 +244,9 @@ private:
     int m_insertPos = -1;
     bool m_recordModified = false;
     qint64 m_rowsAffected = 0;
+    QString m_cursor;         // open server cursor of a streaming query
+    bool m_cursorDone = true; // its last block is fetched
+    int m_blocks = 0;         // blocks fetched since open
     std::vector<std::pair<int, Listener>> m_listeners;
     std::vector<std::pair<int, std::function<void()>>> m_updaters;
     int m_nextListener = 1;

@@ -1,4 +1,4 @@
--- The inconsistency report of the generation: the rows of the run's keys 7, 8, 9, 12 and 16,
+-- The inconsistency report of the generation: the rows of the run's keys 7, 8, 9, 12, 16 and 17,
 -- the coupons whose intermediary has no entity and the agencies of the 1601 receipts without
 -- a valid CNPJ. Equal rows are counted; a section's rows stay together under the code caption.
 with grupo as (
@@ -79,6 +79,12 @@ secoes as (
          cast(n.sequencial_categoria_entrada as text), ' '
     from tresk_mat.nota_entrada n
    where n.sequencial_nota_entrada in (select k.numero from tresk.clausula_in k where k.chave = 16)
+  union all
+  -- key 17 (block 1): indirect exports whose product code is no number, so without 1110 lines
+  select 'Exportação Indireta com Código de Produto não Numérico (Registro 1110)', 'Nota Saída', 'Produto', ' ', ' ',
+         k.numero, k.caracter, ' ', ' '
+    from tresk.clausula_in k
+   where k.chave = 17
   union all
   select 'CNPJ do Intermediador sem Cadastro de Entidade', 'Cupom', 'CNPJ', 'Categoria Saída', ' ', i.id_cupom,
          i.cnpj, cast(i.sequencial_categoria_pedido as text), ' '

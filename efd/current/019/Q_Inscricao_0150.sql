@@ -22,7 +22,7 @@ bens as (
                     and c.data_referencia between :data_inicial and :data_final)
 ),
 -- The document rows: 1 entries, 2 exits, 3 entries of the CIAP assets.
-documentos as (
+documentos_todos as (
   select 1 selecao, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
          v.nome, v.codigo_municipio, v.codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest, n.inscricao_estadual_dest,
          n.id_propriedade_rural
@@ -50,6 +50,14 @@ documentos as (
     from tresk_fis.v_nota_entrada_icms v
     join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
    where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
+),
+-- Only the first row of a participant can be kept below, so the others are left out before
+-- their columns are worked out.
+documentos as (
+  select distinct on (cast(t.cod_part as text)) t.*
+    from documentos_todos t
+   where t.cod_part is not null
+   order by cast(t.cod_part as text), t.selecao, t.id_nota_fiscal, t.id_item_nota
 ),
 participantes as (
   select d.selecao,

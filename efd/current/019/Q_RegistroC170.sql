@@ -41,7 +41,8 @@ select 'C170' reg,
        -- not written
        i.quantidade,
        i.id_item_nota
-  from (select false entrada, s.numero_item, s.id_item_nota, s.codigo_produto cod_item,
+  from (select false entrada, s.numero_item, s.id_item_nota,
+               coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)) cod_item,
                trunc(s.quantidade, 3) quantidade, s.unidade_medida,
                coalesce(s.total_item, 0) + coalesce(s.valor_frete, 0) valor_item,
                s.valor_desconto, s.ind_mov, s.cst_icms, s.cfop, s.base_calculo_icms, s.aliquota_icms, s.valor_icms,

@@ -1,5 +1,6 @@
--- Tax-book observations of the coupons of the model on one day, whatever the equipment: one row per
--- text, under the greatest observation id of that text.
+-- Tax-book observations of the coupons of the model issued on one day by one SAT equipment (that
+-- of the C860 line), so that each equipment's summary carries only its own coupons' observations:
+-- one row per text, under the greatest observation id of that text.
 select 'C895' reg,
        lpad(right(cast(max(o.id_observacao_livro) as text), 6), 6, '0') cod_inf,
        substr(replace(replace(o.descricao, chr(13), ' '), chr(10), ' '), 1, 247) txt_compl,
@@ -8,7 +9,11 @@ select 'C895' reg,
  where o.descricao is not null
    and o.id_nota_fiscal in (select v.id_nota_fiscal
                               from tresk_fis.v_nota_saida_icms v
+                              join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
+                              join tresk_pdv.cupom cu on cu.id_cupom = ns.id_cupom
+                              join tresk_fin.pdv p on p.sequencial_pdv = cu.sequencial_pdv
                              where v.registro_efd = 'C800'
+                               and p.sat_numero_serie_equipamento = cast(:SAT_NUMERO_SERIE_EQUIPAMENTO as text)
                                and v.cod_sit not in ('02', '03', '04', '05')
                                and v.ind_perfil in ('B', 'C')
                                and trim(v.modelo) = cast(:COD_MOD as text)

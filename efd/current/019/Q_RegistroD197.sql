@@ -1,6 +1,6 @@
--- Adjustments under an observation of a transport document: the rate difference of an entry,
--- the FUNDERSUL of an exit (both under every observation of the document) and the CAT 66
--- adjustments of that observation.
+-- Adjustments under an observation of a transport document: the rate difference of an entry
+-- and the FUNDERSUL of an exit, which belong to the document and so come once, under its first
+-- observation (primeira_observacao 1), and the CAT 66 adjustments of that observation.
 with ajustes as (
   select 1 ramo,
          substr(coalesce(nullif(v.cod_ajuste_difal, ''), v.codigo_ajuste_dif_aliquota), 1, 10) cod_aj,
@@ -19,9 +19,11 @@ with ajustes as (
      and v.diferencial_aliquota_icms > 0
      and e.gerar_registro_d197 = 1
      and coalesce(nullif(v.cod_ajuste_difal, ''), v.codigo_ajuste_dif_aliquota) is not null
+     and :primeira_observacao = 1
   union
   select 2,
-         'SP90090104',
+         -- the Mato Grosso do Sul fund's code, as in C197
+         'MS70000002',
          ' ',
          coalesce(v.codigo_produto, 'M' || cast(v.codigo_material as text)),
          '0,00',
@@ -33,6 +35,7 @@ with ajustes as (
      and v.valor_fundersul > 0
      and v.data_emissao >= date '2019-03-01'
      and v.sequencial_categoria_pedido is not null
+     and :primeira_observacao = 1
   union
   select 3,
          a.cod_ajuste,

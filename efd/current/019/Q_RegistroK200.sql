@@ -1,11 +1,6 @@
 -- Closing stock of the company group at the window end, per item, owner and unit.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
-   where e.codigo_empresa = :codigo_empresa
+  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
 ),
 saldos as (
   select coalesce(p.codigo_produto, 'M' || m.codigo_material::text) cod_item,
@@ -17,12 +12,13 @@ saldos as (
          m.codigo_material,
          coalesce(p.codigo_unidade_medida, m.codigo_unidade_medida) codigo_unidade_medida,
          case when p.sequencial_produto is not null then 'P' else 'M' end tipo_material,
-         tresk_mat.estoque_atual_almoxarifado(m.codigo_material, a.codigo_almoxarifado,
-                                              cast(:data_final as date)) peso
+         b.peso
     from tresk_mat.estoque s
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado
     join grupo g on g.codigo_empresa = a.codigo_empresa
     join tresk_mat.material m on m.codigo_material = s.codigo_material
+   cross join lateral pkg_saldo_estoque.ppl_saldo_estoque_atual(a.codigo_empresa, a.codigo_almoxarifado,
+                                                                m.codigo_material, cast(:data_final as date)) b
     join tresk_fis.tipo_item_efd t on t.id_tipo_item_efd = m.id_tipo_item_efd
     left join lateral (
       select pr.sequencial_produto, pr.codigo_produto, pr.codigo_unidade_medida

@@ -102,8 +102,11 @@ protected:
                                              "delete from tresk_fis.apuracao_icms_st where id_apuracao_icms <= 3; "
                                              "delete from tresk_fis.apuracao_difal where id_apuracao_icms <= 3; "
                                              "delete from tresk_fis.apuracao_icms where id_apuracao_icms > 3; "
-                                             "delete from tresk.usuario_empresa where codigo_empresa > 4; "
-                                             "delete from tresk_fis.empresa where codigo_empresa > 4; "
+                                             // 14: the demo's meat-packing plant (block K)
+                                             "delete from tresk.usuario_empresa where codigo_empresa > 4 "
+                                             "and codigo_empresa <> 14; "
+                                             "delete from tresk_fis.empresa where codigo_empresa > 4 "
+                                             "and codigo_empresa <> 14; "
                                              "update tresk.config_tresk set permite_alt_periodo_apuracao = 0"));
     }
     // An open period of a company with an accountant, the E110/E111/C197 options and the

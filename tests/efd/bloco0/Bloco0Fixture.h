@@ -10,16 +10,19 @@
 //     9003 PE, own 032141840 (valid), documents with 123456797 (valid, but not its own)
 //     9004 PE, own "777" (rejected), documents with 123456797 (valid)
 //     9005 MS, own 287770010 (valid), documents with the same
+//     9006 GO, exempt ("ISENTO"), documents with the same
 //   96000 entry of 20/01/2025 from 108 (Arrozeira Pantaneira) of the item that became asset BEM-0001
 //   96001..96004 purchases for resale from 9001..9004
 //   96005 own-issued entry from 9001 (SP) with ICMS ST: the substitute registration "000" in SP
 //   96006 own-issued entry from 9005 (MS) with ICMS ST: the company's own state
+//   96008 purchase for resale from the exempt 9006
 //   96007 purchase of material for use from 9005 with DIFAL, entry category without adjustment
 //         code, with a book observation over two lines
 //   96011 sale of 10030 in boxes (CX, 20 units), 96012 of 10070 in bundles (FD, 6) without GTIN,
 //   96013 of 10010 in boxes (no conversion of material 1001) and of 10011 in bundles (FD, 6),
 //   96014 of product 91010 and material 9102, both without NCM, 96015 a fiscal-printer coupon of
 //   series "E1", which no point of sale of the company has (company 4's printer has it)
+//   the accountant's office is the demo's (entity 150, Campo Grande/MS)
 //   assets: BEM-0001 (main, instalment in March), BEM-0002 (part of BEM-0001, instalment in
 //   March), BEM-0003 (instalment in February only)
 inline const char* const kBloco0Fixture = R"SQL(
@@ -30,6 +33,7 @@ values (60, 'FIXTURE BLOCO ZERO LTDA', 'FIXTURE', 'J', '60123456000170', '286001
 insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
        atividade_preponderante, nome_contador, cpf_contador, crc_contador)
 values (960, 60, 'P', 2025, 3, date '2025-03-01', date '2025-03-31', 2, 'CONTADORA FIXA', '1', '1');
+update tresk_fis.apuracao_icms set id_entidade_escritorio = 150 where id_apuracao_icms = 960;
 
 insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,
        endereco, numero, bairro, id_pais)
@@ -37,7 +41,8 @@ values (9001, 9001, 'Fornecedor Rejeitado Ltda', 'J', '11222333000181', '999', '
        (9002, 9002, 'Fornecedor Corrigido Ltda', 'J', '22333444000181', '112.457.891.030', 'SP', '01310100', 'Rua B', '2', 'Bela Vista', 1),
        (9003, 9003, 'Distribuidora Recife Ltda', 'J', '33444555000181', '032141840', 'PE', null, 'Rua C', '3', 'Boa Vista', 1),
        (9004, 9004, 'Comercial Olinda Ltda', 'J', '44555666000181', '777', 'PE', null, 'Rua D', '4', 'Carmo', 1),
-       (9005, 9005, 'Atacado Campo Grande Ltda', 'J', '55666777000181', '287770010', 'MS', '79040000', 'Rua E', '5', 'Centro', 1);
+       (9005, 9005, 'Atacado Campo Grande Ltda', 'J', '55666777000181', '287770010', 'MS', '79040000', 'Rua E', '5', 'Centro', 1),
+       (9006, 9006, 'Mercearia Goiana Ltda', 'J', '66777888000181', 'ISENTO', 'GO', null, 'Rua F', '6', 'Setor Central', 1);
 
 insert into tresk_fis.substituto_tributario (id_st, codigo_empresa, uf, inscricao_estadual) values (60, 60, 'SP', '000');
 
@@ -65,6 +70,7 @@ select v.id, 60, v.tipo, v.emitente, m.id_modelo_documento_efd, v.serie, v.numer
     (96005, 0, 0, '55', '1', 5005, date '2025-03-10', 1, 9001, '123'),
     (96006, 0, 0, '55', '1', 5006, date '2025-03-11', 1, 9005, null),
     (96007, 0, 1, '55', '1', 7007, date '2025-03-12', 1, 9005, null),
+    (96008, 0, 1, '55', '1', 5008, date '2025-03-09', 1, 9006, null),
     (96011, 1, 0, '55', '1', 11, date '2025-03-15', 1, 9005, null),
     (96012, 1, 0, '55', '1', 12, date '2025-03-16', 1, 9005, null),
     (96013, 1, 0, '55', '1', 13, date '2025-03-17', 1, 9005, null),
@@ -89,6 +95,7 @@ select v.id, v.nota, v.numero, p.codigo_produto, case when p.codigo_produto is n
     (960051, 96005, 1, '10070', null, 2403, 'UN', '7891234500071', 7, 18, null),
     (960061, 96006, 1, '10080', null, 1403, 'UN', '7891234500088', 17, 17, null),
     (960071, 96007, 1, null, 2001, 1556, 'RS', null, 12, null, 5),
+    (960081, 96008, 1, '10040', null, 2102, 'PC', '7891234500040', 12, null, null),
     (960111, 96011, 1, '10030', null, 5102, 'CX', '7891234500033', 17, null, null),
     (960121, 96012, 1, '10070', null, 5102, 'FD', 'SEM GTIN', 17, null, null),
     (960131, 96013, 1, '10010', null, 5102, 'CX', null, 17, null, null),

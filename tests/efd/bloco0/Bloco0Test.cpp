@@ -1,4 +1,11 @@
 #include "Bloco0Fixture.h"
+#include "DataModule.h"
+#include "Gui.h"
+#include "Startup.h"
+#include "dialogs/Dialogs.h"
+#include "efd/current/ExportacaoEFD318.h"
+#include "forms/Preview.h"
+#include "report/Report.h"
 #include "GlobalRoutines.h"
 #include "TestDatabase.h"
 #include "efd/current/Inconsistencias019.h"
@@ -6,8 +13,12 @@
 #include "ie/InscricaoEstadual.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <stdexcept>
 
 // Readable failures: lines and lists of lines as text.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -27,6 +38,7 @@ QString line(const QStringList& fields)
 // One generation on a connection of its own, and what the session kept of it.
 struct Geracao {
     QStringList linhas;
+    QByteArray bytes;
     std::unique_ptr<db::Connection> conn;
 
     QStringList registros(const QStringList& codes) const
@@ -72,10 +84,14 @@ struct Geracao {
 
 class Bloco0Test : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { prepara(); }
+    // The demo month's period and the fixture, once for every suite of this program.
+    static void prepara()
     {
-        if (!TestDatabase::available())
+        static bool pronto = false;
+        if (pronto || !TestDatabase::available())
             return;
+        pronto = true;
         // Company 3 (Dourados/MS), March 2025: the hand-made month of the demo.
         fiscaltest::adminExec(QStringLiteral(
             "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, "
@@ -105,7 +121,8 @@ protected:
         efd::Run019(*g.conn, empresa, idApuracao, d1, d2, path, {}).execute();
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString text = QString::fromLatin1(f.readAll()); // Windows-1252: the accents used are Latin-1
+        g.bytes = f.readAll();
+        const QString text = QString::fromLatin1(g.bytes); // Windows-1252: the accents used are Latin-1
         g.linhas = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         return g;
     }
@@ -224,7 +241,7 @@ TEST_F(Bloco0Test, TheRegistrationTablesArePrivateToTheSession)
     };
     EXPECT_EQ(conta(a, "temp_inscricao_estadual_0150"), 9);
     EXPECT_EQ(conta(a, "temp_inscricao_estadual_0015"), 1);
-    EXPECT_EQ(conta(b, "temp_inscricao_estadual_0150"), 6);
+    EXPECT_EQ(conta(b, "temp_inscricao_estadual_0150"), 7);
     EXPECT_TRUE(a.chave(7).isEmpty());
     EXPECT_EQ(b.chave(7).size(), 3);
     auto outra = TestDatabase::instance().connect();
@@ -270,6 +287,8 @@ TEST_F(Bloco0Test, RegistrationCheckBySetting)
             participante("9004", "Comercial Olinda Ltda", "44555666000181", ie9004, "", "Rua D", "4", "Carmo"),
             participante("9005", "Atacado Campo Grande Ltda", "55666777000181", "287770010", "5002704", "Rua E", "5",
                          "Centro"),
+            // exempt: no registration to write, whatever the setting
+            participante("9006", "Mercearia Goiana Ltda", "66777888000181", "", "", "Rua F", "6", "Setor Central"),
         };
     };
 
@@ -280,7 +299,7 @@ TEST_F(Bloco0Test, RegistrationCheckBySetting)
         // the substitute registration in São Paulo is rejected, and so is 9001's own
         EXPECT_EQ(g.registros(QStringLiteral("0015")), QStringList{line({"0015", "SP", "999"})});
         EXPECT_EQ(g.chave(7), (QList<double>{9001, 9001, 9004}));
-        EXPECT_EQ(g.contagem(QStringLiteral("0150")), 6);
+        EXPECT_EQ(g.contagem(QStringLiteral("0150")), 7);
     }
     validarInscricao(0);
     {
@@ -391,7 +410,7 @@ TEST_F(Bloco0Test, UnitsItemsAndConversions)
     EXPECT_TRUE(g.registros(QStringLiteral("0450")).isEmpty());
 }
 
-// The assets of the period, listed when block G has its summary: the part names its main
+// The assets of the period, listed when block G has its summary: a component names its main
 // asset; the asset whose only instalment is in February is not listed.
 TEST_F(Bloco0Test, AssetsAccountsAndCostCentres)
 {
@@ -412,7 +431,7 @@ TEST_F(Bloco0Test, AssetsAccountsAndCostCentres)
               QStringList{line({"0600", "01022024", "CC60", "Centro de custo da fábrica"})});
 
     // 0000 0001 0005 0015 0100, then the tables
-    const int linhas = 5 + 6 + 5 + 13 + 1 + 6 + (temG110 ? 4 : 0) + 6 + 1 + 1 + 1;
+    const int linhas = 5 + 7 + 5 + 13 + 1 + 6 + (temG110 ? 4 : 0) + 6 + 1 + 1 + 1;
     EXPECT_EQ(g.bloco0().size(), linhas + 1);
     EXPECT_EQ(g.bloco0().last(), line({"0990", QString::number(linhas + 1)}));
     EXPECT_EQ(g.contagem(QStringLiteral("0300")), temG110 ? 2 : 0);
@@ -457,6 +476,293 @@ TEST_F(Bloco0Test, AuditEntries)
     EXPECT_EQ(conn->selectValue(QStringLiteral("select count(*) from tresk.clausula_in where chave = 77")).toInt(), 1);
     fiscaltest::adminExec(QStringLiteral("update tresk.config_tresk set ativa_log_auditoria = 1"));
     fiscal::LogAuditoriaAtivo = false;
+}
+
+// Each case of the registration choice: which registration is written and whether the entity is
+// listed under key 7. Entities of the fixture: 9001 own "999" (rejected), 9002 own valid, 9003
+// (PE) own 032141840, 9004 (PE) own "777" (rejected), 9006 exempt.
+TEST_F(Bloco0Test, RegistrationChoiceCases)
+{
+    auto conn = TestDatabase::instance().connect();
+    efd::Run019 run(*conn, 60, 960, QDate(2025, 3, 1), QDate(2025, 3, 31), QString(), {});
+    struct Caso {
+        QVariant validar;
+        const char* tipo;
+        const char* origem;
+        const char* uf;
+        const char* ie;
+        int entidade;
+        const char* escrita;
+        bool listada;
+        const char* porque;
+    } casos[] = {
+        {1, "F", "EN", "SP", "123", 9001, "123", false, "a natural person is not checked"},
+        {1, "J", "FE", "SP", "123", 9001, "123", false, "a producer's note is not checked"},
+        {0, "J", "EN", "SP", "123", 9001, "123", false, "the check is off"},
+        {QVariant(), "J", "EN", "SP", "123", 9001, "123", false, "a Null setting is off"},
+        {2, "J", "EN", "SP", "123", 9001, "123", false, "only 1 switches it on"},
+        {1, "J", "EN", "SP", "112457891030", 9001, "112457891030", false, "accepted outside PE: the document's"},
+        {1, "J", "EN", "SP", "ISENTO", 9001, "ISENTO", false, "ISENTO passes the check"},
+        {1, "J", "EN", "SP", "123", 9002, "112457891030", false, "rejected: the entity's own, valid"},
+        {1, "J", "EN", "SP", "123", 9001, "999", true, "rejected, and the own rejected too"},
+        {1, "J", "EN", "PE", "032141840", 9003, "032141840", false, "PE: the own equals the document's"},
+        {1, "J", "EN", "PE", "123456797", 9003, "032141840", false, "PE: the own wins"},
+        {1, "J", "EN", "PE", "123456797", 9004, "777", true, "PE: the own wins, and is rejected"},
+        {1, "J", "EN", "GO", "", 9006, "", false, "exempt: nothing to write, nothing to report"},
+    };
+    for (const Caso& c : casos) {
+        fiscaltest::adminExec(QStringLiteral("update tresk.config_tresk set validar_inscricao_estadual = ")
+                              + (c.validar.isNull() ? QStringLiteral("null") : c.validar.toString()));
+        conn->exec(QStringLiteral("delete from tresk.clausula_in where chave = 7"));
+        const QString escrita = efd::escolheInscricaoEstadual(run, QString::fromLatin1(c.tipo),
+                                                              QString::fromLatin1(c.origem), QString::fromLatin1(c.uf),
+                                                              QString::fromLatin1(c.ie), c.entidade);
+        EXPECT_EQ(escrita.trimmed(), QString::fromLatin1(c.escrita)) << c.porque;
+        const QVariant chave7 = conn->selectValue(
+            QStringLiteral("select string_agg(caracter || numero, ',') from tresk.clausula_in where chave = 7"));
+        EXPECT_EQ(chave7.toString(), c.listada ? QStringLiteral("I%1").arg(c.entidade) : QString()) << c.porque;
+    }
+}
+
+// The accountant of the period with an office: the office's CNPJ, address and e-mail, the
+// city of its postal code.
+TEST_F(Bloco0Test, AccountantWithOffice)
+{
+    const Geracao g = fixture();
+    EXPECT_EQ(g.registros(QStringLiteral("0100")),
+              QStringList{line({"0100", "CONTADORA FIXA", "00000000001", "1", "31827465000144", "79040000",
+                                "Rua Antônio Maria Coelho", "1870", "", "Jardim dos Estados", "6733842210", "",
+                                "escritorio@almeidacontabil.com.br", "5002704"})});
+}
+
+// The same data give the same bytes, whatever order the table scans meet the rows in.
+TEST_F(Bloco0Test, SameBytesWhateverTheRowOrder)
+{
+    validarInscricao(1);
+    const QByteArray antes = fixture().bytes;
+    ASSERT_FALSE(antes.isEmpty());
+    // An update writes a new row version at the end: the scans then meet these rows last.
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.nota_fiscal set serie = serie where id_nota_fiscal in (96001, 96003, 96005, 96011);"
+        "update tresk_nfe.item_nota set ncm = ncm where id_nota_fiscal in (96001, 96003, 96005, 96011);"
+        "update tresk_mat.nota_entrada set serie = serie where sequencial_nota_entrada in (96001, 96005);"
+        "update tresk_ven.entidade set nome = nome where id_entidade in (9001, 9003, 108);"
+        "update tresk_fis.substituto_tributario set uf = uf;"
+        "update tresk_fis.bem set descricao = descricao where id_bem = 9601;"
+        "update tresk_fis.conta_corrente_ciap set valor = valor where id_conta_corrente_ciap = 96011;"
+        "update tresk_mat.conversao_unidade set fator_conversao = fator_conversao;"
+        "analyze tresk_nfe.nota_fiscal; analyze tresk_nfe.item_nota"));
+    EXPECT_EQ(fixture().bytes, antes);
+}
+
+// Fields of the file's records that name a participant, an item or a unit (REG is field 1).
+struct Referencia {
+    const char* registro;
+    std::initializer_list<int> campos;
+};
+const Referencia kParticipantes[] = {{"C100", {4}}, {"C113", {4}}, {"C160", {2}}, {"C500", {4}}, {"D100", {4}},
+                                     {"D130", {2, 3}}, {"D500", {4}}, {"E113", {2}}, {"G130", {3}}, {"H010", {8}},
+                                     {"K200", {6}}, {"1110", {2}}, {"1601", {2, 3}}};
+const Referencia kItens[] = {{"C170", {3}}, {"C197", {4}}, {"C470", {2}}, {"C510", {3}}, {"D197", {4}},
+                             {"D510", {3}}, {"E113", {9}}, {"G140", {3}}, {"H010", {2}}, {"K200", {3}},
+                             {"K220", {3, 4}}, {"K230", {5}}, {"K235", {3}}, {"K250", {3}}, {"K255", {3}},
+                             {"1105", {7}}, {"1400", {2}}};
+const Referencia kUnidades[] = {{"0200", {6}}, {"0220", {2}}, {"C170", {6}}, {"C470", {5}}, {"C510", {6}},
+                                {"D510", {6}}, {"G140", {5}}, {"H010", {3}}};
+
+QStringList campos(const QString& l)
+{
+    return l.mid(1, l.size() - 2).split(u'|');
+}
+
+QStringList nomeados(const QStringList& linhas, const Referencia* refs, size_t n)
+{
+    QSet<QString> out;
+    for (const QString& l : linhas) {
+        const QStringList f = campos(l);
+        for (size_t r = 0; r < n; ++r) {
+            if (f.value(0) != QLatin1String(refs[r].registro))
+                continue;
+            for (int c : refs[r].campos)
+                if (!f.value(c - 1).isEmpty())
+                    out.insert(f.value(c - 1));
+        }
+    }
+    QStringList l(out.begin(), out.end());
+    l.sort();
+    return l;
+}
+
+QStringList listados(const QStringList& linhas, const char* registro)
+{
+    QStringList out;
+    for (const QString& l : linhas) {
+        const QStringList f = campos(l);
+        if (f.value(0) == QLatin1String(registro))
+            out << f.value(1);
+    }
+    out.sort();
+    return out;
+}
+
+// Records 0150, 0190 and 0200 list exactly what the rest of the file names, each once.
+TEST_F(Bloco0Test, TablesListExactlyWhatTheFileNames)
+{
+    validarInscricao(1);
+    const auto confere = [](const Geracao& g, const char* mes) {
+        EXPECT_EQ(listados(g.linhas, "0150"), nomeados(g.linhas, kParticipantes, std::size(kParticipantes))) << mes;
+        EXPECT_EQ(listados(g.linhas, "0190"), nomeados(g.linhas, kUnidades, std::size(kUnidades))) << mes;
+    };
+    const Geracao mes = demo();
+    confere(mes, "demo");
+    EXPECT_EQ(listados(mes.linhas, "0200"), nomeados(mes.linhas, kItens, std::size(kItens)));
+
+    // The fixture's coupon of a series no printer has gets no fiscal-printer records (the report
+    // lists it), so its item is listed without being named; every named item is listed.
+    const Geracao fixo = fixture();
+    confere(fixo, "fixture");
+    QStringList itens = listados(fixo.linhas, "0200");
+    EXPECT_EQ(itens.removeDuplicates(), 0);
+    for (const QString& item : nomeados(fixo.linhas, kItens, std::size(kItens)))
+        EXPECT_TRUE(itens.contains(item)) << item.toStdString();
+}
+
+// The end of a generation through the window: the question when the report has rows, the
+// report in the preview on Yes, and a failing preview told as such with the file left whole.
+class Bloco0JanelaTest : public Bloco0Test {
+protected:
+    void SetUp() override
+    {
+        Bloco0Test::SetUp();
+        fiscal::startUp();
+        host = TestDatabase::instance().rawHandle();
+        fiscal::DBSync(host);
+        visualizaOriginal = efd::visualizaInconsistencias;
+    }
+    void TearDown() override
+    {
+        efd::visualizaInconsistencias = visualizaOriginal;
+        if (host) {
+            fiscal::database().detach();
+            PQfinish(host);
+        }
+        Bloco0Test::TearDown();
+    }
+    // Runs "&Gerar Arquivo" of the window for a period; the file's path.
+    QString geraPelaJanela(int empresa, int idApuracao)
+    {
+        const QString path = dir.filePath(QStringLiteral("janela-%1.txt").arg(idApuracao));
+        fiscal::TF_ExportacaoEFD318 w(nullptr, empresa, idApuracao, 0, QDate(2025, 3, 1), QDate(2025, 3, 31), path, {});
+        w.FormShow();
+        w.ExecutaEventoImprimeFilho();
+        return path;
+    }
+    static QString pergunta()
+    {
+        return QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+    }
+
+    PGconn* host = nullptr;
+    std::function<void(report::Report&, QWidget*)> visualizaOriginal;
+};
+
+TEST_F(Bloco0JanelaTest, CleanMonthShowsNoQuestion)
+{
+    dialogs::RecordingService dialogs;
+    bool mostrado = false;
+    efd::visualizaInconsistencias = [&](report::Report&, QWidget*) { mostrado = true; };
+    geraPelaJanela(3, 931);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    EXPECT_FALSE(mostrado);
+}
+
+// The report of the fixture month: a group per section with its captions, its rows and its
+// count; the rejected participants are there, the exempt one is not.
+TEST_F(Bloco0JanelaTest, YesShowsTheReportInThePreview)
+{
+    validarInscricao(1);
+    dialogs::RecordingService dialogs;
+    QStringList textos;
+    efd::visualizaInconsistencias = [&](report::Report& r, QWidget* owner) {
+        EXPECT_EQ(r.objectName, QStringLiteral("RB_Inscricao"));
+        EXPECT_NE(owner, nullptr);
+        for (const report::Page& page : r.generate().pages)
+            for (const report::PageItem& item : page.items)
+                if (item.kind == report::PageItem::Kind::Text && !item.text.trimmed().isEmpty())
+                    textos << item.text.trimmed();
+    };
+    geraPelaJanela(60, 960);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, pergunta());
+    EXPECT_EQ(dialogs.shown[0].kind, dialogs::Kind::Information);
+    EXPECT_EQ(dialogs.shown[0].buttons, dialogs::Yes | dialogs::No);
+    EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("Processamento Concluído!"));
+
+    const QString contagem = QStringLiteral("Numero de inconsistências encontradas:");
+    const QStringList esperado{
+        QStringLiteral("Inconsistências Inscrição Estadual"), QStringLiteral("Código"), QStringLiteral("Nome"),
+        QStringLiteral("Inscrição"), QStringLiteral("UF"),
+        QStringLiteral("9001"), QStringLiteral("Fornecedor Rejeitado Ltda"), QStringLiteral("999"), QStringLiteral("SP"),
+        QStringLiteral("9004"), QStringLiteral("Comercial Olinda Ltda"), QStringLiteral("777"), QStringLiteral("PE"),
+        contagem, QStringLiteral("2"),
+        QStringLiteral("Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o "
+                       "Código de Ajuste"),
+        QStringLiteral("Nota Entrada"), QStringLiteral("Serie Nota"), QStringLiteral("Categoria Entrada"),
+        QStringLiteral("7007"), QStringLiteral("1"), QStringLiteral("1"),
+        contagem, QStringLiteral("1"),
+        QStringLiteral("Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF"),
+        QStringLiteral("Número Nota Saída"), QStringLiteral("Serie Nota"),
+        QStringLiteral("77"), QStringLiteral("E1"),
+        contagem, QStringLiteral("1"),
+    };
+    EXPECT_EQ(textos.join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
+    EXPECT_FALSE(textos.contains(QStringLiteral("Mercearia Goiana Ltda")));
+}
+
+TEST_F(Bloco0JanelaTest, ThePreviewWindowOpensAndIsReleased)
+{
+    validarInscricao(1);
+    dialogs::RecordingService dialogs;
+    bool visto = false;
+    fiscaltest::whenModalShown([&](QWidget* w) { visto = w == fiscal::F_Preview && w != nullptr; });
+    geraPelaJanela(60, 960);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(fiscal::F_Preview, nullptr);
+    EXPECT_EQ(dialogs.texts(), (QStringList{pergunta(), QStringLiteral("Processamento Concluído!")}));
+}
+
+TEST_F(Bloco0JanelaTest, NoShowsNothingFurther)
+{
+    validarInscricao(1);
+    dialogs::RecordingService dialogs;
+    dialogs.answers = {dialogs::No};
+    bool mostrado = false;
+    efd::visualizaInconsistencias = [&](report::Report&, QWidget*) { mostrado = true; };
+    geraPelaJanela(60, 960);
+    EXPECT_FALSE(mostrado);
+    EXPECT_EQ(dialogs.texts(), (QStringList{pergunta(), QStringLiteral("Processamento Concluído!")}));
+}
+
+// The file is complete before the report is offered: a failing preview is the report's
+// failure, not the generation's.
+TEST_F(Bloco0JanelaTest, PreviewFailureLeavesTheFileAndIsToldAsSuch)
+{
+    validarInscricao(1);
+    const QByteArray esperado = fixture().bytes;
+    dialogs::RecordingService dialogs;
+    efd::visualizaInconsistencias = [](report::Report&, QWidget*) {
+        throw std::runtime_error("impressora indisponível");
+    };
+    const QString path = geraPelaJanela(60, 960);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[0].text, pergunta());
+    EXPECT_EQ(dialogs.shown[1].kind, dialogs::Kind::Error);
+    EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("O arquivo foi gerado, mas o relatório de inconsistências não "
+                                                    "pôde ser exibido.\nimpressora indisponível"));
+    EXPECT_EQ(dialogs.shown[2].text, QStringLiteral("Processamento Concluído!"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), esperado);
 }
 
 } // namespace

@@ -219,14 +219,15 @@ QStringList blocoDPantanal()
     const QString c0 = QStringLiteral("0,00");
     const QString chave3001 = QStringLiteral("50260411222333000181570010000030011000030016");
     const QString chave3002 = QStringLiteral("50260411222333000181570010000030021000030021");
-    const QString fundersul = line({"D197", "SP90090104", "", "M2006", c0, c0, "4,00", c0});
+    const QString fundersul = line({"D197", "MS70000002", "", "M2006", c0, c0, "4,00", c0});
     QStringList cancelado{"D100", "1", "0", "", "57", "02", "1", "", "3002", chave3002};
     while (cancelado.size() < 25)
         cancelado << QString();
     return {
         line({"D001", "0"}),
         // The CT-e 3001 to a consumer in Rio de Janeiro substitutes 3002; its interstate shares,
-        // its FUNDERSUL under each observation and the CAT 66 adjustment under its own one.
+        // its FUNDERSUL once (under the first observation) and the CAT 66 adjustment under its
+        // own one. The voided number 3003 is not listed.
         line({"D100", "1", "0", "304", "57", "00", "1", "", "3001", chave3001, "08042026", "08042026", "3", chave3002,
               "800,00", c0, "1", "800,00", "800,00", "96,00", c0, "", "3.1.01.002", "5002704", "3304557"}),
         line({"D101", "16,00", "64,00", c0}),
@@ -234,7 +235,6 @@ QStringList blocoDPantanal()
         line({"D195", "140001", "Frete conforme contrato 2026/15"}),
         fundersul,
         line({"D195", "140002", "Portaria CAT 66/2018: ajuste do ICMS da prestação"}),
-        fundersul,
         line({"D197", "SP10090718", "Crédito outorgado na prestação de transporte", "", "800,00", "12,00", "96,00", c0}),
         // cancelled: its key stays, nothing after it
         line(cancelado),
@@ -283,7 +283,6 @@ TEST_F(BlocosBCD, PrinterUtilityBillAndCouponFamiliesOfAProfileAGroup)
 TEST_F(BlocosBCD, DailySummariesOfSatEquipmentsOfAProfileBCompany)
 {
     const QString c0 = QStringLiteral("0,00");
-    const QStringList observacoes{line({"C895", "330002", "Troca em até 30 dias"}), line({"C895", "330003", "Pedido 4471"})};
     QStringList esperado{
         // Nothing of the printer that shares its series, nor of its own electricity bill: C860 only.
         line({"C001", "0"}),
@@ -291,12 +290,14 @@ TEST_F(BlocosBCD, DailySummariesOfSatEquipmentsOfAProfileBCompany)
         line({"C860", "59", "900001111", "12042026", "501", "503"}),
         line({"C890", "000", "5102", "17,00", "24,05", "24,05", "4,09", ""}),
         line({"C890", "060", "5405", c0, "7,28", c0, c0, ""}),
+        // Each equipment lists the observations of its own coupons (the cancelled one's left
+        // out), so every observation of the day is declared once.
+        line({"C895", "330001", "Troca em até 30 dias"}),
+        line({"C895", "330003", "Pedido 4471"}),
     };
-    esperado << observacoes;
     esperado << line({"C860", "59", "900002222", "12042026", "99", "100"})
-             << line({"C890", "000", "5102", "17,00", "24,83", "24,83", "4,22", ""});
-    // Each equipment gets all the observations of the day's coupons of the model.
-    esperado << observacoes;
+             << line({"C890", "000", "5102", "17,00", "24,83", "24,83", "4,22", ""})
+             << line({"C895", "330002", "Troca em até 30 dias"});
     esperado << line({"C990", QString::number(esperado.size() + 1)});
     EXPECT_EQ(bloco(arquivo(kMercado), QStringLiteral("C")), esperado);
 }
@@ -311,6 +312,100 @@ TEST_F(BlocosBCD, TransportAndCommunicationDocuments)
     EXPECT_EQ(bloco(arquivo(kMercado), QStringLiteral("D")), (QStringList{line({"D001", "1"}), line({"D990", "2"})}));
 }
 
+// Two Z reductions of one printer on one day (COO 100 and 200): the first takes the coupon
+// below 100, the second those above 100, each coupon listed once; the printer has no model.
+TEST_F(BlocosBCD, TwoReductionsOfADaySplitItsCouponsByCoo)
+{
+    auto conn = TestDatabase::instance().connect();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("C.txt"));
+    efd::Run019 run(*conn, 84, 0, QDate(2026, 4, 1), QDate(2026, 4, 30), path, {});
+    run.file().open(path);
+    efd::blocoC400(run);
+    run.file().close();
+    const auto cupom = [](const char* numero) {
+        return line({"C460", "2D", "00", numero, "20042026", "24,05", "0,40", "1,83", "", ""});
+    };
+    const QString item = line({"C470", "10010", "1,000", "000", "PC", "24,05", "000", "5102", "17,00", "0,40", "1,83"});
+    EXPECT_EQ(linesOf(path), (QStringList{
+                                 line({"C400", "2D", "IF 84", "SN8401", "1"}),
+                                 line({"C405", "20042026", "1", "11", "100", "1000,00", "24,05"}),
+                                 line({"C410", "0,40", "1,83"}),
+                                 cupom("99"), item,
+                                 line({"C490", "000", "5102", "17,00", "24,05", "24,05", "4,09", ""}),
+                                 line({"C405", "20042026", "1", "12", "200", "1072,15", "72,15"}),
+                                 line({"C410", "1,20", "5,49"}),
+                                 cupom("101"), item, cupom("150"), item, cupom("250"), item,
+                                 line({"C490", "000", "5102", "17,00", "72,15", "72,15", "12,27", ""}),
+                             }));
+}
+
+// The issued transport and communication services of the demo's June 2026 (company 1,
+// database/demo/180_efd_transporte_ciap_cartoes.sql): the CT-e with its cities and observation,
+// its voided number left out, the road freight bill with its freight, sender, recipient and the
+// sale it carries, and the communication service with its item.
+TEST_F(BlocosBCD, DemoIssuedTransportAndCommunicationServices)
+{
+    auto conn = TestDatabase::instance().connect();
+    const QString chave = conn->selectValue(QStringLiteral("select chave_acesso from tresk_nfe.nota_fiscal "
+                                                           "where id_nota_fiscal = 180001"))
+                              .toString();
+    ASSERT_EQ(chave.size(), 44);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("D.txt"));
+    efd::Run019 run(*conn, 1, 0, QDate(2026, 6, 1), QDate(2026, 6, 30), path, {});
+    run.file().open(path);
+    efd::blocoD(run);
+    run.file().close();
+    const QString c0 = QStringLiteral("0,00");
+    QStringList esperado{
+        line({"D001", "0"}),
+        line({"D100", "1", "0", "201", "57", "00", "1", "", "5101", chave, "10062026", "10062026", "0", "", "850,00", c0,
+              "1", "850,00", "850,00", "102,00", c0, "", "", "5002704", "5003702"}),
+        line({"D190", "000", "5353", "12,00", "850,00", "850,00", "102,00", "", ""}),
+        line({"D195", "180101", "Transporte de mercadorias em veículo próprio conforme pedido 2026/061"}),
+        // the freight bill after the CT-e (text order of the numbers); it has no key, so no CT-e type
+        line({"D100", "1", "0", "201", "08", "00", "1", "", "801", "", "12062026", "12062026", "", "", "180,00", c0, "2",
+              "180,00", "180,00", "21,60", c0, "", "", "5002704", "5003702"}),
+        line({"D130", "", "", "2", "5002704", "5003702", "QAB2C34", "180,00", c0, c0, c0, c0, "180,00", "MS"}),
+        line({"D160", "", "27486319000125", "283479159", "5002704", "37245619000176", "283671246", "5003702"}),
+        line({"D162", "55", "1", "8101", "12062026", "1500,00", "1500,00", "6", "306,00", "300,00"}),
+        line({"D190", "000", "5353", "12,00", "180,00", "180,00", "21,60", "", ""}),
+        line({"D500", "1", "0", "302", "21", "00", "1", "", "1201", "15062026", "15062026", "300,00", c0, "300,00", "0", "0",
+              "0", "300,00", "51,00", "", "4,95", "22,80", "", "1"}),
+        line({"D510", "1", "90031", "0104", "1,000", "SV", "300,00", c0, "000", "5307", "300,00", "17,00", "51,00", c0, c0,
+              "0", "302", "4,95", "22,80", ""}),
+        line({"D590", "000", "5307", "17,00", "300,00", "300,00", "51,00", c0, c0, c0, ""}),
+    };
+    esperado << line({"D990", QString::number(esperado.size() + 1)});
+    EXPECT_EQ(linesOf(path), esperado);
+}
+
+// IND_FRT of D100 from the document's freight mode (CT-e 3001 of company 81 with each mode).
+TEST_F(BlocosBCD, FreightModeOfTransportDocuments)
+{
+    struct Caso {
+        int modalidade;
+        const char* indFrt;
+    } casos[] = {{0, "1"}, {1, "2"}, {2, "0"}, {9, "9"}};
+    auto conn = TestDatabase::instance().connect();
+    QTemporaryDir dir;
+    for (const Caso& c : casos) {
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set modalidade_frete = %1 "
+                                             "where id_nota_fiscal = 810301")
+                                  .arg(c.modalidade));
+        const QString path = dir.filePath(QStringLiteral("D.txt"));
+        efd::Run019 run(*conn, kPantanal.empresa, kPantanal.apuracao, kPantanal.inicio, kPantanal.fim, path, {});
+        run.file().open(path);
+        efd::blocoD(run);
+        run.file().close();
+        const QStringList d100 = registros(linesOf(path), {QStringLiteral("D100|1|0|304|57|00|1||3001|")});
+        ASSERT_EQ(d100.size(), 1) << c.modalidade;
+        EXPECT_EQ(d100[0].split(u'|').value(17), QString::fromLatin1(c.indFrt)) << c.modalidade;
+    }
+    fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set modalidade_frete = 0 where id_nota_fiscal = 810301"));
+}
+
 // Each record type of these blocks has one 9900 line with its count, and none when it wrote none.
 TEST_F(BlocosBCD, RecordCountsInBlock9)
 {
@@ -323,11 +418,11 @@ TEST_F(BlocosBCD, RecordCountsInBlock9)
          {{"B001", "1"}, {"B990", "1"}, {"C001", "1"}, {"C400", "2"}, {"C405", "5"}, {"C410", "5"}, {"C420", "6"},
           {"C460", "5"}, {"C470", "5"}, {"C490", "5"}, {"C500", "2"}, {"C510", "1"}, {"C590", "3"}, {"C800", "2"},
           {"C850", "1"}, {"C855", "1"}, {"C990", "1"}, {"D001", "1"}, {"D100", "4"}, {"D101", "1"}, {"D130", "1"},
-          {"D160", "1"}, {"D162", "1"}, {"D190", "3"}, {"D195", "3"}, {"D197", "4"}, {"D500", "2"}, {"D510", "1"},
+          {"D160", "1"}, {"D162", "1"}, {"D190", "3"}, {"D195", "3"}, {"D197", "3"}, {"D500", "2"}, {"D510", "1"},
           {"D590", "2"}, {"D990", "1"}},
          {"C860", "C890", "C895", "D110", "D120"}},
         {kMercado,
-         {{"B001", "1"}, {"B990", "1"}, {"C001", "1"}, {"C860", "2"}, {"C890", "3"}, {"C895", "4"}, {"C990", "1"},
+         {{"B001", "1"}, {"B990", "1"}, {"C001", "1"}, {"C860", "2"}, {"C890", "3"}, {"C895", "3"}, {"C990", "1"},
           {"D001", "1"}, {"D990", "1"}},
          {"C400", "C405", "C410", "C500", "C800", "D100", "D101", "D190", "D500", "D510", "D590"}},
     };

@@ -176,6 +176,32 @@ values (810011, 81001, 1, 48.10),
        (810031, 81003, 1, 12.09), (810032, 81003, 6, 9.49),
        (820011, 82001, 1, 10.92);
 
+-- Company 84 (a taxpayer of its own, in no generation of SetUpTestSuite): printer 8401 without a
+-- model closes 20/04 twice, at COO 100 and 200, after coupons 99, 101, 150 and 250.
+insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo_pessoa, cgc, inscricao_estadual, uf,
+                               endereco, numero, bairro, cep, perfil_efd)
+values (84, 'EMPORIO DUAS REDUCOES LTDA', 'EMPORIO', 'J', '11555666000122', '280000030', 'MS',
+        'RUA 14 DE JULHO', '50', 'CENTRO', '79002070', 'A');
+insert into tresk_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie,
+                           id_modelo_documento_efd, sat_numero_serie_equipamento)
+values (8401, 84, '1', 'E84', 'IF 84', 'SN8401', null, null);
+select pg_temp.nota(840099, 84, 1, 0, '2D', 'E84', 99, date '2026-04-20', 71);
+select pg_temp.item(840099, 8400991, '10010', 5102, 1, 24.05, 0, 17);      -- PIS 0,40 COFINS 1,83
+select pg_temp.fecha(840099);
+select pg_temp.nota(840101, 84, 1, 0, '2D', 'E84', 101, date '2026-04-20', 71);
+select pg_temp.item(840101, 8401011, '10010', 5102, 1, 24.05, 0, 17);
+select pg_temp.fecha(840101);
+select pg_temp.nota(840150, 84, 1, 0, '2D', 'E84', 150, date '2026-04-20', 71);
+select pg_temp.item(840150, 8401501, '10010', 5102, 1, 24.05, 0, 17);
+select pg_temp.fecha(840150);
+select pg_temp.nota(840250, 84, 1, 0, '2D', 'E84', 250, date '2026-04-20', 71);
+select pg_temp.item(840250, 8402501, '10010', 5102, 1, 24.05, 0, 17);
+select pg_temp.fecha(840250);
+insert into tresk_fis.reducao_z (id_reducao_z, sequencial_pdv, codigo_empresa, data, numero_coo, contador_reinicio,
+                                 contador_reducao_z, valor_grande_total, valor_venda_bruta)
+values (84001, 8401, 84, date '2026-04-20', 100, 1, 11, 1000.00, 24.05),
+       (84002, 8401, 84, date '2026-04-20', 200, 1, 12, 1072.15, 72.15);
+
 ------------------------------------------------------------------------------------------------
 -- C500: electricity bought by company 82 (two items, one without ICMS) and sold by company 81;
 -- a cancelled bill of 81 and a bill sold by the profile-B company 83.
@@ -276,6 +302,11 @@ insert into tresk_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal,
                                           outros_valores)
 values (8140001, 810301, 8140002, 'PC', 'SP10090718', 'Crédito outorgado na prestação de transporte', 800.00, 12,
         96.00, 0);
+
+-- The CT-e number 3003 voided (situation "I", COD_SIT 05): no D100 line.
+select pg_temp.nota(810305, 81, 1, 0, '57', '1', 3003, date '2026-04-09', 82, 304, p_situacao => 'I');
+select pg_temp.item(810305, 8103051, 'M2006', 6357, 1, 10.00, 0, 12, false);
+select pg_temp.fecha(810305);
 
 select pg_temp.nota(820390, 82, 1, 0, '55', '1', 77001, date '2026-03-31', 1, 204);
 select pg_temp.item(820390, 8203901, '10010', 6102, 60, 25.00, 0, 12);     -- 1500,00

@@ -2,8 +2,13 @@
 // closes them; every expected line is worked out by hand from the fixture.
 
 #include "BlocoEFixture.h"
+#include "SqlCatalog.h"
+#include "db/Query.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -556,6 +561,118 @@ TEST_F(BlocoETest, DocumentsAndInformationOfTheAdjustmentLines)
               (QStringList{line({"E113", "33", "01", "1", "A", "11", "03122026", "", "5", ""}),
                            line({"E113", "33", "01", "1", "A", "11", "03122026", "", "2,5", ""}),
                            line({"E113", "", "65", "1", "", "12", "03122026", "", "1", chave})}));
+}
+
+// An amount field of the file ("1234,56") in cents.
+qint64 centavos(const QString& campo)
+{
+    QString t = campo;
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    EXPECT_TRUE(ok) << campo.toStdString();
+    return qRound64(v * 100);
+}
+
+// What a closed month's file must hold together, read back from its lines: E110 against the
+// window's summary of the period and against its own arithmetic, E116 against the amount to
+// pay and the special debits, the analytic records of the documents against the totals, the
+// zero E310 of every state without DIFAL rows, and E990 counting the block.
+void confereMesFechado(db::Connection& tax, int empresa, qint64 id, const QDate& ini, const QDate& fim,
+                       const QStringList& file, const QStringList& analiticos)
+{
+    const QStringList bloco = blocoDoArquivo(file);
+    ASSERT_FALSE(bloco.isEmpty());
+    const QStringList e110 = campos(registros(bloco, QStringLiteral("E110")).value(0));
+    ASSERT_EQ(e110.size(), 15);
+    const auto e = [&](int campo) { return centavos(e110[campo - 1]); }; // field 1 is REG
+
+    db::Query resumo(tax, fiscal::sqlText(QStringLiteral("apportionment/QryResumo.sql")));
+    resumo.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(ini);
+    resumo.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(fim);
+    resumo.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+    resumo.paramByName(QStringLiteral("ID_APURACAO")).setAsFloat(static_cast<double>(id));
+    resumo.open();
+    ASSERT_EQ(resumo.recordCount(), 1);
+    const auto r = [&](const char* coluna) { return qRound64(resumo[QString::fromLatin1(coluna)].asFloat() * 100); };
+    struct Par {
+        int campo;
+        const char* coluna;
+    } pares[] = {{2, "valor_imposto_icms_debito"}, {5, "estornos_credito_icms"}, {6, "valor_imposto_icms_credito"},
+                 {9, "estornos_debito_icms"},      {10, "saldo_credor_icms"},    {11, "saldo_devedor_icms"},
+                 {12, "deducao_icms"},             {13, "imposto_recolher_icms"},
+                 {14, "saldocr_trans_seguinte_icms"}};
+    for (const Par& p : pares)
+        EXPECT_EQ(e(p.campo), r(p.coluna)) << "E110 field " << p.campo << " against " << p.coluna;
+
+    // VL_SLD_APURADO and VL_ICMS_RECOLHER by the layout's own rules.
+    const qint64 debitos = e(2) + e(3) + e(4) + e(5);
+    const qint64 creditos = e(6) + e(7) + e(8) + e(9);
+    EXPECT_EQ(e(11), std::max<qint64>(0, debitos - creditos - e(10)));
+    EXPECT_EQ(e(13), std::max<qint64>(0, e(11) - e(12)));
+
+    qint64 obrigacoes = 0;
+    for (const QString& l : registros(bloco, QStringLiteral("E116")))
+        obrigacoes += centavos(campos(l).value(2));
+    EXPECT_EQ(e(13) + e(15), obrigacoes) << "E116 VL_OR against VL_ICMS_RECOLHER + DEB_ESP";
+
+    // The documents' ICMS by direction of the CFOP (VL_ICMS is field 7 of every analytic record).
+    qint64 saidas = 0, entradas = 0;
+    for (const QString& codigo : analiticos)
+        for (const QString& l : registros(file, codigo)) {
+            const QStringList f = campos(l);
+            (f.value(2).startsWith(u'5') || f.value(2).startsWith(u'6') || f.value(2).startsWith(u'7') ? saidas
+                                                                                                        : entradas)
+                += centavos(f.value(6));
+        }
+    EXPECT_EQ(saidas, e(2)) << "exits' VL_ICMS against VL_TOT_DEBITOS";
+    EXPECT_EQ(entradas, e(6)) << "entries' VL_ICMS against VL_TOT_CREDITOS";
+
+    // A state without DIFAL rows: E300, then the zero E310 alone.
+    const QSet<QString> comDifal = [&] {
+        QSet<QString> ufs;
+        const db::Result res = tax.exec(
+            QStringLiteral("select distinct uf from tresk_fis.apuracao_difal where id_apuracao_icms = :p"),
+            {{QStringLiteral("p"), id}});
+        for (int i = 0; i < res.rows(); ++i)
+            ufs.insert(res.text(i, 0));
+        return ufs;
+    }();
+    for (qsizetype i = 0; i < bloco.size(); ++i) {
+        if (!bloco[i].startsWith(QLatin1String("|E300|")) || comDifal.contains(campos(bloco[i]).value(1)))
+            continue;
+        EXPECT_EQ(bloco.value(i + 1), zeroE310()) << bloco[i].toStdString();
+        EXPECT_FALSE(bloco.value(i + 2).startsWith(QLatin1String("|E311|"))
+                     || bloco.value(i + 2).startsWith(QLatin1String("|E316|")))
+            << bloco[i].toStdString();
+    }
+
+    EXPECT_EQ(bloco.last(), line({"E990", QString::number(bloco.size())}));
+}
+
+TEST_F(MesCompleto, TheClosedMonthHoldsTogether)
+{
+    const qint64 id = montaPeriodo(81);
+    const QStringList file = arquivo(81, id, kMarco, kFimMarco);
+    // Every document of this month is an NF-e of C100.
+    confereMesFechado(*tax, 81, id, kMarco, kFimMarco, file, {QStringLiteral("C190")});
+}
+
+// The demo's hand-made month of the Dourados branch, computed and closed as the window does.
+TEST_F(BlocoETest, TheDemoMonthComputedAndClosedHoldsTogether)
+{
+    const QDate ini(2025, 3, 1), fim(2025, 3, 31);
+    const qint64 id = period(3, ini, fim,
+                             cols({{"atividade_preponderante", 2}, {"nome_contador", "MARCOS VINICIUS DE ALMEIDA"},
+                                   {"cpf_contador", "38461729013"}, {"crc_contador", "1MS012345/O-8"}}));
+    gerarApuracaoIcms(3, id, ini, fim);
+    apurarIcmsSt(id);
+    apurarDifal(id);
+    fechar(id);
+    const QStringList file = arquivo(3, id, ini, fim);
+    confereMesFechado(*tax, 3, id, ini, fim, file,
+                      {QStringLiteral("C190"), QStringLiteral("C490"), QStringLiteral("C590"), QStringLiteral("C850"),
+                       QStringLiteral("C890"), QStringLiteral("D190"), QStringLiteral("D590")});
 }
 
 } // namespace

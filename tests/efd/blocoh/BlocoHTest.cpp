@@ -252,17 +252,28 @@ TEST_F(BlocoHTest, SavedRowsWhenEditedUnlessTheSystemValuesWereChosen)
     EXPECT_EQ(blocoH(kEmpresa98, o), sistema);
 }
 
+// COD_CTA is the code of the chosen account (codigo_conta_contabil, as the window keeps it),
+// whatever number the account edit shows; "246" without an account.
 TEST_F(BlocoHTest, AccountOfTheLines)
 {
-    efd::Opcoes019 o = inventario(1);
-    o.contaContabil = 7504; // chosen in the window: the number typed there is written
-    const QStringList l = blocoH(kEmpresa98, o, {{QStringLiteral("numero_conta_contabil"), QStringLiteral("1141")}});
-    ASSERT_EQ(l.size(), 10);
-    EXPECT_EQ(l[2], h010("98010", "PC", "11,000", "13,110000", "144,21", "0", "", "1141"));
-    // the number without an account chosen counts for nothing
-    o.contaContabil = QVariant();
-    EXPECT_EQ(blocoH(kEmpresa98, o, {{QStringLiteral("numero_conta_contabil"), QStringLiteral("1141")}})[2],
-              h010("98010", "PC", "11,000", "13,110000", "144,21"));
+    struct Caso {
+        QVariant conta;
+        const char* digitado;
+        const char* codCta;
+    } casos[] = {
+        {7504, "1141", "7504"},
+        {7504, "1.1.4-01", "7504"}, // an account number that is no number converts nothing
+        {QVariant(), "1141", "246"},
+        {QVariant(), "", "246"},
+    };
+    for (const Caso& c : casos) {
+        efd::Opcoes019 o = inventario(1);
+        o.contaContabil = c.conta;
+        const QStringList l = blocoH(kEmpresa98, o, {{QStringLiteral("numero_conta_contabil"), QString::fromLatin1(c.digitado)}});
+        ASSERT_EQ(l.size(), 10) << c.digitado;
+        EXPECT_EQ(l[2], h010("98010", "PC", "11,000", "13,110000", "144,21", "0", "", c.codCta)) << c.digitado;
+        EXPECT_EQ(l[5], h010("M9802", "CX", "3,000", "3,750000", "11,25", "0", "", c.codCta)) << c.digitado;
+    }
 }
 
 TEST_F(BlocoHTest, UnknownPriceTableStopsTheRunAfterItsMessage)

@@ -66,6 +66,8 @@ inline void createFixture()
         "  '1SP234567/O-3'), "
         "(9303, 98, 'P', 2025, 12, date '2025-12-01', date '2025-12-31', 0, 'X', '1', '1');"
         "update tresk_ven.produto set custo = 5.555 where codigo_produto = '10030';"
+        "insert into tresk_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao, "
+        "  ativa) values (9811, 4, '1.1.4.02', '1.1.4.02.0001', 'ESTOQUE EM TRÂNSITO', 1);"
         "insert into tresk_mat.familia (codigo_familia, descricao, imprime_inventario) values "
         "(98, 'Inventariada', 1), (99, 'Fora do inventário', 0);"
         "insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia, "

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -442,7 +444,8 @@ TEST_F(JanelaInventarioTest, SearchWindowsListWhatTheyOffer)
     fiscaltest::whenModalShown(primeiraColuna(itens));
     w->cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
     EXPECT_EQ(tabelas, QStringList{QStringLiteral("1")});
-    EXPECT_EQ(contas, QStringList{QStringLiteral("1141")}); // company 4's own active account
+    // company 4's own active accounts (1.1.4.02 of the fixture)
+    EXPECT_EQ(contas, (QStringList{QStringLiteral("1.1.4.02"), QStringLiteral("1141")}));
     // materials of type M as "M" + code, every product (main or not) by its code
     for (const char* codigo : {"M2001", "M2101", "M9802", "10010", "10011", "98010"})
         EXPECT_TRUE(itens.contains(QString::fromLatin1(codigo))) << codigo;
@@ -480,7 +483,8 @@ TEST_F(JanelaInventarioTest, RunTakesTheEditedRowsAndThenWaitsForProcessing)
     w->ExecutaEventoImprimeFilho();
     EXPECT_EQ(d.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
     const auto h = [](const char* item, const char* unid, const char* qtd, const char* unit, const char* valor) {
-        return line({"H010", item, unid, qtd, unit, valor, "0", "", "", "1141", valor});
+        // account 1141 of company 4 is the code 7504
+        return line({"H010", item, unid, qtd, unit, valor, "0", "", "", "7504", valor});
     };
     const QStringList esperado{
         line({"H001", "0"}),
@@ -500,6 +504,16 @@ TEST_F(JanelaInventarioTest, RunTakesTheEditedRowsAndThenWaitsForProcessing)
     const QStringList contagens = blocoh::linesOf(path, QStringLiteral("|9900|H"));
     EXPECT_EQ(contagens, (QStringList{line({"9900", "H001", "1"}), line({"9900", "H005", "1"}), line({"9900", "H010", "8"}),
                                       line({"9900", "H990", "1"})}));
+    // The items and units of the H010 lines are listed in 0200 and 0190 of the same file.
+    QSet<QString> itens, unidades;
+    for (const QString& l : blocoh::linesOf(path, QStringLiteral("|0200|")))
+        itens << l.section(u'|', 2, 2);
+    for (const QString& l : blocoh::linesOf(path, QStringLiteral("|0190|")))
+        unidades << l.section(u'|', 2, 2);
+    for (const char* item : {"10010", "10020", "10030", "10040", "10050", "10060", "10070", "M2001"})
+        EXPECT_TRUE(itens.contains(QString::fromLatin1(item))) << item;
+    for (const char* unidade : {"PC", "UN", "RS"})
+        EXPECT_TRUE(unidades.contains(QString::fromLatin1(unidade))) << unidade;
     EXPECT_FALSE(w->B_Imprime->isEnabled());
     EXPECT_FALSE(w->b_AdicionaProduto->isEnabled());
 
@@ -521,6 +535,55 @@ TEST_F(JanelaInventarioTest, RunRefusesAnUnknownPriceTable)
     EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("Tabela de Preço não cadastrada ou está cancelada!"),
                                       QStringLiteral("Erro ao tentar gerar o arquivo!")}));
     EXPECT_TRUE(w->Ed_TabelaPreco->text().isEmpty());
+}
+
+// The account reaches H010 as its code; an account number typed and never checked is checked
+// when the run starts: one that is no account (a text that is no number among them) is refused
+// with the account message, and nothing is written.
+TEST_F(JanelaInventarioTest, RunChecksTheTypedAccountAndWritesItsCode)
+{
+    const QString recusa = QStringLiteral("Conta Contábil inexistente, inativa ou não pertence à empresa selecionada! Por "
+                                          "favor, verifique!");
+    const QString path = dir.filePath(QStringLiteral("EFD.txt"));
+    struct Caso {
+        const char* digitado;
+        bool recusada;
+        const char* codCta;
+    } casos[] = {
+        {"1.1.4-X", true, nullptr},
+        {"ESTOQUE", true, nullptr},
+        {"1.1.4.02", false, "9811"}, // an account number with points: its code
+        {"1141", false, "7504"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QFile::remove(path);
+        auto w = janela();
+        w->CheckBox2->setChecked(true);
+        w->CheckBox2Click();
+        w->cxdDataBase->setDate(QDate(2025, 12, 31));
+        w->cxdDataBaseExit();
+        w->cxRadioGroup2ValorUnitario->buttons[1]->setChecked(true);
+        w->cxRadioGroup2ValorUnitarioClick();
+        w->chkRegistroH010->setChecked(false);
+        w->chkRegistroH010Click();
+        w->DBEdtConta->setText(QString::fromLatin1(c.digitado)); // typed, the edit not left
+        dialogs::RecordingService d;
+        if (c.recusada) {
+            EXPECT_THROW(w->ExecutaEventoImprimeFilho(), db::Abort);
+            EXPECT_EQ(d.texts(), QStringList{recusa});
+            EXPECT_EQ(d.shown[0].kind, dialogs::Kind::Warning);
+            EXPECT_TRUE(w->DBEdtConta->text().isEmpty());
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        w->ExecutaEventoImprimeFilho();
+        EXPECT_EQ(d.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+        const QStringList h010 = blocoh::linesOf(path, QStringLiteral("|H010|"));
+        ASSERT_EQ(h010.size(), 8);
+        for (const QString& l : h010)
+            EXPECT_EQ(l.section(u'|', 10, 10), QString::fromLatin1(c.codCta)) << l.toStdString();
+    }
 }
 
 // The expanded window as the user sees it after processing (BLOCOH_PNG names the picture).

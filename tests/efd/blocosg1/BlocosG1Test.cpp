@@ -10,6 +10,7 @@
 // (database/demo/085_ciap_exportacoes.sql).
 #include "TestDatabase.h"
 #include "db/Query.h"
+#include "efd/current/Inconsistencias019.h"
 #include "efd/current/Run019.h"
 
 #include <QFile>
@@ -93,7 +94,8 @@ insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inic
   (973, 61, date '2025-06-01', date '2025-06-30', 0, 1),
   (974, 61, date '2025-06-01', date '2025-06-30', null, 0),
   (975, 61, date '2025-06-01', date '2025-06-30', 0, null),
-  (976, 61, date '2025-11-01', date '2025-11-30', 0, 0);
+  (976, 61, date '2025-11-01', date '2025-11-30', 0, 0),
+  (965, 61, date '2025-12-01', date '2025-12-31', 0, 0);
 
 -- Categories of the fixture: producer purchases with and without a DIPAM code, supply entries
 -- without one, transport (CT-e, D100 without items) and livestock freight (D100 with items).
@@ -195,6 +197,14 @@ select pg_temp.nf(6114, 63, 1, 0, 4, '1', 301, date '2025-08-09', date '2025-08-
 select pg_temp.it(61141, 6114, 1, '10010', 5102, 'PC', 28, 700, 700, 119);
 select pg_temp.nf(6115, 61, 1, 0, 4, '1', 103, date '2025-08-10', date '2025-08-10', 1, 203);
 select pg_temp.it(61151, 6115, 1, '10010', 5102, 'PC', 32, 800, 480, 57.60);
+-- December: one instalment of 900.00; a taxed sale of 1000.00 and an untaxed one of 2000.00,
+-- so taxed exits are a third of all exits.
+insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, numero_parcela, data_referencia, valor, ativo)
+values (6110, 6101, 10, date '2025-12-31', 900.000000, 1);
+select pg_temp.nf(6191, 61, 1, 0, 4, '1', 191, date '2025-12-05', date '2025-12-05', 1, 203);
+select pg_temp.it(61911, 6191, 1, '10010', 5102, 'PC', 40, 1000, 1000, 170);
+select pg_temp.nf(6192, 61, 1, 0, 4, '1', 192, date '2025-12-06', date '2025-12-06', 1, 203);
+select pg_temp.it(61921, 6192, 1, '10040', 5102, 'PC', 100, 2000, 0, 0);
 -- October: an exit whose total is zero.
 select pg_temp.nf(6131, 61, 1, 0, 4, '1', 90, date '2025-10-05', date '2025-10-05', 1, 203);
 select pg_temp.it(61311, 6131, 1, '10010', 5102, 'PC', 0, 0);
@@ -348,11 +358,11 @@ protected:
 
     // Blocks G, 1 and 9 alone, in the run's order: the 1400 pass after 0000, the 1601 and
     // 1100 passes before 0150, G110 opened in block 0.
-    QStringList blocosG1(int idApuracao, const QDate& d1, const QDate& d2, int geraBloco1400 = 1)
+    QStringList blocosG1(int idApuracao, const QDate& d1, const QDate& d2, int geraBloco1400 = 1, int empresa = 61)
     {
         conn = TestDatabase::instance().connect();
         const QString path = dir.filePath(QStringLiteral("G1-%1.txt").arg(idApuracao));
-        efd::Run019 run(*conn, 61, idApuracao, d1, d2, path, {});
+        efd::Run019 run(*conn, empresa, idApuracao, d1, d2, path, {});
         run.file().open(path);
         run.setParam(QStringLiteral("gera_bloco_1400"), geraBloco1400);
         efd::passe1400(run);
@@ -460,6 +470,15 @@ TEST_F(BlocosG1Test, CiapMonthsWithoutExitsOrInstalments)
     }
 }
 
+// Taxed exits a third of all exits: the ratio 1000 / 3000 rounded to four places, 0,3333, and
+// the appropriated ICMS 900.00 x 0.3333 = 299.97.
+TEST_F(BlocosG1Test, CiapRatioOfAThird)
+{
+    const QStringList g = select(blocosG1(965, QDate(2025, 12, 1), QDate(2025, 12, 31)), {QStringLiteral("G11")});
+    EXPECT_EQ(g, QStringList{line({"G110", "01122025", "31122025", "1200,00", "900,00", "1000,00", "3000,00", "0,3333",
+                                   "299,97", "0,00"})});
+}
+
 // June: every record of block 1, the whole file.
 TEST_F(BlocosG1Test, OtherInformationWholeFile)
 {
@@ -558,18 +577,66 @@ TEST_F(BlocosG1Test, ValuesPerMunicipalityOnlyWithTheSwitch)
     EXPECT_EQ(lista(11, "caracter"), std::set<QString>{"PC"}); // the purchase of the indirect export
 }
 
-// An indirect export of a product whose code is no number stops the run at the 1110 pass.
-TEST_F(BlocosG1Test, NonNumericItemOfAnIndirectExportStopsTheRun)
+// An indirect export of a product whose code is no number: no conversion error stops the run;
+// its 1105 line goes without 1110 lines and the inconsistency report names its document and
+// product (once, although both the pass and the block read it).
+TEST_F(BlocosG1Test, NonNumericItemOfAnIndirectExportIsReportedAsAnInconsistency)
 {
-    conn = TestDatabase::instance().connect();
-    efd::Run019 run(*conn, 61, 976, QDate(2025, 11, 1), QDate(2025, 11, 30), dir.filePath(QStringLiteral("x.txt")), {});
-    run.setParam(QStringLiteral("gera_bloco_1400"), 0);
-    try {
-        efd::passes1601e1100(run);
-        FAIL() << "no error";
-    } catch (const db::Error& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("'X-10'"))) << e.what();
-    }
+    const QStringList lines = blocosG1(976, QDate(2025, 11, 1), QDate(2025, 11, 30));
+    EXPECT_EQ(select(lines, {QStringLiteral("1105"), QStringLiteral("1110")}),
+              QStringList{line({"1105", "55", "1", "91", chave(6171), "05112025", "X-10"})});
+    EXPECT_EQ(select(lines, {QStringLiteral("1100")}).size(), 1);
+    EXPECT_EQ(select(lines, {QStringLiteral("1990")}), QStringList{line({"1990", "5"})});
+
+    ASSERT_TRUE(efd::temInconsistencias(*conn, 61, QDate(2025, 11, 1), QDate(2025, 11, 30)));
+    auto q = efd::abreInconsistencias(*conn, 61, QDate(2025, 11, 1), QDate(2025, 11, 30));
+    QStringList linhas;
+    for (q->first(); !q->eof(); q->next())
+        if ((*q)[QStringLiteral("Relatorio")].asString().startsWith(QStringLiteral("Exportação Indireta")))
+            linhas << (*q)[QStringLiteral("Relatorio")].asString() + u'/' + (*q)[QStringLiteral("codigo")].asString() + u'/'
+                          + (*q)[QStringLiteral("nome")].asString() + u'/' + (*q)[QStringLiteral("contador")].asString();
+    EXPECT_EQ(linhas, QStringList{QStringLiteral(
+                          "Exportação Indireta com Código de Produto não Numérico (Registro 1110)/91/X-10/1")});
+
+    // a run of a month without it reports nothing of the kind
+    blocosG1(971, QDate(2025, 6, 1), QDate(2025, 6, 30));
+    EXPECT_TRUE(lista(17, "caracter").empty());
+}
+
+// The demo's June 2026 (database/demo/180_efd_transporte_ciap_cartoes.sql): company 1 writes
+// off an asset (opening balance, BA and OT lines) and issues three NF-e in contingency; its
+// Dourados branch (company 3) sells by card.
+TEST_F(BlocosG1Test, DemoJune2026WriteOffContingencyAndCards)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final,"
+        " utiliza_data_averbacao_1100, considera_nota_cancelada_1100) values"
+        " (982, 1, date '2026-06-01', date '2026-06-30', 0, 0), (983, 3, date '2026-06-01', date '2026-06-30', 0, 0)"));
+    const QString c0 = QStringLiteral("0,00");
+    const QDate d1(2026, 6, 1), d2(2026, 6, 30);
+    // Exits of the month, all taxed: CT-e 850.00, freight bill 180.00, sale 1500.00,
+    // communication 300.00 and the three contingency sales of 85.00: ratio 1; the instalment
+    // 42.50 whole.
+    const QStringList empresa1 = blocosG1(982, d1, d2, 0, 1);
+    EXPECT_EQ(select(empresa1, {QStringLiteral("G"), QStringLiteral("1")}),
+              (QStringList{
+                  line({"G001", "0"}),
+                  line({"G110", "01062026", "30062026", "2040,00", "42,50", "3085,00", "3085,00", "1,0000", "42,50", c0}),
+                  line({"G125", "000103", "25062026", "OT", c0, c0, c0, c0, "000", c0}),
+                  line({"G125", "000103", "30062026", "BA", c0, c0, c0, c0, "000", c0}),
+                  line({"G125", "000103", "01062026", "SI", "2040,00", c0, c0, c0, "042", "42,50"}),
+                  line({"G990", "6"}),
+                  line({"1001", "0"}),
+                  line({"1010", "N", "N", "N", "N", "N", "N", "N", "S", "N", "N", "N", "N", "N"}),
+                  line({"1700", "01", "55", "2", "", "8201", "8203", "FSDA-MS-2026/0042"}),
+                  line({"1990", "4"}),
+              }));
+    const QStringList empresa3 = blocosG1(983, d1, d2, 0, 3);
+    EXPECT_EQ(select(empresa3, {QStringLiteral("1")}),
+              (QStringList{line({"1001", "0"}),
+                           line({"1010", "N", "N", "N", "N", "N", "N", "S", "N", "N", "N", "N", "N", "N"}),
+                           line({"1601", "182", "", "205,5", "0", "205,5"}), line({"1990", "4"})}));
+    EXPECT_EQ(lista(13, "numero"), std::set<QString>{"182"}); // the operator, for 0150
 }
 
 // Cents of an amount text ("1234,56").
@@ -637,6 +704,12 @@ TEST_F(BlocosG1Test, DemoMonthThroughTheRun)
                   line({"1110", "108", "55", "1", "118842", "06052025", key(8504), "", "1000", "PC"}),
                   line({"1990", "9"}),
               }));
+
+    // The supplier of the indirect export's purchase (1110 COD_PART 108) is a participant of 0150.
+    bool participante108 = false;
+    for (const QString& l : select(lines, {QStringLiteral("0150|")}))
+        participante108 = participante108 || l.section(u'|', 2, 2) == QLatin1String("108");
+    EXPECT_TRUE(participante108);
 
     EXPECT_EQ(select(lines, {QStringLiteral("9900|1"), QStringLiteral("9900|G")}),
               (QStringList{line({"9900", "1001", "1"}), line({"9900", "1010", "1"}), line({"9900", "1100", "2"}),

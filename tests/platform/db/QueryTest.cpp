@@ -257,4 +257,46 @@ TEST_F(QueryTest, ExecSqlCountsRows)
     EXPECT_THROW(notRows.open(), db::Error);
 }
 
+TEST_F(QueryTest, StreamingQueryReadsEveryRowInBlocksAndClosesItsCursor)
+{
+    const QString openCursors = QStringLiteral("select count(*) from pg_cursors where name like 'fiscal_cursor_%'");
+    struct Case {
+        int rows;
+        int block;
+    } cases[] = {{0, 2}, {1, 2}, {4, 2}, {5, 2}, {7, 100}};
+    for (const Case& c : cases) {
+        db::Query q(*conn, QStringLiteral("select g n, 'v' || g t from generate_series(1, :rows) g order by g"));
+        q.fetchRows = c.block;
+        q.paramByName(QStringLiteral("rows")).setAsInteger(c.rows);
+        q.open();
+        EXPECT_EQ(q.isEmpty(), c.rows == 0) << c.rows;
+        QStringList seen;
+        for (q.first(); !q.eof(); q.next()) {
+            seen << q[QStringLiteral("t")].asString();
+            // other statements between the blocks, a commit among them, keep the cursor
+            conn->startTransaction();
+            conn->exec(QStringLiteral("update item_probe set nome = nome where id = 1"));
+            conn->commit();
+        }
+        QStringList expected;
+        for (int i = 1; i <= c.rows; ++i)
+            expected << QStringLiteral("v%1").arg(i);
+        EXPECT_EQ(seen, expected) << c.rows << " rows in blocks of " << c.block;
+        EXPECT_EQ(conn->selectValue(openCursors).toInt(), 0) << "the last block closes the cursor";
+    }
+
+    // Closed before its end: the cursor goes; going back after the first block is refused.
+    db::Query q(*conn, QStringLiteral("select g from generate_series(1, 10) g"));
+    q.fetchRows = 3;
+    q.open();
+    q.next();
+    q.next();
+    q.next(); // second block
+    EXPECT_EQ(q.field(0).asInteger(), 4);
+    EXPECT_THROW(q.first(), db::Error);
+    EXPECT_EQ(conn->selectValue(openCursors).toInt(), 1);
+    q.close();
+    EXPECT_EQ(conn->selectValue(openCursors).toInt(), 0);
+}
+
 } // namespace

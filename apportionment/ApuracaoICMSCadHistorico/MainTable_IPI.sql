@@ -1,0 +1,20 @@
+-- IPI codes are not filtered by EXTRA_APURACAO.
+SELECT *
+  FROM (SELECT A.ID_HISTORICO_IPI AS "Código",
+               B.DESCRICAO_FUNDAMENTACAO_LEGAL AS "Fundamentação Legal",
+               A.OBSERVACAO AS "Observação",
+               A.VALOR AS "Valor",
+               A.ID_APURACAO_IPI_ITEM,
+               A.ID_APURACAO_IPI,
+               A.CODIGO_AJUSTE,
+               0 AS AUTOMATICO
+          FROM TRESK_FIS.APURACAO_IPI_ITEM A
+          JOIN TRESK_FIS.HISTORICO_IPI B ON B.ID_HISTORICO_IPI = A.ID_HISTORICO_IPI
+          JOIN TRESK_FIS.APURACAO_IPI C ON C.ID_APURACAO_IPI = A.ID_APURACAO_IPI
+         WHERE B.TIPO = :TIPO
+           AND B.ESTORNO = :ESTORNO
+           AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND A.ID_APURACAO_IPI = :ID_APURACAO) X
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ORDER BY ID_APURACAO_IPI_ITEM

@@ -1,0 +1,1 @@
+call pkg_apuracao_difal.apurar_difal(:p_id_apuracao_icms)

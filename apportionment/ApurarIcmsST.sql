@@ -1,0 +1,1 @@
+call pkg_apuracao_icms_st.apurar_icms_st(:p_id_apuracao_icms)

@@ -1,0 +1,540 @@
+#include "DespachoDeclaracoes.h"
+
+#include "ApuracaoIcmsIPI.h"
+#include "ApuracaoIcmsIPIDetalhe.h"
+#include "DataModule.h"
+#include "GlobalRoutines.h"
+#include "ModuleApplication.h"
+#include "SqlCatalog.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "efd/current/ExportacaoEFD312.h"
+#include "efd/current/ExportacaoEFD316.h"
+#include "efd/current/ExportacaoEFD318.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace fiscal {
+
+namespace {
+
+QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
+
+// Layouts "008" on: Create(owner, company, period, record-1010 flag, dates, path, account),
+// owned by the application object (no parent widget), shown modally and released.
+template <class W>
+std::function<QVariant(const ArgumentosEFD&)> comoLayout008(W*& referencia, bool devolveConta = false)
+{
+    return [&referencia, devolveConta](const ArgumentosEFD& a) {
+        std::unique_ptr<W> janela(new W(nullptr, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
+                                        a.dataFinal, a.caminhoArquivo, a.contaContabil));
+        struct Registro {
+            W*& r;
+            ~Registro() { r = nullptr; }
+        } registro{referencia};
+        referencia = janela.get();
+        janela->exec();
+        return devolveConta ? QVariant(janela->getContaContabil()) : QVariant();
+    };
+}
+
+bool emEdicaoOuInsercao(const db::Query& q)
+{
+    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
+}
+
+// Step before a generator: the generator reads the period as the window shows it.
+void gravaPendencias(db::Query& t)
+{
+    if (!emEdicaoOuInsercao(t))
+        return;
+    t.post();
+    t.applyUpdates();
+    t.commitUpdates();
+}
+
+void focaSePuder(QWidget* w)
+{
+    if (w && w->isVisible() && w->isEnabled())
+        w->setFocus();
+}
+
+QString mes(const QDate& d) { return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')); }
+
+void semGerador(const QString& arquivo, QWidget* parent)
+{
+    dialogs::information(QStringLiteral("A geração do arquivo %1 não está disponível nesta versão!").arg(arquivo),
+                         parent);
+}
+
+} // namespace
+
+// ---- EFD dispatch table -------------------------------------------------------------------------
+
+const std::vector<JanelaEFD>& tabelaJanelasEFD()
+{
+    // A row gets its window as an opener, e.g. comoLayout008(F_ExportacaoEFD318); "008" and
+    // "009" pass devolveConta, their account replacing the period's.
+    static const std::vector<JanelaEFD> tabela = {
+        {QStringLiteral("002"), QStringLiteral("TF_ExportacaoEFD202"), {}},
+        {QStringLiteral("003"), QStringLiteral("TF_ExportacaoEFD"), {}},
+        {QStringLiteral("004"), QStringLiteral("TF_ExportacaoEFD203"), {}},
+        {QStringLiteral("005"), QStringLiteral("TF_ExportacaoEFD204B"), {}},
+        {QStringLiteral("006"), QStringLiteral("TF_ExportacaoEFD209B"), {}},
+        {QStringLiteral("007"), QStringLiteral("TF_ExportacaoEFD211"), {}},
+        {QStringLiteral("008"), QStringLiteral("TF_ExportacaoEFD213"), {}},
+        {QStringLiteral("009"), QStringLiteral("TF_ExportacaoEFD214"), {}},
+        {QStringLiteral("010"), QStringLiteral("TF_ExportacaoEFD218"), {}},
+        {QStringLiteral("011"), QStringLiteral("TF_ExportacaoEFD219"), {}},
+        {QStringLiteral("012"), QStringLiteral("TF_ExportacaoEFD221"), {}},
+        {QStringLiteral("013"), QStringLiteral("TF_ExportacaoEFD301"), {}},
+        {QStringLiteral("014"), QStringLiteral("TF_ExportacaoEFD303"), {}},
+        {QStringLiteral("015"), QStringLiteral("TF_ExportacaoEFD306"), {}},
+        {QStringLiteral("016"), QStringLiteral("TF_ExportacaoEFD308"), {}},
+        {QStringLiteral("017"), QStringLiteral("TF_ExportacaoEFD312"), comoLayout008(F_ExportacaoEFD312)},
+        {QStringLiteral("018"), QStringLiteral("TF_ExportacaoEFD316"), comoLayout008(F_ExportacaoEFD316)},
+        {QStringLiteral("019"), QStringLiteral("TF_ExportacaoEFD318"), comoLayout008(F_ExportacaoEFD318)},
+    };
+    return tabela;
+}
+
+const JanelaEFD* janelaEFD(const QString& versao)
+{
+    for (const JanelaEFD& j : tabelaJanelasEFD())
+        if (j.versao == versao)
+            return &j;
+    return nullptr;
+}
+
+// ---- File identity ----------------------------------------------------------------------------
+
+EstadoArquivo EstadoArquivo::de(const QString& caminho)
+{
+    EstadoArquivo e;
+    struct stat st {};
+    if (caminho.isEmpty() || ::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return e;
+    e.existe = true;
+    e.inode = static_cast<quint64>(st.st_ino);
+    e.tamanho = static_cast<qint64>(st.st_size);
+    e.modificadoNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    e.alteradoNs = static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return e;
+}
+
+bool EstadoArquivo::gravadoDesde(const EstadoArquivo& depois) const
+{
+    if (!depois.existe)
+        return false;
+    if (!existe)
+        return true;
+    return depois.inode != inode || depois.tamanho != tamanho || depois.modificadoNs != modificadoNs
+           || depois.alteradoNs != alteradoNs;
+}
+
+// ---- Wiring -----------------------------------------------------------------------------------
+
+void TF_ApuracaoIcmsIPIDetalhe::ligaArquivos()
+{
+    const auto liga = [this](const char* nome, void (TF_ApuracaoIcmsIPIDetalhe::*tratador)()) {
+        auto* b = findChild<QAbstractButton*>(QString::fromLatin1(nome));
+        if (!b)
+            throw std::logic_error(std::string("no button ") + nome);
+        connect(b, &QAbstractButton::clicked, this,
+                [this, tratador] { guarded(this, [this, tratador] { (this->*tratador)(); }); });
+    };
+    liga("SpeedButton10", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click);
+    liga("SpeedButton12", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click);
+    liga("b_GerarArquivoGIA", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick);
+    liga("b_GerarArquivoDMA", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick);
+    liga("b_GerarArquivoDIME", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick);
+    liga("b_GerarArquivoPGVAT", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick);
+    liga("b_GerarArquivoDIEF", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick);
+    liga("b_diretorioEFD", &TF_ApuracaoIcmsIPIDetalhe::b_diretorioEFDClick);
+    liga("b_diretorioSintegra", &TF_ApuracaoIcmsIPIDetalhe::b_diretorioSintegraClick);
+    liga("b_diretorioGIA", &TF_ApuracaoIcmsIPIDetalhe::b_diretorioGIAClick);
+    liga("b_diretorioDMA", &TF_ApuracaoIcmsIPIDetalhe::b_diretorioDMAClick);
+    liga("b_diretorioDIME", &TF_ApuracaoIcmsIPIDetalhe::b_diretorioDIMEClick);
+    liga("b_diretorioPGVAT", &TF_ApuracaoIcmsIPIDetalhe::b_diretorioPGVATClick);
+    liga("b_DiretorioDIEF", &TF_ApuracaoIcmsIPIDetalhe::b_DiretorioDIEFClick);
+}
+
+// ---- Document checks --------------------------------------------------------------------------
+
+bool TF_ApuracaoIcmsIPIDetalhe::ExisteNotaContingencia()
+{
+    db::Query& t = lista();
+    db::Query q(database(), sql("ExisteNotaContingencia"));
+    q.objectName = QStringLiteral("QryNotaContingencia");
+    q.paramByName(QStringLiteral("P_CODIGO_EMPRESA")).setAsFloat(t[QStringLiteral("CODIGO_EMPRESA")].asFloat());
+    q.paramByName(QStringLiteral("P_DATA_INICIAL")).setAsDate(t[QStringLiteral("DATA_INICIAL")].asDate());
+    q.paramByName(QStringLiteral("P_DATA_FINAL")).setAsDate(t[QStringLiteral("DATA_FINAL")].asDate());
+    q.paramByName(QStringLiteral("P_CONSOLIDAR_EMPRESA_CNPJ")).setAsFloat(1);
+    q.open();
+    return q[QStringLiteral("total")].asInteger() >= 1;
+}
+
+// ---- EFD --------------------------------------------------------------------------------------
+
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
+{
+    db::Query& t = lista();
+    if (ExisteInconsistencia(QStringLiteral("S"))) {
+        dialogs::information(
+            QStringLiteral("Não é possível gerar o arquivo EFD. O período possui Notas \"Em Digitação\" e \"Em "
+                           "Processamento\" ! Favor verificar as notas com problema, apurar e tentar novamente!"),
+            this);
+        return;
+    }
+    if (ExisteNotaContingencia()
+        && dialogs::show(
+               dialogs::Kind::Confirmation,
+               QStringLiteral("Encontramos notas em Contingência no período não autorizadas! Deseja continuar? "),
+               dialogs::Yes | dialogs::No, {}, this)
+               != dialogs::Yes)
+        return;
+    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
+        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo EFD é necessário que a Apuração ICMS para "
+                                            "este período esteja Fechada! Por favor, verifique! "),
+                             this);
+        return;
+    }
+
+    const QDate hoje = DataServidor().date();
+    if (t[QStringLiteral("DATA_FINAL")].asDate() < hoje && t[QStringLiteral("GERA_BLOCO_K")].asInteger() == 1) {
+        db::Query ops(database(), sql("Q_ValidaOps"));
+        ops.objectName = QStringLiteral("Q_ValidaOps");
+        ops.paramByName(QStringLiteral("data_inicial")).setAsDate(t[QStringLiteral("DATA_INICIAL")].asDate());
+        ops.paramByName(QStringLiteral("data_final")).setAsDate(t[QStringLiteral("DATA_FINAL")].asDate());
+        ops.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(t[QStringLiteral("CODIGO_EMPRESA")].asFloat());
+        ops.paramByName(QStringLiteral("data")).setAsDate(hoje);
+        ops.open();
+        QString lista;
+        int lidas = 0;
+        for (ops.first(); !ops.eof(); ops.next()) {
+            if (lidas > 0)
+                lista += QStringLiteral(", ");
+            lista += ops.field(0).asString();
+            if (++lidas == 10) {
+                lista += QStringLiteral(" e mais ...");
+                break;
+            }
+        }
+        if (!lista.isEmpty()) {
+            dialogs::error(QStringLiteral("Atenção! Para gerar o Arquivo EFD com a opção \"Gera Bloco K\" ativo é "
+                                          "necessário que as Ordens de Produção do Período da Apuração estejam "
+                                          "Fechadas!")
+                               + QChar(13) + QStringLiteral(" OPs: ") + lista,
+                           this);
+            return;
+        }
+    }
+
+    if (t[QStringLiteral("VERSAO_EFD")].asString() == QLatin1String("007")) {
+        if (t[QStringLiteral("ID_ENTIDADE_ESCRITORIO")].isNull()) {
+            dialogs::information(
+                QStringLiteral(
+                    "Atenção! Na versão 007 do EFD é obrigatório informar o email do contador e por isso tem "
+                    "que ser preechido o campo \"Escritório Contabilidade\" na aba \"Parâmetros\"! Por "
+                    "favor, reabra a apuração e verifique! "),
+                this);
+            return;
+        }
+        db::Query email(database(), sql("Q_EmailContador"));
+        email.objectName = QStringLiteral("QryEmailContador");
+        email.paramByName(QStringLiteral("id_entidade")).setValue(t[QStringLiteral("ID_ENTIDADE_ESCRITORIO")].value());
+        email.open();
+        if (email.isEmpty() || email.field(0).isNull()) {
+            dialogs::information(
+                QStringLiteral("Atenção! Na versão 007 do EFD é obrigatório informar o email do contador! Por favor, "
+                               "verifique o cadastro de entidade do contador informado nos Parâmetros! "),
+                this);
+            return;
+        }
+    }
+
+    gravaPendencias(t);
+
+    // Only a file the generator wrote during this click is stamped and stored: one that was
+    // already at the path, or none at all, leaves the period as it was.
+    const QString caminho = EdtSalvarEmEFD->text();
+    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
+    m_contaContabilGerador = QVariant();
+    GerenciarExportacaoEFD(static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
+                           static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
+                           static_cast<int>(t[QStringLiteral("GERA_BLOCO_1010_EFD_FISCAL")].asInteger()),
+                           t[QStringLiteral("DATA_INICIAL")].asDate(), t[QStringLiteral("DATA_FINAL")].asDate(),
+                           t[QStringLiteral("VERSAO_EFD")].asString(), caminho);
+    if (!antes.gravadoDesde(EstadoArquivo::de(caminho.trimmed())))
+        return;
+
+    t.edit();
+    t[QStringLiteral("USUARIO_GERACAO_EFD")].setAsString(UsuarioAtual());
+    t[QStringLiteral("DATA_GERACAO_EFD")].setValue(DataServidor());
+    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, QStringLiteral("EFD"));
+    Grava();
+    t.edit();
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoEFD(int idApuracaoIcms, int codigoEmpresa, int geraBloco1010,
+                                                       const QDate& dataInicial, const QDate& dataFinal,
+                                                       const QString& versaoEFD, const QString& caminhoArquivo)
+{
+    if (codigoEmpresa <= 0) {
+        dialogs::warning(QStringLiteral("É necessário informar a empresa!"), this);
+        return;
+    }
+    if (caminhoArquivo.trimmed().isEmpty()) {
+        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
+        return;
+    }
+    const JanelaEFD* janela = janelaEFD(versaoEFD);
+    if (!janela)
+        return; // a code outside the layouts: nothing to open
+    if (!janela->abre) {
+        semGerador(QStringLiteral("EFD no leiaute %1 (%2)").arg(janela->versao, janela->classe), this);
+        return;
+    }
+    ArgumentosEFD a;
+    a.codigoEmpresa = codigoEmpresa;
+    a.idApuracaoIcms = idApuracaoIcms;
+    a.geraBloco1010 = geraBloco1010;
+    a.dataInicial = dataInicial;
+    a.dataFinal = dataFinal;
+    a.caminhoArquivo = caminhoArquivo;
+    a.contaContabil = lista()[QStringLiteral("CODIGO_CONTA_CONTABIL")].value();
+    m_contaContabilGerador = janela->abre(a);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::GravaArquivoGerado(double idApuracao, const QString& caminhoArquivo,
+                                                   const QString& tipo)
+{
+    // The generators write at the trimmed path.
+    const QString caminho = caminhoArquivo.trimmed();
+    if (!EstadoArquivo::de(caminho).existe)
+        db::abort();
+    db::Query& t = lista();
+    const QString declaracao = tipo.toUpper();
+    if (declaracao == QLatin1String("EFD")) {
+        const QString versao = t[QStringLiteral("VERSAO_EFD")].asString();
+        if (versao == QLatin1String("008") || versao == QLatin1String("009"))
+            t[QStringLiteral("CODIGO_CONTA_CONTABIL")].setValue(m_contaContabilGerador);
+    }
+    else if (declaracao != QLatin1String("GIA") && declaracao != QLatin1String("SINTEGRA")
+             && declaracao != QLatin1String("PGVAT")) {
+        return;
+    }
+
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw db::Error(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    const QByteArray conteudo = arquivo.readAll();
+    arquivo.close();
+
+    db::Query q(database(), sql("GravaArquivoGerado"));
+    q.objectName = QStringLiteral("QryGravaArquivoGerado");
+    AlternaBlocosSQL(
+        q, {QStringLiteral("EFD"), QStringLiteral("GIA"), QStringLiteral("SINTEGRA"), QStringLiteral("PGVAT")}, false);
+    AlternaBlocosSQL(q, {declaracao}, true);
+    db::Field& conta = t[QStringLiteral("CODIGO_CONTA_CONTABIL")];
+    const bool comConta = declaracao == QLatin1String("EFD") ? !conta.isNull() : conta.asFloat() > 0;
+    AlternaBlocosSQL(q, {QStringLiteral("CONTA")}, comConta);
+    q.paramByName(QStringLiteral("ARQUIVO")).setAsBytes(conteudo);
+    if (comConta)
+        q.paramByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).setValue(conta.value());
+    q.paramByName(QStringLiteral("ID_APURACAO_ICMS")).setAsFloat(idApuracao);
+    q.execSql();
+}
+
+// ---- The other declarations: their checks (their generators are not part of this build) ---------
+
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click()
+{
+    db::Query& t = lista();
+    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
+        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo SINTEGRA é necessário que a Apuração ICMS "
+                                            "para este período esteja Fechada! Por favor, verifique! "),
+                             this);
+        return;
+    }
+    if (EdtSalvarEmSintegra->text().trimmed().isEmpty()) {
+        dialogs::information(QStringLiteral("Por favor especifique o caminho do arquivo antes de continuar."), this);
+        focaSePuder(EdtSalvarEmSintegra);
+        return;
+    }
+    gravaPendencias(t);
+    semGerador(QStringLiteral("SINTEGRA"), this);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
+{
+    db::Query& t = lista();
+    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
+        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo GIA é necessário que a Apuração ICMS para "
+                                            "este período esteja Fechada! Por favor, verifique! "),
+                             this);
+        return;
+    }
+    if (EdtSalvarEmGIA->text().trimmed().isEmpty()) {
+        dialogs::information(QStringLiteral("Por favor especifique o caminho do arquivo antes de continuar."), this);
+        focaSePuder(EdtSalvarEmGIA);
+        return;
+    }
+    gravaPendencias(t);
+    semGerador(QStringLiteral("GIA"), this);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
+{
+    db::Query& t = lista();
+    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
+        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo DMA é necessário que a Apuração ICMS para "
+                                            "este período esteja Fechada! Por favor, verifique! "),
+                             this);
+        return;
+    }
+    gravaPendencias(t);
+    if (EdtSalvarEmDma->text().trimmed().isEmpty()) {
+        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
+        focaSePuder(EdtSalvarEmDma);
+        return;
+    }
+    semGerador(QStringLiteral("DMA"), this);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()
+{
+    db::Query& t = lista();
+    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
+        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo DIME é necessário que a Apuração ICMS para "
+                                            "este período esteja Fechada! Por favor, verifique! "),
+                             this);
+        return;
+    }
+    gravaPendencias(t);
+    if (EdtSalvarEmDIME->text().trimmed().isEmpty()) {
+        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
+        focaSePuder(EdtSalvarEmDIME);
+        return;
+    }
+    semGerador(QStringLiteral("DIME"), this);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
+{
+    db::Query& t = lista();
+    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
+        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo PGVAT é necessário que a Apuração ICMS "
+                                            "para este período esteja Fechada! Por favor, verifique! "),
+                             this);
+        return;
+    }
+    gravaPendencias(t);
+    if (t[QStringLiteral("CODIGO_EMPRESA")].asFloat() <= 0) {
+        dialogs::warning(QStringLiteral("É necessário informar a empresa!"), this);
+        return;
+    }
+    if (EdtSalvarEmPGVAT->text().trimmed().isEmpty()) {
+        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
+        return;
+    }
+    if (t[QStringLiteral("VERSAO_PGVAT")].asString() == QLatin1String("01"))
+        semGerador(QStringLiteral("PGVAT"), this);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
+{
+    db::Query& t = lista();
+    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
+        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo DIEF é necessário que a Apuração ICMS para "
+                                            "este período esteja Fechada! Por favor, verifique! "),
+                             this);
+        return;
+    }
+    gravaPendencias(t);
+    if (edtSalvarEmDIEF->text().trimmed().isEmpty()) {
+        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
+        focaSePuder(edtSalvarEmDIEF);
+        return;
+    }
+    semGerador(QStringLiteral("DIEF"), this);
+}
+
+// ---- Folder buttons ---------------------------------------------------------------------------
+
+namespace {
+
+// The save dialog with a proposed name; the chosen full file name goes into the path field,
+// cancelling changes nothing.
+void escolheArquivo(QWidget* parent, QLineEdit* caminho, const QString& nomeProposto)
+{
+    QFileDialog dialogo(parent);
+    dialogo.setObjectName(QStringLiteral("SaveDialog1"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setNameFilters({QStringLiteral("Arquivo Texto (*.txt *.TXT)"), QStringLiteral("Todos (*.*)")});
+    dialogo.setDefaultSuffix(QStringLiteral("TXT"));
+    dialogo.setDirectory(QDir::rootPath());
+    dialogo.selectFile(nomeProposto);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    caminho->setText(QDir::toNativeSeparators(dialogo.selectedFiles().constFirst()));
+}
+
+} // namespace
+
+void TF_ApuracaoIcmsIPIDetalhe::b_diretorioEFDClick()
+{
+    escolheArquivo(this, EdtSalvarEmEFD,
+                   QStringLiteral("EFD-") + mes(lista()[QStringLiteral("DATA_INICIAL")].asDate())
+                       + QStringLiteral(".txt"));
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_diretorioSintegraClick()
+{
+    escolheArquivo(this, EdtSalvarEmSintegra,
+                   QStringLiteral("Sintegra-") + mes(lista()[QStringLiteral("DATA_INICIAL")].asDate())
+                       + QStringLiteral(".txt"));
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_diretorioGIAClick()
+{
+    escolheArquivo(this, EdtSalvarEmGIA,
+                   QStringLiteral("NOVAGIA-") + mes(lista()[QStringLiteral("DATA_INICIAL")].asDate())
+                       + QStringLiteral(".txt"));
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_diretorioPGVATClick()
+{
+    escolheArquivo(this, EdtSalvarEmPGVAT,
+                   QStringLiteral("PGVAT-") + mes(lista()[QStringLiteral("DATA_INICIAL")].asDate())
+                       + QStringLiteral(".txt"));
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_diretorioDMAClick()
+{
+    escolheArquivo(this, EdtSalvarEmDma, QStringLiteral("ADMA.txt"));
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_diretorioDIMEClick()
+{
+    escolheArquivo(this, EdtSalvarEmDIME, QStringLiteral("DIME.txt"));
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_DiretorioDIEFClick()
+{
+    escolheArquivo(this, edtSalvarEmDIEF, QStringLiteral("DIEF.txt"));
+}
+
+} // namespace fiscal

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace fiscal {
+
+// What the detail window hands an EFD generator window (layouts "005" on take a subset each).
+struct ArgumentosEFD {
+    int codigoEmpresa = 0;
+    int idApuracaoIcms = 0;
+    int geraBloco1010 = 0;
+    QDate dataInicial;
+    QDate dataFinal;
+    QString caminhoArquivo; // as typed; the windows trim it themselves
+    QVariant contaContabil; // the period's inventory account, null allowed
+};
+
+// One EFD layout code and its generator window. `abre` creates the window, registers it in its
+// instance reference, shows it modally and releases it; it returns the account chosen in the
+// window for the layouts whose account replaces the period's (null otherwise). A row without
+// `abre` is a layout whose window is not part of this build.
+struct JanelaEFD {
+    QString versao;
+    QString classe;
+    std::function<QVariant(const ArgumentosEFD&)> abre;
+};
+
+// The EFD dispatch table, one row per layout code "002" to "019"; null for any other code.
+const JanelaEFD* janelaEFD(const QString& versao);
+const std::vector<JanelaEFD>& tabelaJanelasEFD();
+
+// The identity of a file at a path at one moment, to tell whether a generator wrote it since.
+struct EstadoArquivo {
+    bool existe = false;
+    quint64 inode = 0;
+    qint64 tamanho = 0;
+    qint64 modificadoNs = 0;
+    qint64 alteradoNs = 0;
+    static EstadoArquivo de(const QString& caminho);
+    // True when `depois` is a file that was created or rewritten after `*this`.
+    bool gravadoDesde(const EstadoArquivo& depois) const;
+};
+
+} // namespace fiscal

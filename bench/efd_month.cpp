@@ -1,0 +1,298 @@
+// Benchmark of one EFD ICMS/IPI generation (layout 019) through the generator window's run:
+// lines written, wall seconds, lines per second, peak resident memory, and beside them the
+// seconds PostgreSQL takes to export the same item rows with COPY ... TO STDOUT.
+//
+//   efd_month --synthetic N [--output FILE]
+//   efd_month --period MM/YYYY --company CODE [--output FILE]
+//
+// The cluster is the one PGHOST/PGPORT point at (scripts/bench starts a private one); the
+// benchmark clones the template database (--template, default fiscal_template) and drops the
+// clone at the end.
+#include "DataModule.h"
+#include "Startup.h"
+#include "dialogs/Dialogs.h"
+#include "efd/current/ExportacaoEFD318.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct Options {
+    int synthetic = 0;
+    int mes = 0, ano = 0, empresa = 0;
+    QString output;
+    QString templateDb = QStringLiteral("fiscal_template");
+};
+
+[[noreturn]] void usage()
+{
+    std::fprintf(stderr, "usage: efd_month --synthetic N [--output FILE]\n"
+                         "       efd_month --period MM/YYYY --company CODE [--output FILE]\n"
+                         "       (also --template DB; the cluster from PGHOST/PGPORT)\n");
+    std::exit(2);
+}
+
+Options parse(const QStringList& args)
+{
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&]() -> QString {
+            if (i + 1 >= args.size())
+                usage();
+            return args[++i];
+        };
+        bool ok = true;
+        if (a == QLatin1String("--synthetic")) {
+            o.synthetic = value().toInt(&ok);
+            ok = ok && o.synthetic > 0;
+        } else if (a == QLatin1String("--period")) {
+            const QStringList p = value().split(u'/');
+            ok = p.size() == 2;
+            if (ok) {
+                bool m = false, y = false;
+                o.mes = p[0].toInt(&m);
+                o.ano = p[1].toInt(&y);
+                ok = m && y && o.mes >= 1 && o.mes <= 12;
+            }
+        } else if (a == QLatin1String("--company")) {
+            o.empresa = value().toInt(&ok);
+        } else if (a == QLatin1String("--output")) {
+            o.output = value();
+        } else if (a == QLatin1String("--template")) {
+            o.templateDb = value();
+        } else {
+            ok = false;
+        }
+        if (!ok)
+            usage();
+    }
+    if ((o.synthetic > 0) == (o.mes > 0) || (o.mes > 0 && o.empresa <= 0))
+        usage();
+    return o;
+}
+
+QString conninfo(const QString& db, const QString& user)
+{
+    // Values go through libpq's keyword parser; the names come from the program, not from outside.
+    return QStringLiteral("dbname=%1 user=%2").arg(db, user);
+}
+
+PGconn* connect(const QString& db, const QString& user)
+{
+    PGconn* c = PQconnectdb(conninfo(db, user).toUtf8().constData());
+    if (PQstatus(c) != CONNECTION_OK) {
+        const std::string m = PQerrorMessage(c);
+        PQfinish(c);
+        throw std::runtime_error("connection: " + m);
+    }
+    return c;
+}
+
+void exec(PGconn* c, const QByteArray& sql)
+{
+    PGresult* r = PQexec(c, sql.constData());
+    const ExecStatusType st = PQresultStatus(r);
+    const std::string m = PQresultErrorMessage(r);
+    PQclear(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+        throw std::runtime_error(m);
+}
+
+QString quoteIdent(PGconn* c, const QString& name)
+{
+    const QByteArray n = name.toUtf8();
+    char* q = PQescapeIdentifier(c, n.constData(), static_cast<size_t>(n.size()));
+    if (!q)
+        throw std::runtime_error(PQerrorMessage(c));
+    const QString out = QString::fromUtf8(q);
+    PQfreemem(q);
+    return out;
+}
+
+// Seconds of COPY (SELECT the period's item rows of a document view) TO STDOUT, the rows read
+// and thrown away as a client would stream them; exits and entries, one COPY each.
+double copySeconds(PGconn* c, int empresa, const QDate& ini, const QDate& fim, qint64* rows)
+{
+    const QString range = QStringLiteral("BETWEEN DATE '%1' AND DATE '%2'").arg(ini.toString(Qt::ISODate), fim.toString(Qt::ISODate));
+    const QString group = QStringLiteral(
+        "(SELECT g.codigo_empresa FROM tresk_fis.empresa g JOIN tresk_fis.empresa x ON trim(x.cgc) = trim(g.cgc) "
+        "AND trim(x.inscricao_estadual) = trim(g.inscricao_estadual) WHERE x.codigo_empresa = %1)").arg(empresa);
+    const QStringList sqls{
+        QStringLiteral("COPY (SELECT s.* FROM tresk_fis.v_nota_saida_icms s WHERE s.codigo_empresa IN %1 "
+                       "AND s.data_emissao %2 AND s.registro_efd = 'C100') TO STDOUT").arg(group, range),
+        QStringLiteral("COPY (SELECT e.* FROM tresk_fis.v_nota_entrada_icms e WHERE e.codigo_empresa IN %1 "
+                       "AND e.data_saida_entrada %2 AND e.registro_efd = 'C100') TO STDOUT").arg(group, range)};
+    QElapsedTimer t;
+    t.start();
+    *rows = 0;
+    for (const QString& sql : sqls) {
+        PGresult* r = PQexec(c, sql.toUtf8().constData());
+        if (PQresultStatus(r) != PGRES_COPY_OUT) {
+            const std::string m = PQresultErrorMessage(r);
+            PQclear(r);
+            throw std::runtime_error(m);
+        }
+        PQclear(r);
+        char* buf = nullptr;
+        while (PQgetCopyData(c, &buf, 0) > 0) {
+            ++*rows;
+            PQfreemem(buf);
+        }
+        while ((r = PQgetResult(c)) != nullptr)
+            PQclear(r);
+    }
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
+}
+
+qint64 countLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 lines = 0;
+    char buf[1 << 16];
+    qint64 n;
+    while ((n = f.read(buf, sizeof buf)) > 0)
+        for (qint64 i = 0; i < n; ++i)
+            lines += buf[i] == '\n';
+    return lines;
+}
+
+double peakMegabytes()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+QByteArray readSql(const QString& name)
+{
+    QFile f(QStringLiteral(FISCAL_BENCH_DIR "/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + f.fileName().toStdString());
+    return f.readAll();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Options o = parse(app.arguments());
+
+    PGconn* admin = nullptr;
+    QString clone;
+    int rc = 0;
+    try {
+        admin = connect(QStringLiteral("postgres"), QStringLiteral("postgres"));
+        clone = QStringLiteral("bench_%1").arg(getpid());
+        exec(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                        .arg(quoteIdent(admin, clone), quoteIdent(admin, o.templateDb))
+                        .toUtf8());
+
+        int empresa = o.empresa, idApuracao = 0;
+        QDate ini, fim;
+        QElapsedTimer fill;
+        fill.start();
+        if (o.synthetic > 0) {
+            PGconn* s = connect(clone, QStringLiteral("postgres"));
+            try {
+                exec(s, QStringLiteral("select set_config('bench.documentos', '%1', false)").arg(o.synthetic).toUtf8());
+                exec(s, readSql(QStringLiteral("synthetic_month.sql")));
+            } catch (...) {
+                PQfinish(s);
+                throw;
+            }
+            PQfinish(s);
+            empresa = 4;
+            idApuracao = 950;
+            ini = QDate(2026, 1, 1);
+            fim = QDate(2026, 1, 31);
+            std::printf("synthetic month: %d documents of 5 items, filled in %.1f s\n", o.synthetic,
+                        static_cast<double>(fill.elapsed()) / 1000.0);
+        } else {
+            ini = QDate(o.ano, o.mes, 1);
+            fim = ini.addMonths(1).addDays(-1);
+        }
+
+        // The host's connection, set up as the host sets up its own.
+        PGconn* host = connect(clone, QStringLiteral("fiscal"));
+        for (const char* sql : {"SET ROLE tresk_user", "SET datestyle = 'ISO, DMY'", "SET TIME ZONE 'UTC'"})
+            exec(host, sql);
+        if (idApuracao == 0) {
+            const QByteArray e = QByteArray::number(empresa), d = ini.toString(Qt::ISODate).toUtf8();
+            const char* values[2] = {e.constData(), d.constData()};
+            PGresult* r = PQexecParams(host,
+                             "select id_apuracao_icms from tresk_fis.apuracao_icms where codigo_empresa = $1::int "
+                             "and data_inicial = $2::date order by id_apuracao_icms limit 1",
+                             2, nullptr, values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+                idApuracao = QByteArray(PQgetvalue(r, 0, 0)).toInt();
+            PQclear(r);
+            if (idApuracao == 0)
+                throw std::runtime_error("no apportionment period of that company and month");
+        }
+
+        fiscal::startUp();
+        fiscal::DBSync(host);
+
+        QTemporaryDir dir;
+        const QString path = o.output.isEmpty() ? dir.filePath(QStringLiteral("EFD.txt")) : QDir().absoluteFilePath(o.output);
+        dialogs::RecordingService answers;
+        answers.answers = {dialogs::No}; // no preview of the inconsistency report
+        double seconds = 0;
+        {
+            fiscal::TF_ExportacaoEFD318 w(nullptr, empresa, idApuracao, 0, ini, fim, path, {});
+            w.FormShow();
+            QElapsedTimer t;
+            t.start();
+            w.ExecutaEventoImprimeFilho();
+            seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        }
+        const double peak = peakMegabytes();
+        const qint64 lines = countLines(path);
+
+        qint64 copyRows = 0;
+        const double copy = copySeconds(host, empresa, ini, fim, &copyRows);
+
+        std::printf("dialogs: %s\n", answers.texts().join(QStringLiteral(" / ")).toUtf8().constData());
+        std::printf("lines written:        %lld\n", static_cast<long long>(lines));
+        std::printf("wall seconds:         %.2f\n", seconds);
+        std::printf("lines per second:     %.0f\n", seconds > 0 ? static_cast<double>(lines) / seconds : 0.0);
+        std::printf("peak resident memory: %.1f MB\n", peak);
+        std::printf("COPY of the item rows: %lld rows in %.2f s (run / COPY = %.2f)\n", static_cast<long long>(copyRows),
+                    copy, copy > 0 ? seconds / copy : 0.0);
+        if (!o.output.isEmpty())
+            std::printf("file: %s\n", path.toUtf8().constData());
+
+        fiscal::database().detach();
+        PQfinish(host);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "efd_month: %s\n", e.what());
+        rc = 1;
+    }
+    if (admin) {
+        if (!clone.isEmpty()) {
+            try {
+                exec(admin, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoteIdent(admin, clone)).toUtf8());
+            } catch (const std::exception&) {
+            }
+        }
+        PQfinish(admin);
+    }
+    return rc;
+}

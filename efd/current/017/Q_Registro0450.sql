@@ -1,0 +1,35 @@
+-- The documents' own observations (the code their C110/D100 lines name). A supply entry that
+-- refers to other documents is listed without an observation too, under a fixed text.
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa g
+      on g.codigo_empresa = e.codigo_empresa
+      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
+   where e.codigo_empresa = :codigo_empresa
+),
+observacoes as (
+  select v.id_nota_fiscal, coalesce(v.observacoes, 'NOTA SUPRIMENTOS REFERENCIADA') observacoes
+    from tresk_fis.v_nota_entrada_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_saida_entrada between :data_inicial and :data_final
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
+     and (v.observacoes is not null
+          or exists (select 1 from tresk_mat.nota_entrada_documentos d
+                      where d.sequencial_nota_entrada = v.sequencial_nota_entrada))
+  union
+  select v.id_nota_fiscal, v.observacoes
+    from tresk_fis.v_nota_saida_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao between :data_inicial and :data_final
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
+     and v.modelo <> '65'
+     and v.observacoes is not null
+)
+select '0450' reg,
+       lpad(right(cast(o.id_nota_fiscal as text), 6), 6, '0') cod_inf,
+       substr(trim(o.observacoes), 1, 247) txt
+  from observacoes o
+ order by 2, o.id_nota_fiscal, 3

@@ -1,0 +1,21 @@
+-- The document's observation; a supply entry that refers to other documents gets a line
+-- without one too, under a fixed text.
+select 'C110' reg,
+       lpad(right(cast(x.id_nota_fiscal as text), 6), 6, '0') cod_inf,
+       substr(replace(replace(x.observacoes, chr(13), ' '), chr(10), ' '), 1, 247) txt_compl,
+       x.id_nota_fiscal
+  from (select e.id_nota_fiscal, trim(coalesce(e.observacoes, 'NOTA SUPRIMENTOS REFERENCIADA')) observacoes
+          from tresk_fis.v_nota_entrada_icms e
+         where e.id_nota_fiscal = :ID_NOTA_FISCAL
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and (nullif(trim(e.observacoes), '') is not null
+                or exists (select 1 from tresk_mat.nota_entrada_documentos d
+                            where d.sequencial_nota_entrada = e.sequencial_nota_entrada))
+        union
+        select s.id_nota_fiscal, trim(s.observacoes)
+          from tresk_fis.v_nota_saida_icms s
+         where s.id_nota_fiscal = :ID_NOTA_FISCAL
+           and s.cod_sit not in ('02', '03', '04', '05')
+           and trim(s.modelo) <> '65'
+           and nullif(trim(s.observacoes), '') is not null) x
+ order by x.observacoes collate "C"

@@ -1,0 +1,99 @@
+-- Every branch's rows as they come (only identical lines merge), whatever the observation; the
+-- CAT 66 branch takes the observation the run binds.
+select 'C197' reg,
+       u.cod_aj,
+       u.descr descr_compl_aj,
+       u.cod_item,
+       replace(to_char(u.bc, 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(u.aliq, 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(u.icms, 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(u.outros, 'FM9999999999999990.00'), '.', ',') vl_outros
+  from (
+        -- rate difference of entries for use, consumption or fixed assets
+        select coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) cod_aj,
+               ' ' descr,
+               coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)) cod_item,
+               trunc(coalesce(e.base_calculo_icms_diferencial, 0), 2) bc,
+               trunc(coalesce(e.aliquota_icms_diferencial, 0), 2) aliq,
+               trunc(case when emp.cons_dif_aliquota_c197 = 'I' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) icms,
+               trunc(case when emp.cons_dif_aliquota_c197 = 'O' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) outros
+          from tresk_fis.v_nota_entrada_icms e
+          join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
+         where e.id_nota_fiscal = :ID_NOTA_FISCAL
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and e.diferencial_aliquota_icms > 0
+           and emp.gerar_registro_c197 = 1
+           and coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) is not null
+        union
+        -- FUNDERSUL of exits
+        select 'MS70000002', ' ', coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)),
+               0, 0, trunc(s.valor_fundersul, 2), 0
+          from tresk_fis.v_nota_saida_icms s
+         where s.id_nota_fiscal = :ID_NOTA_FISCAL
+           and s.valor_fundersul > 0
+           and s.data_emissao >= date '2019-03-01'
+           and s.sequencial_categoria_pedido is not null
+        union
+        -- presumed credit of entries
+        select coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
+               'CRÉDITO PRESUMIDO', ' ',
+               trunc(coalesce(sum(e.base_credito_presumido), 0), 2), trunc(e.aliquota_credito_presumido, 2),
+               trunc(coalesce(sum(e.valor_credito_presumido), 0), 2), 0
+          from tresk_fis.v_nota_entrada_icms e
+         where e.id_nota_fiscal = :ID_NOTA_FISCAL
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and e.aliquota_credito_presumido > 0
+           and e.valor_credito_presumido > 0
+           and coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) is not null
+           and :GERA_CREDITO_PRESUMIDO_C197 = 1
+         group by coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
+                  e.aliquota_credito_presumido
+        union
+        -- presumed credit of exits
+        select s.cod_ajuste_credito_presumido, 'CRÉDITO PRESUMIDO', ' ',
+               trunc(coalesce(sum(s.base_credito_presumido), 0), 2), trunc(s.aliquota_credito_presumido, 2),
+               trunc(coalesce(sum(s.valor_credito_presumido), 0), 2), 0
+          from tresk_fis.v_nota_saida_icms s
+         where s.id_nota_fiscal = :ID_NOTA_FISCAL
+           and s.aliquota_credito_presumido > 0
+           and s.valor_credito_presumido > 0
+           and s.data_emissao >= date '2019-03-01'
+           and :GERA_CREDITO_PRESUMIDO_C197 = 1
+         group by s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
+        union
+        -- ICMS relief of entries
+        select substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
+               trunc(coalesce(sum(e.base_calculo_desoneracao_icms), 0), 2), trunc(e.aliq_desoneracao_icms, 2),
+               trunc(coalesce(sum(e.desoneracao_valor_icms), 0), 2), 0
+          from tresk_fis.v_nota_entrada_icms e
+          join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
+         where e.id_nota_fiscal = :ID_NOTA_FISCAL
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and nullif(trim(e.cod_ajuste_icms_desonerado), '') is not null
+           and e.aliq_desoneracao_icms > 0
+           and e.desoneracao_valor_icms > 0
+           and emp.gerar_registro_c197 = 1
+         group by substr(e.cod_ajuste_icms_desonerado, 1, 10), e.aliq_desoneracao_icms
+        union
+        -- ICMS relief of exits
+        select s.cod_ajuste_icms_desonerado, 'ICMS DESONERADO', ' ',
+               trunc(coalesce(sum(s.base_calculo_desoneracao_icms), 0), 2), trunc(s.aliquota_desoneracao_icms, 2),
+               trunc(coalesce(sum(s.valor_desoneracao_icms), 0), 2), 0
+          from tresk_fis.v_nota_saida_icms s
+         where s.id_nota_fiscal = :ID_NOTA_FISCAL
+           and s.aliquota_desoneracao_icms > 0
+           and s.valor_desoneracao_icms > 0
+           and s.data_emissao >= date '2019-03-01'
+         group by s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms
+        union
+        -- the CAT 66 adjustments of this observation
+        select a.cod_ajuste, a.decricao, ' ',
+               trunc(coalesce(sum(a.base_calculo_icms), 0), 2), trunc(coalesce(sum(a.aliquota_icms), 0), 2),
+               trunc(coalesce(sum(a.valor_icms), 0), 2), trunc(coalesce(sum(a.outros_valores), 0), 2)
+          from tresk_nfe.nota_fiscal_ajuste a
+         where a.id_nota_fiscal = :ID_NOTA_FISCAL
+           and a.tipo_ajuste = 'PC'
+           and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO
+         group by a.cod_ajuste, a.decricao
+       ) u
+ order by 2, 4

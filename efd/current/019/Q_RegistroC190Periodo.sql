@@ -1,0 +1,59 @@
+-- C190 of every document of the period's C100 list (pg_temp.efd_c100, made by the run from
+-- Q_RegistroC100), in document order (efd_ordem, the last column), each document's rows as
+-- Q_RegistroC190 gives them for it alone.
+-- Amounts without any value are written 0,00: every amount of the analytic line is required.
+select 'C190' reg,
+       trim(to_char(g.cst_icms, '000')) cst_icms,
+       trim(to_char(trunc(g.cfop), '0000')) cfop,
+       replace(to_char(trunc(coalesce(g.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(round(coalesce(g.vl_opr, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(coalesce(g.vl_bc_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(coalesce(g.vl_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(coalesce(g.vl_bc_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(coalesce(g.vl_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       replace(to_char(round(coalesce(g.vl_red_bc, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       replace(to_char(trunc(coalesce(g.vl_ipi, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
+       ' ' cod_obs,
+       -- not written: the group, for its C191 line
+       g.cst_icms grupo_cst_icms,
+       g.cfop grupo_cfop,
+       g.aliquota_icms grupo_aliquota_icms,
+       g.monofasica grupo_monofasica,
+       g.efd_ordem
+  from (select d.efd_ordem, e.cst_icms, e.cfop, e.aliquota_icms, 0 monofasica,
+               sum(coalesce(e.valor_contabil, 0)) vl_opr,
+               sum(case when coalesce(e.tributacao_monofasica, 0) <> 0 then 0 else e.base_calculo_icms end) vl_bc_icms,
+               sum(e.valor_icms) vl_icms,
+               sum(e.base_calculo_icms_st) vl_bc_icms_st,
+               sum(case when coalesce(e.base_calculo_icms_st, 0) <> 0 then e.valor_icms_st end) vl_icms_st,
+               sum(coalesce(e.valor_reducao_base_calculo, 0))
+                 + sum(coalesce(e.base_calculo_desoneracao_icms, 0) * coalesce(e.aliquota_desoneracao_icms, 0) / 100) vl_red_bc,
+               sum(case when coalesce(e.aliquota_ipi, 0) <> 0 then e.vlr_ipi_item end) vl_ipi
+          from tresk_fis.v_nota_entrada_icms e
+          join pg_temp.efd_c100 d on d.id_nota_fiscal = e.id_nota_fiscal
+         where true
+           and e.cod_sit not in ('02', '03', '04', '05')
+         group by d.efd_ordem, e.cst_icms, e.cfop, e.aliquota_icms
+        union all
+        -- single-phase rows and the others of one CST, CFOP and rate give separate lines
+        select s.efd_ordem, s.cst_icms, s.cfop, s.aliquota_icms, s.monofasica,
+               sum(s.valor_contabil),
+               sum(case when s.monofasica <> 0 then 0 else s.base_calculo_icms end),
+               sum(case when s.monofasica = 0 then s.valor_icms
+                        when lpad(cast(s.cst_icms as text), 3, '0') = '053' and s.indice_mistura > 0 then s.valor_icms
+                        else 0 end),
+               sum(case when s.monofasica <> 0 then 0 else s.base_calculo_icms_st end),
+               sum(case when s.monofasica <> 0
+                        then case when lpad(cast(s.cst_icms as text), 3, '0') in ('002', '015')
+                                  then coalesce(s.valor_icms, 0) + coalesce(s.vicmsmonoreten, 0) else 0 end
+                        when coalesce(s.base_calculo_icms_st, 0) <> 0 then s.valor_icms_st
+                        else 0 end),
+               sum(s.valor_reducao_base_calculo),
+               sum(case when coalesce(s.aliquota_ipi, 0) <> 0 then s.vlr_ipi_item end)
+          from (select v.*, d.efd_ordem, case when coalesce(v.tributacao_monofasica, 0) <> 0 then 1 else 0 end monofasica
+                  from tresk_fis.v_nota_saida_icms v
+                  join pg_temp.efd_c100 d on d.id_nota_fiscal = v.id_nota_fiscal
+                 where true
+                   and v.cod_sit not in ('02', '03', '04', '05')) s
+         group by s.efd_ordem, s.cst_icms, s.cfop, s.aliquota_icms, s.monofasica) g
+ order by g.efd_ordem, g.cst_icms, g.cfop, g.aliquota_icms, g.monofasica

@@ -1,0 +1,171 @@
+#include "AjustesFixture.h"
+
+#include "apportionment/ApuracaoICMSInserirDocumentos.h"
+#include "apportionment/ApuracaoICMSInserirInfoAdicional.h"
+#include "apportionment/ApuracaoIcmsIPIDetalhe.h"
+#include "apportionment/Documentos_Inconsistentes_Apuracao_ICMS.h"
+#include "grid/DbGrid.h"
+
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+using ajustestest::Ajustes;
+using ajustestest::quandoModal;
+using fiscal::TF_ApuracaoICMSCadHistorico;
+using fiscal::TF_ApuracaoICMSInserirCadHistorico;
+
+TEST_F(Ajustes, AdditionalInformationNeedsAPaymentDocumentOrAProcessWithADescription)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    linhaIcms(12101, 12001, 40, "10.00");
+    TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
+    bool mostrou = false;
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        quandoModal([&](QWidget* j) {
+            auto* i = qobject_cast<fiscal::TF_ApuracaoICMSInserirInfoAdicional*>(j);
+            ASSERT_NE(i, nullptr) << j->objectName().toStdString();
+            mostrou = true;
+            QApplication::setActiveWindow(i);
+            EXPECT_EQ(i->windowTitle(), QStringLiteral("Detalhes Informações Adicionais"));
+            EXPECT_EQ(e.Q_Adicional->fieldByName(QStringLiteral("ORIGEM_PROCESSO")).asInteger(), 0);
+            rec.shown.clear();
+            i->B_Grava->click();
+            digita(i->DBENumeroProcesso, QStringLiteral("0001234-56.2025.8.26.0100"), i->DBEDocumentoArrecadacao);
+            i->B_Grava->click();
+            EXPECT_EQ(rec.texts(),
+                      (QStringList{QStringLiteral("É obrigatório preencher o Documento Arrecadação ou o Número do "
+                                                  "Processo. Por Favor, Verifique!"),
+                                   QStringLiteral("É obrigatório informar uma descrição!")}));
+            EXPECT_TRUE(i->isVisible());
+            // A payment document alone is enough.
+            digita(i->DBENumeroProcesso, QString(), i->DBEDocumentoArrecadacao);
+            digita(i->DBEDocumentoArrecadacao, QStringLiteral("GARE 998877"), i->DBENumeroProcesso);
+            i->B_Grava->click();
+            EXPECT_FALSE(i->isVisible());
+        });
+        e.B_AddInfo->click();
+        EXPECT_EQ(e.Q_Adicional->recordCount(), 1);
+        EXPECT_EQ(fiscal::F_ApuracaoICMSInserirInfoAdicional, nullptr); // freed
+    });
+    w.B_Altera->click();
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(stored(QStringLiteral("select documento_arrecadacao || '|' || coalesce(numero_processo, '') || '|' || "
+                                    "origem_processo from tresk_fis.historico_icms_inf_adicionais where "
+                                    "id_apuracao_icms_item = 12101")),
+              QStringLiteral("GARE 998877||0"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Ajustes, ADocumentOfAnAdjustmentIsCheckedBeforeItIsStored)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    linhaIcms(12101, 12001, 40, "10.00");
+    const QString entidade = stored(QStringLiteral("select min(id_entidade)::text from tresk_ven.entidade"));
+    const QString nome = stored(QStringLiteral("select nome from tresk_ven.entidade where id_entidade = ") + entidade);
+    TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
+    bool mostrou = false;
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        quandoModal([&](QWidget* j) {
+            auto* d = qobject_cast<fiscal::TF_ApuracaoICMSInserirDocumentos*>(j);
+            ASSERT_NE(d, nullptr) << j->objectName().toStdString();
+            mostrou = true;
+            QApplication::setActiveWindow(d);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Detalhes Documentos"));
+            db::Query& doc = *e.Q_Documentos;
+            EXPECT_EQ(doc.fieldByName(QStringLiteral("TIPO")).asString(), QStringLiteral("E"));
+            EXPECT_EQ(doc.fieldByName(QStringLiteral("EMISSAO")).asDate(), QDate::currentDate());
+            rec.shown.clear();
+            d->B_Grava->click();
+            digita(d->DBEDocumento, QStringLiteral("4521"), d->DBESerie);
+            d->B_Grava->click();
+            // An electronic model opens the access key; a paper one closes it.
+            digita(d->DBEModelo, QStringLiteral("4"), d->DBESerie);
+            EXPECT_EQ(d->txtModeloDescricao->text(), QStringLiteral("Nota Fiscal Eletrônica"));
+            EXPECT_TRUE(d->DBEChaveAcesso->isEnabled());
+            digita(d->DBEModelo, QStringLiteral("1"), d->DBESerie);
+            EXPECT_FALSE(d->DBEChaveAcesso->isEnabled());
+            d->B_Grava->click();
+            digita(d->DBEEmitente, QStringLiteral("999999"), d->DBESerie);
+            digita(d->DBEEmitente, entidade, d->DBESerie);
+            EXPECT_EQ(d->txtRazaoSocial->text(), nome);
+            EXPECT_EQ(rec.texts(),
+                      (QStringList{QStringLiteral("O Número do Documento é obrigatório e/ou não pode ser zero."),
+                                   QStringLiteral("Atenção. É obrigatório informar o Modelo do documento. Por Favor, "
+                                                  "Verifique!"),
+                                   QStringLiteral("É obrigatorio informar o Emitente/Destinatário. Por Favor, Verifique!"),
+                                   QStringLiteral("Emitente/Destinatário não encontrado, Por Favor, Verifique!")}));
+            d->B_Grava->click();
+            EXPECT_FALSE(d->isVisible());
+        });
+        e.B_AddDoc->click();
+        EXPECT_EQ(e.Q_Documentos->recordCount(), 1);
+        EXPECT_EQ(e.Q_Documentos->fieldByName(QStringLiteral("DESC_TIPO")).asString(), QStringLiteral("Entrada"));
+        EXPECT_EQ(fiscal::F_ApuracaoICMSInserirDocumentos, nullptr);
+    });
+    w.B_Altera->click();
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(stored(QStringLiteral("select numero_documento || '|' || tipo || '|' || modelo || '|' || "
+                                    "id_entidade_emitente from tresk_fis.historico_icms_doc where "
+                                    "id_apuracao_icms_item = 12101")),
+              QStringLiteral("4521|E|1|") + entidade);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Ajustes, TheInconsistentDocumentsWindowListsThePeriodsRowsOfTheFunction)
+{
+    periodo(12010, 4, QDate(2025, 6, 1)); // the demo's month held for review
+    periodo(12011, 4, QDate(2025, 3, 1)); // a clean month
+    const int esperado = count(QStringLiteral(
+        "select count(*) from pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(4, date '2025-06-01', "
+        "date '2025-06-30') where apuracao = 'ICMS/IPI'"));
+    ASSERT_GT(esperado, 0);
+    periodoCorrente(4, 12010);
+    fiscal::TF_ApuracaoIcmsIPIDetalhe& detalhe = *fiscal::F_ApuracaoIcmsIPIDetalhe;
+
+    detalhe.ExibeAvisoInconsistencia();
+    EXPECT_FALSE(detalhe.pnlPeriodoInconsistencia->isHidden());
+    EXPECT_FALSE(detalhe.btnVisualizarDocInconsistencias->isHidden());
+
+    bool mostrou = false;
+    quandoModal([&](QWidget* j) {
+        auto* d = qobject_cast<fiscal::TF_Documentos_Inconsistentes*>(j);
+        ASSERT_NE(d, nullptr) << j->objectName().toStdString();
+        mostrou = true;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Documentos Inconsistentes"));
+        EXPECT_EQ(fiscal::F_Documentos_Inconsistentes, d);
+        EXPECT_FALSE(d->B_Visualiza->isVisible());
+        EXPECT_FALSE(d->B_Imprime->isVisible());
+        EXPECT_TRUE(d->B_Sair->isVisible());
+        EXPECT_EQ(d->Q_DocumentosInconsistentes->recordCount(), esperado);
+        EXPECT_EQ(d->DBTVDocInconsistentes->rowCount(), esperado);
+        EXPECT_EQ(d->DBTVDocInconsistentes->column(12).caption, QStringLiteral("Descrição Inconsistência"));
+        // A block of cells copies without captions: columns by tabs, rows by line breaks.
+        QTableView* v = d->DBTVDocInconsistentes->view();
+        QItemSelection s(v->model()->index(0, 7), v->model()->index(1, 8));
+        v->selectionModel()->select(s, QItemSelectionModel::ClearAndSelect);
+        const QString esperadoTexto = d->DBTVDocInconsistentes->cellText(0, 7) + u'\t'
+            + d->DBTVDocInconsistentes->cellText(0, 8) + QStringLiteral("\r\n")
+            + d->DBTVDocInconsistentes->cellText(1, 7) + u'\t' + d->DBTVDocInconsistentes->cellText(1, 8);
+        if (esperado >= 2) {
+            EXPECT_EQ(d->TextoSelecionado(), esperadoTexto);
+        }
+    });
+    detalhe.btnVisualizarDocInconsistencias->click();
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(fiscal::F_Documentos_Inconsistentes, nullptr);
+
+    // The clean month: no warning and an empty list.
+    ASSERT_TRUE(periodos->MainTable->locate(QStringLiteral("ID_APURACAO_ICMS"), 12011));
+    detalhe.ExibeAvisoInconsistencia();
+    EXPECT_TRUE(detalhe.pnlPeriodoInconsistencia->isHidden());
+    EXPECT_TRUE(detalhe.btnVisualizarDocInconsistencias->isHidden());
+    fiscal::TF_Documentos_Inconsistentes limpo(nullptr);
+    limpo.show();
+    EXPECT_EQ(limpo.Q_DocumentosInconsistentes->recordCount(), 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace

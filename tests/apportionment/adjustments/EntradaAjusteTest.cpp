@@ -1,0 +1,244 @@
+#include "AjustesFixture.h"
+
+#include "apportionment/ApuracaoIcmsIPIDetalhe.h"
+#include "grid/DbGrid.h"
+
+#include <QTabWidget>
+
+namespace {
+
+using ajustestest::Ajustes;
+using fiscal::TF_ApuracaoICMSCadHistorico;
+using fiscal::TF_ApuracaoICMSInserirCadHistorico;
+
+TEST(TabelaDeRessarcimento, SubItemsPickTheirTableExactly)
+{
+    struct Caso {
+        qint64 subItem;
+        const char* tabela;
+    } casos[] = {
+        {218, "Q25"}, {219, "Q25"}, {704, "Q25"}, {705, "Q25"}, {706, "Q25"}, {707, "Q25"}, {729, "Q25"},
+        {730, "Q25"}, {210, "Q26"}, {211, "Q26"}, {701, "Q27"}, {702, "Q27"}, {220, "Q28"}, {221, "Q28"},
+        {223, "Q28"}, {740, "Q28"}, {741, "Q28"}, {744, "Q28"}, {745, "Q28"}, {212, ""},    {222, ""},
+        {703, ""},    {0, ""},      {74, ""},     {7040, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(fiscal::TabelaRessarcimento(c.subItem), QString::fromLatin1(c.tabela)) << c.subItem;
+}
+
+// What adding a reimbursement entry does for the history code's sub-item.
+TEST_F(Ajustes, TheSubItemOfTheCodeDecidesTheReimbursementEntry)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    periodoCorrente(4, 12001);
+    struct Caso {
+        int historico;
+        const char* detalhe;
+        const char* tabela;        // "" no entry
+        const char* mensagem;      // shown instead of an entry
+        QStringList habilitados;   // fields open for typing
+        QStringList colunas;       // grid columns shown
+        const char* tituloIE;
+    } casos[] = {
+        {120, "Outros Créditos - ICMS", "Q28", "", {"edt_CodAutorizacao", "edt_ValorRessarcimento"},
+         {"CODIGO_AUTORIZACAO", "VALOR"}, "I.E."},
+        {42, "Outros Créditos - ICMS", "Q25", "", {"edt_IE", "edt_ValorRessarcimento"}, {"IE", "VALOR"}, "I.E."},
+        {124, "Outros Débitos - ICMS", "Q26", "",
+         {"edt_IE", "edt_NF", "dte_Inicial", "dte_Final", "edt_ValorRessarcimento"},
+         {"IE", "NOTA_FISCAL", "DATA_INICIAL", "VALOR"}, "I.E.Substituído"},
+        {123, "Outros Créditos - ICMS", "Q27", "", {"edt_IE", "edt_NF", "edt_ValorRessarcimento"},
+         {"IE", "NOTA_FISCAL", "VALOR"}, "I.E.Substituído"},
+        {121, "Outros Débitos - ICMS", "", "", {}, {"VALOR"}, "I.E."},
+        {122, "Outros Débitos - ICMS", "", "Não existe SubItem para ressarcimento!", {}, {}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.historico);
+        TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QString::fromUtf8(c.detalhe), 4, 12001);
+        naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+            digita(e.edt_Codigo, QString::number(c.historico), e.edt_Valor);
+            digita(e.edt_Valor, QStringLiteral("100"), e.edtCodAjuste);
+            digita(e.edtCodAjuste, QStringLiteral("SP020740"), e.edt_Codigo);
+            rec.shown.clear();
+            e.B_Adiciona->click();
+            if (*c.mensagem) {
+                ASSERT_EQ(rec.shown.size(), 1u);
+                EXPECT_EQ(rec.shown[0].text, QString::fromUtf8(c.mensagem));
+                EXPECT_EQ(rec.shown[0].kind, dialogs::Kind::Error);
+                EXPECT_TRUE(e.Linha().state() == db::DataSetState::Insert); // nothing was saved
+                return;
+            }
+            EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'|').toStdString();
+            // The entry refers to a stored line: the new line was saved first.
+            EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_fis.apuracao_icms_item where id_apuracao_icms = "
+                                           "12001 and id_historico_icms = %1")
+                                .arg(c.historico)),
+                      1);
+            EXPECT_EQ(e.Linha().state(), db::DataSetState::Edit);
+            QStringList habilitados;
+            for (QWidget* f : {static_cast<QWidget*>(e.edt_IE), static_cast<QWidget*>(e.edt_NF),
+                               static_cast<QWidget*>(e.dte_Inicial), static_cast<QWidget*>(e.dte_Final),
+                               static_cast<QWidget*>(e.edt_CodAutorizacao),
+                               static_cast<QWidget*>(e.edt_ValorRessarcimento)})
+                if (f->isEnabled())
+                    habilitados << f->objectName();
+            EXPECT_EQ(habilitados, c.habilitados);
+            QStringList colunas;
+            for (const grid::Column& col : e.DBGrid1->columns())
+                if (col.visible)
+                    colunas << col.fieldName;
+            EXPECT_EQ(colunas, c.colunas);
+            EXPECT_EQ(e.DBGrid1->column(0).caption, QString::fromUtf8(c.tituloIE));
+            if (!*c.tabela) {
+                // Cancelled silently.
+                EXPECT_EQ(e.Q_Ressarcimento->state(), db::DataSetState::Browse);
+                EXPECT_EQ(e.Q_Ressarcimento->recordCount(), 0);
+                return;
+            }
+            EXPECT_EQ(e.Tipo_Tabela, QString::fromLatin1(c.tabela));
+            EXPECT_EQ(e.Q_Ressarcimento->state(), db::DataSetState::Insert);
+            digita(e.edt_ValorRessarcimento, QStringLiteral("12,34"), e.DBGrid1);
+            if (e.edt_IE->isEnabled())
+                digita(e.edt_IE, QStringLiteral("110042490114"), e.DBGrid1);
+            if (e.edt_NF->isEnabled())
+                digita(e.edt_NF, QStringLiteral("123456"), e.DBGrid1);
+            if (e.edt_CodAutorizacao->isEnabled())
+                digita(e.edt_CodAutorizacao, QStringLiteral("AUT-2025-77"), e.DBGrid1);
+            e.B_GravaRessarcimento->click();
+            EXPECT_FALSE(e.edt_ValorRessarcimento->isEnabled());
+        });
+        w.B_Novo->click();
+        ASSERT_TRUE(mostrouEntrada);
+        if (!*c.tabela)
+            continue;
+        const QString r = stored(QStringLiteral(
+            "select r.tipo_tabela || '|' || coalesce(r.ie, '') || '|' || coalesce(r.nota_fiscal, '') || '|' || "
+            "coalesce(to_char(r.data_inicial, 'DD/MM/YYYY') || '-' || to_char(r.data_final, 'DD/MM/YYYY'), '') || '|' "
+            "|| coalesce(r.codigo_autorizacao, '') || '|' || r.valor from tresk_fis.ressarcimento r join "
+            "tresk_fis.apuracao_icms_item i using (id_apuracao_icms_item) where i.id_apuracao_icms = 12001 and "
+            "i.id_historico_icms = %1")
+                                                .arg(c.historico));
+        const QString esperado = [&] {
+            const QString t = QString::fromLatin1(c.tabela);
+            if (t == QLatin1String("Q25"))
+                return QStringLiteral("Q25|110042490114||||12.34");
+            if (t == QLatin1String("Q26"))
+                return QStringLiteral("Q26|110042490114|123456|01/03/2025-31/03/2025||12.34");
+            if (t == QLatin1String("Q27"))
+                return QStringLiteral("Q27|110042490114|123456|||12.34");
+            return QStringLiteral("Q28||||AUT-2025-77|12.34");
+        }();
+        EXPECT_EQ(r, esperado);
+
+        // Opened again: the entry is there, with the columns of its table; deleting removes it.
+        naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+            EXPECT_EQ(e.Q_Ressarcimento->recordCount(), 1);
+            EXPECT_TRUE(e.DBGrid1->column(e.DBGrid1->findColumn(QStringLiteral("VALOR"))).visible);
+            e.B_Exclui->click();
+            EXPECT_EQ(e.Q_Ressarcimento->recordCount(), 0);
+        });
+        w.B_Altera->click();
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_fis.ressarcimento r join tresk_fis.apuracao_icms_item "
+                                       "i using (id_apuracao_icms_item) where i.id_apuracao_icms = 12001")),
+                  0);
+        exec(QStringLiteral("delete from tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001"));
+        delete lista.data();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Ajustes, TheCodeCheckTakesOnlyCodesOfTheGroup)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    struct Caso {
+        const char* tipo;
+        const char* detalhe;
+        int historico;
+        bool aceito;
+    } casos[] = {
+        {"ICMS", "Valores recolhidos ou a recolher extra-apuração - ICMS", 9, true},
+        // offered by the search of the group, refused by the check
+        {"ICMS", "Valores recolhidos ou a recolher extra-apuração - ICMS", 11, false},
+        {"ICMS", "Outros Débitos - ICMS", 9, true},
+        {"ICMS", "Outros Débitos - ICMS", 41, false},
+        {"ICMS", "Estorno de Créditos - ICMS", 41, true},
+        {"IPI", "Outros Créditos - ICMS IPI", 3, true},
+        {"IPI", "Outros Créditos - ICMS IPI", 1, false},
+        {"IPI", "Deduções - IPI", 5, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.detalhe) + " " + std::to_string(c.historico));
+        TF_ApuracaoICMSCadHistorico& w = abre(QString::fromUtf8(c.tipo), QString::fromUtf8(c.detalhe), 4, 12001);
+        naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+            rec.shown.clear();
+            digita(e.edt_Codigo, QString::number(c.historico), e.edt_Valor);
+            if (c.aceito) {
+                EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'|').toStdString();
+                EXPECT_FALSE(e.txtFundamentacao->text().isEmpty());
+            } else {
+                ASSERT_EQ(rec.shown.size(), 1u);
+                EXPECT_EQ(rec.shown[0].text, QStringLiteral("Histórico não cadastrado."));
+                EXPECT_EQ(rec.shown[0].caption, QStringLiteral("Advertência"));
+                EXPECT_EQ(e.edt_Codigo->text(), QString::number(c.historico)); // the value stays
+                EXPECT_TRUE(e.txtFundamentacao->text().isEmpty());
+            }
+        });
+        w.B_Novo->click();
+        EXPECT_TRUE(mostrouEntrada);
+        delete lista.data();
+    }
+    // The extra-apportionment search offers debit and deduction codes flagged as such.
+    TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"),
+                                         QStringLiteral("Valores recolhidos ou a recolher extra-apuração - ICMS"), 4, 12001);
+    db::Query q(fiscal::database(), fiscal::F_ApuracaoICMSInserirCadHistorico->SQLConsulta + " order by 1");
+    q.open();
+    QStringList codigos;
+    for (q.first(); !q.eof(); q.next())
+        codigos << q.field(0).asString();
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11")}));
+    (void)w;
+}
+
+TEST_F(Ajustes, OnlyIcmsLinesShowTheirPagesAndOnlyIpiLinesHideTheAdjustmentCode)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    st(12500, 12001);
+    difal(12600, 12001, "D");
+    difal(12601, 12001, "F");
+    struct Caso {
+        const char* tipo;
+        const char* detalhe;
+        int id;
+        bool paginas;
+        bool codigoAjuste;
+    } casos[] = {
+        {"ICMS", "Outros Débitos - ICMS", 12001, true, true},
+        {"IPI", "Outros Débitos - IPI", 12001, false, false},
+        {"ST", "Outros Débitos - ICMS ST", 12500, false, true},
+        {"DIFAL", "Outros Débitos - DIFAL", 12600, false, true},
+        {"FCP", "Outros Débitos - FCP", 12601, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        TF_ApuracaoICMSCadHistorico& w = abre(QString::fromUtf8(c.tipo), QString::fromUtf8(c.detalhe), 4, c.id);
+        naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+            EXPECT_EQ(e.PGC_Informacoes->isVisibleTo(&e), c.paginas);
+            EXPECT_EQ(e.GroupBox1->isVisibleTo(&e), c.paginas);
+            EXPECT_EQ(e.edtCodAjuste->isVisibleTo(&e), c.codigoAjuste);
+            EXPECT_EQ(e.lblCodAjuste->isVisibleTo(&e), c.codigoAjuste);
+            EXPECT_EQ(e.txtSubItem->isVisibleTo(&e), c.codigoAjuste);
+            if (c.paginas) {
+                QStringList abas;
+                for (int i = 0; i < e.PGC_Informacoes->count(); ++i)
+                    if (e.PGC_Informacoes->isTabVisible(i))
+                        abas << e.PGC_Informacoes->tabText(i);
+                EXPECT_EQ(abas, (QStringList{QStringLiteral("Ressarcimento"), QStringLiteral("Informações Adicionais"),
+                                             QStringLiteral("Documentos")}));
+            }
+        });
+        w.B_Novo->click();
+        EXPECT_TRUE(mostrouEntrada);
+        delete lista.data();
+    }
+}
+
+} // namespace

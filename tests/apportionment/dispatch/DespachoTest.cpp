@@ -1,0 +1,684 @@
+#include "../windows/WindowsFixture.h"
+
+#include "apportionment/DespachoDeclaracoes.h"
+#include "efd/current/ExportacaoEFD318.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+using fiscal::TF_ApuracaoIcmsIPIDetalhe;
+using fiscal::TF_ExportacaoEFD318;
+using janelastest::Janelas;
+
+// Watches for a modal window of class W opened while another modal window (the detail window)
+// is on screen, hands it to `f` and closes it unless `f` did. Stops watching when destroyed.
+template <class W> class Vigia {
+public:
+    explicit Vigia(std::function<void(W*)> f)
+    {
+        m_timer = new QTimer();
+        m_timer->setInterval(10);
+        QObject::connect(m_timer, &QTimer::timeout, [this, f] {
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            m_timer->stop();
+            ++vezes;
+            QPointer<QWidget> janela = w;
+            if (f)
+                f(w);
+            if (janela && janela->isVisible())
+                janela->close();
+        });
+        m_timer->start();
+    }
+    ~Vigia() { delete m_timer; }
+    Vigia(const Vigia&) = delete;
+    Vigia& operator=(const Vigia&) = delete;
+    int vezes = 0;
+
+private:
+    QTimer* m_timer;
+};
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void grava(const QString& caminho, const QByteArray& bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QString md5(const QByteArray& b)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex());
+}
+
+QString linha(const QStringList& campos) { return u'|' + campos.join(u'|') + u'|'; }
+
+// The lines of a file of the tax authority's shape: Windows-1252 text, every line ending in CR LF.
+QStringList linhasDe(const QByteArray& bytes)
+{
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n')) << "a line ends without CR";
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\r')) << "a CR inside a line";
+    QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    linhas.removeLast();
+    return linhas;
+}
+
+// Recounts a whole file the way the validator does: each block opens with its x001 line and
+// closes with its x990 line counting the block's lines; block 9 lists every record type with
+// its count in code order, then 9900, 9990 and 9999, and its own and the file's line counts.
+void confereContagens(const QStringList& linhas)
+{
+    ASSERT_GE(linhas.size(), 4);
+    QMap<QString, int> porTipo;
+    for (const QString& l : linhas) {
+        const QString reg = l.section(u'|', 1, 1);
+        ASSERT_EQ(reg.size(), 4) << l.toStdString();
+        porTipo[reg]++;
+    }
+    QChar blocoAtual;
+    int inicioBloco = 0;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString reg = linhas[i].section(u'|', 1, 1);
+        if (reg.at(0) != blocoAtual) {
+            blocoAtual = reg.at(0);
+            inicioBloco = i;
+            EXPECT_TRUE(reg.endsWith(QLatin1String("001")) || reg == QLatin1String("0000")) << linhas[i].toStdString();
+        }
+        if (reg.endsWith(QLatin1String("990")) && reg != QLatin1String("9990")) {
+            EXPECT_EQ(linhas[i], linha({reg, QString::number(i - inicioBloco + 1)})) << "block " << reg.toStdString();
+        }
+    }
+    const qsizetype primeira9 = linhas.indexOf(QStringLiteral("|9001|0|"));
+    ASSERT_GE(primeira9, 0);
+    const int tipos = static_cast<int>(porTipo.size()) - 3; // all but 9900, 9990 and 9999
+    EXPECT_EQ(linhas.size() - primeira9, tipos + 6);
+    EXPECT_EQ(linhas.last(), linha({QStringLiteral("9999"), QString::number(linhas.size())}));
+    EXPECT_EQ(linhas.at(linhas.size() - 2), linha({QStringLiteral("9990"), QString::number(tipos + 6)}));
+    QStringList codigos;
+    for (qsizetype i = primeira9 + 1; i < linhas.size() - 2; ++i) {
+        const QStringList c = linhas[i].split(u'|');
+        ASSERT_EQ(c.size(), 5) << linhas[i].toStdString();
+        ASSERT_EQ(c[1], QStringLiteral("9900"));
+        codigos << c[2];
+        EXPECT_EQ(c[3].toInt(), porTipo.value(c[2])) << c[2].toStdString();
+    }
+    QStringList ordenados = codigos.mid(0, codigos.size() - 3);
+    std::sort(ordenados.begin(), ordenados.end());
+    EXPECT_EQ(codigos.mid(0, codigos.size() - 3), ordenados);
+    EXPECT_EQ(codigos.mid(codigos.size() - 3), (QStringList{"9900", "9990", "9999"}));
+    EXPECT_EQ(ordenados.size(), tipos);
+}
+
+// Closed periods of the demo companies on the demo documents (company 4, São Paulo: June 2025
+// holds inconsistent documents, the other months none; nothing in 2026), and a company without
+// a postal code, for which the accountant's record 0100 finds no row.
+class Despacho : public Janelas {
+protected:
+    void SetUp() override
+    {
+        Janelas::SetUp();
+        if (!host)
+            return;
+        fiscaltest::adminExec(QStringLiteral(
+            "insert into tresk_fis.empresa (codigo_empresa, razao_social, tipo_pessoa, cgc, inscricao_estadual, uf) "
+            "values (97, 'SEM CEP COMERCIO LTDA', 'J', '11444777000161', '110042490114', 'SP'); "
+            "insert into tresk.usuario_empresa values ('FISCAL', 97); "
+            "delete from tresk_pcp.tabela_pcp where id_tabela_pcp between 9000 and 9999; "
+            "delete from tresk_pcp.linha_producao where id_linha_producao between 900 and 999; "
+            "delete from tresk_ven.entidade where id_entidade = 9150"));
+    }
+    void TearDown() override
+    {
+        if (host && movidos)
+            moveDocumentosInconsistentes(QStringLiteral("-"));
+        if (host)
+            fiscaltest::adminExec(
+                QStringLiteral("delete from tresk_pcp.tabela_pcp where id_tabela_pcp between 9000 and 9999; "
+                               "delete from tresk_pcp.linha_producao where id_linha_producao between 900 and 999; "
+                               "delete from tresk_ven.entidade where id_entidade = 9150"));
+        Janelas::TearDown();
+    }
+
+    struct Periodo {
+        int id;
+        int empresa;
+        QDate inicio, fim;
+        bool fechado = true;
+        int blocoK = 0;
+        QString escritorio = QStringLiteral("null");
+    };
+    static void insere(const Periodo& p)
+    {
+        fiscaltest::adminExec(
+            QStringLiteral(
+                "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, "
+                "data_final, ano, mes, tipo_escrituracao, nome_contador, cpf_contador, crc_contador, "
+                "atividade_preponderante, gera_bloco_1400, gera_bloco_k, bloco_k_completo, tipo_doc_bloco_k, "
+                "id_entidade_escritorio, usuario_apuracao, data_apuracao, usuario_fechamento, data_fechamento) "
+                "values (%1, %2, 'P', '%3', '%4', %5, %6, 0, 'JOÃO PEDRO DA SILVA', '71520394888', "
+                "'1SP234567/O-3', 2, 0, %7, 0, 0, %8, 'FISCAL', localtimestamp(0), %9, %10)")
+                .arg(p.id)
+                .arg(p.empresa)
+                .arg(p.inicio.toString(Qt::ISODate), p.fim.toString(Qt::ISODate))
+                .arg(p.inicio.year())
+                .arg(p.inicio.month())
+                .arg(p.blocoK)
+                .arg(p.escritorio)
+                .arg(p.fechado ? QStringLiteral("'FISCAL'") : QStringLiteral("null"),
+                     p.fechado ? QStringLiteral("localtimestamp(0)") : QStringLiteral("null")));
+    }
+
+    // What the period row holds now (committed).
+    struct Guardado {
+        QString usuario, data, arquivoMd5;
+    };
+    Guardado guardado(int id)
+    {
+        const QString onde = QStringLiteral(" from tresk_fis.apuracao_icms where id_apuracao_icms = %1").arg(id);
+        return {stored(QStringLiteral("select usuario_geracao_efd") + onde),
+                stored(QStringLiteral("select to_char(data_geracao_efd, 'YYYY-MM-DD HH24:MI:SS')") + onde),
+                stored(QStringLiteral("select md5(arquivo_efd_fiscal)") + onde)};
+    }
+    QDateTime agoraNoServidor() { return admin->selectValue(QStringLiteral("select localtimestamp(0)")).toDateTime(); }
+
+    // Opens the period in the detail window, shows its closing page, types the EFD path and
+    // presses "G&erar Arquivo" with `gerador` handling the generator window if one opens; returns
+    // how many generator windows opened.
+    int geraEFD(int id, const QString& caminho, std::function<void(TF_ExportacaoEFD318*)> gerador = {},
+                std::function<void(TF_ApuracaoIcmsIPIDetalhe&)> depois = {})
+    {
+        int abertas = -1;
+        altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheet4);
+            d.EdtSalvarEmEFD->setText(caminho);
+            rec.shown.clear();
+            Vigia<TF_ExportacaoEFD318> vigia(gerador);
+            d.findChild<QPushButton*>(QStringLiteral("SpeedButton10"))->click();
+            abertas = vigia.vezes;
+            if (depois)
+                depois(d);
+        });
+        return abertas;
+    }
+    static void gerar(TF_ExportacaoEFD318* w)
+    {
+        EXPECT_EQ(fiscal::F_ExportacaoEFD318, w); // registered while it is in use
+        w->B_Imprime->click();
+    }
+
+    // Moves the demo's inconsistent documents of June 2025 other than the two contingency
+    // issues ten years away ("+") and back ("-").
+    void moveDocumentosInconsistentes(const QString& sentido)
+    {
+        fiscaltest::adminExec(
+            QStringLiteral("update tresk_nfe.nota_fiscal set data_emissao = data_emissao %1 "
+                           "interval '10 years', data_saida_entrada = data_saida_entrada %1 "
+                           "interval '10 years' where id_nota_fiscal in (4601, 4604, 4605, 4606, 4607)")
+                .arg(sentido));
+        movidos = sentido == QLatin1String("+");
+    }
+
+    QTemporaryDir pasta;
+    bool movidos = false;
+};
+
+TEST_F(Despacho, EmptyMonthIsGeneratedStampedAndStored)
+{
+    insere({9001, 4, QDate(2026, 1, 1), QDate(2026, 1, 31)});
+    abreLista(4);
+    const QString caminho = pasta.filePath(QStringLiteral("EFD-01.txt"));
+    const QDateTime antes = agoraNoServidor();
+    QString ultimoUsuario;
+    bool emEdicao = false;
+    const int abertas = geraEFD(9001, caminho, gerar, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        ultimoUsuario = d.findChild<dbctrls::DbText*>(QStringLiteral("lblUSUARIO_GERACAO_EFD"))->text();
+        emEdicao = lista->MainTable->state() == db::DataSetState::Edit;
+    });
+    const QDateTime depois = agoraNoServidor();
+    EXPECT_EQ(abertas, 1);
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(fiscal::F_ExportacaoEFD318, nullptr); // released with the click
+
+    const QByteArray bytes = conteudo(caminho);
+    ASSERT_FALSE(bytes.isEmpty());
+    // Windows-1252: "Ã" is the one byte C3, not the two of UTF-8.
+    EXPECT_TRUE(bytes.contains("\r\n|0100|JO\xC3O PEDRO DA SILVA|71520394888|1SP234567O3||||||||||3509502|\r\n"));
+    EXPECT_FALSE(bytes.contains("\xC3\x83"));
+    const QStringList linhas = linhasDe(bytes);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.first(),
+              linha({"0000", "019", "0", "01012026", "31012026", "PAULISTA DISTRIBUIDORA DE ALIMENTOS LTDA",
+                     "41932805000150", "", "SP", "244187561216", "3509502", "2187436", "", "B", "1"}));
+    // A month without documents: every block opens and closes, blocks without data with
+    // indicator 1 and two lines; block E always has its apportionment, block 1 its 1010 line.
+    const QStringList aberturasEFechamentos[] = {
+        {"|0001|0|", "|0990|5|"}, {"|B001|1|", "|B990|2|"}, {"|C001|1|", "|C990|2|"},
+        {"|D001|1|", "|D990|2|"}, {"|E001|0|", "|E990|6|"}, {"|G001|1|", "|G990|2|"},
+        {"|H001|1|", "|H990|2|"}, {"|K001|1|", "|K990|2|"}, {"|1001|0|", "|1990|3|"},
+    };
+    qsizetype anterior = 0;
+    for (const QStringList& par : aberturasEFechamentos) {
+        const qsizetype abre = linhas.indexOf(par[0]), fecha = linhas.indexOf(par[1]);
+        EXPECT_GT(abre, anterior) << par[0].toStdString();
+        EXPECT_GT(fecha, abre) << par[1].toStdString();
+        anterior = fecha;
+    }
+    EXPECT_EQ(linhas.indexOf(QStringLiteral("|9001|0|")), anterior + 1);
+    confereContagens(linhas);
+
+    // The stamps are saved with the record and the file is in the period row.
+    const Guardado g = guardado(9001);
+    EXPECT_EQ(g.usuario, QStringLiteral("FISCAL"));
+    const QDateTime carimbo = QDateTime::fromString(g.data, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_TRUE(carimbo >= antes && carimbo <= depois) << g.data.toStdString();
+    EXPECT_EQ(g.arquivoMd5, md5(bytes));
+    EXPECT_EQ(ultimoUsuario, QStringLiteral("FISCAL"));
+    EXPECT_TRUE(emEdicao);
+}
+
+// Only a file the generator wrote during the click is stamped and stored.
+TEST_F(Despacho, NothingIsStoredUnlessTheGeneratorWroteTheFileDuringTheClick)
+{
+    insere({9002, 4, QDate(2026, 2, 1), QDate(2026, 2, 28)});
+    insere({9003, 97, QDate(2026, 1, 1), QDate(2026, 1, 31)});
+    insere({9004, 4, QDate(2008, 6, 1), QDate(2008, 6, 30)});                 // no layout code
+    insere({9005, 4, QDate(2013, 6, 1), QDate(2013, 6, 30), true, 0, "150"}); // "007": no window here
+    const QByteArray antigo = "|0000|ARQUIVO ANTIGO|\r\n";
+    struct Caso {
+        const char* nome;
+        int empresa;
+        int id;
+        std::function<void(TF_ExportacaoEFD318*)> gerador;
+        int janelas;
+        QStringList mensagens;
+        bool arquivoFica; // the old file is still there, unchanged
+    } casos[] = {
+        {"generator closed without generating", 4, 9002, [](TF_ExportacaoEFD318*) {}, 1, {}, true},
+        {"generation refused: no exercise configuration",
+         97,
+         9003,
+         gerar,
+         1,
+         {QStringLiteral(
+              "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "),
+          QStringLiteral("Erro ao tentar gerar o arquivo!")},
+         false},
+        {"period without a layout code", 4, 9004, {}, 0, {}, true},
+        {"layout without a generator window",
+         4,
+         9005,
+         {},
+         0,
+         {QStringLiteral("A geração do arquivo EFD no leiaute 007 (TF_ExportacaoEFD211) não está disponível nesta "
+                         "versão!")},
+         true},
+    };
+    abreLista(4);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escolheEmpresa(c.empresa);
+        const QString caminho = pasta.filePath(QStringLiteral("%1.txt").arg(c.id));
+        grava(caminho, antigo);
+        EXPECT_EQ(geraEFD(c.id, QStringLiteral(" ") + caminho + QStringLiteral(" "), c.gerador), c.janelas);
+        EXPECT_EQ(rec.texts(), c.mensagens);
+        if (c.arquivoFica)
+            EXPECT_EQ(conteudo(caminho), antigo);
+        else
+            EXPECT_FALSE(QFile::exists(caminho));
+        const Guardado g = guardado(c.id);
+        EXPECT_EQ(g.usuario, QString());
+        EXPECT_EQ(g.data, QString());
+        EXPECT_EQ(g.arquivoMd5, QString());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A file already at the path that the generator writes again is the one stored, and a second
+// generation replaces the stored copy.
+TEST_F(Despacho, RegeneratingOverAnOldFileStoresTheNewOne)
+{
+    insere({9006, 4, QDate(2026, 3, 1), QDate(2026, 3, 31)});
+    abreLista(4);
+    const QString caminho = pasta.filePath(QStringLiteral("EFD-03.txt"));
+    grava(caminho, "|0000|ARQUIVO ANTIGO|\r\n");
+    // The generator writes at the path without its surrounding blanks: that file is stored.
+    EXPECT_EQ(geraEFD(9006, QStringLiteral("  ") + caminho + QStringLiteral(" "), gerar), 1);
+    const QByteArray primeiro = conteudo(caminho);
+    EXPECT_TRUE(primeiro.startsWith("|0000|019|0|01032026|31032026|"));
+    EXPECT_EQ(guardado(9006).arquivoMd5, md5(primeiro));
+
+    // The second time the substitute file is asked for.
+    EXPECT_EQ(geraEFD(9006, caminho,
+                      [](TF_ExportacaoEFD318* w) {
+                          w->cxRadioGroup1->setItemIndex(1);
+                          w->B_Imprime->click();
+                      }),
+              1);
+    const QByteArray segundo = conteudo(caminho);
+    EXPECT_TRUE(segundo.startsWith("|0000|019|1|01032026|31032026|"));
+    EXPECT_EQ(guardado(9006).arquivoMd5, md5(segundo));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The checks before the generator, in their order, each with its message; none opens a window.
+TEST_F(Despacho, ChecksBeforeTheGenerator)
+{
+    insere({9011, 4, QDate(2025, 6, 1), QDate(2025, 6, 30)}); // both kinds of inconsistency
+    insere({9013, 4, QDate(2026, 4, 1), QDate(2026, 4, 30), false});
+    insere({9014, 4, QDate(2026, 5, 1), QDate(2026, 5, 31)});
+    insere({9015, 4, QDate(2013, 5, 1), QDate(2013, 5, 31)});                  // "007" without office
+    insere({9016, 4, QDate(2013, 7, 1), QDate(2013, 7, 31), true, 0, "9150"}); // office e-mail blank
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, e_mail) "
+        "values (9150, 9150, 'ESCRITORIO SEM EMAIL', 'J', '11.222.333/0001-81', 'SP', '   ')"));
+    struct Caso {
+        const char* nome;
+        int id;
+        QString caminho;
+        std::vector<dialogs::Button> respostas;
+        int janelas;
+        QStringList mensagens;
+        dialogs::Kind tipo;
+    } casos[] = {
+        {"typing and processing documents",
+         9011,
+         QStringLiteral("x.txt"),
+         {},
+         0,
+         {QStringLiteral("Não é possível gerar o arquivo EFD. O período possui Notas \"Em Digitação\" e \"Em "
+                         "Processamento\" ! Favor verificar as notas com problema, apurar e tentar novamente!")},
+         dialogs::Kind::Information},
+        {"open period",
+         9013,
+         QStringLiteral("x.txt"),
+         {},
+         0,
+         {QStringLiteral("Atenção! Para gerar o Arquivo EFD é necessário que a Apuração ICMS para este período esteja "
+                         "Fechada! Por favor, verifique! ")},
+         dialogs::Kind::Information},
+        {"no path",
+         9014,
+         QStringLiteral("   "),
+         {},
+         0,
+         {QStringLiteral("Por favor especifique o arquivo antes de continuar.")},
+         dialogs::Kind::Information},
+        {"layout 007 without an accounting office",
+         9015,
+         QStringLiteral("x.txt"),
+         {},
+         0,
+         {QStringLiteral(
+             "Atenção! Na versão 007 do EFD é obrigatório informar o email do contador e por isso tem que "
+             "ser preechido o campo \"Escritório Contabilidade\" na aba \"Parâmetros\"! Por favor, reabra a "
+             "apuração e verifique! ")},
+         dialogs::Kind::Information},
+        {"layout 007, office e-mail of blanks",
+         9016,
+         QStringLiteral("x.txt"),
+         {},
+         0,
+         {QStringLiteral("Atenção! Na versão 007 do EFD é obrigatório informar o email do contador! Por favor, "
+                         "verifique o cadastro de entidade do contador informado nos Parâmetros! ")},
+         dialogs::Kind::Information},
+    };
+    abreLista(4);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = c.caminho.trimmed().isEmpty() ? c.caminho : pasta.filePath(c.caminho);
+        int janelas = -1;
+        altera(c.id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.EdtSalvarEmEFD->setText(caminho);
+            rec.shown.clear();
+            rec.answers = c.respostas;
+            Vigia<TF_ExportacaoEFD318> vigia({});
+            d.findChild<QPushButton*>(QStringLiteral("SpeedButton10"))->click();
+            janelas = vigia.vezes;
+        });
+        EXPECT_EQ(janelas, c.janelas);
+        EXPECT_EQ(rec.texts(), c.mensagens);
+        if (!rec.shown.empty()) {
+            EXPECT_EQ(rec.shown[0].kind, c.tipo);
+        }
+        EXPECT_FALSE(QFile::exists(caminho));
+        EXPECT_EQ(guardado(c.id).usuario, QString());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A month whose only inconsistent documents are contingency issues asks before it goes on.
+TEST_F(Despacho, ContingencyDocumentsAskFirst)
+{
+    // June 2025 of company 4 without its other inconsistent documents: 4602 and 4603 are left.
+    moveDocumentosInconsistentes(QStringLiteral("+"));
+    insere({9012, 4, QDate(2025, 6, 1), QDate(2025, 6, 30)});
+    const QString pergunta =
+        QStringLiteral("Encontramos notas em Contingência no período não autorizadas! Deseja continuar? ");
+    struct Caso {
+        dialogs::Button resposta;
+        int janelas;
+    } casos[] = {{dialogs::No, 0}, {dialogs::Yes, 1}};
+    abreLista(4);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        rec.answers = {c.resposta};
+        EXPECT_EQ(geraEFD(9012, pasta.filePath(QStringLiteral("EFD-06.txt")), [](TF_ExportacaoEFD318*) {}), c.janelas);
+        ASSERT_EQ(rec.texts(), QStringList{pergunta});
+        EXPECT_EQ(rec.shown[0].kind, dialogs::Kind::Confirmation);
+        EXPECT_EQ(rec.shown[0].buttons, dialogs::Yes | dialogs::No);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Open production schedules stop a bloco K file of a period that has ended.
+TEST_F(Despacho, OpenProductionOrdersStopABlocoKFile)
+{
+    const QDate ontem = hoje.addDays(-1);
+    insere({9021, 4, QDate(2025, 5, 1), QDate(2025, 5, 31), true, 1});
+    insere({9022, 4, QDate(2025, 7, 1), QDate(2025, 7, 31), true, 1});
+    insere({9023, 4, QDate(2025, 8, 1), QDate(2025, 8, 31), true, 1});
+    insere({9024, 4, QDate(2025, 9, 1), QDate(2025, 9, 30), true, 1}); // only schedules that do not count
+    insere({9025, 4, QDate(2025, 10, 1), QDate(2025, 10, 31), true, 0});
+    insere({9026, 4, QDate(ontem.year(), ontem.month(), 1), hoje, true, 1}); // ends today
+    // Lines of company 4 and of company 1 (another CNPJ).
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, "
+        "dias_producao) values (901, 4, 'ABATE', 'A', 2), (902, 1, 'DESOSSA', 'D', 0)"));
+    auto programa = [](int id, int linha, const QDate& dia, const char* situacao = "A", bool fechada = false) {
+        fiscaltest::adminExec(QStringLiteral("insert into tresk_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, "
+                                             "data_programacao, operacao, situacao, data_fechamento) values (%1, %2, "
+                                             "'%3', 'P', '%4', %5)")
+                                  .arg(id)
+                                  .arg(linha)
+                                  .arg(dia.toString(Qt::ISODate), QLatin1String(situacao),
+                                       fechada ? QStringLiteral("localtimestamp(0)") : QStringLiteral("null")));
+    };
+    programa(9100, 901, QDate(2025, 5, 20));
+    for (int i = 0; i < 10; ++i)
+        programa(9200 + i, 901, QDate(2025, 7, 1 + i));
+    for (int i = 0; i < 11; ++i)
+        programa(9300 + i, 901, QDate(2025, 8, 1 + i));
+    programa(9400, 901, QDate(2025, 9, 3), "C");
+    programa(9401, 901, QDate(2025, 9, 4), "A", true);
+    programa(9402, 902, QDate(2025, 9, 5));
+    programa(9500, 901, QDate(2025, 10, 5));
+    programa(9600, 901, QDate(ontem.year(), ontem.month(), 1).addDays(-10));
+    programa(9601, 901, QDate(ontem.year(), ontem.month(), 1));
+
+    const QString ops = QStringLiteral("Atenção! Para gerar o Arquivo EFD com a opção \"Gera Bloco K\" ativo é "
+                                       "necessário que as Ordens de Produção do Período da Apuração estejam Fechadas!")
+                        + QChar(13) + QStringLiteral(" OPs: ");
+    QStringList julho, agosto;
+    for (int i = 0; i < 10; ++i) {
+        julho << QStringLiteral("%1-%2/07/2025").arg(9200 + i).arg(1 + i, 2, 10, QLatin1Char('0'));
+        agosto << QStringLiteral("%1-%2/08/2025").arg(9300 + i).arg(1 + i, 2, 10, QLatin1Char('0'));
+    }
+    struct Caso {
+        const char* nome;
+        int id;
+        QStringList mensagens; // none: the generator opens
+    } casos[] = {
+        {"one open schedule", 9021, {ops + QStringLiteral("9100-20/05/2025")}},
+        {"exactly ten", 9022, {ops + julho.join(QStringLiteral(", ")) + QStringLiteral(" e mais ...")}},
+        {"eleven: the first ten", 9023, {ops + agosto.join(QStringLiteral(", ")) + QStringLiteral(" e mais ...")}},
+        {"cancelled, closed and another company's", 9024, {}},
+        {"period without bloco K", 9025, {}},
+        {"period ending today", 9026, {}},
+    };
+    abreLista(4);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int janelas = geraEFD(c.id, pasta.filePath(QStringLiteral("ops.txt")), [](TF_ExportacaoEFD318*) {});
+        if (c.mensagens.isEmpty()) {
+            EXPECT_EQ(janelas, 1);
+            EXPECT_EQ(rec.texts(), QStringList());
+        }
+        else {
+            EXPECT_EQ(janelas, 0);
+            ASSERT_EQ(rec.texts(), c.mensagens);
+            EXPECT_EQ(rec.shown[0].kind, dialogs::Kind::Error);
+        }
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The folder buttons propose the declaration's file name; the choice goes into the path field,
+// cancelling leaves it alone.
+TEST_F(Despacho, FolderButtonsProposeTheFileName)
+{
+    insere({9031, 4, QDate(2026, 3, 1), QDate(2026, 3, 31)});
+    struct Caso {
+        const char* botao;
+        const char* campo;
+        const char* nome;
+    } casos[] = {
+        {"b_diretorioEFD", "EdtSalvarEmEFD", "EFD-03.txt"},
+        {"b_diretorioSintegra", "EdtSalvarEmSintegra", "Sintegra-03.txt"},
+        {"b_diretorioGIA", "EdtSalvarEmGIA", "NOVAGIA-03.txt"},
+        {"b_diretorioPGVAT", "EdtSalvarEmPGVAT", "PGVAT-03.txt"},
+        {"b_diretorioDMA", "EdtSalvarEmDma", "ADMA.txt"},
+        {"b_diretorioDIME", "EdtSalvarEmDIME", "DIME.txt"},
+        {"b_DiretorioDIEF", "edtSalvarEmDIEF", "DIEF.txt"},
+    };
+    abreLista(4);
+    altera(9031, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.botao);
+            auto* campo = d.findChild<QLineEdit*>(QLatin1String(c.campo));
+            auto* botao = d.findChild<QToolButton*>(QLatin1String(c.botao));
+            ASSERT_TRUE(campo && botao);
+            campo->setText(QStringLiteral("anterior"));
+            QString proposto;
+            QStringList filtros;
+            {
+                Vigia<QFileDialog> vigia([&](QFileDialog* f) {
+                    proposto = f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                    filtros = f->nameFilters();
+                    f->reject();
+                });
+                botao->click();
+                EXPECT_EQ(vigia.vezes, 1);
+            }
+            EXPECT_EQ(proposto, QLatin1String(c.nome));
+            EXPECT_EQ(filtros.size(), 2);
+            EXPECT_EQ(campo->text(), QStringLiteral("anterior"));
+            {
+                Vigia<QFileDialog> vigia([&](QFileDialog* f) {
+                    f->setDirectory(pasta.path());
+                    f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QLatin1String(c.nome));
+                    static_cast<QDialog*>(f)->accept();
+                });
+                botao->click();
+            }
+            EXPECT_EQ(campo->text(), pasta.filePath(QLatin1String(c.nome)));
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The other declarations' buttons check the period and the path; their generators are not
+// part of this build, which they say.
+TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
+{
+    insere({9041, 4, QDate(2026, 6, 1), QDate(2026, 6, 30), false});
+    insere({9042, 4, QDate(2026, 7, 1), QDate(2026, 7, 31)});
+    const QString caminhoDoArquivo = QStringLiteral("Por favor especifique o caminho do arquivo antes de continuar.");
+    const QString arquivo = QStringLiteral("Por favor especifique o arquivo antes de continuar.");
+    struct Caso {
+        const char* botao;
+        const char* campo;
+        const char* nome;
+        QString semCaminho;
+    } casos[] = {
+        {"SpeedButton12", "EdtSalvarEmSintegra", "SINTEGRA", caminhoDoArquivo},
+        {"b_GerarArquivoGIA", "EdtSalvarEmGIA", "GIA", caminhoDoArquivo},
+        {"b_GerarArquivoDMA", "EdtSalvarEmDma", "DMA", arquivo},
+        {"b_GerarArquivoDIME", "EdtSalvarEmDIME", "DIME", arquivo},
+        {"b_GerarArquivoPGVAT", "EdtSalvarEmPGVAT", "PGVAT", arquivo},
+        {"b_GerarArquivoDIEF", "edtSalvarEmDIEF", "DIEF", arquivo},
+    };
+    abreLista(4);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        const QString nome = QLatin1String(c.nome);
+        QStringList aberto, semCaminho, comCaminho;
+        auto clica = [&](int id, const QString& caminho, QStringList& textos) {
+            altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+                d.findChild<QLineEdit*>(QLatin1String(c.campo))->setText(caminho);
+                rec.shown.clear();
+                d.findChild<QPushButton*>(QLatin1String(c.botao))->click();
+                textos = rec.texts();
+            });
+        };
+        clica(9041, QStringLiteral("x.txt"), aberto);
+        clica(9042, QStringLiteral("  "), semCaminho);
+        clica(9042, pasta.filePath(QStringLiteral("x.txt")), comCaminho);
+        EXPECT_EQ(aberto,
+                  QStringList{QStringLiteral("Atenção! Para gerar o Arquivo %1 é necessário que a Apuração ICMS "
+                                             "para este período esteja Fechada! Por favor, verifique! ")
+                                  .arg(nome)});
+        EXPECT_EQ(semCaminho, QStringList{c.semCaminho});
+        EXPECT_EQ(comCaminho,
+                  QStringList{QStringLiteral("A geração do arquivo %1 não está disponível nesta versão!").arg(nome)});
+    }
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from tresk_fis.apuracao_icms where id_apuracao_icms in (9041, "
+                                    "9042) and coalesce(usuario_geracao_sintegra, usuario_geracao_gia, "
+                                    "usuario_geracao_dma, usuario_geracao_dime, usuario_geracao_pgvat, "
+                                    "usuario_geracao_dief) is not null")),
+              QStringLiteral("0"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// One row per layout code "002" to "019", "019" with its window, nothing for other codes.
+TEST(TabelaDespachoEFD, OneRowPerLayoutCode)
+{
+    const auto& tabela = fiscal::tabelaJanelasEFD();
+    ASSERT_EQ(tabela.size(), 18u);
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(tabela[i].versao, QStringLiteral("%1").arg(i + 2, 3, 10, QLatin1Char('0')));
+    ASSERT_NE(fiscal::janelaEFD(QStringLiteral("019")), nullptr);
+    EXPECT_EQ(fiscal::janelaEFD(QStringLiteral("019"))->classe, QStringLiteral("TF_ExportacaoEFD318"));
+    EXPECT_TRUE(static_cast<bool>(fiscal::janelaEFD(QStringLiteral("019"))->abre));
+    for (const char* outro : {"", "001", "020", "19", "019 "})
+        EXPECT_EQ(fiscal::janelaEFD(QLatin1String(outro)), nullptr) << outro;
+}
+
+} // namespace
