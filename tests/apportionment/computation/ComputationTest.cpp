@@ -5,6 +5,7 @@
 #include "apportionment/ApuracaoICMSCadHistorico.h"
 #include "apportionment/ApuracaoICMSInserirCadHistorico.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -261,6 +262,28 @@ TEST_F(Calculo, StatePagesFromTheirRows)
 
 // Every figure of a state column stands on the line of its row caption in the ICMS/IPI summary,
 // the state's name on the line of the "ICMS"/"IPI" headings, on every page and after resizing.
+// Lets the window's deferred alignment run until no label moves any more (a loaded machine
+// needs more than one pass of the event loop).
+static void estabiliza(QWidget& janela)
+{
+    auto geometrias = [&janela] {
+        QList<QRect> out;
+        for (QLabel* l : janela.findChildren<QLabel*>())
+            out << (l->isVisible() ? QRect(l->mapTo(&janela, QPoint(0, 0)), l->size()) : QRect());
+        return out;
+    };
+    QList<QRect> antes = geometrias();
+    QElapsedTimer relogio;
+    relogio.start();
+    int iguais = 0;
+    while (iguais < 3 && relogio.elapsed() < 5000) {
+        QTest::qWait(30);
+        const QList<QRect> agora = geometrias();
+        iguais = agora == antes ? iguais + 1 : 0;
+        antes = agora;
+    }
+}
+
 TEST_F(Calculo, StateColumnsStandOnTheLinesOfTheCaptions)
 {
     periodo(9001, 4, QDate(2027, 1, 1), QDate(2027, 1, 31));
@@ -359,7 +382,7 @@ TEST_F(Calculo, StateColumnsStandOnTheLinesOfTheCaptions)
                 ASSERT_TRUE(d.cxPageControl1->isTabVisible(d.cxPageControl1->indexOf(pagina)))
                     << grade->objectName().toStdString();
                 d.cxPageControl1->setCurrentWidget(pagina);
-                QTest::qWait(50);
+                estabiliza(d);
                 const QString onde = QStringLiteral("%1 %2x%3: ")
                                          .arg(grade->objectName())
                                          .arg(tamanho.width())
@@ -403,13 +426,13 @@ TEST_F(Calculo, StateColumnsStandOnTheLinesOfTheCaptions)
         // The payment editors stand centred on their captions, on the column of the current row;
         // a click on another column takes them along.
         d.cxPageControl1->setCurrentWidget(d.tbsICMSST);
-        QTest::qWait(50);
+        estabiliza(d);
         auto centro = [&d](QWidget* w) { return w->mapTo(&d, QPoint(0, w->height() / 2)).y(); };
         for (const char* estado : {"MS", "PR"}) {
             QFrame* f = coluna(d.dcgICMSST, QString::fromLatin1(estado));
             ASSERT_NE(f, nullptr) << estado;
             QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() / 2, 2));
-            QTest::qWait(50);
+            estabiliza(d);
             EXPECT_EQ(d.Q_ResumoIcmsST->fieldByName(QStringLiteral("uf")).asString(), QString::fromLatin1(estado));
             const std::pair<QWidget*, const char*> editores[] = {
                 {d.rcbCodigoObrigacaoSt, "   Código Obrigação"},
