@@ -3,6 +3,7 @@
 #include "Apuracao_icms_ipi.h"
 #include "ApuracaoIcmsIPI.h"
 #include "ApuracaoIcmsIPIDetalheBlocoK.h"
+#include "ApuracaoIcmsIPIDetalheApuracaoParcial.h"
 #include "Documentos_Inconsistentes_Apuracao_ICMS.h"
 #include "DataModule.h"
 #include "GlobalRoutines.h"
@@ -373,6 +374,7 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* owner) 
     });
 
     montaResumos();
+    montaDocumentos();
     ligaApuracaoParcial();
     FirstTabField = dtpDataInicial;
     resize(1100, 720);
@@ -380,6 +382,9 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* owner) 
 
 TF_ApuracaoIcmsIPIDetalhe::~TF_ApuracaoIcmsIPIDetalhe()
 {
+    // The partial-period window is bound to this window's queries: it goes before they do.
+    delete F_Parcial;
+    F_Parcial = nullptr;
     if (F_ApuracaoIcmsIPIDetalhe == this)
         F_ApuracaoIcmsIPIDetalhe = nullptr;
 }
@@ -1407,6 +1412,7 @@ void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change()
         // The adjustment codes of the documents change only while the period is open.
         const bool aberta = t[QStringLiteral("USUARIO_FECHAMENTO")].asString().isEmpty();
         (pagina == TabSheet2 ? SpdB_CreditoPresumido_Debito : SpdB_CreditoPresumido_Credito)->setEnabled(aberta);
+        habilitaColunasDocumentos(pagina == TabSheet2, aberta);
     } else if (pagina == TabApuracaoParcial) {
         Q_ApuracaoParcial->close();
         Q_ApuracaoParcial->paramByName(QStringLiteral("id_apuracao_icms_principal"))

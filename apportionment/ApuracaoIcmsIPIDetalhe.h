@@ -432,6 +432,51 @@ public:
     QWidget* DBCtrlGrid2 = nullptr;
     QWidget* DBCtrlGrid3 = nullptr;
 
+    // ---- Document review grids and item adjustment codes (DocumentosApuracao.cpp) ----
+    // Builds Q_NotaSaidaICMS/Q_NotaEntradaICMS, their grids' columns and the grid buttons.
+    void montaDocumentos();
+    // The code columns of one grid editable only while the period is open.
+    void habilitaColunasDocumentos(bool saidas, bool aberta);
+    void MarcaItensGrid(int modo, const QString& tipo);
+    void GravaCreditoPresumidoEntradas(const QString& codAjusteDoc, const QString& codAjusteApuracao,
+                                       double idItemNota, double idHistorico);
+    void GravaCreditoPresumidoSaidas(const QString& codAjusteDoc, const QString& codAjusteApuracao,
+                                     double idItemNota, double idHistorico);
+    void GravaCodAjusteDesoneradoEntradas(const QString& codAjusteDesonerado, double idItemNota);
+    void GravaCodAjusteDesoneradoSaidas(const QString& codAjusteDesonerado, double idItemNota);
+    // Numbers are kept as the database's exact values (null read as 0).
+    void BuscaDadosAlterados(double p_idnota, QString& vCodAjusteDoc, QString& vCodAjusteApuracao,
+                             QString& vCodAjusteDesoneracao, QVariant& vHistorico, QVariant& vAliquota,
+                             QVariant& vValor, QVariant& vBase);
+    int ContaItensSelecionados(const QString& tipo);
+    // The bulk change of the credit columns of the marked items (tipo "S" exits, else entries).
+    void SpdB_CreditoPresumido_DebitoClick();
+    void SpdB_CreditoPresumido_CreditoClick();
+    void abreAlteracaoCreditoPresumido(const QString& tipo);
+    // Unmarks the marked rows a grid shows, reading their codes back (credit or relief columns).
+    void atualizaItensSelecionados(bool saidas, bool credito);
+    void pesquisaHistoricoDocumento(bool saidas);
+    void btnExportaExcelClick();
+    void SpeedButton6Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton11Click();
+    void SpeedButton13Click();
+    void SpeedButton15Click();
+    std::shared_ptr<db::UpdateSql> Upd_NotasSaida;
+    std::shared_ptr<db::UpdateSql> Upd_NotasEntrada;
+    grid::DbGrid* Grd_DebitoPortariaCAT = nullptr;
+    grid::DbGrid* Grd_CreditoPortariaCAT = nullptr;
+    grid::DbGrid* Grd_DebitoPortariaC197D197 = nullptr;
+    grid::DbGrid* Grd_CreditoPortariaC197D197 = nullptr;
+    // Code values of the row being posted, before its edit.
+    QHash<QString, QVariant> m_codigosAntigos;
+    // Set while the grids' own loops change rows (not a user's code edit).
+    int m_alterandoGrade = 0;
+
     // The grey of locked editors.
     static const QColor clScrollBar;
 

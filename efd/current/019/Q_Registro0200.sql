@@ -25,7 +25,8 @@ entradas as (
   select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.codigo_produto, v.descricao,
          v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.gtin, v.registro_efd, v.cod_sit, v.geraregistroitem,
          v.situacao_nfe, v.origem, v.categoria, v.id_propriedade_rural, v.id_entidade, v.codigo_gia_dest,
-         v.codigo_municipio, v.uf_empresa, v.diferencial_aliquota_icms, v.nota_energia_eletrica
+         v.codigo_municipio, v.uf_empresa, v.diferencial_aliquota_icms, v.nota_energia_eletrica,
+         v.observacao_livro_fiscal
     from tresk_fis.v_nota_entrada_icms v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
@@ -169,6 +170,17 @@ fontes as (
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.diferencial_aliquota_icms > 0
      and coalesce(v.nota_energia_eletrica, 0) = 0
+     and exists (select 1 from tresk_fis.observacao_livro o
+                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+  union all
+  -- ... entries of electricity categories with a book text and book observations (their C197
+  -- lines come from the bill's adjustments, whatever the rate difference and the C197 switch) ...
+  select 15, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from entradas v
+   where v.registro_efd = 'C100'
+     and v.nota_energia_eletrica = 1
+     and nullif(trim(v.observacao_livro_fiscal), '') is not null
      and exists (select 1 from tresk_fis.observacao_livro o
                   where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
   union all

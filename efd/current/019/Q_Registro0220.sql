@@ -1,8 +1,9 @@
 -- The unit conversions of the items' materials, for every material at once (the run writes
 -- each item's lines from them): the units of the period's documents that differ from the
 -- material's and are conversion units of it, with their factor and bar code, and the units of
--- the documents of record 0200 that differ from the material's, without factor (1). The
--- inventory sources of record 0200 carry the material's own unit and so add none.
+-- the documents of record 0200 that differ from the material's, without factor (1), of the
+-- items that are products of the material. The inventory sources of record 0200 carry the
+-- material's own unit and so add none.
 with grupo as (
   select g.codigo_empresa
     from tresk_fis.empresa e
@@ -25,7 +26,8 @@ entradas as (
   select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.codigo_produto, v.descricao,
          v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.gtin, v.registro_efd, v.cod_sit, v.geraregistroitem,
          v.situacao_nfe, v.origem, v.categoria, v.id_propriedade_rural, v.id_entidade, v.codigo_gia_dest,
-         v.codigo_municipio, v.uf_empresa, v.diferencial_aliquota_icms, v.nota_energia_eletrica
+         v.codigo_municipio, v.uf_empresa, v.diferencial_aliquota_icms, v.nota_energia_eletrica,
+         v.observacao_livro_fiscal
     from tresk_fis.v_nota_entrada_icms v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
@@ -172,6 +174,17 @@ fontes as (
      and exists (select 1 from tresk_fis.observacao_livro o
                   where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
   union all
+  -- ... entries of electricity categories with a book text and book observations (their C197
+  -- lines come from the bill's adjustments, whatever the rate difference and the C197 switch) ...
+  select 15, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from entradas v
+   where v.registro_efd = 'C100'
+     and v.nota_energia_eletrica = 1
+     and nullif(trim(v.observacao_livro_fiscal), '') is not null
+     and exists (select 1 from tresk_fis.observacao_livro o
+                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+  union all
   -- ... exits with book observations for C197 ...
   select 10, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
          v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
@@ -224,9 +237,11 @@ conversoes as (
     left join tresk_ven.produto p on p.codigo_produto = v.codigo_produto
    where v.unidade_medida <> m.codigo_unidade_medida
   union all
+  -- only items that are products of the material: an item "M" + material adds none
   select f.codigo_material, f.unidade, null, null
     from fontes f
     join tresk_mat.material m on m.codigo_material = f.codigo_material
+    join tresk_ven.produto p on p.codigo_produto = f.cod_item and p.codigo_material = f.codigo_material
    where f.unidade <> m.codigo_unidade_medida
 )
 select '0220' reg,

@@ -377,7 +377,12 @@ TEST_F(LayoutsTest, PaymentFormWithoutEntityIsAnInconsistencyOnlyIn019)
 // no special ST debits in E210 and the ST to pay without them in E250; record 1601 from the
 // receivables movements only (zero totals without title receipts), not from the manual ones the
 // company chose; the single-phase diesel sale with its amounts as stored; and the supply entry 99001 without observation gets its fixed-text 0450 and C110
-// lines with the two documents it refers to as C113 lines (incoming before outgoing).
+// lines with the two documents it refers to as C113 lines (incoming before outgoing). In block 0:
+// the accountant's e-mail from the entity whose fourteen-digit document is the CPF; neither the
+// unit (MWH) nor the item (M8151) of the electricity NF-e 99002, which layout 018 lists only for
+// its book observations; and the packs of the paper M2001 (no product) as a conversion without
+// factor, which layout 018 gives only to items that are products. The NFC-e 5001, whose category
+// itemises its documents, gets its C170 line, which layout 018 writes for no model-65 document.
 TEST_F(LayoutsTest, Layout017DiffersFrom018InItsPoints)
 {
     // Layout 018 lists one observation in this month, the electricity bill's (code 820101), and
@@ -405,7 +410,9 @@ TEST_F(LayoutsTest, Layout017DiffersFrom018InItsPoints)
         antes9900C << QStringLiteral("|9900|") + c + u'|';
     expectOnly(18, 17,
                {{"|0000|", {{2, "018"}}, {{2, "017"}}},
-                {"|0990|", {}, {{2, mais(18, "|0990|", 1)}}},
+                {"|0100|", {{13, ""}}, {{13, "jose@contabilsilva.com.br"}}},
+                // 0450 and 0220 in, 0190 and 0200 out
+                {"|0990|", {}, {{2, mais(18, "|0990|", 2 - 2)}}},
                 // the diesel sold under single-phase taxation: the amounts as stored
                 {"|C100|1|0|201|55|00|1|4501|", {{21, "0,00"}, {22, "0,00"}, {23, "0,00"}, {24, "75,00"}},
                  {{21, "500,00"}, {22, "60,00"}, {24, "0,00"}}},
@@ -413,16 +420,27 @@ TEST_F(LayoutsTest, Layout017DiffersFrom018InItsPoints)
                 {"|C190|002|5102|12,00|", {{6, "0,00"}, {7, "0,00"}, {8, "0,00"}, {9, "75,00"}},
                  {{6, "500,00"}, {7, "60,00"}, {9, "0,00"}}},
                 {"|C500|0|1|110|06|00|1|||2604001|", {{26, ""}, {27, ""}}, {{26, "0"}, {27, "08"}}},
-                {"|C990|", {}, {{2, mais(18, "|C990|", 3 - 1)}}},
+                {"|C990|", {}, {{2, mais(18, "|C990|", 4 - 1)}}},
+                {"|9900|C170|", {}, {{3, QString::number(count9900(18, QStringLiteral("C170")) + 1)}}},
                 {"|E210|", {{8, "200,00"}, {13, "200,00"}, {15, "25,00"}}, {{15, "0,00"}}},
                 {"|E250|", {{3, "225"}}, {{3, "200"}}},
                 {"|1601|360305000104|", {{3, ""}, {4, "300"}, {5, "0"}, {6, "300"}}, {{4, "0"}, {6, "0"}}},
+                {"|9900|0190|", {}, {{3, QString::number(count9900(18, QStringLiteral("0190")) - 1)}}},
+                {"|9900|0200|", {}, {{3, QString::number(count9900(18, QStringLiteral("0200")) - 1)}}},
                 {"|9900|0450|", {{3, "1"}}, {{3, "2"}}},
-                {"|9900|9900|", {}, {{3, QString::number(count9900(18, QStringLiteral("9900")) + 2 - 1)}}},
-                {"|9990|", {}, {{2, mais(18, "|9990|", 2 - 1)}}},
-                {"|9999|", {}, {{2, mais(18, "|9999|", 6 - 2)}}}},
+                {"|9900|9900|", {}, {{3, QString::number(count9900(18, QStringLiteral("9900")) + 3 - 1)}}},
+                {"|9990|", {}, {{2, mais(18, "|9990|", 3 - 1)}}},
+                {"|9999|", {}, {{2, mais(18, "|9999|", 9 - 4)}}}},
                // the supply entry's code comes before the bill's
                {{"|0000|", {"|0450|820101|", "|0460|", "|0500|", "|0600|", "|0990|"}, {line({"0450", "810399", texto})}},
+                {"|0200|M2001|", {"|0200|"}, {line({"0220", "PC", "1", ""})}},
+                // the NFC-e 5001 itemised: 2 packs of rice for 50,00, ICMS 17% 8,50, PIS 1,65% 0,83 and
+                // COFINS 7,6% 3,80 on the whole value
+                {"|C100|1|0||65|00|1|5001|", {"|C190|"},
+                 {line({"C170", "1", "10010", "ARROZ TIPO 1 PANTANAL 5KG", "2,00000", "PC", "50,00", "0,00", "0", "000",
+                        "5102", "5102", "50,00", "17,00", "8,50", "0,00", "", "0,00", "0", "", "", "", "", "", "01",
+                        "50,00", "1,6500", "", "", "0,83", "01", "50,00", "7,6000", "", "", "3,80", "", "0,00"})}},
+                {"|9001|", {"|9900|0300|", "|9900|0400|", "|9900|0450|"}, {line({"9900", "0220", "1"})}},
                 {"|C100|0|1|109|55|00|1|99001|",
                  {"|C100|", "|C120|", "|C130|", "|C140|", "|C160|", "|C170|", "|C190|", "|C195|", "|C990|"},
                  {line({"C110", "810399", texto}), line({"C113", "0", "1", "109", "57", "1", "", "88001", "14042026", ""}),
@@ -430,7 +448,8 @@ TEST_F(LayoutsTest, Layout017DiffersFrom018InItsPoints)
                 {"|9001|", antes9900C, {line({"9900", "C110", "1"}), line({"9900", "C113", "2"})}}},
                // The entry's C197 lines follow its first C195 line only: its CAT 66 line, which layout 018
                // writes after the CAT 66 observation, is not written (the month's only C197 line).
-               {{"|C195|140011|", "|C197|SP10090719|", 1}, {"|9900|C195|", "|9900|C197|1|", 1}});
+               {{"|C195|140011|", "|C197|SP10090719|", 1}, {"|9900|C195|", "|9900|C197|1|", 1},
+                {"|0190|LT|", "|0190|MWH|", 1}, {"|0200|M2006|", "|0200|M8151|", 1}});
 }
 
 // Layout 019 writes the supply entry like layout 018: no C110 line without an observation.

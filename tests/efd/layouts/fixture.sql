@@ -116,3 +116,43 @@ update tresk_nfe.item_nota
    set tributacao_monofasica = 1, base_calculo_icms = 500.00, valor_icms = 60.00, vicmsmonoreten = 15.00
  where id_item_nota = 8103981;
 select pg_temp.fecha(810398);
+
+-- The accountant's entity of company 81 (CPF 529.982.247-25), registered with the CPF padded
+-- to fourteen digits: its digits read as a number are the CPF, but they are longer than eleven.
+insert into tresk_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf, cep, id_pais, e_mail)
+values (8150, 'José da Silva', 'F', '000.529.982.247-25', 'MS', '79002070', 1, 'jose@contabilsilva.com.br');
+
+-- Medium-voltage electricity bought by company 81 on an NF-e of an energy category with a book
+-- text (NF-e 99002 of 21/04 from the distributor 110, 2 MWh at 500,00, items not itemised): its
+-- unit MWH and its item M8151 appear nowhere else in the month.
+insert into tresk_mat.unidade_medida (codigo_unidade_medida, descricao) values ('MWH', 'Megawatt-hora');
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (8151, 'Energia elétrica em média tensão', 'M', 'MWH', 4, 17);
+insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal,
+       id_modelo_documento_efd, operacao, sub_operacao, nota_energia_eletrica, observacao_livro_fiscal,
+       efd_registro0150, efd_registro0190, efd_registro0200, efd_registro0400, efd_registro0450,
+       efd_registroc100, efd_registroc170, efd_registroc190)
+values (8150, 'Energia elétrica para industrialização', 1, 4, 'ent', 'ene', 1,
+        'Crédito de ICMS da energia elétrica consumida na industrialização', 1, 1, 1, 1, 1, 1, 0, 1);
+select pg_temp.nota(810397, 81, 0, 1, '55', '1', 99002, date '2026-04-21', 8150, 110,
+                    p_chave => '50260402113344000155550010000990021000990027');
+select pg_temp.item(810397, 8103971, 'M8151', 1253, 2, 500.00, 0, 17, false);
+select pg_temp.fecha(810397);
+insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)
+values (8140020, 810397, 'Energia elétrica consumida na industrialização');
+
+-- Paper bought by company 81 in packs (NF-e 99003 of 22/04 from the carrier 109): the material
+-- 2001 is stocked in reams, has no product and no conversion to packs.
+select pg_temp.nota(810396, 81, 0, 1, '55', '1', 99003, date '2026-04-22', 1, 109,
+                    p_chave => '50260469012386000158550010000990031000990032');
+select pg_temp.item(810396, 8103961, 'M2001', 1102, 4, 12.50, 0, 17);
+update tresk_nfe.item_nota set unidade_medida = 'PC' where id_item_nota = 8103961;
+select pg_temp.fecha(810396);
+
+-- An NFC-e of company 81 (5001 of 23/04, two packs of rice at 25,00) under a sales category
+-- whose documents are itemised.
+select pg_temp.nota(810395, 81, 1, 0, '65', '1', 5001, date '2026-04-23', 1,
+                    p_chave => '50260411222333000181650010000050011000050017');
+select pg_temp.item(810395, 8103951, '10010', 5102, 2, 25.00, 0, 17);
+select pg_temp.fecha(810395);

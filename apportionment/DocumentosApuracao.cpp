@@ -1,0 +1,676 @@
+// The document review grids of the "Débitos" and "Créditos" pages: every exit and entry item of
+// the period, its check flag, the marks for bulk work, the per-item adjustment codes written
+// into the item tables of the modules that own the invoices, and the grids' export buttons.
+#include "ApuracaoIcmsIPIDetalhe.h"
+#include "ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumido.h"
+#include "DataModule.h"
+#include "GlobalRoutines.h"
+#include "ModuleApplication.h"
+#include "SqlCatalog.h"
+#include "Startup.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "forms/GridExport.h"
+#include "forms/PesquisaGlobal.h"
+#include "grid/DataSetModel.h"
+#include "grid/DbGrid.h"
+#include "text/TextUtils.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableView>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace fiscal {
+
+namespace {
+
+QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
+QString n(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text) { return QString::fromLatin1(text); }
+
+const QString formatoRodape = QStringLiteral(",0.00;-,0.00");
+const QString formatoValor = QStringLiteral(",0.00");
+
+const QStringList camposCodigo = {QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO"),
+                                  QStringLiteral("COD_AJUSTE_PRESUMIDO_APURACAO"),
+                                  QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO"),
+                                  QStringLiteral("COD_AJUSTE_ICMS_DESONERADO")};
+// Editable while the period is open.
+const QStringList camposAbertos = {QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO"),
+                                   QStringLiteral("COD_AJUSTE_PRESUMIDO_APURACAO"),
+                                   QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO"),
+                                   QStringLiteral("DESCRICAO_HIST_CRED_PRESUMIDO"),
+                                   QStringLiteral("COD_AJUSTE_ICMS_DESONERADO")};
+
+// The queries live in an object created after the pages, so that they go after the grids
+// bound to them when the window is destroyed.
+class ConsultasDocumentos : public QObject {
+public:
+    using QObject::QObject;
+    std::unique_ptr<db::Query> saidas;
+    std::unique_ptr<db::Query> entradas;
+};
+
+struct Coluna {
+    const char* campo;
+    const char* legenda;
+    int largura = 80;
+    bool soma = false;
+};
+
+void adicionaBanda(std::vector<grid::Band>& bandas, std::vector<grid::Column>& colunas, const char* banda,
+                   const std::vector<Coluna>& itens)
+{
+    bandas.push_back(grid::Band{n(banda), 0});
+    const int indice = static_cast<int>(bandas.size()) - 1;
+    for (const Coluna& c : itens) {
+        grid::Column col;
+        col.fieldName = s(c.campo);
+        col.objectName = QStringLiteral("col_") + col.fieldName;
+        col.caption = n(c.legenda);
+        col.width = c.largura;
+        col.readOnly = true;
+        col.band = indice;
+        if (c.soma) {
+            col.footer = grid::Summary::Sum;
+            col.footerFormat = formatoRodape;
+            col.displayFormat = formatoValor;
+        }
+        colunas.push_back(col);
+    }
+}
+
+// Columns of the item grids, band by band; the exit and entry grids differ where the flags say.
+void colunasItens(grid::DbGrid* g, bool saidas)
+{
+    std::vector<grid::Band> bandas;
+    std::vector<grid::Column> colunas;
+    adicionaBanda(bandas, colunas, "", {{"SELECIONADO", "", 24}, {"MODELO", "Modelo", 50},
+                                        {"COD_SIT", "Situação", 55}, {"REGISTRO_EFD", "Bloco SPED", 70}});
+    grid::Column& marca = colunas.front();
+    marca.checkBox = true;
+    marca.readOnly = false;
+    marca.caption = QStringLiteral(" ");
+    if (saidas)
+        adicionaBanda(bandas, colunas, "Nota Fiscal de Saída",
+                      {{"ECF", "ECF", 50}, {"ESPECIE", "Espécie", 55}, {"SERIE", "Série", 45},
+                       {"DOCUMENTO", "Documento", 75}, {"DATA_EMISSAO", "Data Emissão", 80},
+                       {"DESCRICAO_CATEGORIA", "Categoria", 140}, {"COD_SIT", "Situação NFe", 70},
+                       {"FORMA_EMISSAO", "Forma Emissão", 70}, {"CODIGO_EMPRESA", "Empresa", 55}});
+    else
+        adicionaBanda(bandas, colunas, "Nota Fiscal de Entrada",
+                      {{"ESPECIE", "Espécie", 55}, {"SERIE", "Série", 45}, {"DOCUMENTO", "Documento", 75},
+                       {"DATA_EMISSAO", "Data Emissão", 80}, {"DATA_SAIDA_ENTRADA", "Data Entrada", 80},
+                       {"DESCRICAO_CATEGORIA", "Categoria", 140}, {"COD_SIT", "Situação NFe", 70},
+                       {"FORMA_EMISSAO", "Forma Emissão", 70}, {"CODIGO_EMPRESA", "Empresa", 55}});
+    std::vector<Coluna> participante = {{"CPF_CNPJ", "CNPJ", 120}, {"RG_INSCRICAO", "IE", 90},
+                                        {"NOME", "Razão Social", 180}, {"CODIGO_MUNICIPIO", "Código Município", 80},
+                                        {"UF", "UF", 30}, {"TIPO_PESSOA", "Tipo Pessoa", 50}};
+    if (saidas) {
+        participante.push_back({"SUFRAMA", "Sufarma", 70});
+        participante.push_back({"DATA_VALIDADE_SUFRAMA", "Validade", 80});
+    }
+    participante.push_back({"SIMPLES_NACIONAL", "Simples Nac.", 60});
+    if (saidas)
+        participante.push_back({"DESCRICAO_CONSUMIDOR_FINAL", "Consumidor Final", 70});
+    adicionaBanda(bandas, colunas, "Participante", participante);
+    if (!saidas)
+        adicionaBanda(bandas, colunas, "Dados Bem",
+                      {{"CODIGO_BEM_INICIAL", "Código Bem", 70}, {"ID_CATEGORIA_BEM", "Código Categoria", 70},
+                       {"CATEGORIA_BEM", "Descrição Categoria", 140}});
+    adicionaBanda(bandas, colunas, "Produto",
+                  {{"NCM", "NCM", 70}, {"CODIGO_PRODUTO", "Produto", 70}, {"DESCRICAO", "Descrição", 180},
+                   {"QUANTIDADE", "Quantidade", 70}, {"UNIDADE_MEDIDA", "Unidade", 50},
+                   {"VALOR_UNITARIO", "Unitário", 80}, {"VALOR_DESCONTO", "Desconto", 80, true},
+                   {"DESPESAS_ACESSORIAS", "Desp. Acessorias", 80, true}, {"TOTAL_ITEM", "Total Produtos", 90, true},
+                   {"VALOR_CONTABIL", "Valor Contábil", 90, true}, {"CFOP", "CFOP", 45},
+                   {"CONTA_CONTABIL", "Conta Contábil", 100}});
+    std::vector<Coluna> icms = {{"CST_ICMS", "CST", 40},
+                                {"BASE_CALCULO_ICMS", "Base Cálculo", 90, true},
+                                {"ALIQUOTA_ICMS", "Alíquota", 55},
+                                {"ALIQUOTA_REDUCAO_ICMS", "Redução", 55},
+                                {"VALOR_ICMS", "Valor Imposto", 90, true},
+                                {"VALOR_ICMS_OUTRAS", "Outras", 90, true},
+                                {"VALOR_ICMS_ISENTAS", "Isentas", 90, true}};
+    if (saidas)
+        icms.push_back({"VALOR_ESTORNO_DEBITO_INDEVIDO", "Estorno Débito Indevido", 90, true});
+    else
+        icms.push_back({"VALOR_DESONERACAO_ICMS", "Valor Desoneração", 90, true});
+    adicionaBanda(bandas, colunas, "ICMS", icms);
+    if (saidas)
+        adicionaBanda(bandas, colunas, "Desoneração ICMS",
+                      {{"BASE_CALCULO_DESONERACAO_ICMS", "Base Cálculo", 90, true},
+                       {"ALIQUOTA_DESONERACAO_ICMS", "Alíquota", 55},
+                       {"ALIQUOTA_REDUCAO_DESONERACAO", "Redução", 55},
+                       {"VALOR_DESONERACAO_ICMS", "Valor Imposto", 90, true},
+                       {"MOTIVO_DESONERACAO_ICMS", "Motivo", 50},
+                       {"COD_AJUSTE_ICMS_DESONERADO", "Código Ajuste Doc. Fiscal", 100}});
+    else
+        adicionaBanda(bandas, colunas, "Desoneração ICMS",
+                      {{"BASE_CALCULO_DESONERACAO_ICMS", "Base Cálculo", 90, true},
+                       {"ALIQ_DESONERACAO_ICMS", "Alíquota", 55},
+                       {"ALIQUOTA_REDUCAO_DESONERACAO", "Redução", 55},
+                       {"DESONERACAO_VALOR_ICMS", "Valor Imposto", 90, true},
+                       {"MOTIVO_DESONERACAO_ICMS", "Motivo", 50},
+                       {"COD_AJUSTE_ICMS_DESONERADO", "Código Ajuste Doc. Fiscal", 100}});
+    if (!saidas)
+        adicionaBanda(bandas, colunas, "Diferencial",
+                      {{"DIFERENCIAL_ALIQUOTA_ICMS", "Alíquota", 55}, {"VALOR_DIFAL", "Valor", 90, true}});
+    adicionaBanda(bandas, colunas, "IPI",
+                  {{"CST_IPI", "CST", 40}, {"BASE_CALCULO_IPI", "Base Cálculo", 90, true},
+                   {"ALIQUOTA_IPI", "Alíquota", 55}, {"VLR_IPI_ITEM", "Valor Imposto", 90, true},
+                   {"VALOR_IPI_ISENTAS", "Isentas", 90, true}, {"VALOR_IPI_OUTRAS", "Outras", 90, true}});
+    adicionaBanda(bandas, colunas, "ST",
+                  {{"BASE_CALCULO_ICMS_ST", "Base Cálculo", 90, true}, {"ALIQUOTA_ICMS_ST", "Alíquota", 55},
+                   {"ALIQUOTA_REDUCAO_ICMS_ST", "Redução", 55}, {"VALOR_ICMS_ST", "Valor Imposto", 90, true}});
+    if (saidas)
+        adicionaBanda(bandas, colunas, "DIFAL",
+                      {{"BASE_CALCULO_ICMS_UF_DESTINO", "Base Cálculo", 90, true},
+                       {"ALIQ_ICMS_INTERNA_UF_DESTINO", "Alíquota Interna", 60},
+                       {"ALIQUOTA_ICMS_INTERESTADUAL", "Alíquota ICMS", 60},
+                       {"VALOR_ICMS_INTER_UF_REM", "Valor Remetente", 90, true},
+                       {"VALOR_ICMS_INTER_UF_DESTINO", "Valor Destinatário", 90, true},
+                       {"VALOR_COMBATE_POBREZA", "Fundo Combate Pobreza", 90, true}});
+    adicionaBanda(bandas, colunas, "Crédito Presumido / Crédito Outorgado",
+                  {{"BASE_CREDITO_PRESUMIDO", "Base Cálculo", 90, true},
+                   {"ALIQUOTA_CREDITO_PRESUMIDO", "Alíquota", 55},
+                   {"VALOR_CREDITO_PRESUMIDO", "Valor", 90, true},
+                   {"COD_AJUSTE_CREDITO_PRESUMIDO", "Código Ajuste Doc. Fiscal", 100},
+                   {"COD_AJUSTE_PRESUMIDO_APURACAO", "Código Ajuste Apuração ICMS", 100},
+                   {"ID_HISTORICO_CRED_PRESUMIDO", "Histórico", 70},
+                   {"DESCRICAO_HIST_CRED_PRESUMIDO", "Descrição", 180}});
+    for (grid::Column& c : colunas)
+        if (c.fieldName == QLatin1String("VALOR_ESTORNO_DEBITO_INDEVIDO"))
+            c.readOnly = false; // typed, never stored
+    g->setColumns(colunas);
+    g->setBands(bandas);
+    g->setReadOnly(false);
+}
+
+bool temLinhas(db::Query* q) { return q && q->active() && !q->isEmpty(); }
+
+void exporta(grid::DbGrid* g, bool semTeste = false)
+{
+    if (!g)
+        return;
+    if (!semTeste && !temLinhas(g->dataSet()))
+        return;
+    ExportaGridExcel(*g);
+}
+
+// F3 in a grid's table.
+class F3Filtro : public QObject {
+public:
+    F3Filtro(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+            m_f();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+QVariant nuloComoZero(const db::Field& f) { return f.isNull() ? QVariant(0) : f.value(); }
+
+} // namespace
+
+void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
+{
+    auto* consultas = new ConsultasDocumentos(this);
+    consultas->saidas = std::make_unique<db::Query>(database(), sql("Q_NotaSaidaICMS"));
+    consultas->entradas = std::make_unique<db::Query>(database(), sql("Q_NotaEntradaICMS"));
+    Q_NotaSaidaICMS = consultas->saidas.get();
+    Q_NotaEntradaICMS = consultas->entradas.get();
+    Q_NotaSaidaICMS->objectName = QStringLiteral("Q_NotaSaidaICMS");
+    Q_NotaEntradaICMS->objectName = QStringLiteral("Q_NotaEntradaICMS");
+    Upd_NotasSaida = std::make_shared<db::UpdateSql>();
+    Upd_NotasSaida->modifySql = sql("Upd_NotasSaida_ModifySQL");
+    Upd_NotasEntrada = std::make_shared<db::UpdateSql>();
+    Upd_NotasEntrada->modifySql = sql("Upd_NotasEntrada_ModifySQL");
+    Q_NotaSaidaICMS->updateObject = Upd_NotasSaida;
+    Q_NotaEntradaICMS->updateObject = Upd_NotasEntrada;
+
+    for (bool saidas : {true, false}) {
+        db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
+        grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
+        q->cachedUpdates = true;
+        colunasItens(g, saidas);
+        g->setDataSet(q);
+        q->afterOpen = [this, saidas, g](db::Query& d) {
+            // Which reversal/relief column is shown is decided when the query opens.
+            const QString campo = saidas ? QStringLiteral("QTDE_ESTORNO_DEBITO_INDEVIDO")
+                                         : QStringLiteral("QTDE_VALOR_DESONERACAO_ICMS");
+            const QString coluna =
+                saidas ? QStringLiteral("VALOR_ESTORNO_DEBITO_INDEVIDO") : QStringLiteral("VALOR_DESONERACAO_ICMS");
+            const qint64 qtde = d.isEmpty() ? 0 : static_cast<qint64>(d[campo].asFloat());
+            const int c = g->findColumn(coluna);
+            if (c >= 0)
+                g->setColumnVisible(c, qtde > 0);
+            for (const QString& f : camposCodigo)
+                d[f].onChange = [this](db::Field&) {
+                    if (m_alterandoGrade == 0)
+                        vAtualizaCreditoPresumidoManual = true;
+                };
+            db::Query* dp = &d;
+            d[QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO")].onValidate = [this, saidas, dp](db::Field& f,
+                                                                                           const QVariant& valor) {
+                if (m_alterandoGrade > 0)
+                    return;
+                db::Query& ds = *dp;
+                db::Field& descricao = ds[QStringLiteral("DESCRICAO_HIST_CRED_PRESUMIDO")];
+                const QString texto = valor.toString().trimmed();
+                if (texto.isEmpty()) {
+                    descricao.clear();
+                    return;
+                }
+                if (ds.state() != db::DataSetState::Edit || texto == f.asString())
+                    return;
+                const QVariant achado = BuscaValor(QStringLiteral("tresk_fis.historico_icms"),
+                                                   QStringLiteral("descricao"),
+                                                   QStringLiteral("id_historico_icms"), QString(), texto);
+                if (isNullVariant(achado)) {
+                    dialogs::warning(QStringLiteral("Código Histórico ") + texto
+                                         + QStringLiteral(" inválido ou não cadastrado."),
+                                     this);
+                    descricao.clear();
+                    grid::DbGrid* gr = saidas ? cxGrid1 : cxGrid4;
+                    gr->setFocus();
+                    const int col = gr->findColumn(QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO"));
+                    if (col >= 0)
+                        gr->setCurrentColumn(col);
+                    db::abort();
+                }
+                descricao.setValue(achado);
+            };
+        };
+        q->beforePost = [this](db::Query& d) {
+            m_codigosAntigos.clear();
+            for (const QString& f : camposCodigo)
+                m_codigosAntigos.insert(f, d[f].oldValue());
+        };
+        q->afterPost = [this, saidas](db::Query& d) {
+            const QHash<QString, QVariant> antigos = m_codigosAntigos;
+            d.applyUpdates();
+            d.commitUpdates();
+            if (!vAtualizaCreditoPresumidoManual)
+                return;
+            auto mudou = [&](const QString& campo) {
+                const QVariant a = antigos.value(campo);
+                const QVariant b = d[campo].value();
+                return isNullVariant(a) != isNullVariant(b) || a.toString() != b.toString();
+            };
+            const double id = d[QStringLiteral("ID_ITEM_NOTA")].asFloat();
+            if (mudou(camposCodigo[0]) || mudou(camposCodigo[2]) || mudou(camposCodigo[1])) {
+                const QString doc = d[camposCodigo[0]].asString();
+                const QString apuracao = d[camposCodigo[1]].asString();
+                const double historico = nuloComoZero(d[camposCodigo[2]]).toDouble();
+                if (saidas)
+                    GravaCreditoPresumidoSaidas(doc, apuracao, id, historico);
+                else
+                    GravaCreditoPresumidoEntradas(doc, apuracao, id, historico);
+            }
+            if (d.active() && mudou(camposCodigo[3])) {
+                const QString desonerado = d[camposCodigo[3]].asString();
+                if (saidas)
+                    GravaCodAjusteDesoneradoSaidas(desonerado, id);
+                else
+                    GravaCodAjusteDesoneradoEntradas(desonerado, id);
+            }
+            vAtualizaCreditoPresumidoManual = false;
+        };
+
+        // F3 or a double click on "Histórico" opens the history search.
+        connect(g, &grid::DbGrid::cellDoubleClicked, this, [this, saidas, g](int, int column) {
+            if (g->columns().at(static_cast<size_t>(column)).fieldName == QLatin1String("ID_HISTORICO_CRED_PRESUMIDO"))
+                guarded(this, [this, saidas] { pesquisaHistoricoDocumento(saidas); });
+        });
+        auto* filtro = new F3Filtro(g->view(), [this, saidas, g] {
+            const int c = g->currentColumn();
+            if (c >= 0 && g->columns().at(static_cast<size_t>(c)).fieldName == QLatin1String("ID_HISTORICO_CRED_PRESUMIDO"))
+                guarded(this, [this, saidas] { pesquisaHistoricoDocumento(saidas); });
+        });
+        g->view()->installEventFilter(filtro);
+    }
+
+    auto liga = [this](const char* nome, void (TF_ApuracaoIcmsIPIDetalhe::*handler)()) {
+        if (auto* b = findChild<QToolButton*>(s(nome)))
+            connect(b, &QToolButton::clicked, this, [this, handler] { guarded(this, [this, handler] { (this->*handler)(); }); });
+    };
+    auto marca = [this](const char* nome, int modo, const char* tipo) {
+        if (auto* b = findChild<QToolButton*>(s(nome)))
+            connect(b, &QToolButton::clicked, this,
+                    [this, modo, tipo] { guarded(this, [this, modo, tipo] { MarcaItensGrid(modo, s(tipo)); }); });
+    };
+    marca("b_SelecionarTodosEtqOV", 0, "S");
+    marca("b_DesmarcarTodosEtqOv", 1, "S");
+    marca("b_InverterSelecaoEtqOV", 2, "S");
+    marca("SpeedButton3", 0, "E");
+    marca("SpeedButton4", 1, "E");
+    marca("SpeedButton5", 2, "E");
+    liga("SpdB_CreditoPresumido_Debito", &TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_DebitoClick);
+    liga("SpdB_CreditoPresumido_Credito", &TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_CreditoClick);
+    liga("btnExportaExcel", &TF_ApuracaoIcmsIPIDetalhe::btnExportaExcelClick);
+    liga("SpeedButton6", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton6Click);
+    liga("SpeedButton1", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton1Click);
+    liga("SpeedButton2", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton2Click);
+    liga("SpeedButton7", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton7Click);
+    liga("SpeedButton8", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton8Click);
+    liga("SpeedButton9", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton9Click);
+    liga("SpeedButton11", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton11Click);
+    liga("SpeedButton13", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton13Click);
+    liga("SpeedButton15", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton15Click);
+    Grd_DebitoPortariaCAT = findChild<grid::DbGrid*>(QStringLiteral("Grd_DebitoPortariaCAT"));
+    Grd_CreditoPortariaCAT = findChild<grid::DbGrid*>(QStringLiteral("Grd_CreditoPortariaCAT"));
+    Grd_DebitoPortariaC197D197 = findChild<grid::DbGrid*>(QStringLiteral("Grd_DebitoPortariaC197D197"));
+    Grd_CreditoPortariaC197D197 = findChild<grid::DbGrid*>(QStringLiteral("Grd_CreditoPortariaC197D197"));
+    habilitaColunasDocumentos(true, false);
+    habilitaColunasDocumentos(false, false);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::habilitaColunasDocumentos(bool saidas, bool aberta)
+{
+    grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
+    std::vector<grid::Column> colunas = g->columns();
+    for (grid::Column& c : colunas)
+        if (camposAbertos.contains(c.fieldName))
+            c.readOnly = !aberta;
+    std::vector<bool> visiveis;
+    for (int i = 0; i < g->columnCount(); ++i)
+        visiveis.push_back(g->column(i).visible);
+    g->setColumns(colunas);
+    for (int i = 0; i < g->columnCount(); ++i)
+        g->setColumnVisible(i, visiveis[static_cast<size_t>(i)]);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
+{
+    const bool saidas = tipo == QLatin1String("S");
+    db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
+    grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
+    if (!q || !q->active())
+        return;
+    q->first();
+    vAtualizaCreditoPresumidoManual = false;
+    const int total = g->rowCount();
+    pnlAguarde->move(pnlAguarde->x(), 203);
+    lblTotal->setText(QString::number(total));
+    lblAtual->setText(QStringLiteral("0"));
+    prgRegistros->setRange(0, total);
+    prgRegistros->setValue(0);
+    pnlAguarde->show();
+    pnlAguarde->raise();
+    ++m_alterandoGrade;
+    struct Fim {
+        TF_ApuracaoIcmsIPIDetalhe* w;
+        ~Fim()
+        {
+            --w->m_alterandoGrade;
+            w->pnlAguarde->hide();
+        }
+    } fim{this};
+    const QString sel = QStringLiteral("SELECIONADO");
+    const QString conf = QStringLiteral("CONFERIDO_ICMS");
+    for (int linha = 0; linha < total; ++linha) {
+        lblAtual->setText(QString::number(linha + 1));
+        g->model()->moveTo(linha);
+        const double atual = (*q)[sel].asFloat();
+        int novo = -1;
+        if (modo == 0 && atual == 0)
+            novo = 1;
+        else if (modo == 1 && atual == 1)
+            novo = 0;
+        else if (modo == 2)
+            novo = atual != 0 ? 0 : 1;
+        if (novo >= 0) {
+            q->edit();
+            (*q)[sel].setAsInteger(novo);
+            (*q)[conf].setAsInteger(novo);
+            q->post();
+        }
+        prgRegistros->setValue(linha + 1);
+        QCoreApplication::processEvents();
+    }
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::BuscaDadosAlterados(double p_idnota, QString& vCodAjusteDoc,
+                                                    QString& vCodAjusteApuracao, QString& vCodAjusteDesoneracao,
+                                                    QVariant& vHistorico, QVariant& vAliquota, QVariant& vValor,
+                                                    QVariant& vBase)
+{
+    if (!(p_idnota > 0))
+        return;
+    db::Query q(database(), sql("BuscaDadosAlterados"));
+    q.paramByName(QStringLiteral("id_item_nota")).setAsFloat(p_idnota);
+    q.open();
+    if (q.isEmpty())
+        return;
+    vCodAjusteDoc = q[QStringLiteral("cod_ajuste_credito_presumido")].asString();
+    vCodAjusteApuracao = q[QStringLiteral("cod_ajuste_presumido_apuracao")].asString();
+    vCodAjusteDesoneracao = q[QStringLiteral("cod_ajuste_icms_desonerado")].asString();
+    vHistorico = q[QStringLiteral("id_historico_cred_presumido")].value();
+    vAliquota = q[QStringLiteral("aliquota_credito_presumido")].value();
+    vValor = q[QStringLiteral("valor_credito_presumido")].value();
+    vBase = q[QStringLiteral("base_credito_presumido")].value();
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas, bool credito)
+{
+    db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
+    grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
+    if (!q || !q->active() || q->isEmpty())
+        return;
+    const QVariant lembrado = (*q)[QStringLiteral("ID_ITEM_NOTA")].value();
+    g->view()->setUpdatesEnabled(false);
+    struct Liga {
+        grid::DbGrid* g;
+        ~Liga() { g->view()->setUpdatesEnabled(true); }
+    } liga{g};
+    const QString sel = QStringLiteral("SELECIONADO");
+    for (int linha = 0; linha < g->rowCount(); ++linha) {
+        const int dado = g->model()->dataRow(linha);
+        if (dado < 0)
+            continue;
+        db::Field& fSel = (*q)[sel];
+        const db::Cell& c = q->cellAt(dado, fSel.index());
+        if (!c || QString::fromUtf8(*c).toDouble() != 1)
+            continue;
+        const QVariant id = q->cellAt(dado, (*q)[QStringLiteral("ID_ITEM_NOTA")].index())
+                                ? QVariant(QString::fromUtf8(*q->cellAt(dado, (*q)[QStringLiteral("ID_ITEM_NOTA")].index())))
+                                : QVariant();
+        QString doc, apuracao, desonerado;
+        QVariant historico = 0, aliquota = 0, valor = 0, base = 0;
+        BuscaDadosAlterados(id.toDouble(), doc, apuracao, desonerado, historico, aliquota, valor, base);
+        if (!q->locate(QStringLiteral("ID_ITEM_NOTA"), id))
+            continue;
+        q->edit();
+        (*q)[sel].setAsInteger(0);
+        ++m_alterandoGrade;
+        try {
+            if (credito) {
+                (*q)[QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO")].setValue(doc.isEmpty() ? QVariant() : QVariant(doc));
+                (*q)[QStringLiteral("COD_AJUSTE_PRESUMIDO_APURACAO")].setValue(apuracao.isEmpty() ? QVariant()
+                                                                                                   : QVariant(apuracao));
+                (*q)[QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO")].setValue(historico);
+                (*q)[QStringLiteral("ALIQUOTA_CREDITO_PRESUMIDO")].setValue(aliquota);
+                (*q)[QStringLiteral("VALOR_CREDITO_PRESUMIDO")].setValue(valor);
+                (*q)[QStringLiteral("BASE_CREDITO_PRESUMIDO")].setValue(base);
+                QVariant descricao = QString();
+                if (historico.toDouble() > 0)
+                    descricao = BuscaValor(QStringLiteral("tresk_fis.historico_icms"), QStringLiteral("descricao"),
+                                           QStringLiteral("id_historico_icms"), QString(), historico);
+                (*q)[QStringLiteral("DESCRICAO_HIST_CRED_PRESUMIDO")].setValue(descricao);
+            } else {
+                (*q)[QStringLiteral("COD_AJUSTE_ICMS_DESONERADO")].setValue(desonerado.isEmpty() ? QVariant()
+                                                                                                : QVariant(desonerado));
+            }
+        } catch (...) {
+            --m_alterandoGrade;
+            throw;
+        }
+        --m_alterandoGrade;
+        q->post();
+    }
+    if (g->rowCount() > 1 && !isNullVariant(lembrado))
+        q->locate(QStringLiteral("ID_ITEM_NOTA"), lembrado);
+}
+
+namespace {
+
+void executa(const char* arquivo, const QVariantMap& valores)
+{
+    db::Query q(database(), sql(arquivo));
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        q.paramByName(it.key()).setValue(it.value());
+    q.execSql();
+}
+
+QVariantMap valoresCredito(const QString& doc, const QString& apuracao, double idItemNota, double idHistorico)
+{
+    QVariantMap v;
+    v.insert(QStringLiteral("cod_ajuste_credito_presumido"), doc.isEmpty() ? QVariant() : QVariant(doc));
+    v.insert(QStringLiteral("cod_ajuste_presumido_apuracao"), apuracao.isEmpty() ? QVariant() : QVariant(apuracao));
+    v.insert(QStringLiteral("id_historico_cred_presumido"),
+             QString::number(idHistorico, 'f', 0) == QLatin1String("0") ? QVariant() : QVariant(idHistorico));
+    v.insert(QStringLiteral("id_item_nota"), idItemNota);
+    return v;
+}
+
+QVariantMap valoresDesonerado(const QString& codigo, double idItemNota)
+{
+    QVariantMap v;
+    v.insert(QStringLiteral("cod_ajuste_icms_desonerado"), codigo.isEmpty() ? QVariant() : QVariant(codigo));
+    v.insert(QStringLiteral("id_item_nota"), idItemNota);
+    return v;
+}
+
+} // namespace
+
+void TF_ApuracaoIcmsIPIDetalhe::GravaCreditoPresumidoEntradas(const QString& codAjusteDoc,
+                                                              const QString& codAjusteApuracao, double idItemNota,
+                                                              double idHistorico)
+{
+    executa("GravaCreditoPresumidoEntradas", valoresCredito(codAjusteDoc, codAjusteApuracao, idItemNota, idHistorico));
+    atualizaItensSelecionados(false, true);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::GravaCreditoPresumidoSaidas(const QString& codAjusteDoc,
+                                                            const QString& codAjusteApuracao, double idItemNota,
+                                                            double idHistorico)
+{
+    const QVariantMap v = valoresCredito(codAjusteDoc, codAjusteApuracao, idItemNota, idHistorico);
+    executa("GravaCreditoPresumidoSaidasProduto", v);
+    executa("GravaCreditoPresumidoSaidasServico", v);
+    atualizaItensSelecionados(true, true);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::GravaCodAjusteDesoneradoEntradas(const QString& codAjusteDesonerado,
+                                                                 double idItemNota)
+{
+    executa("GravaCodAjusteDesoneradoEntradas", valoresDesonerado(codAjusteDesonerado, idItemNota));
+    atualizaItensSelecionados(false, false);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::GravaCodAjusteDesoneradoSaidas(const QString& codAjusteDesonerado,
+                                                               double idItemNota)
+{
+    const QVariantMap v = valoresDesonerado(codAjusteDesonerado, idItemNota);
+    executa("GravaCodAjusteDesoneradoSaidasProduto", v);
+    executa("GravaCodAjusteDesoneradoSaidasServico", v);
+    atualizaItensSelecionados(true, false);
+}
+
+int TF_ApuracaoIcmsIPIDetalhe::ContaItensSelecionados(const QString& tipo)
+{
+    const bool saidas = tipo == QLatin1String("S");
+    db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
+    grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
+    LimpaClausulaIn(99);
+    if (!q || !q->active())
+        return 0;
+    const int sel = (*q)[QStringLiteral("SELECIONADO")].index();
+    const int id = (*q)[QStringLiteral("ID_ITEM_NOTA")].index();
+    int total = 0;
+    for (int linha = 0; linha < g->rowCount(); ++linha) {
+        const int dado = g->model()->dataRow(linha);
+        if (dado < 0)
+            continue;
+        const db::Cell& c = q->cellAt(dado, sel);
+        if (!c || QString::fromUtf8(*c).toDouble() != 1)
+            continue;
+        InsereClausulaIn(99, QString::fromUtf8(*q->cellAt(dado, id)).toDouble());
+        ++total;
+    }
+    return total;
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::pesquisaHistoricoDocumento(bool saidas)
+{
+    db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
+    grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
+    if (!temLinhas(q) || !lista()[QStringLiteral("USUARIO_FECHAMENTO")].asString().isEmpty())
+        return;
+    const QVariant escolhido = F_PesquisaGlobal5->Open(sql("PesquisaHistoricoCredPresumido"), 1, 2, 1, pgWordSearch);
+    if (isNullVariant(escolhido))
+        return;
+    if (q->state() != db::DataSetState::Edit)
+        q->edit();
+    ++m_alterandoGrade;
+    struct Fim {
+        int& n;
+        ~Fim() { --n; }
+    } fim{m_alterandoGrade};
+    (*q)[QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO")].setValue(escolhido);
+    vAtualizaCreditoPresumidoManual = true;
+    (*q)[QStringLiteral("DESCRICAO_HIST_CRED_PRESUMIDO")].setValue(
+        BuscaValor(QStringLiteral("tresk_fis.historico_icms"), QStringLiteral("descricao"),
+                   QStringLiteral("id_historico_icms"), QString(), escolhido));
+    g->setFocus();
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_DebitoClick() { abreAlteracaoCreditoPresumido(QStringLiteral("S")); }
+void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_CreditoClick() { abreAlteracaoCreditoPresumido(QStringLiteral("E")); }
+
+void TF_ApuracaoIcmsIPIDetalhe::abreAlteracaoCreditoPresumido(const QString& tipo)
+{
+    if (ContaItensSelecionados(tipo) == 0) {
+        dialogs::warning(tipo == QLatin1String("S") ? QStringLiteral("Não foi selecionado Notas Saídas.")
+                                                    : QStringLiteral("Não foi selecionado Notas Entradas."),
+                         this);
+        db::abort();
+    }
+    // The posts of the refresh that follows write no item codes of their own.
+    vAtualizaCreditoPresumidoManual = false;
+    std::unique_ptr<TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito> janela(
+        new TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito(this));
+    F_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito = janela.get();
+    janela->V_TipoNota = tipo;
+    janela->exec();
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::btnExportaExcelClick() { exporta(cxGrid1); }
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton6Click() { exporta(cxGrid4); }
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton2Click() { exporta(cxGrid3); }
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton1Click() { exporta(cxGrid2); }
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton7Click() { exporta(cxGrid5); }
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton8Click() { exporta(cxGrid6); }
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton9Click() { exporta(Grd_DebitoPortariaC197D197); }
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton13Click() { exporta(Grd_CreditoPortariaC197D197); }
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton11Click() { exporta(Grd_CreditoPortariaCAT); }
+void TF_ApuracaoIcmsIPIDetalhe::SpeedButton15Click() { exporta(Grd_DebitoPortariaCAT, true); }
+
+} // namespace fiscal

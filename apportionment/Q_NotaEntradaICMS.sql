@@ -1,0 +1,46 @@
+select 0 as selecionado,
+       coalesce(v.conferido_icms, 0) as conferido_icms,
+       v.id_item_nota, v.id_nota_fiscal, v.sequencial_nota,
+       v.modelo, v.cod_sit, v.registro_efd,
+       v.especie, v.serie, v.documento, v.data_emissao, v.data_saida_entrada, v.descricao_categoria,
+       v.situacao_nfe, v.forma_emissao, v.codigo_empresa,
+       v.cpf_cnpj, v.rg_inscricao, v.nome, v.codigo_municipio, v.uf, v.tipo_pessoa,
+       case when v.simples_nacional = 1 then 'Sim' else 'Não' end as simples_nacional,
+       ie.codigo_bem_inicial, ie.id_categoria_bem, cb.descricao as categoria_bem,
+       v.ncm, v.codigo_produto, v.descricao, v.quantidade, v.unidade_medida, v.valor_unitario,
+       v.valor_desconto, v.despesas_acessorias, v.total_item, v.valor_contabil, v.cfop,
+       substr(tresk_fis.conta_contabil_item(v.sequencial_nota, v.codigo_material), 1, 100) as conta_contabil,
+       v.cst_icms, v.base_calculo_icms, v.aliquota_icms, v.aliquota_reducao_icms, v.valor_icms,
+       v.valor_icms_outras, v.valor_icms_isentas, v.valor_desoneracao_icms,
+       sum(v.valor_desoneracao_icms) over () as qtde_valor_desoneracao_icms,
+       v.base_calculo_desoneracao_icms, v.aliq_desoneracao_icms, v.aliquota_reducao_desoneracao,
+       v.desoneracao_valor_icms, v.motivo_desoneracao_icms, v.cod_ajuste_icms_desonerado,
+       v.diferencial_aliquota_icms, v.valor_difal,
+       (select sum(d.valor)
+          from (select round(sum(x.valor_difal), 2) as valor
+                  from tresk_fis.v_nota_entrada_icms x
+                 where x.data_saida_entrada between :DataInicial and :DataFinal
+                   and x.codigo_empresa in (select e2.codigo_empresa
+                                              from tresk_fis.empresa e1
+                                              join tresk_fis.empresa e2
+                                                on trim(e2.cgc) = trim(e1.cgc)
+                                               and trim(e2.inscricao_estadual) = trim(e1.inscricao_estadual)
+                                             where e1.codigo_empresa = :CodigoEmpresa)
+                 group by x.id_nota_fiscal) d) as total_valor_difal,
+       v.cst_ipi, v.base_calculo_ipi, v.aliquota_ipi, v.vlr_ipi_item, v.valor_ipi_isentas, v.valor_ipi_outras,
+       v.base_calculo_icms_st, v.aliquota_icms_st, v.aliquota_reducao_icms_st, v.valor_icms_st,
+       coalesce(v.base_credito_presumido, 0) as base_credito_presumido,
+       coalesce(v.aliquota_credito_presumido, 0) as aliquota_credito_presumido,
+       coalesce(v.valor_credito_presumido, 0) as valor_credito_presumido,
+       v.cod_ajuste_credito_presumido, v.cod_ajuste_presumido_apuracao,
+       v.id_historico_cred_presumido::varchar as id_historico_cred_presumido, v.descricao_hist_cred_presumido
+  from tresk_fis.v_nota_entrada_icms v
+  left join tresk_mat.item_entrada ie on ie.id_item_nota = v.id_item_nota
+  left join tresk_fis.categoria cb on cb.id_categoria = ie.id_categoria_bem
+ where v.data_saida_entrada between :DataInicial and :DataFinal
+   and v.codigo_empresa in (select e2.codigo_empresa
+                              from tresk_fis.empresa e1
+                              join tresk_fis.empresa e2
+                                on trim(e2.cgc) = trim(e1.cgc)
+                               and trim(e2.inscricao_estadual) = trim(e1.inscricao_estadual)
+                             where e1.codigo_empresa = :CodigoEmpresa)

@@ -1,0 +1,52 @@
+select 0 as selecionado,
+       coalesce(v.conferido_icms, 0) as conferido_icms,
+       v.id_item_nota, v.id_nota_fiscal, v.sequencial_nota,
+       v.modelo, v.cod_sit, v.registro_efd,
+       (select p.codigo_pdv
+          from tresk_mat.nota_saida ns
+          join tresk_fin.pdv p
+            on p.sequencial_pdv = coalesce(ns.sequencial_pdv,
+                 (select min(rz.sequencial_pdv)
+                    from tresk_fis.reducao_z rz
+                    join tresk_fin.pdv pz on pz.sequencial_pdv = rz.sequencial_pdv
+                   where pz.serie_nota = ns.serie
+                     and rz.data = ns.data_emissao))
+         where ns.sequencial_nota_saida = v.sequencial_nota) as ecf,
+       v.especie, v.serie, v.documento, v.data_emissao, v.descricao_categoria, v.situacao_nfe,
+       v.forma_emissao, v.codigo_empresa,
+       v.cpf_cnpj, v.rg_inscricao, v.nome, v.codigo_municipio, v.uf, v.tipo_pessoa,
+       v.suframa, v.data_validade_suframa,
+       case when v.simples_nacional = 1 then 'Sim' else 'Não' end as simples_nacional,
+       v.descricao_consumidor_final,
+       v.ncm, v.codigo_produto, v.descricao, v.quantidade, v.unidade_medida, v.valor_unitario,
+       v.valor_desconto, v.despesas_acessorias, v.total_item, v.valor_contabil, v.cfop,
+       (select max(cc.conta)
+          from tresk_fis.conta_contabil cc
+         where cc.classificacao = v.cod_cta_item
+           and (cc.codigo_empresa = :CodigoEmpresa
+                or cc.codigo_empresa in (select f.codigo_empresa from tresk_fis.filial f
+                                          where f.codigo_empresa_filial = :CodigoEmpresa))) as conta_contabil,
+       v.cst_icms, v.base_calculo_icms, v.aliquota_icms, v.aliquota_reducao_icms, v.valor_icms,
+       v.valor_icms_outras, v.valor_icms_isentas,
+       coalesce(v.gera_estorno_debito_indevido, 0) as gera_estorno_debito_indevido,
+       coalesce(v.valor_estorno_debito_indevido, 0) as valor_estorno_debito_indevido,
+       sum(coalesce(v.gera_estorno_debito_indevido, 0)) over () as qtde_estorno_debito_indevido,
+       v.base_calculo_desoneracao_icms, v.aliquota_desoneracao_icms, v.aliquota_reducao_desoneracao,
+       v.valor_desoneracao_icms, v.motivo_desoneracao_icms, v.cod_ajuste_icms_desonerado,
+       v.cst_ipi, v.base_calculo_ipi, v.aliquota_ipi, v.vlr_ipi_item, v.valor_ipi_isentas, v.valor_ipi_outras,
+       v.base_calculo_icms_st, v.aliquota_icms_st, v.aliquota_reducao_icms_st, v.valor_icms_st,
+       v.base_calculo_icms_uf_destino, v.aliq_icms_interna_uf_destino, v.aliquota_icms_interestadual,
+       v.valor_icms_inter_uf_rem, v.valor_icms_inter_uf_destino, v.valor_combate_pobreza,
+       coalesce(v.base_credito_presumido, 0) as base_credito_presumido,
+       coalesce(v.aliquota_credito_presumido, 0) as aliquota_credito_presumido,
+       coalesce(v.valor_credito_presumido, 0) as valor_credito_presumido,
+       v.cod_ajuste_credito_presumido, v.cod_ajuste_presumido_apuracao,
+       v.id_historico_cred_presumido::varchar as id_historico_cred_presumido, v.descricao_hist_cred_presumido
+  from tresk_fis.v_nota_saida_icms v
+ where v.data_emissao between :DataInicial and :DataFinal
+   and v.codigo_empresa in (select e2.codigo_empresa
+                              from tresk_fis.empresa e1
+                              join tresk_fis.empresa e2
+                                on trim(e2.cgc) = trim(e1.cgc)
+                               and trim(e2.inscricao_estadual) = trim(e1.inscricao_estadual)
+                             where e1.codigo_empresa = :CodigoEmpresa)

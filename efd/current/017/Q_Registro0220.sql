@@ -1,0 +1,237 @@
+-- The unit conversions of the items' materials, for every material at once: the units of the
+-- period's documents that differ from the material's and are conversion units of it, with
+-- their factor and bar code, and the units of the documents of record 0200 that differ from
+-- the material's, without factor (1), whether or not the document's item has a product.
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa g
+      on g.codigo_empresa = e.codigo_empresa
+      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
+   where e.codigo_empresa = :codigo_empresa
+),
+bens as (
+  select b.sequencial_item_entrada
+    from tresk_fis.bem b
+   where b.codigo_empresa in (select codigo_empresa from grupo)
+     and exists (select 1
+                   from tresk_fis.conta_corrente_ciap c
+                  where c.id_bem = b.id_bem
+                    and c.data_referencia between :data_inicial and :data_final)
+),
+entradas as (
+  -- only the columns the sources read: the view's other columns cost per row
+  select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.codigo_produto, v.descricao,
+         v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.gtin, v.registro_efd, v.cod_sit, v.geraregistroitem,
+         v.situacao_nfe, v.origem, v.categoria, v.id_propriedade_rural, v.id_entidade, v.codigo_gia_dest,
+         v.codigo_municipio, v.uf_empresa, v.diferencial_aliquota_icms, v.nota_energia_eletrica
+    from tresk_fis.v_nota_entrada_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_saida_entrada between :data_inicial and :data_final
+),
+saidas as (
+  select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.codigo_produto, v.descricao,
+         v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.gtin, v.registro_efd, v.cod_sit, v.geraregistroitem,
+         v.situacao_nfe, v.categoria, v.sequencial_nota_saida, v.uf_empresa
+    from tresk_fis.v_nota_saida_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao between :data_inicial and :data_final
+),
+-- The DIPAM code of a category in the book parameters of the document's company.
+dipam as (
+  select l.codigo_empresa, d.sequencial_categoria_entrada, d.sequencial_categoria_pedido, d.codigo_ipm
+    from tresk_fis.parametro_dipam d
+    join tresk_fis.parametro_livros l on l.id_parametro_livro = d.id_parametro_livro
+),
+-- Producer entries with a GIA city code, with the farmer's person type ('J' without a farmer row).
+produtores as (
+  select v.*, coalesce(pc.tipo_pessoa, 'J') tipo_pecuarista
+    from entradas v
+    left join tresk_pec.propriedade_rural r on r.id_propriedade_rural = v.id_propriedade_rural
+    left join tresk_fin.cep ce on ce.cep = r.cep
+    left join tresk_fin.cidade c on c.id_cidade = ce.codigo_cidade
+    left join lateral (select p.tipo_pessoa
+                         from tresk_pec.pecuarista p
+                        where p.id_entidade = v.id_entidade
+                        order by p.id_pecuarista
+                        limit 1) pc on true
+   where v.situacao_nfe not in ('C', 'G')
+     and coalesce(c.codigo_gia, v.codigo_gia_dest) is not null
+),
+fontes as (
+  -- producer entries of the items of key 10 whose category has no DIPAM code
+  select 1 selecao, v.id_nota_fiscal ordem, v.id_item_nota item, v.codigo_material,
+         coalesce(v.codigo_produto, 'M' || v.codigo_material) cod_item,
+         v.descricao, v.unidade_medida unidade, v.ncm, v.aliquota_icms aliquota, v.cest
+    from produtores v
+   where v.origem = 'FE'
+     and v.tipo_pecuarista <> 'A'
+     and v.codigo_produto in (select trim(k.caracter) from tresk.clausula_in k where k.chave = 10)
+     and not exists (select 1 from dipam d
+                      where d.codigo_empresa = v.codigo_empresa
+                        and d.sequencial_categoria_entrada = v.categoria
+                        and d.codigo_ipm is not null)
+  union all
+  -- entries (an item of a livestock species is its receiving material)
+  select 2, v.id_nota_fiscal, v.id_item_nota, coalesce(eg.codigo_material_recebimento, v.codigo_material),
+         coalesce(v.codigo_produto, 'M' || coalesce(eg.codigo_material_recebimento, v.codigo_material)),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from entradas v
+    left join tresk_pec.item_especie_nota ien on ien.id_item_nota = v.id_item_nota
+    left join tresk_pec.especie_gado eg on eg.id_especie_gado = ien.id_especie_gado
+   where v.registro_efd in ('C100', 'C400', 'C500', 'D500')
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.geraregistroitem = 1
+  union all
+  -- exits
+  select 3, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from saidas v
+   where v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.geraregistroitem = 1
+  union all
+  -- record 1400: producer and supply entries of the state
+  select 4, v.id_nota_fiscal, v.id_item_nota, v.codigo_material,
+         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from produtores v
+    left join lateral (select min(d.codigo_ipm) codigo_ipm
+                         from dipam d
+                        where d.codigo_empresa = v.codigo_empresa
+                          and d.sequencial_categoria_entrada = v.categoria) d on true
+   where :gera_bloco_1400 = 1
+     and v.origem in ('FE', 'ES')
+     and v.tipo_pecuarista not in ('A', 'C')
+     and v.codigo_municipio in (select c.codigo_municipio_ibge from tresk_fin.cidade c where c.uf = v.uf_empresa)
+  union all
+  -- record 1400: CT-e exits whose service starts in the company's state
+  select 5, v.id_nota_fiscal, v.id_item_nota, v.codigo_material,
+         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from saidas v
+    join tresk_fis.cte t on t.sequencial_nota_saida = v.sequencial_nota_saida
+    join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
+    left join lateral (select min(d.codigo_ipm) codigo_ipm
+                         from dipam d
+                        where d.codigo_empresa = v.codigo_empresa
+                          and d.sequencial_categoria_pedido = v.categoria) d on true
+   where :gera_bloco_1400 = 1
+     and v.registro_efd = 'D100'
+     and v.situacao_nfe not in ('C', 'G')
+     and coalesce(t.situacao, 'A') not in ('C', 'G')
+     and c.uf = v.uf_empresa
+  union all
+  -- record 1400: freight exits collected in the company's state
+  select 6, v.id_nota_fiscal, v.id_item_nota, v.codigo_material,
+         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from saidas v
+    join tresk_pec.frete_ctrc fr on fr.sequencial_nota_saida_frete = v.sequencial_nota_saida
+    join tresk_fin.cidade c on c.id_cidade = fr.id_cidade_coleta
+    left join lateral (select min(d.codigo_ipm) codigo_ipm
+                         from dipam d
+                        where d.codigo_empresa = v.codigo_empresa
+                          and d.sequencial_categoria_pedido = v.categoria) d on true
+   where :gera_bloco_1400 = 1
+     and v.registro_efd = 'D100'
+     and v.geraregistroitem = 1
+     and v.situacao_nfe not in ('C', 'G')
+     and c.uf = v.uf_empresa
+  union all
+  -- record 1105: the exits of the export invoices of the period
+  select 7, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from tresk_fis.v_nota_saida_icms v
+    join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
+    join tresk_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido and p.situacao = 'F'
+    join tresk_ven.container co on co.sequencial_pedido = p.sequencial_pedido
+    join tresk_ven.invoice i on i.id_invoice = co.id_invoice
+    join tresk_fis.apuracao_icms a on a.id_apuracao_icms = :id_apuracao_icms
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and ((a.utiliza_data_averbacao_1100 = 0 and i.data_bl between :data_inicial and :data_final)
+          or (a.utiliza_data_averbacao_1100 = 1 and i.data_averbacao_sd between :data_inicial and :data_final))
+  union all
+  -- entries of the CIAP assets
+  select 8, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from tresk_fis.v_nota_entrada_icms v
+   where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
+  union all
+  -- entries with book observations for C197 (rate difference, every category) ...
+  select 9, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from entradas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+   where e.gerar_registro_c197 = 1
+     and v.registro_efd = 'C100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.diferencial_aliquota_icms > 0
+     and exists (select 1 from tresk_fis.observacao_livro o
+                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+  union all
+  -- ... exits with book observations for C197 ...
+  select 10, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from saidas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+   where e.gerar_registro_c197 = 1
+     and v.registro_efd = 'C100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and exists (select 1 from tresk_fis.observacao_livro o
+                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+  union all
+  -- ... and entries and exits with book observations for D197
+  select 11, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from entradas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+   where e.gerar_registro_d197 = 1
+     and v.registro_efd = 'D100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and exists (select 1 from tresk_fis.observacao_livro o
+                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+  union all
+  select 12, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from saidas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+   where e.gerar_registro_d197 = 1
+     and v.registro_efd = 'D100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and exists (select 1 from tresk_fis.observacao_livro o
+                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+),
+conversoes as (
+  select v.codigo_material, v.unidade_medida unidade, cu.fator_conversao fator,
+         case when v.gtin is not null and v.gtin <> 'SEM GTIN' then v.gtin
+              when coalesce(m.padrao_codigo_barra, ' ') <> 'UI' then p.codigo_barra
+         end codigo_barras
+    from (select x.codigo_material, x.unidade_medida, x.gtin, x.codigo_produto
+            from entradas x
+           where x.cod_sit not in ('02', '03', '04', '05')
+             and x.geraregistroitem = 1
+          union all
+          select x.codigo_material, x.unidade_medida, x.gtin, x.codigo_produto
+            from saidas x
+           where x.cod_sit not in ('02', '03', '04', '05')
+             and x.geraregistroitem = 1) v
+    join tresk_mat.material m on m.codigo_material = v.codigo_material
+    join tresk_mat.conversao_unidade cu
+      on cu.codigo_material = v.codigo_material and cu.codigo_unidade_medida = v.unidade_medida
+    left join tresk_ven.produto p on p.codigo_produto = v.codigo_produto
+   where v.unidade_medida <> m.codigo_unidade_medida
+  union all
+  select f.codigo_material, f.unidade, null, null
+    from fontes f
+    join tresk_mat.material m on m.codigo_material = f.codigo_material
+   where f.unidade <> m.codigo_unidade_medida
+)
+select '0220' reg,
+       c.unidade unid_conv,
+       coalesce(max(c.fator), 1) fat_conv,
+       coalesce(max(c.codigo_barras), ' ') codigo_barras,
+       c.codigo_material
+  from conversoes c
+ group by c.codigo_material, c.unidade
+ order by c.codigo_material, c.unidade collate "C"

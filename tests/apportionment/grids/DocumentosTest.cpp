@@ -1,0 +1,537 @@
+// The document review grids of the period detail window on the demo month of company 3
+// (March 2025: exits 3001-3012, entries 3101-3108), against what the database holds.
+#include "../windows/WindowsFixture.h"
+
+#include "apportionment/ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumido.h"
+#include "forms/PesquisaGlobal.h"
+#include "grid/DataSetModel.h"
+#include "grid/DbGrid.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+using fiscal::TF_ApuracaoIcmsIPIDetalhe;
+using janelastest::Janelas;
+
+class Grades : public Janelas {
+protected:
+    void SetUp() override
+    {
+        Janelas::SetUp();
+        if (!host)
+            return;
+        reiniciaItens();
+    }
+    void TearDown() override
+    {
+        if (host)
+            reiniciaItens();
+        Janelas::TearDown();
+    }
+    // The demo items of the month as the demo leaves them: no codes, nothing checked.
+    static void reiniciaItens()
+    {
+        const QString itens = QStringLiteral(
+            "(select i.id_item_nota from tresk_nfe.item_nota i join tresk_nfe.nota_fiscal n "
+            "on n.id_nota_fiscal = i.id_nota_fiscal where n.codigo_empresa = 3)");
+        QString sql;
+        for (const char* t : {"tresk_mat.item_entrada", "tresk_ven.item_saida_produto", "tresk_mat.item_nota_servico"})
+            sql += QStringLiteral("update %1 set cod_ajuste_credito_presumido = null, id_historico_cred_presumido = "
+                                  "null, cod_ajuste_presumido_apuracao = null, cod_ajuste_icms_desonerado = null "
+                                  "where id_item_nota in %2; ")
+                       .arg(QLatin1String(t), itens);
+        sql += QStringLiteral("update tresk_nfe.item_nota set conferido_icms = 0, usuario_conferido_icms = null, "
+                              "data_conferido_icms = null, cod_ajuste_credito_presumido = null, "
+                              "cod_ajuste_presumido_apuracao = null, id_historico_cred_presumido = null, "
+                              "aliquota_credito_presumido = null, valor_credito_presumido = null, "
+                              "base_credito_presumido = null, cod_ajuste_icms_desonerado = null, "
+                              "gera_estorno_debito_indevido = null where id_item_nota in %1")
+                   .arg(itens);
+        fiscaltest::adminExec(sql);
+    }
+
+    // Runs f on the detail window of a period of company 3 in March 2025 (open unless said).
+    void naGrade(std::function<void(TF_ApuracaoIcmsIPIDetalhe&)> f, bool fechado = false,
+                 const QDate& inicio = QDate(2025, 3, 1))
+    {
+        periodoDoMes(9001, 3, inicio);
+        if (fechado)
+            fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_fechamento = 'FISCAL', "
+                                                 "data_fechamento = date '2025-04-10' where id_apuracao_icms = 9001"));
+        abreLista(3);
+        altera(9001, std::move(f));
+    }
+
+    static int linhaDoItem(grid::DbGrid* g, qint64 idItem)
+    {
+        db::Query* q = g->dataSet();
+        if (!q->locate(QStringLiteral("ID_ITEM_NOTA"), idItem))
+            return -1;
+        return g->model()->currentViewRow();
+    }
+    // Types a value into a cell of an item's row and posts it, as the user does.
+    static void digitaCelula(grid::DbGrid* g, qint64 idItem, const char* campo, const QString& texto)
+    {
+        const int linha = linhaDoItem(g, idItem);
+        ASSERT_GE(linha, 0) << "item " << idItem;
+        const int coluna = g->findColumn(QString::fromLatin1(campo));
+        ASSERT_GE(coluna, 0) << campo;
+        ASSERT_TRUE(g->model()->isEditable(coluna)) << campo;
+        g->model()->setData(g->model()->index(linha, coluna), texto, Qt::EditRole);
+        g->model()->submit();
+    }
+    static void marcaLinha(grid::DbGrid* g, qint64 idItem, bool marcado)
+    {
+        const int linha = linhaDoItem(g, idItem);
+        ASSERT_GE(linha, 0);
+        g->model()->setData(g->model()->index(linha, g->findColumn(QStringLiteral("SELECIONADO"))),
+                            marcado ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+    static double numero(grid::DbGrid* g, qint64 idItem, const char* campo)
+    {
+        db::Query* q = g->dataSet();
+        EXPECT_TRUE(q->locate(QStringLiteral("ID_ITEM_NOTA"), idItem));
+        return (*q)[QString::fromLatin1(campo)].asFloat();
+    }
+    static QString valor(grid::DbGrid* g, qint64 idItem, const char* campo)
+    {
+        db::Query* q = g->dataSet();
+        EXPECT_TRUE(q->locate(QStringLiteral("ID_ITEM_NOTA"), idItem));
+        return (*q)[QString::fromLatin1(campo)].asString();
+    }
+    QString footer(grid::DbGrid* g, const char* campo)
+    {
+        return g->footerText(g->findColumn(QString::fromLatin1(campo))).trimmed();
+    }
+    // Codes stored in an item table (NULL shown as "<null>").
+    QString codigos(const char* tabela, qint64 idItem)
+    {
+        return stored(QStringLiteral("select coalesce(cod_ajuste_credito_presumido, '<null>') || '|' || "
+                                     "coalesce(id_historico_cred_presumido::text, '<null>') || '|' || "
+                                     "coalesce(cod_ajuste_presumido_apuracao, '<null>') || '|' || "
+                                     "coalesce(cod_ajuste_icms_desonerado, '<null>') from %1 where id_item_nota = %2")
+                          .arg(QLatin1String(tabela))
+                          .arg(idItem));
+    }
+};
+
+TEST_F(Grades, ListTheMonthsItemsWithTheirTotals)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        // Hand totals of the demo month: 13 exit items, 8 entry items.
+        EXPECT_EQ(d.cxGrid1->rowCount(), 13);
+        EXPECT_EQ(d.cxGrid1->rowCount(),
+                  count(QStringLiteral("select count(*) from tresk_nfe.item_nota i join tresk_nfe.nota_fiscal n "
+                                       "on n.id_nota_fiscal = i.id_nota_fiscal join tresk_ven.categoria_pedido c "
+                                       "on c.sequencial_categoria_pedido = n.categoria and c.livro_fiscal = 1 "
+                                       "where n.tipo_documento = 1 and n.codigo_empresa = 3 "
+                                       "and n.data_emissao between '2025-03-01' and '2025-03-31'")));
+        EXPECT_EQ(footer(d.cxGrid1, "VALOR_CONTABIL"), QStringLiteral("2.896,50"));
+        EXPECT_EQ(footer(d.cxGrid1, "VALOR_ICMS"), QStringLiteral("312,90"));
+        EXPECT_EQ(d.cxGrid4->rowCount(), 8);
+        EXPECT_EQ(footer(d.cxGrid4, "VALOR_CONTABIL"), QStringLiteral("4.897,00"));
+        EXPECT_EQ(footer(d.cxGrid4, "VALOR_DIFAL"), QStringLiteral("25,00"));
+        // Every row starts unmarked; the DIFAL total of the month is on every entry row.
+        db::Query* e = d.Q_NotaEntradaICMS;
+        for (e->first(); !e->eof(); e->next()) {
+            EXPECT_EQ((*e)[QStringLiteral("SELECIONADO")].asFloat(), 0);
+            EXPECT_EQ((*e)[QStringLiteral("TOTAL_VALOR_DIFAL")].asFloat(), 25.0);
+        }
+        // No reversal and no relief in the month: both columns hidden.
+        EXPECT_FALSE(d.cxGrid1->column(d.cxGrid1->findColumn(QStringLiteral("VALOR_ESTORNO_DEBITO_INDEVIDO"))).visible);
+        EXPECT_FALSE(d.cxGrid4->column(d.cxGrid4->findColumn(QStringLiteral("VALOR_DESONERACAO_ICMS"))).visible);
+        EXPECT_EQ(valor(d.cxGrid1, 30011, "SIMPLES_NACIONAL"),
+                  stored(QStringLiteral("select case when simples_nacional = 1 then 'Sim' else 'Não' end "
+                                        "from tresk_fis.v_nota_saida_icms where id_item_nota = 30011")));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Grades, CompaniesOfTheSameRegistrationAreListedTogether)
+{
+    // Companies 1 and 2 share CNPJ and state registration.
+    periodoDoMes(9001, 1, QDate(2025, 1, 1));
+    abreLista(1);
+    altera(9001, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        const int saidas = count(QStringLiteral("select count(*) from tresk_fis.v_nota_saida_icms where "
+                                                "codigo_empresa in (1, 2) and data_emissao between '2025-01-01' "
+                                                "and '2025-01-31'"));
+        const int entradas = count(QStringLiteral("select count(*) from tresk_fis.v_nota_entrada_icms where "
+                                                  "codigo_empresa in (1, 2) and data_saida_entrada between "
+                                                  "'2025-01-01' and '2025-01-31'"));
+        EXPECT_GT(count(QStringLiteral("select count(*) from tresk_fis.v_nota_saida_icms where codigo_empresa = 2 "
+                                       "and data_emissao between '2025-01-01' and '2025-01-31'")),
+                  0);
+        EXPECT_EQ(d.cxGrid1->rowCount(), saidas);
+        EXPECT_EQ(d.cxGrid4->rowCount(), entradas);
+    });
+}
+
+TEST_F(Grades, TheReversalColumnShowsWhenSomeItemHasOne)
+{
+    fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set gera_estorno_debito_indevido = 1, "
+                                         "valor_estorno_debito_indevido = 12.5 where id_item_nota = 30021"));
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        const int c = d.cxGrid1->findColumn(QStringLiteral("VALOR_ESTORNO_DEBITO_INDEVIDO"));
+        EXPECT_TRUE(d.cxGrid1->column(c).visible);
+        EXPECT_EQ(footer(d.cxGrid1, "VALOR_ESTORNO_DEBITO_INDEVIDO"), QStringLiteral("12,50"));
+    });
+    fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set valor_estorno_debito_indevido = null "
+                                         "where id_item_nota = 30021"));
+}
+
+TEST_F(Grades, ACodeEditIsWrittenIntoTheItemTableOfItsModule)
+{
+    struct Caso {
+        bool saida;
+        qint64 item;
+        const char* tabela;
+    };
+    const Caso casos[] = {
+        {true, 30011, "tresk_ven.item_saida_produto"},  // product sold
+        {true, 30101, "tresk_mat.item_nota_servico"},   // service
+        {false, 31011, "tresk_mat.item_entrada"},       // purchase
+    };
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.item);
+            // The code columns are unlocked when their page is shown.
+            d.PageControl1->setCurrentWidget(c.saida ? d.TabSheet2 : d.TabSheet3);
+            grid::DbGrid* g = c.saida ? d.cxGrid1 : d.cxGrid4;
+            // One credit column changed: all three credit columns are written.
+            digitaCelula(g, c.item, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000001"));
+            EXPECT_EQ(codigos(c.tabela, c.item), QStringLiteral("MS10000001|<null>|<null>|<null>"));
+            digitaCelula(g, c.item, "ID_HISTORICO_CRED_PRESUMIDO", QStringLiteral("6"));
+            EXPECT_EQ(valor(g, c.item, "DESCRICAO_HIST_CRED_PRESUMIDO"),
+                      QStringLiteral("CRÉDITO PRESUMIDO - PRODUTOS ALIMENTÍCIOS"));
+            digitaCelula(g, c.item, "COD_AJUSTE_PRESUMIDO_APURACAO", QStringLiteral("MS020001"));
+            EXPECT_EQ(codigos(c.tabela, c.item), QStringLiteral("MS10000001|6|MS020001|<null>"));
+            // The fiscal item reflects it.
+            EXPECT_EQ(stored(QStringLiteral("select cod_ajuste_presumido_apuracao from tresk_nfe.item_nota "
+                                            "where id_item_nota = %1")
+                                 .arg(c.item)),
+                      QStringLiteral("MS020001"));
+            // Only the relief code changed: the credit columns are not written (a value put
+            // into the table behind the grid's back stays).
+            fiscaltest::adminExec(QStringLiteral("update %1 set cod_ajuste_credito_presumido = 'OUTRO' "
+                                                 "where id_item_nota = %2")
+                                      .arg(QLatin1String(c.tabela))
+                                      .arg(c.item));
+            digitaCelula(g, c.item, "COD_AJUSTE_ICMS_DESONERADO", QStringLiteral("MS000001"));
+            EXPECT_EQ(codigos(c.tabela, c.item), QStringLiteral("OUTRO|6|MS020001|MS000001"));
+            // Cleared codes and history are written as NULL.
+            digitaCelula(g, c.item, "COD_AJUSTE_PRESUMIDO_APURACAO", QString());
+            digitaCelula(g, c.item, "ID_HISTORICO_CRED_PRESUMIDO", QString());
+            digitaCelula(g, c.item, "COD_AJUSTE_ICMS_DESONERADO", QString());
+            EXPECT_EQ(codigos(c.tabela, c.item), QStringLiteral("MS10000001|<null>|<null>|<null>"));
+            EXPECT_EQ(valor(g, c.item, "DESCRICAO_HIST_CRED_PRESUMIDO"), QString());
+        }
+        EXPECT_FALSE(d.vAtualizaCreditoPresumidoManual);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Grades, AnUnknownHistoryIsRefused)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        digitaCelula(d.cxGrid1, 30011, "ID_HISTORICO_CRED_PRESUMIDO", QStringLiteral("6"));
+        digitaCelula(d.cxGrid1, 30011, "ID_HISTORICO_CRED_PRESUMIDO", QStringLiteral("999"));
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Código Histórico 999 inválido ou não cadastrado.")});
+        d.Q_NotaSaidaICMS->cancel();
+        EXPECT_EQ(valor(d.cxGrid1, 30011, "ID_HISTORICO_CRED_PRESUMIDO"), QStringLiteral("6"));
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011), QStringLiteral("<null>|6|<null>|<null>"));
+    });
+}
+
+TEST_F(Grades, TheHistorySearchFillsTheHistoryAndWritesIt)
+{
+    QStringList colunas;
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        grid::DbGrid* g = d.cxGrid4;
+        ASSERT_GE(linhaDoItem(g, 31021), 0);
+        g->setCurrentColumn(g->findColumn(QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO")));
+        janelastest::quandoModal([&](QWidget* w) {
+            auto* busca = qobject_cast<fiscal::TF_PesquisaGlobal5*>(w);
+            ASSERT_NE(busca, nullptr);
+            db::Query& q = busca->Query();
+            for (int i = 0; i < q.fieldCount(); ++i)
+                colunas << q.field(i).fieldName();
+            busca->Word_Search->setText(QStringLiteral("CRÉDITO PRESUMIDO - PRODUTOS"));
+            busca->B_Localiza->click(); // one row: chosen at once
+        });
+        g->view()->setFocus();
+        QTest::keyClick(g->view(), Qt::Key_F3);
+        EXPECT_EQ(valor(g, 31021, "ID_HISTORICO_CRED_PRESUMIDO"), QStringLiteral("6"));
+        EXPECT_EQ(valor(g, 31021, "DESCRICAO_HIST_CRED_PRESUMIDO"),
+                  QStringLiteral("CRÉDITO PRESUMIDO - PRODUTOS ALIMENTÍCIOS"));
+        g->model()->submit();
+        EXPECT_EQ(codigos("tresk_mat.item_entrada", 31021), QStringLiteral("<null>|6|<null>|<null>"));
+    });
+    EXPECT_EQ(colunas, (QStringList{"Código Histórico", "Descrição", "Código SubItem", "Tipo", "Estorno",
+                                    "Fundamentação Legal"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Grades, ACodeEditRefreshesAndUnmarksTheMarkedRows)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        marcaLinha(g, 30021, true);
+        marcaLinha(g, 30031, true);
+        // What another module has meanwhile put on item 30021.
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_nfe.item_nota set cod_ajuste_credito_presumido = 'MS20000002', "
+            "id_historico_cred_presumido = 6, aliquota_credito_presumido = 2, valor_credito_presumido = 20, "
+            "base_credito_presumido = 1000 where id_item_nota = 30021"));
+        digitaCelula(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000001"));
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("0"));
+        EXPECT_EQ(valor(g, 30031, "SELECIONADO"), QStringLiteral("0"));
+        EXPECT_EQ(valor(g, 30021, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS20000002"));
+        EXPECT_EQ(valor(g, 30021, "ID_HISTORICO_CRED_PRESUMIDO"), QStringLiteral("6"));
+        EXPECT_EQ(numero(g, 30021, "VALOR_CREDITO_PRESUMIDO"), 20.0);
+        EXPECT_EQ(numero(g, 30021, "BASE_CREDITO_PRESUMIDO"), 1000.0);
+        EXPECT_EQ(valor(g, 30021, "DESCRICAO_HIST_CRED_PRESUMIDO"),
+                  QStringLiteral("CRÉDITO PRESUMIDO - PRODUTOS ALIMENTÍCIOS"));
+        EXPECT_EQ(valor(g, 30031, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+        // A row that was not marked is left as it was.
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set cod_ajuste_credito_presumido = 'X' "
+                                             "where id_item_nota = 30041"));
+        digitaCelula(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000002"));
+        EXPECT_EQ(valor(g, 30041, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+        // The entry grid is not touched by an exit edit.
+        EXPECT_EQ(stored(QStringLiteral("select cod_ajuste_credito_presumido from tresk_ven.item_saida_produto "
+                                        "where id_item_nota = 30011")),
+                  QStringLiteral("MS10000002"));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Grades, MarkUnmarkAndInvertWriteTheCheckFlag)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        grid::DbGrid* g = d.cxGrid4;
+        const QString conferidos = QStringLiteral(
+            "select count(*) from tresk_nfe.item_nota where id_item_nota between 31011 and 31071 "
+            "and conferido_icms = 1 and usuario_conferido_icms is not null and data_conferido_icms is not null");
+        const QString limpos = QStringLiteral(
+            "select count(*) from tresk_nfe.item_nota where id_item_nota between 31011 and 31071 "
+            "and conferido_icms = 0 and usuario_conferido_icms is null and data_conferido_icms is null");
+        // Ticking a mark posts the row at once and writes the check flag.
+        marcaLinha(g, 31011, true);
+        EXPECT_EQ(count(conferidos), 0); // the mark alone does not set the check flag
+        // A row already marked is left alone by "Marcar todas": its flag, reset behind the grid,
+        // stays as it is.
+        d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+        EXPECT_EQ(count(conferidos), 7);
+        EXPECT_EQ(stored(QStringLiteral("select conferido_icms from tresk_nfe.item_nota where id_item_nota = 31011")),
+                  QStringLiteral("0"));
+        for (int i = 0; i < g->rowCount(); ++i)
+            EXPECT_TRUE(g->isChecked(i, g->findColumn(QStringLiteral("SELECIONADO"))));
+        // "Inverter": every row unmarked, every flag 0.
+        d.findChild<QToolButton*>(QStringLiteral("SpeedButton5"))->click();
+        EXPECT_EQ(count(limpos), 8);
+        d.findChild<QToolButton*>(QStringLiteral("SpeedButton5"))->click();
+        EXPECT_EQ(count(conferidos), 8);
+        d.findChild<QToolButton*>(QStringLiteral("SpeedButton4"))->click();
+        EXPECT_EQ(count(limpos), 8);
+        EXPECT_FALSE(d.pnlAguarde->isVisible());
+        EXPECT_EQ(d.lblTotal->text(), QStringLiteral("8"));
+        EXPECT_EQ(d.lblAtual->text(), QStringLiteral("8"));
+        // The exit buttons work on the exit grid.
+        d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_nfe.item_nota where id_item_nota between 30011 "
+                                       "and 30111 and conferido_icms = 1")),
+                  13);
+        EXPECT_EQ(count(limpos), 8);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Grades, AClosedPeriodLocksTheCodesButNotTheMarks)
+{
+    naGrade(
+        [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            for (bool saidas : {true, false}) {
+                d.PageControl1->setCurrentWidget(saidas ? d.TabSheet2 : d.TabSheet3);
+                grid::DbGrid* g = saidas ? d.cxGrid1 : d.cxGrid4;
+                for (const char* campo : {"COD_AJUSTE_CREDITO_PRESUMIDO", "COD_AJUSTE_PRESUMIDO_APURACAO",
+                                          "ID_HISTORICO_CRED_PRESUMIDO", "DESCRICAO_HIST_CRED_PRESUMIDO",
+                                          "COD_AJUSTE_ICMS_DESONERADO"})
+                    EXPECT_FALSE(g->model()->isEditable(g->findColumn(QString::fromLatin1(campo)))) << campo;
+                EXPECT_TRUE(g->model()->isEditable(g->findColumn(QStringLiteral("SELECIONADO"))));
+                EXPECT_FALSE(g->model()->isEditable(g->findColumn(QStringLiteral("VALOR_CONTABIL"))));
+                EXPECT_FALSE((saidas ? d.SpdB_CreditoPresumido_Debito : d.SpdB_CreditoPresumido_Credito)->isEnabled());
+            }
+            d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+            EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_nfe.item_nota where id_item_nota between "
+                                           "31011 and 31071 and conferido_icms = 1")),
+                      8);
+        },
+        true);
+}
+
+TEST_F(Grades, AnOpenPeriodUnlocksTheCodes)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        grid::DbGrid* g = d.cxGrid4;
+        EXPECT_TRUE(g->model()->isEditable(g->findColumn(QStringLiteral("COD_AJUSTE_ICMS_DESONERADO"))));
+        EXPECT_FALSE(g->model()->isEditable(g->findColumn(QStringLiteral("BASE_CREDITO_PRESUMIDO"))));
+        EXPECT_TRUE(d.SpdB_CreditoPresumido_Credito->isEnabled());
+    });
+}
+
+TEST_F(Grades, ExportingAnEmptyGridDoesNothing)
+{
+    naGrade(
+        [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            EXPECT_EQ(d.cxGrid1->rowCount(), 0);
+            for (const char* botao : {"btnExportaExcel", "SpeedButton6", "SpeedButton1", "SpeedButton2",
+                                      "SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButton11",
+                                      "SpeedButton13"})
+                d.findChild<QToolButton*>(QString::fromLatin1(botao))->click();
+            EXPECT_TRUE(rec.shown.empty());
+        },
+        false, QDate(2031, 1, 1));
+}
+
+using Bulk = fiscal::TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito;
+
+TEST_F(Grades, BulkChangeNeedsMarkedItems)
+{
+    bool abriu = false;
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        janelastest::quandoModal([&](QWidget* w) { abriu = qobject_cast<Bulk*>(w) != nullptr; }, 300);
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        d.SpdB_CreditoPresumido_Debito->click();
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        d.SpdB_CreditoPresumido_Credito->click();
+        QTest::qWait(400);
+    });
+    EXPECT_FALSE(abriu);
+    EXPECT_EQ(rec.texts(), (QStringList{QStringLiteral("Não foi selecionado Notas Saídas."),
+                                        QStringLiteral("Não foi selecionado Notas Entradas.")}));
+}
+
+TEST_F(Grades, BulkChangeWritesTheTickedColumnsAndRefreshesTheMarkedRows)
+{
+    QString tipo;
+    bool baseTravada = false, baseMarcada = false;
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        marcaLinha(g, 30011, true);
+        marcaLinha(g, 30101, true);
+        // A relief code put behind the grid's back: the refresh leaves the column alone.
+        fiscaltest::adminExec(QStringLiteral("update tresk_ven.item_saida_produto set cod_ajuste_icms_desonerado = "
+                                             "'D1', cod_ajuste_presumido_apuracao = 'AP1' where id_item_nota = 30011"));
+        janelastest::quandoModal([&](QWidget* w) {
+            auto* b = qobject_cast<Bulk*>(w);
+            ASSERT_NE(b, nullptr);
+            tipo = b->V_TipoNota;
+            b->ckbCodAjusteDocFiscal->click();
+            b->Edt_CodigoAjuste->setText(QStringLiteral("MS10000009"));
+            b->ckbHistorico->click();
+            b->Edt_Historico->setText(QStringLiteral("6"));
+            b->ckbAliquota->click();
+            b->Edt_Aliquota->setText(QStringLiteral("2,5"));
+            baseMarcada = b->ckbAtualizaBaseCalculo->isChecked();
+            baseTravada = !b->ckbAtualizaBaseCalculo->isEnabled();
+            b->B_Grava->click();
+        });
+        d.SpdB_CreditoPresumido_Debito->click();
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tresk.clausula_in where chave = 99")), 0)
+            << "another session sees none of this session's list";
+        // Only the ticked columns change; base and value are recomputed with the new rate.
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011), QStringLiteral("MS10000009|6|AP1|D1"));
+        EXPECT_EQ(codigos("tresk_mat.item_nota_servico", 30101), QStringLiteral("MS10000009|6|<null>|<null>"));
+        EXPECT_EQ(stored(QStringLiteral("select aliquota_credito_presumido::float8 || '|' || "
+                                        "base_credito_presumido::float8 || '|' || valor_credito_presumido::float8 "
+                                        "from tresk_nfe.item_nota where id_item_nota = 30011")),
+                  QStringLiteral("2.5|250|6.25"));
+        // The marked rows show what was stored and are unmarked; the others are untouched.
+        for (qint64 item : {30011, 30101}) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(valor(g, item, "SELECIONADO"), QStringLiteral("0"));
+            EXPECT_EQ(valor(g, item, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000009"));
+            EXPECT_EQ(valor(g, item, "ID_HISTORICO_CRED_PRESUMIDO"), QStringLiteral("6"));
+            EXPECT_EQ(numero(g, item, "ALIQUOTA_CREDITO_PRESUMIDO"), 2.5);
+            EXPECT_EQ(valor(g, item, "DESCRICAO_HIST_CRED_PRESUMIDO"),
+                      QStringLiteral("CRÉDITO PRESUMIDO - PRODUTOS ALIMENTÍCIOS"));
+        }
+        EXPECT_EQ(numero(g, 30011, "BASE_CREDITO_PRESUMIDO"), 250.0);
+        EXPECT_EQ(numero(g, 30011, "VALOR_CREDITO_PRESUMIDO"), 6.25);
+        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_ICMS_DESONERADO"), QString());
+        EXPECT_EQ(valor(g, 30021, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30021), QStringLiteral("<null>|<null>|<null>|<null>"));
+    });
+    EXPECT_EQ(tipo, QStringLiteral("S"));
+    EXPECT_TRUE(baseMarcada);
+    EXPECT_TRUE(baseTravada);
+    EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Grades, BulkChangeAsksBeforeClearingAndRefusesNoOption)
+{
+    bool aberta = false, baseLivre = false;
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        marcaLinha(d.cxGrid4, 31011, true);
+        janelastest::quandoModal([&](QWidget* w) {
+            auto* b = qobject_cast<Bulk*>(w);
+            ASSERT_NE(b, nullptr);
+            // No option ticked.
+            b->B_Grava->click();
+            // An empty rate asks; No changes nothing and keeps the window.
+            b->ckbAliquota->click();
+            rec.answers = {dialogs::No};
+            b->B_Grava->click();
+            aberta = b->isVisible();
+            // Unticking the rate unlocks the base option again.
+            b->ckbAliquota->click();
+            baseLivre = b->ckbAtualizaBaseCalculo->isEnabled() && !b->ckbAtualizaBaseCalculo->isChecked();
+            // An unknown history is refused on save.
+            b->ckbHistorico->click();
+            b->Edt_Historico->setText(QStringLiteral("999"));
+            b->B_Grava->click();
+        });
+        d.SpdB_CreditoPresumido_Credito->click();
+        EXPECT_EQ(valor(d.cxGrid4, 31011, "SELECIONADO"), QStringLiteral("1"));
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(baseLivre);
+    EXPECT_EQ(rec.texts(),
+              (QStringList{QStringLiteral("Atenção! Nenhuma opção foi marcada. Por favor verifique!"),
+                           QStringLiteral("Deseja mesmo limpar o campo \"Alíquota\" do Credito Presumido ou "
+                                          "Outorgado para as linhas selecionadas?"),
+                           QStringLiteral("Código Histórico 999 inválido ou não cadastrado.")}));
+    EXPECT_EQ(codigos("tresk_mat.item_entrada", 31011), QStringLiteral("<null>|<null>|<null>|<null>"));
+}
+
+TEST_F(Grades, Screenshot)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.setWindowState(Qt::WindowNoState);
+        d.resize(1240, 760);
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        marcaLinha(d.cxGrid1, 30021, true);
+        QTest::qWait(50);
+        EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/grids-debitos.png")));
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        QTest::qWait(50);
+        EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/grids-creditos.png")));
+    });
+}
+
+} // namespace
