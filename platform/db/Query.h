@@ -110,6 +110,9 @@ public:
     Query& operator=(const Query&) = delete;
 
     Connection& connection() const { return *m_conn; }
+    // Expires when the query is destroyed: controls bound to it may outlive it while their
+    // window is torn down.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
     QString objectName;
 
     // SQL text. Setting it closes the query and rebuilds the parameter list; values survive by name.
@@ -202,6 +205,7 @@ public:
     const Cell& cellAt(int row, int fieldIndex) const;
 
 private:
+    std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
     friend class Field;
     friend class Connection;
     using Row = std::vector<Cell>;

@@ -17,6 +17,7 @@ void FieldLink::bind(db::Query* dataSet, const QString& fieldName, std::function
     m_load = std::move(load);
     if (!m_ds)
         return;
+    m_alive = m_ds->lifetime();
     m_listener = m_ds->addListener([this](db::Query&) {
         if (m_loading)
             return;
@@ -33,12 +34,13 @@ void FieldLink::bind(db::Query* dataSet, const QString& fieldName, std::function
 
 void FieldLink::unbind()
 {
-    if (m_ds) {
+    if (m_ds && !m_alive.expired()) {
         m_ds->removeListener(m_listener);
         if (m_updater)
             m_ds->removeRecordUpdater(m_updater);
     }
     m_ds = nullptr;
+    m_alive.reset();
     m_listener = m_updater = 0;
 }
 

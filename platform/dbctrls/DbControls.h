@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 namespace dbctrls {
 
@@ -26,7 +27,7 @@ public:
 
     void bind(db::Query* dataSet, const QString& fieldName, std::function<void()> load, std::function<void()> store);
     void unbind();
-    db::Query* dataSet() const { return m_ds; }
+    db::Query* dataSet() const { return m_alive.expired() ? nullptr : m_ds; }
     const QString& fieldName() const { return m_field; }
     db::Field* field() const;
     bool canModify() const;
@@ -38,6 +39,7 @@ public:
 
 private:
     db::Query* m_ds = nullptr;
+    std::weak_ptr<const void> m_alive;
     QString m_field;
     int m_listener = 0;
     int m_updater = 0;

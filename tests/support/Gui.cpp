@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -29,6 +30,35 @@ void whenModalShown(std::function<void(QWidget*)> inspect, int timeoutMs)
             d->reject();
         else
             w->close();
+    });
+    timer->start();
+}
+
+void whenNextModalShown(std::function<void(QWidget*)> inspect, int timeoutMs)
+{
+    auto* timer = new QTimer();
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    const QPointer<QWidget> antes = QApplication::activeModalWidget();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, inspect, timeoutMs, antes] {
+        QWidget* w = QApplication::activeModalWidget();
+        const bool nova = w && w != antes.data();
+        if (!nova && clock->elapsed() < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!nova)
+            return;
+        QPointer<QWidget> janela = w;
+        if (inspect)
+            inspect(w);
+        if (!janela || !janela->isVisible())
+            return;
+        if (auto* d = qobject_cast<QDialog*>(janela.data()))
+            d->reject();
+        else
+            janela->close();
     });
     timer->start();
 }

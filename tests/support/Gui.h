@@ -10,6 +10,11 @@ namespace fiscaltest {
 // so a test can call code that runs a modal loop.
 void whenModalShown(std::function<void(QWidget*)> inspect = {}, int timeoutMs = 5000);
 
+// Waits for the next modal window other than the one active now (a test arms it inside another
+// window's modal loop), hands it to `inspect` and closes it unless `inspect` already did, so a
+// window the test confirmed keeps its result.
+void whenNextModalShown(std::function<void(QWidget*)> inspect, int timeoutMs = 5000);
+
 // The visible top-level window with this object name, or null.
 QWidget* visibleWindow(const QString& objectName);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Gui.h"
+
 #include "DataModule.h"
 #include "ModuleApplication.h"
 #include "Startup.h"
@@ -39,29 +41,7 @@ namespace ajustestest {
 // Waits for the next modal window, hands it to `inspect` and closes it unless `inspect` already did.
 inline void quandoModal(std::function<void(QWidget*)> inspect, int timeoutMs = 5000)
 {
-    auto* timer = new QTimer();
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, inspect, timeoutMs] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && clock->elapsed() < timeoutMs)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (!w)
-            return;
-        QPointer<QWidget> janela = w;
-        if (inspect)
-            inspect(w);
-        if (!janela || !janela->isVisible())
-            return;
-        if (auto* d = qobject_cast<QDialog*>(janela.data()))
-            d->reject();
-        else
-            janela->close();
-    });
-    timer->start();
+    fiscaltest::whenNextModalShown(std::move(inspect), timeoutMs);
 }
 
 // The module on a host handle of the demo database. Periods of these tests have ids from 12000

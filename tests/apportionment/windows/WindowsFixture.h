@@ -39,29 +39,7 @@ namespace janelastest {
 // closed it (a window confirmed by the test keeps its result).
 inline void quandoModal(std::function<void(QWidget*)> inspect, int timeoutMs = 5000)
 {
-    auto* timer = new QTimer();
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, inspect, timeoutMs] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && clock->elapsed() < timeoutMs)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (!w)
-            return;
-        QPointer<QWidget> janela = w;
-        if (inspect)
-            inspect(w);
-        if (!janela || !janela->isVisible())
-            return;
-        if (auto* d = qobject_cast<QDialog*>(janela.data()))
-            d->reject();
-        else
-            janela->close();
-    });
-    timer->start();
+    fiscaltest::whenNextModalShown(std::move(inspect), timeoutMs);
 }
 
 // The module on a host handle of the demo database (companies 1-4, December 2024 closed), with
