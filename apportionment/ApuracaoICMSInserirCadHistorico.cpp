@@ -38,11 +38,6 @@ QString sql(const QString& name)
     return sqlText(QStringLiteral("apportionment/ApuracaoICMSInserirCadHistorico/%1.sql").arg(name));
 }
 
-bool emEdicao(const db::Query& q)
-{
-    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
 void foca(QWidget* w)
 {
     if (w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus)
@@ -551,7 +546,7 @@ void TF_ApuracaoICMSInserirCadHistorico::FormClose(TCloseAction& Action)
     TF_DetailGrid5::FormClose(Action);
     if (Action == caNone)
         return;
-    if (emEdicao(Linha()))
+    if (db::editing(Linha()))
         Linha().cancel();
     Linha().close();
     Linha().open();
@@ -597,7 +592,7 @@ void TF_ApuracaoICMSInserirCadHistorico::b_HistoricoClick()
     if (!escolhido.isValid() || escolhido.isNull())
         return;
     db::Query& t = Linha();
-    if (!emEdicao(t))
+    if (!db::editing(t))
         t.edit();
     t.fieldByName(QStringLiteral("Código")).setValue(escolhido);
     edt_CodigoExit();
@@ -622,7 +617,7 @@ bool TF_ApuracaoICMSInserirCadHistorico::eventFilter(QObject* o, QEvent* e)
 
 void TF_ApuracaoICMSInserirCadHistorico::GravaLinhaSeEmEdicao()
 {
-    if (!emEdicao(Linha()))
+    if (!db::editing(Linha()))
         return;
     ExecutaOnExit();
     Grava();
@@ -730,7 +725,7 @@ void TF_ApuracaoICMSInserirCadHistorico::B_AdicionaClick()
     foca(edt_IE);
     // The entry refers to a stored line.
     GravaLinhaSeEmEdicao();
-    if (emEdicao(*Q_Ressarcimento))
+    if (db::editing(*Q_Ressarcimento))
         Q_Ressarcimento->post();
     Q_Ressarcimento->insert();
     const QString tabela = TabelaRessarcimento(CodSubItem);
@@ -766,7 +761,7 @@ void TF_ApuracaoICMSInserirCadHistorico::Q_RessarcimentoBeforePost()
 void TF_ApuracaoICMSInserirCadHistorico::B_GravaRessarcimentoClick()
 {
     foca(DBGrid1);
-    if (emEdicao(*Q_Ressarcimento)) {
+    if (db::editing(*Q_Ressarcimento)) {
         for (dbctrls::DbEdit* e : {edt_IE, edt_NF, edt_CodAutorizacao, edt_ValorRessarcimento})
             e->commit();
         dte_Inicial->commit();
@@ -852,7 +847,11 @@ void TF_ApuracaoICMSInserirCadHistorico::Q_AdicionalAfterInsert()
     q.fieldByName(QStringLiteral("ORIGEM_PROCESSO")).setAsInteger(0);
 }
 
-void TF_ApuracaoICMSInserirCadHistorico::B_AddDocClick()
+namespace {
+
+// The documents window over the line's documents; the list is read again afterwards, also when
+// the window failed, so it shows what is stored.
+template <class Acao> void editaDocumentos(db::Query* documentos, QWidget* owner, Acao acao)
 {
     struct Reabre {
         db::Query* q;
@@ -864,47 +863,29 @@ void TF_ApuracaoICMSInserirCadHistorico::B_AddDocClick()
             } catch (...) {
             }
         }
-    } reabre{Q_Documentos};
-    comJanela(F_ApuracaoICMSInserirDocumentos, this,
-              [this](TF_ApuracaoICMSInserirDocumentos& j) { j.NovoRegistro(Q_Documentos); });
+    } reabre{documentos};
+    comJanela(F_ApuracaoICMSInserirDocumentos, owner, acao);
+}
+
+} // namespace
+
+void TF_ApuracaoICMSInserirCadHistorico::B_AddDocClick()
+{
+    editaDocumentos(Q_Documentos, this, [this](TF_ApuracaoICMSInserirDocumentos& j) { j.NovoRegistro(Q_Documentos); });
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::B_AlteraDocClick()
 {
     if (!Q_Documentos->active() || Q_Documentos->isEmpty())
         return;
-    struct Reabre {
-        db::Query* q;
-        ~Reabre()
-        {
-            try {
-                q->close();
-                q->open();
-            } catch (...) {
-            }
-        }
-    } reabre{Q_Documentos};
-    comJanela(F_ApuracaoICMSInserirDocumentos, this,
-              [this](TF_ApuracaoICMSInserirDocumentos& j) { j.AlteraRegistro(Q_Documentos); });
+    editaDocumentos(Q_Documentos, this, [this](TF_ApuracaoICMSInserirDocumentos& j) { j.AlteraRegistro(Q_Documentos); });
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::B_RemoveDocClick()
 {
     if (!Q_Documentos->active() || Q_Documentos->isEmpty())
         return;
-    struct Reabre {
-        db::Query* q;
-        ~Reabre()
-        {
-            try {
-                q->close();
-                q->open();
-            } catch (...) {
-            }
-        }
-    } reabre{Q_Documentos};
-    comJanela(F_ApuracaoICMSInserirDocumentos, this,
-              [this](TF_ApuracaoICMSInserirDocumentos& j) { j.ExcluiRegistro(Q_Documentos); });
+    editaDocumentos(Q_Documentos, this, [this](TF_ApuracaoICMSInserirDocumentos& j) { j.ExcluiRegistro(Q_Documentos); });
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::cxGridDocumentosDBTableView1CellDblClick() { B_AlteraDoc->click(); }

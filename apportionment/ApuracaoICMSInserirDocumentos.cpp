@@ -33,11 +33,6 @@ QString sql(const QString& name)
     return sqlText(QStringLiteral("apportionment/ApuracaoICMSInserirDocumentos/%1.sql").arg(name));
 }
 
-bool emEdicao(const db::Query& q)
-{
-    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
 void foca(QWidget* w)
 {
     if (w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus)
@@ -214,7 +209,7 @@ void TF_ApuracaoICMSInserirDocumentos::ValidaItensSemValor()
 {
     if (!Q_Itens->active())
         return;
-    if (emEdicao(*Q_Itens))
+    if (db::editing(*Q_Itens))
         Q_Itens->post();
     for (int i = 0; i < Q_Itens->recordCount(); ++i) {
         Q_Itens->setRecNo(i + 1);
@@ -295,7 +290,7 @@ void TF_ApuracaoICMSInserirDocumentos::DBEEmitenteExit()
 {
     db::Query& d = documento();
     if (DBEEmitente->text().trimmed().isEmpty()) {
-        if (emEdicao(d))
+        if (db::editing(d))
             d.fieldByName(QStringLiteral("RAZAO_SOCIAL")).clear();
         return;
     }
@@ -304,13 +299,13 @@ void TF_ApuracaoICMSInserirDocumentos::DBEEmitenteExit()
     if (!nome.isValid() || nome.isNull()) {
         aviso(this, QStringLiteral("Emitente/Destinatário não encontrado, Por Favor, Verifique!"));
         foca(DBEEmitente);
-        if (!emEdicao(d))
+        if (!db::editing(d))
             d.edit();
         d.fieldByName(QStringLiteral("ID_ENTIDADE_EMITENTE")).clear();
         d.fieldByName(QStringLiteral("RAZAO_SOCIAL")).clear();
         db::abort();
     }
-    if (!emEdicao(d))
+    if (!db::editing(d))
         d.edit();
     d.fieldByName(QStringLiteral("RAZAO_SOCIAL")).setValue(nome);
 }
@@ -319,7 +314,7 @@ void TF_ApuracaoICMSInserirDocumentos::DBEModeloExit()
 {
     db::Query& d = documento();
     if (DBEModelo->text().trimmed().isEmpty()) {
-        if (emEdicao(d))
+        if (db::editing(d))
             d.fieldByName(QStringLiteral("MODELO_DESCRICAO")).clear();
         ModeloEhEletronico(QVariant());
         return;
@@ -327,7 +322,7 @@ void TF_ApuracaoICMSInserirDocumentos::DBEModeloExit()
     const QVariant descricao =
         BuscaValor(QStringLiteral("TRESK_FIS.MODELO_DOCUMENTO_EFD"), QStringLiteral("DESCRICAO"),
                    QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QString(), DBEModelo->text().trimmed());
-    if (!emEdicao(d))
+    if (!db::editing(d))
         d.edit();
     if (!descricao.isValid() || descricao.isNull()) {
         aviso(this, QStringLiteral("Modelo de Documento não encontrado. Por Favor, Verifique!"));
@@ -352,7 +347,7 @@ void TF_ApuracaoICMSInserirDocumentos::B_EmitenteClick()
     if (!id.isValid() || id.isNull())
         return;
     db::Query& d = documento();
-    if (!emEdicao(d))
+    if (!db::editing(d))
         d.edit();
     d.fieldByName(QStringLiteral("ID_ENTIDADE_EMITENTE")).setValue(id);
     DBEEmitenteExit();
@@ -366,7 +361,7 @@ void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
     if (!id.isValid() || id.isNull())
         return;
     db::Query& d = documento();
-    if (!emEdicao(d))
+    if (!db::editing(d))
         d.edit();
     d.fieldByName(QStringLiteral("MODELO")).setValue(id);
     DBEModeloExit();
@@ -383,7 +378,7 @@ void TF_ApuracaoICMSInserirDocumentos::B_AddClick()
     if (!material.isValid() || material.isNull())
         return;
     // The items refer to a stored document.
-    if (emEdicao(d)) {
+    if (db::editing(d)) {
         ExecutaOnExit();
         Grava();
         d.edit();
@@ -419,7 +414,7 @@ void TF_ApuracaoICMSInserirDocumentos::CXG_ItensDBTableView1Column1PropertiesVal
     // Written, posted, stored and shown with its name once the edit is done.
     QTimer::singleShot(0, this, [this] {
         guarded(this, [this] {
-            if (emEdicao(*Q_Itens))
+            if (db::editing(*Q_Itens))
                 Q_Itens->post();
             armazenaItens();
             reabreItens();
@@ -429,7 +424,7 @@ void TF_ApuracaoICMSInserirDocumentos::CXG_ItensDBTableView1Column1PropertiesVal
 
 void TF_ApuracaoICMSInserirDocumentos::CXG_ItensDBTableView1Column3PropertiesValidate()
 {
-    if (emEdicao(*Q_Itens))
+    if (db::editing(*Q_Itens))
         Q_Itens->post();
     // The footer's sum of the item values against the adjustment line's value, in cents.
     qint64 soma = 0;
@@ -472,7 +467,7 @@ void TF_ApuracaoICMSInserirDocumentos::B_RemoveClick()
                       dialogs::Yes | dialogs::No, {}, this)
         != dialogs::Yes)
         db::abort();
-    if (emEdicao(*Q_Itens))
+    if (db::editing(*Q_Itens))
         Q_Itens->cancel();
     Q_Itens->deleteRecord();
     armazenaItens();

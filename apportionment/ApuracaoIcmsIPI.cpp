@@ -28,11 +28,6 @@ namespace {
 
 QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
 
-bool emEdicaoOuInsercao(const db::Query& q)
-{
-    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
 void foca(QWidget* w)
 {
     if (w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus)
@@ -235,7 +230,7 @@ bool TF_ApuracaoIcmsIPI::VerificaSeDataDisponivel(int vCodigoEmpresa, const QDat
 
 void TF_ApuracaoIcmsIPI::MainTableNewRecord()
 {
-    if (!emEdicaoOuInsercao(*MainTable))
+    if (!db::editing(*MainTable))
         return;
     db::Query& t = *MainTable;
     t[QStringLiteral("CODIGO_EMPRESA")].setValue(DsEmpresa->fieldByName(QStringLiteral("codigo_empresa")).value());
@@ -391,7 +386,7 @@ void TF_ApuracaoIcmsIPI::MainTableAfterPost()
     TF_EntryGrid5::MainTableAfterPost();
     TF_ApuracaoIcmsIPIDetalhe* detalhe = F_ApuracaoIcmsIPIDetalhe;
     if (detalhe && detalhe->Q_ResumoIcmsST && detalhe->Q_ResumoIcmsST->active() && !detalhe->Q_ResumoIcmsST->isEmpty()
-        && emEdicaoOuInsercao(*detalhe->Q_ResumoIcmsST))
+        && db::editing(*detalhe->Q_ResumoIcmsST))
         detalhe->Q_ResumoIcmsST->post();
 }
 

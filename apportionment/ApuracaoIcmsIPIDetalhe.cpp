@@ -47,11 +47,6 @@ QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.
 
 QString n(const char* text) { return QString::fromUtf8(text); }
 
-bool emEdicaoOuInsercao(const db::Query* q)
-{
-    return q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
-}
-
 bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
 
 // A field of an optional summary; 0 while the summary is missing, closed or empty.
@@ -80,7 +75,7 @@ void editaSeTemLinhas(db::Query* q)
 // A document row being edited is posted and put back into edit state.
 void gravaLinhaEmEdicao(db::Query* q)
 {
-    if (emEdicaoOuInsercao(q)) {
+    if (db::editing(q)) {
         q->post();
         q->edit();
     }
@@ -1515,7 +1510,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_entidadeClick()
     if (isNullVariant(escolhido))
         return;
     db::Query& t = lista();
-    if (!emEdicaoOuInsercao(&t))
+    if (!db::editing(&t))
         t.edit();
     const qint64 id = escolhido.toLongLong();
     edtEscritorioContabilidade->setText(QString::number(id));
@@ -1541,7 +1536,7 @@ void TF_ApuracaoIcmsIPIDetalhe::edtEscritorioContabilidadeExit()
     if (!ok)
         throw db::Error(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
     db::Query& t = lista();
-    if (!emEdicaoOuInsercao(&t))
+    if (!db::editing(&t))
         return;
     t[QStringLiteral("NOME")].setAsString(ObterNomeEntidade(id));
 }

@@ -39,14 +39,10 @@ QString sqlParcial(const char* name)
 }
 QString n(const char* text) { return QString::fromUtf8(text); }
 
-bool emEdicaoOuInsercao(const db::Query* q)
-{
-    return q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
-}
 bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
-void emEdicao(db::Query& q)
+void poeEmEdicao(db::Query& q)
 {
-    if (!emEdicaoOuInsercao(&q))
+    if (!db::editing(&q))
         q.edit();
 }
 void silenciosamente(const std::function<void()>& f)
@@ -519,7 +515,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::escolheEstado(bool st, int linha)
     db::Query& q = st ? *Q_ResumoIcmsST : *Q_ResumoDIFAL;
     if (linha + 1 == q.recNo())
         return;
-    if (emEdicaoOuInsercao(&q))
+    if (db::editing(&q))
         q.post();
     q.setRecNo(linha + 1);
     if (!q.isEmpty())
@@ -658,7 +654,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnImprimirApuracaoClick()
 void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::abreDetalhes(const QString& Tipo, const QString& Detalhe)
 {
     db::Query& p = parcial();
-    if (emEdicaoOuInsercao(&p)) {
+    if (db::editing(&p)) {
         Grava();
         p.edit();
     }
@@ -685,7 +681,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::abreDetalhes(const QString& Tipo,
         return;
     }
     const int linha = resumo->recNo();
-    if (emEdicaoOuInsercao(resumo))
+    if (db::editing(resumo))
         resumo->cancel();
     resumo->close();
     resumo->open();
@@ -751,10 +747,10 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
     }
     // 2. The payment data typed into the state panels.
     for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL})
-        if (temLinhas(q) && emEdicaoOuInsercao(q))
+        if (temLinhas(q) && db::editing(q))
             q->post();
     // 3. The partial period's own computation.
-    if (emEdicaoOuInsercao(&p)) {
+    if (db::editing(&p)) {
         const QDate inicio = p[QStringLiteral("DATA_INICIAL")].asDate();
         p[QStringLiteral("ANO")].setAsInteger(inicio.year());
         p[QStringLiteral("MES")].setAsInteger(inicio.month());
@@ -771,11 +767,11 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
                                                                           : QDate::currentDate();
         F_Detalhe->GerarApuracaoFundeinfra(empresa, idPrincipal, id, de, ate, vencimento);
         F_Detalhe->GerarApuracaoICMS(empresa, idPrincipal, id, de, ate);
-        emEdicao(p);
+        poeEmEdicao(p);
         GravaAtualizaApuracaoIPIParcial(id, DataServidor());
         GerarApuracaoIcmsSTParcial(id);
         GerarApuracaoDIFALParcial(id);
-        emEdicao(p);
+        poeEmEdicao(p);
         CarregaTelaParcial();
         if (id != 0) {
             habilitaApurar();
@@ -807,7 +803,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
         if (!temLinhas(q))
             return;
         const int linha = q->recNo();
-        if (emEdicaoOuInsercao(q))
+        if (db::editing(q))
             q->post();
         struct Volta {
             db::Query* q;
@@ -827,7 +823,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
     porEstado(Q_ResumoIcmsST, "IMPOSTO_RECOLHER_ICMS", QStringLiteral("ICMS ST"));
     porEstado(Q_ResumoDIFAL, "IMPOSTO_RECOLHER_DIFAL", QStringLiteral("DIFAL"));
     // 10. The figures into the partial row and its IPI and state rows.
-    if (emEdicaoOuInsercao(&p)) {
+    if (db::editing(&p)) {
         const QDate inicio = p[QStringLiteral("DATA_INICIAL")].asDate();
         p[QStringLiteral("ANO")].setAsInteger(inicio.year());
         p[QStringLiteral("MES")].setAsInteger(inicio.month());
@@ -840,7 +836,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
         GravaAtualizaApuracaoIPIParcial(id, p[QStringLiteral("DATA_APURACAO")].asDateTime());
         GravaAtualizaApuracaoIcmsST();
         GravaAtualizaApuracaoDIFAL();
-        emEdicao(p);
+        poeEmEdicao(p);
     }
     habilitaApurar();
 }
@@ -850,7 +846,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
 static void etapaEstado(TF_ApuracaoIcmsIPIDetalheApuracaoParcial& w, db::Query& p, const char* bloco, int id,
                         db::Query& resumo)
 {
-    if (emEdicaoOuInsercao(&p)) {
+    if (db::editing(&p)) {
         w.Grava();
         p.edit();
     }
@@ -862,7 +858,7 @@ static void etapaEstado(TF_ApuracaoIcmsIPIDetalheApuracaoParcial& w, db::Query& 
         conn.startTransaction();
     try {
         q.execSql();
-        emEdicao(p);
+        poeEmEdicao(p);
         p[QStringLiteral("USUARIO_APURACAO")].setAsString(UsuarioAtual());
         p[QStringLiteral("DATA_APURACAO")].setAsDateTime(DataServidor());
         p.post();
@@ -874,12 +870,12 @@ static void etapaEstado(TF_ApuracaoIcmsIPIDetalheApuracaoParcial& w, db::Query& 
             if (conn.inTransaction())
                 conn.rollback();
         });
-        silenciosamente([&] { emEdicao(p); });
+        silenciosamente([&] { poeEmEdicao(p); });
         throw;
     }
     p.commitUpdates();
-    emEdicao(p);
-    if (emEdicaoOuInsercao(&resumo))
+    poeEmEdicao(p);
+    if (db::editing(&resumo))
         resumo.cancel();
     resumo.close();
     resumo.open();
@@ -952,7 +948,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::GravaAtualizaApuracaoIPIParcial(i
 void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::gravaTotaisEstados(bool st)
 {
     db::Query& q = st ? *Q_ResumoIcmsST : *Q_ResumoDIFAL;
-    if (emEdicaoOuInsercao(&q))
+    if (db::editing(&q))
         q.cancel();
     q.close();
     q.open();

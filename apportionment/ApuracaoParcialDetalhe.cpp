@@ -23,11 +23,6 @@ QString sqlParcial(const char* name)
     return sqlText(QStringLiteral("apportionment/ApuracaoParcial/%1.sql").arg(QLatin1String(name)));
 }
 
-bool emEdicaoOuInsercao(const db::Query& q)
-{
-    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
 // A refusal of the save: an error box, then a silent abort.
 [[noreturn]] void recusa(const char* texto, QWidget* parent)
 {
@@ -135,7 +130,7 @@ void TF_ApuracaoIcmsIPIDetalhe::Q_ApuracaoParcialBeforePost(db::Query& DataSet)
     db::Query& t = lista();
     QWidget* janela = F_Parcial ? static_cast<QWidget*>(F_Parcial) : this;
     // 1. The main period is stored first.
-    if (emEdicaoOuInsercao(t)) {
+    if (db::editing(t)) {
         Grava();
         t.edit();
     }

@@ -22,11 +22,6 @@ namespace {
 
 QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
 
-bool emEdicaoOuInsercao(const db::Query* q)
-{
-    return q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
-}
-
 bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
 
 void silenciosamente(const std::function<void()>& f)
@@ -44,7 +39,7 @@ void silenciosamente(const std::function<void()>& f)
 static void executaEtapa(TF_ApuracaoIcmsIPIDetalhe& w, db::Query& t, const char* bloco,
                          const std::function<void(db::Query&)>& parametros)
 {
-    if (emEdicaoOuInsercao(&t))
+    if (db::editing(&t))
         w.Grava();
     auto q = std::make_unique<db::Query>(t.connection(), sql(bloco));
     q->objectName = QString::fromLatin1(bloco);
@@ -54,7 +49,7 @@ static void executaEtapa(TF_ApuracaoIcmsIPIDetalhe& w, db::Query& t, const char*
         conn.startTransaction();
     try {
         q->execSql();
-        if (!emEdicaoOuInsercao(&t))
+        if (!db::editing(&t))
             t.edit();
         t[QStringLiteral("USUARIO_APURACAO")].setAsString(UsuarioAtual());
         t[QStringLiteral("DATA_APURACAO")].setAsDateTime(DataServidor());
@@ -68,14 +63,14 @@ static void executaEtapa(TF_ApuracaoIcmsIPIDetalhe& w, db::Query& t, const char*
                 conn.rollback();
         });
         silenciosamente([&] {
-            if (!emEdicaoOuInsercao(&t))
+            if (!db::editing(&t))
                 t.edit();
         });
         throw;
     }
     t.commitUpdates();
     q.reset();
-    if (!emEdicaoOuInsercao(&t))
+    if (!db::editing(&t))
         t.edit();
 }
 
@@ -208,7 +203,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
                       dialogs::Ok, {}, this);
         db::abort();
     }
-    if (emEdicaoOuInsercao(&t)) {
+    if (db::editing(&t)) {
         const QDate inicio = t[QStringLiteral("DATA_INICIAL")].asDate();
         t[QStringLiteral("ANO")].setAsInteger(inicio.year());
         t[QStringLiteral("MES")].setAsInteger(inicio.month());
@@ -252,7 +247,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
                 dialogs::show(dialogs::Kind::Warning, aviso, dialogs::Ok, {}, this);
         }
 
-        if (!emEdicaoOuInsercao(&t))
+        if (!db::editing(&t))
             t.edit();
         if (id() != 0) {
             const bool aberta = ApuracaoFechada(id());
@@ -270,7 +265,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
     repaint();
     QCoreApplication::processEvents();
     for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
-        if (temLinhas(q) && !emEdicaoOuInsercao(q))
+        if (temLinhas(q) && !db::editing(q))
             q->edit();
     ExibeAvisoInconsistencia();
     if (pgDebitos->isTabVisible(pgDebitos->indexOf(TabS_DebitoPortariaCAT)))

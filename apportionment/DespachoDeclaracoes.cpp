@@ -49,15 +49,10 @@ std::function<QVariant(const ArgumentosEFD&)> comoLayout008(W*& referencia, bool
     };
 }
 
-bool emEdicaoOuInsercao(const db::Query& q)
-{
-    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
 // Step before a generator: the generator reads the period as the window shows it.
 void gravaPendencias(db::Query& t)
 {
-    if (!emEdicaoOuInsercao(t))
+    if (!db::editing(t))
         return;
     t.post();
     t.applyUpdates();

@@ -18,11 +18,6 @@ namespace {
 
 QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
 
-bool emEdicaoOuInsercao(const db::Query* q)
-{
-    return q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
-}
-
 bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
 
 double valor(db::Query* q, const char* campo)
@@ -104,7 +99,7 @@ static void confereEstados(db::Query* q, const char* campoValor, const QString& 
 void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
 {
     for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
-        if (temLinhas(q) && emEdicaoOuInsercao(q))
+        if (temLinhas(q) && db::editing(q))
             q->post();
 
     db::Query& t = lista();
@@ -136,7 +131,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
             q.paramByName(QStringLiteral("id_apuracao_icms")).setAsFloat(id);
             q.execSql();
         }
-        if (!emEdicaoOuInsercao(&t))
+        if (!db::editing(&t))
             t.edit();
         t[QStringLiteral("DATA_FECHAMENTO")].clear();
         t[QStringLiteral("USUARIO_FECHAMENTO")].clear();
@@ -160,7 +155,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
         confereEstados(Q_ResumoDIFAL, "IMPOSTO_RECOLHER", QStringLiteral("DIFAL"));
         confereEstados(Q_ResumoFCP, "IMPOSTO_RECOLHER", QStringLiteral("FCP"));
 
-        if (emEdicaoOuInsercao(&t)) {
+        if (db::editing(&t)) {
             const QDate inicio = t[QStringLiteral("DATA_INICIAL")].asDate();
             t[QStringLiteral("ANO")].setAsInteger(inicio.year());
             t[QStringLiteral("MES")].setAsInteger(inicio.month());
@@ -188,7 +183,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
             GravaAtualizaApuracaoIPI(static_cast<int>(id), t[QStringLiteral("DATA_APURACAO")].asDateTime());
             GravaAtualizaApuracaoIcmsST();
             GravaAtualizaApuracaoDIFAL();
-            if (!emEdicaoOuInsercao(&t))
+            if (!db::editing(&t))
                 t.edit();
         }
         botoes();

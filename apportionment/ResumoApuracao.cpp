@@ -41,11 +41,6 @@ namespace {
 QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
 QString n(const char* text) { return QString::fromUtf8(text); }
 
-bool emEdicaoOuInsercao(const db::Query* q)
-{
-    return q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
-}
-
 constexpr int alturaLinha = 22;
 const QString formatoValor = QStringLiteral("#,0.00");
 
@@ -199,7 +194,7 @@ public:
             return;
         m_q->setRecNo(coluna + 1);
         // The row moved to is editable at once, as the run leaves its queries.
-        if (!emEdicaoOuInsercao(m_q))
+        if (!db::editing(m_q))
             m_q->edit();
     }
 
@@ -954,7 +949,7 @@ void TF_ApuracaoIcmsIPIDetalhe::DBDateEdit1Exit()
 {
     if (ReabrirOuFechar(lista()[QStringLiteral("ID_APURACAO_ICMS")].asFloat()) != QLatin1String("Fechar"))
         return;
-    if (!emEdicaoOuInsercao(Q_ResumoFundersul))
+    if (!db::editing(Q_ResumoFundersul))
         return;
     auto* editor = static_cast<TDBDateEdit*>(DBDateEdit1);
     db::Field& vencimento = (*Q_ResumoFundersul)[QStringLiteral("data_vencimento")];
@@ -979,7 +974,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaCredito_e110Click()
     QPalette p = DBEdt_HistoricoDevolucaoSaida->palette();
     p.setColor(QPalette::Base, historico ? QApplication::palette().color(QPalette::Base) : clScrollBar);
     DBEdt_HistoricoDevolucaoSaida->setPalette(p);
-    if (!historico && emEdicaoOuInsercao(&t) && !t[QStringLiteral("ID_HISTORICO_ICMS")].asString().trimmed().isEmpty()) {
+    if (!historico && db::editing(&t) && !t[QStringLiteral("ID_HISTORICO_ICMS")].asString().trimmed().isEmpty()) {
         t[QStringLiteral("ID_HISTORICO_ICMS")].clear();
         t[QStringLiteral("DESCRICAO_HISTORICO_ICMS")].clear();
     }
@@ -997,9 +992,9 @@ void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaDebito_e110Click()
     p.setColor(QPalette::Base, historico ? QApplication::palette().color(QPalette::Base) : clScrollBar);
     DBEdt_HistoricoDevolucaoSaida->setPalette(p);
     // Ticking the credit reversal ticks the other-debits option too.
-    if (CK_DevolucaoSaidaDebito_e110->isChecked() && emEdicaoOuInsercao(&t))
+    if (CK_DevolucaoSaidaDebito_e110->isChecked() && db::editing(&t))
         t[QStringLiteral("DEVOLUCAO_SAIDA_DEBITO_E110")].setAsInteger(1);
-    if (!historico && emEdicaoOuInsercao(&t) && !t[QStringLiteral("ID_HISTORICO_ICMS")].asString().trimmed().isEmpty()) {
+    if (!historico && db::editing(&t) && !t[QStringLiteral("ID_HISTORICO_ICMS")].asString().trimmed().isEmpty()) {
         t[QStringLiteral("ID_HISTORICO_ICMS")].clear();
         t[QStringLiteral("DESCRICAO_HISTORICO_ICMS")].clear();
     }
@@ -1013,7 +1008,7 @@ void TF_ApuracaoIcmsIPIDetalhe::SpB_HistoricoDevolucaoSaidaClick()
     if (isNullVariant(escolhido))
         return;
     db::Query& t = lista();
-    if (!emEdicaoOuInsercao(&t))
+    if (!db::editing(&t))
         t.edit();
     t[QStringLiteral("ID_HISTORICO_ICMS")].setValue(escolhido);
     DBEdt_HistoricoDevolucaoSaidaExit();
@@ -1031,7 +1026,7 @@ void TF_ApuracaoIcmsIPIDetalhe::DBEdt_HistoricoDevolucaoSaidaExit()
 {
     db::Query& t = lista();
     auto limpaDescricao = [&] {
-        if (emEdicaoOuInsercao(&t))
+        if (db::editing(&t))
             t[QStringLiteral("DESCRICAO_HISTORICO_ICMS")].clear();
     };
     const QString codigo = DBEdt_HistoricoDevolucaoSaida->text().trimmed();
@@ -1057,7 +1052,7 @@ void TF_ApuracaoIcmsIPIDetalhe::DBEdt_HistoricoDevolucaoSaidaExit()
         recusa(QStringLiteral("Atenção! O Histórico \"%1\" Não é do tipo \"Débito\".").arg(descricao), false);
     if (h[QStringLiteral("ESTORNO")].asFloat() > 0)
         recusa(QStringLiteral("Atenção! O Histórico \"%1\" Não pode ser do tipo \"Estorno\".").arg(descricao), false);
-    if (!emEdicaoOuInsercao(&t))
+    if (!db::editing(&t))
         t.edit();
     t[QStringLiteral("DESCRICAO_HISTORICO_ICMS")].setAsString(descricao);
 }

@@ -256,4 +256,8 @@ private:
     int m_nextListener = 1;
 };
 
+// A record of the data set is being changed (edit or insert state).
+inline bool editing(const Query& q) { return q.state() == DataSetState::Edit || q.state() == DataSetState::Insert; }
+inline bool editing(const Query* q) { return q && editing(*q); }
+
 } // namespace db
