@@ -1,6 +1,7 @@
 // The partial-period window: header, the three summaries with their links and payment data, and
 // the computation run of a partial period ("&Apurar").
 #include "ApuracaoIcmsIPIDetalheApuracaoParcial.h"
+#include "LinhasResumo.h"
 #include "ApuracaoICMSCadHistorico.h"
 #include "Apuracao_icms_ipi.h"
 #include "ApuracaoIcmsIPI.h"
@@ -105,38 +106,6 @@ template <class W> W* nomeia(W* w, const char* nome)
     w->setObjectName(QString::fromLatin1(nome));
     return w;
 }
-
-// The rows of the summaries: caption, ICMS (or state) field and link, IPI field and link.
-struct Linha {
-    const char* legenda;
-    const char* icms;
-    const char* linkIcms;
-    const char* ipi;
-    const char* linkIpi;
-};
-const Linha linhasIcmsIpi[] = {
-    {"Por Saídas com Débito de Imposto", "VALOR_IMPOSTO_ICMS_DEBITO", nullptr, "VALOR_IMPOSTO_IPI_DEBITO", nullptr},
-    {"Outros Débitos", "OUTROS_DEBITOS_ICMS", "Label15", "OUTROS_DEBITOS_IPI", "Label17"},
-    {"Estorno de Créditos", "ESTORNOS_CREDITO_ICMS", "Label16", "ESTORNOS_CREDITO_IPI", "Label18"},
-    {"Total Débito do Imposto", "TOTAL_DEBITO_IMPOSTO_ICMS", nullptr, "TOTAL_DEBITO_IMPOSTO_IPI", nullptr},
-    {"Por Entradas com  Crédito de Imposto", "VALOR_IMPOSTO_ICMS_CREDITO", nullptr, "VALOR_IMPOSTO_IPI_CREDITO",
-     nullptr},
-    {"Outros Créditos", "OUTROS_CREDITO_ICMS", "Label1", "OUTROS_CREDITO_IPI", "Label20"},
-    {"Estorno de Débitos", "ESTORNOS_DEBITO_ICMS", "Label2", "ESTORNOS_DEBITO_IPI", "Label21"},
-    {"Devolução de Notas de Saída", "DEVOLUCAO_ICMS", nullptr, "DEVOLUCAO_IPI", nullptr},
-    {"Subtotal", "SUBTOTAL_ICMS", nullptr, "SUBTOTAL_IPI", nullptr},
-    {"Saldo Credor do Período Anterior", "SALDO_CREDOR_ICMS", nullptr, "SALDO_CREDOR_IPI", nullptr},
-    {"Total Crédito do Imposto", "TOTAL_CREDITO_IMPOSTO_ICMS", nullptr, "TOTAL_CREDITO_IMPOSTO_IPI", nullptr},
-    {"Saldo Devedor", "SALDO_DEVEDOR_ICMS", nullptr, "IMPOSTO_RECOLHER_IPI", nullptr},
-    {"Deduções", "DEDUCAO_ICMS", "Label10", "DEDUCAO_IPI", "Label22"},
-    {"Imposto a Recolher", "IMPOSTO_RECOLHER_ICMS", nullptr, "IMPOSTO_RECOLHER_IPI", nullptr},
-    {"Código Obrigação", nullptr, nullptr, nullptr, nullptr},
-    {"Código Receita", nullptr, nullptr, nullptr, nullptr},
-    {"Data Vencimento", nullptr, nullptr, nullptr, nullptr},
-    {"Saldo Credor a Transportar para o Período Seguinte", "SALDOCR_TRANS_SEGUINTE_ICMS", nullptr,
-     "SALDOCR_TRANS_SEGUINTE_IPI", nullptr},
-    {"Valores recolhidos ou a recolher extra-apuração", "DEBITOS_EXTRA_APURACAO", "Label4", nullptr, nullptr},
-};
 
 // A state row: caption, field, link (ST name, DIFAL name).
 struct LinhaEstado {
@@ -382,7 +351,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::montaResumoIcmsIpi(QWidget* area)
         g->addWidget(l, linha, coluna);
     };
     int linha = 1;
-    for (const Linha& r : linhasIcmsIpi) {
+    for (const LinhaResumo& r : linhasResumo) {
         g->addWidget(rotuloLinha(QStringLiteral("   ") + n(r.legenda), Panel12), linha, 0);
         const QString legenda = n(r.legenda);
         if (r.icms)
@@ -394,7 +363,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::montaResumoIcmsIpi(QWidget* area)
         else if (legenda == n("Data Vencimento"))
             g->addWidget(ddeDataVencimentoIcms, linha, 1);
         if (r.linkIcms)
-            link(r.linkIcms, linha, 2);
+            link(r.linkIcmsParcial ? r.linkIcmsParcial : r.linkIcms, linha, 2);
         if (r.ipi)
             celula(r.ipi, linha, 3);
         if (r.linkIpi)
