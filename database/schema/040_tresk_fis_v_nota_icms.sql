@@ -279,7 +279,10 @@ cross join lateral (
                    when cat.efd_registrod500 = 1 then 'D500'
                    when cat.efd_registrod100 = 1 then 'D100'
                    when cat.efd_registroc100 = 1 then 'C100'
-                 end::varchar(4) as registro_efd) x) r
+                 end::varchar(4) as registro_efd) x
+  -- Kept apart (offset 0): the planner cannot estimate this rule on the model and category
+  -- pair and, folded in, takes it for one row and drives the documents from that pair.
+  offset 0) r
 left join lateral (
   select sum(x.valor_combate_pobreza) as fcp,
          sum(x.valor_icms_inter_uf_destino) as difal_destino,
@@ -513,7 +516,10 @@ cross join lateral (
                    when cat.efd_registrod500 = 1 then 'D500'
                    when cat.efd_registrod100 = 1 then 'D100'
                    when cat.efd_registroc100 = 1 then 'C100'
-                 end::varchar(4) as registro_efd) x) r
+                 end::varchar(4) as registro_efd) x
+  -- Kept apart (offset 0): the planner cannot estimate this rule on the model and category
+  -- pair and, folded in, takes it for one row and drives the documents from that pair.
+  offset 0) r
 left join lateral (
   select sum(x.valor_combate_pobreza) as fcp,
          sum(x.valor_icms_inter_uf_destino) as difal_destino,

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace efd {
 
@@ -109,15 +110,17 @@ bool listaC100(Run019& run)
 // The rows of one period-wide child query, read forward alongside the documents.
 class Fila {
 public:
-    Fila(Run019& run, const QString& name) : m_q(run.query(name))
+    Fila(Run019& run, const QString& name, const QVariantMap& params = {}) : m_q(run.query(name))
     {
         m_q.fetchRows = kBloco;
-        run.open(name);
+        run.open(name, params);
         m_ordem = m_q.findField(QStringLiteral("efd_ordem"));
         if (!m_ordem)
             throw db::Error(name + QStringLiteral(": no efd_ordem column"));
     }
     ~Fila() { m_q.close(); }
+    Fila(const Fila&) = delete;
+    Fila& operator=(const Fila&) = delete;
     db::Query& q() { return m_q; }
     qint64 ordem() const { return m_q.eof() ? std::numeric_limits<qint64>::max() : m_ordem->asInteger(); }
     // Skips the rows of documents before this one (the loop did not ask for them); true when
@@ -172,7 +175,24 @@ void passeC100C160(Run019& run)
     docs.close();
 }
 
-// The C100 loop over the numbered list, the hot families read period-wide; the lines and their
+// A family read period-wide: its per-document query is the 019 folder's own (a layout that
+// rewrites it keeps the per-document form). Absent otherwise.
+static std::unique_ptr<Fila> filaDe(Run019& run, const char* registro)
+{
+    const QString rec = QString::fromLatin1(registro);
+    if (run.folderOf(QStringLiteral("Q_Registro") + rec) != QLatin1String("efd/current/019"))
+        return nullptr;
+    return std::make_unique<Fila>(run, QStringLiteral("Q_Registro%1Periodo").arg(rec));
+}
+
+// Every row of the document in a period-wide family as a line.
+static void escreveDaFila(Run019& run, Fila& f, qint64 ordem, int n, const QString& code)
+{
+    for (; f.em(ordem); f.q().next())
+        run.file().writeRow(f.q(), n, code);
+}
+
+// The C100 loop over the numbered list, the families read period-wide; the lines and their
 // order are those of the loop below.
 static void blocoC100PorPeriodo(Run019& run)
 {
@@ -188,11 +208,43 @@ static void blocoC100PorPeriodo(Run019& run)
         if (db::Field* uf = run.q0000().findField(QStringLiteral("UF")))
             ufEmpresa = uf->asString();
     const int geraCreditoPresumido = run.opcao0000(QStringLiteral("gera_registro_c197"));
+    std::unique_ptr<Fila> c101 = filaDe(run, "C101");
+    std::unique_ptr<Fila> c110 = filaDe(run, "C110");
+    std::unique_ptr<Fila> c113 = filaDe(run, "C113");
+    std::unique_ptr<Fila> c114 = filaDe(run, "C114");
+    std::unique_ptr<Fila> c115 = filaDe(run, "C115");
+    std::unique_ptr<Fila> c116 = filaDe(run, "C116");
+    std::unique_ptr<Fila> c120 = filaDe(run, "C120");
+    std::unique_ptr<Fila> c140 = filaDe(run, "C140");
+    std::unique_ptr<Fila> c141 = filaDe(run, "C141");
+    std::unique_ptr<Fila> c160 = filaDe(run, "C160");
+    std::unique_ptr<Fila> c172 = filaDe(run, "C172");
     Fila c130(run, QStringLiteral("Q_RegistroC130Periodo"));
     Fila c170(run, QStringLiteral("Q_RegistroC170Periodo"));
     Fila c190(run, QStringLiteral("Q_RegistroC190Periodo"));
-    Fila c195(run, QStringLiteral("Q_RegistroC195Periodo"));
+    // The C195 lines numbered in their order (efd_linha), so that C197 can be read period-wide
+    // for the lines that ask for it.
+    run.connection().exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c195"));
+    run.defineQuery(QStringLiteral("efd_c195_cria"),
+                    QStringLiteral("CREATE TEMP TABLE efd_c195 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
+                        + fiscal::sqlFromLayers(run.folders(), QStringLiteral("Q_RegistroC195Periodo")) + QStringLiteral("\n) q"));
+    run.bind(QStringLiteral("efd_c195_cria")).execSql();
+    run.defineQuery(QStringLiteral("efd_c195_linhas"), QStringLiteral("SELECT * FROM pg_temp.efd_c195 ORDER BY efd_linha"));
+    Fila c195(run, QStringLiteral("efd_c195_linhas"));
+    std::unique_ptr<Fila> c197;
+    if (run.folderOf(QStringLiteral("Q_RegistroC197")) == QLatin1String("efd/current/019"))
+        c197 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC197Periodo"),
+                                      QVariantMap{{QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
     db::Field& ordemC100 = c100[QStringLiteral("efd_ordem")];
+    // The children of a C110 line: the first line of a document reads them from their streams,
+    // a further one (their rows are behind) from the per-document queries.
+    struct FilhoC110 {
+        std::unique_ptr<Fila>& fila;
+        const char* query;
+        int n;
+    };
+    const FilhoC110 filhosC110[] = {
+        {c113, "Q_RegistroC113", 0}, {c114, "Q_RegistroC114", 6}, {c115, "Q_RegistroC115", 10}, {c116, "Q_RegistroC116", 6}};
 
     for (c100.first(); !c100.eof(); c100.next()) {
         file.writeRow(c100, 29, QStringLiteral("C100"));
@@ -201,42 +253,97 @@ static void blocoC100PorPeriodo(Run019& run)
         const QVariantMap doc{{kIdNota, id}};
         const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
 
-        if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
-            escreveTodas(run, QStringLiteral("Q_RegistroC101"), 4, doc);
+        if (c100[QStringLiteral("UF")].asString() != ufEmpresa) {
+            if (c101)
+                escreveDaFila(run, *c101, ordem, 4, QStringLiteral("C101"));
+            else
+                escreveTodas(run, QStringLiteral("Q_RegistroC101"), 4, doc);
+        }
 
-        if (!c100[QStringLiteral("OBSERVACOES")].asString().isEmpty())
-            escreveTodas(run, QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
-                escreveTodas(run, QStringLiteral("Q_RegistroC113"), 0, doc);
-                escreveTodas(run, QStringLiteral("Q_RegistroC114"), 6, doc);
-                escreveTodas(run, QStringLiteral("Q_RegistroC115"), 10, doc);
-                escreveTodas(run, QStringLiteral("Q_RegistroC116"), 6, doc);
-            });
+        if (!c100[QStringLiteral("OBSERVACOES")].asString().isEmpty()) {
+            int linhas = 0;
+            const auto filhos = [&] {
+                for (const FilhoC110& f : filhosC110) {
+                    const QString q = QString::fromLatin1(f.query);
+                    if (f.fila && linhas == 1)
+                        escreveDaFila(run, *f.fila, ordem, f.n, codigoDe(q));
+                    else
+                        escreveTodas(run, q, f.n, doc);
+                }
+            };
+            if (c110)
+                for (; c110->em(ordem); c110->q().next()) {
+                    file.writeRow(c110->q(), 3, QStringLiteral("C110"));
+                    ++linhas;
+                    filhos();
+                }
+            else
+                escreveTodas(run, QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
+                    ++linhas;
+                    filhos();
+                });
+        }
 
-        if (codMod == QLatin1String("01"))
-            escreveTodas(run, QStringLiteral("Q_RegistroC120"), 6, doc);
+        if (codMod == QLatin1String("01")) {
+            if (c120)
+                escreveDaFila(run, *c120, ordem, 6, QStringLiteral("C120"));
+            else
+                escreveTodas(run, QStringLiteral("Q_RegistroC120"), 6, doc);
+        }
 
         if (c130.em(ordem))
             file.writeRow(c130.q(), 8, QStringLiteral("C130"));
 
         if (codMod == QLatin1String("01")) {
+            // One title, then its instalments.
             QVariant chave = 0;
-            if (db::Query* c140 = escrevePrimeira(run, QStringLiteral("Q_RegistroC140"), 7, doc))
-                chave = (*c140)[QStringLiteral("CHAVE")].value();
-            escreveTodas(run, QStringLiteral("Q_RegistroC141"), 4,
-                         {{kIdNota, id},
-                          {QStringLiteral("data_doc"), c100[QStringLiteral("data_documento")].value()},
-                          {QStringLiteral("CHAVE_TITULO"), chave}});
+            if (c140) {
+                if (c140->em(ordem)) {
+                    file.writeRow(c140->q(), 7, QStringLiteral("C140"));
+                    chave = c140->q()[QStringLiteral("CHAVE")].value();
+                }
+            } else if (db::Query* q = escrevePrimeira(run, QStringLiteral("Q_RegistroC140"), 7, doc)) {
+                chave = (*q)[QStringLiteral("CHAVE")].value();
+            }
+            if (c141 && c140) {
+                for (; c141->em(ordem); c141->q().next()) {
+                    const db::Field& titulo = c141->q()[QStringLiteral("chave_titulo")];
+                    if (!chave.isNull() && !titulo.isNull() && titulo.asFloat() == chave.toDouble())
+                        file.writeRow(c141->q(), 4, QStringLiteral("C141"));
+                }
+            } else {
+                escreveTodas(run, QStringLiteral("Q_RegistroC141"), 4,
+                             {{kIdNota, id},
+                              {QStringLiteral("data_doc"), c100[QStringLiteral("data_documento")].value()},
+                              {QStringLiteral("CHAVE_TITULO"), chave}});
+            }
         }
 
-        if (umDe(codMod, {"01", "04"}))
-            escrevePrimeira(run, QStringLiteral("Q_RegistroC160"), 7, doc);
+        if (umDe(codMod, {"01", "04"})) {
+            if (c160) {
+                if (c160->em(ordem))
+                    file.writeRow(c160->q(), 7, QStringLiteral("C160"));
+            } else {
+                escrevePrimeira(run, QStringLiteral("Q_RegistroC160"), 7, doc);
+            }
+        }
 
         if (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1)
             for (; c170.em(ordem); c170.q().next()) {
                 file.writeRow(c170.q(), 38, QStringLiteral("C170"));
-                if (codMod == QLatin1String("01"))
-                    escrevePrimeira(run, QStringLiteral("Q_RegistroC172"), 4,
-                                    {{QStringLiteral("ID_ITEM_NOTA"), c170.q()[QStringLiteral("ID_ITEM_NOTA")].value()}});
+                if (codMod != QLatin1String("01"))
+                    continue;
+                const db::Field& item = c170.q()[QStringLiteral("ID_ITEM_NOTA")];
+                if (c172) {
+                    // Both streams list the document's items in one order, and every item of a
+                    // model 01 exit has its row: the item's row is the next one that names it.
+                    while (c172->em(ordem) && c172->q()[QStringLiteral("id_item_nota")].rawText() != item.rawText())
+                        c172->q().next();
+                    if (c172->em(ordem))
+                        file.writeRow(c172->q(), 4, QStringLiteral("C172"));
+                } else {
+                    escrevePrimeira(run, QStringLiteral("Q_RegistroC172"), 4, {{QStringLiteral("ID_ITEM_NOTA"), item.value()}});
+                }
             }
 
         if (umDe(codMod, {"01", "1B", "04", "55", "65"})) {
@@ -262,10 +369,17 @@ static void blocoC100PorPeriodo(Run019& run)
             file.writeRow(o, 0, QStringLiteral("C195"));
             const double nota = o[kIdNota].asFloat();
             if (nota != notaC197) {
-                escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8,
-                             {{kIdNota, o[kIdNota].value()},
-                              {QStringLiteral("ID_OBSERVACAO_LIVRO"), o[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].value()},
-                              {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
+                if (c197) {
+                    const qint64 linha = o[QStringLiteral("efd_linha")].asInteger();
+                    for (; c197->em(ordem) && c197->q()[QStringLiteral("efd_linha")].asInteger() <= linha; c197->q().next())
+                        if (c197->q()[QStringLiteral("efd_linha")].asInteger() == linha)
+                            file.writeRow(c197->q(), 8, QStringLiteral("C197"));
+                } else {
+                    escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8,
+                                 {{kIdNota, o[kIdNota].value()},
+                                  {QStringLiteral("ID_OBSERVACAO_LIVRO"), o[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].value()},
+                                  {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
+                }
                 notaC197 = nota;
             }
             o.next();

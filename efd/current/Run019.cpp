@@ -44,10 +44,42 @@ void Run019::recusa(const QString& mensagem)
     db::abort();
 }
 
+namespace {
+
+// The run sends hundreds of mid-sized statements over the period's views; compiling each one
+// costs more than it saves, so the session runs them without JIT and gets its setting back after.
+class SemJit {
+public:
+    explicit SemJit(db::Connection& c) : m_c(c)
+    {
+        m_anterior = c.selectValue(QStringLiteral("SELECT current_setting('jit')")).toString();
+        c.selectValue(QStringLiteral("SELECT set_config('jit', 'off', false)"));
+    }
+    ~SemJit()
+    {
+        try {
+            if (m_c.connected())
+                m_c.selectValue(QStringLiteral("SELECT set_config('jit', :anterior, false)"),
+                                {{QStringLiteral("anterior"), m_anterior}});
+        } catch (...) {
+            // a broken connection has no session left to restore
+        }
+    }
+    SemJit(const SemJit&) = delete;
+    SemJit& operator=(const SemJit&) = delete;
+
+private:
+    db::Connection& m_c;
+    QString m_anterior;
+};
+
+} // namespace
+
 void Run019::execute()
 {
     file().open(v_caminhoArquivo);
     try {
+        const SemJit semJit(connection());
         // The run works on its own connection only, so that runs of other sessions stay apart.
         for (int chave : chavesDaGeracao())
             connection().exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});

@@ -1,6 +1,7 @@
--- The C160 rows of every document of the period's C100 list (pg_temp.efd_c100), in document
--- order: the participants the C100/C160 pre-pass lists.
-select distinct d.efd_ordem, 'C160' reg,
+-- C160 of every document of the period's C100 list (pg_temp.efd_c100), in document order
+-- (efd_ordem, the last column), each document's rows as Q_RegistroC160 gives them for it alone;
+-- the C100/C160 pre-pass lists their participants.
+select distinct 'C160' reg,
        case when s.ramo_atividade = 'TRAN' and nullif(trim(s.cnpj_empresa), '') is not null then ' '
             else coalesce(cast(s.id_entidade as text), ' ') end cod_part,
        coalesce(nullif(trim(s.placa), ''), ' ') veic_id,
@@ -9,10 +10,11 @@ select distinct d.efd_ordem, 'C160' reg,
        coalesce(replace(to_char(trunc(s.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
        coalesce(nullif(trim(s.uf_placa), ''), ' ') uf_id,
        case when s.ramo_atividade = 'TRAN' and nullif(trim(s.cnpj_empresa), '') is not null then 0
-            else s.id_entidade end codigo_participante
+            else s.id_entidade end codigo_participante,
+       d.efd_ordem
   from tresk_fis.v_nota_saida_icms s
   join pg_temp.efd_c100 d on d.id_nota_fiscal = s.id_nota_fiscal
  where true
    and trim(s.modelo) in ('01', '04')
    and s.cod_sit <> '02'
- order by 1, 3
+ order by d.efd_ordem, 2

@@ -11,7 +11,6 @@ with grupo as (
 select distinct v.sequencial_nota_entrada
   from tresk_fis.v_nota_entrada_icms v
   join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
-  join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = v.categoria
  where v.codigo_empresa in (select codigo_empresa from grupo)
    and v.data_saida_entrada between :data_inicial and :data_final
    and v.registro_efd = 'C100'
@@ -24,5 +23,5 @@ select distinct v.sequencial_nota_entrada
                 where o.id_nota_fiscal = v.id_nota_fiscal
                   and o.descricao is not null)
    and nullif(trim(v.cod_ajuste_difal), '') is null
-   and nullif(trim(c.codigo_ajuste_dif_aliquota), '') is null
+   and nullif(trim(v.codigo_ajuste_dif_aliquota), '') is null -- the entry category's code
  order by 1

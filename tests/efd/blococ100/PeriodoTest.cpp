@@ -8,6 +8,7 @@
 #include "db/Query.h"
 
 #include <QDate>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +19,8 @@ QString rowText(db::Query& q)
 {
     QStringList cells;
     for (int c = 0; c < q.fieldCount(); ++c)
-        if (q.field(c).fieldName().compare(QLatin1String("efd_ordem"), Qt::CaseInsensitive) != 0)
+        if (q.field(c).fieldName().compare(QLatin1String("efd_ordem"), Qt::CaseInsensitive) != 0
+            && q.field(c).fieldName().compare(QLatin1String("efd_linha"), Qt::CaseInsensitive) != 0)
             cells << (q.field(c).isNull() ? QStringLiteral("<null>") : q.field(c).rawText());
     return cells.join(u'|');
 }
@@ -31,8 +33,11 @@ TEST(PeriodoTest, PeriodWideRowsAreThePerDocumentRowsInListOrder)
     struct Month {
         int empresa;
         QDate inicio;
-    } months[] = {{1, QDate(2025, 3, 1)}, {3, QDate(2025, 3, 1)}, {4, QDate(2024, 12, 1)}, {2, QDate(2025, 6, 1)}};
-    const char* records[] = {"C130", "C160", "C170", "C190", "C195"};
+    } months[] = {{1, QDate(2025, 3, 1)}, {3, QDate(2025, 3, 1)}, {4, QDate(2024, 12, 1)}, {2, QDate(2025, 6, 1)},
+                  {3, QDate(2026, 8, 1)}};
+    const char* records[] = {"C101", "C110", "C113", "C114", "C115", "C116", "C120", "C130",
+                             "C140", "C160", "C170", "C190", "C195"};
+    QSet<QString> seen; // families with rows in some month
     for (const Month& m : months) {
         conn->exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
         db::Query lista(*conn, QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem "
@@ -63,11 +68,82 @@ TEST(PeriodoTest, PeriodWideRowsAreThePerDocumentRowsInListOrder)
             for (all.first(); !all.eof(); all.next())
                 got << rowText(all);
             EXPECT_EQ(got, expected) << rec.toStdString() << " of company " << m.empresa;
-            if (rec == QLatin1String("C170") || rec == QLatin1String("C190")) {
-                EXPECT_FALSE(expected.isEmpty()) << rec.toStdString();
-            }
+            if (!expected.isEmpty())
+                seen << rec;
         }
+
+        // C141 lists every title's instalments; the run keeps those of the title C140 names.
+        db::Query titulos(*conn, fiscal::sqlText(QStringLiteral("efd/current/019/Q_RegistroC140Periodo.sql")));
+        titulos.open();
+        QSet<QString> pares; // efd_ordem|chave
+        for (titulos.first(); !titulos.eof(); titulos.next())
+            pares << titulos[QStringLiteral("efd_ordem")].rawText() + u'|' + titulos[QStringLiteral("chave")].rawText();
+        db::Query uma(*conn, fiscal::sqlText(QStringLiteral("efd/current/019/Q_RegistroC141.sql")));
+        db::Query lista2(*conn, QStringLiteral("select efd_ordem, id_nota_fiscal, data_documento from pg_temp.efd_c100 "
+                                               "order by efd_ordem"));
+        lista2.open();
+        QStringList expected;
+        for (titulos.first(); !titulos.eof(); titulos.next()) {
+            lista2.locate(QStringLiteral("efd_ordem"), titulos[QStringLiteral("efd_ordem")].value());
+            uma.close();
+            uma.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(lista2[QStringLiteral("id_nota_fiscal")].value());
+            uma.paramByName(QStringLiteral("data_doc")).setValue(lista2[QStringLiteral("data_documento")].value());
+            uma.paramByName(QStringLiteral("CHAVE_TITULO")).setValue(titulos[QStringLiteral("chave")].value());
+            uma.open();
+            for (uma.first(); !uma.eof(); uma.next())
+                expected << rowText(uma);
+        }
+        db::Query todas(*conn, fiscal::sqlText(QStringLiteral("efd/current/019/Q_RegistroC141Periodo.sql")));
+        todas.open();
+        QStringList got;
+        for (todas.first(); !todas.eof(); todas.next())
+            if (pares.contains(todas[QStringLiteral("efd_ordem")].rawText() + u'|' + todas[QStringLiteral("chave_titulo")].rawText()))
+                got << rowText(todas);
+        EXPECT_EQ(got, expected) << "C141 of company " << m.empresa;
+        if (!expected.isEmpty())
+            seen << QStringLiteral("C141");
+
+        // C197 under the C195 lines that ask for it: a document's first line and every later
+        // one of a CAT 66 or energy adjustment.
+        conn->exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c195"));
+        conn->exec(QStringLiteral("CREATE TEMP TABLE efd_c195 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
+                   + fiscal::sqlText(QStringLiteral("efd/current/019/Q_RegistroC195Periodo.sql")) + QStringLiteral("\n) q"));
+        db::Query linhas(*conn, QStringLiteral("select * from pg_temp.efd_c195 order by efd_linha"));
+        linhas.open();
+        db::Query ajustes(*conn, fiscal::sqlText(QStringLiteral("efd/current/019/Q_RegistroC197.sql")));
+        ajustes.prepared = true;
+        QStringList esperadas;
+        QString anterior;
+        for (linhas.first(); !linhas.eof(); linhas.next()) {
+            const QString ordem = linhas[QStringLiteral("efd_ordem")].rawText();
+            const bool primeira = ordem != anterior;
+            anterior = ordem;
+            if (!primeira && linhas[QStringLiteral("id_observacao_fiscal_ajuste")].asFloat() <= 0)
+                continue;
+            ajustes.close();
+            ajustes.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(linhas[QStringLiteral("id_nota_fiscal")].value());
+            ajustes.paramByName(QStringLiteral("ID_OBSERVACAO_LIVRO"))
+                .setValue(linhas[QStringLiteral("id_observacao_fiscal_ajuste")].value());
+            ajustes.paramByName(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197")).setAsInteger(1);
+            ajustes.open();
+            for (ajustes.first(); !ajustes.eof(); ajustes.next())
+                esperadas << linhas[QStringLiteral("efd_linha")].rawText() + u'>' + rowText(ajustes);
+        }
+        db::Query periodo(*conn, fiscal::sqlText(QStringLiteral("efd/current/019/Q_RegistroC197Periodo.sql")));
+        periodo.paramByName(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197")).setAsInteger(1);
+        periodo.open();
+        QStringList obtidas;
+        for (periodo.first(); !periodo.eof(); periodo.next())
+            obtidas << periodo[QStringLiteral("efd_linha")].rawText() + u'>' + rowText(periodo);
+        EXPECT_EQ(obtidas, esperadas)
+            << "C197 of company " << m.empresa;
+        if (!esperadas.isEmpty())
+            seen << QStringLiteral("C197");
     }
+    // The demo has no model 01/04 documents: FixtureMonthOfComplements writes C120, C140, C141,
+    // C160 and C172 through the run by hand.
+    for (const char* r : {"C101", "C110", "C113", "C170", "C190", "C195", "C197"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(r))) << r << ": no demo month has rows";
 }
 
 } // namespace

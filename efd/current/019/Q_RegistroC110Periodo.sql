@@ -1,0 +1,20 @@
+-- C110 of every document of the period's C100 list (pg_temp.efd_c100), in document order
+-- (efd_ordem, the last column), each document's rows as Q_RegistroC110 gives them for it alone.
+select 'C110' reg,
+       lpad(right(cast(x.id_nota_fiscal as text), 6), 6, '0') cod_inf,
+       substr(replace(replace(x.observacoes, chr(13), ' '), chr(10), ' '), 1, 247) txt_compl,
+       x.id_nota_fiscal,
+       x.efd_ordem
+  from (select d.efd_ordem, e.id_nota_fiscal, trim(e.observacoes) observacoes
+          from tresk_fis.v_nota_entrada_icms e
+          join pg_temp.efd_c100 d on d.id_nota_fiscal = e.id_nota_fiscal
+         where e.cod_sit not in ('02', '03', '04', '05')
+           and nullif(trim(e.observacoes), '') is not null
+        union
+        select d.efd_ordem, s.id_nota_fiscal, trim(s.observacoes)
+          from tresk_fis.v_nota_saida_icms s
+          join pg_temp.efd_c100 d on d.id_nota_fiscal = s.id_nota_fiscal
+         where s.cod_sit not in ('02', '03', '04', '05')
+           and trim(s.modelo) <> '65'
+           and nullif(trim(s.observacoes), '') is not null) x
+ order by x.efd_ordem, x.observacoes collate "C"

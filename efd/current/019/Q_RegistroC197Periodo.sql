@@ -1,0 +1,141 @@
+-- C197 of the period's C100 list, under the C195 lines of pg_temp.efd_c195 (the rows of
+-- Q_RegistroC195Periodo numbered in their order, efd_linha) that the run asks them for: the
+-- first line of each document and every later one of a CAT 66 or energy adjustment; each with
+-- the rows Q_RegistroC197 gives for that document and observation, in line order.
+with k as (
+  select c.efd_ordem, c.efd_linha, c.id_nota_fiscal, c.id_observacao_fiscal_ajuste id_observacao_livro
+    from (select x.*, min(x.efd_linha) over (partition by x.efd_ordem) primeira from pg_temp.efd_c195 x) c
+   where c.efd_linha = c.primeira or c.id_observacao_fiscal_ajuste > 0
+)
+select 'C197' reg,
+       substr(u.cod_aj, 1, 10) cod_aj,
+       max(u.descr) descr_compl_aj,
+       u.cod_item,
+       replace(to_char(sum(u.bc), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(sum(u.aliq), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(sum(u.icms), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(sum(u.outros), 'FM9999999999999990.00'), '.', ',') vl_outros,
+       u.efd_ordem,
+       u.efd_linha
+  from (
+        -- rate difference of entries for use, consumption or fixed assets
+        select k.efd_ordem, k.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) cod_aj,
+               ' ' descr,
+               coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)) cod_item,
+               trunc(coalesce(e.base_calculo_icms_diferencial, 0), 2) bc,
+               trunc(coalesce(e.aliquota_icms_diferencial, 0), 2) aliq,
+               trunc(case when emp.cons_dif_aliquota_c197 = 'I' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) icms,
+               trunc(case when emp.cons_dif_aliquota_c197 = 'O' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) outros
+          from tresk_fis.v_nota_entrada_icms e
+          join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
+          join k on k.id_nota_fiscal = e.id_nota_fiscal
+         where true
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and e.diferencial_aliquota_icms > 0
+           and emp.gerar_registro_c197 = 1
+           and coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) is not null
+           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
+        union
+        -- FUNDERSUL of exits
+        select k.efd_ordem, k.efd_linha, 'MS70000002', ' ', coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)),
+               0, 0, trunc(s.valor_fundersul, 2), 0
+          from tresk_fis.v_nota_saida_icms s
+          join k on k.id_nota_fiscal = s.id_nota_fiscal
+         where true
+           and s.valor_fundersul > 0
+           and s.data_emissao >= date '2019-03-01'
+           and s.sequencial_categoria_pedido is not null
+           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
+        union
+        -- presumed credit of entries
+        select k.efd_ordem, k.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
+               'CRÉDITO PRESUMIDO', ' ',
+               trunc(coalesce(sum(e.base_credito_presumido), 0), 2), trunc(e.aliquota_credito_presumido, 2),
+               trunc(coalesce(sum(e.valor_credito_presumido), 0), 2), 0
+          from tresk_fis.v_nota_entrada_icms e
+          join k on k.id_nota_fiscal = e.id_nota_fiscal
+         where true
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and e.aliquota_credito_presumido > 0
+           and e.valor_credito_presumido > 0
+           and coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) is not null
+           and :GERA_CREDITO_PRESUMIDO_C197 = 1
+           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
+         group by k.efd_ordem, k.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
+                  e.aliquota_credito_presumido
+        union
+        -- presumed credit of exits
+        select k.efd_ordem, k.efd_linha, s.cod_ajuste_credito_presumido, 'CRÉDITO PRESUMIDO', ' ',
+               trunc(coalesce(sum(s.base_credito_presumido), 0), 2), trunc(s.aliquota_credito_presumido, 2),
+               trunc(coalesce(sum(s.valor_credito_presumido), 0), 2), 0
+          from tresk_fis.v_nota_saida_icms s
+          join k on k.id_nota_fiscal = s.id_nota_fiscal
+         where true
+           and s.aliquota_credito_presumido > 0
+           and s.valor_credito_presumido > 0
+           and s.data_emissao >= date '2019-03-01'
+           and :GERA_CREDITO_PRESUMIDO_C197 = 1
+           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
+         group by k.efd_ordem, k.efd_linha, s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
+        union
+        -- ICMS relief of entries
+        select k.efd_ordem, k.efd_linha, substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
+               trunc(coalesce(sum(e.base_calculo_desoneracao_icms), 0), 2), trunc(e.aliq_desoneracao_icms, 2),
+               trunc(coalesce(sum(e.desoneracao_valor_icms), 0), 2), 0
+          from tresk_fis.v_nota_entrada_icms e
+          join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
+          join k on k.id_nota_fiscal = e.id_nota_fiscal
+         where true
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and nullif(trim(e.cod_ajuste_icms_desonerado), '') is not null
+           and e.aliq_desoneracao_icms > 0
+           and e.desoneracao_valor_icms > 0
+           and emp.gerar_registro_c197 = 1
+           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
+         group by k.efd_ordem, k.efd_linha, substr(e.cod_ajuste_icms_desonerado, 1, 10), e.aliq_desoneracao_icms
+        union
+        -- ICMS relief of exits
+        select k.efd_ordem, k.efd_linha, s.cod_ajuste_icms_desonerado, 'ICMS DESONERADO', ' ',
+               trunc(coalesce(sum(s.base_calculo_desoneracao_icms), 0), 2), trunc(s.aliquota_desoneracao_icms, 2),
+               trunc(coalesce(sum(s.valor_desoneracao_icms), 0), 2), 0
+          from tresk_fis.v_nota_saida_icms s
+          join tresk_fis.empresa emp on emp.codigo_empresa = s.codigo_empresa
+          join k on k.id_nota_fiscal = s.id_nota_fiscal
+         where true
+           and s.aliquota_desoneracao_icms > 0
+           and s.valor_desoneracao_icms > 0
+           and emp.gerar_registro_c197 = 1
+           and s.data_emissao >= date '2019-03-01'
+           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
+         group by k.efd_ordem, k.efd_linha, s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms
+        union
+        -- the CAT 66 adjustments of this observation
+        select k.efd_ordem, k.efd_linha, a.cod_ajuste, max(a.decricao), ' ',
+               trunc(coalesce(sum(a.base_calculo_icms), 0), 2), trunc(coalesce(sum(a.aliquota_icms), 0), 2),
+               trunc(coalesce(sum(a.valor_icms), 0), 2), trunc(coalesce(sum(a.outros_valores), 0), 2)
+          from tresk_nfe.nota_fiscal_ajuste a
+          join k on k.id_nota_fiscal = a.id_nota_fiscal
+         where true
+           and a.tipo_ajuste = 'PC'
+           and a.id_observacao_livro = k.id_observacao_livro
+         group by k.efd_ordem, k.efd_linha, a.cod_ajuste
+        union
+        -- the electric-energy adjustments of this observation
+        select k.efd_ordem, k.efd_linha, a.cod_ajuste, substr(a.decricao, 1, 247), coalesce(a.codigo_produto, ' '),
+               trunc(coalesce(sum(a.base_calculo_icms), 0), 2), trunc(coalesce(sum(a.aliquota_icms), 0), 2),
+               trunc(coalesce(sum(a.valor_icms), 0), 2), trunc(coalesce(sum(a.outros_valores), 0), 2)
+          from tresk_nfe.nota_fiscal_ajuste a
+          join k on k.id_nota_fiscal = a.id_nota_fiscal
+         where true
+           and a.tipo_ajuste = 'EE'
+           and a.id_observacao_livro = k.id_observacao_livro
+         group by k.efd_ordem, k.efd_linha, a.cod_ajuste, a.decricao, a.codigo_produto
+       ) u
+ group by u.efd_ordem, u.efd_linha, substr(u.cod_aj, 1, 10), u.cod_item
+ order by u.efd_ordem, u.efd_linha, 2, 4
