@@ -3,7 +3,8 @@
 -- the later schema files may use them.
 --
 -- Rules shared by all of them:
---   * a null argument gives null;
+--   * a null argument gives null (the one-expression SQL functions get it from their body and
+--     are not declared strict, so that the planner inlines them into the queries' rows);
 --   * a result that would be the empty text is null instead: the suite's SQL was written for a
 --     database where '' is null, and its "blank when null" fallbacks (coalesce/nvl) rely on it;
 --   * they are immutable, so they may be used in indexes and are evaluated once per value.
@@ -21,7 +22,7 @@ set local role tresk;
 -- SILVA " -> "JOSE DA SILVA"), and on series, NCM and bar codes, which hold no inner blanks.
 create or replace function tresk.retira_espacos(p_texto text)
   returns text
-  language sql immutable strict parallel safe
+  language sql immutable parallel safe
 as $$
   select nullif(btrim(regexp_replace(p_texto, E'[ \u00A0\t]+', ' ', 'g'), ' '), '')
 $$;
@@ -30,7 +31,7 @@ $$;
 -- multi-line field becomes one line.
 create or replace function tresk.retira_espacos_enter(p_texto text)
   returns text
-  language sql immutable strict parallel safe
+  language sql immutable parallel safe
 as $$
   select nullif(btrim(regexp_replace(p_texto, E'[ \u00A0\t\r\n]+', ' ', 'g'), ' '), '')
 $$;
@@ -38,7 +39,7 @@ $$;
 -- The digits 0-9 of the text, in their order; null when it holds none.
 create or replace function tresk.so_numero(p_texto text)
   returns text
-  language sql immutable strict parallel safe
+  language sql immutable parallel safe
 as $$
   select nullif(regexp_replace(p_texto, '[^0-9]', '', 'g'), '')
 $$;
@@ -46,7 +47,7 @@ $$;
 -- A number column passed straight in: its digits (a decimal point is dropped, as for text).
 create or replace function tresk.so_numero(p_numero numeric)
   returns text
-  language sql immutable strict parallel safe
+  language sql immutable parallel safe
 as $$
   select tresk.so_numero(p_numero::text)
 $$;
@@ -57,7 +58,7 @@ $$;
 -- with it and cuts the number where those letters begin.
 create or replace function tresk.so_caracter(p_texto text)
   returns text
-  language sql immutable strict parallel safe
+  language sql immutable parallel safe
 as $$
   select nullif(regexp_replace(p_texto, '[^A-Za-zÀ-ÖØ-öø-ÿ]', '', 'g'), '')
 $$;
@@ -71,7 +72,7 @@ $$;
 -- capitals likewise). Every other character stays as it is.
 create or replace function tresk.tira_acento(p_texto text)
   returns text
-  language sql immutable strict parallel safe
+  language sql immutable parallel safe
 as $$
   select nullif(translate(p_texto,
                           'ÁÀÂÃÄÅáàâãäåÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñÝýÿ',
@@ -83,7 +84,7 @@ $$;
 -- blank each, and every other character outside printable ASCII (U+0020 to U+007E) removed.
 create or replace function tresk.sem_acento(p_texto text)
   returns text
-  language sql immutable strict parallel safe
+  language sql immutable parallel safe
 as $$
   select nullif(regexp_replace(translate(tresk.tira_acento(p_texto), E'ºª°\t\r\n', 'oao   '),
                                '[^ -~]', '', 'g'), '')
