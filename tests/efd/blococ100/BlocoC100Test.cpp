@@ -106,7 +106,10 @@ protected:
     QStringList run(int idApuracao, const QDate& d1, const QDate& d2)
     {
         const QString path = dir.filePath(QStringLiteral("EFD-%1.txt").arg(idApuracao));
+        conn->selectValue(QStringLiteral("select set_config('jit', 'on', false)"));
         efd::Run019(*conn, 3, idApuracao, d1, d2, path, {}).execute();
+        // The run switches JIT off for its statements only: the session gets its setting back.
+        EXPECT_EQ(conn->selectValue(QStringLiteral("select current_setting('jit')")).toString(), QStringLiteral("on"));
         return linesOf(path);
     }
 
