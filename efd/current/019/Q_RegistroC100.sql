@@ -111,9 +111,9 @@ select 'C100' reg,
                    and v.data_saida_entrada between :data_inicial and :data_final
                    and v.registro_efd = 'C100'
                    and v.cod_sit not in ('04', '05')) e
-         group by e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.cod_sit, e.serie, e.documento, e.chave_acesso,
-                  e.data_emissao, e.data_saida_entrada, e.valor_total, e.forma_pagamento, e.origem, e.total_produtos,
-                  e.modalidade_frete, e.id_nota_fiscal, e.uf
+         group by e.id_nota_fiscal, e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.cod_sit, e.serie, e.documento,
+                  e.chave_acesso, e.data_emissao, e.data_saida_entrada, e.valor_total, e.forma_pagamento, e.origem,
+                  e.total_produtos, e.modalidade_frete, e.uf
         union all
         select cast(s.tipo_documento as text) ind_oper,
                cast(s.emitente as text) ind_emit,
@@ -165,9 +165,9 @@ select 'C100' reg,
            and s.data_emissao between :data_inicial and :data_final
            and s.registro_efd = 'C100'
            and s.cod_sit not in ('04', '05')
-         group by s.tipo_documento, s.emitente, s.cod_part, s.modelo, s.cod_sit, s.serie, s.documento, s.chave_acesso,
-                  s.data_emissao, s.valor_total, s.forma_pagamento, s.origem, s.total_produtos, s.modalidade_frete,
-                  s.id_nota_fiscal, s.uf
+         group by s.id_nota_fiscal, s.tipo_documento, s.emitente, s.cod_part, s.modelo, s.cod_sit, s.serie, s.documento,
+                  s.chave_acesso, s.data_emissao, s.valor_total, s.forma_pagamento, s.origem, s.total_produtos,
+                  s.modalidade_frete, s.uf
        ) t
  -- entries, then exits, each in book order
  order by t.direcao, t.data_e_s, t.serie collate "C", length(t.documento), t.documento collate "C", t.id_nota_fiscal
