@@ -438,6 +438,17 @@ public:
     // The code columns of one grid editable only while the period is open.
     void habilitaColunasDocumentos(bool saidas, bool aberta);
     void MarcaItensGrid(int modo, const QString& tipo);
+    // Portaria CAT 66/2018 tabs: the comparison and adjustment queries and grids, and the
+    // handlers that open a tab's comparison (running the adjustment procedure once).
+    void montaPortaria();
+    void pgDebitosChange();
+    void PageControlEntradasChange();
+    void abrePortaria(bool debitos);
+    // Runs pkg_apuracao_icms.atualiza_portaria_cat66 for one side ("S" exits, "E" entries).
+    void AtualizarPortariaCAT66(double codigoEmpresa, double idApuracaoIcms, const QDate& dataInicial,
+                                const QDate& dataFinal, const QString& tipoNota);
+    QLabel* lblPortariaDebito = nullptr;
+    QLabel* lblPortariaCredito = nullptr;
     void GravaCreditoPresumidoEntradas(const QString& codAjusteDoc, const QString& codAjusteApuracao,
                                        double idItemNota, double idHistorico);
     void GravaCreditoPresumidoSaidas(const QString& codAjusteDoc, const QString& codAjusteApuracao,

@@ -16,12 +16,14 @@
 #include "grid/DbGrid.h"
 #include "text/TextUtils.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableView>
+#include <QThread>
 #include <QToolButton>
 
 #include <functional>
@@ -380,6 +382,7 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
     Grd_CreditoPortariaC197D197 = findChild<grid::DbGrid*>(QStringLiteral("Grd_CreditoPortariaC197D197"));
     habilitaColunasDocumentos(true, false);
     habilitaColunasDocumentos(false, false);
+    montaPortaria();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::habilitaColunasDocumentos(bool saidas, bool aberta)
@@ -672,5 +675,210 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton9Click() { exporta(Grd_DebitoPortaria
 void TF_ApuracaoIcmsIPIDetalhe::SpeedButton13Click() { exporta(Grd_CreditoPortariaC197D197); }
 void TF_ApuracaoIcmsIPIDetalhe::SpeedButton11Click() { exporta(Grd_CreditoPortariaCAT); }
 void TF_ApuracaoIcmsIPIDetalhe::SpeedButton15Click() { exporta(Grd_DebitoPortariaCAT, true); }
+
+} // namespace fiscal
+
+// ---- Portaria CAT 66/2018 --------------------------------------------------------------------
+
+namespace fiscal {
+
+namespace {
+
+// The comparison and adjustment queries, created after the tabs so that they go after the
+// grids bound to them.
+class ConsultasPortaria : public QObject {
+public:
+    using QObject::QObject;
+    std::unique_ptr<db::Query> debito, credito, ajustesDebito, ajustesCredito;
+};
+
+void colunasPortaria(grid::DbGrid* g, bool debitos)
+{
+    std::vector<grid::Band> bandas;
+    std::vector<grid::Column> colunas;
+    adicionaBanda(bandas, colunas, "",
+                  {{"DIVERGENCIA_PORTARIA_CAT", "Divergência", 70}, {"DOCUMENTO", "Documento", 75},
+                   {"SERIE", "Série", 45}, {"CST_ICMS", "CST/ICMS", 55}, {"CFOP", "CFOP", 45},
+                   {"ALIQUOTA_ICMS", "Alíquota do ICMS (%)", 70}, {"VALOR_CONTABIL", "Valor Contábil", 90}});
+    adicionaBanda(bandas, colunas, "GIA",
+                  {{"BASE_CALCULO_GIA", "Base Cálculo ICMS", 90}, {"VALOR_ICMS_GIA", "Valor ICMS", 90},
+                   {"VALOR_ICMS_ISENTAS_GIA", "Isentas e Não Tributadas", 90}, {"OUTRAS_GIA", "Outras", 90},
+                   {"IMP_RET_SUBSTITUTO_ST_GIA", "ICMS ST Substituto", 90},
+                   {"VALOR_ICMS_ST_SUBSTITUIDO_GIA", "ICMS ST Substituído", 90},
+                   {debitos ? "VALOR_IPI_OUTROS_GIA" : "VALOR_IPI_OUTRAS_GIA", "Outros Impostos", 90}});
+    adicionaBanda(bandas, colunas, "C190/D190",
+                  {{"VLR_IPI_ITEM", "Valor IPI", 90}, {"BASE_CALCULO_ICMS", "Base Cálculo ICMS", 90},
+                   {"VALOR_ICMS", "Valor ICMS", 90}, {"BASE_CALCULO_ICMS_ST", "Base Cálculo ICMS ST", 90},
+                   {"VALOR_ICMS_ST", "Valor ICMS ST", 90},
+                   {debitos ? "VALOR_REDUCAO" : "VALOR_DESONERACAO", "Valor não tributado na base do ICMS", 110}});
+    for (grid::Column& c : colunas)
+        if (c.band > 0 || c.fieldName == QLatin1String("VALOR_CONTABIL"))
+            c.displayFormat = formatoValor;
+    g->setColumns(colunas);
+    g->setBands(bandas);
+    g->setReadOnly(true);
+}
+
+void colunasAjustesPortaria(grid::DbGrid* g)
+{
+    std::vector<grid::Band> bandas;
+    std::vector<grid::Column> colunas;
+    adicionaBanda(bandas, colunas, "",
+                  {{"COD_AJUSTE", "Código Ajuste", 90}, {"DECRICAO", "Descrição", 260},
+                   {"ALIQUOTA_ICMS", "Alíquota ICMS", 70}, {"BASE_CALCULO_ICMS", "Base Cálculo ICMS", 90},
+                   {"VALOR_ICMS", "Valor ICMS", 90}, {"OUTROS_VALORES", "Outros", 90},
+                   {"DOCUMENTO", "Documento", 75}, {"SERIE", "Série", 45}});
+    for (grid::Column& c : colunas)
+        if (c.fieldName == QLatin1String("BASE_CALCULO_ICMS") || c.fieldName == QLatin1String("VALOR_ICMS")
+            || c.fieldName == QLatin1String("OUTROS_VALORES"))
+            c.displayFormat = formatoValor;
+    g->setColumns(colunas);
+    g->setReadOnly(true);
+}
+
+} // namespace
+
+void TF_ApuracaoIcmsIPIDetalhe::montaPortaria()
+{
+    auto* consultas = new ConsultasPortaria(this);
+    auto cria = [](const char* nome) {
+        auto q = std::make_unique<db::Query>(database(), sql(nome));
+        q->objectName = s(nome);
+        return q;
+    };
+    consultas->debito = cria("Qr_DebitoPortariaCAT");
+    consultas->credito = cria("Qr_CreditoPortariaCAT");
+    consultas->ajustesDebito = cria("Qr_DebitoPortariaC197D197");
+    consultas->ajustesCredito = cria("Qr_CreditoPortariaC197D197");
+    Qr_DebitoPortariaCAT = consultas->debito.get();
+    Qr_CreditoPortariaCAT = consultas->credito.get();
+    Qr_DebitoPortariaC197D197 = consultas->ajustesDebito.get();
+    Qr_CreditoPortariaC197D197 = consultas->ajustesCredito.get();
+
+    for (bool debitos : {true, false}) {
+        db::Query* comparacao = debitos ? Qr_DebitoPortariaCAT : Qr_CreditoPortariaCAT;
+        db::Query* ajustes = debitos ? Qr_DebitoPortariaC197D197 : Qr_CreditoPortariaC197D197;
+        grid::DbGrid* gc = debitos ? Grd_DebitoPortariaCAT : Grd_CreditoPortariaCAT;
+        grid::DbGrid* ga = debitos ? Grd_DebitoPortariaC197D197 : Grd_CreditoPortariaC197D197;
+        if (gc) {
+            colunasPortaria(gc, debitos);
+            gc->setDataSet(comparacao);
+        }
+        if (ga) {
+            colunasAjustesPortaria(ga);
+            ga->setDataSet(ajustes);
+        }
+        comparacao->beforeOpen = [this](db::Query& q) {
+            db::Query& t = lista();
+            q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(t[QStringLiteral("CODIGO_EMPRESA")].value());
+            q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(t[QStringLiteral("DATA_INICIAL")].asDate());
+            q.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(t[QStringLiteral("DATA_FINAL")].asDate());
+        };
+        ajustes->beforeOpen = [this, comparacao](db::Query& q) {
+            q.paramByName(QStringLiteral("ID_APURACAO_ICMS")).setValue(lista()[QStringLiteral("ID_APURACAO_ICMS")].value());
+            const bool linha = comparacao->active() && !comparacao->isEmpty();
+            q.paramByName(QStringLiteral("ID_NOTA_FISCAL"))
+                .setValue(linha ? (*comparacao)[QStringLiteral("ID_NOTA_FISCAL")].value() : QVariant());
+            q.paramByName(QStringLiteral("CST"))
+                .setValue(linha ? QVariant((*comparacao)[QStringLiteral("CST_ICMS")].asString()) : QVariant());
+            q.paramByName(QStringLiteral("CFOP"))
+                .setValue(linha ? (*comparacao)[QStringLiteral("CFOP")].value() : QVariant());
+        };
+        // The adjustments follow the current line; they close with the comparison.
+        comparacao->afterScroll = [ajustes](db::Query&) {
+            ajustes->close();
+            ajustes->open();
+        };
+        comparacao->afterClose = [ajustes](db::Query&) { ajustes->close(); };
+
+        // The waiting label above the tab's grids, hidden until a comparison is computed.
+        QWidget* aba = debitos ? TabS_DebitoPortariaCAT : TabS_CreditoPortariaCAT;
+        auto* rotulo = new QLabel(n("Processando Portaria CAT88/2018! Por favor, aguarde!"), aba);
+        rotulo->setObjectName(debitos ? QStringLiteral("lblPortariaDebito") : QStringLiteral("lblPortariaCredito"));
+        QFont fonte = rotulo->font();
+        fonte.setBold(true);
+        rotulo->setFont(fonte);
+        rotulo->setStyleSheet(QStringLiteral("color: red"));
+        if (auto* layout = qobject_cast<QBoxLayout*>(aba->layout()))
+            layout->insertWidget(0, rotulo);
+        rotulo->hide();
+        (debitos ? lblPortariaDebito : lblPortariaCredito) = rotulo;
+    }
+    connect(pgDebitos, &QTabWidget::currentChanged, this, [this] { guarded(this, [this] { pgDebitosChange(); }); });
+    connect(PageControlEntradas, &QTabWidget::currentChanged, this,
+            [this] { guarded(this, [this] { PageControlEntradasChange(); }); });
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::pgDebitosChange()
+{
+    if (pgDebitos->currentWidget() == TabS_DebitoPortariaCAT)
+        abrePortaria(true);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::PageControlEntradasChange()
+{
+    if (PageControlEntradas->currentWidget() == TabS_CreditoPortariaCAT)
+        abrePortaria(false);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::abrePortaria(bool debitos)
+{
+    db::Query* comparacao = debitos ? Qr_DebitoPortariaCAT : Qr_CreditoPortariaCAT;
+    db::Query* ajustes = debitos ? Qr_DebitoPortariaC197D197 : Qr_CreditoPortariaC197D197;
+    QLabel* rotulo = debitos ? lblPortariaDebito : lblPortariaCredito;
+    rotulo->hide();
+    if (comparacao->active())
+        return; // shown as it was last time
+    comparacao->close();
+    rotulo->show();
+    rotulo->repaint();
+    QCoreApplication::processEvents();
+    QThread::msleep(300);
+    comparacao->open();
+    if (!comparacao->isEmpty() && (*comparacao)[QStringLiteral("EXITE_C197_D197")].asFloat() == 0) {
+        // No line has adjustments yet: the database computes this side's, once.
+        rotulo->repaint();
+        comparacao->close();
+        db::Query& t = lista();
+        AtualizarPortariaCAT66(t[QStringLiteral("CODIGO_EMPRESA")].asFloat(), t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(),
+                               t[QStringLiteral("DATA_INICIAL")].asDate(), t[QStringLiteral("DATA_FINAL")].asDate(),
+                               debitos ? QStringLiteral("S") : QStringLiteral("E"));
+        comparacao->open();
+        ajustes->close();
+        if (!comparacao->isEmpty())
+            ajustes->open();
+    }
+    rotulo->hide();
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::AtualizarPortariaCAT66(double codigoEmpresa, double idApuracaoIcms,
+                                                       const QDate& dataInicial, const QDate& dataFinal,
+                                                       const QString& tipoNota)
+{
+    db::Query& t = lista();
+    if (db::editing(t))
+        Grava();
+    struct EmEdicao {
+        db::Query& t;
+        ~EmEdicao()
+        {
+            try {
+                if (t.active() && !db::editing(t))
+                    t.edit();
+            } catch (...) {
+                // the caller reports the procedure's error, not this one
+            }
+        }
+    } emEdicao{t};
+    db::Query q(database(), sql("AtualizarPortariaCAT66"));
+    q.objectName = QStringLiteral("QryAtualizarPortariaCAT66");
+    q.paramByName(QStringLiteral("P_CODIGO_EMPRESA")).setAsFloat(codigoEmpresa);
+    q.paramByName(QStringLiteral("P_ID_APURACAO_ICMS")).setAsFloat(idApuracaoIcms);
+    q.paramByName(QStringLiteral("P_DATA_INICIAL")).setAsDate(dataInicial);
+    q.paramByName(QStringLiteral("P_DATA_FINAL")).setAsDate(dataFinal);
+    q.paramByName(QStringLiteral("P_CONSOLIDAR_EMPRESA_CNPJ")).setAsInteger(1);
+    q.paramByName(QStringLiteral("P_TIPO_NOTA")).setAsString(tipoNota);
+    q.execSql();
+}
 
 } // namespace fiscal

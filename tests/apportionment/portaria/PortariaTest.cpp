@@ -1,0 +1,249 @@
+// The Portaria CAT 66/2018 tabs of the period detail window, on the demo month of company 4 (São
+// Paulo, February 2025). The adjustment procedure is the database's: here a stand-in records its
+// calls and books one adjustment on the side's first line, so that the window's use of it shows.
+#include "../windows/WindowsFixture.h"
+
+#include "SqlCatalog.h"
+#include "grid/DbGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+using fiscal::TF_ApuracaoIcmsIPIDetalhe;
+using janelastest::Janelas;
+
+constexpr int kPeriodo = 9101;
+
+class Portaria : public Janelas {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!fiscaltest::TestDatabase::available())
+            return;
+        auto c = fiscaltest::TestDatabase::instance().connect(QStringLiteral("postgres"));
+        original() = c->selectValue(QStringLiteral(
+                                        "select pg_get_functiondef('pkg_apuracao_icms.atualiza_portaria_cat66'::regproc)"))
+                         .toString();
+        fiscaltest::adminExec(QStringLiteral(
+            "create table if not exists public.portaria_chamadas (tipo varchar(1), id_apuracao numeric); "
+            "grant insert, select on public.portaria_chamadas to public; "
+            "create or replace procedure pkg_apuracao_icms.atualiza_portaria_cat66(p_codigo_empresa numeric, "
+            "  p_id_apuracao_icms numeric, p_data_inicial date, p_data_final date, "
+            "  p_consolidar_empresa_cnpj numeric, p_tipo_nota varchar) "
+            "language plpgsql security definer set search_path = pg_catalog, pg_temp as $$ "
+            "declare v record; "
+            "begin "
+            "  insert into public.portaria_chamadas values (p_tipo_nota, p_id_apuracao_icms); "
+            "  select n.id_nota_fiscal, i.codigo_natureza_operacao cfop, i.cst_icms into v "
+            "    from tresk_nfe.nota_fiscal n join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal "
+            "   where n.codigo_empresa = p_codigo_empresa and n.tipo_documento = case p_tipo_nota when 'S' then 1 else 0 end "
+            "     and coalesce(n.data_saida_entrada, n.data_emissao) between p_data_inicial and p_data_final "
+            "   order by n.id_nota_fiscal, i.numero_item limit 1; "
+            "  insert into tresk_nfe.nota_fiscal_ajuste (id_nota_fiscal, id_apuracao_icms, tipo_ajuste, cod_ajuste, "
+            "    decricao, cfop, cst, base_calculo_icms, aliquota_icms, valor_icms, outros_valores) "
+            "  values (v.id_nota_fiscal, p_id_apuracao_icms, 'PC', 'SP10090721', 'AJUSTE DE TESTE', v.cfop, "
+            "    v.cst_icms, 100, 18, 18, 0); "
+            "end $$"));
+    }
+    static void TearDownTestSuite()
+    {
+        if (original().isEmpty())
+            return;
+        fiscaltest::adminExec(original() + QStringLiteral("; drop table if exists public.portaria_chamadas"));
+    }
+    static QString& original()
+    {
+        static QString sql;
+        return sql;
+    }
+
+    void SetUp() override
+    {
+        Janelas::SetUp();
+        if (!host)
+            return;
+        limpaAjustes();
+    }
+    void TearDown() override
+    {
+        if (host)
+            limpaAjustes();
+        Janelas::TearDown();
+    }
+    static void limpaAjustes()
+    {
+        fiscaltest::adminExec(QStringLiteral("delete from public.portaria_chamadas; "
+                                             "delete from tresk_nfe.nota_fiscal_ajuste where id_apuracao_icms = %1")
+                                  .arg(kPeriodo));
+    }
+    int chamadas(const char* tipo)
+    {
+        return admin->selectValue(QStringLiteral("select count(*) from public.portaria_chamadas where tipo = '%1'")
+                                      .arg(QLatin1String(tipo)))
+            .toInt();
+    }
+
+    void noMes(std::function<void(TF_ApuracaoIcmsIPIDetalhe&)> f)
+    {
+        periodoDoMes(kPeriodo, 4, QDate(2025, 2, 1));
+        abreLista(4);
+        altera(kPeriodo, std::move(f));
+    }
+    static QStringList linhas(db::Query* q, std::initializer_list<const char*> campos)
+    {
+        QStringList out;
+        for (q->first(); !q->eof(); q->next()) {
+            QStringList l;
+            for (const char* c : campos)
+                l << (*q)[QString::fromLatin1(c)].asString();
+            out << l.join(u'|');
+        }
+        return out;
+    }
+};
+
+TEST_F(Portaria, TheFirstOpeningComputesTheSideOnceAndShowsItsAdjustments)
+{
+    noMes([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        ASSERT_TRUE(d.pgDebitos->isTabVisible(d.pgDebitos->indexOf(d.TabS_DebitoPortariaCAT)));
+        ASSERT_TRUE(d.PageControlEntradas->isTabVisible(d.PageControlEntradas->indexOf(d.TabS_CreditoPortariaCAT)));
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        EXPECT_FALSE(d.Qr_DebitoPortariaCAT->active());
+        d.pgDebitos->setCurrentWidget(d.TabS_DebitoPortariaCAT);
+
+        // One line per exit document, CST, CFOP and rate of the month (no exit of the month splits).
+        const int esperadas = admin->selectValue(QStringLiteral(
+                                                     "select count(*) from (select distinct id_nota_fiscal, cst_icms, "
+                                                     "trunc(cfop), coalesce(aliquota_icms, 0) from tresk_fis.v_nota_saida_icms "
+                                                     "where codigo_empresa = 4 and data_emissao between '2025-02-01' and "
+                                                     "'2025-02-28' and cod_sit not in ('02', '03', '04', '05')) x"))
+                                  .toInt();
+        ASSERT_GT(esperadas, 0);
+        EXPECT_EQ(d.Grd_DebitoPortariaCAT->rowCount(), esperadas);
+        EXPECT_EQ(chamadas("S"), 1);
+        EXPECT_EQ(chamadas("E"), 0);
+        EXPECT_FALSE(d.lblPortariaDebito->isVisible());
+
+        // The procedure's adjustment marks its line and lists under it; the other lines say "Não".
+        db::Query* q = d.Qr_DebitoPortariaCAT;
+        int comAjuste = 0;
+        for (q->first(); !q->eof(); q->next()) {
+            EXPECT_EQ((*q)[QStringLiteral("EXITE_C197_D197")].asFloat(), 1);
+            if ((*q)[QStringLiteral("DIVERGENCIA_PORTARIA_CAT")].asString() == QLatin1String("Sim")) {
+                ++comAjuste;
+                EXPECT_EQ(linhas(d.Qr_DebitoPortariaC197D197, {"COD_AJUSTE", "DECRICAO", "VALOR_ICMS"}),
+                          QStringList{QStringLiteral("SP10090721|AJUSTE DE TESTE|18")});
+                EXPECT_EQ(d.Grd_DebitoPortariaC197D197->rowCount(), 1);
+            } else {
+                EXPECT_EQ((*q)[QStringLiteral("DIVERGENCIA_PORTARIA_CAT")].asString(), QStringLiteral("Não"));
+                EXPECT_EQ(d.Grd_DebitoPortariaC197D197->rowCount(), 0);
+            }
+        }
+        EXPECT_EQ(comAjuste, 1);
+        // Both bands carry the same ICMS, but for the NFC-e 107 to a consumer without a state: the
+        // GIA counts only participants of a known state, so its line has the C190 band alone.
+        for (q->first(); !q->eof(); q->next()) {
+            const QString doc = (*q)[QStringLiteral("DOCUMENTO")].asString();
+            EXPECT_EQ((*q)[QStringLiteral("VALOR_ICMS_GIA")].asString(),
+                      doc == QLatin1String("107") ? QStringLiteral("0") : (*q)[QStringLiteral("VALOR_ICMS")].asString())
+                << doc.toStdString();
+        }
+
+        // PORTARIA_PNG names a picture of the tab as the user sees it.
+        const QByteArray figura = qgetenv("PORTARIA_PNG");
+        if (!figura.isEmpty()) {
+            d.resize(1280, 760);
+            QApplication::processEvents();
+            d.grab().save(QString::fromLocal8Bit(figura));
+        }
+
+        // Back and forth: the tab keeps what it showed; the procedure does not run again.
+        d.pgDebitos->setCurrentIndex(0);
+        d.pgDebitos->setCurrentWidget(d.TabS_DebitoPortariaCAT);
+        EXPECT_EQ(chamadas("S"), 1);
+
+        // The entries' tab runs it for its own side.
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        d.PageControlEntradas->setCurrentWidget(d.TabS_CreditoPortariaCAT);
+        EXPECT_EQ(chamadas("E"), 1);
+        EXPECT_GT(d.Grd_CreditoPortariaCAT->rowCount(), 0);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Portaria, ASideThatHasAdjustmentsIsOnlyShown)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_nfe.nota_fiscal_ajuste (id_nota_fiscal, id_apuracao_icms, tipo_ajuste, cod_ajuste, decricao, "
+        "cfop, cst, base_calculo_icms, aliquota_icms, valor_icms, outros_valores) "
+        "select n.id_nota_fiscal, %1, 'PC', 'SP10090720', 'JÁ LANÇADO', i.codigo_natureza_operacao, i.cst_icms, 0, 0, 0, 5 "
+        "from tresk_nfe.nota_fiscal n join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal "
+        "where n.codigo_empresa = 4 and n.tipo_documento = 0 "
+        "and coalesce(n.data_saida_entrada, n.data_emissao) between '2025-02-01' and '2025-02-28' "
+        "order by n.id_nota_fiscal desc limit 1")
+                              .arg(kPeriodo));
+    noMes([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        d.PageControlEntradas->setCurrentWidget(d.TabS_CreditoPortariaCAT);
+        EXPECT_EQ(chamadas("E"), 0);
+        const QStringList sim = linhas(d.Qr_CreditoPortariaCAT, {"DIVERGENCIA_PORTARIA_CAT"}).filter(QStringLiteral("Sim"));
+        EXPECT_EQ(sim.size(), 1);
+        db::Query* q = d.Qr_CreditoPortariaCAT;
+        ASSERT_TRUE(q->locate(QStringLiteral("DIVERGENCIA_PORTARIA_CAT"), QStringLiteral("Sim")));
+        EXPECT_EQ(linhas(d.Qr_CreditoPortariaC197D197, {"COD_AJUSTE", "DECRICAO", "OUTROS_VALORES"}),
+                  QStringList{QStringLiteral("SP10090720|JÁ LANÇADO|5")});
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The GIA side leaves CFOP 5927 out for companies outside São Paulo and counts it for São Paulo.
+TEST_F(Portaria, Cfop5927CountsInTheGiaOfSaoPauloOnly)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = fiscaltest::TestDatabase::instance().connect();
+    const QString item = admin->selectValue(QStringLiteral(
+                                                "select min(i.id_item_nota) from tresk_nfe.item_nota i join tresk_nfe.nota_fiscal n "
+                                                "on n.id_nota_fiscal = i.id_nota_fiscal where n.codigo_empresa = 4 "
+                                                "and n.tipo_documento = 1 and n.situacao = 'A' and i.valor_icms > 0 "
+                                                "and n.data_emissao between '2025-02-01' and '2025-02-28'"))
+                             .toString();
+    ASSERT_FALSE(item.isEmpty());
+    const QString antes = admin->selectValue(QStringLiteral("select codigo_natureza_operacao from tresk_nfe.item_nota "
+                                                            "where id_item_nota = %1")
+                                                 .arg(item))
+                              .toString();
+    fiscaltest::adminExec(QStringLiteral("insert into tresk_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+                                         "select 5927, 'BAIXA DE ESTOQUE', 'S', 'DE' where not exists (select 1 from "
+                                         "tresk_mat.natureza_operacao where codigo_natureza_operacao = 5927); "
+                                         "update tresk_nfe.item_nota set codigo_natureza_operacao = 5927 where id_item_nota = %1")
+                              .arg(item));
+    const auto giaDoItem = [&] {
+        db::Query q(*conn, fiscal::sqlText(QStringLiteral("apportionment/Qr_DebitoPortariaCAT.sql")));
+        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(4);
+        q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(QDate(2025, 2, 1));
+        q.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(QDate(2025, 2, 28));
+        q.open();
+        double gia = 0, efd = 0;
+        for (q.first(); !q.eof(); q.next())
+            if (q[QStringLiteral("CFOP")].asString() == QLatin1String("5927")) {
+                gia += q[QStringLiteral("VALOR_ICMS_GIA")].asFloat();
+                efd += q[QStringLiteral("VALOR_ICMS")].asFloat();
+            }
+        return std::pair{gia, efd};
+    };
+    const auto sp = giaDoItem();
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set uf = 'MS' where codigo_empresa = 4"));
+    const auto ms = giaDoItem();
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set uf = 'SP' where codigo_empresa = 4; "
+                                         "update tresk_nfe.item_nota set codigo_natureza_operacao = %1 where id_item_nota = %2")
+                              .arg(antes, item));
+    EXPECT_GT(sp.first, 0);
+    EXPECT_EQ(sp.first, sp.second);
+    EXPECT_EQ(ms.first, 0);
+    EXPECT_GT(ms.second, 0); // the C190 side counts it anyway
+}
+
+} // namespace
