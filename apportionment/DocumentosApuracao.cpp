@@ -59,7 +59,9 @@ public:
     using QObject::QObject;
     std::unique_ptr<db::Query> saidas;
     std::unique_ptr<db::Query> entradas;
+    std::unique_ptr<db::Query> cfopSaidas, ufSaidas, cfopEntradas, ufEntradas;
 };
+
 
 struct Coluna {
     const char* campo;
@@ -88,6 +90,33 @@ void adicionaBanda(std::vector<grid::Band>& bandas, std::vector<grid::Column>& c
         }
         colunas.push_back(col);
     }
+}
+
+// Columns of a summary grid: the CFOP (with its name) or the state, then the summed values.
+void colunasDemonstrativo(grid::DbGrid* g, bool porCfop)
+{
+    std::vector<grid::Band> bandas;
+    std::vector<grid::Column> colunas;
+    std::vector<Coluna> itens;
+    if (porCfop) {
+        itens.push_back({"CFOP", "CFOP", 45});
+        itens.push_back({"DESCRICAO_CFOP", "Descrição", 180});
+    } else {
+        itens.push_back({"UF", "UF", 35});
+    }
+    for (const Coluna& c : std::initializer_list<Coluna>{{"VALOR_CONTABIL", "Valor Contábil", 90, true},
+                                                         {"BASE_CALCULO_ICMS", "Base Cálculo", 90, true},
+                                                         {"VALOR_ICMS", "Valor ICMS", 90, true},
+                                                         {"VALOR_ICMS_ISENTAS", "Isentas", 90, true},
+                                                         {"VALOR_ICMS_OUTRAS", "Outras", 90, true},
+                                                         {"BASE_CALCULO_ICMS_ST", "Base Cálculo ST", 90, true},
+                                                         {"VALOR_ICMS_ST", "Valor ICMS ST", 90, true},
+                                                         {"VLR_IPI_ITEM", "Valor IPI", 90, true}})
+        itens.push_back(c);
+    adicionaBanda(bandas, colunas, "", itens);
+    g->setColumns(colunas);
+    g->setReadOnly(true);
+    g->setFooterVisible(true);
 }
 
 // Columns of the item grids, band by band; the exit and entry grids differ where the flags say.
@@ -238,6 +267,26 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
     consultas->entradas = std::make_unique<db::Query>(database(), sql("Q_NotaEntradaICMS"));
     Q_NotaSaidaICMS = consultas->saidas.get();
     Q_NotaEntradaICMS = consultas->entradas.get();
+    // The summaries of the "Resumo" tabs, by CFOP and by state.
+    struct Demonstrativo {
+        std::unique_ptr<db::Query>& dono;
+        db::Query*& consulta;
+        const char* nome;
+        grid::DbGrid* grade;
+        bool porCfop;
+    };
+    for (const Demonstrativo& d : {Demonstrativo{consultas->cfopSaidas, Q_CFOP_SAIDA, "Q_CFOP_SAIDA", cxGrid2, true},
+                                   Demonstrativo{consultas->ufSaidas, Q_UF_SAIDA, "Q_UF_SAIDA", cxGrid3, false},
+                                   Demonstrativo{consultas->cfopEntradas, Q_CFOP_ENTRADA, "Q_CFOP_ENTRADA", cxGrid6, true},
+                                   Demonstrativo{consultas->ufEntradas, Q_UF_ENTRADA, "Q_UF_ENTRADA", cxGrid5, false}}) {
+        d.dono = std::make_unique<db::Query>(database(), sql(d.nome));
+        d.dono->objectName = s(d.nome);
+        d.consulta = d.dono.get();
+        if (d.grade) {
+            colunasDemonstrativo(d.grade, d.porCfop);
+            d.grade->setDataSet(d.consulta);
+        }
+    }
     Q_NotaSaidaICMS->objectName = QStringLiteral("Q_NotaSaidaICMS");
     Q_NotaEntradaICMS->objectName = QStringLiteral("Q_NotaEntradaICMS");
     Upd_NotasSaida = std::make_shared<db::UpdateSql>();

@@ -153,6 +153,41 @@ TEST_F(Grades, ListTheMonthsItemsWithTheirTotals)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The "Resumo" tabs sum the month's items by CFOP and by state, to the item grids' totals.
+TEST_F(Grades, TheSummariesSumTheItemsByCfopAndByState)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        const auto porChave = [&](const char* view, const char* data, const char* chave) {
+            db::Query q(*admin, QStringLiteral("select %1, sum(valor_contabil), sum(valor_icms) from tresk_fis.%2 "
+                                               "where codigo_empresa = 3 and %3 between '2025-03-01' and '2025-03-31' "
+                                               "group by 1 order by 1")
+                                    .arg(QLatin1String(chave), QLatin1String(view), QLatin1String(data)));
+            q.open();
+            QStringList out;
+            for (q.first(); !q.eof(); q.next())
+                out << q.field(0).asString() + u'|' + q.field(1).asString() + u'|' + q.field(2).asString();
+            return out;
+        };
+        const auto linhas = [](db::Query* q, const char* chave) {
+            QStringList out;
+            for (q->first(); !q->eof(); q->next())
+                out << (*q)[QString::fromLatin1(chave)].asString() + u'|' + (*q)[QStringLiteral("VALOR_CONTABIL")].asString()
+                           + u'|' + (*q)[QStringLiteral("VALOR_ICMS")].asString();
+            return out;
+        };
+        EXPECT_EQ(linhas(d.Q_CFOP_SAIDA, "CFOP"), porChave("v_nota_saida_icms", "data_emissao", "cfop"));
+        EXPECT_EQ(linhas(d.Q_UF_SAIDA, "UF"), porChave("v_nota_saida_icms", "data_emissao", "uf"));
+        EXPECT_EQ(linhas(d.Q_CFOP_ENTRADA, "CFOP"), porChave("v_nota_entrada_icms", "data_saida_entrada", "cfop"));
+        EXPECT_EQ(linhas(d.Q_UF_ENTRADA, "UF"), porChave("v_nota_entrada_icms", "data_saida_entrada", "uf"));
+        EXPECT_GT(d.cxGrid2->rowCount(), 1);
+        EXPECT_EQ(footer(d.cxGrid2, "VALOR_CONTABIL"), QStringLiteral("2.896,50"));
+        EXPECT_EQ(footer(d.cxGrid3, "VALOR_ICMS"), QStringLiteral("312,90"));
+        EXPECT_EQ(footer(d.cxGrid6, "VALOR_CONTABIL"), QStringLiteral("4.897,00"));
+        EXPECT_EQ(footer(d.cxGrid5, "VALOR_CONTABIL"), QStringLiteral("4.897,00"));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(Grades, CompaniesOfTheSameRegistrationAreListedTogether)
 {
     // Companies 1 and 2 share CNPJ and state registration.
