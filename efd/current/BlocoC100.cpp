@@ -81,6 +81,14 @@ const QString kLista = QStringLiteral("efd_c100_lista");
 const QString kDocumentos = QStringLiteral("efd_c100_documentos");
 constexpr int kBloco = 2000;
 
+// Drops a temporary table of an earlier run of the session (without the server's notice when
+// there is none).
+void descarta(Run019& run, const QString& tabela)
+{
+    if (run.connection().selectValue(QStringLiteral("SELECT to_regclass(:t) IS NOT NULL"), {{QStringLiteral("t"), tabela}}).toBool())
+        run.connection().exec(QStringLiteral("DROP TABLE ") + tabela);
+}
+
 bool porPeriodo(Run019& run)
 {
     static const QString pasta = QStringLiteral("efd/current/019");
@@ -95,7 +103,7 @@ bool porPeriodo(Run019& run)
 bool listaC100(Run019& run)
 {
     if (!run.param(kLista).isValid()) {
-        run.connection().exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
+        descarta(run, QStringLiteral("pg_temp.efd_c100"));
         const QString cria = QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
                              + fiscal::sqlFromLayers(run.folders(), kC100) + QStringLiteral("\n) q");
         run.defineQuery(QStringLiteral("efd_c100_cria"), cria);
@@ -224,7 +232,7 @@ static void blocoC100PorPeriodo(Run019& run)
     Fila c190(run, QStringLiteral("Q_RegistroC190Periodo"));
     // The C195 lines numbered in their order (efd_linha), so that C197 can be read period-wide
     // for the lines that ask for it.
-    run.connection().exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c195"));
+    descarta(run, QStringLiteral("pg_temp.efd_c195"));
     run.defineQuery(QStringLiteral("efd_c195_cria"),
                     QStringLiteral("CREATE TEMP TABLE efd_c195 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
                         + fiscal::sqlFromLayers(run.folders(), QStringLiteral("Q_RegistroC195Periodo")) + QStringLiteral("\n) q"));
