@@ -7,6 +7,7 @@
 #include "ModuleApplication.h"
 #include "SqlCatalog.h"
 #include "db/Query.h"
+#include "declarations/dma/ExportacaoDMA.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/ExportacaoEFD312.h"
 #include "efd/current/ExportacaoEFD316.h"
@@ -400,12 +401,34 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
         return;
     }
     gravaPendencias(t);
-    if (EdtSalvarEmDma->text().trimmed().isEmpty()) {
+    const QString caminho = EdtSalvarEmDma->text();
+    if (caminho.trimmed().isEmpty()) {
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
         focaSePuder(EdtSalvarEmDma);
         return;
     }
-    semGerador(QStringLiteral("DMA"), this);
+    // A failed run passes its error on before any stamp; only a file written by this click is stamped.
+    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
+    {
+        std::unique_ptr<TF_ExportacaoDMA> janela(new TF_ExportacaoDMA(nullptr,
+                                                                      static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
+                                                                      static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
+                                                                      t[QStringLiteral("DATA_INICIAL")].asDate(),
+                                                                      t[QStringLiteral("DATA_FINAL")].asDate(), caminho));
+        struct Registro {
+            ~Registro() { F_ExportacaoDMA = nullptr; }
+        } registro;
+        F_ExportacaoDMA = janela.get();
+        janela->GerarArquivo();
+    }
+    if (!antes.gravadoDesde(EstadoArquivo::de(caminho.trimmed())))
+        return;
+    t.edit();
+    t[QStringLiteral("USUARIO_GERACAO_DMA")].setAsString(UsuarioAtual());
+    t[QStringLiteral("DATA_GERACAO_DMA")].setValue(DataServidor());
+    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, QStringLiteral("DMA"));
+    Grava();
+    t.edit();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()

@@ -614,8 +614,8 @@ TEST_F(Despacho, FolderButtonsProposeTheFileName)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-// The other declarations' buttons check the period and the path; their generators are not
-// part of this build, which they say.
+// The other declarations' buttons check the period and the path; the generators not part of
+// this build say so.
 TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
 {
     insere({9041, 4, QDate(2026, 6, 1), QDate(2026, 6, 30), false});
@@ -630,7 +630,6 @@ TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
     } casos[] = {
         {"SpeedButton12", "EdtSalvarEmSintegra", "SINTEGRA", caminhoDoArquivo},
         {"b_GerarArquivoGIA", "EdtSalvarEmGIA", "GIA", caminhoDoArquivo},
-        {"b_GerarArquivoDMA", "EdtSalvarEmDma", "DMA", arquivo},
         {"b_GerarArquivoDIME", "EdtSalvarEmDIME", "DIME", arquivo},
         {"b_GerarArquivoPGVAT", "EdtSalvarEmPGVAT", "PGVAT", arquivo},
         {"b_GerarArquivoDIEF", "edtSalvarEmDIEF", "DIEF", arquivo},
@@ -664,6 +663,45 @@ TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
                                     "usuario_geracao_dma, usuario_geracao_dime, usuario_geracao_pgvat, "
                                     "usuario_geracao_dief) is not null")),
               QStringLiteral("0"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The DMA button checks the period and the path like the others, writes the file without a
+// window of its own and stamps the period; nothing of the file is stored.
+TEST_F(Despacho, DmaWritesTheFileAndStampsThePeriod)
+{
+    insere({9043, 4, QDate(2025, 3, 1), QDate(2025, 3, 31), false});
+    insere({9044, 4, QDate(2025, 4, 1), QDate(2025, 4, 30)});
+    abreLista(4);
+    const QString caminho = pasta.filePath(QStringLiteral("ADMA.txt"));
+    const auto clica = [&](int id, const QString& texto) {
+        QStringList textos;
+        altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("EdtSalvarEmDma"))->setText(texto);
+            rec.shown.clear();
+            d.findChild<QPushButton*>(QStringLiteral("b_GerarArquivoDMA"))->click();
+            textos = rec.texts();
+        });
+        return textos;
+    };
+    EXPECT_EQ(clica(9043, caminho),
+              QStringList{QStringLiteral("Atenção! Para gerar o Arquivo DMA é necessário que a Apuração ICMS para este "
+                                         "período esteja Fechada! Por favor, verifique! ")});
+    EXPECT_FALSE(QFile::exists(caminho));
+    EXPECT_EQ(clica(9044, QStringLiteral(" ")),
+              QStringList{QStringLiteral("Por favor especifique o arquivo antes de continuar.")});
+    EXPECT_EQ(clica(9044, caminho), QStringList{QStringLiteral("Processamento Concluído!")});
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_GT(linhas.size(), 2);
+    EXPECT_TRUE(linhas[linhas.size() - 2].startsWith("99")); // the last line ends the file with CR LF
+    const QString onde = QStringLiteral(" from tresk_fis.apuracao_icms where id_apuracao_icms = 9044");
+    EXPECT_EQ(stored(QStringLiteral("select usuario_geracao_dma") + onde), QStringLiteral("FISCAL"));
+    EXPECT_FALSE(stored(QStringLiteral("select data_geracao_dma") + onde).isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("select usuario_geracao_dma") + QStringLiteral(
+                         " from tresk_fis.apuracao_icms where id_apuracao_icms = 9043")),
+              QString());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -1,0 +1,96 @@
+#include "declarations/dma/ExportacaoDMA.h"
+
+#include "DataModule.h"
+#include "SqlCatalog.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "text/LineWriter.h"
+#include "textfile/TaxFile.h"
+
+namespace fiscal {
+
+TF_ExportacaoDMA* F_ExportacaoDMA = nullptr;
+
+namespace {
+
+// Record 01 ends with the count of its lines, which only record 99 writes.
+constexpr const char* kQuantidade = "QUANTIDADE_DMA";
+
+} // namespace
+
+TF_ExportacaoDMA::TF_ExportacaoDMA(QWidget* owner, int codigoEmpresa, int idApuracao, const QDate& dataInicial,
+                                   const QDate& /*dataFinal*/, const QString& caminhoArquivo)
+    : TF_Print_Form5(owner), v_CodigoEmpresa(codigoEmpresa), v_idApuracaoIcms(idApuracao),
+      v_Ano(dataInicial.year()), v_Mes(dataInicial.month()), v_caminhoArquivo(caminhoArquivo.trimmed())
+{
+    setObjectName(QStringLiteral("F_ExportacaoDMA"));
+    setWindowTitle(QStringLiteral("DMA"));
+    db::Connection& conn = database();
+    auto cria = [&](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        m_queries.push_back(
+            std::make_unique<db::Query>(conn, sqlText(QStringLiteral("declarations/dma/%1.sql").arg(n))));
+        m_queries.back()->objectName = n;
+        return m_queries.back().get();
+    };
+    Q_Tipo00 = cria("Q_Tipo00");
+    Q_Tipo01 = cria("Q_Tipo01");
+    Q_Tipo08 = cria("Q_Tipo08");
+    Q_Tipo09 = cria("Q_Tipo09");
+    Q_Tipo10 = cria("Q_Tipo10");
+    Q_Tipo11 = cria("Q_Tipo11");
+    Q_Tipo13 = cria("Q_Tipo13");
+    Q_Tipo14 = cria("Q_Tipo14");
+    Q_Tipo15 = cria("Q_Tipo15");
+    Q_Tipo16 = cria("Q_Tipo16");
+    Q_Tipo17 = cria("Q_Tipo17");
+    Q_Tipo21 = cria("Q_Tipo21");
+    Q_Tipo22 = cria("Q_Tipo22");
+}
+
+TF_ExportacaoDMA::~TF_ExportacaoDMA() = default;
+
+void TF_ExportacaoDMA::GerarArquivo()
+{
+    textfile::TaxFile arquivo;
+    arquivo.open(v_caminhoArquivo);
+    try {
+        // Records 14 and 15 read the period by its id, the others the company group by company.
+        for (const auto& q : m_queries) {
+            q->close();
+            for (db::Param& p : q->params()) {
+                const QString nome = p.name().toLower();
+                if (nome == QLatin1String("codigo_empresa"))
+                    p.setAsInteger(v_CodigoEmpresa);
+                else if (nome == QLatin1String("id_apuracao_icms"))
+                    p.setAsInteger(v_idApuracaoIcms);
+                else if (nome == QLatin1String("ano"))
+                    p.setAsInteger(v_Ano);
+                else if (nome == QLatin1String("mes"))
+                    p.setAsInteger(v_Mes);
+            }
+            q->open();
+        }
+        for (const auto& q : m_queries) {
+            const bool comQuantidade = q.get() == Q_Tipo01;
+            const int campos = q->fieldCount() - (comQuantidade ? 1 : 0);
+            for (q->first(); !q->eof(); q->next())
+                GravaLinhaArquivo(*q, campos, QString(), arquivo, 0);
+        }
+        // No identification line gives a count of zero.
+        Q_Tipo01->first();
+        const QString quantidade =
+            Q_Tipo01->isEmpty() ? QStringLiteral("00000") : Q_Tipo01->fieldByName(QLatin1String(kQuantidade)).asString();
+        arquivo.write(QStringLiteral("99"));
+        arquivo.write(quantidade);
+        arquivo.writeLine();
+        arquivo.close();
+    } catch (...) {
+        // A failed run leaves no file that could be taken for a declaration.
+        arquivo.discard();
+        throw;
+    }
+    dialogs::information(QStringLiteral("Processamento Concluído!"));
+}
+
+} // namespace fiscal

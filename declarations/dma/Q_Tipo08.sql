@@ -1,0 +1,54 @@
+-- Entries from other states: per registration and participant state, the entries of the company
+-- group booked in the month (book date: the later of entry and issue). Livestock entries
+-- (origem 'FE') keep their ICMS base only when the company prints their tax in the books or the
+-- document is a return booked with its tax; otherwise their item value goes to "other".
+with periodo as (
+  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
+), empresa_periodo as (
+  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
+), grupo as (
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join empresa_periodo p
+      on e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), linhas as (
+  select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
+         v.uf,
+         v.valor_contabil,
+         v.base_calculo_icms * r.conta base_icms,
+         case when v.valor_icms_outras > 0 then v.valor_icms_outras
+              when r.conta = 0 then v.total_item
+              else 0 end outra,
+         v.base_calculo_icms_st
+    from tresk_fis.v_nota_entrada_icms v
+    cross join periodo
+    join tresk_nfe.nota_fiscal nf on nf.id_nota_fiscal = v.id_nota_fiscal
+    left join tresk_pec.parametros pp on pp.codigo_empresa = v.codigo_empresa
+    left join tresk_mat.estado es on es.uf = v.uf
+    cross join lateral (
+      select case when coalesce(v.origem, '') <> 'FE' or coalesce(pp.imprime_imposto_livros, 1) <> 0
+                       or nf.imprime_nota_devolucao <> 0 then 1 else 0 end conta) r
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and greatest(v.data_saida_entrada, v.data_emissao) >= periodo.inicio
+     and greatest(v.data_saida_entrada, v.data_emissao) < periodo.inicio + interval '1 month'
+     and v.situacao_nfe not in ('C', 'G')
+     and coalesce(es.codigo_regiao_uf, 'DE') <> 'DE'
+), totais as (
+  select inscricao, uf, sum(valor_contabil) valor_contabil, sum(base_icms) base_icms, sum(outra) outra,
+         sum(base_calculo_icms_st) base_st
+    from linhas
+   group by inscricao, uf
+)
+select '08' tipo_registro,
+       lpad(cast(:ano as text), 4, '0') ano,
+       lpad(cast(:mes as text), 2, '0') mes,
+       t.inscricao inscricao_estadual,
+       rpad(t.uf, 2) uf,
+       tresk_fis.dma_valor(t.valor_contabil, 12) valor_contabil,
+       tresk_fis.dma_valor(t.base_icms, 12) base_icms,
+       tresk_fis.dma_valor(t.outra, 12) outra,
+       tresk_fis.dma_valor(0, 12) icms_st_produtos_especificos,
+       tresk_fis.dma_valor(t.base_st, 12) icms_st_outros_produtos
+  from totais t
+ order by t.inscricao collate "C", t.uf collate "C"

@@ -1,0 +1,45 @@
+-- Exits to other states: per registration and participant state, the exits of the company group
+-- issued in the month, split by whether the state is Bahia.
+with periodo as (
+  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
+), empresa_periodo as (
+  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
+), grupo as (
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join empresa_periodo p
+      on e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), totais as (
+  select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
+         v.uf,
+         sum(case when v.uf <> 'BA' then v.valor_contabil else 0 end) valor_contabil_nao_contr,
+         sum(case when v.uf = 'BA' then v.valor_contabil else 0 end) valor_contabil_contr,
+         sum(case when v.uf <> 'BA' then v.base_calculo_icms else 0 end) base_nao_contr,
+         sum(case when v.uf = 'BA' then v.base_calculo_icms else 0 end) base_contr,
+         sum(v.valor_icms_outras) outra,
+         sum(v.base_calculo_icms_st) base_st
+    from tresk_fis.v_nota_saida_icms v
+    cross join periodo
+    join tresk_mat.estado es on es.uf = v.uf
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao >= periodo.inicio
+     and v.data_emissao < periodo.inicio + interval '1 month'
+     and v.situacao_nfe not in ('C', 'G')
+     and coalesce(v.isenta_valor_contabil, 0) <> 1
+     and coalesce(es.codigo_regiao_uf, 'DE') <> 'DE'
+   group by 1, 2
+)
+select '09' tipo_registro,
+       lpad(cast(:ano as text), 4, '0') ano,
+       lpad(cast(:mes as text), 2, '0') mes,
+       t.inscricao inscricao_estadual,
+       rpad(t.uf, 2) uf,
+       tresk_fis.dma_valor(t.valor_contabil_nao_contr, 12) valor_contabil_nao_contr,
+       tresk_fis.dma_valor(t.valor_contabil_contr, 12) valor_contabil_contr,
+       tresk_fis.dma_valor(t.base_nao_contr, 12) base_calculo_nao_contribuinte,
+       tresk_fis.dma_valor(t.base_contr, 12) base_calculo_contribuinte,
+       tresk_fis.dma_valor(t.outra, 12) outra,
+       tresk_fis.dma_valor(t.base_st, 12) icms_st
+  from totais t
+ order by t.inscricao collate "C", t.uf collate "C"
