@@ -7,6 +7,8 @@
 #include "ModuleApplication.h"
 #include "SqlCatalog.h"
 #include "db/Query.h"
+#include "declarations/dief/ExportacaoDIEF.h"
+#include "declarations/dime/ExportacaoDIME.h"
 #include "declarations/dma/ExportacaoDMA.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/ExportacaoEFD312.h"
@@ -441,12 +443,34 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()
         return;
     }
     gravaPendencias(t);
-    if (EdtSalvarEmDIME->text().trimmed().isEmpty()) {
+    const QString caminho = EdtSalvarEmDIME->text();
+    if (caminho.trimmed().isEmpty()) {
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
         focaSePuder(EdtSalvarEmDIME);
         return;
     }
-    semGerador(QStringLiteral("DIME"), this);
+    // Only a file written while the window was open is stamped.
+    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
+    {
+        std::unique_ptr<TF_ExportacaoDIME> janela(new TF_ExportacaoDIME(nullptr,
+                                                                        static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
+                                                                        static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
+                                                                        t[QStringLiteral("DATA_INICIAL")].asDate(),
+                                                                        t[QStringLiteral("DATA_FINAL")].asDate(), caminho));
+        struct Registro {
+            ~Registro() { F_ExportacaoDIME = nullptr; }
+        } registro;
+        F_ExportacaoDIME = janela.get();
+        janela->exec();
+    }
+    if (!antes.gravadoDesde(EstadoArquivo::de(caminho.trimmed())))
+        return;
+    t.edit();
+    t[QStringLiteral("USUARIO_GERACAO_DIME")].setAsString(UsuarioAtual());
+    t[QStringLiteral("DATA_GERACAO_DIME")].setValue(DataServidor());
+    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, QStringLiteral("DIME"));
+    Grava();
+    t.edit();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
@@ -486,7 +510,13 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
         focaSePuder(edtSalvarEmDIEF);
         return;
     }
-    semGerador(QStringLiteral("DIEF"), this);
+    // The window reads the period and the path from here, writes, stores and stamps by itself.
+    TF_ExportacaoDIEF janela(this);
+    struct Registro {
+        ~Registro() { F_ExportacaoDIEF = nullptr; }
+    } registro;
+    F_ExportacaoDIEF = &janela;
+    janela.exec();
 }
 
 // ---- Folder buttons ---------------------------------------------------------------------------

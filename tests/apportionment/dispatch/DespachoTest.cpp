@@ -630,9 +630,7 @@ TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
     } casos[] = {
         {"SpeedButton12", "EdtSalvarEmSintegra", "SINTEGRA", caminhoDoArquivo},
         {"b_GerarArquivoGIA", "EdtSalvarEmGIA", "GIA", caminhoDoArquivo},
-        {"b_GerarArquivoDIME", "EdtSalvarEmDIME", "DIME", arquivo},
         {"b_GerarArquivoPGVAT", "EdtSalvarEmPGVAT", "PGVAT", arquivo},
-        {"b_GerarArquivoDIEF", "edtSalvarEmDIEF", "DIEF", arquivo},
     };
     abreLista(4);
     for (const Caso& c : casos) {
@@ -702,6 +700,35 @@ TEST_F(Despacho, DmaWritesTheFileAndStampsThePeriod)
     EXPECT_EQ(stored(QStringLiteral("select usuario_geracao_dma") + QStringLiteral(
                          " from tresk_fis.apuracao_icms where id_apuracao_icms = 9043")),
               QString());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// DIME and DIEF open their windows modally on the period; a window closed without generating
+// leaves the period unstamped.
+TEST_F(Despacho, DimeAndDiefOpenTheirWindows)
+{
+    insere({9045, 4, QDate(2025, 5, 1), QDate(2025, 5, 31)});
+    abreLista(4);
+    struct Caso {
+        const char* botao;
+        const char* campo;
+        const char* janela;
+    } casos[] = {{"b_GerarArquivoDIME", "EdtSalvarEmDIME", "F_ExportacaoDIME"},
+                 {"b_GerarArquivoDIEF", "edtSalvarEmDIEF", "F_ExportacaoDIEF"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        QString aberta;
+        altera(9045, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.findChild<QLineEdit*>(QLatin1String(c.campo))->setText(pasta.filePath(QStringLiteral("x.txt")));
+            janelastest::quandoModal([&](QWidget* w) { aberta = w->objectName(); });
+            d.findChild<QPushButton*>(QLatin1String(c.botao))->click();
+        });
+        EXPECT_EQ(aberta, QLatin1String(c.janela));
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("x.txt"))));
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from tresk_fis.apuracao_icms where id_apuracao_icms = 9045 and "
+                                    "coalesce(usuario_geracao_dime, usuario_geracao_dief) is not null")),
+              QStringLiteral("0"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -1,0 +1,511 @@
+#include "declarations/dief/ExportacaoDIEF.h"
+
+#include "DataModule.h"
+#include "GlobalRoutines.h"
+#include "SqlCatalog.h"
+#include "apportionment/ApuracaoIcmsIPI.h"
+#include "apportionment/ApuracaoIcmsIPIDetalhe.h"
+#include "db/Query.h"
+#include "dbctrls/DbControls.h"
+#include "dialogs/Dialogs.h"
+#include "text/LineWriter.h"
+#include "textfile/TaxFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace fiscal {
+
+TF_ExportacaoDIEF* F_ExportacaoDIEF = nullptr;
+
+namespace {
+
+// The branch list the previous-year amounts read.
+constexpr int kChaveFiliais = 55;
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+void escolhe(QComboBox* c, const QVariant& valor)
+{
+    int i = -1;
+    if (valor.isValid() && !valor.isNull())
+        i = c->findData(valor.toString());
+    c->setCurrentIndex(i);
+}
+
+QVariant escolhido(const QComboBox* c)
+{
+    return c->currentIndex() < 0 ? QVariant() : c->currentData();
+}
+
+QString valorTexto(const QVariant& v)
+{
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    return v.isNull() ? QString() : br.toString(v.toString().toDouble(), 'f', 2);
+}
+
+// A read-only list of the query's rows, as the grids show them.
+void preenche(QTableWidget* t, db::Query& q, const QStringList& colunas)
+{
+    t->clearContents();
+    t->setRowCount(0);
+    t->setColumnCount(static_cast<int>(colunas.size()));
+    t->setHorizontalHeaderLabels(colunas);
+    if (!q.active())
+        return;
+    t->setRowCount(q.recordCount());
+    int linha = 0;
+    for (q.first(); !q.eof(); q.next(), ++linha)
+        for (int c = 0; c < q.fieldCount() && c < t->columnCount(); ++c) {
+            db::Field& f = q.field(c);
+            const bool numero = db::isNumericType(f.dataType());
+            auto* item = new QTableWidgetItem(numero ? valorTexto(f.value()) : f.asString());
+            if (numero)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(linha, c, item);
+        }
+}
+
+QTableWidget* lista(QWidget* parent, const QString& nome)
+{
+    auto* t = new QTableWidget(parent);
+    t->setObjectName(nome);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+} // namespace
+
+TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* owner)
+    : TF_ExportacaoDIEF(owner, *F_ApuracaoIcmsIPI->MainTable, F_ApuracaoIcmsIPI->cmbEmpresa->keyValue(),
+                        F_ApuracaoIcmsIPIDetalhe->edtSalvarEmDIEF->text(),
+                        F_ApuracaoIcmsIPI->MainTable->findField(QStringLiteral("VERSAO_DIEF"))
+                            ? F_ApuracaoIcmsIPI->MainTable->fieldByName(QStringLiteral("VERSAO_DIEF")).asString()
+                            : QString())
+{
+}
+
+TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* owner, db::Query& periodo, const QVariant& empresa,
+                                     const QString& caminho, const QString& versao)
+    : TF_Print_Form5(owner), m_periodo(&periodo), m_empresa(empresa), m_caminho(caminho), m_versao(versao)
+{
+    setObjectName(QStringLiteral("F_ExportacaoDIEF"));
+    setWindowTitle(S("DIEF - Declaração de Informações Econômico Fiscais"));
+    Q_Dief = cria("Q_Dief");
+    Q_VerificaParametros = cria("Q_VerificaParametros");
+    Q_Contador = cria("Q_Contador");
+    Q_Upd_DIEF = cria("Q_Upd_DIEF");
+    Q_AnexoIII = cria("Q_AnexoIII");
+    Q_Filiais = cria("Q_Filiais");
+    Q_ValidaRegistro88A2 = cria("Q_ValidaRegistro88A2");
+    Q_88_Subtipo10 = cria("Q_88_Subtipo10");
+    Q_88_Subtipo11 = cria("Q_88_Subtipo11");
+    Q_88_Subtipo18 = cria("Q_88_Subtipo18");
+    Q_88_Subtipo19 = cria("Q_88_Subtipo19");
+    Q_88_Subtipo20 = cria("Q_88_Subtipo20");
+    Q_88_Subtipo21_A3 = cria("Q_88_Subtipo21_A3");
+    Q_88_Subtipo23_A2 = cria("Q_88_Subtipo23_A2");
+    Q_88_Subtipo18_B = cria("Q_88_Subtipo18_B");
+    Q_88_Subtipo19_B = cria("Q_88_Subtipo19_B");
+    Q_88_Subtipo20_B = cria("Q_88_Subtipo20_B");
+    monta();
+}
+
+TF_ExportacaoDIEF::~TF_ExportacaoDIEF() = default;
+
+db::Query* TF_ExportacaoDIEF::cria(const char* nome)
+{
+    const QString n = QString::fromLatin1(nome);
+    m_queries.push_back(
+        std::make_unique<db::Query>(database(), sqlText(QStringLiteral("declarations/dief/%1.sql").arg(n))));
+    m_queries.back()->objectName = n;
+    return m_queries.back().get();
+}
+
+int TF_ExportacaoDIEF::idApuracao() const
+{
+    return static_cast<int>(m_periodo->fieldByName(QStringLiteral("ID_APURACAO_ICMS")).asInteger());
+}
+
+int TF_ExportacaoDIEF::codigoEmpresa() const
+{
+    return static_cast<int>(m_periodo->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger());
+}
+
+void TF_ExportacaoDIEF::monta()
+{
+    B_Visualiza->setText(QStringLiteral("&Gerar Arquivo"));
+    B_Visualiza->setToolTip(QStringLiteral("Gerar arquivo DIEF"));
+    B_Imprime->hide();
+
+    auto* painel = new QWidget(clientArea());
+    auto* form = new QFormLayout(painel);
+    auto combo = [&](const char* nome, const char* rotulo, std::initializer_list<std::pair<const char*, const char*>> itens) {
+        auto* c = new QComboBox(painel);
+        c->setObjectName(QString::fromLatin1(nome));
+        for (const auto& [valor, texto] : itens)
+            c->addItem(S(texto), S(valor));
+        c->setCurrentIndex(-1);
+        form->addRow(S(rotulo), c);
+        return c;
+    };
+    lblVersao = new QLabel(m_versao, painel);
+    lblVersao->setObjectName(QStringLiteral("lblVersao"));
+    form->addRow(S("Versão"), lblVersao);
+    cbxTipoDeclaracao = combo("cbxTipoDeclaracao", "Tipo Declaração",
+                              {{"01", "01 - Normal"}, {"02", "02 - Substutiva"}, {"03", "03 - Baixa"}});
+    cbxTributacaoImposto = combo("cbxTributacaoImposto", "Tipo de Tributação do Imposto",
+                                 {{"0", "0 - Imune"}, {"1", "1 - Lucro Presumido"}, {"2", "2 - Simples Nacional"},
+                                  {"3", "3 - Lucro Real"}, {"4", "4 - Lucro Arbitrado"}});
+    cbxFormaTributacao = combo("cbxFormaTributacao", "Forma de Tributação do Imposto",
+                               {{"1", "1 - Caixa"}, {"2", "2 - Escrituração Contábil"}});
+    cbxTipoContribuinte =
+        combo("cbxTipoContribuinte", "Tipo do Contribuinte",
+              {{"0", "0 - Contribuinte Norma"}, {"1", "1 - Produtor Rural (Pessoa Jurídica)"},
+               {"2", "2 - Prestador de Serv Trib pelo ICMS/Extrator de Minérios/Outros"},
+               {"3", "3 - Contribuinte Inscrição Centralizada"}});
+    cbxTrocaMunicipio = new QCheckBox(S("Troca de Município da Declaração"), painel);
+    cbxTrocaMunicipio->setObjectName(QStringLiteral("cbxTrocaMunicipio"));
+    form->addRow(cbxTrocaMunicipio);
+    clientLayout()->addWidget(painel);
+
+    auto* responsavel = new QGroupBox(S("Responsável"), clientArea());
+    auto* formResp = new QFormLayout(responsavel);
+    auto edit = [&](const char* nome, const char* rotulo) {
+        auto* e = new QLineEdit(responsavel);
+        e->setObjectName(QString::fromLatin1(nome));
+        formResp->addRow(S(rotulo), e);
+        return e;
+    };
+    dbeContador = edit("dbeContador", "Contador");
+    dbeCpf = edit("dbeCpf", "CPF");
+    dbeCRC = edit("dbeCRC", "CRC");
+    dbeEmail = edit("dbeEmail", "E-mail");
+    dbeTelefone = edit("dbeTelefone", "Telefone");
+    dbeUF = edit("dbeUF", "UF");
+    clientLayout()->addWidget(responsavel);
+
+    pgcImpostos = new QTabWidget(clientArea());
+    pgcImpostos->setObjectName(QStringLiteral("pgcImpostos"));
+    tbsAnoAnterior = new QWidget;
+    tbsAnoAnterior->setObjectName(QStringLiteral("tbsAnoAnterior"));
+    auto* la = new QVBoxLayout(tbsAnoAnterior);
+    cbxGeraDados = new QCheckBox(S("Gera Dados do Ano Anterior"), tbsAnoAnterior);
+    cbxGeraDados->setObjectName(QStringLiteral("cbxGeraDados"));
+    // The previous-year amounts (records 8813 to 8815) are not computed in this build: the box
+    // stays off so the file never declares zeros as if they were the computed amounts.
+    cbxGeraDados->setEnabled(false);
+    la->addWidget(cbxGeraDados);
+    la->addStretch();
+
+    tbsAnexoIII = new QWidget;
+    tbsAnexoIII->setObjectName(QStringLiteral("tbsAnexoIII"));
+    auto* l3 = new QVBoxLayout(tbsAnexoIII);
+    auto* grupo3 = new QGroupBox(S("Imposto Devido Mês Referência"), tbsAnexoIII);
+    auto* lg3 = new QVBoxLayout(grupo3);
+    grdAnexoIII = lista(grupo3, QStringLiteral("grdAnexoIII"));
+    lg3->addWidget(grdAnexoIII);
+    l3->addWidget(grupo3);
+
+    tbsApuracaoICMS = new QWidget;
+    tbsApuracaoICMS->setObjectName(QStringLiteral("tbsApuracaoICMS"));
+    auto* lap = new QHBoxLayout(tbsApuracaoICMS);
+    auto caixa = [&](const char* titulo, QTableWidget*& t, const char* nome) {
+        auto* g = new QGroupBox(S(titulo), tbsApuracaoICMS);
+        auto* lg = new QVBoxLayout(g);
+        t = lista(g, QString::fromLatin1(nome));
+        lg->addWidget(t);
+        lap->addWidget(g);
+    };
+    caixa("Débito do Imposto", grdDebito, "grdDebito");
+    caixa("Créditos do Imposto", grdCredito, "grdCredito");
+    caixa("Apuração do Imposto", grdApuracao, "grdApuracao");
+
+    pgcImpostos->addTab(tbsAnoAnterior, QStringLiteral("Ano Anterior"));
+    pgcImpostos->addTab(tbsAnexoIII, QStringLiteral("Anexo III"));
+    pgcImpostos->addTab(tbsApuracaoICMS, S("Apuração do ICMS"));
+    connect(pgcImpostos, &QTabWidget::currentChanged, this, [this] { pgcImpostosChange(); });
+    clientLayout()->addWidget(pgcImpostos);
+}
+
+void TF_ExportacaoDIEF::carregaRespostas(db::Query& q)
+{
+    escolhe(cbxTipoDeclaracao, q[QStringLiteral("TIPO_DECLARACAO_DIEF")].value());
+    escolhe(cbxTributacaoImposto, q[QStringLiteral("TIPO_TRIBUTACAO_IMPOSTO_DIEF")].value());
+    escolhe(cbxFormaTributacao, q[QStringLiteral("FORMA_TRIBUTACAO_IMPOSTO_DIEF")].value());
+    escolhe(cbxTipoContribuinte, q[QStringLiteral("TIPO_CONTRIBUINTE_DIEF")].value());
+    cbxTrocaMunicipio->setChecked(q[QStringLiteral("TROCA_MUNICIPIO_DIEF")].asInteger() == 1);
+    dbeContador->setText(q[QStringLiteral("NOME_CONTADOR_DIEF")].asString());
+    dbeCpf->setText(q[QStringLiteral("CPF_CONTADOR_DIEF")].asString());
+    dbeCRC->setText(q[QStringLiteral("CRC_CONTADOR_DIEF")].asString());
+    dbeEmail->setText(q[QStringLiteral("EMAIL_CONTADOR_DIEF")].asString());
+    dbeTelefone->setText(q[QStringLiteral("TELEFONE_CONTADOR_DIEF")].asString());
+    dbeUF->setText(q[QStringLiteral("UF_CONTADOR_DIEF")].asString());
+}
+
+void TF_ExportacaoDIEF::FormShow()
+{
+    TF_Print_Form5::FormShow();
+    // The previous year's data is declared only in February.
+    const bool fevereiro = m_periodo->fieldByName(QStringLiteral("MES")).asInteger() == 2;
+    pgcImpostos->setTabVisible(pgcImpostos->indexOf(tbsAnoAnterior), fevereiro);
+    if (!fevereiro)
+        cbxGeraDados->setChecked(false);
+
+    Q_VerificaParametros->close();
+    Q_VerificaParametros->open();
+    carregaAnexoIII();
+    abreListas();
+    const bool semRespostas = Q_VerificaParametros->field(0).isNull();
+    if (semRespostas)
+        SetaValoresDefault();
+
+    Q_Dief->close();
+    Q_Dief->paramByName(QStringLiteral("codigo_empresa")).setValue(m_empresa);
+    Q_Dief->open();
+    Q_Dief->first();
+    // A group without a declared period gets the defaults as its proposal, not empty answers.
+    if (Q_Dief->isEmpty())
+        SetaValoresDefault();
+    else
+        carregaRespostas(*Q_Dief);
+    cbxTipoDeclaracao->setFocus();
+
+    if (dbeContador->text().trimmed().isEmpty()) {
+        Q_Contador->close();
+        Q_Contador->paramByName(QStringLiteral("codigo_empresa")).setValue(m_empresa);
+        Q_Contador->paramByName(QStringLiteral("data_inicial"))
+            .setAsDate(m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate());
+        Q_Contador->paramByName(QStringLiteral("data_final"))
+            .setAsDate(m_periodo->fieldByName(QStringLiteral("DATA_FINAL")).asDate());
+        Q_Contador->open();
+        if (!Q_Contador->isEmpty()) {
+            Q_Contador->first();
+            dbeContador->setText(Q_Contador->field(0).asString());
+            dbeCpf->setText(Q_Contador->field(1).asString());
+            dbeCRC->setText(Q_Contador->field(2).asString());
+            dbeEmail->setText(Q_Contador->field(3).asString());
+            dbeTelefone->setText(Q_Contador->field(4).asString());
+            dbeUF->setText(Q_Contador->field(5).asString());
+        }
+    }
+}
+
+void TF_ExportacaoDIEF::SetaValoresDefault()
+{
+    escolhe(cbxTipoDeclaracao, QStringLiteral("01"));
+    escolhe(cbxTributacaoImposto, QStringLiteral("0"));
+    escolhe(cbxFormaTributacao, QStringLiteral("1"));
+    escolhe(cbxTipoContribuinte, QStringLiteral("0"));
+    cbxTrocaMunicipio->setChecked(false);
+    cbxGeraDados->setChecked(false);
+}
+
+void TF_ExportacaoDIEF::pgcImpostosChange()
+{
+    if (pgcImpostos->currentWidget() == tbsApuracaoICMS)
+        abreListas();
+}
+
+void TF_ExportacaoDIEF::carregaAnexoIII()
+{
+    Q_AnexoIII->close();
+    Q_AnexoIII->paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(idApuracao());
+    Q_AnexoIII->open();
+    grdAnexoIII->clearContents();
+    grdAnexoIII->setColumnCount(6);
+    grdAnexoIII->setHorizontalHeaderLabels({S("Referência"), S("Código da Receita"), S("Descrição"), S("Valor ICMS"),
+                                            S("Ressarcimento/Compensação"), S("Total")});
+    grdAnexoIII->setRowCount(Q_AnexoIII->recordCount());
+    int linha = 0;
+    for (Q_AnexoIII->first(); !Q_AnexoIII->eof(); Q_AnexoIII->next(), ++linha) {
+        db::Query& q = *Q_AnexoIII;
+        const QStringList textos = {q[QStringLiteral("REFERENCIA")].asString(), q[QStringLiteral("CODIGO")].asString(),
+                                    q[QStringLiteral("DESCRICAO")].asString(),
+                                    valorTexto(q[QStringLiteral("VALOR")].value()),
+                                    valorTexto(q[QStringLiteral("RESSARCIMENTO")].value()),
+                                    valorTexto(q[QStringLiteral("VALOR_TOTAL")].value())};
+        for (int c = 0; c < textos.size(); ++c)
+            grdAnexoIII->setItem(linha, c, new QTableWidgetItem(textos[c]));
+    }
+}
+
+void TF_ExportacaoDIEF::abreListas()
+{
+    const QStringList colunas = {S("Discriminação"), S("Valor")};
+    for (auto [q, t] : {std::pair{Q_88_Subtipo18_B, grdDebito}, std::pair{Q_88_Subtipo19_B, grdCredito},
+                        std::pair{Q_88_Subtipo20_B, grdApuracao}}) {
+        q->close();
+        q->paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(idApuracao());
+        q->open();
+        preenche(t, *q, colunas);
+    }
+}
+
+void TF_ExportacaoDIEF::AtualizaDIEF()
+{
+    db::Query& u = *Q_Upd_DIEF;
+    u.paramByName(QStringLiteral("usuario")).setAsString(UsuarioAtual());
+    u.paramByName(QStringLiteral("data_geracao")).setAsDateTime(QDateTime::currentDateTime());
+    u.paramByName(QStringLiteral("tipo_declaracao_dief")).setValue(escolhido(cbxTipoDeclaracao));
+    u.paramByName(QStringLiteral("tipo_tributacao_imposto_dief")).setValue(escolhido(cbxTributacaoImposto));
+    u.paramByName(QStringLiteral("forma_tributacao_imposto_dief")).setValue(escolhido(cbxFormaTributacao));
+    u.paramByName(QStringLiteral("tipo_contribuinte_dief")).setValue(escolhido(cbxTipoContribuinte));
+    u.paramByName(QStringLiteral("troca_municipio_dief")).setAsInteger(cbxTrocaMunicipio->isChecked() ? 1 : 0);
+    auto texto = [](QLineEdit* e) { return e->text().isEmpty() ? QVariant() : QVariant(e->text()); };
+    u.paramByName(QStringLiteral("nome_contador_dief")).setValue(texto(dbeContador));
+    u.paramByName(QStringLiteral("cpf_contador_dief")).setValue(texto(dbeCpf));
+    u.paramByName(QStringLiteral("crc_contador_dief")).setValue(texto(dbeCRC));
+    u.paramByName(QStringLiteral("email_contador_dief")).setValue(texto(dbeEmail));
+    u.paramByName(QStringLiteral("telefone_contador_dief")).setValue(texto(dbeTelefone));
+    u.paramByName(QStringLiteral("uf_contador_dief")).setValue(texto(dbeUF));
+    u.paramByName(QStringLiteral("gera_dados_ano_anterior")).setAsInteger(cbxGeraDados->isChecked() ? 1 : 0);
+    u.paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(idApuracao());
+    u.execSql();
+}
+
+void TF_ExportacaoDIEF::CarregaFiliaisClausulaIN()
+{
+    LimpaClausulaIn(kChaveFiliais);
+    Q_Filiais->close();
+    Q_Filiais->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa());
+    Q_Filiais->open();
+    for (Q_Filiais->first(); !Q_Filiais->eof(); Q_Filiais->next())
+        InsereClausulaIn(kChaveFiliais, Q_Filiais->field(0).asFloat());
+}
+
+bool TF_ExportacaoDIEF::ValidaRegistro88Subtipo23()
+{
+    db::Query& q = *Q_ValidaRegistro88A2;
+    q.close();
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa());
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate());
+    q.paramByName(QStringLiteral("data_final")).setAsDate(m_periodo->fieldByName(QStringLiteral("DATA_FINAL")).asDate());
+    q.open();
+    q.first();
+    const QString cfops = q.isEmpty() ? QString() : q.field(0).asString();
+    if (cfops.isEmpty())
+        return false;
+    dialogs::error(S("Atenção! Encontramos CFOPs no registros do tipo 88 - Subtipo 23 - Anexo II com o campo "
+                     "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (")
+                       + cfops + QStringLiteral(")"),
+                   this);
+    return true;
+}
+
+void TF_ExportacaoDIEF::AbreConsultasDIEF()
+{
+    db::Query* registros[] = {Q_88_Subtipo21_A3, Q_88_Subtipo23_A2, Q_88_Subtipo10, Q_88_Subtipo11,
+                              Q_88_Subtipo18,    Q_88_Subtipo19,    Q_88_Subtipo20};
+    for (db::Query* q : registros)
+        q->close();
+    CarregaFiliaisClausulaIN();
+    const QDate inicio = m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate();
+    const QDate fim = m_periodo->fieldByName(QStringLiteral("DATA_FINAL")).asDate();
+    for (db::Query* q : registros) {
+        for (db::Param& p : q->params()) {
+            const QString nome = p.name().toLower();
+            if (nome == QLatin1String("codigo_empresa") || nome == QLatin1String("codigo_empresa_gia"))
+                p.setAsInteger(codigoEmpresa());
+            else if (nome == QLatin1String("apuracao") || nome == QLatin1String("id_apuracao_icms"))
+                p.setAsInteger(idApuracao());
+            else if (nome == QLatin1String("data_inicial"))
+                p.setAsDate(inicio);
+            else if (nome == QLatin1String("data_final"))
+                p.setAsDate(fim);
+            else if (nome == QLatin1String("anexo_iii"))
+                // 88-10 flags a period without annex III lines.
+                p.setAsInteger(Q_88_Subtipo21_A3->isEmpty() ? 1 : 0);
+        }
+        q->open();
+    }
+}
+
+void TF_ExportacaoDIEF::GravaLinhasConsultaDIEF(db::Query& q, textfile::TaxFile& f)
+{
+    try {
+        for (q.first(); !q.eof(); q.next())
+            GravaLinhaArquivo(q, q.fieldCount(), QString(), f, 0);
+    } catch (const std::exception& e) {
+        dialogs::show(dialogs::Kind::Error, QStringLiteral("Falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what()),
+                      dialogs::Ok, {}, this);
+    }
+}
+
+void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
+{
+    textfile::TaxFile f;
+    try {
+        f.open(caminho);
+        GravaLinhasConsultaDIEF(*Q_88_Subtipo10, f);
+        GravaLinhasConsultaDIEF(*Q_88_Subtipo11, f);
+        f.writeLine(QStringLiteral("8812") + QString(42, u'0'));
+        // Without the previous year's data the four lines carry zeros for 10 expense and 3 stock
+        // codes and their totals.
+        f.writeLine(QStringLiteral("8813") + QString(154, u'0'));
+        f.writeLine(QStringLiteral("8814") + QString(56, u'0'));
+        f.writeLine(QStringLiteral("8815") + QString(56, u'0'));
+        GravaLinhasConsultaDIEF(*Q_88_Subtipo18, f);
+        GravaLinhasConsultaDIEF(*Q_88_Subtipo19, f);
+        GravaLinhasConsultaDIEF(*Q_88_Subtipo20, f);
+        GravaLinhasConsultaDIEF(*Q_88_Subtipo21_A3, f);
+        GravaLinhasConsultaDIEF(*Q_88_Subtipo23_A2, f);
+        f.close();
+    } catch (const std::exception& e) {
+        // A failed run leaves no file that could be taken for a declaration.
+        f.discard();
+        throw std::runtime_error(
+            (QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what())).toStdString());
+    }
+    GravaArquivoDIEFApuracao(caminho);
+    m_periodo->edit();
+    m_periodo->fieldByName(QStringLiteral("USUARIO_GERACAO_DIEF")).setAsString(UsuarioAtual());
+    m_periodo->fieldByName(QStringLiteral("DATA_GERACAO_DIEF")).setAsDateTime(DataServidor());
+    dialogs::show(dialogs::Kind::Information, QStringLiteral("Arquivo DIEF gerado com sucesso!"), dialogs::Ok,
+                  S("Exportação DIEF"), this);
+}
+
+void TF_ExportacaoDIEF::GravaArquivoDIEFApuracao(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error(arquivo.errorString().toStdString());
+    db::Query grava(database(), sqlText(QStringLiteral("declarations/dief/Q_GravaArquivoDIEF.sql")));
+    grava.paramByName(QStringLiteral("ARQUIVO")).setAsBytes(arquivo.readAll());
+    grava.paramByName(QStringLiteral("ID_APURACAO_ICMS")).setAsInteger(idApuracao());
+    grava.execSql();
+}
+
+void TF_ExportacaoDIEF::B_VisualizaClick()
+{
+    TF_Print_Form5::B_VisualizaClick();
+    const QString caminho = m_caminho;
+    if (dbeContador->text().trimmed().isEmpty()) {
+        dialogs::warning(S("É necessário informar o responsável. Por favor, verifique!"), this);
+        dbeContador->setFocus();
+        return;
+    }
+    AtualizaDIEF();
+    if (ValidaRegistro88Subtipo23())
+        return;
+    AbreConsultasDIEF();
+    GeraArquivoDIEF(caminho);
+}
+
+} // namespace fiscal

@@ -1,0 +1,33 @@
+-- Record 88-11, operations by CFOP: entries, then exits.
+with grupo as (
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), linhas as (
+  select 1 direcao, v.cfop, sum(v.valor_contabil) valor_contabil, sum(v.base_calculo_icms) base_calculo_icms,
+         sum(v.valor_icms) valor_icms, sum(v.valor_icms_isentas) valor_icms_isentas,
+         sum(v.valor_icms_outras) valor_icms_outras
+    from tresk_fis.v_nota_entrada_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_saida_entrada between cast(:data_inicial as date) and cast(:data_final as date)
+     and v.situacao_nfe not in ('C', 'G')
+   group by v.cfop
+  union all
+  select 2, v.cfop, sum(v.valor_contabil), sum(v.base_calculo_icms), sum(v.valor_icms),
+         sum(v.valor_icms_isentas), sum(v.valor_icms_outras)
+    from tresk_fis.v_nota_saida_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
+     and v.situacao_nfe not in ('C', 'G')
+   group by v.cfop
+)
+select '88' registro, '11' subtipo, lpad(l.cfop::text, 4, '0') cfop,
+       tresk_fis.dief_n14(l.valor_contabil) valor_contabil,
+       tresk_fis.dief_n14(l.base_calculo_icms) base_calculo_icms,
+       tresk_fis.dief_n14(l.valor_icms) valor_icms,
+       tresk_fis.dief_n14(l.valor_icms_isentas) valor_icms_isentas,
+       tresk_fis.dief_n14(l.valor_icms_outras) valor_icms_outras
+  from linhas l
+ order by l.direcao, l.cfop

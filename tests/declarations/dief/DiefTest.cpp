@@ -1,0 +1,320 @@
+// The DIEF file of a March 2027 period worked out by hand: every record cut at its positions and
+// compared field by field; the stored copy, the answers and stamps; the refusals of the run.
+
+#include "DataModule.h"
+#include "Startup.h"
+#include "TestDatabase.h"
+#include "db/Query.h"
+#include "declarations/dief/ExportacaoDIEF.h"
+#include "dialogs/Dialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+const char* kLimpa = R"(
+delete from tresk_fis.dief_anexo_iii where id_apuracao_icms between 97101 and 97199;
+delete from tresk_fis.dief_outras_obrigacoes where id_dief_outras_obrigacoes = 97101;
+delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970199;
+delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970001 and 970199;
+delete from tresk_fis.apuracao_icms where id_apuracao_icms between 97101 and 97199;
+delete from tresk_fis.configuracao_exercicio where codigo_empresa between 971 and 972;
+delete from tresk_fis.empresa where codigo_empresa between 971 and 972;
+delete from tresk_mat.categoria_nota_entrada where sequencial_categoria_entrada = 971;
+delete from tresk_ven.categoria_pedido where sequencial_categoria_pedido = 971;
+delete from tresk_fin.cep where cep = '66010000';
+delete from tresk_fin.cidade where id_cidade = 971;
+)";
+
+// Belém; company 971 with a punctuated phone and a typed address; 972 the same taxpayer with no
+// registration or district (for the shorter 88-10 line).
+const char* kFixture = R"(
+insert into tresk_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge, codigo_gia, id_pais)
+values (971, 'Belém', 'PA', 1501402, 1234, 1);
+insert into tresk_fin.cep (cep, codigo_cidade) values ('66010000', 971);
+insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo_pessoa, cgc, inscricao_estadual, uf,
+       cep, endereco, bairro, fone, e_mail)
+values (971, 'AMAZÔNIA COMÉRCIO LTDA', 'AMAZÔNIA', 'J', '04902979000144', '151234567', 'PA', '66010000',
+        'Avenida Presidente Vargas, 640', 'Campina', ' (91) 3222-1234 ', 'fiscal@amazonia.example'),
+       (972, 'AMAZÔNIA FILIAL', null, 'J', '04902979000225', null, 'PA', '66010000', 'Rua Aristides Lobo', null,
+        null, null);
+insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,
+       contador_nome, contador_cpf, contador_crc, contador_email, contador_fone, contador_uf)
+values (97101, 971, date '2027-01-01', date '2027-12-31', 'ANA CONTADORA', '529.982.247-25', 'PA1234',
+        'ana@contab.example', '(91) 98888-7777', 'PA');
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+       valor_saida, valor_entrada, estorno_credito, estorno_debito, total_debito, total_credito,
+       saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher, saldo_credor_transportar)
+values (97101, 971, 'P', 2027, 3, date '2027-03-01', date '2027-03-31', 1000, 300, 10, 5, 1060, 420, 100, 640,
+        40, 600, 0),
+       (97102, 972, 'P', 2027, 3, date '2027-03-01', date '2027-03-31', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+insert into tresk_fis.dief_outras_obrigacoes (id_dief_outras_obrigacoes, codigo, descricao)
+values (97101, 1120, 'ICMS normal');
+insert into tresk_fis.dief_anexo_iii (id_dief_anexo_iii, id_apuracao_icms, id_dief_outras_obrigacoes, valor,
+       ressarcimento, valor_total)
+values (97101, 97101, 97101, 600, 0, 600);
+insert into tresk_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) values
+  (2403, 'Compra com ST', 'E', 'FE'), (5405, 'Venda com ST retido', 'S', 'DE'), (5102, 'Venda', 'S', 'DE')
+on conflict do nothing;
+update tresk_mat.natureza_operacao set operacao_st_dief = '1' where codigo_natureza_operacao in (2403, 5405);
+update tresk_mat.natureza_operacao set operacao_st_dief = null where codigo_natureza_operacao = 5102;
+insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal,
+       id_modelo_documento_efd, operacao, isenta_valor_contabil)
+values (971, 'Compra DIEF', 1, 4, 'ent', 0);
+insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, id_modelo_documento_efd,
+       operacao, isenta_valor_contabil)
+values (971, 'Venda DIEF', 1, 4, 'sai', 0);
+insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+       serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, uf_dest, tipo_dest,
+       cnpj_cpf_dest)
+values (970001, 971, 0, 1, 4, '1', 970001, date '2027-03-05', date '2027-03-06', 'A', 971, 'SP', 'J',
+        '12.345.678/0001-95'),
+       (970101, 971, 1, 0, 4, '1', 970101, date '2027-03-07', null, 'A', 971, 'pa', 'F', '529.982.247-25'),
+       (970102, 971, 1, 0, 4, '1', 970102, date '2027-03-08', null, 'C', 971, 'PA', 'F', '529.982.247-25');
+insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_natureza_operacao, quantidade,
+       valor_unitario, total_item, base_calculo_icms, aliquota_icms, valor_icms, valor_icms_isentas,
+       valor_icms_outras, base_calculo_icms_st, valor_icms_st)
+values (9700011, 970001, 1, 2403, 1, 600, 600, 600, 7, 42, 0, 0, 800, 18),
+       (9700012, 970001, 2, 2403, 1, 400, 400, 400, 7, 28, 0, 0, 600, 12),
+       (9701011, 970101, 1, 5405, 1, 500, 500, 500, 7, 35, 0, 0, 700, 20),
+       (9701021, 970102, 1, 5102, 1, 900, 900, 900, 7, 63, 0, 0, 900, 50);
+)";
+
+struct Gerado {
+    QStringList linhas;
+    QByteArray bytes;
+    std::vector<dialogs::Shown> mostrados;
+};
+
+QStringList corta(const QString& l, const std::vector<int>& larguras)
+{
+    QStringList out;
+    int pos = 0;
+    for (int w : larguras) {
+        out << l.mid(pos, w);
+        pos += w;
+    }
+    if (pos != l.size())
+        out << QStringLiteral("<length %1, layout %2>").arg(l.size()).arg(pos);
+    return out;
+}
+
+QString n14(const char* s) { return QString::fromLatin1(s).rightJustified(14, u'0'); }
+const QString z14 = QString(14, u'0');
+
+class Dief : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!TestDatabase::available())
+            return;
+        try {
+            fiscaltest::adminExec(QString::fromLatin1(kLimpa));
+            fiscaltest::adminExec(QString::fromUtf8(kFixture));
+            fiscal::startUp();
+            s_host = TestDatabase::instance().rawHandle();
+            fiscal::DBSync(s_host);
+        } catch (const std::exception& e) {
+            s_falha = QString::fromUtf8(e.what());
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        if (!s_host)
+            return;
+        fiscal::database().detach();
+        PQfinish(s_host);
+        s_host = nullptr;
+        fiscaltest::adminExec(QString::fromLatin1(kLimpa));
+    }
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        ASSERT_TRUE(s_falha.isEmpty()) << s_falha.toStdString();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    std::unique_ptr<db::Query> periodo(int id)
+    {
+        auto q = std::make_unique<db::Query>(
+            fiscal::database(), QStringLiteral("select id_apuracao_icms, codigo_empresa, mes, data_inicial, data_final, "
+                                               "usuario_geracao_dief, data_geracao_dief from tresk_fis.apuracao_icms "
+                                               "where id_apuracao_icms = :id"));
+        q->paramByName(QStringLiteral("id")).setAsInteger(id);
+        q->open();
+        return q;
+    }
+
+    // Shows the window on the period, lets `prepara` set its controls and clicks "Gerar Arquivo".
+    Gerado gera(int id, int empresa, const std::function<void(fiscal::TF_ExportacaoDIEF&)>& prepara = {},
+                db::Query** periodoSaida = nullptr)
+    {
+        m_periodo = periodo(id);
+        const QString caminho = m_dir.filePath(QStringLiteral("DIEF-%1.txt").arg(id));
+        QFile::remove(caminho);
+        dialogs::RecordingService dialogs;
+        Gerado g;
+        {
+            fiscal::TF_ExportacaoDIEF janela(nullptr, *m_periodo, empresa, caminho);
+            fiscal::F_ExportacaoDIEF = &janela;
+            janela.FormShow();
+            if (prepara)
+                prepara(janela);
+            janela.ExecutaEventoVisualizaFilho();
+            fiscal::F_ExportacaoDIEF = nullptr;
+        }
+        g.mostrados = dialogs.shown;
+        QFile f(caminho);
+        if (f.open(QIODevice::ReadOnly))
+            g.bytes = f.readAll();
+        g.linhas = QString::fromLatin1(g.bytes).split(QStringLiteral("\r\n"));
+        if (!g.linhas.isEmpty() && g.linhas.last().isEmpty())
+            g.linhas.removeLast();
+        if (periodoSaida)
+            *periodoSaida = m_periodo.get();
+        return g;
+    }
+
+    static QVariant valor(const QString& sql)
+    {
+        db::Query q(fiscal::database(), sql);
+        q.open();
+        q.first();
+        return q.isEmpty() ? QVariant() : q.field(0).value();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<db::Query> m_periodo;
+    static inline PGconn* s_host = nullptr;
+    static inline QString s_falha;
+};
+
+TEST_F(Dief, FileOfTheMonthFieldByField)
+{
+    db::Query* p = nullptr;
+    const Gerado g = gera(97101, 971, {}, &p);
+    ASSERT_FALSE(g.linhas.isEmpty());
+    QStringList tipos;
+    for (const QString& l : g.linhas)
+        tipos << l.left(4);
+    EXPECT_EQ(tipos, QStringList({"8810", "8811", "8811", "8812", "8813", "8814", "8815", "8818", "8819", "8820",
+                                  "8821", "8823", "8823"}));
+    EXPECT_TRUE(g.bytes.contains("\r\n"));
+    EXPECT_FALSE(g.bytes.contains("\r\n\r\n"));
+
+    // 88-10: the accountant comes from the fiscal-year configuration (first DIEF of the group).
+    const std::vector<int> w10 = {2, 2, 1, 6, 2, 1, 9, 14, 130, 130, 5, 60, 8, 30, 30, 6, 2, 8, 5, 10, 60,
+                                  1, 1, 1, 1, 1, 7, 2, 60, 5, 10, 60, 14, 1, 1, 1};
+    EXPECT_EQ(corta(g.linhas[0], w10),
+              QStringList({"88", "10", "1", "032027", "01", "0", "151234567", "04902979000144",
+                           QStringLiteral("AMAZÔNIA COMÉRCIO LTDA").leftJustified(130),
+                           QStringLiteral("AMAZÔNIA").leftJustified(130), "AV   ",
+                           QStringLiteral("Presidente Vargas").leftJustified(60), "640     ", QString(30, u' '),
+                           QStringLiteral("Campina").leftJustified(30), "001234", "PA", "66010000", "   91",
+                           "  32221234", QStringLiteral("fiscal@amazonia.example").leftJustified(60), "0", "1", "0",
+                           "0", "1", "PA1234 ", "PA", QStringLiteral("ANA CONTADORA").leftJustified(60), "91   ",
+                           "988887777 ", QStringLiteral("ana@contab.example").leftJustified(60), "   52998224725",
+                           "0", "1", "1"}));
+
+    // 88-11: entries first; accounting value = items + ST.
+    const std::vector<int> w11 = {2, 2, 4, 14, 14, 14, 14, 14};
+    EXPECT_EQ(corta(g.linhas[1], w11),
+              QStringList({"88", "11", "2403", n14("103000"), n14("100000"), n14("7000"), z14, z14}));
+    EXPECT_EQ(corta(g.linhas[2], w11),
+              QStringList({"88", "11", "5405", n14("52000"), n14("50000"), n14("3500"), z14, z14}));
+
+    // 8812 to 8815 without the previous year's data.
+    EXPECT_EQ(g.linhas[3], "8812" + QString(42, u'0'));
+    EXPECT_EQ(g.linhas[4].size(), 158);
+    EXPECT_EQ(g.linhas[4], "8813" + QString(154, u'0'));
+    EXPECT_EQ(g.linhas[5], "8814" + QString(56, u'0'));
+    EXPECT_EQ(g.linhas[6], "8815" + QString(56, u'0'));
+
+    // 88-18: other debits 1060 - 1000 - 10.
+    EXPECT_EQ(corta(g.linhas[7], {2, 2, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}),
+              QStringList({"88", "18", n14("100000"), n14("5000"), z14, z14, n14("5000"), n14("1000"), z14,
+                           n14("1000"), z14, n14("106000")}));
+    // 88-19: other credits 420 - 300 - 5 - 100.
+    EXPECT_EQ(corta(g.linhas[8], {2, 2, 14, 14, 14, 154, 14, 14, 14}),
+              QStringList({"88", "19", n14("30000"), n14("500"), n14("1500"), QString(154, u'0'), n14("1500"),
+                           n14("10000"), n14("42000")}));
+    EXPECT_EQ(corta(g.linhas[9], {2, 2, 14, 14, 14, 14, 14, 14, 14, 14, 14}),
+              QStringList({"88", "20", n14("64000"), n14("4000"), z14, z14, z14, n14("60000"), z14, n14("60000"),
+                           z14}));
+    EXPECT_EQ(corta(g.linhas[10], {2, 2, 6, 4, 14, 14, 14}),
+              QStringList({"88", "21", "032027", "1120", n14("60000"), z14, n14("60000")}));
+    // 88-23: the entry's ST counted once for its two items; the person starts with three blanks;
+    // the cancelled exit stays out.
+    const std::vector<int> w23 = {2, 2, 1, 1, 1, 14, 2, 14, 14, 6};
+    EXPECT_EQ(corta(g.linhas[11], w23),
+              QStringList({"88", "23", "1", "2", "1", "12345678000195", "SP", n14("103000"), n14("3000"), "000000"}));
+    EXPECT_EQ(corta(g.linhas[12], w23),
+              QStringList({"88", "23", "2", "1", "1", "   52998224725", "PA", n14("52000"), n14("2000"), "001234"}));
+
+    // The copy in the period, the answers kept, the stamps pending in the period record.
+    EXPECT_EQ(valor("select arquivo_dief from tresk_fis.apuracao_icms where id_apuracao_icms = 97101").toByteArray(),
+              g.bytes);
+    EXPECT_EQ(valor("select nome_contador_dief || '|' || tipo_declaracao_dief || '|' || tipo_tributacao_imposto_dief"
+                    " || '|' || forma_tributacao_imposto_dief || '|' || gera_dados_ano_anterior"
+                    " from tresk_fis.apuracao_icms where id_apuracao_icms = 97101").toString(),
+              QStringLiteral("ANA CONTADORA|01|0|1|0"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->state(), db::DataSetState::Edit);
+    EXPECT_FALSE(p->fieldByName(QStringLiteral("USUARIO_GERACAO_DIEF")).asString().isEmpty());
+    EXPECT_FALSE(p->fieldByName(QStringLiteral("DATA_GERACAO_DIEF")).isNull());
+    ASSERT_FALSE(g.mostrados.empty());
+    EXPECT_EQ(g.mostrados.back().text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
+}
+
+TEST_F(Dief, RefusalsWriteNoFile)
+{
+    // No accountant anywhere for the period of 972: the warning, nothing stored.
+    Gerado g = gera(97102, 972);
+    EXPECT_TRUE(g.bytes.isEmpty());
+    ASSERT_EQ(g.mostrados.size(), 1u);
+    EXPECT_EQ(g.mostrados[0].kind, dialogs::Kind::Warning);
+    EXPECT_EQ(g.mostrados[0].text, QStringLiteral("É necessário informar o responsável. Por favor, verifique!"));
+    EXPECT_TRUE(valor("select usuario_geracao_dief from tresk_fis.apuracao_icms where id_apuracao_icms = 97102").isNull());
+
+    // An exit with ST whose CFOP has no "Operação ST DIEF": the answers are kept, no file.
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 970102"));
+    g = gera(97101, 971);
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.nota_fiscal set situacao = 'C' where id_nota_fiscal = 970102"));
+    EXPECT_TRUE(g.bytes.isEmpty());
+    ASSERT_FALSE(g.mostrados.empty());
+    EXPECT_EQ(g.mostrados.back().kind, dialogs::Kind::Error);
+    EXPECT_EQ(g.mostrados.back().text,
+              QStringLiteral("Atenção! Encontramos CFOPs no registros do tipo 88 - Subtipo 23 - Anexo II com o campo "
+                             "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (5102)"));
+}
+
+TEST_F(Dief, ShorterDeclarantLineAndNoAnnexIII)
+{
+    // 972: no registration and no district (fields empty, line shorter), no annex III (flag 1).
+    const Gerado g = gera(97102, 972, [](fiscal::TF_ExportacaoDIEF& j) {
+        j.dbeContador->setText(QStringLiteral("JOAO"));
+        j.dbeCpf->setText(QStringLiteral("11.222.333/0001-81"));
+    });
+    ASSERT_FALSE(g.linhas.isEmpty());
+    const QString l = g.linhas[0];
+    EXPECT_EQ(l.size(), 687 - 9 - 30 - 2 - 60); // null UF and e-mail of the accountant also empty
+    EXPECT_EQ(l.mid(14, 14), QStringLiteral("04902979000225"));
+    EXPECT_EQ(l.mid(524 - 39, 1), QStringLiteral("1")); // annex III flag, 39 characters earlier
+    EXPECT_EQ(l.right(17), QStringLiteral("11222333000181") + "011");
+    for (const QString& r : g.linhas)
+        EXPECT_FALSE(r.startsWith(QStringLiteral("8821")));
+}
+
+} // namespace

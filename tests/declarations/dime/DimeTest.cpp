@@ -1,0 +1,258 @@
+// The DIME file of the March 2027 month of fixture.sql: every line compared with values worked
+// out by hand from the fixture rows and the typed quadros; the file's bytes; the refusals and a
+// failed run; the typed-number pictures.
+
+#include "DataModule.h"
+#include "Startup.h"
+#include "TestDatabase.h"
+#include "db/Query.h"
+#include "declarations/dime/ExportacaoDIME.h"
+#include "dialogs/Dialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << "[\n" << list.join(QStringLiteral("\n")).toStdString() << "\n]";
+}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+const char* kLimpa = R"(
+delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970199;
+delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970001 and 970199;
+delete from tresk_fis.apuracao_icms_item where id_apuracao_icms in (97101, 97102);
+delete from tresk_fis.apuracao_icms where id_apuracao_icms in (97101, 97102);
+delete from tresk_fis.historico_icms where id_historico_icms between 9701 and 9702;
+delete from tresk_fis.configuracao_exercicio where codigo_empresa between 971 and 973;
+delete from tresk_fis.filial where codigo_empresa between 971 and 973;
+delete from tresk_fis.empresa where codigo_empresa between 971 and 973;
+delete from tresk_mat.categoria_nota_entrada where sequencial_categoria_entrada = 971;
+delete from tresk_ven.categoria_pedido where sequencial_categoria_pedido = 971;
+)";
+
+QString a17(qint64 centavos) { return QString::number(centavos).rightJustified(17, u'0'); }
+
+class Dime : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!TestDatabase::available())
+            return;
+        try {
+            QFile fixture(QStringLiteral(DIME_FIXTURE));
+            if (!fixture.open(QIODevice::ReadOnly))
+                throw std::runtime_error("fixture.sql not found");
+            fiscaltest::adminExec(QString::fromLatin1(kLimpa));
+            fiscaltest::adminExec(QString::fromUtf8(fixture.readAll()));
+            fiscal::startUp();
+            s_host = TestDatabase::instance().rawHandle();
+            fiscal::DBSync(s_host);
+        } catch (const std::exception& e) {
+            s_falha = QString::fromUtf8(e.what());
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        if (!s_host)
+            return;
+        fiscal::database().detach();
+        PQfinish(s_host);
+        s_host = nullptr;
+        fiscaltest::adminExec(QString::fromLatin1(kLimpa));
+    }
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        ASSERT_TRUE(s_falha.isEmpty()) << s_falha.toStdString();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    QString caminho() const { return m_dir.filePath(QStringLiteral("DIME.txt")); }
+    std::unique_ptr<fiscal::TF_ExportacaoDIME> janela(int apuracao = 97101, const QDate& inicio = QDate(2027, 3, 1))
+    {
+        return std::make_unique<fiscal::TF_ExportacaoDIME>(nullptr, 971, apuracao, inicio, inicio.addMonths(1).addDays(-1),
+                                                           QStringLiteral("  %1 ").arg(caminho()));
+    }
+    static void linha(db::Query* q, const std::vector<std::pair<const char*, QVariant>>& valores)
+    {
+        q->append();
+        for (const auto& [campo, v] : valores)
+            q->fieldByName(QString::fromLatin1(campo)).setValue(v);
+        q->post();
+    }
+    QByteArray bytes() const
+    {
+        QFile f(caminho());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList linhas() const
+    {
+        QStringList l = QString::fromLatin1(bytes()).split(QStringLiteral("\r\n"));
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        return l;
+    }
+
+    QTemporaryDir m_dir;
+    static inline PGconn* s_host = nullptr;
+    static inline QString s_falha;
+};
+
+TEST_F(Dime, MonthFieldByField)
+{
+    auto w = janela();
+    linha(w->Q_Tipo33, {{"ORIGEM", 0}, {"CODIGO_RECEITA", 1473}, {"DATA", "10/04/2027"}, {"VALOR", 674.5},
+                        {"CLASSE", 237}, {"ACORDO", QVariant()}});
+    linha(w->Q_Tipo46, {{"IDENT_COD_REG", 123}, {"VALOR", 25.5}, {"ORIGEM", 1}});
+    linha(w->Q_Tipo47, {{"COD_MUNICIPIO", 8179}, {"VALOR_COMPRA", 100.005}});
+    dialogs::RecordingService dialogs;
+    w->B_VisualizaClick();
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+
+    const QString nome = QStringLiteral("ANA CAROLINA DE OLIVEIRA ALBUQUERQUE CAVALCANTI DOS SANTOS").left(50);
+    const QString razao = QStringLiteral("COMÉRCIO CATARINENSE DE FERRAGENS E MATERIAIS DE CONSTRUÇÃO LTDA").left(50);
+    const QString z = a17(0);
+    const QStringList esperado = {
+        // accountant of 9701 (starts mid-March: its month counts), CPF digits, name cut at 50
+        "20  52998224725" + nome,
+        // the head office alone (972 is its branch); the window's default answers
+        "2100251040852" + razao + "032027" + "12311123311" + "00001",
+        // entries by CFOP: energy of 972 (215 = 200 + ST 15; exempt 200), purchase of 971
+        "220101252" + a17(21500) + z + z + a17(20000) + z,
+        "220102102" + a17(103000) + a17(100000) + a17(10000) + z + z,
+        "230205102" + a17(50000) + a17(50000) + a17(5000) + z + z,
+        "230206102" + a17(30000) + a17(30000) + a17(3000) + z + a17(2000),
+        // quadro 03: zero items give no line
+        "2403010" + a17(124500), "2403020" + a17(100000), "2403030" + a17(10000), "2403040" + a17(20000),
+        "2403060" + a17(80000), "2403070" + a17(80000), "2403080" + a17(8000), "2403100" + a17(2000),
+        // quadro 04: other debits 87,66 (the reversal 40 out)
+        "2504010" + a17(100000), "2504050" + a17(1234), "2504070" + a17(8766), "2504990" + a17(110000),
+        "2605010" + a17(5000), "2605020" + a17(30000), "2605990" + a17(35000),
+        // quadro 09 with DCIP 25,50: D 1100 > C + DCIP, so 120 and no 140/190/998
+        "3009010" + a17(110000), "3009040" + a17(110000), "3009075" + a17(2550), "3009050" + a17(35000),
+        "3009080" + a17(37550), "3009120" + a17(72450), "3009999" + a17(67450),
+        // quadro 12: origin 0 writes nothing, so the line is one character short
+        "33121473" "10042027" + a17(67450) + "00237" + "000000000000000",
+        "4646001000000000000123" + a17(2550) + "01", "4646990000000000000000" + a17(2550) + "00",
+        // 100,005 rounds half away from zero
+        "474708179" + a17(10001), "474799999" + a17(10001),
+        // entries by state; ST of CFOP 1252 is energy
+        "4949SC" + a17(21500) + z + a17(20000) + a17(1500) + z,
+        "4949SP" + a17(103000) + a17(100000) + z + z + a17(3000),
+        "4949TT" + a17(124500) + a17(100000) + a17(20000) + a17(1500) + a17(3000),
+        // exits by state: buyers without an entity count as contributors
+        "5050PR" + z + a17(30000) + z + a17(30000) + a17(2000) + z,
+        "5050SC" + z + a17(50000) + z + a17(50000) + z + z,
+        "5050TT" + z + a17(80000) + z + a17(80000) + a17(2000) + z,
+        "98  00039",
+        "99  0004100001",
+    };
+    EXPECT_EQ(linhas(), esperado);
+    EXPECT_EQ(linhas().at(16).size(), 24); // item line
+    EXPECT_EQ(linhas().at(28).size(), 53); // record 33 without its origin
+    const QByteArray b = bytes();
+    EXPECT_TRUE(b.contains("COM\xC9" "RCIO")); // Windows-1252
+    EXPECT_EQ(b.count("\n"), b.count("\r\n"));
+    EXPECT_TRUE(b.endsWith("\r\n"));
+
+    // A second run in the same window writes the same file.
+    w->B_VisualizaClick();
+    EXPECT_EQ(linhas(), esperado);
+}
+
+TEST_F(Dime, AnnualComplementAndBalanceToCarry)
+{
+    // April: D 100 < C 500, balance to carry 400; no documents.
+    auto w = janela(97102, QDate(2027, 4, 1));
+    w->CheckBox2->setChecked(true);
+    EXPECT_TRUE(w->PageControl1->isTabVisible(1));
+    linha(w->Q_Tipo80, {{"ITEM", 10}, {"CONTEUDO", 1234.56}});
+    linha(w->Q_Tipo84, {{"ITEM", 499}, {"CONTEUDO", 0}});
+    w->PageControl3->setCurrentIndex(4);
+    EXPECT_EQ(w->Q_Tipo84->fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("(=) Total"));
+    dialogs::RecordingService dialogs;
+    w->B_VisualizaClick();
+    const QStringList l = linhas();
+    const QString z = a17(0);
+    QStringList esperado = {
+        // 9701 runs to December
+        "20  52998224725" + QStringLiteral("ANA CAROLINA DE OLIVEIRA ALBUQUERQUE CAVALCANTI DOS SANTOS").left(50),
+        "2100251040852" + QStringLiteral("COMÉRCIO CATARINENSE DE FERRAGENS E MATERIAIS DE CONSTRUÇÃO LTDA").left(50) +
+            "042027" + "12311123311" + "00001",
+        "2504990" + a17(10000), "2605990" + a17(50000),
+        "3009010" + a17(10000), "3009040" + a17(10000), "3009050" + a17(50000), "3009080" + a17(50000),
+        "3009140" + a17(40000), "3009190" + a17(40000), "3009998" + a17(40000),
+        // every typed annual row is written, a zero one too
+        "8080010" + a17(123456), "8484499" + z,
+        "98  00013", "99  0001500001",
+    };
+    EXPECT_EQ(l, esperado);
+
+    // Clearing the box discards the typed rows; checking it again starts empty.
+    w->CheckBox2->setChecked(false);
+    EXPECT_FALSE(w->PageControl1->isTabVisible(1));
+    w->CheckBox2->setChecked(true);
+    EXPECT_TRUE(w->Q_Tipo80->isEmpty());
+    EXPECT_TRUE(w->Q_Tipo84->isEmpty());
+}
+
+TEST_F(Dime, RefusalsAndFailure)
+{
+    dialogs::RecordingService dialogs;
+    {
+        // Annual complement asked for, all five lists empty.
+        auto w = janela();
+        w->CheckBox2->setChecked(true);
+        w->B_VisualizaClick();
+        // A quadro-12 due date left as the empty mask.
+        w->CheckBox2->setChecked(false);
+        linha(w->Q_Tipo33, {{"ORIGEM", 1}, {"DATA", "  /  /    "}, {"VALOR", 1}});
+        w->B_VisualizaClick();
+    }
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{QStringLiteral("Por favor Preencher a Declaração Complementar Anual"),
+                           QStringLiteral("Por favor verifique a data de vencimento informada nos registros do quadro 12!")}));
+    EXPECT_EQ(dialogs.shown.at(1).kind, dialogs::Kind::Error);
+    EXPECT_FALSE(QFile::exists(caminho()));
+
+    // A failure in the middle (no month 13) leaves no file and reports the process error.
+    dialogs.shown.clear();
+    auto w = janela();
+    w->v_Mes = 13;
+    w->B_VisualizaClick();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Erro no  Processo !")});
+    EXPECT_FALSE(QFile::exists(caminho()));
+}
+
+TEST(DimePictures, TypedNumbers)
+{
+    struct Caso {
+        double valor;
+        int digitos;
+        const char* esperado;
+    };
+    const std::vector<Caso> casos = {
+        {0, 0, ""}, {7, 0, "7"}, {12, 0, "12"}, {1473, 4, "1473"}, {5, 4, "0005"}, {2.5, 3, "003"},
+        {2.4, 3, "002"}, {-2.5, 2, "-03"}, {123456, 3, "123456"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(fiscal::dimeNumero(c.valor, c.digitos), QString::fromLatin1(c.esperado)) << c.valor;
+    EXPECT_EQ(fiscal::dimeValor(0.285), QStringLiteral("00000000000000029"));
+    EXPECT_EQ(fiscal::dimeValor(1234567.89), QStringLiteral("00000000123456789"));
+    EXPECT_EQ(fiscal::dimeValor(-5), QStringLiteral("-00000000000000500"));
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+-- Fixture of the DIME test, March 2027, in Santa Catarina. Companies 971 (head office) and 972
+-- (its branch) are one taxpayer; 973 is another whose documents stay out.
+
+insert into tresk_fis.empresa (codigo_empresa, razao_social, tipo_pessoa, cgc, inscricao_estadual, uf)
+values (971, 'COMÉRCIO CATARINENSE DE FERRAGENS E MATERIAIS DE CONSTRUÇÃO LTDA', 'J', '83648477000105',
+        '251.040.852', 'SC'),
+       (972, 'COMÉRCIO CATARINENSE - FILIAL JOINVILLE', 'J', '83648477000105', '251.040.852', 'SC'),
+       (973, 'OUTRO CONTRIBUINTE SC', 'J', '45231877000121', '254.999.992', 'SC');
+insert into tresk_fis.filial (id_filial, codigo_empresa, codigo_empresa_filial, codigo_filial, descricao, coligada)
+values (971, 971, 972, 2, 'Filial Joinville', 0);
+insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,
+       contador_nome, contador_cpf)
+values (9701, 971, date '2027-03-15', date '2027-12-31',
+        'ANA CAROLINA DE OLIVEIRA ALBUQUERQUE CAVALCANTI DOS SANTOS', '529.982.247-25'),
+       (9702, 971, date '2026-01-01', date '2027-02-28', 'JOSE ANTIGO', '11144477735');
+
+insert into tresk_fis.historico_icms (id_historico_icms, descricao, tipo, estorno)
+values (9701, 'Outros débitos DIME', 'D', 0), (9702, 'Estorno DIME', 'D', 1);
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+       valor_saida, valor_entrada, estorno_credito, estorno_debito, saldo_credor_periodo_anterior, deducao,
+       imposto_recolher, total_debito, total_credito, saldo_devedor, saldo_credor_transportar)
+values (97101, 971, 'P', 2027, 3, date '2027-03-01', date '2027-03-31', 1000, 300, 12.34, 0, 50, 0,
+        700.00, 1100, 350, 750, null),
+       (97102, 971, 'P', 2027, 4, date '2027-04-01', date '2027-04-30', 0, 0, 0, 0, 0, 0, 0, 100, 500, 0, 400);
+insert into tresk_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor)
+values (9701, 97101, 9701, 87.66), (9702, 97101, 9702, 40);
+
+insert into tresk_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) values
+  (2102, 'Compra para comercialização', 'E', 'FE'), (1252, 'Compra de energia elétrica', 'E', 'DE'),
+  (5102, 'Venda de mercadoria adquirida', 'S', 'DE'), (6102, 'Venda de mercadoria adquirida', 'S', 'FE')
+on conflict do nothing;
+insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal,
+       id_modelo_documento_efd, operacao, isenta_valor_contabil)
+values (971, 'Compra DIME', 1, 4, 'ent', 0);
+insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, id_modelo_documento_efd,
+       operacao, isenta_valor_contabil)
+values (971, 'Venda DIME', 1, 4, 'sai', 0);
+
+create function pg_temp.nota(p_id numeric, p_empresa numeric, p_tipo int, p_emissao date, p_uf text,
+                             p_situacao text default 'A')
+  returns void
+  language sql as $$
+  insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+         serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, uf_dest)
+  values (p_id, p_empresa, p_tipo, 1 - p_tipo, 4, '1', p_id, p_emissao, p_emissao, p_situacao,
+          971, p_uf);
+  insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada,
+         sequencial_categoria_entrada, data_emissao, data_livro)
+  select p_id, p_id, p_empresa, p_id, 971, p_emissao, p_emissao where p_tipo = 0;
+  insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida,
+         sequencial_categoria_pedido, data_emissao)
+  select p_id, p_id, p_empresa, p_id, 971, p_emissao where p_tipo = 1;
+$$;
+create function pg_temp.item(p_nota numeric, p_id numeric, p_cfop int, p_total numeric, p_base numeric default 0,
+                             p_isentas numeric default 0, p_outras numeric default 0, p_st numeric default 0)
+  returns void
+  language sql as $$
+  insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_natureza_operacao, quantidade,
+         valor_unitario, total_item, base_calculo_icms, aliquota_icms, valor_icms, valor_icms_isentas,
+         valor_icms_outras, base_calculo_icms_st, valor_icms_st)
+  values (p_id, p_nota,
+          (select coalesce(max(numero_item), 0) + 1 from tresk_nfe.item_nota where id_nota_fiscal = p_nota),
+          p_cfop, 1, p_total, p_total, p_base, case when p_base > 0 then 10 else 0 end, round(p_base * 0.10, 2),
+          p_isentas, p_outras, 0, p_st)
+$$;
+
+-- Entries: from São Paulo (1000 + ST 30 in the accounting value) and energy within the state.
+select pg_temp.nota(970001, 971, 0, date '2027-03-05', 'SP');
+select pg_temp.item(970001, 9700011, 2102, 1000, 1000, 0, 0, 30);
+select pg_temp.nota(970002, 972, 0, date '2027-03-06', 'SC');
+select pg_temp.item(970002, 9700021, 1252, 200, 0, 200, 0, 15);
+select pg_temp.nota(970003, 971, 0, date '2027-03-07', 'SP', 'C');
+select pg_temp.item(970003, 9700031, 2102, 999, 999);
+select pg_temp.nota(970004, 973, 0, date '2027-03-07', 'SP');
+select pg_temp.item(970004, 9700041, 2102, 888, 888);
+-- Exits.
+select pg_temp.nota(970101, 971, 1, date '2027-03-10', 'SC');
+select pg_temp.item(970101, 9701011, 5102, 500, 500);
+select pg_temp.nota(970102, 971, 1, date '2027-03-11', 'PR');
+select pg_temp.item(970102, 9701021, 6102, 300, 300, 0, 20);
