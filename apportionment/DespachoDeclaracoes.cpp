@@ -10,6 +10,7 @@
 #include "declarations/dief/ExportacaoDIEF.h"
 #include "declarations/dime/ExportacaoDIME.h"
 #include "declarations/dma/ExportacaoDMA.h"
+#include "declarations/pgvat/ExportacaoPGVAT.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/ExportacaoEFD312.h"
 #include "efd/current/ExportacaoEFD316.h"
@@ -491,8 +492,31 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
         return;
     }
-    if (t[QStringLiteral("VERSAO_PGVAT")].asString() == QLatin1String("01"))
-        semGerador(QStringLiteral("PGVAT"), this);
+    if (t[QStringLiteral("VERSAO_PGVAT")].asString() != QLatin1String("01"))
+        return; // no window for another layout
+    // Only a file written while the window was open is stamped.
+    const QString caminho = EdtSalvarEmPGVAT->text();
+    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
+    {
+        std::unique_ptr<TF_ExportacaoPGVAT> janela(new TF_ExportacaoPGVAT(nullptr,
+                                                                          static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
+                                                                          static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
+                                                                          t[QStringLiteral("DATA_INICIAL")].asDate(),
+                                                                          t[QStringLiteral("DATA_FINAL")].asDate(), caminho));
+        struct Registro {
+            ~Registro() { F_ExportacaoPGVAT = nullptr; }
+        } registro;
+        F_ExportacaoPGVAT = janela.get();
+        janela->exec();
+    }
+    if (!antes.gravadoDesde(EstadoArquivo::de(caminho.trimmed())))
+        return;
+    t.edit();
+    t[QStringLiteral("USUARIO_GERACAO_PGVAT")].setAsString(UsuarioAtual());
+    t[QStringLiteral("DATA_GERACAO_PGVAT")].setValue(DataServidor());
+    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, QStringLiteral("PGVAT"));
+    Grava();
+    t.edit();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()

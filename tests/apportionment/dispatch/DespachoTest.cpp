@@ -630,7 +630,6 @@ TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
     } casos[] = {
         {"SpeedButton12", "EdtSalvarEmSintegra", "SINTEGRA", caminhoDoArquivo},
         {"b_GerarArquivoGIA", "EdtSalvarEmGIA", "GIA", caminhoDoArquivo},
-        {"b_GerarArquivoPGVAT", "EdtSalvarEmPGVAT", "PGVAT", arquivo},
     };
     abreLista(4);
     for (const Caso& c : casos) {
@@ -703,9 +702,9 @@ TEST_F(Despacho, DmaWritesTheFileAndStampsThePeriod)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-// DIME and DIEF open their windows modally on the period; a window closed without generating
-// leaves the period unstamped.
-TEST_F(Despacho, DimeAndDiefOpenTheirWindows)
+// DIME, PGVAT and DIEF open their windows modally on the period; a window closed without
+// generating leaves the period unstamped.
+TEST_F(Despacho, DimePgvatAndDiefOpenTheirWindows)
 {
     insere({9045, 4, QDate(2025, 5, 1), QDate(2025, 5, 31)});
     abreLista(4);
@@ -714,6 +713,7 @@ TEST_F(Despacho, DimeAndDiefOpenTheirWindows)
         const char* campo;
         const char* janela;
     } casos[] = {{"b_GerarArquivoDIME", "EdtSalvarEmDIME", "F_ExportacaoDIME"},
+                 {"b_GerarArquivoPGVAT", "EdtSalvarEmPGVAT", "F_ExportacaoPGVAT"},
                  {"b_GerarArquivoDIEF", "edtSalvarEmDIEF", "F_ExportacaoDIEF"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
@@ -727,7 +727,7 @@ TEST_F(Despacho, DimeAndDiefOpenTheirWindows)
     }
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("x.txt"))));
     EXPECT_EQ(stored(QStringLiteral("select count(*) from tresk_fis.apuracao_icms where id_apuracao_icms = 9045 and "
-                                    "coalesce(usuario_geracao_dime, usuario_geracao_dief) is not null")),
+                                    "coalesce(usuario_geracao_dime, usuario_geracao_pgvat, usuario_geracao_dief) is not null")),
               QStringLiteral("0"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

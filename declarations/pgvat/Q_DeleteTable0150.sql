@@ -1,0 +1,1 @@
+delete from tresk_nfe.temp_inscricao_estadual_0150

@@ -1,0 +1,1 @@
+insert into tresk.clausula_in (chave, caracter, numero) values (:chave, :caracter, :numero)

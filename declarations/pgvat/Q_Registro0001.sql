@@ -1,0 +1,1 @@
+select '0001' reg, '0' ind_mov
