@@ -180,6 +180,9 @@ public:
     // Stores the generated file in the period's column for the declaration; a silent abort
     // (db::Abort) when no file is at the path.
     void GravaArquivoGerado(double idApuracao, const QString& caminhoArquivo, const QString& tipo);
+    // Runs a generator for this click and, when it wrote the file at caminho meanwhile, stamps
+    // USUARIO_GERACAO_<tipo>/DATA_GERACAO_<tipo>, keeps the file (GravaArquivoGerado) and saves.
+    void geraECarimba(const QString& caminho, const QString& tipo, const std::function<void()>& gera);
 
     // Window state.
     QString NewDataInicial;

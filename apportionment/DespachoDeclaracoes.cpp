@@ -35,21 +35,34 @@ namespace {
 
 QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
 
+// A generator window of one click, registered in its module-wide reference while it works.
+template <class W, class F>
+void comJanela(W*& referencia, std::unique_ptr<W> janela, F usa)
+{
+    struct Registro {
+        W*& r;
+        ~Registro() { r = nullptr; }
+    } registro{referencia};
+    referencia = janela.get();
+    usa(*janela);
+}
+
 // Layouts "008" on: Create(owner, company, period, record-1010 flag, dates, path, account),
 // owned by the application object (no parent widget), shown modally and released.
 template <class W>
 std::function<QVariant(const ArgumentosEFD&)> comoLayout008(W*& referencia, bool devolveConta = false)
 {
     return [&referencia, devolveConta](const ArgumentosEFD& a) {
-        std::unique_ptr<W> janela(new W(nullptr, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
-                                        a.dataFinal, a.caminhoArquivo, a.contaContabil));
-        struct Registro {
-            W*& r;
-            ~Registro() { r = nullptr; }
-        } registro{referencia};
-        referencia = janela.get();
-        janela->exec();
-        return devolveConta ? QVariant(janela->getContaContabil()) : QVariant();
+        QVariant conta;
+        comJanela(referencia,
+                  std::make_unique<W>(nullptr, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
+                                      a.dataFinal, a.caminhoArquivo, a.contaContabil),
+                  [&](W& janela) {
+                      janela.exec();
+                      if (devolveConta)
+                          conta = janela.getContaContabil();
+                  });
+        return conta;
     };
 }
 
@@ -265,23 +278,32 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
 
     gravaPendencias(t);
 
-    // Only a file the generator wrote during this click is stamped and stored: one that was
-    // already at the path, or none at all, leaves the period as it was.
     const QString caminho = EdtSalvarEmEFD->text();
-    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
     m_contaContabilGerador = QVariant();
-    GerenciarExportacaoEFD(static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
-                           static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
-                           static_cast<int>(t[QStringLiteral("GERA_BLOCO_1010_EFD_FISCAL")].asInteger()),
-                           t[QStringLiteral("DATA_INICIAL")].asDate(), t[QStringLiteral("DATA_FINAL")].asDate(),
-                           t[QStringLiteral("VERSAO_EFD")].asString(), caminho);
+    geraECarimba(caminho, QStringLiteral("EFD"), [&] {
+        GerenciarExportacaoEFD(static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
+                               static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
+                               static_cast<int>(t[QStringLiteral("GERA_BLOCO_1010_EFD_FISCAL")].asInteger()),
+                               t[QStringLiteral("DATA_INICIAL")].asDate(), t[QStringLiteral("DATA_FINAL")].asDate(),
+                               t[QStringLiteral("VERSAO_EFD")].asString(), caminho);
+    });
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::geraECarimba(const QString& caminho, const QString& tipo,
+                                             const std::function<void()>& gera)
+{
+    // Only a file the generator wrote during this click is stamped and stored: one that was
+    // already at the path, or none at all, leaves the period as it was. A generator that fails
+    // passes its error on before any stamp.
+    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
+    gera();
     if (!antes.gravadoDesde(EstadoArquivo::de(caminho.trimmed())))
         return;
-
+    db::Query& t = lista();
     t.edit();
-    t[QStringLiteral("USUARIO_GERACAO_EFD")].setAsString(UsuarioAtual());
-    t[QStringLiteral("DATA_GERACAO_EFD")].setValue(DataServidor());
-    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, QStringLiteral("EFD"));
+    t[QStringLiteral("USUARIO_GERACAO_") + tipo].setAsString(UsuarioAtual());
+    t[QStringLiteral("DATA_GERACAO_") + tipo].setValue(DataServidor());
+    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, tipo);
     Grava();
     t.edit();
 }
@@ -410,28 +432,14 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
         focaSePuder(EdtSalvarEmDma);
         return;
     }
-    // A failed run passes its error on before any stamp; only a file written by this click is stamped.
-    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
-    {
-        std::unique_ptr<TF_ExportacaoDMA> janela(new TF_ExportacaoDMA(nullptr,
-                                                                      static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
-                                                                      static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
-                                                                      t[QStringLiteral("DATA_INICIAL")].asDate(),
-                                                                      t[QStringLiteral("DATA_FINAL")].asDate(), caminho));
-        struct Registro {
-            ~Registro() { F_ExportacaoDMA = nullptr; }
-        } registro;
-        F_ExportacaoDMA = janela.get();
-        janela->GerarArquivo();
-    }
-    if (!antes.gravadoDesde(EstadoArquivo::de(caminho.trimmed())))
-        return;
-    t.edit();
-    t[QStringLiteral("USUARIO_GERACAO_DMA")].setAsString(UsuarioAtual());
-    t[QStringLiteral("DATA_GERACAO_DMA")].setValue(DataServidor());
-    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, QStringLiteral("DMA"));
-    Grava();
-    t.edit();
+    geraECarimba(caminho, QStringLiteral("DMA"), [&] {
+        comJanela(F_ExportacaoDMA,
+                  std::make_unique<TF_ExportacaoDMA>(nullptr, static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
+                                          static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
+                                          t[QStringLiteral("DATA_INICIAL")].asDate(),
+                                          t[QStringLiteral("DATA_FINAL")].asDate(), caminho),
+                  [](auto& janela) { janela.GerarArquivo(); });
+    });
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()
@@ -450,28 +458,14 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()
         focaSePuder(EdtSalvarEmDIME);
         return;
     }
-    // Only a file written while the window was open is stamped.
-    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
-    {
-        std::unique_ptr<TF_ExportacaoDIME> janela(new TF_ExportacaoDIME(nullptr,
-                                                                        static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
-                                                                        static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
-                                                                        t[QStringLiteral("DATA_INICIAL")].asDate(),
-                                                                        t[QStringLiteral("DATA_FINAL")].asDate(), caminho));
-        struct Registro {
-            ~Registro() { F_ExportacaoDIME = nullptr; }
-        } registro;
-        F_ExportacaoDIME = janela.get();
-        janela->exec();
-    }
-    if (!antes.gravadoDesde(EstadoArquivo::de(caminho.trimmed())))
-        return;
-    t.edit();
-    t[QStringLiteral("USUARIO_GERACAO_DIME")].setAsString(UsuarioAtual());
-    t[QStringLiteral("DATA_GERACAO_DIME")].setValue(DataServidor());
-    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, QStringLiteral("DIME"));
-    Grava();
-    t.edit();
+    geraECarimba(caminho, QStringLiteral("DIME"), [&] {
+        comJanela(F_ExportacaoDIME,
+                  std::make_unique<TF_ExportacaoDIME>(nullptr, static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
+                                          static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
+                                          t[QStringLiteral("DATA_INICIAL")].asDate(),
+                                          t[QStringLiteral("DATA_FINAL")].asDate(), caminho),
+                  [](auto& janela) { janela.exec(); });
+    });
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
@@ -494,29 +488,15 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
     }
     if (t[QStringLiteral("VERSAO_PGVAT")].asString() != QLatin1String("01"))
         return; // no window for another layout
-    // Only a file written while the window was open is stamped.
     const QString caminho = EdtSalvarEmPGVAT->text();
-    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
-    {
-        std::unique_ptr<TF_ExportacaoPGVAT> janela(new TF_ExportacaoPGVAT(nullptr,
-                                                                          static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
-                                                                          static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
-                                                                          t[QStringLiteral("DATA_INICIAL")].asDate(),
-                                                                          t[QStringLiteral("DATA_FINAL")].asDate(), caminho));
-        struct Registro {
-            ~Registro() { F_ExportacaoPGVAT = nullptr; }
-        } registro;
-        F_ExportacaoPGVAT = janela.get();
-        janela->exec();
-    }
-    if (!antes.gravadoDesde(EstadoArquivo::de(caminho.trimmed())))
-        return;
-    t.edit();
-    t[QStringLiteral("USUARIO_GERACAO_PGVAT")].setAsString(UsuarioAtual());
-    t[QStringLiteral("DATA_GERACAO_PGVAT")].setValue(DataServidor());
-    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, QStringLiteral("PGVAT"));
-    Grava();
-    t.edit();
+    geraECarimba(caminho, QStringLiteral("PGVAT"), [&] {
+        comJanela(F_ExportacaoPGVAT,
+                  std::make_unique<TF_ExportacaoPGVAT>(nullptr, static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
+                                          static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
+                                          t[QStringLiteral("DATA_INICIAL")].asDate(),
+                                          t[QStringLiteral("DATA_FINAL")].asDate(), caminho),
+                  [](auto& janela) { janela.exec(); });
+    });
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
@@ -535,12 +515,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
         return;
     }
     // The window reads the period and the path from here, writes, stores and stamps by itself.
-    TF_ExportacaoDIEF janela(this);
-    struct Registro {
-        ~Registro() { F_ExportacaoDIEF = nullptr; }
-    } registro;
-    F_ExportacaoDIEF = &janela;
-    janela.exec();
+    comJanela(F_ExportacaoDIEF, std::make_unique<TF_ExportacaoDIEF>(this), [](TF_ExportacaoDIEF& janela) { janela.exec(); });
 }
 
 // ---- Folder buttons ---------------------------------------------------------------------------
