@@ -2,6 +2,7 @@
 
 #include "DataModule.h"
 #include "GlobalRoutines.h"
+#include "InscricaoParticipante.h"
 #include "SqlCatalog.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
@@ -144,47 +145,28 @@ bool TF_ExportacaoPGVAT::validarInscricao()
     return !v.isNull() && v.toDouble(&ok) == 1 && ok;
 }
 
-// A rejected registration gives way to the one on file; in Pernambuco the one on file wins
-// whenever it differs. A participant whose registration on file is rejected too is listed
-// under key 7. An exempt participant passes the check, as the text "ISENTO" does.
 QString TF_ExportacaoPGVAT::escolheInscricao(const QString& tipo, const QString& origem, const QString& uf,
                                              const QString& ie, const QVariant& idEntidade)
 {
-    if (tipo != QLatin1String("J") || origem == QLatin1String("FE") || !validarInscricao())
-        return ie;
-
-    QString ufCadastro;
-    bool isenta = false;
-    const auto cadastro = [&] {
-        db::Query& q = query(QStringLiteral("Q_entidade"));
-        q.close();
-        q.paramByName(QStringLiteral("id_entidade")).setValue(idEntidade);
-        q.open();
-        if (q.isEmpty())
-            return QString();
-        ufCadastro = q.fieldByName(QStringLiteral("uf")).asString();
-        const QString propria = q.fieldByName(QStringLiteral("ie")).asString();
-        isenta = propria == QLatin1String(" ");
-        return propria;
-    };
-    const auto confere = [&](const QString& propria) {
-        const QString verificada = isenta ? QStringLiteral("ISENTO") : propria;
-        if (ValidaInscricaoEstadual(verificada, ufCadastro) == 1 && !idEntidade.isNull())
-            IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
-    };
-
-    if (ValidaInscricaoEstadual(ie, uf) == 1) {
-        const QString propria = cadastro();
-        confere(propria);
-        return propria;
-    }
-    if (uf != QLatin1String("PE"))
-        return ie;
-    const QString propria = cadastro();
-    if (propria == ie)
-        return ie;
-    confere(propria);
-    return propria;
+    return escolheInscricaoParticipante(
+        tipo, origem, uf, ie, [this] { return validarInscricao(); }, ValidaInscricaoEstadual,
+        [&] {
+            InscricaoCadastrada c;
+            db::Query& q = query(QStringLiteral("Q_entidade"));
+            q.close();
+            q.paramByName(QStringLiteral("id_entidade")).setValue(idEntidade);
+            q.open();
+            if (!q.isEmpty()) {
+                c.uf = q.fieldByName(QStringLiteral("uf")).asString();
+                c.inscricao = q.fieldByName(QStringLiteral("ie")).asString();
+                c.isenta = c.inscricao == QLatin1String(" "); // the query blanks an exempt entity's
+            }
+            return c;
+        },
+        [&] {
+            if (!idEntidade.isNull())
+                IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
+        });
 }
 
 void TF_ExportacaoPGVAT::participantes()

@@ -2,6 +2,7 @@
 // with the registration tables of records 0015 and 0150 and their registration check.
 #include "efd/current/Run019.h"
 
+#include "InscricaoParticipante.h"
 #include "ie/InscricaoEstadual.h"
 
 #include <QHash>
@@ -53,37 +54,22 @@ bool validarInscricaoEstadual(Run019& run)
 QString escolheInscricaoEstadual(Run019& run, const QString& tipo, const QString& origem, const QString& uf,
                                  const QString& inscricao, const QVariant& idEntidade)
 {
-    if (tipo != QLatin1String("J") || origem == QLatin1String("FE") || !validarInscricaoEstadual(run))
-        return inscricao;
-
-    QString ufPropria;
-    bool isenta = false;
-    const auto propria = [&] {
-        db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
-        if (q.isEmpty())
-            return QString();
-        ufPropria = q[QStringLiteral("uf_st")].asString();
-        isenta = q[QStringLiteral("isento")].asInteger() == 1;
-        return q[QStringLiteral("id_st")].asString();
-    };
-    const auto rejeitada = [&](const QString& propriaIe) {
-        const QString verificada = isenta ? QStringLiteral("ISENTO") : propriaIe;
-        if (validaInscricaoEstadual(verificada, ufPropria) == 1 && !idEntidade.isNull())
-            run.file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
-    };
-
-    if (validaInscricaoEstadual(inscricao, uf) == 1) {
-        const QString propriaIe = propria();
-        rejeitada(propriaIe);
-        return propriaIe;
-    }
-    if (uf != QLatin1String("PE"))
-        return inscricao;
-    const QString propriaIe = propria();
-    if (propriaIe == inscricao)
-        return inscricao;
-    rejeitada(propriaIe);
-    return propriaIe;
+    return fiscal::escolheInscricaoParticipante(
+        tipo, origem, uf, inscricao, [&] { return validarInscricaoEstadual(run); }, validaInscricaoEstadual,
+        [&] {
+            fiscal::InscricaoCadastrada c;
+            db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
+            if (!q.isEmpty()) {
+                c.uf = q[QStringLiteral("uf_st")].asString();
+                c.isenta = q[QStringLiteral("isento")].asInteger() == 1;
+                c.inscricao = q[QStringLiteral("id_st")].asString();
+            }
+            return c;
+        },
+        [&] {
+            if (!idEntidade.isNull())
+                run.file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
+        });
 }
 
 namespace {
