@@ -24,7 +24,8 @@ protected:
         if (!fiscaltest::TestDatabase::available())
             return;
         auto c = fiscaltest::TestDatabase::instance().connect(QStringLiteral("postgres"));
-        original() = c->selectValue(QStringLiteral(
+        if (original().isEmpty()) // the definition the database had before any stand-in
+            original() = c->selectValue(QStringLiteral(
                                         "select pg_get_functiondef('pkg_apuracao_icms.atualiza_portaria_cat66'::regproc)"))
                          .toString();
         fiscaltest::adminExec(QStringLiteral(
@@ -197,6 +198,26 @@ TEST_F(Portaria, ASideThatHasAdjustmentsIsOnlyShown)
                   QStringList{QStringLiteral("SP10090720|JÁ LANÇADO|5")});
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A procedure that fails reaches the error window; the waiting label stays and the period
+// record is in edit mode again.
+TEST_F(Portaria, AFailingProcedureIsReportedAndThePeriodStaysInEdit)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "create or replace procedure pkg_apuracao_icms.atualiza_portaria_cat66(p_codigo_empresa numeric, "
+        "  p_id_apuracao_icms numeric, p_data_inicial date, p_data_final date, "
+        "  p_consolidar_empresa_cnpj numeric, p_tipo_nota varchar) "
+        "language plpgsql as $$ begin raise exception 'portaria indisponível'; end $$"));
+    noMes([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        d.pgDebitos->setCurrentWidget(d.TabS_DebitoPortariaCAT);
+        EXPECT_TRUE(d.lblPortariaDebito->isVisibleTo(d.TabS_DebitoPortariaCAT));
+        EXPECT_TRUE(db::editing(*lista->MainTable));
+    });
+    SetUpTestSuite(); // the recording stand-in again for the other tests
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("portaria indisponível"))) << errors.first().toStdString();
 }
 
 // The GIA side leaves CFOP 5927 out for companies outside São Paulo and counts it for São Paulo.
