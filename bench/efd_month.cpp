@@ -134,6 +134,8 @@ double copySeconds(PGconn* c, int empresa, const QDate& ini, const QDate& fim, q
                        "AND s.data_emissao %2 AND s.registro_efd = 'C100') TO STDOUT").arg(group, range),
         QStringLiteral("COPY (SELECT e.* FROM tresk_fis.v_nota_entrada_icms e WHERE e.codigo_empresa IN %1 "
                        "AND e.data_saida_entrada %2 AND e.registro_efd = 'C100') TO STDOUT").arg(group, range)};
+    // The run compiles none of its statements (it switches JIT off), so neither does the export.
+    PQclear(PQexec(c, "set jit = off"));
     QElapsedTimer t;
     t.start();
     *rows = 0;
@@ -153,7 +155,9 @@ double copySeconds(PGconn* c, int empresa, const QDate& ini, const QDate& fim, q
         while ((r = PQgetResult(c)) != nullptr)
             PQclear(r);
     }
-    return static_cast<double>(t.nsecsElapsed()) / 1e9;
+    const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    PQclear(PQexec(c, "reset jit"));
+    return seconds;
 }
 
 qint64 countLines(const QString& path)

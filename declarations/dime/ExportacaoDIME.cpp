@@ -236,8 +236,10 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* owner, int codigoEmpresa, int idAp
     Q_Tipo25 = novaConsulta("Q_Tipo25");
     Q_Tipo26 = novaConsulta("Q_Tipo26");
     Q_Tipo30 = novaConsulta("Q_Tipo30");
+    Q_Tipo32 = novaConsulta("Q_Tipo32");
     Q_Tipo49 = novaConsulta("Q_Tipo49");
     Q_Tipo50 = novaConsulta("Q_Tipo50");
+    Q_Tipo51 = novaConsulta("Q_Tipo51");
 
     QWidget* c = clientArea();
     auto* tipo = new QHBoxLayout;
@@ -641,12 +643,18 @@ void TF_ExportacaoDIME::B_VisualizaClick()
             gravaItens(*Q_Tipo26, QStringLiteral("26"), QStringLiteral("05"), 0, arquivo);
             abreConsulta(*Q_Tipo30, dcip);
             gravaItens(*Q_Tipo30, QStringLiteral("30"), QStringLiteral("09"), 0, arquivo);
+            if (rgSubstitutoTributario->checkedId() != 2) {
+                abreConsulta(*Q_Tipo32);
+                gravaItens(*Q_Tipo32, QStringLiteral("32"), QStringLiteral("11"), 0, arquivo);
+            }
             gravaTipo33(arquivo);
             gravaTipo46(arquivo);
             gravaTipo47(arquivo);
             gravaLinhas(*Q_Tipo49, arquivo);
         }
         gravaLinhas(*Q_Tipo50, arquivo);
+        abreConsulta(*Q_Tipo51);
+        gravaItens(*Q_Tipo51, QStringLiteral("51"), QStringLiteral("51"), 0, arquivo);
         if (CheckBox2->isChecked())
             gravaAnuais(arquivo);
         gravaLinha(arquivo, QStringLiteral("98  ") + QString::number(m_linhas).rightJustified(5, u'0'));

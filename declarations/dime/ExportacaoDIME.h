@@ -96,8 +96,10 @@ public:
     db::Query* Q_Tipo25;
     db::Query* Q_Tipo26;
     db::Query* Q_Tipo30;
+    db::Query* Q_Tipo32;
     db::Query* Q_Tipo49;
     db::Query* Q_Tipo50;
+    db::Query* Q_Tipo51;
 
 private:
     db::Query* novaLista(const QString& nome, const QString& sql);

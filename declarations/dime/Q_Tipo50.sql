@@ -1,6 +1,7 @@
 -- Record 50 (quadro 50): exits of the company group issued in the month per state of
 -- destination, split between buyers that are not ICMS contributors (persons, abroad, exempt
--- registration) and contributors, then the total "TT" when there is a state.
+-- registration) and contributors, then the total "TT" when there is a state. Goods billed to a
+-- member's rural property, directly or through a point-of-sale sale, go to the property's state.
 with periodo as (
   select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
 ), empresa_periodo as (
@@ -12,7 +13,7 @@ with periodo as (
       on e.codigo_empresa = p.codigo_empresa
       or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
 ), linhas as (
-  select coalesce(v.uf, '') uf,
+  select coalesce(prn.uf, prv.uf, v.uf, '') uf,
          case when v.tipo_entidade in ('F', 'E') or upper(coalesce(v.rg_inscricao, '')) like 'I%'
               then 0 else 1 end contribuinte,
          coalesce(v.valor_contabil, 0) valor_contabil,
@@ -22,6 +23,15 @@ with periodo as (
     from tresk_fis.v_nota_saida_icms v
     cross join periodo
     join tresk_mat.nota_saida ns on ns.id_nota_fiscal = v.id_nota_fiscal
+    left join tresk_coop.propriedade_rural prn on prn.id_propriedade_rural = ns.id_propriedade_rural
+    left join lateral (
+      select pr.uf
+        from tresk_fin.venda_pdv_nota vn
+        join tresk_fin.venda_pdv vp on vp.id_venda_pdv = vn.id_venda_pdv
+        join tresk_coop.propriedade_rural pr on pr.id_propriedade_rural = vp.id_propriedade_rural
+       where vn.sequencial_nota_saida = ns.sequencial_nota_saida
+       order by vp.id_venda_pdv
+       limit 1) prv on true
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(v.isenta_valor_contabil, 0) <> 1

@@ -31,16 +31,21 @@ namespace {
 using fiscaltest::TestDatabase;
 
 const char* kLimpa = R"(
-delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970199;
-delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970001 and 970199;
-delete from tresk_fis.apuracao_icms_item where id_apuracao_icms in (97101, 97102);
-delete from tresk_fis.apuracao_icms where id_apuracao_icms in (97101, 97102);
-delete from tresk_fis.historico_icms where id_historico_icms between 9701 and 9702;
+delete from tresk_fin.venda_pdv where id_venda_pdv = 9701;
+delete from tresk_mat.nota_devolucao where nota_devolucao = 970201;
+delete from tresk_mat.nota_saida where sequencial_nota_saida between 970001 and 970299;
+delete from tresk_mat.nota_entrada where sequencial_nota_entrada between 970001 and 970299;
+delete from tresk_coop.propriedade_rural where id_propriedade_rural between 9701 and 9702;
+delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970299;
+delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970001 and 970299;
+delete from tresk_fis.apuracao_icms_item where id_apuracao_icms in (97101, 97102, 97103);
+delete from tresk_fis.apuracao_icms where id_apuracao_icms in (97101, 97102, 97103);
+delete from tresk_fis.historico_icms where id_historico_icms between 9701 and 9704;
 delete from tresk_fis.configuracao_exercicio where codigo_empresa between 971 and 973;
 delete from tresk_fis.filial where codigo_empresa between 971 and 973;
 delete from tresk_fis.empresa where codigo_empresa between 971 and 973;
 delete from tresk_mat.categoria_nota_entrada where sequencial_categoria_entrada = 971;
-delete from tresk_ven.categoria_pedido where sequencial_categoria_pedido = 971;
+delete from tresk_ven.categoria_pedido where sequencial_categoria_pedido in (971, 972);
 )";
 
 QString a17(qint64 centavos) { return QString::number(centavos).rightJustified(17, u'0'); }
@@ -207,6 +212,47 @@ TEST_F(Dime, AnnualComplementAndBalanceToCarry)
     w->CheckBox2->setChecked(true);
     EXPECT_TRUE(w->Q_Tipo80->isEmpty());
     EXPECT_TRUE(w->Q_Tipo84->isEmpty());
+}
+
+TEST_F(Dime, SubstitutionEntryCreditsAndPropertyStates)
+{
+    auto w = janela(97103, QDate(2027, 5, 1));
+    dialogs::RecordingService dialogs;
+    w->B_VisualizaClick();
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    const auto doTipo = [&](const QString& prefixo) {
+        QStringList l;
+        for (const QString& s : linhas())
+            if (s.startsWith(prefixo))
+                l << s;
+        return l;
+    };
+    const QString z = a17(0);
+    // Products 100 + 42 (by weight) + 60 + 80 (the complement once) + 20 (the return); the base
+    // leaves out the weighed item without ICMS rate; ST of both states; other credits 7,50 (the
+    // reversal and the debit out); zero items give no line.
+    EXPECT_EQ(doTipo(QStringLiteral("32")),
+              (QStringList{"3211010" + a17(30200), "3211020" + a17(1000), "3211040" + a17(36000),
+                           "3211050" + a17(3720), "3211060" + a17(23000), "3211070" + a17(15000),
+                           "3211080" + a17(15000), "3211090" + a17(1500), "3211120" + a17(750),
+                           "3211130" + a17(2250), "3211999" + a17(13500)}));
+    EXPECT_EQ(doTipo(QStringLiteral("51")),
+              (QStringList{"5151010" + a17(50000), "5151030" + a17(4000), "5151040" + a17(2500),
+                           "5151980" + a17(56500)}));
+    // The invoices go to SC, the exits to the properties' states.
+    EXPECT_EQ(doTipo(QStringLiteral("50")),
+              (QStringList{"5050PR" + z + a17(10000) + z + a17(10000) + z + z,
+                           "5050RS" + z + a17(20000) + z + a17(20000) + z + z,
+                           "5050TT" + z + a17(30000) + z + a17(30000) + z + z}));
+    // Record 51 follows record 50.
+    EXPECT_EQ(linhas().indexOf(doTipo(QStringLiteral("51")).first()),
+              linhas().indexOf(doTipo(QStringLiteral("50")).last()) + 1);
+
+    // Not a tax substitute: no quadro 11.
+    w->rgSubstitutoTributario->button(2)->setChecked(true);
+    w->B_VisualizaClick();
+    EXPECT_TRUE(doTipo(QStringLiteral("32")).isEmpty());
+    EXPECT_EQ(doTipo(QStringLiteral("51")).size(), 4);
 }
 
 TEST_F(Dime, RefusalsAndFailure)

@@ -78,3 +78,97 @@ select pg_temp.nota(970101, 971, 1, date '2027-03-10', 'SC');
 select pg_temp.item(970101, 9701011, 5102, 500, 500);
 select pg_temp.nota(970102, 971, 1, date '2027-03-11', 'PR');
 select pg_temp.item(970102, 9701021, 6102, 300, 300, 0, 20);
+
+-- May 2027: the substitution quadro (exit invoices of a Sintegra-54 category with returns,
+-- sales items, a loose invoice and a complement; the month's ST apportionment), the entry
+-- credits of quadro 51 and exits billed to members' rural properties.
+insert into tresk_fis.historico_icms (id_historico_icms, descricao, tipo, estorno)
+values (9703, 'Outros créditos DIME', 'C', 0), (9704, 'Estorno de crédito DIME', 'C', 1);
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+       valor_saida, valor_entrada, estorno_credito, estorno_debito, saldo_credor_periodo_anterior, deducao,
+       imposto_recolher, total_debito, total_credito, saldo_devedor, saldo_credor_transportar)
+values (97103, 971, 'P', 2027, 5, date '2027-05-01', date '2027-05-31', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+insert into tresk_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor)
+values (9703, 97103, 9703, 7.5), (9704, 97103, 9704, 100), (9705, 97103, 9701, 55);
+insert into tresk_fis.apuracao_icms_st (id_apuracao_icms, uf, valor_saida, saldo_credor_periodo_anterior,
+       imposto_recolher, saldo_credor_transportar)
+values (97103, 'SC', 120, 10, 110, 0), (97103, 'PR', 30, 5, 25, 0);
+
+insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, id_modelo_documento_efd,
+       operacao, isenta_valor_contabil, registro_54)
+values (972, 'Venda ST DIME', 1, 4, 'sai', 0, 1);
+
+create function pg_temp.saida(p_id numeric, p_empresa numeric, p_categoria numeric, p_total numeric,
+                              p_situacao text default 'A')
+  returns void
+  language sql as $$
+  insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+         serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, uf_dest, valor_total)
+  values (p_id, p_empresa, 1, 0, 4, '1', p_id, date '2027-05-10', date '2027-05-10', p_situacao, p_categoria, 'SC',
+          p_total);
+  insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida,
+         sequencial_categoria_pedido, data_emissao)
+  values (p_id, p_id, p_empresa, p_id, p_categoria, date '2027-05-10');
+$$;
+-- 970201: two sales items (by the unit; by weight without ICMS), a loose line and a return.
+select pg_temp.saida(970201, 971, 972, 202);
+insert into tresk_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto, quantidade,
+       peso, tipo_unidade_medida, valor_unitario, aliquota_icms, valor_icms_nfe, base_calculo_icms_st, valor_ipi)
+values (970201, 970201, (select min(sequencial_produto) from tresk_ven.produto), 2, null, 'U', 50, 17, 17, 130, 5),
+       (970202, 970201, (select min(sequencial_produto) from tresk_ven.produto), 3, 10.5, 'KG', 4, 0, 0, 0, 0);
+insert into tresk_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao, valor_total,
+       ipi_valor, icms, valor_icms_nfe, base_calculo_icms_st)
+values (970201, 970201, 'Montagem', 60, 0, 12, 7.2, 0);
+insert into tresk_mat.nota_devolucao (nota_devolucao, sequencial_nota_saida) values (970201, 970201);
+insert into tresk_mat.entrada_nota_devolucao (entrada_nota_devolucao, nota_devolucao) values (970201, 970201);
+insert into tresk_mat.item_nota_devolucao (sequencial_item_nota_devolucao, entrada_nota_devolucao, quantidade,
+       valor_unitario, valor_ipi_nfe, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, base_calculo_icms_st)
+values (970201, 970201, 1, 20, 1, 20, 17, 3.4, 0);
+-- 970202: a complement of 80 with its ICMS, ST and IPI lines (the total counts once).
+select pg_temp.saida(970202, 971, 972, 80);
+insert into tresk_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+       base_calculo, imposto_debitado)
+values (970202, 1, 1, 80, 9.6), (970202, 1, 4, 100, 5), (970202, 2, 1, 80, 4);
+-- Left out: a cancelled invoice, the branch's invoice, an invoice of a category outside record 54.
+select pg_temp.saida(970203, 971, 972, 1000, 'C');
+select pg_temp.saida(970204, 972, 972, 500);
+select pg_temp.saida(970207, 971, 971, 300);
+insert into tresk_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto, quantidade,
+       tipo_unidade_medida, valor_unitario, aliquota_icms, valor_icms_nfe, base_calculo_icms_st, valor_ipi)
+select 970200 + n, n, (select min(sequencial_produto) from tresk_ven.produto), 1, 'U', v, 17, 1, 1, 1
+  from (values (970203, 1000), (970204, 500), (970207, 300)) x(n, v);
+
+-- Exits to SC billed to a member's property in RS, and through a point-of-sale sale to one in PR.
+insert into tresk_coop.propriedade_rural (id_propriedade_rural, nome, uf)
+values (9701, 'Fazenda Gaúcha', 'RS'), (9702, 'Sítio Paranaense', 'PR');
+select pg_temp.saida(970205, 971, 971, 200);
+select pg_temp.item(970205, 9702051, 5102, 200, 200);
+update tresk_mat.nota_saida set id_propriedade_rural = 9701 where sequencial_nota_saida = 970205;
+select pg_temp.saida(970206, 971, 971, 100);
+select pg_temp.item(970206, 9702061, 5102, 100, 100);
+insert into tresk_fin.venda_pdv (id_venda_pdv, id_propriedade_rural) values (9701, 9702);
+insert into tresk_fin.venda_pdv_nota (id_venda_pdv, sequencial_nota_saida) values (9701, 970206);
+
+-- Entry credits: 970211 from SP with a repeated IPI line (counted once); left out: an invoice
+-- from a state that is no state, a cancelled one and the branch's.
+create function pg_temp.entrada(p_id numeric, p_empresa numeric, p_uf text, p_situacao text default 'A')
+  returns void
+  language sql as $$
+  insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+         serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, uf_dest, valor_total)
+  values (p_id, p_empresa, 0, 1, 4, '1', p_id, date '2027-05-12', date '2027-05-12', p_situacao, 971, p_uf, 1000);
+  insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada,
+         sequencial_categoria_entrada, data_emissao, data_livro)
+  values (p_id, p_id, p_empresa, p_id, 971, date '2027-05-12', date '2027-05-12');
+$$;
+select pg_temp.entrada(970211, 971, 'SP');
+insert into tresk_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
+       base_calculo, imposto_creditado)
+values (970211, 11, 1, 500, 0), (970211, 2, 1, 0, 40), (970211, 2, 1, 0, 40), (970211, 1, 5, 0, 25),
+       (970211, 1, 1, 1000, 120);
+select pg_temp.entrada(970212, 971, 'XX');
+select pg_temp.entrada(970213, 971, 'SP', 'C');
+select pg_temp.entrada(970214, 972, 'SP');
+insert into tresk_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
+       base_calculo, imposto_creditado)
+values (970212, 11, 1, 999, 0), (970213, 11, 1, 777, 0), (970214, 11, 1, 666, 0);
