@@ -80,6 +80,26 @@ void preenche(QTableWidget* t, db::Query& q, const QStringList& colunas)
         }
 }
 
+// The same with a last row of the sums of the numeric columns, as the grids' footers.
+void preencheComTotais(QTableWidget* t, db::Query& q, const QStringList& colunas)
+{
+    preenche(t, q, colunas);
+    if (!q.active())
+        return;
+    const int linha = t->rowCount();
+    t->setRowCount(linha + 1);
+    for (int c = 0; c < q.fieldCount() && c < t->columnCount(); ++c) {
+        if (!db::isNumericType(q.field(c).dataType()))
+            continue;
+        double soma = 0;
+        for (q.first(); !q.eof(); q.next())
+            soma += q.field(c).asFloat();
+        auto* item = new QTableWidgetItem(valorTexto(soma));
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        t->setItem(linha, c, item);
+    }
+}
+
 QTableWidget* lista(QWidget* parent, const QString& nome)
 {
     auto* t = new QTableWidget(parent);
@@ -116,6 +136,13 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* owner, db::Query& periodo, const Q
     Q_ValidaRegistro88A2 = cria("Q_ValidaRegistro88A2");
     Q_88_Subtipo10 = cria("Q_88_Subtipo10");
     Q_88_Subtipo11 = cria("Q_88_Subtipo11");
+    Q_88_Subtipo13 = cria("Q_88_Subtipo13");
+    Q_88_Subtipo14 = cria("Q_88_Subtipo14");
+    Q_88_Subtipo15 = cria("Q_88_Subtipo15");
+    Q_Soma14 = cria("Q_Soma14");
+    Q_Soma15 = cria("Q_Soma15");
+    Q_Despesas = cria("Q_Despesas");
+    Q_Estoque = cria("Q_Estoque");
     Q_88_Subtipo18 = cria("Q_88_Subtipo18");
     Q_88_Subtipo19 = cria("Q_88_Subtipo19");
     Q_88_Subtipo20 = cria("Q_88_Subtipo20");
@@ -208,11 +235,17 @@ void TF_ExportacaoDIEF::monta()
     auto* la = new QVBoxLayout(tbsAnoAnterior);
     cbxGeraDados = new QCheckBox(S("Gera Dados do Ano Anterior"), tbsAnoAnterior);
     cbxGeraDados->setObjectName(QStringLiteral("cbxGeraDados"));
-    // The previous-year amounts (records 8813 to 8815) are not computed in this build: the box
-    // stays off so the file never declares zeros as if they were the computed amounts.
-    cbxGeraDados->setEnabled(false);
+    connect(cbxGeraDados, &QCheckBox::toggled, this, [this] { cbxGeraDadosClick(); });
     la->addWidget(cbxGeraDados);
-    la->addStretch();
+    auto grade = [&](const char* titulo, QTableWidget*& t, const char* nome) {
+        auto* g = new QGroupBox(S(titulo), tbsAnoAnterior);
+        auto* lg = new QVBoxLayout(g);
+        t = lista(g, QString::fromLatin1(nome));
+        lg->addWidget(t);
+        la->addWidget(g);
+    };
+    grade("Livro de Inventário Estoque no Ano Anterior", grdEstoque, "grdEstoque");
+    grade("Despesas do Ano Anterior", grdDespesas, "grdDespesas");
 
     tbsAnexoIII = new QWidget;
     tbsAnexoIII->setObjectName(QStringLiteral("tbsAnexoIII"));
@@ -317,6 +350,32 @@ void TF_ExportacaoDIEF::SetaValoresDefault()
     cbxGeraDados->setChecked(false);
 }
 
+void TF_ExportacaoDIEF::cbxGeraDadosClick()
+{
+    if (cbxGeraDados->isChecked()) {
+        abreAnoAnterior(*Q_Estoque);
+        abreAnoAnterior(*Q_Despesas);
+    } else {
+        Q_Estoque->close();
+        Q_Despesas->close();
+    }
+    preencheComTotais(grdEstoque, *Q_Estoque, {QStringLiteral("Estoque"), QStringLiteral("Inicial"), QStringLiteral("Final")});
+    preencheComTotais(grdDespesas, *Q_Despesas, {QStringLiteral("Despesa"), QStringLiteral("Valor")});
+}
+
+// A previous-year query: the company, 1 January to 31 December of the year before the period,
+// over the branches of scratch key 55.
+void TF_ExportacaoDIEF::abreAnoAnterior(db::Query& q)
+{
+    q.close();
+    CarregaFiliaisClausulaIN();
+    const int ano = m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate().year() - 1;
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa());
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(ano, 1, 1));
+    q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(ano, 12, 31));
+    q.open();
+}
+
 void TF_ExportacaoDIEF::pgcImpostosChange()
 {
     if (pgcImpostos->currentWidget() == tbsApuracaoICMS)
@@ -418,7 +477,15 @@ void TF_ExportacaoDIEF::AbreConsultasDIEF()
     CarregaFiliaisClausulaIN();
     const QDate inicio = m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate();
     const QDate fim = m_periodo->fieldByName(QStringLiteral("DATA_FINAL")).asDate();
+    for (db::Query* q : {Q_88_Subtipo13, Q_88_Subtipo14, Q_88_Subtipo15, Q_Soma14, Q_Soma15})
+        q->close();
     for (db::Query* q : registros) {
+        if (q == Q_88_Subtipo18) {
+            // The previous year's records open between 88-11 and 88-18.
+            for (db::Query* a : {Q_88_Subtipo13, Q_88_Subtipo14, Q_88_Subtipo15}) {
+                abreAnoAnterior(*a);
+            }
+        }
         for (db::Param& p : q->params()) {
             const QString nome = p.name().toLower();
             if (nome == QLatin1String("codigo_empresa") || nome == QLatin1String("codigo_empresa_gia"))
@@ -435,6 +502,8 @@ void TF_ExportacaoDIEF::AbreConsultasDIEF()
         }
         q->open();
     }
+    abreAnoAnterior(*Q_Soma14);
+    abreAnoAnterior(*Q_Soma15);
 }
 
 void TF_ExportacaoDIEF::GravaLinhasConsultaDIEF(db::Query& q, textfile::TaxFile& f)
@@ -448,6 +517,15 @@ void TF_ExportacaoDIEF::GravaLinhasConsultaDIEF(db::Query& q, textfile::TaxFile&
     }
 }
 
+// The column V_VALUE of every row of the query, from the first, one after the other.
+QString TF_ExportacaoDIEF::ConcatenaCampoConsulta(db::Query& q)
+{
+    QString texto;
+    for (q.first(); !q.eof(); q.next())
+        texto += q.fieldByName(QStringLiteral("V_VALUE")).asString();
+    return texto;
+}
+
 void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
 {
     textfile::TaxFile f;
@@ -456,11 +534,22 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
         GravaLinhasConsultaDIEF(*Q_88_Subtipo10, f);
         GravaLinhasConsultaDIEF(*Q_88_Subtipo11, f);
         f.writeLine(QStringLiteral("8812") + QString(42, u'0'));
-        // Without the previous year's data the four lines carry zeros for 10 expense and 3 stock
-        // codes and their totals.
-        f.writeLine(QStringLiteral("8813") + QString(154, u'0'));
-        f.writeLine(QStringLiteral("8814") + QString(56, u'0'));
-        f.writeLine(QStringLiteral("8815") + QString(56, u'0'));
+        if (cbxGeraDados->isChecked()) {
+            QString total;
+            if (!Q_88_Subtipo13->isEmpty()) {
+                Q_88_Subtipo13->first();
+                total = Q_88_Subtipo13->fieldByName(QStringLiteral("V_TOTAL")).asString();
+            }
+            f.writeLine(QStringLiteral("8813") + ConcatenaCampoConsulta(*Q_88_Subtipo13) + total);
+            f.writeLine(QStringLiteral("8814") + ConcatenaCampoConsulta(*Q_88_Subtipo14) + ConcatenaCampoConsulta(*Q_Soma14));
+            f.writeLine(QStringLiteral("8815") + ConcatenaCampoConsulta(*Q_88_Subtipo15) + ConcatenaCampoConsulta(*Q_Soma15));
+        } else {
+            // Without the previous year's data the lines carry zeros for 10 expense and 3 stock
+            // codes and their totals.
+            f.writeLine(QStringLiteral("8813") + QString(154, u'0'));
+            f.writeLine(QStringLiteral("8814") + QString(56, u'0'));
+            f.writeLine(QStringLiteral("8815") + QString(56, u'0'));
+        }
         GravaLinhasConsultaDIEF(*Q_88_Subtipo18, f);
         GravaLinhasConsultaDIEF(*Q_88_Subtipo19, f);
         GravaLinhasConsultaDIEF(*Q_88_Subtipo20, f);

@@ -46,6 +46,7 @@ public:
     void AtualizaDIEF();
     void SetaValoresDefault();
     void pgcImpostosChange();
+    void cbxGeraDadosClick();
 
     QTabWidget* pgcImpostos;
     QWidget* tbsAnoAnterior;
@@ -65,6 +66,8 @@ public:
     QLineEdit* dbeUF;
     QLabel* lblVersao;
     QTableWidget* grdAnexoIII;
+    QTableWidget* grdEstoque;
+    QTableWidget* grdDespesas;
     QTableWidget* grdDebito;
     QTableWidget* grdCredito;
     QTableWidget* grdApuracao;
@@ -78,6 +81,13 @@ public:
     db::Query* Q_ValidaRegistro88A2;
     db::Query* Q_88_Subtipo10;
     db::Query* Q_88_Subtipo11;
+    db::Query* Q_88_Subtipo13;
+    db::Query* Q_88_Subtipo14;
+    db::Query* Q_88_Subtipo15;
+    db::Query* Q_Soma14;
+    db::Query* Q_Soma15;
+    db::Query* Q_Despesas;
+    db::Query* Q_Estoque;
     db::Query* Q_88_Subtipo18;
     db::Query* Q_88_Subtipo19;
     db::Query* Q_88_Subtipo20;
@@ -92,6 +102,7 @@ private:
     db::Query* cria(const char* nome);
     void GravaLinhasConsultaDIEF(db::Query& q, textfile::TaxFile& f);
     void GeraArquivoDIEF(const QString& caminho);
+    QString ConcatenaCampoConsulta(db::Query& q);
     void GravaArquivoDIEFApuracao(const QString& caminho);
     void CarregaFiliaisClausulaIN();
     void AbreConsultasDIEF();
@@ -99,6 +110,7 @@ private:
     void abreListas();
     void carregaAnexoIII();
     void carregaRespostas(db::Query& q);
+    void abreAnoAnterior(db::Query& q);
 
     int idApuracao() const;
     int codigoEmpresa() const;

@@ -8,10 +8,12 @@
 #include "declarations/dief/ExportacaoDIEF.h"
 #include "dialogs/Dialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,6 +25,13 @@ namespace {
 using fiscaltest::TestDatabase;
 
 const char* kLimpa = R"(
+delete from tresk_fis.saldo_conta where codigo_conta_contabil between 97101 and 97199;
+delete from tresk_fis.despesas_contas_dief where codigo_conta_contabil between 97101 and 97199;
+delete from tresk_fis.estoque_contas_dief where codigo_conta_contabil between 97101 and 97199;
+delete from tresk_fis.conta_contabil where codigo_conta_contabil between 97101 and 97199;
+delete from tresk_fis.parametros_despesas_dief;
+delete from tresk_fis.parametros_estoque_dief;
+delete from tresk_fis.filial where codigo_empresa between 971 and 972;
 delete from tresk_fis.dief_anexo_iii where id_apuracao_icms between 97101 and 97199;
 delete from tresk_fis.dief_outras_obrigacoes where id_dief_outras_obrigacoes = 97101;
 delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970199;
@@ -90,6 +99,40 @@ values (9700011, 970001, 1, 2403, 1, 600, 600, 600, 7, 42, 0, 0, 800, 18),
        (9701021, 970102, 1, 5102, 1, 900, 900, 900, 7, 63, 0, 0, 900, 50);
 )";
 
+// February 2028 of 971, with its branch 7, ten expense and three stock codes and the 2027
+// balances of their accounts (in 2026 the opening balances).
+const char* kAnoAnterior = R"(
+insert into tresk_fis.filial (id_filial, codigo_empresa, codigo_empresa_filial, codigo_filial, descricao, coligada)
+values (7, 971, 972, 7, 'Filial Marabá', 0);
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+       valor_saida, valor_entrada, estorno_credito, estorno_debito, total_debito, total_credito,
+       saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher, saldo_credor_transportar)
+values (97103, 971, 'P', 2028, 2, date '2028-02-01', date '2028-02-29', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+insert into tresk_fis.parametros_despesas_dief (codigo_despesa_dief, descricao)
+select n, 'Despesa ' || n from generate_series(1, 10) n;
+insert into tresk_fis.parametros_estoque_dief (codigo_estoque_dief, descricao)
+values (1, 'Mercadorias'), (2, 'Matérias-primas'), (3, 'Em poder de terceiros');
+insert into tresk_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, grupo_contas,
+       tipo_classificacao)
+values (97101, 971, '4.1.01', 'Fretes', '04', 'D'), (97102, 971, '4.1.02', 'Energia', '04', 'C'),
+       (97103, 971, '3.1.01', 'Receita', '03', 'D'), (97104, 972, '4.1.01', 'Fretes', '04', 'D'),
+       (97105, 971, '1.1.05', 'Estoque', '01', 'A'), (97106, 971, '1.1.06', 'Terceiros', '01', 'A'),
+       (97107, 971, '1.1.07', 'Sintética', '01', 'S');
+insert into tresk_fis.despesas_contas_dief (codigo_despesa_dief, codigo_conta_contabil)
+values (1, 97101), (1, 97102), (4, 97103), (10, 97104);
+insert into tresk_fis.estoque_contas_dief (codigo_estoque_dief, codigo_conta_contabil)
+values (1, 97105), (3, 97106), (2, 97107);
+insert into tresk_fis.saldo_conta (codigo_conta_contabil, id_filial, data, total_debito, total_credito) values
+  (97101, null, date '2026-12-01', 100, 0), (97101, null, date '2027-03-01', 250, 50), (97101, 7, date '2027-06-01', 30, 0),
+  (97101, 8, date '2027-06-01', 999, 0), (97101, null, date '2028-01-01', 77, 0),
+  (97102, null, date '2027-05-01', 20, 0), (97103, null, date '2027-05-01', 500, 0),
+  (97104, null, date '2027-05-01', 600, 0),
+  (97105, null, date '2026-11-01', 1000, 0), (97105, 7, date '2026-10-01', 500, 0),
+  (97105, null, date '2027-04-01', 300, 800),
+  (97106, null, date '2026-11-01', 400, 0), (97106, null, date '2027-04-01', 100, 0),
+  (97107, null, date '2026-11-01', 900, 0);
+)";
+
 struct Gerado {
     QStringList linhas;
     QByteArray bytes;
@@ -121,6 +164,7 @@ protected:
         try {
             fiscaltest::adminExec(QString::fromLatin1(kLimpa));
             fiscaltest::adminExec(QString::fromUtf8(kFixture));
+            fiscaltest::adminExec(QString::fromUtf8(kAnoAnterior));
             fiscal::startUp();
             s_host = TestDatabase::instance().rawHandle();
             fiscal::DBSync(s_host);
@@ -315,6 +359,46 @@ TEST_F(Dief, ShorterDeclarantLineAndNoAnnexIII)
     EXPECT_EQ(l.right(17), QStringLiteral("11222333000181") + "011");
     for (const QString& r : g.linhas)
         EXPECT_FALSE(r.startsWith(QStringLiteral("8821")));
+}
+
+TEST_F(Dief, PreviousYearInFebruary)
+{
+    bool abaVisivel = false;
+    QString estoque, despesa, totalDespesas;
+    const Gerado g = gera(97103, 971, [&](fiscal::TF_ExportacaoDIEF& j) {
+        abaVisivel = j.pgcImpostos->isTabVisible(j.pgcImpostos->indexOf(j.tbsAnoAnterior));
+        j.dbeContador->setText(QStringLiteral("ANA CONTADORA"));
+        j.dbeCpf->setText(QStringLiteral("529.982.247-25"));
+        j.cbxGeraDados->setChecked(true);
+        estoque = j.grdEstoque->item(0, 1)->text() + "|" + j.grdEstoque->item(0, 2)->text() + "|" +
+                  j.grdEstoque->item(3, 1)->text();
+        despesa = j.grdDespesas->item(0, 0)->text() + "|" + j.grdDespesas->item(0, 1)->text();
+        totalDespesas = j.grdDespesas->item(10, 1)->text();
+    });
+    EXPECT_TRUE(abaVisivel);
+    // Stock 1: 1000 at the head office and 500 at branch 7 before 2027, then 300 - 800; the grid's
+    // last row sums every code, code 3 included (1500 + 400).
+    EXPECT_EQ(estoque, QStringLiteral("1.500,00|1.000,00|1.900,00"));
+    EXPECT_EQ(despesa, QStringLiteral("Despesa 1|350,00"));
+    EXPECT_EQ(totalDespesas, QStringLiteral("350,00"));
+
+    const auto linha = [&](const char* tipo) {
+        for (const QString& l : g.linhas)
+            if (l.startsWith(QLatin1String(tipo)))
+                return l.toStdString();
+        return std::string();
+    };
+    // Expense 1: opening 100 + movement 200 + branch 7's 30 + the other account's 20; branch 8,
+    // 2028 and the accounts of another group or company are out.
+    QString despesas = QStringLiteral("8813") + n14("35000");
+    for (int i = 0; i < 9; ++i)
+        despesas += z14;
+    EXPECT_EQ(linha("8813"), (despesas + n14("35000")).toStdString());
+    // Totals leave code 3 out.
+    EXPECT_EQ(linha("8814"), ("8814" + n14("150000") + z14 + n14("40000") + n14("150000")).toStdString());
+    EXPECT_EQ(linha("8815"), ("8815" + n14("100000") + z14 + n14("50000") + n14("100000")).toStdString());
+    EXPECT_EQ(valor(QStringLiteral("select gera_dados_ano_anterior from tresk_fis.apuracao_icms "
+                                   "where id_apuracao_icms = 97103")).toInt(), 1);
 }
 
 } // namespace
