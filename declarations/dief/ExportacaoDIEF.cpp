@@ -1,7 +1,10 @@
 #include "declarations/dief/ExportacaoDIEF.h"
 
+#include "declarations/dief/ExportarDIEFDetImpostosDevidos.h"
+
 #include "DataModule.h"
 #include "GlobalRoutines.h"
+#include "ModuleApplication.h"
 #include "SqlCatalog.h"
 #include "apportionment/ApuracaoIcmsIPI.h"
 #include "apportionment/ApuracaoIcmsIPIDetalhe.h"
@@ -132,6 +135,17 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* owner, db::Query& periodo, const Q
     Q_Contador = cria("Q_Contador");
     Q_Upd_DIEF = cria("Q_Upd_DIEF");
     Q_AnexoIII = cria("Q_AnexoIII");
+    DS_AnexoIII = Q_AnexoIII;
+    Q_AnexoIII->cachedUpdates = true;
+    {
+        auto upd = std::make_shared<db::UpdateSql>();
+        upd->insertSql = sqlText(QStringLiteral("declarations/dief/Q_AnexoIII_Insert.sql"));
+        upd->modifySql = sqlText(QStringLiteral("declarations/dief/Q_AnexoIII_Modify.sql"));
+        upd->deleteSql = sqlText(QStringLiteral("declarations/dief/Q_AnexoIII_Delete.sql"));
+        Q_AnexoIII->updateObject = upd;
+    }
+    Q_AnexoIII->onNewRecord = [this](db::Query&) { Q_AnexoIIINewRecord(); };
+    Q_AnexoIII->beforePost = [this](db::Query&) { Q_AnexoIIIBeforePost(); };
     Q_Filiais = cria("Q_Filiais");
     Q_ValidaRegistro88A2 = cria("Q_ValidaRegistro88A2");
     Q_88_Subtipo10 = cria("Q_88_Subtipo10");
@@ -253,7 +267,27 @@ void TF_ExportacaoDIEF::monta()
     auto* grupo3 = new QGroupBox(S("Imposto Devido Mês Referência"), tbsAnexoIII);
     auto* lg3 = new QVBoxLayout(grupo3);
     grdAnexoIII = lista(grupo3, QStringLiteral("grdAnexoIII"));
+    grdAnexoIII->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdAnexoIII->setSelectionMode(QAbstractItemView::SingleSelection);
     lg3->addWidget(grdAnexoIII);
+    auto* botoes = new QHBoxLayout;
+    auto botao = [&](QToolButton*& b, const char* nome, const char* texto, void (TF_ExportacaoDIEF::*handler)()) {
+        b = new QToolButton(grupo3);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(S(texto));
+        connect(b, &QToolButton::clicked, this, [this, handler] { guarded(this, [this, handler] { (this->*handler)(); }); });
+        botoes->addWidget(b);
+    };
+    botao(btnIncluirAnexoIII, "btnIncluirAnexoIII", "Incluir", &TF_ExportacaoDIEF::btnIncluirAnexoIIIClick);
+    botao(btnAlteraAnexoIII, "btnAlteraAnexoIII", "Alterar", &TF_ExportacaoDIEF::btnAlteraAnexoIIIClick);
+    botao(btnExcluirAnexoIII, "btnExcluirAnexoIII", "Excluir", &TF_ExportacaoDIEF::btnExcluirAnexoIIIClick);
+    botoes->addStretch();
+    lg3->addLayout(botoes);
+    // The grid's current line is the data set's current line.
+    connect(grdAnexoIII, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        if (linha >= 0 && Q_AnexoIII->active() && linha < Q_AnexoIII->recordCount() && !db::editing(*Q_AnexoIII))
+            Q_AnexoIII->setRecNo(linha + 1);
+    });
     l3->addWidget(grupo3);
 
     tbsApuracaoICMS = new QWidget;
@@ -348,6 +382,61 @@ void TF_ExportacaoDIEF::SetaValoresDefault()
     escolhe(cbxTipoContribuinte, QStringLiteral("0"));
     cbxTrocaMunicipio->setChecked(false);
     cbxGeraDados->setChecked(false);
+}
+
+void TF_ExportacaoDIEF::btnIncluirAnexoIIIClick()
+{
+    TF_ExportarDIEFDetImpostosDevidos dialogo(this);
+    F_ExportarDIEFDetImpostosDevidos = &dialogo;
+    dialogo.NovoRegistro(Q_AnexoIII);
+    carregaAnexoIII();
+}
+
+void TF_ExportacaoDIEF::btnAlteraAnexoIIIClick()
+{
+    if (!Q_AnexoIII->active() || Q_AnexoIII->isEmpty())
+        return;
+    {
+        TF_ExportarDIEFDetImpostosDevidos dialogo(this);
+        F_ExportarDIEFDetImpostosDevidos = &dialogo;
+        dialogo.AlteraRegistro(Q_AnexoIII);
+    }
+    carregaAnexoIII();
+}
+
+void TF_ExportacaoDIEF::btnExcluirAnexoIIIClick()
+{
+    if (!Q_AnexoIII->active() || Q_AnexoIII->isEmpty())
+        return;
+    {
+        TF_ExportarDIEFDetImpostosDevidos dialogo(this);
+        F_ExportarDIEFDetImpostosDevidos = &dialogo;
+        dialogo.ExcluiRegistro(Q_AnexoIII, true);
+    }
+    carregaAnexoIII();
+}
+
+void TF_ExportacaoDIEF::Q_AnexoIIINewRecord()
+{
+    db::Query& q = *Q_AnexoIII;
+    q.fieldByName(QStringLiteral("ID_DIEF_ANEXO_III")).setAsFloat(ProximoSequencial(QStringLiteral("TRESK_FIS.SQ_DIEF_ANEXO_III")));
+    q.fieldByName(QStringLiteral("ID_APURACAO_ICMS")).setAsInteger(idApuracao());
+    const QDate inicio = m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate();
+    q.fieldByName(QStringLiteral("DATA_INICIAL")).setAsDate(inicio);
+    q.fieldByName(QStringLiteral("REFERENCIA")).setAsString(inicio.toString(QStringLiteral("MM/yyyy")));
+    q.fieldByName(QStringLiteral("RESSARCIMENTO")).setAsFloat(0);
+}
+
+void TF_ExportacaoDIEF::Q_AnexoIIIBeforePost()
+{
+    db::Query& q = *Q_AnexoIII;
+    if (q.fieldByName(QStringLiteral("ID_DIEF_OUTRAS_OBRIGACOES")).isNull() ||
+        q.fieldByName(QStringLiteral("VALOR")).isNull()) {
+        dialogs::information(S("Código da Receita e Valor, campos Obrigatório informar no Anexo III !"), this);
+        db::abort();
+    }
+    if (q.fieldByName(QStringLiteral("RESSARCIMENTO")).isNull())
+        q.fieldByName(QStringLiteral("RESSARCIMENTO")).setAsFloat(0);
 }
 
 void TF_ExportacaoDIEF::cbxGeraDadosClick()

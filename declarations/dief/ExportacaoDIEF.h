@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 class QWidget;
 
 namespace db {
@@ -47,6 +48,11 @@ public:
     void SetaValoresDefault();
     void pgcImpostosChange();
     void cbxGeraDadosClick();
+    void btnIncluirAnexoIIIClick();
+    void btnAlteraAnexoIIIClick();
+    void btnExcluirAnexoIIIClick();
+    void Q_AnexoIIINewRecord();
+    void Q_AnexoIIIBeforePost();
 
     QTabWidget* pgcImpostos;
     QWidget* tbsAnoAnterior;
@@ -66,6 +72,9 @@ public:
     QLineEdit* dbeUF;
     QLabel* lblVersao;
     QTableWidget* grdAnexoIII;
+    QToolButton* btnIncluirAnexoIII;
+    QToolButton* btnAlteraAnexoIII;
+    QToolButton* btnExcluirAnexoIII;
     QTableWidget* grdEstoque;
     QTableWidget* grdDespesas;
     QTableWidget* grdDebito;
@@ -77,6 +86,7 @@ public:
     db::Query* Q_Contador;
     db::Query* Q_Upd_DIEF;
     db::Query* Q_AnexoIII;
+    db::Query* DS_AnexoIII; // the data source the annex III dialog is bound to
     db::Query* Q_Filiais;
     db::Query* Q_ValidaRegistro88A2;
     db::Query* Q_88_Subtipo10;

@@ -7,6 +7,9 @@
 #include "db/Query.h"
 #include "declarations/dief/ExportacaoDIEF.h"
 #include "dialogs/Dialogs.h"
+#include "Gui.h"
+#include "dbctrls/DbControls.h"
+#include "declarations/dief/ExportarDIEFDetImpostosDevidos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +18,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,7 +38,7 @@ delete from tresk_fis.parametros_despesas_dief;
 delete from tresk_fis.parametros_estoque_dief;
 delete from tresk_fis.filial where codigo_empresa between 971 and 972;
 delete from tresk_fis.dief_anexo_iii where id_apuracao_icms between 97101 and 97199;
-delete from tresk_fis.dief_outras_obrigacoes where id_dief_outras_obrigacoes = 97101;
+delete from tresk_fis.dief_outras_obrigacoes where id_dief_outras_obrigacoes between 97101 and 97102;
 delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970199;
 delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970001 and 970199;
 delete from tresk_fis.apuracao_icms where id_apuracao_icms between 97101 and 97199;
@@ -68,7 +73,7 @@ values (97101, 971, 'P', 2027, 3, date '2027-03-01', date '2027-03-31', 1000, 30
         40, 600, 0),
        (97102, 972, 'P', 2027, 3, date '2027-03-01', date '2027-03-31', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 insert into tresk_fis.dief_outras_obrigacoes (id_dief_outras_obrigacoes, codigo, descricao)
-values (97101, 1120, 'ICMS normal');
+values (97101, 1120, 'ICMS normal'), (97102, 1130, 'ICMS substituição');
 insert into tresk_fis.dief_anexo_iii (id_dief_anexo_iii, id_apuracao_icms, id_dief_outras_obrigacoes, valor,
        ressarcimento, valor_total)
 values (97101, 97101, 97101, 600, 0, 600);
@@ -399,6 +404,97 @@ TEST_F(Dief, PreviousYearInFebruary)
     EXPECT_EQ(linha("8815"), ("8815" + n14("100000") + z14 + n14("50000") + n14("100000")).toStdString());
     EXPECT_EQ(valor(QStringLiteral("select gera_dados_ano_anterior from tresk_fis.apuracao_icms "
                                    "where id_apuracao_icms = 97103")).toInt(), 1);
+}
+
+// Types into a bound edit and leaves it, as the user does.
+void digita(QLineEdit* edit, const QString& texto, QWidget* proximo)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    if (!texto.isEmpty())
+        QTest::keyClicks(edit, texto);
+    proximo->setFocus();
+}
+
+TEST_F(Dief, AnnexIIILinesAreKeptThroughTheDialog)
+{
+    m_periodo = periodo(97101);
+    fiscal::TF_ExportacaoDIEF janela(nullptr, *m_periodo, 971, m_dir.filePath(QStringLiteral("x.txt")));
+    fiscal::F_ExportacaoDIEF = &janela;
+    janela.show();
+    janela.FormShow();
+    janela.pgcImpostos->setCurrentWidget(janela.tbsAnexoIII);
+    ASSERT_EQ(janela.grdAnexoIII->rowCount(), 1);
+    dialogs::RecordingService rec;
+
+    // A new line: the code already used is refused, the other one taken with its description; no
+    // value, no saving; the total follows value and reimbursement.
+    QString descricao, total, referencia;
+    fiscaltest::whenNextModalShown([&](QWidget* w) {
+        auto* d = qobject_cast<fiscal::TF_ExportarDIEFDetImpostosDevidos*>(w);
+        ASSERT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Detalhes Impostos Devidos no Mês Referência"));
+        referencia = d->lblReferencia->text();
+        digita(d->dbeReceita, QStringLiteral("1120"), d->dbeValor);
+        digita(d->dbeReceita, QStringLiteral("1130"), d->dbeValor);
+        descricao = d->lblDescricao->text();
+        d->B_Grava->click();
+        digita(d->dbeValor, QStringLiteral("100"), d->dbeRessarcimento);
+        digita(d->dbeRessarcimento, QStringLiteral("30"), d->dbeValor);
+        total = d->lblTotal->text();
+        d->B_Grava->click();
+    });
+    janela.btnIncluirAnexoIII->click();
+    EXPECT_EQ(referencia, QStringLiteral("03/2027"));
+    EXPECT_EQ(descricao, QStringLiteral("ICMS substituição"));
+    EXPECT_EQ(total, QStringLiteral("70"));
+    EXPECT_EQ(rec.texts(), (QStringList{QStringLiteral("Código da Receita, já informado no Anexo III !"),
+                                        QStringLiteral("Código da Receita e Valor, campos Obrigatório informar no "
+                                                       "Anexo III !")}));
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(o.codigo || ':' || l.valor || ':' || l.ressarcimento || ':' || "
+                                   "l.valor_total, ' ' order by o.codigo) from tresk_fis.dief_anexo_iii l "
+                                   "join tresk_fis.dief_outras_obrigacoes o using (id_dief_outras_obrigacoes) "
+                                   "where l.id_apuracao_icms = 97101"))
+                  .toString(),
+              QStringLiteral("1120:600.00:0.00:600.00 1130:100.00:30.00:70.00"));
+    ASSERT_EQ(janela.grdAnexoIII->rowCount(), 2);
+
+    const auto linhaDoCodigo = [&](const QString& codigo) {
+        for (int r = 0; r < janela.grdAnexoIII->rowCount(); ++r)
+            if (janela.grdAnexoIII->item(r, 1)->text() == codigo)
+                return r;
+        return -1;
+    };
+    // Changing the old line's value keeps its code without the duplicate check.
+    rec.shown.clear();
+    janela.grdAnexoIII->setCurrentCell(linhaDoCodigo(QStringLiteral("1120")), 0);
+    fiscaltest::whenNextModalShown([&](QWidget* w) {
+        auto* d = qobject_cast<fiscal::TF_ExportarDIEFDetImpostosDevidos*>(w);
+        ASSERT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        digita(d->dbeReceita, QStringLiteral("1120"), d->dbeValor);
+        digita(d->dbeValor, QStringLiteral("650"), d->dbeRessarcimento);
+        d->B_Grava->click();
+    });
+    janela.btnAlteraAnexoIII->click();
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select valor_total from tresk_fis.dief_anexo_iii where id_dief_anexo_iii = 97101"))
+                  .toDouble(),
+              650.0);
+
+    // Deleting the new line asks first.
+    janela.grdAnexoIII->setCurrentCell(linhaDoCodigo(QStringLiteral("1130")), 0);
+    janela.btnExcluirAnexoIII->click();
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from tresk_fis.dief_anexo_iii where id_apuracao_icms = 97101")).toInt(),
+              1);
+    EXPECT_EQ(janela.grdAnexoIII->rowCount(), 1);
+    fiscal::F_ExportacaoDIEF = nullptr;
+    // Put the first line back as the other tests expect it.
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.dief_anexo_iii set valor = 600, valor_total = 600 "
+                                         "where id_dief_anexo_iii = 97101"));
 }
 
 } // namespace
