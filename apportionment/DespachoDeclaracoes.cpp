@@ -11,6 +11,7 @@
 #include "declarations/dime/ExportacaoDIME.h"
 #include "declarations/dma/ExportacaoDMA.h"
 #include "declarations/pgvat/ExportacaoPGVAT.h"
+#include "declarations/sintegra/ExportacaoSintegra.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/ExportacaoEFD312.h"
 #include "efd/current/ExportacaoEFD316.h"
@@ -395,7 +396,17 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click()
         return;
     }
     gravaPendencias(t);
-    semGerador(QStringLiteral("SINTEGRA"), this);
+    const QString caminho = EdtSalvarEmSintegra->text();
+    geraECarimba(caminho, QStringLiteral("SINTEGRA"), [&] {
+        comJanela(F_ExportacaoSintegra, std::make_unique<TF_ExportacaoSintegra>(this), [&](TF_ExportacaoSintegra& j) {
+            j.v_empresa = static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger());
+            j.v_data_inicial = t[QStringLiteral("DATA_INICIAL")].asDate();
+            j.v_data_final = t[QStringLiteral("DATA_FINAL")].asDate();
+            j.v_arquivo = caminho.trimmed();
+            j.v_uf_empresa = F_Lista->QryEmpresa->fieldByName(QStringLiteral("UF")).asString();
+            j.exec();
+        });
+    });
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()

@@ -646,14 +646,17 @@ TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
         };
         clica(9041, QStringLiteral("x.txt"), aberto);
         clica(9042, QStringLiteral("  "), semCaminho);
-        clica(9042, pasta.filePath(QStringLiteral("x.txt")), comCaminho);
+        if (nome == QLatin1String("GIA")) // the Sintegra window opens (see below)
+            clica(9042, pasta.filePath(QStringLiteral("x.txt")), comCaminho);
         EXPECT_EQ(aberto,
                   QStringList{QStringLiteral("Atenção! Para gerar o Arquivo %1 é necessário que a Apuração ICMS "
                                              "para este período esteja Fechada! Por favor, verifique! ")
                                   .arg(nome)});
         EXPECT_EQ(semCaminho, QStringList{c.semCaminho});
-        EXPECT_EQ(comCaminho,
-                  QStringList{QStringLiteral("A geração do arquivo %1 não está disponível nesta versão!").arg(nome)});
+        if (nome == QLatin1String("GIA")) {
+            EXPECT_EQ(comCaminho,
+                      QStringList{QStringLiteral("A geração do arquivo %1 não está disponível nesta versão!").arg(nome)});
+        }
     }
     EXPECT_EQ(stored(QStringLiteral("select count(*) from tresk_fis.apuracao_icms where id_apuracao_icms in (9041, "
                                     "9042) and coalesce(usuario_geracao_sintegra, usuario_geracao_gia, "
@@ -702,7 +705,7 @@ TEST_F(Despacho, DmaWritesTheFileAndStampsThePeriod)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-// DIME, PGVAT and DIEF open their windows modally on the period; a window closed without
+// Sintegra, DIME, PGVAT and DIEF open their windows modally on the period; a window closed without
 // generating leaves the period unstamped.
 TEST_F(Despacho, DimePgvatAndDiefOpenTheirWindows)
 {
@@ -712,7 +715,8 @@ TEST_F(Despacho, DimePgvatAndDiefOpenTheirWindows)
         const char* botao;
         const char* campo;
         const char* janela;
-    } casos[] = {{"b_GerarArquivoDIME", "EdtSalvarEmDIME", "F_ExportacaoDIME"},
+    } casos[] = {{"SpeedButton12", "EdtSalvarEmSintegra", "F_ExportacaoSintegra"},
+                 {"b_GerarArquivoDIME", "EdtSalvarEmDIME", "F_ExportacaoDIME"},
                  {"b_GerarArquivoPGVAT", "EdtSalvarEmPGVAT", "F_ExportacaoPGVAT"},
                  {"b_GerarArquivoDIEF", "edtSalvarEmDIEF", "F_ExportacaoDIEF"}};
     for (const Caso& c : casos) {
@@ -727,7 +731,8 @@ TEST_F(Despacho, DimePgvatAndDiefOpenTheirWindows)
     }
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("x.txt"))));
     EXPECT_EQ(stored(QStringLiteral("select count(*) from tresk_fis.apuracao_icms where id_apuracao_icms = 9045 and "
-                                    "coalesce(usuario_geracao_dime, usuario_geracao_pgvat, usuario_geracao_dief) is not null")),
+                                    "coalesce(usuario_geracao_sintegra, usuario_geracao_dime, usuario_geracao_pgvat, "
+                                    "usuario_geracao_dief) is not null")),
               QStringLiteral("0"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

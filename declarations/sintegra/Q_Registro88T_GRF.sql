@@ -1,0 +1,56 @@
+-- Record 88-T of the GRF option (São Paulo), the transport of the purchase notes booked in the
+-- period: carrier, modality and the plate (the note's when it names another vehicle than the
+-- carrier's).
+with grupo as (
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), notas as (
+  select ne.*, f.cpf_cnpj fornecedor_cgc, f.uf fornecedor_uf, t.codigo_transportadora transportadora,
+         t.cgc transportadora_cgc, t.uf transportadora_uf, t.inscricao_estadual transportadora_ie,
+         nullif(replace(t.placa_veiculo, ' ', ''), '') transportadora_placa, nullif(btrim(t.uf_placa), '') transportadora_uf_placa,
+         nullif(replace(ne.placa_veiculo, ' ', ''), '') nota_placa, nullif(btrim(ne.uf_placa), '') nota_uf_placa,
+         coalesce(m.codigo_modalidade_transporte, 1) modal, coalesce(m.utiliza_placa, 0) utiliza_placa
+    from tresk_mat.nota_entrada ne
+    join tresk_fis.empresa em on em.codigo_empresa = ne.codigo_empresa
+    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = ne.sequencial_categoria_entrada
+    join tresk_ven.entidade f on f.id_entidade = ne.id_entidade
+    left join tresk_ven.transportadora t on t.codigo_transportadora = ne.codigo_transportadora
+    left join tresk_mat.modalidade_transporte m
+           on m.codigo_modalidade_transporte = coalesce(ne.codigo_modalidade_transporte, 1)
+   where ne.codigo_empresa in (select codigo_empresa from grupo)
+     and coalesce(ne.situacao, 'A') not in ('C', 'R')
+     and em.uf = 'SP'
+     and c.registro_88_grf = 1 and c.livro_fiscal = 1
+     and ne.data_livro between cast(:data_inicial as date) and cast(:data_final as date)
+     and exists (select 1 from tresk_mat.fornecedor fo where fo.id_entidade = ne.id_entidade)
+), linhas as (
+  select rpad(coalesce(tresk.so_numero(n.fornecedor_cgc), ''), 14) cnpj_cpf,
+         tresk_fis.sintegra_data(n.data_livro) data_recebimento,
+         rpad(coalesce(n.fornecedor_uf, ''), 2) uf,
+         case when n.especie = 'NFE' then '55' else '01' end modelo,
+         rpad(coalesce(tresk.so_numero(n.serie), '1'), 3) serie,
+         tresk_fis.sintegra_numero(n.nota_entrada::text) numero,
+         case when n.tipo_frete = 'C' then '1' else '2' end cif_fob,
+         case when n.transportadora is null then '0000000000000 '
+              else lpad(coalesce(tresk.so_numero(n.transportadora_cgc), ''), 14, '0') end cnpjcpf_frete,
+         rpad(coalesce(n.transportadora_uf, ''), 2) uf_frete,
+         rpad(coalesce(tresk.so_numero(n.transportadora_ie), ''), 14) ie_frete,
+         left(n.modal::text, 1) modal,
+         case when n.utiliza_placa <> 1 then rpad(' ', 7)
+              else rpad(coalesce(case when n.nota_placa is not null
+                                           and n.nota_placa is distinct from n.transportadora_placa
+                                      then n.nota_placa else n.transportadora_placa end, ''), 7) end placa_1,
+         case when n.utiliza_placa <> 1 then '  '
+              else rpad(coalesce(case when n.nota_uf_placa is not null
+                                           and n.nota_uf_placa is distinct from n.transportadora_uf_placa
+                                      then n.nota_uf_placa else n.transportadora_uf_placa end, ''), 2) end uf_1
+    from notas n
+)
+select '88' tipo, 'T' subtipo, l.cnpj_cpf, l.data_recebimento, l.uf, l.modelo, l.serie, l.numero, 'P' emitente,
+       l.cif_fob, l.cnpjcpf_frete, l.uf_frete, l.ie_frete, l.modal, l.placa_1, l.uf_1,
+       rpad(' ', 7) placa_2, '  ' uf_2, rpad(' ', 7) placa_3, '  ' uf_3, rpad(' ', 28) brancos
+  from linhas l
+ order by l.cnpj_cpf, l.uf, l.modelo, l.serie, l.numero, 9
