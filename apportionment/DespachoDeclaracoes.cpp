@@ -10,6 +10,7 @@
 #include "declarations/dief/ExportacaoDIEF.h"
 #include "declarations/dime/ExportacaoDIME.h"
 #include "declarations/dma/ExportacaoDMA.h"
+#include "declarations/gia/ExportacaoNovaGIA.h"
 #include "declarations/pgvat/ExportacaoPGVAT.h"
 #include "declarations/sintegra/ExportacaoSintegra.h"
 #include "dialogs/Dialogs.h"
@@ -424,7 +425,31 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
         return;
     }
     gravaPendencias(t);
-    semGerador(QStringLiteral("GIA"), this);
+    const QString caminho = EdtSalvarEmGIA->text();
+    const QString uf = F_Lista->QryEmpresa->fieldByName(QStringLiteral("UF")).asString();
+    const QString variante = F_Lista->QryEmpresa->fieldByName(QStringLiteral("VERSAO_PREF")).asString();
+    geraECarimba(caminho, QStringLiteral("GIA"), [&] {
+        // Outside Mato Grosso do Sul and Mato Grosso the writer runs at once, without the window;
+        // a failure then ends the click before the stamps.
+        auto usa = [&](TF_ExportacaoNovaGIA& j) {
+            j.v_empresa = static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger());
+            j.v_data_inicial = t[QStringLiteral("DATA_INICIAL")].asDate();
+            j.v_data_final = t[QStringLiteral("DATA_FINAL")].asDate();
+            j.v_arquivo = caminho.trimmed();
+            if (uf != QLatin1String("MS") && uf != QLatin1String("MT"))
+                j.B_VisualizaClick();
+            else
+                j.exec();
+        };
+        if (variante == QLatin1String("0210"))
+            comJanela(F_ExportacaoNovaGIA0210, std::make_unique<TF_ExportacaoNovaGIA0210>(this),
+                      [&](TF_ExportacaoNovaGIA0210& j) {
+                          j.v_id_apuracao = static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger());
+                          usa(j);
+                      });
+        else
+            comJanela(F_ExportacaoNovaGIA, std::make_unique<TF_ExportacaoNovaGIA>(this), usa);
+    });
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()

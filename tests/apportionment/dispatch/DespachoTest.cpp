@@ -614,8 +614,7 @@ TEST_F(Despacho, FolderButtonsProposeTheFileName)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-// The other declarations' buttons check the period and the path; the generators not part of
-// this build say so.
+// The Sintegra and GIA buttons check the period and the path before anything else.
 TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
 {
     insere({9041, 4, QDate(2026, 6, 1), QDate(2026, 6, 30), false});
@@ -635,7 +634,7 @@ TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
         const QString nome = QLatin1String(c.nome);
-        QStringList aberto, semCaminho, comCaminho;
+        QStringList aberto, semCaminho;
         auto clica = [&](int id, const QString& caminho, QStringList& textos) {
             altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
                 d.findChild<QLineEdit*>(QLatin1String(c.campo))->setText(caminho);
@@ -646,17 +645,11 @@ TEST_F(Despacho, OtherDeclarationsCheckThePeriodAndThePath)
         };
         clica(9041, QStringLiteral("x.txt"), aberto);
         clica(9042, QStringLiteral("  "), semCaminho);
-        if (nome == QLatin1String("GIA")) // the Sintegra window opens (see below)
-            clica(9042, pasta.filePath(QStringLiteral("x.txt")), comCaminho);
         EXPECT_EQ(aberto,
                   QStringList{QStringLiteral("Atenção! Para gerar o Arquivo %1 é necessário que a Apuração ICMS "
                                              "para este período esteja Fechada! Por favor, verifique! ")
                                   .arg(nome)});
         EXPECT_EQ(semCaminho, QStringList{c.semCaminho});
-        if (nome == QLatin1String("GIA")) {
-            EXPECT_EQ(comCaminho,
-                      QStringList{QStringLiteral("A geração do arquivo %1 não está disponível nesta versão!").arg(nome)});
-        }
     }
     EXPECT_EQ(stored(QStringLiteral("select count(*) from tresk_fis.apuracao_icms where id_apuracao_icms in (9041, "
                                     "9042) and coalesce(usuario_geracao_sintegra, usuario_geracao_gia, "
@@ -702,6 +695,31 @@ TEST_F(Despacho, DmaWritesTheFileAndStampsThePeriod)
     EXPECT_EQ(stored(QStringLiteral("select usuario_geracao_dma") + QStringLiteral(
                          " from tresk_fis.apuracao_icms where id_apuracao_icms = 9043")),
               QString());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The GIA of a São Paulo company is written at once, without its window; the period is stamped
+// and keeps a copy of the file.
+TEST_F(Despacho, GiaOfASaoPauloCompanyIsWrittenAtOnce)
+{
+    insere({9046, 4, QDate(2025, 3, 1), QDate(2025, 3, 31)});
+    abreLista(4);
+    const QString caminho = pasta.filePath(QStringLiteral("NOVAGIA-03.txt"));
+    QStringList textos;
+    altera(9046, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("EdtSalvarEmGIA"))->setText(caminho);
+        rec.shown.clear();
+        d.findChild<QPushButton*>(QStringLiteral("b_GerarArquivoGIA"))->click();
+        textos = rec.texts();
+    });
+    EXPECT_EQ(textos, QStringList{QStringLiteral("Processamento Concluído!")});
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("01")); // the Nova GIA's master record
+    const QString onde = QStringLiteral(" from tresk_fis.apuracao_icms where id_apuracao_icms = 9046");
+    EXPECT_EQ(stored(QStringLiteral("select usuario_geracao_gia") + onde), QStringLiteral("FISCAL"));
+    EXPECT_EQ(stored(QStringLiteral("select length(arquivo_gia)") + onde), QString::number(bytes.size()));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -1,0 +1,53 @@
+-- CR 14 of the 02.10 variant: the company group; entries' other amounts without their IPI, and
+-- an entry CT-e from state 26 with a 6xxx CFOP counts.
+with grupo as (
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), itens as (
+  select case when v.cfop = trunc(v.cfop) then trunc(v.cfop)::bigint::text
+              else to_char(v.cfop, 'FM9999990.0') end cfop_texto,
+         uf.codigo_uf_gia, 'E' tipo, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
+         coalesce(v.valor_icms_outras, 0) - coalesce(v.valor_ipi_outras_gia, 0) valor_icms_outras, v.valor_icms_st
+    from tresk_fis.v_nota_entrada_icms v
+    join tresk_mat.estado uf on uf.uf = v.uf
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_saida_entrada between :data_inicial and :data_final
+     and v.situacao_nfe not in ('C', 'G')
+     and ((v.cfop > 2000 and v.cfop < 3000) or (v.cfop > 6000 and v.cfop < 7000))
+     and (uf.codigo_uf_gia not in (9, 11, 26)
+          or (uf.codigo_uf_gia = 26 and upper(v.especie) = 'CTE' and left(v.cfop::text, 1) = '6'))
+  union all
+  select case when v.cfop = trunc(v.cfop) then trunc(v.cfop)::bigint::text
+              else to_char(v.cfop, 'FM9999990.0') end cfop_texto,
+         uf.codigo_uf_gia, 'S' tipo, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_outras,
+         v.valor_icms_st
+    from tresk_fis.v_nota_saida_icms v
+    join tresk_mat.estado uf on uf.uf = v.uf
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao between :data_inicial and :data_final
+     and v.situacao_nfe not in ('C', 'G')
+     and coalesce(v.isenta_valor_contabil, 0) <> 1
+     and ((v.cfop > 2000 and v.cfop < 3000) or (v.cfop > 6000 and v.cfop < 7000))
+     and uf.codigo_uf_gia not in (9, 11, 26)
+)
+select '14' cr,
+       tresk_fis.gia_numero(i.codigo_uf_gia, 2) uf,
+       tresk_fis.gia_valor(sum(i.valor_contabil)) valor_contabil_1,
+       tresk_fis.gia_valor(sum(i.base_calculo_icms)) base_calculo_1,
+       '000000000000000' valor_contabil_2,
+       '000000000000000' base_calculo_2,
+       tresk_fis.gia_valor(sum(i.valor_icms)) impostos,
+       tresk_fis.gia_valor(sum(i.valor_icms_outras)) outras,
+       case when i.tipo = 'S' then tresk_fis.gia_valor(sum(i.valor_icms_st)) else '000000000000000' end icms_cobrado_st,
+       '000000000000000' petroleo_energia,
+       case when i.tipo = 'E' then tresk_fis.gia_valor(sum(i.valor_icms_st)) else '000000000000000' end outros_produtos,
+       '#FIM#' fim,
+       i.tipo,
+       i.codigo_uf_gia codigo_uf
+  from itens i
+ where i.cfop_texto = cast(:cfop as text)
+ group by i.cfop_texto, i.codigo_uf_gia, i.tipo
+ order by i.codigo_uf_gia

@@ -1,0 +1,29 @@
+-- MS record 04 of the 02.10 variant: the company group's entries, the CFOPs left out by the
+-- company's state.
+with grupo as (
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), itens as (
+  select v.uf in ('RS', 'SC', 'PR', 'SP', 'RJ', 'MG') x, v.aliquota_icms_diferencial aliquota,
+         v.base_calculo_icms_diferencial base, v.valor_icms_diferencial imposto
+    from tresk_fis.v_nota_entrada_icms v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_saida_entrada between :data_inicial and :data_final
+     and v.situacao_nfe not in ('C', 'G')
+     and v.cfop is not null
+     and trunc(v.cfop) not in (1602, 5602)
+     and (v.uf_empresa = 'SP' or trunc(v.cfop) <> 5927)
+     and (v.base_calculo_icms_diferencial > 0 or v.valor_icms_diferencial > 0)
+)
+select '04' gia_tiponumero,
+       tresk_fis.gia_aliquota(max(case when i.x then i.aliquota end)) aliquotax,
+       tresk_fis.gia_aliquota(max(case when not coalesce(i.x, false) then i.aliquota end)) aliquotay,
+       tresk_fis.gia_valor(sum(case when i.x then i.base end)) basecalculox,
+       tresk_fis.gia_valor(sum(case when not coalesce(i.x, false) then i.base end)) basecalculoy,
+       tresk_fis.gia_valor(sum(case when i.x then i.imposto end)) icmsapuradox,
+       tresk_fis.gia_valor(sum(case when not coalesce(i.x, false) then i.imposto end)) icmsapuradoy
+  from itens i
+having count(*) > 0
