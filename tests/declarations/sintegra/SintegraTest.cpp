@@ -526,6 +526,15 @@ TEST_F(Sintegra, OptionsOfTheWindow)
     }
 }
 
+// A head office that is nobody's branch declares the accountant of its own exercise.
+TEST_F(Sintegra, HeadOfficeDeclaresItsOwnAccountant)
+{
+    auto w = janela(971, QStringLiteral("MS"), QStringLiteral("matriz.txt"));
+    const Arquivo a = gera(*w);
+    ASSERT_EQ(a.registros("88EC").size(), 1u);
+    EXPECT_EQ(a.registros("88EC").at(0).at(2), pad("CARLOS CONTADOR", 39));
+}
+
 TEST_F(Sintegra, SecondRunWithoutItemsCountsNoItems)
 {
     auto w = janela(972, QStringLiteral("MS"), QStringLiteral("duas.txt"));
