@@ -8,6 +8,20 @@
 #include "dialogs/Dialogs.h"
 #include "forms/Erro.h"
 #include "forms/PesquisaGlobal.h"
+#include "services/apisul/ApisulBinding.h"
+#include "services/atm/AtmBinding.h"
+#include "services/cargas/Cargas.h"
+#include "services/cep/CepBinding.h"
+#include "services/cte/CTeBinding.h"
+#include "services/ctf/CtfBinding.h"
+#include "services/invoicecare/InvoiceCareBinding.h"
+#include "services/mde/MdeBinding.h"
+#include "services/mdfe/MDFeBinding.h"
+#include "services/nfe/NFeBinding.h"
+#include "services/pamcard/PamCardBinding.h"
+#include "services/ravex/RavexBinding.h"
+#include "services/safetrace/SafeTraceBinding.h"
+#include "services/visilog/VisiLogBinding.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -38,6 +52,23 @@ bool gridPackInitialized() { return g_gridPack; }
 
 void loadModule()
 {
+    // The SOAP bindings register before anything else of the module runs.
+    services::cargas::registerCargas();
+    // The document bindings copy the members they share with the cargo binding from it.
+    services::nfe::RegisterNFe();
+    services::cte::RegisterCTe();
+    services::mdfe::RegisterMDFe();
+    services::apisul::RegisterApisulLogProd();
+    services::apisul::RegisterApisulLog();
+    services::ravex::RegisterRavex();
+    services::pamcard::RegisterPamCard();
+    services::ctf::RegisterCtf();
+    services::atm::RegisterAtm();
+    services::cep::RegisterCep();
+    services::mde::RegisterMde();
+    services::visilog::RegisterVisiLog();
+    services::safetrace::RegisterSafeTrace();
+    services::invoicecare::RegisterInvoiceCare();
     if (!g_application)
         g_application = new ModuleApplication();
     if (QApplication::instance())

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the freight-management document bindings (NF-e, CT-e, MDF-e) share: each declares its
+// service and its contract types as data tables and registers them the same way.
+
+#include "soap/Soap.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <span>
+
+namespace fiscal::services {
+
+enum class RowKind { Enumeration, Array, Class, Element, ItemName };
+
+// One type registration, in the binding's order. `ns` is the dotted data-contract name, or
+// "@arrays" / "@message" for the arrays and message namespaces. A class whose members are the
+// cargo binding's (`sharedMembers`) gets them from that binding's registration. An ItemName row
+// names the items (`xmlName`) of one array member (`member`) of its class.
+struct TypeRow {
+    RowKind kind;
+    soap::TypeInfo* type;
+    const char* ns;
+    const char* xmlName;
+    bool sharedMembers = false;
+    const char* member = nullptr;
+};
+
+struct BindingTable {
+    const soap::InterfaceInfo& intf;
+    std::span<const TypeRow> rows;
+    // The NF-e binding registers its date-time parameters as nillable; the MDF-e binding does not
+    // register them at all.
+    bool registersDateTimeParams;
+    // Item names only where an ItemName row gives one; otherwise every array member of a class
+    // gets the XML name of its items, right after the class.
+    bool itemNamesFromRows = false;
+};
+
+// Namespace URIs. The hosts are ours; the paths are those of the services. A token holding a
+// colon is a namespace of its own ("urn:...") and stands for itself.
+QString serviceNamespace();
+QString namespaceUri(const QString& token);
+QString dottedName(QStringView uri); // inverse of namespaceUri (the token), empty when foreign
+
+// Interface, default SOAP action, invoke option, operations with their parameters and return
+// elements.
+void registerInterface(const BindingTable& table);
+// The type registrations in the order of the rows; each class's array item names right after it.
+void registerTypes(const BindingTable& table);
+
+// Members of shared classes that could not be taken from the cargo binding (its type missing,
+// or a member type the binding does not declare); empty when all went well.
+QStringList unresolvedSharedMembers(const BindingTable& table);
+
+// The row that declares a type (its class, enumeration or array row), null when none.
+const TypeRow* rowOf(const BindingTable& table, const soap::TypeInfo* type);
+// The element name of the items of an array type: the item type's XML name, "string" or "int".
+QString arrayItemName(const BindingTable& table, const soap::TypeInfo& arrayType);
+
+} // namespace fiscal::services
