@@ -17,6 +17,9 @@
 #include "efd/current/ExportacaoEFD312.h"
 #include "efd/current/ExportacaoEFD316.h"
 #include "efd/current/ExportacaoEFD318.h"
+#include "efd/layouts010/ExportacaoEFD010.h"
+#include "efd/layouts014/ExportacaoEFD303.h"
+#include "efd/layouts014/ExportacaoEFD306.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,12 +112,12 @@ const std::vector<JanelaEFD>& tabelaJanelasEFD()
         {QStringLiteral("007"), QStringLiteral("TF_ExportacaoEFD211"), {}},
         {QStringLiteral("008"), QStringLiteral("TF_ExportacaoEFD213"), {}},
         {QStringLiteral("009"), QStringLiteral("TF_ExportacaoEFD214"), {}},
-        {QStringLiteral("010"), QStringLiteral("TF_ExportacaoEFD218"), {}},
-        {QStringLiteral("011"), QStringLiteral("TF_ExportacaoEFD219"), {}},
-        {QStringLiteral("012"), QStringLiteral("TF_ExportacaoEFD221"), {}},
-        {QStringLiteral("013"), QStringLiteral("TF_ExportacaoEFD301"), {}},
-        {QStringLiteral("014"), QStringLiteral("TF_ExportacaoEFD303"), {}},
-        {QStringLiteral("015"), QStringLiteral("TF_ExportacaoEFD306"), {}},
+        {QStringLiteral("010"), QStringLiteral("TF_ExportacaoEFD218"), comoLayout008(F_ExportacaoEFD218)},
+        {QStringLiteral("011"), QStringLiteral("TF_ExportacaoEFD219"), comoLayout008(F_ExportacaoEFD219)},
+        {QStringLiteral("012"), QStringLiteral("TF_ExportacaoEFD221"), comoLayout008(F_ExportacaoEFD221)},
+        {QStringLiteral("013"), QStringLiteral("TF_ExportacaoEFD301"), comoLayout008(F_ExportacaoEFD301)},
+        {QStringLiteral("014"), QStringLiteral("TF_ExportacaoEFD303"), comoLayout008(F_ExportacaoEFD303)},
+        {QStringLiteral("015"), QStringLiteral("TF_ExportacaoEFD306"), comoLayout008(F_ExportacaoEFD306)},
         {QStringLiteral("016"), QStringLiteral("TF_ExportacaoEFD308"), {}},
         {QStringLiteral("017"), QStringLiteral("TF_ExportacaoEFD312"), comoLayout008(F_ExportacaoEFD312)},
         {QStringLiteral("018"), QStringLiteral("TF_ExportacaoEFD316"), comoLayout008(F_ExportacaoEFD316)},

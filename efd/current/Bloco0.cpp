@@ -164,8 +164,57 @@ void registro0150(Run019& run)
     run.writeRecord(QStringLiteral("Q_Registro0150"), 13, QStringLiteral("0150"));
 }
 
+namespace {
+
+// A produced item whose components record 0210 lists: types 03 and 04 while block K is
+// generated in full.
+bool listaComponentes(Run019& run, db::Query& item)
+{
+    const QString tipo = item[QStringLiteral("tipo_item")].asString();
+    return run.opcao0000(QStringLiteral("gera_bloco_k")) == 1 && run.opcao0000(QStringLiteral("bloco_k_completo")) == 0
+        && (tipo == QLatin1String("03") || tipo == QLatin1String("04"));
+}
+
+db::Query& abre0210(Run019& run, db::Query& item)
+{
+    return run.open(QStringLiteral("Q_Registro0210"),
+                    {{QStringLiteral("codigo_produto"), item[QStringLiteral("cod_item")].asString()}});
+}
+
+} // namespace
+
+void passe0210(Run019& run)
+{
+    if (!run.temRegistro(QStringLiteral("0210")))
+        return;
+    db::Query& itens = run.open(QStringLiteral("Q_Registro0200"));
+    for (itens.first(); !itens.eof(); itens.next()) {
+        bool ok = false;
+        const int tipo = itens[QStringLiteral("tipo_item")].asString().trimmed().toInt(&ok);
+        if (run.opcao0000(QStringLiteral("bloco_k_completo")) != 0 || !ok || !((tipo >= 0 && tipo <= 5) || tipo == 10))
+            continue;
+        db::Query& componentes = abre0210(run, itens);
+        for (componentes.first(); !componentes.eof(); componentes.next()) {
+            if (!listaComponentes(run, itens))
+                continue;
+            // Materials by their code (key 6), products by the item code that 0210 names (key
+            // 10), so that record 0200 lists every component.
+            const QString material = componentes[QStringLiteral("codigo_material")].rawText();
+            if (componentes[QStringLiteral("tipo_material")].asString() == QLatin1String("M"))
+                run.file().IncluirClausulaIN(6, material, material.toDouble());
+            else
+                run.file().IncluirClausulaIN(10, componentes[QStringLiteral("cod_item_comp")].asString(), material.toDouble());
+            run.file().IncluirClausulaIN(11, componentes[QStringLiteral("codigo_unidade_medida")].asString(), 0);
+        }
+        componentes.close();
+    }
+    itens.close();
+}
+
 void registros0190a0305(Run019& run)
 {
+    passe0210(run);
+
     QVariantMap inventario{{QStringLiteral("enviar_inventario"), run.opcoes.blocoH ? kSim : kNao}};
     if (run.opcoes.blocoH) {
         inventario.insert(QStringLiteral("data_base"), run.opcoes.dataBase);
@@ -185,6 +234,9 @@ void registros0190a0305(Run019& run)
     }
 
     EfdFile& file = run.file();
+    const bool comComponentes = run.temRegistro(QStringLiteral("0210"));
+    // Layouts 015 and 014 have no bar code in 0220.
+    const int camposConversao = declaraGrupo(run.leiaute()) ? 4 : 3;
     db::Query& itens = run.open(QStringLiteral("Q_Registro0200"));
     file.writeGroup(itens, 13, QStringLiteral("0200"), [&] {
         db::Query& anteriores
@@ -195,6 +247,12 @@ void registros0190a0305(Run019& run)
         for (anteriores.first(); !anteriores.eof(); anteriores.next())
             file.writeRow(anteriores, 5, QStringLiteral("0205"));
 
+        if (comComponentes && listaComponentes(run, itens)) {
+            db::Query& componentes = abre0210(run, itens);
+            for (componentes.first(); !componentes.eof(); componentes.next())
+                file.writeRow(componentes, 4, QStringLiteral("0210"));
+        }
+
         const db::Field& material = itens[QStringLiteral("codigo_material")];
         if (material.isNull())
             return;
@@ -203,10 +261,12 @@ void registros0190a0305(Run019& run)
             return;
         for (int r = 0; r < faixa->second; ++r) {
             conversoes.setRecNo(faixa->first + r);
-            file.writeRow(conversoes, 4, QStringLiteral("0220"));
+            file.writeRow(conversoes, camposConversao, QStringLiteral("0220"));
         }
     });
     file.storeCount(QStringLiteral("0205"));
+    if (comComponentes)
+        file.storeCount(QStringLiteral("0210"));
     file.storeCount(QStringLiteral("0220"));
     conversoes.close();
 

@@ -10,6 +10,7 @@ const QString k1100 = QStringLiteral("Q_Registro1100");
 const QString k1105 = QStringLiteral("Q_Registro1105");
 const QString k1110 = QStringLiteral("Q_Registro1110");
 const QString k1400 = QStringLiteral("Q_Registro1400");
+const QString k1600 = QStringLiteral("Q_Registro1600");
 const QString k1601 = QStringLiteral("Q_Registro1601");
 const QString k1700 = QStringLiteral("Q_Registro1700");
 const QString k1710 = QStringLiteral("Q_Registro1710");
@@ -79,13 +80,22 @@ void passe1400(Run019& run)
         incluiUnidade(run, q[QStringLiteral("unidade_medida")].asString());
 }
 
+// The card sales of the period: record 1601 in the later layouts, 1600 (per card operator) before.
+const QString& registroCartoes(Run019& run) { return run.temRegistro(QStringLiteral("1601")) ? k1601 : k1600; }
+
 void passes1601e1100(Run019& run)
 {
-    db::Query& q1601 = run.open(k1601);
-    for (q1601.first(); !q1601.eof(); q1601.next()) {
-        incluiParticipante(run, q1601[QStringLiteral("cod_part")]);
-        incluiParticipante(run, q1601[QStringLiteral("cod_part2")]);
+    db::Query& cartoes = run.open(registroCartoes(run));
+    const bool tem1601 = run.temRegistro(QStringLiteral("1601"));
+    for (cartoes.first(); !cartoes.eof(); cartoes.next()) {
+        incluiParticipante(run, cartoes[QStringLiteral("cod_part")]);
+        if (tem1601)
+            incluiParticipante(run, cartoes[QStringLiteral("cod_part2")]);
     }
+    cartoes.close();
+    // Layouts 015 and 014 collect the participants and units of every declaration's purchases,
+    // direct exports too.
+    const bool todas = !declaraGrupo(run.leiaute());
 
     run.connection().exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE chave = :chave"),
                           {{QStringLiteral("chave"), kChaveItemNaoNumerico}});
@@ -93,7 +103,7 @@ void passes1601e1100(Run019& run)
     for (q1100.first(); !q1100.eof(); q1100.next()) {
         db::Query& q1105 = abre1105(run, q1100);
         for (q1105.first(); !q1105.eof(); q1105.next()) {
-            if (!exportacaoIndireta(q1100))
+            if (!todas && !exportacaoIndireta(q1100))
                 continue;
             QVariantMap params;
             if (!Q_Registro1110BeforeOpen(q1105, params)) {
@@ -114,13 +124,13 @@ void bloco1(Run019& run)
     EfdFile& file = run.file();
     db::Query& q1100 = run.open(k1100);
     db::Query& q1400 = run.open(k1400, {{QStringLiteral("lista_unidade_medida"), QStringLiteral("N")}});
-    db::Query& q1601 = run.open(k1601);
+    db::Query& cartoes = run.open(registroCartoes(run));
     db::Query& q1700 = run.open(k1700);
 
     auto sn = [](const db::Query& q) { return q.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"); };
     db::Query& q1010 = run.open(QStringLiteral("Q_Registro1010"), {{QStringLiteral("IND_EXP"), sn(q1100)},
                                                                    {QStringLiteral("IND_VA"), sn(q1400)},
-                                                                   {QStringLiteral("IND_CART"), sn(q1601)},
+                                                                   {QStringLiteral("IND_CART"), sn(cartoes)},
                                                                    {QStringLiteral("IND_FORM"), sn(q1700)}});
     // 1010 always has its row, so the block always has data.
     const bool temMovimento = !q1010.isEmpty() || !q1100.isEmpty() || !q1700.isEmpty() || !q1400.isEmpty();
@@ -143,7 +153,10 @@ void bloco1(Run019& run)
     file.storeCount(QStringLiteral("1110"));
 
     file.writeGroup(q1400, 4, QStringLiteral("1400"));
-    file.writeGroup(q1601, 6, QStringLiteral("1601"));
+    if (run.temRegistro(QStringLiteral("1601")))
+        file.writeGroup(cartoes, 6, QStringLiteral("1601"));
+    else
+        file.writeGroup(cartoes, 4, QStringLiteral("1600"));
 
     file.writeGroup(q1700, 8, QStringLiteral("1700"), [&] {
         db::Query& q1710 = run.open(k1710, {{QStringLiteral("NUM_DOC_INI"), q1700[QStringLiteral("num_doc_ini")].value()},
@@ -155,8 +168,9 @@ void bloco1(Run019& run)
 
     file.closeBlock(QStringLiteral("1990"));
     for (const char* q : {"Q_Registro1001", "Q_Registro1010", "Q_Registro1100", "Q_Registro1105", "Q_Registro1110",
-                          "Q_Registro1400", "Q_Registro1601", "Q_Registro1700", "Q_Registro1710"})
+                          "Q_Registro1400", "Q_Registro1700", "Q_Registro1710"})
         run.query(QString::fromLatin1(q)).close();
+    cartoes.close();
 }
 
 } // namespace efd

@@ -435,8 +435,9 @@ void blocoC100(Run019& run)
         const QVariant id = c100[kIdNota].value();
         const QVariantMap doc{{kIdNota, id}};
         const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
-        // Layout 017 opens every child query and leaves the choice of lines to its conditions.
-        const bool todos = run.leiaute() == 17;
+        // Layouts 017, 015 and 014 open every child query and leave the choice of lines to its
+        // conditions.
+        const bool todos = run.leiaute() == 17 || !declaraGrupo(run.leiaute());
 
         // Interstate sale to a final consumer.
         if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
@@ -499,11 +500,12 @@ void blocoC100(Run019& run)
             file.writeRow(c195, 0, QStringLiteral("C195"));
             const double nota = c195[kIdNota].asFloat();
             if (nota != notaC197) {
-                escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8,
-                             {{kIdNota, c195[kIdNota].value()},
-                              {QStringLiteral("ID_OBSERVACAO_LIVRO"),
-                               c195[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].value()},
-                              {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
+                QVariantMap params{{kIdNota, c195[kIdNota].value()},
+                                   {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}};
+                // Layouts 015 and 014 have no adjustment observations.
+                if (db::Field* ajuste = c195.findField(QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")))
+                    params.insert(QStringLiteral("ID_OBSERVACAO_LIVRO"), ajuste->value());
+                escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8, params);
                 notaC197 = nota;
             }
             c195.next();

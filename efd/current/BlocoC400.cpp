@@ -69,7 +69,8 @@ void blocoC500(Run019& run)
 {
     db::Query& c500 = principal(run, QStringLiteral("Q_RegistroC500"));
     for (c500.first(); !c500.eof(); c500.next()) {
-        run.file().writeRow(c500, 40, QStringLiteral("C500"));
+        // Layouts 015 and 014 end the bill at COD_CTA.
+        run.file().writeRow(c500, declaraGrupo(run.leiaute()) ? 40 : 33, QStringLiteral("C500"));
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), c500[QStringLiteral("id_nota_fiscal")].value()}};
         filhos(run, QStringLiteral("Q_RegistroC510"), 21, QStringLiteral("C510"), nota);
         filhos(run, QStringLiteral("Q_RegistroC590"), 11, QStringLiteral("C590"), nota);
@@ -85,7 +86,8 @@ void blocoC800(Run019& run)
         run.file().writeRow(c800, 17, QStringLiteral("C800"));
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), c800[QStringLiteral("id_nota_fiscal")].value()}};
         filhos(run, QStringLiteral("Q_RegistroC850"), 8, QStringLiteral("C850"), nota);
-        filhos(run, QStringLiteral("Q_RegistroC855"), 0, QStringLiteral("C855"), nota);
+        if (run.temRegistro(QStringLiteral("C855")))
+            filhos(run, QStringLiteral("Q_RegistroC855"), 0, QStringLiteral("C855"), nota);
     }
     guardaContagens(run, {"C800", "C850", "C855"});
     fecha(run, {"C800", "C850", "C855"});
@@ -104,11 +106,12 @@ void blocoC860(Run019& run)
                 {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].value()}});
         // The observations of the equipment's own coupons of the model and day: with two
         // equipments on one day each observation is declared once, under its equipment.
-        filhos(run, QStringLiteral("Q_RegistroC895"), 0, QStringLiteral("C895"),
-               {{QStringLiteral("CODIGO_EMPRESA"), empresa},
-                {QStringLiteral("COD_MOD"), c860[QStringLiteral("cod_mod")].value()},
-                {QStringLiteral("DATA_EMISSAO"), dia},
-                {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].value()}});
+        if (run.temRegistro(QStringLiteral("C895")))
+            filhos(run, QStringLiteral("Q_RegistroC895"), 0, QStringLiteral("C895"),
+                   {{QStringLiteral("CODIGO_EMPRESA"), empresa},
+                    {QStringLiteral("COD_MOD"), c860[QStringLiteral("cod_mod")].value()},
+                    {QStringLiteral("DATA_EMISSAO"), dia},
+                    {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].value()}});
     }
     guardaContagens(run, {"C860", "C890", "C895"});
     fecha(run, {"C860", "C890", "C895"});

@@ -50,7 +50,9 @@ void complementosD100(Run019& run, db::Query& d100)
         filhos(run, QStringLiteral("Q_RegistroD160"), 8, QStringLiteral("D160"), nota);
         filhos(run, QStringLiteral("Q_RegistroD162"), 10, QStringLiteral("D162"), nota);
     }
-    if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57", "67"}))
+    // Layouts 015 and 014 have no D190 for model 67.
+    if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57"})
+        || (modelo == QLatin1String("67") && declaraGrupo(run.leiaute())))
         filhos(run, QStringLiteral("Q_RegistroD190"), 9, QStringLiteral("D190"), nota);
     // The adjustments of each observation take the document and the observation of its D195 row;
     // those of the document itself (rate difference, FUNDERSUL) go under its first observation

@@ -100,7 +100,8 @@ void apuracaoIpi(Run019& run)
         if (!e520.isEmpty()) {
             e520.first();
             run.file().writeRow(e520, 8, QStringLiteral("E520"));
-            filhos(run, QStringLiteral("Q_RegistroE530"), 7, QStringLiteral("E530"));
+            if (run.temRegistro(QStringLiteral("E530")))
+                filhos(run, QStringLiteral("Q_RegistroE530"), 7, QStringLiteral("E530"));
         }
     }
     guardaContagens(run, {"E500", "E510", "E520", "E530"});

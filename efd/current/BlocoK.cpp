@@ -167,7 +167,14 @@ int escreveFilhas(Run019& run, const QString& query, int n, const QString& code,
 }
 
 // The consumption queries run only when the layout is not the simplified one ("0").
-bool consumoDetalhado(Run019& run) { return run.q0000()[QStringLiteral("ind_tp_leiaute")].asString() != QLatin1String("0"); }
+// Layouts 015 and 014 have no layout type: the consumption always follows.
+bool consumoDetalhado(Run019& run)
+{
+    return !run.temRegistro(QStringLiteral("K010"))
+        || run.q0000()[QStringLiteral("ind_tp_leiaute")].asString() != QLatin1String("0");
+}
+
+void passeProducaoConjunta(Run019& run);
 
 void passeProducao(Run019& run)
 {
@@ -204,18 +211,28 @@ void passeProducao(Run019& run)
             coletaInsumo(run, k255);
     }
 
-    db::Query& k260 = abreDocumentos(run, kK260);
-    for (k260.first(); !k260.eof(); k260.next()) {
-        run.file().IncluirClausulaIN(14, texto(k260, QStringLiteral("cod_op_os")), 0);
-        coletaProduto(run, k260);
-        const QVariantMap params = paramsK265(run, k260);
-        for (const QString& variante : kK265) {
-            db::Query& q = run.open(variante, params);
-            for (q.first(); !q.eof(); q.next())
-                ehInsumos(variante) ? coletaInsumo(run, q) : coletaProduto(run, q);
+    if (run.temRegistro(QStringLiteral("K260"))) {
+        db::Query& k260 = abreDocumentos(run, kK260);
+        for (k260.first(); !k260.eof(); k260.next()) {
+            run.file().IncluirClausulaIN(14, texto(k260, QStringLiteral("cod_op_os")), 0);
+            coletaProduto(run, k260);
+            const QVariantMap params = paramsK265(run, k260);
+            for (const QString& variante : kK265) {
+                db::Query& q = run.open(variante, params);
+                for (q.first(); !q.eof(); q.next())
+                    ehInsumos(variante) ? coletaInsumo(run, q) : coletaProduto(run, q);
+            }
         }
     }
 
+    passeProducaoConjunta(run);
+}
+
+// Joint production (K290 to K292) and reprocessing (K300 to K302), where the layout has them.
+void passeProducaoConjunta(Run019& run)
+{
+    if (!run.temRegistro(QStringLiteral("K290")))
+        return;
     // Key 92 must hold every K291 line of the period before the K292 queries read it.
     db::Query& k290 = abreDocumentos(run, kK290);
     for (k290.first(); !k290.eof(); k290.next()) {
@@ -275,7 +292,8 @@ void escreveK230(Run019& run)
             for (const QString& variante : kK235)
                 linhas += escreveFilhas(run, variante, 5, QStringLiteral("K235"), params);
         }
-        if (linhas == 0 && run.leiaute() != 17) { // layout 017 writes no audit entry
+        // Layouts 017, 015 and 014 write no audit entry.
+        if (linhas == 0 && run.leiaute() != 17 && declaraGrupo(run.leiaute())) {
             const db::Field& fim = k230[QStringLiteral("dt_final")];
             GravaLogAuditoria(run.connection(),
                               logK235NaoLocalizado(texto(k230, QStringLiteral("dt_inicio")),
@@ -388,7 +406,8 @@ void blocoK(Run019& run)
     }
     run.writeOpener(QStringLiteral("Q_RegistroK001"), QStringLiteral("K001"), temMovimento);
     if (temMovimento) {
-        run.writeRecord(QStringLiteral("Q_RegistroK010"), 2, QStringLiteral("K010"));
+        if (run.temRegistro(QStringLiteral("K010")))
+            run.writeRecord(QStringLiteral("Q_RegistroK010"), 2, QStringLiteral("K010"));
         run.writeRecord(QStringLiteral("Q_RegistroK100"), 3, QStringLiteral("K100"));
         db::Query& k200 = run.query(kK200);
         run.file().writeGroup(k200, 6, QStringLiteral("K200"));
@@ -399,9 +418,12 @@ void blocoK(Run019& run)
             run.file().writeGroup(k220, 6, QStringLiteral("K220"));
             escreveK230(run);
             escreveK250(run);
-            escreveK260(run);
-            escreveK290(run);
-            escreveK300(run);
+            if (run.temRegistro(QStringLiteral("K260")))
+                escreveK260(run);
+            if (run.temRegistro(QStringLiteral("K290"))) {
+                escreveK290(run);
+                escreveK300(run);
+            }
         }
     }
     run.file().closeBlockWith(run.query(QStringLiteral("Q_RegistroK990")), QStringLiteral("K990"));

@@ -62,7 +62,7 @@ std::unique_ptr<db::Query> abreInconsistencias(db::Connection& connection, int c
                                                const QDate& dataFinal, int leiaute)
 {
     auto q = std::make_unique<db::Query>(
-        connection, fiscal::sqlFromLayers(pastasDoLeiaute(leiaute), QStringLiteral("Q_Inscricao")));
+        connection, sqlDoLeiaute(leiaute, QStringLiteral("Q_Inscricao")));
     q->objectName = QStringLiteral("Q_Inscricao");
     q->paramByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa);
     q->paramByName(QStringLiteral("data_inicial")).setAsDate(dataInicial);

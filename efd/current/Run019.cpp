@@ -1,6 +1,11 @@
 #include "efd/current/Run019.h"
 
+#include "SqlCatalog.h"
 #include "dialogs/Dialogs.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace efd {
 
@@ -16,17 +21,68 @@ Run019::Run019(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
     setParam(QStringLiteral("data_inicial"), dataInicial);
     setParam(QStringLiteral("data_final"), dataFinal);
     setParam(QStringLiteral("codigo_finalidade"), opcoes.finalidade);
+    if (!declaraGrupo(leiaute())) {
+        // Every record query of the layout takes the company scope before its first use.
+        fiscal::sqlExists(QString()); // the embedded files are there to be listed
+        QSet<QString> nomes;
+        for (const QString& pasta : folders())
+            for (const QString& f : QDir(QStringLiteral(":/sql/") + pasta).entryList({QStringLiteral("*.sql")}, QDir::Files))
+                nomes.insert(f.chopped(4));
+        for (const QString& nome : std::as_const(nomes))
+            defineQuery(nome, sqlDoLeiaute(leiaute(), nome)).prepared = true;
+    }
 }
 
 QStringList pastasDoLeiaute(int leiaute)
 {
     QStringList pastas;
+    if (leiaute == 14 || leiaute == 15) {
+        if (leiaute == 14)
+            pastas << QStringLiteral("efd/layouts014/014");
+        return pastas << QStringLiteral("efd/layouts014/015") << QStringLiteral("efd/current/019");
+    }
     if (leiaute <= 17)
         pastas << QStringLiteral("efd/current/017");
     if (leiaute <= 18)
         pastas << QStringLiteral("efd/current/018");
     pastas << QStringLiteral("efd/current/019");
     return pastas;
+}
+
+namespace {
+
+// The company group of layout 019 (the companies of the chosen company's trimmed CNPJ and state
+// registration, or of its CNPJ alone) narrowed to the company itself: each comparison of the two
+// companies' CNPJ, with their registrations where it has them, becomes one of their codes, and
+// block K's group of companies becomes the company.
+QString soAEmpresa(QString sql)
+{
+    static const QRegularExpression grupo(
+        QStringLiteral(R"(trim\((\w+)\.cgc\)\s*=\s*trim\((\w+)\.cgc\)(\s+and\s+trim\(\1\.inscricao_estadual\)\s*=\s*trim\(\2\.inscricao_estadual\))?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression grupoK(QStringLiteral(R"(pkg_bloco_k\.empresas_grupo\(:codigo_empresa\))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    sql.replace(grupo, QStringLiteral("\\1.codigo_empresa = \\2.codigo_empresa"));
+    return sql.replace(grupoK, QStringLiteral("(values (cast(:codigo_empresa as numeric)))"));
+}
+
+} // namespace
+
+QString sqlDoLeiaute(int leiaute, const QString& name)
+{
+    const QString sql = fiscal::sqlFromLayers(pastasDoLeiaute(leiaute), name);
+    return declaraGrupo(leiaute) ? sql : soAEmpresa(sql);
+}
+
+bool Run019::temRegistro(const QString& codigo) const
+{
+    // The record set of layout 019 less what the older layouts lack, plus what only they have.
+    static const QSet<QString> ausentes15{"C855", "C895", "E530", "K010", "K260", "K265", "1601"};
+    static const QSet<QString> ausentes14{"K290", "K291", "K292", "K300", "K301", "K302"};
+    static const QSet<QString> sos15{"0210", "1600"};
+    if (declaraGrupo(leiaute()))
+        return !sos15.contains(codigo);
+    return !ausentes15.contains(codigo) && (leiaute() == 15 || !ausentes14.contains(codigo));
 }
 
 int Run019::opcao0000(const QString& column)
@@ -82,7 +138,8 @@ void Run019::execute()
         const SemJit semJit(connection());
         // The run works on its own connection only, so that runs of other sessions stay apart.
         for (int chave : chavesDaGeracao())
-            connection().exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});
+            if (chave != 92 || temRegistro(QStringLiteral("K291"))) // a layout without K291 leaves key 92 alone
+                connection().exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});
         passesInconsistencia(*this);
         if (open(QStringLiteral("Q_Registro0100")).isEmpty())
             recusa(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "

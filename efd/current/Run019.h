@@ -17,11 +17,17 @@ struct Opcoes019 {
     int opcaoInclusao = 0;         // 0 system values, 1 last processing, 2 empty
     bool naoIncluirInativos = true;
     bool editarItensH010 = false;
-    int leiaute = 19;              // layout written: 19, or 18 and 17, which derive from it
+    int leiaute = 19;              // layout written: 19, or 18, 17, 15 and 14, which derive from it
 };
 
 // The SQL folders of a layout's record queries: its own first, then those it derives from.
 QStringList pastasDoLeiaute(int leiaute);
+// Layouts 015 and 014 declare the chosen company alone, where the later ones take together the
+// companies that share its CNPJ and state registration.
+inline bool declaraGrupo(int leiaute) { return leiaute != 14 && leiaute != 15; }
+// A record query of the layout: its file from the layout's folders, with the company scope of
+// the layout applied.
+QString sqlDoLeiaute(int leiaute, const QString& name);
 
 // One generation of the EFD ICMS/IPI file of a period, layouts 018 and 019: the run of the
 // generator window from opening the file to closing it, block by block.
@@ -41,6 +47,8 @@ public:
     const QString v_caminhoArquivo;
     const Opcoes019 opcoes;
     int leiaute() const { return opcoes.leiaute; }
+    // Whether the layout has this record type (the older layouts lack some of layout 019's).
+    bool temRegistro(const QString& codigo) const;
 
     // Run state the blocks share.
     QString v_inscricao_estadual;
@@ -65,13 +73,14 @@ void passe1400(Run019& run);                // units of record 1400 (key 11)
 void registros0001a0005(Run019& run);
 void registro0015e0100(Run019& run);
 void passeBlocoK(Run019& run);              // keys 6, 10, 11, 13, 14, 15, 92
-void passes1601e1100(Run019& run);          // keys 13, 11
+void passes1601e1100(Run019& run);          // keys 13, 11 (layouts 015 and 014: 1600 for 1601)
 void passeC100C160(Run019& run);            // key 13
 void registro0150(Run019& run);
 // The state registration written for a participant of 0015 or 0150 (the registration check);
 // an entity rejected twice goes to key 7.
 QString escolheInscricaoEstadual(Run019& run, const QString& tipo, const QString& origem, const QString& uf,
                                  const QString& inscricao, const QVariant& idEntidade);
+void passe0210(Run019& run);                // layouts 015 and 014: components (keys 6, 10, 11)
 void registros0190a0305(Run019& run);
 void registros0400a0600(Run019& run);
 void blocoB(Run019& run);

@@ -1,0 +1,1 @@
+select /*PRG# 8819*/ 'B001' reg, '1' ind_dad

@@ -1,0 +1,19 @@
+-- Analytic lines of the coupons of one SAT equipment on one day, every situation.
+select 'C890' reg,
+       trim(to_char(v.cst_icms, '000')) cst_icms,
+       trim(to_char(trunc(v.cfop), '0000')) cfop,
+       replace(to_char(trunc(coalesce(v.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(sum(round(coalesce(v.valor_contabil, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(sum(coalesce(v.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(coalesce(v.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       ' ' cod_obs
+  from tresk_fis.v_nota_saida_icms v
+  join tresk_mat.nota_saida ns on ns.id_nota_fiscal = v.id_nota_fiscal
+  join tresk_pdv.cupom cu on cu.id_cupom = ns.id_cupom
+  join tresk_fin.pdv p on p.sequencial_pdv = cu.sequencial_pdv
+ where v.registro_efd = 'C800'
+   and v.data_emissao = cast(:DATA_EMISSAO as date)
+   and v.codigo_empresa = :CODIGO_EMPRESA
+   and p.sat_numero_serie_equipamento = cast(:SAT_NUMERO_SERIE_EQUIPAMENTO as text)
+ group by v.cst_icms, v.cfop, v.aliquota_icms
+ order by v.cst_icms, v.cfop, v.aliquota_icms

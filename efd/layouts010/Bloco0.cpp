@@ -1,0 +1,375 @@
+// Block 0: the company, the period, the accountant, the participants, units and items the other
+// blocks name, and the asset and observation tables, with the passes that collect what only
+// later blocks name.
+#include "efd/layouts010/Run010.h"
+
+#include "InscricaoParticipante.h"
+#include "ie/InscricaoEstadual.h"
+
+namespace efd {
+
+namespace {
+
+// A value of a registration table as text; Null stays Null.
+QVariant texto(db::Query& q, const QString& column)
+{
+    const db::Field& f = q.fieldByName(column);
+    return f.isNull() ? QVariant() : QVariant(f.asString());
+}
+
+// State-registration check: 0 valid, 1 rejected. "ISENTO" passes without a check; dots are
+// dropped before it.
+int validaInscricaoEstadual(const QString& inscricao, const QString& uf)
+{
+    if (inscricao == QLatin1String("ISENTO"))
+        return 0;
+    QString numero = inscricao;
+    numero.remove(u'.');
+    const QByteArray n = numero.toUtf8();
+    const QByteArray u = uf.toUtf8();
+    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
+                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
+}
+
+// validar_inscricao_estadual, read anew at each use; Null or no settings row leave it off.
+bool validarInscricaoEstadual(Run010& run)
+{
+    const QVariant v
+        = run.connection().selectValue(QStringLiteral("SELECT validar_inscricao_estadual FROM TRESK.CONFIG_TRESK"));
+    bool ok = false;
+    return !v.isNull() && v.toDouble(&ok) == 1 && ok;
+}
+
+// Each row of a registration table commits by itself, as the tables' own blocks did.
+void executaEConfirma(Run010& run, db::Query& q)
+{
+    q.execSql();
+    if (run.connection().inTransaction())
+        run.connection().commit();
+}
+
+// The 0200 row's item type as an integer ("03" -> 3); a type that is no whole number stops the run.
+int tipoItem(db::Query& q)
+{
+    const QString t = q.fieldByName(QStringLiteral("tipo_item")).asString().trimmed();
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok)
+        throw db::Error(QStringLiteral("'%1' is not a valid integer value").arg(t));
+    return v;
+}
+
+} // namespace
+
+QString escolheInscricaoEstadual010(Run010& run, const QString& tipo, const QString& origem, const QString& uf,
+                                    const QString& inscricao, const QVariant& idEntidade)
+{
+    return fiscal::escolheInscricaoParticipante(
+        tipo, origem, uf, inscricao, [&] { return validarInscricaoEstadual(run); }, validaInscricaoEstadual,
+        [&] {
+            fiscal::InscricaoCadastrada c;
+            db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
+            if (!q.isEmpty()) {
+                c.uf = q[QStringLiteral("uf_st")].asString();
+                c.inscricao = q[QStringLiteral("id_st")].asString();
+            }
+            return c;
+        },
+        [&] {
+            if (!idEntidade.isNull())
+                run.file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
+        });
+}
+
+void registro0000_010(Run010& run)
+{
+    run.setParam(QStringLiteral("cod_ver"), QStringLiteral("%1").arg(run.leiaute(), 3, 10, QLatin1Char('0')));
+    // Its row stays open for the whole run: the period's switches steer the blocks.
+    run.writeRecord(QStringLiteral("Q_Registro0000"), 15, QStringLiteral("0000"));
+    run.setParam(QStringLiteral("gera_bloco_1400"), run.opcao0000(QStringLiteral("gera_bloco_1400")));
+}
+
+void registros0001e0005_010(Run010& run)
+{
+    run.writeRecord(QStringLiteral("Q_Registro0001"), 2, QStringLiteral("0001"));
+    if (run.leiaute() >= 16) {
+        // The establishment class exists only for industrial periods; without a row no count.
+        db::Query& q0002 = run.open(QStringLiteral("Q_Registro0002"));
+        if (!q0002.isEmpty()) {
+            run.file().writeRow(q0002, 2, QStringLiteral("0002"));
+            run.file().storeCount(QStringLiteral("0002"));
+        }
+        q0002.close();
+    }
+    run.writeRecord(QStringLiteral("Q_Registro0005"), 10, QStringLiteral("0005"));
+    run.query(QStringLiteral("Q_Registro0005")).close();
+}
+
+void registros0015e0100_010(Run010& run)
+{
+    run.query(QStringLiteral("Q_DeleteTable0015")).execSql();
+    run.v_inscricao_estadual.clear();
+
+    db::Query& estados = run.open(QStringLiteral("Q_inscricao_estadual_0015"));
+    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_inscricao_estadual_0015"));
+    for (estados.first(); !estados.eof(); estados.next()) {
+        run.v_inscricao_estadual = escolheInscricaoEstadual010(
+            run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
+            estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
+            estados[QStringLiteral("id_entidade")].value());
+        inclui.paramByName(QStringLiteral("UF_DEST")).setValue(texto(estados, QStringLiteral("uf_st")));
+        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
+        executaEConfirma(run, inclui);
+    }
+    estados.close();
+    run.writeRecord(QStringLiteral("Q_Registro0015"), 3, QStringLiteral("0015"));
+    run.query(QStringLiteral("Q_Registro0015")).close();
+
+    // Q_Registro0100 was opened again by the run just before.
+    db::Query& contador = run.query(QStringLiteral("Q_Registro0100"));
+    run.file().writeGroup(contador, 14, QStringLiteral("0100"));
+    contador.close();
+
+    // The participant passes that follow fill the 0150 table afresh.
+    run.query(QStringLiteral("Q_DeleteTable0150")).execSql();
+}
+
+namespace {
+
+// Participants that only other records name go under key 13: card operators of 1600 and the
+// carriers of C160 (the inventory and block K passes add theirs earlier).
+// A positive number of a column of the current row under key 13.
+void participante(Run010& run, db::Query& q, const QString& column)
+{
+    const db::Field* p = q.findField(column);
+    if (p && !p->isNull() && p->asFloat() > 0)
+        run.InsereClausulaIn(13, p->asFloat());
+}
+
+// 016: card operators and intermediaries of 1601, then the suppliers and units of the indirect
+// exports of 1110.
+void passesParticipantes016(Run010& run)
+{
+    db::Query& operadoras = run.open(QStringLiteral("Q_Registro1601"));
+    for (operadoras.first(); !operadoras.eof(); operadoras.next()) {
+        participante(run, operadoras, QStringLiteral("COD_PART"));
+        participante(run, operadoras, QStringLiteral("COD_PART2"));
+    }
+    operadoras.close();
+
+    db::Query& exportacoes = run.open(QStringLiteral("Q_Registro1100"));
+    for (exportacoes.first(); !exportacoes.eof(); exportacoes.next()) {
+        db::Query& itens = run.open(QStringLiteral("Q_Registro1105"),
+                                    {{QStringLiteral("id_invoice"), exportacoes[QStringLiteral("id_invoice")].value()}});
+        const bool indireta = exportacoes[QStringLiteral("NAT_EXP")].asString() == QLatin1String("1");
+        for (itens.first(); !itens.eof() && indireta; itens.next()) {
+            db::Query& entradas = abre1110_010(run, itens);
+            for (entradas.first(); !entradas.eof(); entradas.next()) {
+                participante(run, entradas, QStringLiteral("COD_PART"));
+                const QString unidade = entradas[QStringLiteral("UNID")].asString();
+                if (!unidade.isEmpty())
+                    run.InsereClausulaIn(11, unidade);
+            }
+        }
+    }
+    for (const char* q : {"Q_Registro1100", "Q_Registro1105", "Q_Registro1110"})
+        run.query(QString::fromLatin1(q)).close();
+}
+
+void passesParticipantes(Run010& run)
+{
+    if (run.leiaute() >= 16)
+        passesParticipantes016(run);
+    else if (run.hasQuery(QStringLiteral("Q_Registro1600"))) {
+        db::Query& operadoras = run.open(QStringLiteral("Q_Registro1600"));
+        for (operadoras.first(); !operadoras.eof(); operadoras.next()) {
+            const db::Field* p = operadoras.findField(QStringLiteral("COD_PART"));
+            if (p && !p->isNull() && p->asFloat() > 0)
+                run.InsereClausulaIn(13, p->asFloat());
+        }
+        operadoras.close();
+    }
+    if (run.hasQuery(QStringLiteral("Q_RegistroC100")) && run.hasQuery(QStringLiteral("Q_RegistroC160"))) {
+        db::Query& documentos = run.open(QStringLiteral("Q_RegistroC100"));
+        for (documentos.first(); !documentos.eof(); documentos.next()) {
+            db::Query& transportes = run.open(
+                QStringLiteral("Q_RegistroC160"),
+                {{QStringLiteral("ID_NOTA_FISCAL"), documentos[QStringLiteral("ID_NOTA_FISCAL")].value()}});
+            for (transportes.first(); !transportes.eof(); transportes.next()) {
+                const db::Field& p = transportes[QStringLiteral("CODIGO_PARTICIPANTE")];
+                if (!p.isNull() && p.asFloat() > 0)
+                    run.InsereClausulaIn(13, p.asFloat());
+            }
+            transportes.close();
+        }
+        documentos.close();
+    }
+}
+
+} // namespace
+
+void registro0150_010(Run010& run)
+{
+    passesParticipantes(run);
+
+    run.v_inscricao_estadual.clear();
+    db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
+    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
+    const auto copia = [&](const QString& param, const QString& column) {
+        inclui.paramByName(param).setValue(texto(participantes, column));
+    };
+    for (participantes.first(); !participantes.eof(); participantes.next()) {
+        run.v_inscricao_estadual = escolheInscricaoEstadual010(
+            run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
+            participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
+            participantes[QStringLiteral("id_entidade")].value());
+        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
+        copia(QStringLiteral("TIPO_DEST"), QStringLiteral("tipo"));
+        copia(QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("cod_part"));
+        copia(QStringLiteral("NOME_DEST"), QStringLiteral("nome"));
+        copia(QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("cod_pais"));
+        copia(QStringLiteral("CNPJ_DEST"), QStringLiteral("cnpj"));
+        copia(QStringLiteral("CPF_DEST"), QStringLiteral("cpf"));
+        copia(QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("cod_mun"));
+        copia(QStringLiteral("SUFRAMA_DEST"), QStringLiteral("suframa"));
+        copia(QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END"));
+        copia(QStringLiteral("NUMERO_DEST"), QStringLiteral("num"));
+        copia(QStringLiteral("BAIRRO_DEST"), QStringLiteral("bairro"));
+        copia(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("codigo_cliente"));
+        executaEConfirma(run, inclui);
+    }
+    participantes.close();
+    run.writeRecord(QStringLiteral("Q_Registro0150"), 13, QStringLiteral("0150"));
+    run.query(QStringLiteral("Q_Registro0150")).close();
+}
+
+void registros0190a0220_010(Run010& run)
+{
+    EfdFile& file = run.file();
+    const bool geraBlocoK = run.opcao0000(QStringLiteral("gera_bloco_k")) == 1;
+    const bool blocoKCompleto = run.opcao0000(QStringLiteral("bloco_k_completo")) != 0;
+    const bool desde011 = run.leiaute() >= 11;
+    const bool desde016 = run.leiaute() >= 16; // 0205 in place of 0210 and its input pass
+    const auto produzido = [](const QString& tipo) {
+        return tipo == QLatin1String("03") || tipo == QLatin1String("04");
+    };
+    const auto componentes = [&](db::Query& itens) -> db::Query& {
+        return run.open(QStringLiteral("Q_Registro0210"),
+                        {{QStringLiteral("codigo_produto"), itens[QStringLiteral("cod_item")].asString()}});
+    };
+
+    // The components of the produced items reach 0200 and 0190 through keys 6 and 11.
+    db::Query& itens = run.open(QStringLiteral("Q_Registro0200"));
+    for (itens.first(); !itens.eof() && !desde016; itens.next()) {
+        if (blocoKCompleto)
+            continue;
+        if (desde011) {
+            const int tipo = tipoItem(itens);
+            if (!((tipo >= 0 && tipo <= 5) || tipo == 10))
+                continue;
+        }
+        db::Query& comp = componentes(itens);
+        for (comp.first(); !comp.eof(); comp.next()) {
+            if (!geraBlocoK || !produzido(itens[QStringLiteral("tipo_item")].asString()))
+                continue;
+            const db::Field& material = comp[QStringLiteral("CODIGO_MATERIAL")];
+            if (!desde011 || comp[QStringLiteral("TIPO_MATERIAL")].asString() == QLatin1String("M"))
+                file.IncluirClausulaIN(6, material.asString(), material.asFloat());
+            run.InsereClausulaIn(11, comp[QStringLiteral("CODIGO_UNIDADE_MEDIDA")].asString());
+        }
+        comp.close();
+    }
+
+    QVariantMap inventario{{QStringLiteral("enviar_inventario"), run.opcoes.blocoH ? QStringLiteral("S")
+                                                                                   : QStringLiteral("N")}};
+    if (run.opcoes.blocoH) {
+        inventario.insert(QStringLiteral("data_base"), run.opcoes.dataBase);
+        inventario.insert(QStringLiteral("ultimo_processamento"),
+                          run.opcoes.opcaoInclusao != 0 ? QStringLiteral("S") : QStringLiteral("N"));
+        inventario.insert(QStringLiteral("situacao"),
+                          run.opcoes.naoIncluirInativos ? QStringLiteral("B") : QStringLiteral("T"));
+    } else {
+        inventario.insert(QStringLiteral("data_base"), QVariant());
+        inventario.insert(QStringLiteral("ultimo_processamento"), QVariant());
+        inventario.insert(QStringLiteral("situacao"), QVariant());
+    }
+    run.writeRecord(QStringLiteral("Q_Registro0190"), 3, QStringLiteral("0190"), {}, inventario);
+    run.query(QStringLiteral("Q_Registro0190")).close();
+
+    db::Query& escritos = run.open(QStringLiteral("Q_Registro0200"));
+    for (escritos.first(); !escritos.eof(); escritos.next()) {
+        file.writeRow(escritos, desde011 ? 13 : 12, QStringLiteral("0200"));
+        if (desde016) {
+            db::Query& anteriores = run.query(QStringLiteral("Q_Registro0205"));
+            anteriores.close();
+            anteriores.prepared = true;
+            run.open(QStringLiteral("Q_Registro0205"),
+                     {{QStringLiteral("codigo_produto"), escritos[QStringLiteral("cod_item")].asString()},
+                      {QStringLiteral("DATA_INICIO"), QDateTime(run.v_DataInicial, QTime(0, 0))},
+                      {QStringLiteral("DATA_FINAL"), QDateTime(run.v_DataFinal, QTime(0, 0))}});
+            for (anteriores.first(); !anteriores.eof(); anteriores.next())
+                file.writeRow(anteriores, 5, QStringLiteral("0205"));
+            anteriores.close();
+        } else if (geraBlocoK && produzido(escritos[QStringLiteral("tipo_item")].asString()) && !blocoKCompleto) {
+            db::Query& comp = componentes(escritos);
+            for (comp.first(); !comp.eof(); comp.next())
+                file.writeRow(comp, 4, QStringLiteral("0210"));
+            comp.close();
+        }
+        if (desde011) {
+            db::Query& conversoes = run.open(
+                QStringLiteral("Q_Registro0220"),
+                {{QStringLiteral("codigo_empresa"), run.v_CodigoEmpresa},
+                 {QStringLiteral("codigo_material"), escritos[QStringLiteral("codigo_material")].value()}});
+            for (conversoes.first(); !conversoes.eof(); conversoes.next())
+                file.writeRow(conversoes, desde016 ? 4 : 3, QStringLiteral("0220"));
+            conversoes.close();
+        }
+    }
+    escritos.close();
+    file.storeCount(QStringLiteral("0200"));
+    file.storeCount(desde016 ? QStringLiteral("0205") : QStringLiteral("0210"));
+    if (desde011)
+        file.storeCount(QStringLiteral("0220"));
+}
+
+void registros0300a0600_010(Run010& run)
+{
+    EfdFile& file = run.file();
+    // Block G's instalments decide whether the assets are listed; the query stays open for G.
+    run.temRegistroG110
+        = run.hasQuery(QStringLiteral("Q_RegistroG110")) && !run.open(QStringLiteral("Q_RegistroG110")).isEmpty();
+
+    bool ultimo0305 = false; // whether the 0305 query of the last 0300 line had a row
+    if (run.temRegistroG110) {
+        db::Query& bens = run.open(QStringLiteral("Q_Registro0300"));
+        for (bens.first(); !bens.eof(); bens.next()) {
+            file.writeRow(bens, 7, QStringLiteral("0300"));
+            db::Query& uso
+                = run.open(QStringLiteral("Q_Registro0305"), {{QStringLiteral("ID_BEM"), bens[QStringLiteral("id_bem")].value()}});
+            ultimo0305 = !uso.isEmpty();
+            if (ultimo0305)
+                file.writeRow(uso, 4, QStringLiteral("0305"));
+        }
+        bens.close();
+        file.storeCount(QStringLiteral("0300"));
+        file.storeCount(QStringLiteral("0305"));
+    }
+
+    for (const char* r : {"0400", "0450", "0460"}) {
+        const QString code = QString::fromLatin1(r);
+        run.writeRecord(QStringLiteral("Q_Registro") + code, 3, code);
+        run.query(QStringLiteral("Q_Registro") + code).close();
+    }
+
+    if (run.temRegistroG110) {
+        run.writeRecord(QStringLiteral("Q_Registro0500"), 7, QStringLiteral("0500"));
+        run.query(QStringLiteral("Q_Registro0500")).close();
+        if (ultimo0305) {
+            run.writeRecord(QStringLiteral("Q_Registro0600"), 4, QStringLiteral("0600"));
+            run.query(QStringLiteral("Q_Registro0600")).close();
+        }
+    }
+}
+
+} // namespace efd

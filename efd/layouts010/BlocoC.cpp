@@ -1,0 +1,184 @@
+// Block C: its opener, the goods documents (C100 and everything written under each document)
+// and its closer. The printer, utility-bill and coupon families live in BlocoC400.cpp.
+#include "efd/layouts010/Run010.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace efd {
+
+void blocoC400_010(Run010& run); // BlocoC400.cpp
+void blocoC500_010(Run010& run);
+void blocoC800_010(Run010& run);
+void blocoC860_010(Run010& run);
+
+namespace {
+
+const QString kIdNota = QStringLiteral("ID_NOTA_FISCAL");
+
+QString codigoDe(const QString& query) { return query.right(4); }
+
+// Every row of a child query as a line (perRow after each line). The counts wait for the end of
+// the document loop, so that each record type is stored once.
+void escreveTodas(Run010& run, const QString& query, int n, const QVariantMap& params,
+                  const std::function<void(db::Query&)>& perRow = {})
+{
+    db::Query& q = run.open(query, params);
+    const QString code = codigoDe(query);
+    for (q.first(); !q.eof(); q.next()) {
+        run.file().writeRow(q, n, code);
+        if (perRow)
+            perRow(q);
+    }
+}
+
+// One line from the first row, when there is one.
+db::Query* escrevePrimeira(Run010& run, const QString& query, int n, const QVariantMap& params)
+{
+    db::Query& q = run.open(query, params);
+    if (q.isEmpty())
+        return nullptr;
+    q.first();
+    run.file().writeRow(q, n, codigoDe(query));
+    return &q;
+}
+
+// A value of the current row as a parameter: its exact text, so that decimals survive as stored.
+QVariant exato(db::Query& q, const QString& column)
+{
+    const db::Field& f = q[column];
+    return f.isNull() ? QVariant() : QVariant(f.rawText());
+}
+
+// The records written under a document, in the order their counts are stored after the loop.
+QStringList filhosC100(int leiaute)
+{
+    QStringList codes{QStringLiteral("C101"), QStringLiteral("C110"), QStringLiteral("C113"),
+                      QStringLiteral("C114"), QStringLiteral("C115")};
+    if (leiaute >= 11)
+        codes << QStringLiteral("C116");
+    codes << QStringLiteral("C120") << QStringLiteral("C130") << QStringLiteral("C140") << QStringLiteral("C141")
+          << QStringLiteral("C160") << QStringLiteral("C170") << QStringLiteral("C172") << QStringLiteral("C190");
+    if (leiaute >= 13)
+        codes << QStringLiteral("C191");
+    codes << QStringLiteral("C195");
+    if (leiaute >= 11)
+        codes << QStringLiteral("C197");
+    return codes;
+}
+
+// The queries whose rows say whether block C has data; each family reads its own again.
+bool temDocumentos(Run010& run)
+{
+    bool tem = false;
+    for (const char* name : {"Q_RegistroC100", "Q_RegistroC400", "Q_RegistroC500", "Q_RegistroC800", "Q_RegistroC860"})
+        if (!run.open(QString::fromLatin1(name)).isEmpty())
+            tem = true;
+    return tem;
+}
+
+void blocoC100(Run010& run)
+{
+    db::Query& c100 = run.query(QStringLiteral("Q_RegistroC100"));
+    if (!c100.active())
+        run.open(QStringLiteral("Q_RegistroC100"));
+    if (c100.isEmpty()) {
+        c100.close();
+        return; // no document: none of the family's counts is stored
+    }
+
+    EfdFile& file = run.file();
+    const int leiaute = run.leiaute();
+    const QString ufEmpresa = run.texto0000(QStringLiteral("UF"));
+    // The last document whose adjustments were written (layout 013 writes them once per document).
+    double ultimaNotaC197 = 0;
+
+    for (c100.first(); !c100.eof(); c100.next()) {
+        file.writeRow(c100, 29, QStringLiteral("C100"));
+        const QVariant id = c100[kIdNota].value();
+        const QVariantMap doc{{kIdNota, id}};
+        const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
+
+        // Interstate sale to a final consumer: the participant's state is not the company's.
+        if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
+            escreveTodas(run, QStringLiteral("Q_RegistroC101"), 4, {{QStringLiteral("id_nota_fiscal"), id}});
+
+        // Complementary information, and under each of its lines the documents it refers to.
+        escreveTodas(run, QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
+            escreveTodas(run, QStringLiteral("Q_RegistroC113"), leiaute >= 11 ? 0 : 9, doc);
+            escreveTodas(run, QStringLiteral("Q_RegistroC114"), 6, doc);
+            escreveTodas(run, QStringLiteral("Q_RegistroC115"), 10, doc);
+            if (leiaute >= 11)
+                escreveTodas(run, QStringLiteral("Q_RegistroC116"), 6, doc);
+        });
+
+        if (codMod == QLatin1String("01"))
+            escreveTodas(run, QStringLiteral("Q_RegistroC120"), 6, doc);
+        escrevePrimeira(run, QStringLiteral("Q_RegistroC130"), 8, doc);
+
+        // One title, then its instalments.
+        QVariant chave = 0;
+        if (db::Query* c140 = escrevePrimeira(run, QStringLiteral("Q_RegistroC140"), 7, doc))
+            chave = (*c140)[QStringLiteral("CHAVE")].value();
+        QVariantMap titulo{{kIdNota, id}, {QStringLiteral("CHAVE_TITULO"), chave}};
+        if (leiaute >= 11)
+            titulo.insert(QStringLiteral("data_doc"), c100[QStringLiteral("DATA_DOCUMENTO")].value());
+        escreveTodas(run, QStringLiteral("Q_RegistroC141"), 4, titulo);
+
+        escrevePrimeira(run, QStringLiteral("Q_RegistroC160"), 7, doc);
+
+        escreveTodas(run, QStringLiteral("Q_RegistroC170"), leiaute >= 13 ? 38 : 37, doc, [&](db::Query& item) {
+            escrevePrimeira(run, QStringLiteral("Q_RegistroC172"), 4,
+                            {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
+        });
+
+        escreveTodas(run, QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
+            // The poverty fund of the items of this analytic line.
+            if (leiaute >= 13)
+                escreveTodas(run, QStringLiteral("Q_RegistroC191"), 4,
+                             {{kIdNota, id},
+                              {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
+                              {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
+                              {QStringLiteral("ALIQUOTA_ICMS"), exato(g, QStringLiteral("grupo_aliquota_icms"))}});
+        });
+
+        // 016 ends the line at the query's "#FIM#" column (its class follows, unwritten).
+        escreveTodas(run, QStringLiteral("Q_RegistroC195"), leiaute >= 16 ? 0 : 3, doc, [&](db::Query& obs) {
+            if (leiaute < 11)
+                return;
+            const double nota = obs[kIdNota].asFloat();
+            if (leiaute >= 13 && nota == ultimaNotaC197)
+                return;
+            QVariantMap ajustes{{kIdNota, obs[kIdNota].value()}};
+            if (leiaute >= 16)
+                ajustes.insert(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"),
+                               run.opcao0000(QStringLiteral("gera_registro_c197")));
+            escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8, ajustes);
+            ultimaNotaC197 = nota;
+        });
+    }
+
+    file.storeCount(QStringLiteral("C100"));
+    const QStringList filhos = filhosC100(leiaute);
+    for (const QString& code : filhos)
+        file.storeCount(code);
+    c100.close();
+    for (const QString& code : filhos)
+        run.query(QStringLiteral("Q_Registro") + code).close();
+}
+
+} // namespace
+
+void blocoC010(Run010& run)
+{
+    run.writeOpener(QStringLiteral("Q_RegistroC001"), QStringLiteral("C001"), temDocumentos(run));
+    blocoC100(run);
+    blocoC400_010(run);
+    blocoC500_010(run);
+    blocoC800_010(run);
+    blocoC860_010(run);
+    run.file().closeBlock(QStringLiteral("C990"));
+    run.query(QStringLiteral("Q_RegistroC001")).close();
+}
+
+} // namespace efd

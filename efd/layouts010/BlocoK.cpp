@@ -1,0 +1,266 @@
+// Block K: stock at the period end and production. The collection pass runs between records
+// 0100 and 0150 so that block 0 lists what block K names; it leaves K200, K220 and K230 open
+// for the block, which writes them without reopening.
+#include "efd/layouts010/Run010.h"
+
+#include "GlobalRoutines.h"
+
+#include <stdexcept>
+
+namespace efd {
+
+namespace {
+
+const QString kK001 = QStringLiteral("Q_RegistroK001");
+const QString kK100 = QStringLiteral("Q_RegistroK100");
+const QString kK200 = QStringLiteral("Q_RegistroK200");
+const QString kK220 = QStringLiteral("Q_RegistroK220");
+const QString kK230 = QStringLiteral("Q_RegistroK230");
+const QString kK250 = QStringLiteral("Q_RegistroK250");
+const QString kK255 = QStringLiteral("Q_RegistroK255");
+const QString kK990 = QStringLiteral("Q_RegistroK990");
+const QString kDesossa = QStringLiteral("Q_RegistroK235_DESOSSA");
+const QString kTendal = QStringLiteral("Q_RegistroK235_TENDAL");
+const QString kMiudos = QStringLiteral("Q_RegistroK235_MIUDOS");
+const QString kInsumos = QStringLiteral("Q_RegistroK235_Insumos");
+
+QString texto(db::Query& q, const QString& column)
+{
+    return q[column].asString();
+}
+
+// A code the pass also stores as a number: one that is not a number stops the run.
+double comoNumero(const QString& codigo)
+{
+    bool ok = false;
+    const double n = codigo.trimmed().toDouble(&ok);
+    if (!ok)
+        throw std::runtime_error(QStringLiteral("\"%1\" não é um valor numérico válido").arg(codigo).toStdString());
+    return n;
+}
+
+void inclui(Run010& run, int chave, const QString& caracter, double numero = 0)
+{
+    run.file().IncluirClausulaIN(chave, caracter, numero);
+}
+
+void incluiNumero(Run010& run, int chave, double numero)
+{
+    run.connection().exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero) VALUES (:chave, :numero)"),
+                          {{QStringLiteral("chave"), chave}, {QStringLiteral("numero"), numero}});
+}
+
+void incluiTexto(Run010& run, int chave, const QString& caracter)
+{
+    run.connection().exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, caracter) VALUES (:chave, :caracter)"),
+                          {{QStringLiteral("chave"), chave}, {QStringLiteral("caracter"), caracter}});
+}
+
+bool ehMaterial(db::Query& q)
+{
+    return texto(q, QStringLiteral("tipo_material")) == QLatin1String("M");
+}
+
+// Q_RegistroK230BeforeOpen: the grouping sections by record 0000's tipo_doc_bloco_k.
+void Q_RegistroK230BeforeOpen(Run010& run, db::Query& q)
+{
+    static const QStringList todas{
+        QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B"), QStringLiteral("CRITERIO-C"),
+        QStringLiteral("CRITERIO-D"), QStringLiteral("CRITERIO-E"), QStringLiteral("CRITERIO-F"),
+        QStringLiteral("CRITERIO-G"), QStringLiteral("CRITERIO-H"), QStringLiteral("CRITERIO-I"),
+        QStringLiteral("CRITERIO-J")};
+    static const QStringList porPeriodo{QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B"),
+                                        QStringLiteral("CRITERIO-E"), QStringLiteral("CRITERIO-F")};
+    static const QStringList porDocumento{QStringLiteral("CRITERIO-C"), QStringLiteral("CRITERIO-D"),
+                                          QStringLiteral("CRITERIO-G"), QStringLiteral("CRITERIO-H"),
+                                          QStringLiteral("CRITERIO-I"), QStringLiteral("CRITERIO-J")};
+    fiscal::AlternaBlocosSQL(q, todas, false);
+    fiscal::AlternaBlocosSQL(q, run.opcao0000(QStringLiteral("tipo_doc_bloco_k")) != 0 ? porDocumento : porPeriodo,
+                             true);
+}
+
+db::Query& abreK230(Run010& run)
+{
+    run.setParam(QStringLiteral("tipo_agrupamento"), run.opcao0000(QStringLiteral("tipo_doc_bloco_k")));
+    db::Query& q = run.bind(kK230);
+    Q_RegistroK230BeforeOpen(run, q);
+    // Switching sections rewrites the text: bind again so that every remaining name has its value.
+    run.bind(kK230).open();
+    return q;
+}
+
+// The range and product of a K230 line for its K235 queries. Without an end the range ends
+// before it starts, so that no input is found.
+QVariantMap paramsK235(db::Query& k230, bool pesoComoNumero)
+{
+    const db::Field& qtde = k230[QStringLiteral("qtde_enc")];
+    QVariant peso;
+    if (!qtde.isNull())
+        peso = pesoComoNumero ? QVariant(qtde.asFloat()) : QVariant(qtde.rawText());
+    return {{QStringLiteral("data_inicial"), k230[QStringLiteral("dt_inicio")].value()},
+            {QStringLiteral("data_final"), k230[QStringLiteral("dt_final")].value()},
+            {QStringLiteral("codigo_produto"), texto(k230, QStringLiteral("cod_item"))},
+            {QStringLiteral("peso_produzido"), peso}};
+}
+
+// The four input queries of a K230 line, in their order.
+struct VarianteK235 {
+    const QString* nome;
+    bool pesoComoNumero;
+};
+const VarianteK235 kVariantesK235[] = {{&kDesossa, false}, {&kTendal, false}, {&kMiudos, true}, {&kInsumos, false}};
+
+QVariantMap paramsK255(Run010& run, db::Query& k250)
+{
+    if (run.leiaute() == 10)
+        return {{QStringLiteral("quantidade"), k250[QStringLiteral("qtd")].asString().replace(u',', u'.').toDouble()},
+                {QStringLiteral("id_tabela_pcp"), k250[QStringLiteral("id_tabela_pcp")].value()},
+                {QStringLiteral("codigo_produto"), texto(k250, QStringLiteral("cod_item"))}};
+    return {{QStringLiteral("data_consumo"), k250[QStringLiteral("data_encerramento")].value()},
+            {QStringLiteral("codigo_produto"), texto(k250, QStringLiteral("codigo_produto"))}};
+}
+
+// An input line of K235 (requisitions) or K255: by type, its unit, and among block K's items.
+void coletaInsumo(Run010& run, db::Query& q)
+{
+    if (ehMaterial(q)) {
+        const QString material = q[QStringLiteral("codigo_material")].asString();
+        inclui(run, 6, material, comoNumero(material));
+    } else {
+        incluiTexto(run, 10, texto(q, QStringLiteral("cod_item")));
+    }
+    incluiTexto(run, 11, texto(q, QStringLiteral("codigo_unidade_medida")));
+    incluiTexto(run, 15, texto(q, QStringLiteral("cod_item")));
+}
+
+void coletaProducao(Run010& run)
+{
+    db::Query& k220 = run.open(kK220);
+    for (k220.first(); !k220.eof(); k220.next()) {
+        const int chave = ehMaterial(k220) ? 6 : 10;
+        for (const QString& c : {QStringLiteral("codigo_material_ori"), QStringLiteral("codigo_material_dest")}) {
+            const QString codigo = k220[c].asString();
+            inclui(run, chave, codigo, comoNumero(codigo));
+        }
+    }
+
+    db::Query& k230 = abreK230(run);
+    for (k230.first(); !k230.eof(); k230.next()) {
+        const QString item = texto(k230, QStringLiteral("cod_item"));
+        incluiTexto(run, 14, texto(k230, QStringLiteral("cod_doc_op")));
+        incluiTexto(run, 10, item);
+        incluiTexto(run, 15, item);
+        for (const VarianteK235& v : kVariantesK235) {
+            db::Query& q = run.open(*v.nome, paramsK235(k230, v.pesoComoNumero));
+            for (q.first(); !q.eof(); q.next()) {
+                if (v.nome == &kInsumos) {
+                    coletaInsumo(run, q);
+                } else {
+                    incluiTexto(run, 10, texto(q, QStringLiteral("cod_item")));
+                    incluiTexto(run, 15, texto(q, QStringLiteral("cod_item")));
+                }
+            }
+        }
+    }
+
+    // Layout 010 does not collect production by third parties.
+    if (run.leiaute() == 10)
+        return;
+    db::Query& k250 = run.open(kK250);
+    for (k250.first(); !k250.eof(); k250.next()) {
+        incluiTexto(run, 10, texto(k250, QStringLiteral("cod_item")));
+        db::Query& k255 = run.open(kK255, paramsK255(run, k250));
+        for (k255.first(); !k255.eof(); k255.next())
+            coletaInsumo(run, k255);
+    }
+}
+
+bool completo(Run010& run)
+{
+    return run.opcao0000(QStringLiteral("bloco_k_completo")) == 0;
+}
+
+void escreveK230(Run010& run)
+{
+    db::Query& k230 = run.query(kK230);
+    if (!k230.active())
+        abreK230(run);
+    for (k230.first(); !k230.eof(); k230.next()) {
+        run.file().writeRow(k230, 6, QStringLiteral("K230"));
+        for (const VarianteK235& v : kVariantesK235) {
+            db::Query& q = run.open(*v.nome, paramsK235(k230, v.pesoComoNumero));
+            for (q.first(); !q.eof(); q.next())
+                run.file().writeRow(q, 5, QStringLiteral("K235"));
+        }
+    }
+    run.guardaContagem(QStringLiteral("K230"));
+    run.guardaContagem(QStringLiteral("K235"));
+}
+
+void escreveK250(Run010& run)
+{
+    db::Query& k250 = run.open(kK250);
+    for (k250.first(); !k250.eof(); k250.next()) {
+        run.file().writeRow(k250, 4, QStringLiteral("K250"));
+        db::Query& k255 = run.open(kK255, paramsK255(run, k250));
+        for (k255.first(); !k255.eof(); k255.next())
+            run.file().writeRow(k255, 5, QStringLiteral("K255"));
+    }
+    run.guardaContagem(QStringLiteral("K250"));
+    run.guardaContagem(QStringLiteral("K255"));
+}
+
+} // namespace
+
+void passeBlocoK010(Run010& run)
+{
+    if (run.opcao0000(QStringLiteral("gera_bloco_k")) != 1)
+        return;
+    db::Query& k200 = run.open(kK200);
+    for (k200.first(); !k200.eof(); k200.next()) {
+        const double entidade = k200[QStringLiteral("id_entidade")].asFloat();
+        if (entidade > 0)
+            incluiNumero(run, 13, entidade);
+        if (ehMaterial(k200)) {
+            const QString material = k200[QStringLiteral("codigo_material")].asString();
+            inclui(run, 6, texto(k200, QStringLiteral("cod_item")), comoNumero(material));
+        } else {
+            incluiTexto(run, 10, texto(k200, QStringLiteral("cod_item")));
+        }
+        incluiTexto(run, 11, texto(k200, QStringLiteral("codigo_unidade_medida")));
+    }
+    if (completo(run))
+        coletaProducao(run);
+}
+
+void blocoK010(Run010& run)
+{
+    EfdFile& file = run.file();
+    const bool geraBlocoK = run.opcao0000(QStringLiteral("gera_bloco_k")) == 1;
+    bool temMovimento = false;
+    if (geraBlocoK) {
+        db::Query& k200 = run.query(kK200);
+        if (!k200.active())
+            run.open(kK200);
+        k200.first();
+        temMovimento = !k200.eof();
+    }
+    run.writeOpener(kK001, QStringLiteral("K001"), temMovimento);
+    if (temMovimento) {
+        run.writeRecord(kK100, 3, QStringLiteral("K100"));
+        file.writeGroup(run.query(kK200), 6, QStringLiteral("K200"));
+        if (completo(run)) {
+            db::Query& k220 = run.query(kK220);
+            if (!k220.active())
+                run.open(kK220);
+            file.writeGroup(k220, run.leiaute() >= 12 ? 6 : 5, QStringLiteral("K220"));
+            escreveK230(run);
+            escreveK250(run);
+        }
+    }
+    file.closeBlockWith(run.query(kK990), QStringLiteral("K990"));
+    for (const QString& q : {kK001, kK100, kK200, kK220, kK230, kK250, kK255, kDesossa, kTendal, kMiudos, kInsumos, kK990})
+        run.query(q).close();
+}
+
+} // namespace efd

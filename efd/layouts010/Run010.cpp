@@ -1,0 +1,159 @@
+#include "efd/layouts010/Run010.h"
+
+#include "dialogs/Dialogs.h"
+
+namespace efd {
+
+Run010::Run010(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
+               const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes010& options, QStringList sqlFolders)
+    : Generator(connection, sqlFolders.isEmpty() ? pastasDoLeiaute010(options.leiaute) : std::move(sqlFolders)),
+      v_CodigoEmpresa(codigoEmpresa), v_idApuracaoIcms(idApuracaoIcms), v_DataInicial(dataInicial),
+      v_DataFinal(dataFinal), v_caminhoArquivo(caminhoArquivo.trimmed()), opcoes(options)
+{
+    setParam(QStringLiteral("codigo_empresa"), codigoEmpresa);
+    setParam(QStringLiteral("id_apuracao_icms"), idApuracaoIcms);
+    setParam(QStringLiteral("id_apuracao"), idApuracaoIcms);
+    setParam(QStringLiteral("data_inicial"), dataInicial);
+    setParam(QStringLiteral("data_final"), dataFinal);
+    setParam(QStringLiteral("codigo_finalidade"), opcoes.finalidade);
+}
+
+QStringList pastasDoLeiaute010(int leiaute)
+{
+    QStringList pastas;
+    // 016 is written as its differences from 013.
+    if (leiaute >= 16)
+        pastas << QStringLiteral("efd/layouts010/016");
+    if (leiaute <= 10)
+        pastas << QStringLiteral("efd/layouts010/010");
+    if (leiaute <= 11)
+        pastas << QStringLiteral("efd/layouts010/011");
+    if (leiaute <= 12)
+        pastas << QStringLiteral("efd/layouts010/012");
+    pastas << QStringLiteral("efd/layouts010/013");
+    return pastas;
+}
+
+int Run010::opcao0000(const QString& column)
+{
+    db::Query& q = q0000();
+    if (!q.active() || q.isEmpty())
+        return 0;
+    db::Field* f = q.findField(column);
+    return (f && !f->isNull()) ? static_cast<int>(f->asInteger()) : 0;
+}
+
+QString Run010::texto0000(const QString& column)
+{
+    db::Query& q = q0000();
+    if (!q.active() || q.isEmpty())
+        return {};
+    db::Field* f = q.findField(column);
+    return (f && !f->isNull()) ? f->asString() : QString();
+}
+
+void Run010::InsereClausulaIn(int chave, double numero)
+{
+    db::Query& q = defineQuery(QStringLiteral("Q_InsereClausulaInNumero"),
+                               QStringLiteral("insert /*PRG# 8819*/ into tresk.clausula_in (chave, numero) "
+                                              "values (:chave, :numero)"));
+    q.prepared = true;
+    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
+    q.paramByName(QStringLiteral("numero")).setAsFloat(numero);
+    q.execSql();
+}
+
+void Run010::InsereClausulaIn(int chave, const QString& caracter)
+{
+    db::Query& q = defineQuery(QStringLiteral("Q_InsereClausulaInTexto"),
+                               QStringLiteral("insert /*PRG# 8819*/ into tresk.clausula_in (chave, caracter) "
+                                              "values (:chave, :caracter)"));
+    q.prepared = true;
+    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
+    q.paramByName(QStringLiteral("caracter")).setAsString(caracter);
+    q.execSql();
+}
+
+void Run010::recusa(const QString& mensagem)
+{
+    dialogs::error(mensagem);
+    db::abort();
+}
+
+namespace {
+
+// The keys the run empties at its start, in this order; 16 exists from layout 011 on, 77 and
+// 92 (the K291 items the K292 queries read) from 016 on.
+QList<int> chavesDoLeiaute(int leiaute)
+{
+    QList<int> chaves{2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    if (leiaute >= 11)
+        chaves << 16;
+    if (leiaute >= 16)
+        chaves << 77 << 92;
+    return chaves;
+}
+
+void limpaClausulaIn(db::Connection& c, int chave)
+{
+    c.exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});
+}
+
+} // namespace
+
+void Run010::execute()
+{
+    nSeq_TabelaPreco = 0;
+    totalInventario = 0;
+    temRegistroG110 = false;
+    file().open(v_caminhoArquivo);
+    try {
+        for (int chave : chavesDoLeiaute(leiaute()))
+            limpaClausulaIn(connection(), chave);
+        passesValidacao010(*this);
+        if (open(QStringLiteral("Q_Registro0100")).isEmpty())
+            recusa(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
+                                  "selecionado! "));
+
+        // Block 0, with the passes that collect what the later blocks name.
+        if (opcoes.blocoH)
+            passeInventario010(*this);
+        registro0000_010(*this);
+        passe1400_010(*this);
+        registros0001e0005_010(*this);
+        if (!open(QStringLiteral("Q_Registro0100")).isEmpty()) {
+            registros0015e0100_010(*this);
+            if (opcao0000(QStringLiteral("gera_bloco_k")) == 1)
+                passeBlocoK010(*this);
+            registro0150_010(*this);
+            registros0190a0220_010(*this);
+            registros0300a0600_010(*this);
+        }
+        limpaClausulaIn(connection(), 3);
+        file().closeBlock(QStringLiteral("0990"));
+
+        if (leiaute() >= 13) { // 013 and 016
+            // Block B has no data in this layout: B001 carries "1" from its query.
+            file().startBlock();
+            writeRecord(QStringLiteral("Q_RegistroB001"), 2, QStringLiteral("B001"));
+            file().closeBlock(QStringLiteral("B990"));
+        }
+        blocoC010(*this);
+        blocoD010(*this);
+        blocoE010(*this);
+        blocoG010(*this);
+        blocoH010(*this);
+        blocoK010(*this);
+        bloco1010(*this);
+
+        db::Query& q9001 = bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
+        file().writeBlock9(q9001, query(QStringLiteral("Q_Registro9900")));
+        file().close();
+    } catch (...) {
+        // A failed generation leaves no file that could be taken for a declaration.
+        file().discard();
+        throw;
+    }
+}
+
+} // namespace efd

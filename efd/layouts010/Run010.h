@@ -1,0 +1,105 @@
+#pragma once
+
+#include "efd/engine/Generator.h"
+
+#include <QDate>
+#include <QVariant>
+
+namespace efd {
+
+// The options of the window of layouts 010 to 013 that the run reads.
+struct Opcoes010 {
+    int leiaute = 13;              // 10, 11, 12, 13 or 16: COD_VER of record 0000
+    int finalidade = 0;            // 0 original file, 1 substitute
+    bool blocoH = false;           // "Gerar Bloco H - Inventário Físico"
+    QDate dataBase;                // inventory base date
+    QVariant contaContabil;        // codigo_conta_contabil of the inventory account, or null
+    int valorUnitario = 0;         // "Valor Unitário Baseado em" item index
+    int opcaoInclusao = 0;         // 0 system values, 1 last processing, 2 empty
+    bool naoIncluirInativos = true;
+    bool editarItensH010 = false;  // "Editar Itens do Inventário - RegistroH010"
+    QString tabelaPreco;           // price table number of the inventory edit, or empty
+    QString contaContabilNumero;   // the account number as the account edit shows it
+};
+
+// The SQL folders of a layout's record queries: its own first, then those it derives from.
+// 013 is the base (efd/layouts010/013) and holds every query; 012, 011 and 010 hold only the
+// files that differ from the next newer layout, so 010 falls back 010 -> 011 -> 012 -> 013.
+QStringList pastasDoLeiaute010(int leiaute);
+
+// One generation of the EFD ICMS/IPI file of a period in layouts 010 to 013 and 016: the run of the
+// generator window from creating the file to closing it, block by block.
+class Run010 : public Generator {
+public:
+    Run010(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
+           const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes010& opcoes,
+           QStringList sqlFolders = {}); // empty: the folders of opcoes.leiaute
+
+    // Writes the whole file. On any failure the partial file is removed and the error passed on.
+    void execute();
+
+    const int v_CodigoEmpresa;
+    const int v_idApuracaoIcms;
+    const QDate v_DataInicial;
+    const QDate v_DataFinal;
+    const QString v_caminhoArquivo;
+    const Opcoes010 opcoes;
+    int leiaute() const { return opcoes.leiaute; } // 10..13, 16
+
+    // Run state the blocks share.
+    QString v_inscricao_estadual;
+    double nSeq_TabelaPreco = 0;
+    double totalInventario = 0;   // inventory pass: decides H001
+    bool temRegistroG110 = false; // Q_RegistroG110, opened in block 0, has a row (G001)
+
+    // Record 0000 stays open for the whole run; its further columns (uf, ind_ativ,
+    // gera_bloco_1400, gera_bloco_k, tipo_doc_bloco_k, bloco_k_completo) steer the blocks.
+    db::Query& q0000() { return query(QStringLiteral("Q_Registro0000")); }
+    int opcao0000(const QString& column);     // a 0/1 switch of the 0000 row, 0 when null or no row
+    QString texto0000(const QString& column); // a text column of the 0000 row, empty when none
+
+    // Stores a record's line count under key 2 (after its family's loop).
+    void guardaContagem(const QString& code) { file().storeCount(code); }
+    // One value under a scratch key: a number into NUMERO, a text into CARACTER (the pairs go
+    // through file().IncluirClausulaIN).
+    void InsereClausulaIn(int chave, double numero);
+    void InsereClausulaIn(int chave, const QString& caracter);
+
+    // Raised by a pre-check that has told the user why (the run stops silently after
+    // "Erro ao tentar gerar o arquivo!").
+    void recusa(const QString& mensagem);
+};
+
+// The blocks and passes of the run, in the run's order.
+
+// Validation passes before block 0 (keys 12 and 16).
+void passesValidacao010(Run010& run);
+
+// Block 0 and its passes (Bloco0.cpp; the inventory pass lives with block H in BlocoH.cpp).
+void passeInventario010(Run010& run);      // inventory collection pass (keys 6, 10, 11, 13)
+void registro0000_010(Run010& run);
+void passe1400_010(Run010& run);           // units of record 1400 (key 11)
+void registros0001e0005_010(Run010& run);
+void registros0015e0100_010(Run010& run);
+void passeBlocoK010(Run010& run);          // block K item collection pass, between 0100 and 0150
+void registro0150_010(Run010& run);        // participant passes and 0150
+void registros0190a0220_010(Run010& run);  // 0210 input pass, 0190, 0200 (0210, 0220)
+void registros0300a0600_010(Run010& run);  // opens Q_RegistroG110, then 0300 ... 0600
+// The state registration written for a participant of 0015 or 0150 (the registration check);
+// an entity rejected goes to key 7.
+QString escolheInscricaoEstadual010(Run010& run, const QString& tipo, const QString& origem, const QString& uf,
+                                    const QString& inscricao, const QVariant& idEntidade);
+
+// Block C and D (BlocoC*.cpp, BlocoD.cpp).
+void blocoC010(Run010& run);
+void blocoD010(Run010& run);
+// Blocks E, G, K and 1 (BlocoE.cpp, BlocoG.cpp, BlocoK*.cpp, Bloco1.cpp).
+void blocoE010(Run010& run);
+void blocoG010(Run010& run);
+void blocoH010(Run010& run); // BlocoH.cpp
+void blocoK010(Run010& run);
+void bloco1010(Run010& run);
+// 016: Q_Registro1110 bound from the current 1105 row (block 1 and the export pass of block 0).
+db::Query& abre1110_010(Run010& run, db::Query& q1105);
+
+} // namespace efd

@@ -1,0 +1,147 @@
+-- The participants of the file, for the registration check and the table of record 0150:
+-- those of the period's documents, of the entries behind the CIAP assets of the period and
+-- the entities collected under key 13. One row per participant code, the first
+-- in the order of the selections (documents by id). A document without participant has no
+-- code to list.
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa g
+      on g.codigo_empresa = e.codigo_empresa
+      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
+   where e.codigo_empresa = :codigo_empresa
+),
+bens as (
+  select b.sequencial_item_entrada
+    from tresk_fis.bem b
+   where b.codigo_empresa in (select codigo_empresa from grupo)
+     and (b.data_baixa is null or b.data_baixa >= :data_inicial)
+     and exists (select 1
+                   from tresk_fis.conta_corrente_ciap c
+                  where c.id_bem = b.id_bem
+                    and c.data_referencia between :data_inicial and :data_final)
+),
+-- The document rows: 1 entries, 2 exits, 3 entries of the CIAP assets.
+documentos_todos as (
+  select 1 selecao, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
+         v.nome, v.codigo_municipio, v.codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest, n.inscricao_estadual_dest,
+         n.id_propriedade_rural
+    from tresk_fis.v_nota_entrada_icms v
+    join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
+  union all
+  select 2, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
+         v.nome, v.codigo_municipio, v.codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest, n.inscricao_estadual_dest,
+         n.id_propriedade_rural
+    from tresk_fis.v_nota_saida_icms v
+    join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao between :data_inicial and :data_final
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
+     and v.modelo <> '65'
+  union all
+  select 3, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
+         v.nome, v.codigo_municipio, v.codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest, n.inscricao_estadual_dest,
+         n.id_propriedade_rural
+    from tresk_fis.v_nota_entrada_icms v
+    join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
+   where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
+),
+-- Only the first row of a participant can be kept below, so the others are left out before
+-- their columns are worked out.
+documentos as (
+  select distinct on (cast(t.cod_part as text)) t.*
+    from documentos_todos t
+   where t.cod_part is not null
+   order by cast(t.cod_part as text), t.selecao, t.id_nota_fiscal, t.id_item_nota
+),
+participantes as (
+  select d.selecao,
+         d.id_nota_fiscal ordem,
+         d.id_item_nota,
+         cast(d.cod_part as text) cod_part,
+         d.id_entidade,
+         substr(trim(d.nome), 1, 100) nome,
+         lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0') cod_pais,
+         case when d.selecao in (1, 2)
+              then case when length(x.digitos) = 14 or d.tipo_entidade = 'J' then x.digitos end
+              else case when length(x.digitos) = 14 then x.digitos end
+         end cnpj,
+         case when d.selecao in (1, 2)
+              then case when length(x.digitos) < 14 and d.tipo_entidade = 'F' then x.digitos end
+              else case when length(x.digitos) < 14 then x.digitos end
+         end cpf,
+         case when upper(trim(d.rg_inscricao)) = 'ISENTO' then ' '
+              when d.tipo_entidade = 'J' then coalesce(tresk.so_numero(d.rg_inscricao), ' ')
+              when d.selecao = 1 then coalesce(
+                     (select r.inscricao_produtor
+                        from tresk_pec.pecuarista pc
+                        join tresk_pec.propriedade_rural r
+                          on r.id_entidade = pc.id_entidade and tresk.so_numero(r.cnpj) = tresk.so_numero(pc.cnpj)
+                       where pc.id_entidade = d.id_entidade
+                       order by r.id_propriedade_rural
+                       limit 1), ' ')
+              else ' '
+         end ie,
+         case when d.tipo_entidade = 'E' then ' '
+              else coalesce(lpad(cast(d.codigo_municipio as text), 7, '0'), ' ')
+         end cod_mun,
+         ' ' suframa,
+         coalesce(nullif(trim(e.endereco), ''), ' ') "END",
+         coalesce(substr(nullif(e.numero, ''), 1, 10), ' ') num,
+         d.tipo_entidade tipo,
+         ' ' compl,
+         d.uf,
+         d.origem,
+         coalesce(nullif(e.bairro, ''), ' ') bairro,
+         cast(d.codigo_cliente as text) codigo_cliente
+    from documentos d
+    left join tresk_ven.entidade e on e.id_entidade = d.id_entidade
+    left join tresk_fis.pais p on p.id_pais = e.id_pais
+   cross join lateral (select tresk.so_numero(d.cnpj_cpf_dest) digitos) x
+   where d.cod_part is not null
+  union all
+  -- entities of key 13
+  select 4,
+         e.id_entidade,
+         0,
+         tresk.so_numero(e.id_entidade),
+         e.id_entidade,
+         substr(trim(e.nome), 1, 100),
+         lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0'),
+         case when e.tipo_entidade = 'J' then tresk.so_numero(e.cpf_cnpj) end,
+         case when e.tipo_entidade = 'F' then tresk.so_numero(e.cpf_cnpj) end,
+         case when upper(trim(e.rg_inscricao)) = 'ISENTO' then ' '
+              when e.tipo_entidade = 'J' then coalesce(tresk.so_numero(e.rg_inscricao), ' ')
+              else ' '
+         end,
+         case when e.tipo_entidade = 'E' then ' '
+              else coalesce(lpad(cast(c.codigo_municipio_ibge as text), 7, '0'), ' ')
+         end,
+         ' ',
+         coalesce(nullif(trim(e.endereco), ''), ' '),
+         coalesce(substr(nullif(e.numero, ''), 1, 10), ' '),
+         e.tipo_entidade,
+         ' ',
+         e.uf,
+         'FE',
+         coalesce(nullif(e.bairro, ''), ' '),
+         cast(cl.codigo_cliente as text)
+    from tresk_ven.entidade e
+    left join tresk_fis.pais p on p.id_pais = e.id_pais
+    left join tresk_fin.cep ce on ce.cep = e.cep
+    left join tresk_fin.cidade c on c.id_cidade = ce.codigo_cidade
+    left join tresk_fin.cliente cl on cl.id_entidade = e.id_entidade
+   where e.id_entidade in (select k.numero from tresk.clausula_in k where k.chave = 13)
+)
+select x.cod_part, x.id_entidade, x.nome, x.cod_pais, x.cnpj, x.cpf, x.ie, x.cod_mun, x.suframa, x."END", x.num,
+       x.tipo, x.compl, x.uf, x.origem, x.bairro, x.codigo_cliente
+  from (select u.*,
+               row_number() over (partition by u.cod_part order by u.selecao, u.ordem, u.id_item_nota) primeira
+          from participantes u) x
+ where x.primeira = 1
+ order by cast(x.cod_part as numeric)

@@ -1,0 +1,46 @@
+-- The amounts as stored (no single-phase rules); the reduced base of entries is their stored
+-- reduction alone.
+-- Amounts without any value are written 0,00: every amount of the analytic line is required.
+select 'C190' reg,
+       trim(to_char(g.cst_icms, '000')) cst_icms,
+       trim(to_char(trunc(g.cfop), '0000')) cfop,
+       replace(to_char(trunc(coalesce(g.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(round(coalesce(g.vl_opr, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(coalesce(g.vl_bc_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(coalesce(g.vl_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(coalesce(g.vl_bc_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(coalesce(g.vl_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       replace(to_char(round(coalesce(g.vl_red_bc, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       replace(to_char(trunc(coalesce(g.vl_ipi, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
+       ' ' cod_obs,
+       -- not written: the group, for its C191 line
+       g.cst_icms grupo_cst_icms,
+       g.cfop grupo_cfop,
+       g.aliquota_icms grupo_aliquota_icms,
+       g.monofasica grupo_monofasica
+  from (select e.cst_icms, e.cfop, e.aliquota_icms, 0 monofasica,
+               sum(coalesce(e.valor_contabil, 0)) vl_opr,
+               sum(e.base_calculo_icms) vl_bc_icms,
+               sum(e.valor_icms) vl_icms,
+               sum(e.base_calculo_icms_st) vl_bc_icms_st,
+               sum(case when coalesce(e.base_calculo_icms_st, 0) <> 0 then e.valor_icms_st end) vl_icms_st,
+               sum(coalesce(e.valor_reducao_base_calculo, 0)) vl_red_bc,
+               sum(case when coalesce(e.aliquota_ipi, 0) <> 0 then e.vlr_ipi_item end) vl_ipi
+          from tresk_fis.v_nota_entrada_icms e
+         where e.id_nota_fiscal = :ID_NOTA_FISCAL
+           and e.cod_sit not in ('02', '03', '04', '05')
+         group by e.cst_icms, e.cfop, e.aliquota_icms
+        union all
+        select s.cst_icms, s.cfop, s.aliquota_icms, 0,
+               sum(s.valor_contabil),
+               sum(s.base_calculo_icms),
+               sum(s.valor_icms),
+               sum(s.base_calculo_icms_st),
+               sum(case when coalesce(s.base_calculo_icms_st, 0) <> 0 then s.valor_icms_st else 0 end),
+               sum(s.valor_reducao_base_calculo),
+               sum(case when coalesce(s.aliquota_ipi, 0) <> 0 then s.vlr_ipi_item end)
+          from tresk_fis.v_nota_saida_icms s
+         where s.id_nota_fiscal = :ID_NOTA_FISCAL
+           and s.cod_sit not in ('02', '03', '04', '05')
+         group by s.cst_icms, s.cfop, s.aliquota_icms) g
+ order by g.cst_icms, g.cfop, g.aliquota_icms, g.monofasica

@@ -1,0 +1,30 @@
+-- The book observations of the document's entry and exit rows (exits of model 65 aside), not
+-- cancelled, one per observation.
+select 'C195' reg,
+       lpad(right(cast(o.id_observacao_livro as text), 6), 6, '0') cod_inf,
+       substr(replace(replace(o.descricao, chr(13), ' '), chr(10), ' '), 1, 247) txt_compl,
+       '#FIM#' fim,
+       o.id_nota_fiscal,
+       o.id_observacao_livro,
+       case when trim(o.descricao) = 'Recolhimento da contribuição destinada ao FUNDERSUL' then 'MS70000002'
+            when o.descricao like '%Dif. Aliquota no vr de%' then 'MS70000001'
+            else 'OUTROS' end desc_complementar
+  from (
+        select e.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
+          from tresk_fis.v_nota_entrada_icms e
+          join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = e.id_nota_fiscal
+         where e.id_nota_fiscal = :ID_NOTA_FISCAL
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and nullif(ob.descricao, '') is not null
+         group by e.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
+        union
+        select s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
+          from tresk_fis.v_nota_saida_icms s
+          join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = s.id_nota_fiscal
+         where s.id_nota_fiscal = :ID_NOTA_FISCAL
+           and s.cod_sit not in ('02', '03', '04', '05')
+           and trim(s.modelo) <> '65'
+           and nullif(ob.descricao, '') is not null
+         group by s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
+       ) o
+ order by 7, 6

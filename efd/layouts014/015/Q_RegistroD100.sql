@@ -1,0 +1,106 @@
+-- Transport documents of the company, of every situation: issued ones (CT-e with their CT-e
+-- data, freight bills) by issue date, received ones by the later of entry and issue date; one
+-- row per document. A cancelled document keeps its identification, key and model. The CT-e
+-- type is not read: a document with a key is a normal CT-e. The municipalities are written for
+-- CT-e models only, as stored. The voided CT-e numbers stand among them.
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa g
+    join tresk_fis.empresa e on trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
+   where e.codigo_empresa = :codigo_empresa
+),
+saidas as (
+  select v.id_nota_fiscal, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+         v.data_saida_entrada data_a_p, v.valor_total, v.modalidade_frete, v.cod_obs,
+         case when v.situacao_nfe in ('C', 'G') and v.modelo <> '57' then null
+              else c.chave_acesso end chave_cte,
+         coalesce(cf.codigo_municipio_ibge, v.codigo_municipio) mun_destino,
+         coalesce(ci.codigo_municipio_ibge, cc.codigo_municipio_ibge) mun_origem,
+         sum(coalesce(v.valor_desconto, 0)) valor_desconto, sum(v.base_calculo_icms) base_calculo_icms,
+         sum(v.valor_icms) valor_icms, sum(v.valor_icms_isentas) valor_nt, max(v.cod_cta_item) cod_cta
+    from tresk_fis.v_nota_saida_icms v
+    join tresk_fin.cep ce on ce.cep = v.cep_empresa
+    join tresk_fin.cidade cc on cc.id_cidade = ce.codigo_cidade
+    left join tresk_fis.cte c on c.sequencial_nota_saida = v.sequencial_nota_saida
+    left join tresk_fin.cidade ci on ci.id_cidade = c.id_cidade_inicio_prestacao
+    left join tresk_fin.cidade cf on cf.id_cidade = c.id_cidade_fim_prestacao
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao between :data_inicial and :data_final
+     and v.registro_efd = 'D100'
+   group by v.id_nota_fiscal, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+            v.data_saida_entrada, v.valor_total, v.modalidade_frete, v.cod_obs, v.situacao_nfe, c.chave_acesso,
+            cf.codigo_municipio_ibge, v.codigo_municipio, ci.codigo_municipio_ibge, cc.codigo_municipio_ibge
+),
+entradas as (
+  select v.id_nota_fiscal, coalesce(v.emitente, 1) emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
+         v.data_emissao, greatest(v.data_saida_entrada, v.data_emissao) data_a_p, v.valor_total,
+         v.modalidade_frete, v.cod_obs,
+         case when trim(v.modelo) = '57' and v.situacao_nfe not in ('C', 'G') then v.chave_acesso end chave_cte,
+         v.municipio_destino_frete mun_destino, v.municipio_origem_frete mun_origem,
+         sum(coalesce(v.valor_desconto, 0)) valor_desconto, sum(v.base_calculo_icms) base_calculo_icms,
+         sum(v.valor_icms) valor_icms, max(v.cod_cta_item) cod_cta
+    from tresk_fis.v_nota_entrada_icms v
+    join tresk_fin.cep ce on ce.cep = v.cep_empresa
+    join tresk_fin.cidade cc on cc.id_cidade = ce.codigo_cidade
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
+     and v.registro_efd = 'D100'
+   group by v.id_nota_fiscal, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+            v.data_saida_entrada, v.valor_total, v.modalidade_frete, v.cod_obs, v.situacao_nfe, v.chave_acesso,
+            v.municipio_destino_frete, v.municipio_origem_frete
+),
+doc as (
+  select 1 ind_oper, 0 ind_emit, s.id_nota_fiscal, s.cod_part, s.modelo, s.cod_sit, s.serie, s.documento,
+         s.data_emissao, s.data_a_p, s.valor_total, s.modalidade_frete, s.cod_obs, s.chave_cte,
+         s.mun_destino, s.mun_origem, s.valor_desconto, s.base_calculo_icms, s.valor_icms,
+         s.valor_nt, s.cod_cta
+    from saidas s
+  union all
+  select 0, e.emitente, e.id_nota_fiscal, e.cod_part, e.modelo, e.cod_sit, e.serie, e.documento,
+         e.data_emissao, e.data_a_p, e.valor_total, e.modalidade_frete, e.cod_obs, e.chave_cte,
+         e.mun_destino, e.mun_origem, e.valor_desconto, e.base_calculo_icms, e.valor_icms,
+         0, e.cod_cta
+    from entradas e
+  union all
+  -- the voided CT-e numbers of the company
+  select 1, 0, null, null, '57', '05', u.serie, cast(u.numero as text),
+         null, null, 0, 9, ' ', null,
+         null, null, 0, 0, 0,
+         0, ' '
+    from pkg_cte.ppl_inutilizacao_cte(:codigo_empresa, cast(:data_inicial as date), cast(:data_final as date)) u
+)
+select 'D100' reg,
+       cast(d.ind_oper as text) ind_oper,
+       cast(d.ind_emit as text) ind_emit,
+       case when x.cancelado then ' ' else coalesce(cast(d.cod_part as text), ' ') end cod_part,
+       d.modelo cod_mod,
+       d.cod_sit,
+       substr(trim(d.serie), 1, 3) ser,
+       ' ' sub,
+       substr(d.documento, 1, 9) num_doc,
+       case when d.modelo in ('55', '57') then coalesce(d.chave_cte, ' ') else ' ' end chv_cte,
+       case when x.cancelado then ' ' else to_char(d.data_emissao, 'ddmmyyyy') end dt_doc,
+       case when x.cancelado then ' ' else to_char(d.data_a_p, 'ddmmyyyy') end dt_a_p,
+       case when x.cancelado then ' '
+            when nullif(trim(d.chave_cte), '') is not null then '0'
+            else ' ' end tp_cte,
+       ' ' chv_cte_ref,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
+       case when x.cancelado then ' '
+            else case d.modalidade_frete when 0 then '1' when 1 then '2' when 2 then '0'
+                                         else cast(d.modalidade_frete as text) end end ind_frt,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_serv,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_nt, 2), 'FM9999999999999990.00'), '.', ',') end vl_nt,
+       case when x.cancelado then ' ' else d.cod_obs end cod_inf,
+       case when x.cancelado then ' ' else coalesce(d.cod_cta, ' ') end cod_cta,
+       case when d.modelo in ('57', '63', '67') and not x.cancelado
+            then cast(d.mun_origem as text) else ' ' end cod_mun_orig,
+       case when d.modelo in ('57', '63', '67') and not x.cancelado
+            then cast(d.mun_destino as text) else ' ' end cod_mun_dest,
+       d.id_nota_fiscal
+  from doc d
+ cross join lateral (select d.cod_sit in ('02', '03', '04', '05') cancelado) x
+ order by substr(d.documento, 1, 9) collate "C", d.id_nota_fiscal

@@ -1,0 +1,27 @@
+-- Entry notes of the period with a rate difference (DIFAL) booked through D197 whose entry
+-- category lacks the adjustment code (the item's own code does not count).
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa g
+      on g.codigo_empresa = e.codigo_empresa
+      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
+   where e.codigo_empresa = :codigo_empresa
+)
+select distinct v.sequencial_nota_entrada
+  from tresk_fis.v_nota_entrada_icms v
+  join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+  join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = v.categoria
+ where v.codigo_empresa in (select codigo_empresa from grupo)
+   and v.data_saida_entrada between :data_inicial and :data_final
+   and v.registro_efd = 'D100'
+   and v.cod_sit not in ('02', '03', '04', '05')
+   and v.diferencial_aliquota_icms > 0
+   and e.gerar_registro_d197 = 1
+   and v.sequencial_nota_entrada is not null
+   and exists (select 1
+                 from tresk_fis.observacao_livro o
+                where o.id_nota_fiscal = v.id_nota_fiscal
+                  and o.descricao is not null)
+   and nullif(trim(c.codigo_ajuste_dif_aliquota), '') is null
+ order by 1

@@ -1,0 +1,408 @@
+// The EFD files of layouts 014 and 015 of one month (period 8101, April 2026, of company 81,
+// which shares its CNPJ and state registration with company 82: the fixtures of the block C/D
+// and layout tests with fixture.sql beside this file), written through their windows next to
+// the layout-019 file of the same month, and of the demo meat-packing plant (company 14, March
+// 2026) for block K. The expected lines are worked out here from the fixtures.
+#include "DataModule.h"
+#include "SqlCatalog.h"
+#include "Startup.h"
+#include "TestDatabase.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "efd/current/ExportacaoEFD318.h"
+#include "efd/current/Run019.h"
+#include "efd/layouts014/ExportacaoEFD303.h"
+#include "efd/layouts014/ExportacaoEFD306.h"
+
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+QT_END_NAMESPACE
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+QStringList fieldsOf(const QString& l) { return l.mid(1, l.size() - 2).split(u'|'); }
+
+QStringList linesOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
+QString readText(const char* path)
+{
+    QFile f(QString::fromUtf8(path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("fixture not found: ") + path);
+    return QString::fromUtf8(f.readAll());
+}
+
+// Block framing and block 9 recounted from the file itself.
+void expectArithmetic(const QStringList& lines, int layout)
+{
+    SCOPED_TRACE(layout);
+    ASSERT_FALSE(lines.isEmpty());
+    QMap<QString, int> perType;
+    QMap<QString, int> declared;
+    int blockStart = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList f = fieldsOf(lines[i]);
+        const QString reg = f.value(0);
+        ++perType[reg];
+        if (reg == QLatin1String("0000") || (reg.mid(1) == QLatin1String("001") && reg != QLatin1String("0001")))
+            blockStart = i;
+        if (reg.endsWith(QLatin1String("990")) && reg != QLatin1String("9990")) {
+            ASSERT_GE(blockStart, 0) << reg.toStdString();
+            EXPECT_EQ(f.value(1).toInt(), i - blockStart + 1) << reg.toStdString();
+        }
+        if (reg == QLatin1String("9900"))
+            declared[f.value(1)] = f.value(2).toInt();
+    }
+    EXPECT_EQ(declared, perType);
+    EXPECT_EQ(fieldsOf(lines.last()), (QStringList{"9999", QString::number(lines.size())}));
+}
+
+class Layouts014Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!TestDatabase::available())
+            return;
+        try {
+            fiscaltest::adminExec(readText(LAYOUTS014_BASE_FIXTURE) + u'\n' + readText(LAYOUTS014_LAYOUTS_FIXTURE)
+                                  + u'\n' + readText(LAYOUTS014_FIXTURE));
+            fiscal::startUp();
+            PGconn* host = TestDatabase::instance().rawHandle();
+            fiscal::DBSync(host);
+            QTemporaryDir dir;
+            const QDate inicio(2026, 4, 1), fim(2026, 4, 30);
+            const auto caminho = [&dir](int l) { return dir.filePath(QStringLiteral("EFD-%1.txt").arg(l)); };
+            std::vector<std::unique_ptr<fiscal::TF_ExportacaoEFD318>> janelas;
+            janelas.emplace_back(new fiscal::TF_ExportacaoEFD318(nullptr, 81, 8101, 0, inicio, fim, caminho(19), {}));
+            janelas.emplace_back(new fiscal::TF_ExportacaoEFD306(nullptr, 81, 8101, 0, inicio, fim, caminho(15), {}));
+            janelas.emplace_back(new fiscal::TF_ExportacaoEFD303(nullptr, 81, 8101, 0, inicio, fim, caminho(14), {}));
+            for (auto& w : janelas) {
+                dialogs::RecordingService dialogs;
+                dialogs.answers = {dialogs::Button::No}; // the inconsistency report is not previewed
+                w->FormShow();
+                w->ExecutaEventoImprimeFilho();
+                s_mensagens[w->leiaute()] = dialogs.texts();
+                s_arquivos[w->leiaute()] = linesOf(caminho(w->leiaute()));
+                s_titulos[w->leiaute()] = w->windowTitle();
+            }
+            janelas.clear();
+
+            // The meat-packing plant through the run, with a row of another window under key 92.
+            auto conn = TestDatabase::instance().connect();
+            for (int l : {15, 14}) {
+                conn->exec(QStringLiteral("insert into tresk.clausula_in (chave, caracter) values (92, 'OUTRA')"));
+                efd::Opcoes019 o;
+                o.leiaute = l;
+                const QString path = dir.filePath(QStringLiteral("planta-%1.txt").arg(l));
+                efd::Run019(*conn, 14, 1401, QDate(2026, 3, 1), QDate(2026, 3, 31), path, o).execute();
+                s_arquivos[1000 + l] = linesOf(path);
+                s_outraNaChave92[l] = conn->selectValue(QStringLiteral(
+                    "select count(*) from tresk.clausula_in where chave = 92 and caracter = 'OUTRA'")).toInt();
+                conn->exec(QStringLiteral("delete from tresk.clausula_in where chave = 92"));
+            }
+            fiscal::database().detach();
+            PQfinish(host);
+        } catch (const std::exception& e) {
+            s_falha = QString::fromUtf8(e.what());
+        }
+    }
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        ASSERT_TRUE(s_falha.isEmpty()) << s_falha.toStdString();
+    }
+
+    static QStringList linhas(int layout, const QString& registro)
+    {
+        QStringList r;
+        for (const QString& l : s_arquivos[layout])
+            if (l.startsWith(u'|' + registro + u'|'))
+                r << l;
+        return r;
+    }
+    static int count9900(int layout, const QString& code)
+    {
+        for (const QString& l : s_arquivos[layout])
+            if (l.startsWith(QStringLiteral("|9900|") + code + u'|'))
+                return fieldsOf(l).value(2).toInt();
+        return 0;
+    }
+    // The lines that follow the line starting with `start`, while they start with `prefix`.
+    static QStringList seguintes(int layout, const QString& start, const QString& prefix)
+    {
+        const QStringList& f = s_arquivos[layout];
+        QStringList r;
+        qsizetype i = 0;
+        while (i < f.size() && !f[i].startsWith(start))
+            ++i;
+        for (++i; i < f.size() && f[i].startsWith(prefix); ++i)
+            r << f[i];
+        return r;
+    }
+
+    static inline QMap<int, QStringList> s_arquivos;
+    static inline QMap<int, QStringList> s_mensagens;
+    static inline QMap<int, QString> s_titulos;
+    static inline QMap<int, int> s_outraNaChave92;
+    static inline QString s_falha;
+};
+
+TEST_F(Layouts014Test, EachWindowRunsToTheEndWithItsCaptionAndArithmetic)
+{
+    EXPECT_EQ(s_mensagens[19], QStringList{QStringLiteral("Processamento Concluído!")});
+    // The CT-e 88001 received with a rate difference has its own adjustment code but its entry
+    // category has none: an inconsistency where the category's code is the only one.
+    for (int l : {15, 14})
+        EXPECT_EQ(s_mensagens[l],
+                  (QStringList{QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?"),
+                               QStringLiteral("Processamento Concluído!")}))
+            << l;
+    EXPECT_EQ(s_titulos[15], QStringLiteral("Escrituração Fiscal Digital - V. 3.0.6"));
+    EXPECT_EQ(s_titulos[14], QStringLiteral("Escrituração Fiscal Digital - V. 3.0.3"));
+    for (int l : {19, 15, 14, 1015, 1014})
+        expectArithmetic(s_arquivos[l], l);
+}
+
+// Record 0000: the layout's code whatever the period's start, and its fifteen fields.
+TEST_F(Layouts014Test, LayoutCodeIsFixed)
+{
+    for (int l : {15, 14}) {
+        const QStringList z = linhas(l, QStringLiteral("0000"));
+        ASSERT_EQ(z.size(), 1) << l;
+        const QStringList f = fieldsOf(z.first());
+        EXPECT_EQ(f.size(), 15) << l;
+        EXPECT_EQ(f.value(1), l == 15 ? QStringLiteral("015") : QStringLiteral("014"));
+        EXPECT_EQ(f.value(8), QStringLiteral("MS"));
+    }
+    auto conn = TestDatabase::instance().connect();
+    for (int periodo : {8190, 8191, 8193})
+        for (int l : {15, 14}) {
+            db::Query q(*conn, efd::sqlDoLeiaute(l, QStringLiteral("Q_Registro0000")));
+            q.paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(periodo);
+            q.paramByName(QStringLiteral("codigo_finalidade")).setAsInteger(0);
+            q.open();
+            ASSERT_EQ(q.recordCount(), 1);
+            EXPECT_EQ(q[QStringLiteral("cod_ver")].asString(), l == 15 ? QStringLiteral("015") : QStringLiteral("014"))
+                << "period " << periodo;
+        }
+}
+
+// Company 82 shares company 81's CNPJ and state registration: layout 019 declares its ECF
+// printer, its electricity bill, its freight bill and its communication bill in company 81's
+// file; layouts 015 and 014 leave them out.
+TEST_F(Layouts014Test, SecondCompanyOfTheSameCnpjIsLeftOut)
+{
+    struct Caso {
+        const char* registro;
+        const char* trecho;
+    } casos[] = {{"C400", "EP0811000000456"}, {"C500", "|2604001|"}, {"D100", "|5501|"}, {"D500", "|1201|"}};
+    for (const Caso& c : casos) {
+        const QString reg = QString::fromLatin1(c.registro), trecho = QString::fromLatin1(c.trecho);
+        const auto tem = [&](int l) {
+            for (const QString& x : linhas(l, reg))
+                if (x.contains(trecho))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(tem(19)) << c.registro << " " << c.trecho;
+        EXPECT_FALSE(tem(15)) << c.registro << " " << c.trecho;
+        EXPECT_FALSE(tem(14)) << c.registro << " " << c.trecho;
+    }
+}
+
+// Records of layout 019 that the older layouts lack appear neither in the file nor in block 9;
+// layout 014 also lacks joint production and reprocessing, which layout 015 writes.
+TEST_F(Layouts014Test, RecordsTheLayoutLacksAreAbsent)
+{
+    const QStringList ausentes{"C855", "C895", "E530", "K010", "K260", "K265", "1601"};
+    const QStringList so015{"K290", "K291", "K292", "K300", "K301", "K302"};
+    for (int l : {15, 14, 1015, 1014})
+        for (const QString& r : ausentes + (l % 1000 == 14 ? so015 : QStringList())) {
+            EXPECT_TRUE(linhas(l, r).isEmpty()) << l << " " << r.toStdString();
+            EXPECT_EQ(count9900(l, r), 0) << l << " " << r.toStdString();
+        }
+    // The plant's month has joint production: layout 015 keeps it.
+    EXPECT_GT(count9900(1015, QStringLiteral("K290")), 0);
+    EXPECT_GT(count9900(1015, QStringLiteral("K291")), 0);
+    EXPECT_GT(count9900(1015, QStringLiteral("K230")), 0);
+    // Layout 014 has no joint production: its orders are K230 documents like the others.
+    EXPECT_EQ(count9900(1014, QStringLiteral("K230")),
+              count9900(1015, QStringLiteral("K230")) + count9900(1015, QStringLiteral("K290")));
+    // Key 92 belongs to the run of a layout with K291 lines only.
+    EXPECT_EQ(s_outraNaChave92[14], 1);
+    EXPECT_EQ(s_outraNaChave92[15], 0);
+}
+
+// Record 0210 under the rice 10010, after its 0205 lines and before its 0220 lines: the paddy
+// rice per pack (5,5 kg over the pack's 5 kg net weight), the bag in the pack's own unit and the
+// two labels of the sheet that a line names (over the net weight too: their unit is not the
+// pack's), ordered by code; neither the general line nor the line naming the sheet is a
+// component. The components are items and units of block 0. Layout 019 has no 0210.
+TEST_F(Layouts014Test, ComponentsOfAProducedItem)
+{
+    const QStringList esperado{"|0210|84020|1,100000|0,0000|", "|0210|M8401|1,000000|0,0000|",
+                               "|0210|M8403|0,400000|0,0000|"};
+    for (int l : {15, 14}) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(seguintes(l, QStringLiteral("|0200|10010|"), QStringLiteral("|0210|")), esperado);
+        EXPECT_EQ(linhas(l, QStringLiteral("0210")), esperado);
+        EXPECT_EQ(count9900(l, QStringLiteral("0210")), 3);
+        for (const char* item : {"84020", "M8401", "M8403"})
+            EXPECT_EQ(linhas(l, QStringLiteral("0200|") + QString::fromLatin1(item)).size(), 1) << item;
+        EXPECT_TRUE(linhas(l, QStringLiteral("0200|M8404")).isEmpty());
+        for (const char* unidade : {"KG", "UN"})
+            EXPECT_EQ(linhas(l, QStringLiteral("0190|") + QString::fromLatin1(unidade)).size(), 1) << unidade;
+    }
+    EXPECT_TRUE(linhas(19, QStringLiteral("0210")).isEmpty());
+}
+
+// Record 0220 has no bar code: the paper's packs with their factor in three fields.
+TEST_F(Layouts014Test, UnitConversionWithoutBarCode)
+{
+    for (int l : {15, 14})
+        EXPECT_EQ(seguintes(l, QStringLiteral("|0200|M2001|"), QStringLiteral("|0220|")),
+                  QStringList{QStringLiteral("|0220|PC|10|")})
+            << l;
+    const QStringList c19 = seguintes(19, QStringLiteral("|0200|M2001|"), QStringLiteral("|0220|"));
+    ASSERT_EQ(c19.size(), 1);
+    EXPECT_EQ(fieldsOf(c19.first()).size(), 4);
+}
+
+// Record 1600 per card operator of the company's coupons: the operator without entity with the
+// April credits of the layout fixture (150,00), the carrier 109's operator with its debit (40,00)
+// and the credit of a denied coupon of emission type 2 (30,00); the denied coupon of emission
+// type 1 and company 82's coupon do not count. Record 1010 says there are card sales, and the
+// operator's participant is in record 0150.
+TEST_F(Layouts014Test, CardSalesPerOperator)
+{
+    for (int l : {15, 14}) {
+        SCOPED_TRACE(l);
+        QStringList r = linhas(l, QStringLiteral("1600"));
+        r.sort();
+        EXPECT_EQ(r, (QStringList{"|1600|109|30|40|", "|1600||150|0|"}));
+        const QStringList z = linhas(l, QStringLiteral("1010"));
+        ASSERT_EQ(z.size(), 1);
+        EXPECT_EQ(fieldsOf(z.first()).value(7), QStringLiteral("S"));
+        EXPECT_EQ(linhas(l, QStringLiteral("0150|109")).size(), 1);
+    }
+}
+
+// Block E: no special ST debits (the 25,00 paid outside the apportionment of São Paulo is not
+// declared) and the ST to pay without them.
+TEST_F(Layouts014Test, StApportionmentWithoutSpecialDebits)
+{
+    for (int l : {15, 14}) {
+        const QStringList e210 = linhas(l, QStringLiteral("E210"));
+        ASSERT_EQ(e210.size(), 1) << l;
+        EXPECT_EQ(fieldsOf(e210.first()).value(14), QStringLiteral("0,00")) << l;
+        const QStringList e250 = linhas(l, QStringLiteral("E250"));
+        ASSERT_EQ(e250.size(), 1) << l;
+        EXPECT_EQ(fieldsOf(e250.first()).value(2), QStringLiteral("200")) << l;
+    }
+}
+
+// The supply entry 99001 has an ordinary observation and one of a CAT 66 adjustment of the
+// apportionment: layouts 015 and 014 read no adjustment table, so both are C195 lines and no
+// C197 line follows (the entry has no rate difference).
+TEST_F(Layouts014Test, ObservationsWithoutDocumentAdjustments)
+{
+    for (int l : {15, 14}) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(seguintes(l, QStringLiteral("|C190|"), QStringLiteral("|C19")).filter(QStringLiteral("|C197|")),
+                  QStringList());
+        const QStringList& f = s_arquivos[l];
+        const qsizetype at = f.indexOf(QStringLiteral("|C195|140010|Mercadoria para revenda conforme pedido 5521|"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(f.value(at + 1), QStringLiteral("|C195|140011|Portaria CAT 66/2018: ajuste do crédito da entrada|"));
+        EXPECT_FALSE(f.value(at + 2).startsWith(QLatin1String("|C197|")));
+        EXPECT_TRUE(linhas(l, QStringLiteral("C197")).isEmpty());
+    }
+}
+
+// The voided numbers of the period: after the documents of C100 those of NF-e, then of NFC-e, with
+// the record code, the indicators, model, situation "05", series and number and every other field
+// empty; the voided CT-e stands among the D100 documents by its number. Layout 019 has none, and
+// company 82's voided NF-e is not company 81's.
+TEST_F(Layouts014Test, VoidedNumbers)
+{
+    const QString vazio29 = QString(21, u'|');
+    for (int l : {15, 14}) {
+        SCOPED_TRACE(l);
+        const QStringList c100 = linhas(l, QStringLiteral("C100"));
+        ASSERT_GE(c100.size(), 3);
+        EXPECT_EQ(c100.mid(c100.size() - 3),
+                  (QStringList{QStringLiteral("|C100|1|0||55|05|1|4601|") + vazio29,
+                               QStringLiteral("|C100|1|0||55|05|1|4602|") + vazio29,
+                               QStringLiteral("|C100|1|0||65|05|2|7001|") + vazio29}));
+        for (const QString& c : c100)
+            EXPECT_FALSE(c.contains(QLatin1String("|4701|")));
+        QStringList numeros;
+        for (const QString& d : linhas(l, QStringLiteral("D100")))
+            numeros << fieldsOf(d).value(8) + u'/' + fieldsOf(d).value(5);
+        EXPECT_EQ(numeros, (QStringList{"3001/00", "3002/02", "3003/05", "3010/05", "88001/00"}));
+        EXPECT_TRUE(linhas(l, QStringLiteral("D100")).contains(QStringLiteral("|D100|1|0||57|05|1||3010|")
+                                                               + QString(16, u'|')));
+    }
+    for (const QString& c : linhas(19, QStringLiteral("C100")))
+        EXPECT_FALSE(c.contains(QLatin1String("|4601|")));
+}
+
+// The rate difference of the CT-e 88001 takes its adjustment code from the entry category alone:
+// the category has none, so layouts 015 and 014 write no D197 line where layout 019 writes the
+// document's own code.
+TEST_F(Layouts014Test, RateDifferenceCodeFromTheCategoryOnly)
+{
+    const QString d195 = QStringLiteral("|D195|140003|Frete de material de uso e consumo|");
+    EXPECT_EQ(seguintes(19, d195, QStringLiteral("|D197|")),
+              QStringList{QStringLiteral("|D197|MS70000001||M2006|250000,00|5,00|12500,00|0,00|")});
+    for (int l : {15, 14}) {
+        EXPECT_TRUE(s_arquivos[l].contains(d195)) << l;
+        EXPECT_EQ(seguintes(l, d195, QStringLiteral("|D197|")), QStringList()) << l;
+    }
+}
+
+// A participant's name longer than 60 characters: layouts 015 and 014 stage it as the collection
+// returns it, so record 0150 has it whole; layout 019 cuts it at 60.
+TEST_F(Layouts014Test, LongParticipantNameIsNotCut)
+{
+    const QString nome = QStringLiteral("Transportadora Serra de Maracaju Ltda - Filial de Campo Grande, Mato Grosso do Sul");
+    const auto nomeDe = [](int l) {
+        const QStringList r = linhas(l, QStringLiteral("0150|109"));
+        return r.isEmpty() ? QString() : fieldsOf(r.first()).value(2);
+    };
+    EXPECT_EQ(nomeDe(19), nome.left(60));
+    EXPECT_EQ(nomeDe(15), nome);
+    EXPECT_EQ(nomeDe(14), nome);
+}
+
+// Utility bills end at COD_CTA: 33 fields.
+TEST_F(Layouts014Test, UtilityBillsHaveThirtyThreeFields)
+{
+    for (int l : {15, 14})
+        for (const QString& c500 : linhas(l, QStringLiteral("C500")))
+            EXPECT_EQ(fieldsOf(c500).size(), 33) << l << " " << c500.toStdString();
+    for (const QString& c500 : linhas(19, QStringLiteral("C500")))
+        EXPECT_EQ(fieldsOf(c500).size(), 40);
+}
+
+} // namespace
