@@ -17,6 +17,9 @@
 #include "efd/current/ExportacaoEFD312.h"
 #include "efd/current/ExportacaoEFD316.h"
 #include "efd/current/ExportacaoEFD318.h"
+#include "efd/first/ExportacaoEFD002.h"
+#include "efd/first/ExportacaoEFD004.h"
+#include "efd/layouts005/ExportacaoEFD005.h"
 #include "efd/layouts010/ExportacaoEFD010.h"
 #include "efd/layouts014/ExportacaoEFD303.h"
 #include "efd/layouts014/ExportacaoEFD306.h"
@@ -71,6 +74,45 @@ std::function<QVariant(const ArgumentosEFD&)> comoLayout008(W*& referencia, bool
     };
 }
 
+// Layouts "005" and "006": Create(owner, company, period, dates, path); "007" also takes the
+// record-1010 flag. Neither takes the period's account.
+template <class W>
+std::function<QVariant(const ArgumentosEFD&)> comoLayout005(W*& referencia)
+{
+    return [&referencia](const ArgumentosEFD& a) {
+        comJanela(referencia,
+                  std::make_unique<W>(nullptr, a.codigoEmpresa, a.idApuracaoIcms, a.dataInicial, a.dataFinal,
+                                      a.caminhoArquivo),
+                  [](W& janela) { janela.exec(); });
+        return QVariant();
+    };
+}
+
+template <class W>
+std::function<QVariant(const ArgumentosEFD&)> comoLayout007(W*& referencia)
+{
+    return [&referencia](const ArgumentosEFD& a) {
+        comJanela(referencia,
+                  std::make_unique<W>(nullptr, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
+                                      a.dataFinal, a.caminhoArquivo),
+                  [](W& janela) { janela.exec(); });
+        return QVariant();
+    };
+}
+
+// Layouts "002" to "004": the window takes the company, the dates and the path through
+// GerenciarExportacaoEFD, which shows it modally.
+template <class W>
+std::function<QVariant(const ArgumentosEFD&)> comoLayout002(W*& referencia)
+{
+    return [&referencia](const ArgumentosEFD& a) {
+        comJanela(referencia, std::make_unique<W>(nullptr), [&a](W& janela) {
+            janela.GerenciarExportacaoEFD(a.codigoEmpresa, a.dataInicial, a.dataFinal, a.caminhoArquivo);
+        });
+        return QVariant();
+    };
+}
+
 // Step before a generator: the generator reads the period as the window shows it.
 void gravaPendencias(db::Query& t)
 {
@@ -104,21 +146,21 @@ const std::vector<JanelaEFD>& tabelaJanelasEFD()
     // A row gets its window as an opener, e.g. comoLayout008(F_ExportacaoEFD318); "008" and
     // "009" pass devolveConta, their account replacing the period's.
     static const std::vector<JanelaEFD> tabela = {
-        {QStringLiteral("002"), QStringLiteral("TF_ExportacaoEFD202"), {}},
-        {QStringLiteral("003"), QStringLiteral("TF_ExportacaoEFD"), {}},
-        {QStringLiteral("004"), QStringLiteral("TF_ExportacaoEFD203"), {}},
-        {QStringLiteral("005"), QStringLiteral("TF_ExportacaoEFD204B"), {}},
-        {QStringLiteral("006"), QStringLiteral("TF_ExportacaoEFD209B"), {}},
-        {QStringLiteral("007"), QStringLiteral("TF_ExportacaoEFD211"), {}},
-        {QStringLiteral("008"), QStringLiteral("TF_ExportacaoEFD213"), {}},
-        {QStringLiteral("009"), QStringLiteral("TF_ExportacaoEFD214"), {}},
+        {QStringLiteral("002"), QStringLiteral("TF_ExportacaoEFD202"), comoLayout002(F_ExportacaoEFD202)},
+        {QStringLiteral("003"), QStringLiteral("TF_ExportacaoEFD"), comoLayout002(F_ExportacaoEFD)},
+        {QStringLiteral("004"), QStringLiteral("TF_ExportacaoEFD203"), comoLayout002(F_ExportacaoEFD203)},
+        {QStringLiteral("005"), QStringLiteral("TF_ExportacaoEFD204B"), comoLayout005(F_ExportacaoEFD204B)},
+        {QStringLiteral("006"), QStringLiteral("TF_ExportacaoEFD209B"), comoLayout005(F_ExportacaoEFD209B)},
+        {QStringLiteral("007"), QStringLiteral("TF_ExportacaoEFD211"), comoLayout007(F_ExportacaoEFD211)},
+        {QStringLiteral("008"), QStringLiteral("TF_ExportacaoEFD213"), comoLayout008(F_ExportacaoEFD213, true)},
+        {QStringLiteral("009"), QStringLiteral("TF_ExportacaoEFD214"), comoLayout008(F_ExportacaoEFD214, true)},
         {QStringLiteral("010"), QStringLiteral("TF_ExportacaoEFD218"), comoLayout008(F_ExportacaoEFD218)},
         {QStringLiteral("011"), QStringLiteral("TF_ExportacaoEFD219"), comoLayout008(F_ExportacaoEFD219)},
         {QStringLiteral("012"), QStringLiteral("TF_ExportacaoEFD221"), comoLayout008(F_ExportacaoEFD221)},
         {QStringLiteral("013"), QStringLiteral("TF_ExportacaoEFD301"), comoLayout008(F_ExportacaoEFD301)},
         {QStringLiteral("014"), QStringLiteral("TF_ExportacaoEFD303"), comoLayout008(F_ExportacaoEFD303)},
         {QStringLiteral("015"), QStringLiteral("TF_ExportacaoEFD306"), comoLayout008(F_ExportacaoEFD306)},
-        {QStringLiteral("016"), QStringLiteral("TF_ExportacaoEFD308"), {}},
+        {QStringLiteral("016"), QStringLiteral("TF_ExportacaoEFD308"), comoLayout008(F_ExportacaoEFD308)},
         {QStringLiteral("017"), QStringLiteral("TF_ExportacaoEFD312"), comoLayout008(F_ExportacaoEFD312)},
         {QStringLiteral("018"), QStringLiteral("TF_ExportacaoEFD316"), comoLayout008(F_ExportacaoEFD316)},
         {QStringLiteral("019"), QStringLiteral("TF_ExportacaoEFD318"), comoLayout008(F_ExportacaoEFD318)},

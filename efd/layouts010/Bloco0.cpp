@@ -6,6 +6,8 @@
 #include "InscricaoParticipante.h"
 #include "ie/InscricaoEstadual.h"
 
+#include <QDateTime>
+
 namespace efd {
 
 namespace {
@@ -152,8 +154,9 @@ void passesParticipantes016(Run010& run)
 {
     db::Query& operadoras = run.open(QStringLiteral("Q_Registro1601"));
     for (operadoras.first(); !operadoras.eof(); operadoras.next()) {
-        participante(run, operadoras, QStringLiteral("COD_PART"));
-        participante(run, operadoras, QStringLiteral("COD_PART2"));
+        // 1601 names its participants by their codes; record 0150 lists them by id.
+        participante(run, operadoras, QStringLiteral("ID_ENTIDADE"));
+        participante(run, operadoras, QStringLiteral("ID_ENTIDADE2"));
     }
     operadoras.close();
 

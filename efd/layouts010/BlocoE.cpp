@@ -39,14 +39,26 @@ void fecha(Run010& run, std::initializer_list<const char*> codes)
 
 void apuracaoIcms(Run010& run, db::Query& e110)
 {
+    const bool desde016 = run.leiaute() >= 16;
     db::Query& e100 = run.open(nome("E100"));
     for (e100.first(); !e100.eof(); e100.next()) {
         run.file().writeRow(e100, 3, QStringLiteral("E100"));
         for (e110.first(); !e110.eof(); e110.next()) {
             run.file().writeRow(e110, 15, QStringLiteral("E110"));
             filhos(run, "E111", 4);
+            if (desde016) {
+                // All lines of each record in turn, not each under its own E111 line.
+                filhos(run, "E112", 6);
+                filhos(run, "E113", 10);
+                filhos(run, "E115", 4);
+            }
             filhos(run, "E116", 10);
         }
+    }
+    if (desde016) {
+        guardaContagens(run, {"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
+        fecha(run, {"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
+        return;
     }
     guardaContagens(run, {"E100", "E110", "E111", "E116"});
     fecha(run, {"E100", "E110", "E111", "E116"});
@@ -109,16 +121,27 @@ void apuracaoIpi(Run010& run)
     db::Query& e500 = run.open(nome("E500"));
     db::Query& e510 = run.open(nome("E510"));
     db::Query& e520 = run.open(nome("E520"));
+    const bool desde016 = run.leiaute() >= 16;
+    db::Query* e530 = desde016 ? &run.open(nome("E530")) : nullptr;
     for (e500.first(); !e500.eof(); e500.next()) {
         run.file().writeRow(e500, 4, QStringLiteral("E500"));
         for (e510.first(); !e510.eof(); e510.next())
             run.file().writeRow(e510, 6, QStringLiteral("E510"));
         e520.first();
-        if (!e520.eof())
+        if (!e520.eof()) {
             run.file().writeRow(e520, 8, QStringLiteral("E520"));
+            // Credit adjustments, those of the partial periods included.
+            if (e530)
+                for (e530->first(); !e530->eof(); e530->next())
+                    run.file().writeRow(*e530, 7, QStringLiteral("E530"));
+        }
     }
     guardaContagens(run, {"E500", "E510", "E520"});
     fecha(run, {"E500", "E510", "E520"});
+    if (desde016) {
+        guardaContagens(run, {"E530"});
+        fecha(run, {"E530"});
+    }
 }
 
 } // namespace

@@ -43,14 +43,20 @@ void blocoG010(Run010& run)
             db::Query& g130 = run.open(QStringLiteral("Q_RegistroG130"),
                                        {{QStringLiteral("TIPO_MOV"), g125[QStringLiteral("tipo_mov")].asString()},
                                         {QStringLiteral("ID_BEM"), g125[QStringLiteral("id_bem")].value()}});
+            const bool desde016 = run.leiaute() >= 16;
             for (g130.first(); !g130.eof(); g130.next()) {
-                file.writeRow(g130, 8, QStringLiteral("G130"));
-                db::Query& g140 =
-                    run.open(QStringLiteral("Q_RegistroG140"),
-                             {{QStringLiteral("ID_NOTA_FISCAL"), g130[QStringLiteral("id_nota_fiscal")].value()},
-                              {QStringLiteral("ID_ITEM_NOTA"), g130[QStringLiteral("id_item_nota")].value()}});
+                file.writeRow(g130, desde016 ? 9 : 8, QStringLiteral("G130"));
+                QVariantMap item{{QStringLiteral("ID_NOTA_FISCAL"), g130[QStringLiteral("id_nota_fiscal")].value()},
+                                 {QStringLiteral("ID_ITEM_NOTA"), g130[QStringLiteral("id_item_nota")].value()}};
+                // 016: only the G125 line's asset, with its amounts as that line printed them.
+                if (desde016) {
+                    item.insert(QStringLiteral("ID_BEM"), g125[QStringLiteral("id_bem")].value());
+                    for (const char* valor : {"vl_imob_icms_op", "vl_imob_icms_st", "vl_imob_icms_frt", "vl_imob_icms_dif"})
+                        item.insert(QString::fromLatin1(valor), g125[QString::fromLatin1(valor)].asString());
+                }
+                db::Query& g140 = run.open(QStringLiteral("Q_RegistroG140"), item);
                 for (g140.first(); !g140.eof(); g140.next())
-                    file.writeRow(g140, 3, QStringLiteral("G140"));
+                    file.writeRow(g140, desde016 ? 9 : 3, QStringLiteral("G140"));
             }
         }
     }

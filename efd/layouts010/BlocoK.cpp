@@ -79,14 +79,70 @@ void Q_RegistroK230BeforeOpen(Run010& run, db::Query& q)
                              true);
 }
 
-db::Query& abreK230(Run010& run)
+// A query with the grouping sections of K230 (K230; in 016 also K260, K290 and K291).
+db::Query& abreComCriterios(Run010& run, const QString& nome, const QVariantMap& extra = {})
 {
     run.setParam(QStringLiteral("tipo_agrupamento"), run.opcao0000(QStringLiteral("tipo_doc_bloco_k")));
-    db::Query& q = run.bind(kK230);
+    db::Query& q = run.bind(nome, extra);
     Q_RegistroK230BeforeOpen(run, q);
     // Switching sections rewrites the text: bind again so that every remaining name has its value.
-    run.bind(kK230).open();
+    run.bind(nome, extra).open();
     return q;
+}
+
+db::Query& abreK230(Run010& run)
+{
+    return abreComCriterios(run, kK230);
+}
+
+// Layout 016: reprocessing (K260/K265), joint production (K290/K291/K292) and joint
+// production by third parties (K300/K301/K302).
+const QString kK260 = QStringLiteral("Q_RegistroK260");
+const QString kK290 = QStringLiteral("Q_RegistroK290");
+const QString kK291 = QStringLiteral("Q_RegistroK291");
+const QString kK300 = QStringLiteral("Q_RegistroK300");
+const QString kK301 = QStringLiteral("Q_RegistroK301");
+const QString kK302 = QStringLiteral("Q_RegistroK302");
+const QString kK265[] = {QStringLiteral("Q_RegistroK265_DESOSSA"), QStringLiteral("Q_RegistroK265_TENDAL"),
+                         QStringLiteral("Q_RegistroK265_Insumos")};
+const QString kK292[] = {QStringLiteral("Q_RegistroK292_DESOSSA"), QStringLiteral("Q_RegistroK292_TENDAL"),
+                         QStringLiteral("Q_RegistroK292_Insumos")};
+const QString kK292Miudos = QStringLiteral("Q_RegistroK292_MIUDOS");
+
+// The schedule, range and product of a K260 line for its K265 queries.
+QVariantMap paramsK265(db::Query& k260)
+{
+    const db::Field& qtde = k260[QStringLiteral("qtde_enc")];
+    return {{QStringLiteral("data_inicial"), k260[QStringLiteral("dt_inicio")].value()},
+            {QStringLiteral("data_final"), k260[QStringLiteral("dt_final")].value()},
+            {QStringLiteral("id_tabela_pcp"), k260[QStringLiteral("id_tabela_pcp")].value()},
+            {QStringLiteral("codigo_produto"), texto(k260, QStringLiteral("cod_item"))},
+            {QStringLiteral("peso_produzido"), qtde.isNull() ? QVariant() : QVariant(qtde.rawText())}};
+}
+
+QVariantMap faixaK290(db::Query& k290)
+{
+    return {{QStringLiteral("data_inicial"), k290[QStringLiteral("dt_inicio")].value()},
+            {QStringLiteral("data_final"), k290[QStringLiteral("dt_final")].value()}};
+}
+
+db::Query& abreK291(Run010& run, db::Query& k290)
+{
+    return abreComCriterios(run, kK291, {{QStringLiteral("cod_doc_op"), texto(k290, QStringLiteral("cod_doc_op"))}});
+}
+
+QVariantMap paramsK292Miudos(db::Query& k290, db::Query& k291)
+{
+    QVariantMap p = faixaK290(k290);
+    const db::Field& qtde = k291[QStringLiteral("qtde_enc")];
+    p.insert(QStringLiteral("codigo_produto"), texto(k291, QStringLiteral("cod_item")));
+    p.insert(QStringLiteral("peso_produzido"), qtde.isNull() ? QVariant() : QVariant(qtde.asFloat()));
+    return p;
+}
+
+QVariantMap dataK300(db::Query& k300, const char* param)
+{
+    return {{QString::fromLatin1(param), k300[QStringLiteral("data_encerramento")].value()}};
 }
 
 // The range and product of a K230 line for its K235 queries. Without an end the range ends
@@ -133,6 +189,67 @@ void coletaInsumo(Run010& run, db::Query& q)
     incluiTexto(run, 15, texto(q, QStringLiteral("cod_item")));
 }
 
+// An item of a produced or consumed line: listed in 0200 and among block K's items.
+void coletaItem(Run010& run, db::Query& q)
+{
+    incluiTexto(run, 10, texto(q, QStringLiteral("cod_item")));
+    incluiTexto(run, 15, texto(q, QStringLiteral("cod_item")));
+}
+
+void coletaProducao016(Run010& run)
+{
+    db::Query& k260 = abreComCriterios(run, kK260);
+    for (k260.first(); !k260.eof(); k260.next()) {
+        incluiTexto(run, 14, texto(k260, QStringLiteral("cod_op_os")));
+        coletaItem(run, k260);
+        for (const QString& nome : kK265) {
+            db::Query& q = run.open(nome, paramsK265(k260));
+            for (q.first(); !q.eof(); q.next()) {
+                if (&nome == &kK265[2])
+                    coletaInsumo(run, q);
+                else
+                    coletaItem(run, q);
+            }
+        }
+    }
+
+    // Key 92 gathers the products of joint production, which the K292 queries read.
+    db::Query& k290 = abreComCriterios(run, kK290);
+    for (k290.first(); !k290.eof(); k290.next()) {
+        db::Query& k291 = abreK291(run, k290);
+        for (k291.first(); !k291.eof(); k291.next()) {
+            incluiTexto(run, 14, texto(k290, QStringLiteral("cod_doc_op")));
+            coletaItem(run, k291);
+            incluiTexto(run, 92, texto(k291, QStringLiteral("cod_item")));
+        }
+        for (const QString& nome : kK292) {
+            db::Query& q = run.open(nome, faixaK290(k290));
+            for (q.first(); !q.eof(); q.next()) {
+                if (&nome == &kK292[2])
+                    coletaInsumo(run, q);
+                else
+                    coletaItem(run, q);
+            }
+        }
+        for (k291.first(); !k291.eof(); k291.next()) {
+            db::Query& q = run.open(kK292Miudos, paramsK292Miudos(k290, k291));
+            for (q.first(); !q.eof(); q.next())
+                coletaItem(run, q);
+        }
+    }
+
+    db::Query& k300 = run.open(kK300);
+    for (k300.first(); !k300.eof(); k300.next()) {
+        db::Query& k301 = run.open(kK301, dataK300(k300, "data_producao"));
+        for (k301.first(); !k301.eof(); k301.next())
+            incluiTexto(run, 10, texto(k301, QStringLiteral("cod_item")));
+        db::Query& k302 = run.open(kK302, dataK300(k300, "data_consumo"));
+        for (k302.first(); !k302.eof(); k302.next())
+            coletaInsumo(run, k302);
+    }
+    k300.close();
+}
+
 void coletaProducao(Run010& run)
 {
     db::Query& k220 = run.open(kK220);
@@ -173,6 +290,8 @@ void coletaProducao(Run010& run)
         for (k255.first(); !k255.eof(); k255.next())
             coletaInsumo(run, k255);
     }
+    if (run.leiaute() >= 16)
+        coletaProducao016(run);
 }
 
 bool completo(Run010& run)
@@ -208,6 +327,69 @@ void escreveK250(Run010& run)
     }
     run.guardaContagem(QStringLiteral("K250"));
     run.guardaContagem(QStringLiteral("K255"));
+}
+
+void escreveK260aK302(Run010& run)
+{
+    EfdFile& file = run.file();
+    db::Query& k260 = run.query(kK260);
+    if (!k260.active())
+        abreComCriterios(run, kK260);
+    for (k260.first(); !k260.eof(); k260.next()) {
+        file.writeRow(k260, 7, QStringLiteral("K260"));
+        for (const QString& nome : kK265) {
+            db::Query& q = run.open(nome, paramsK265(k260));
+            for (q.first(); !q.eof(); q.next())
+                file.writeRow(q, 4, QStringLiteral("K265"));
+        }
+    }
+    run.guardaContagem(QStringLiteral("K260"));
+    run.guardaContagem(QStringLiteral("K265"));
+
+    db::Query& k290 = run.query(kK290);
+    if (!k290.active())
+        abreComCriterios(run, kK290);
+    for (k290.first(); !k290.eof(); k290.next()) {
+        file.writeRow(k290, 4, QStringLiteral("K290"));
+        db::Query& k291 = abreK291(run, k290);
+        for (k291.first(); !k291.eof(); k291.next())
+            file.writeRow(k291, 3, QStringLiteral("K291"));
+        for (const QString& nome : kK292) {
+            db::Query& q = run.open(nome, faixaK290(k290));
+            for (q.first(); !q.eof(); q.next())
+                file.writeRow(q, 3, QStringLiteral("K292"));
+        }
+        for (k291.first(); !k291.eof(); k291.next()) {
+            db::Query& q = run.open(kK292Miudos, paramsK292Miudos(k290, k291));
+            for (q.first(); !q.eof(); q.next())
+                file.writeRow(q, 3, QStringLiteral("K292"));
+        }
+    }
+    for (const char* code : {"K290", "K291", "K292"})
+        run.guardaContagem(QString::fromLatin1(code));
+
+    db::Query& k300 = run.open(kK300);
+    for (k300.first(); !k300.eof(); k300.next()) {
+        file.writeRow(k300, 2, QStringLiteral("K300"));
+        db::Query& k301 = run.open(kK301, dataK300(k300, "data_producao"));
+        for (k301.first(); !k301.eof(); k301.next())
+            file.writeRow(k301, 3, QStringLiteral("K301"));
+        db::Query& k302 = run.open(kK302, dataK300(k300, "data_consumo"));
+        for (k302.first(); !k302.eof(); k302.next())
+            file.writeRow(k302, 3, QStringLiteral("K302"));
+    }
+    for (const char* code : {"K300", "K301", "K302"})
+        run.guardaContagem(QString::fromLatin1(code));
+}
+
+void fechaK016(Run010& run)
+{
+    for (const QString& q : {kK260, kK290, kK291, kK292Miudos, kK300, kK301, kK302})
+        run.query(q).close();
+    for (const QString& q : kK265)
+        run.query(q).close();
+    for (const QString& q : kK292)
+        run.query(q).close();
 }
 
 } // namespace
@@ -256,11 +438,15 @@ void blocoK010(Run010& run)
             file.writeGroup(k220, run.leiaute() >= 12 ? 6 : 5, QStringLiteral("K220"));
             escreveK230(run);
             escreveK250(run);
+            if (run.leiaute() >= 16)
+                escreveK260aK302(run);
         }
     }
     file.closeBlockWith(run.query(kK990), QStringLiteral("K990"));
     for (const QString& q : {kK001, kK100, kK200, kK220, kK230, kK250, kK255, kDesossa, kTendal, kMiudos, kInsumos, kK990})
         run.query(q).close();
+    if (run.leiaute() >= 16)
+        fechaK016(run);
 }
 
 } // namespace efd

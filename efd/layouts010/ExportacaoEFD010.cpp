@@ -41,6 +41,7 @@ TF_ExportacaoEFD218* F_ExportacaoEFD218 = nullptr;
 TF_ExportacaoEFD219* F_ExportacaoEFD219 = nullptr;
 TF_ExportacaoEFD221* F_ExportacaoEFD221 = nullptr;
 TF_ExportacaoEFD301* F_ExportacaoEFD301 = nullptr;
+TF_ExportacaoEFD308* F_ExportacaoEFD308 = nullptr;
 
 namespace {
 
@@ -295,9 +296,16 @@ TF_ExportacaoEFD010::TF_ExportacaoEFD010(int leiaute, QWidget* owner, int codigo
         coluna("cxGrid1DBTableView1VL_UNIT", "VL_UNIT", QStringLiteral("Valor"), 100, false),
         coluna("cxGrid1DBTableView1VL_ITEM", "VL_ITEM", QStringLiteral("Total Item"), 100, false),
     };
+    // 016 shows the ownership of each stored row and its third party.
+    if (m_leiaute >= 16) {
+        colunas.insert(colunas.begin() + 2,
+                       {coluna("cxGrid1DBTableView1TipoEstoque", "Tipo", QStringLiteral("Tipo Estoque"), 130, true),
+                        coluna("cxGrid1DBTableView1EntidadeTerceiro", "nome_entidade_terceiro",
+                               QStringLiteral("Entidade Terceiro"), 200, true)});
+    }
     colunas[0].footer = grid::Summary::Count;
-    colunas[5].footer = grid::Summary::Sum;
-    colunas[5].footerFormat = QStringLiteral("0.00");
+    colunas.back().footer = grid::Summary::Sum;
+    colunas.back().footerFormat = QStringLiteral("0.00");
     cxGrid1->setColumns(std::move(colunas));
     cxGrid1->setDataSet(Q_InventarioEFD);
     cxGrid1->setFooterVisible(true);
@@ -792,7 +800,18 @@ void TF_ExportacaoEFD010::gera_inventario(const QString& empresa)
             insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
             insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
             insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
-            if (porAlmoxarifado) {
+            if (porAlmoxarifado && m_leiaute >= 16) {
+                // 016 stores the warehouse and participant only for a third party's stock.
+                insere.paramByName(QStringLiteral("ind_prop")).setAsString(numero("ind_prop"));
+                const db::Field& participante = q.fieldByName(QStringLiteral("cod_part"));
+                if (!participante.isNull() && participante.asFloat() > 0) {
+                    insere.paramByName(QStringLiteral("cod_part")).setAsString(participante.rawText());
+                    insere.paramByName(QStringLiteral("codigo_almoxarifado")).setAsString(texto("codigo_almoxarifado"));
+                } else {
+                    insere.paramByName(QStringLiteral("cod_part")).clear();
+                    insere.paramByName(QStringLiteral("codigo_almoxarifado")).clear();
+                }
+            } else if (porAlmoxarifado) {
                 insere.paramByName(QStringLiteral("ind_prop")).setAsString(numero("ind_prop"));
                 insere.paramByName(QStringLiteral("cod_part")).setAsString(numero("cod_part"));
                 insere.paramByName(QStringLiteral("codigo_almoxarifado")).setAsString(numero("codigo_almoxarifado"));
@@ -1068,6 +1087,21 @@ TF_ExportacaoEFD301::~TF_ExportacaoEFD301()
 {
     if (F_ExportacaoEFD301 == this)
         F_ExportacaoEFD301 = nullptr;
+}
+
+TF_ExportacaoEFD308::TF_ExportacaoEFD308(QWidget* owner, int codigoEmpresa, int idApuracao, int geraBloco1010,
+                                         const QDate& dataInicial, const QDate& dataFinal,
+                                         const QString& caminhoArquivo, const QVariant& contaContabil)
+    : TF_ExportacaoEFD010(16, owner, codigoEmpresa, idApuracao, geraBloco1010, dataInicial, dataFinal, caminhoArquivo,
+                          contaContabil)
+{
+    nomeia(this, "F_ExportacaoEFD308", "Escrituração Fiscal Digital - V. 3.0.8");
+}
+
+TF_ExportacaoEFD308::~TF_ExportacaoEFD308()
+{
+    if (F_ExportacaoEFD308 == this)
+        F_ExportacaoEFD308 = nullptr;
 }
 
 } // namespace fiscal

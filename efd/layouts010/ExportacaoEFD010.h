@@ -100,7 +100,7 @@ public:
     db::Query* Q_Inventario;
     db::Query* Q_InventarioEFD;
 
-    // 10, 11, 12 or 13.
+    // 10, 11, 12, 13 or 16.
     int leiaute() const { return m_leiaute; }
 
 protected:
@@ -162,9 +162,20 @@ public:
     ~TF_ExportacaoEFD301() override;
 };
 
+// "Escrituração Fiscal Digital - V. 3.0.8": layout 016, written as its differences from 013
+// over every company of the same CNPJ.
+class TF_ExportacaoEFD308 : public TF_ExportacaoEFD010 {
+    Q_OBJECT
+public:
+    TF_ExportacaoEFD308(QWidget* owner, int codigoEmpresa, int idApuracao, int geraBloco1010, const QDate& dataInicial,
+                        const QDate& dataFinal, const QString& caminhoArquivo, const QVariant& contaContabil);
+    ~TF_ExportacaoEFD308() override;
+};
+
 extern TF_ExportacaoEFD218* F_ExportacaoEFD218;
 extern TF_ExportacaoEFD219* F_ExportacaoEFD219;
 extern TF_ExportacaoEFD221* F_ExportacaoEFD221;
 extern TF_ExportacaoEFD301* F_ExportacaoEFD301;
+extern TF_ExportacaoEFD308* F_ExportacaoEFD308;
 
 } // namespace fiscal

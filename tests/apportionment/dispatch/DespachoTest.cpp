@@ -300,7 +300,6 @@ TEST_F(Despacho, NothingIsStoredUnlessTheGeneratorWroteTheFileDuringTheClick)
     insere({9002, 4, QDate(2026, 2, 1), QDate(2026, 2, 28)});
     insere({9003, 97, QDate(2026, 1, 1), QDate(2026, 1, 31)});
     insere({9004, 4, QDate(2008, 6, 1), QDate(2008, 6, 30)});                 // no layout code
-    insere({9005, 4, QDate(2013, 6, 1), QDate(2013, 6, 30), true, 0, "150"}); // "007": no window here
     const QByteArray antigo = "|0000|ARQUIVO ANTIGO|\r\n";
     struct Caso {
         const char* nome;
@@ -322,14 +321,6 @@ TEST_F(Despacho, NothingIsStoredUnlessTheGeneratorWroteTheFileDuringTheClick)
           QStringLiteral("Erro ao tentar gerar o arquivo!")},
          false},
         {"period without a layout code", 4, 9004, {}, 0, {}, true},
-        {"layout without a generator window",
-         4,
-         9005,
-         {},
-         0,
-         {QStringLiteral("A geração do arquivo EFD no leiaute 007 (TF_ExportacaoEFD211) não está disponível nesta "
-                         "versão!")},
-         true},
     };
     abreLista(4);
     for (const Caso& c : casos) {
@@ -765,6 +756,9 @@ TEST(TabelaDespachoEFD, OneRowPerLayoutCode)
     ASSERT_NE(fiscal::janelaEFD(QStringLiteral("019")), nullptr);
     EXPECT_EQ(fiscal::janelaEFD(QStringLiteral("019"))->classe, QStringLiteral("TF_ExportacaoEFD318"));
     EXPECT_TRUE(static_cast<bool>(fiscal::janelaEFD(QStringLiteral("019"))->abre));
+    for (const char* comJanela : {"002", "003", "004", "005", "006", "007", "008", "009", "010", "011", "012", "013", "014",
+                                  "015", "016", "017", "018"})
+        EXPECT_TRUE(static_cast<bool>(fiscal::janelaEFD(QLatin1String(comJanela))->abre)) << comJanela;
     for (const char* outro : {"", "001", "020", "19", "019 "})
         EXPECT_EQ(fiscal::janelaEFD(QLatin1String(outro)), nullptr) << outro;
 }

@@ -1,0 +1,1 @@
+delete /*PRG# 8424*/ from tresk_nfe.temp_inscricao_estadual_0015

@@ -1,0 +1,754 @@
+#include "efd/first/ExportacaoEFD002.h"
+
+#include "DataModule.h"
+#include "GlobalRoutines.h"
+#include "SqlCatalog.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "forms/PesquisaGlobal.h"
+#include "grid/DbGrid.h"
+#include "report/Report.h"
+#include "efd/current/Inconsistencias019.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace fiscal {
+
+TF_ExportacaoEFD* F_ExportacaoEFD = nullptr;
+TF_ExportacaoEFD202* F_ExportacaoEFD202 = nullptr;
+
+namespace {
+
+QLabel* label(const char* name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QDateEdit* dateEdit(const char* name, QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(QDate(1900, 1, 1));
+    d->setSpecialValueText(QStringLiteral(" "));
+    return d;
+}
+
+QToolButton* toolButton(const char* name, const QString& hint, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(hint);
+    return b;
+}
+
+// The company search: the permitted companies with code, "(09) name" and state.
+const char* kSqlEmpresas =
+    "select /*PRG# 8424*/ e.codigo_empresa \"Empresa\", "
+    "'(' || to_char(e.codigo_empresa, 'FM00') || ') ' || e.razao_social \"Razão Social\", e.uf \"UF\" "
+    "from tresk_fis.empresa e "
+    "where e.codigo_empresa in (select p.codigo_empresa from tresk.empresas_permitidas p)";
+
+} // namespace
+
+TF_ExportacaoEFDPrimeira002::TF_ExportacaoEFDPrimeira002(int leiaute, QWidget* owner)
+    : TF_Print_Form5(owner), m_leiaute(leiaute)
+{
+    B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
+    B_Imprime->setMinimumWidth(90);
+    for (QAction* a : toolbar->actions()) {
+        QWidget* w = toolbar->widgetForAction(a);
+        if (w == B_Visualiza || w == B_Exportar || w == B_Envia)
+            a->setVisible(false);
+    }
+    QWidget* c = clientArea();
+    auto* g = new QGridLayout();
+    g->setColumnStretch(1, 1);
+
+    g->addWidget(label("Label1", QStringLiteral("Empresa"), c), 0, 0, Qt::AlignTop);
+    auto* empresa = new QHBoxLayout();
+    MemoEmpresa = new QPlainTextEdit(c);
+    MemoEmpresa->setObjectName(QStringLiteral("MemoEmpresa"));
+    MemoEmpresa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoEmpresa->setMaximumHeight(60);
+    b_empresa = toolButton("b_empresa", QStringLiteral("Pesquisar empresa"), c);
+    empresa->addWidget(MemoEmpresa, 1);
+    empresa->addWidget(b_empresa, 0, Qt::AlignTop);
+    g->addLayout(empresa, 0, 1);
+
+    g->addWidget(label("Label2", QStringLiteral("Período"), c), 1, 0);
+    auto* periodo = new QHBoxLayout();
+    Edit_Data_Inicial = dateEdit("Edit_Data_Inicial", c);
+    Edit_Data_Final = dateEdit("Edit_Data_Final", c);
+    periodo->addWidget(Edit_Data_Inicial);
+    periodo->addWidget(label("Label3", QStringLiteral("a"), c));
+    periodo->addWidget(Edit_Data_Final);
+    periodo->addStretch(1);
+    g->addLayout(periodo, 1, 1);
+
+    g->addWidget(label("Label4", QStringLiteral("Salvar em"), c), 2, 0);
+    auto* arquivo = new QHBoxLayout();
+    Edit1 = new QLineEdit(c);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    SpeedButton2 = toolButton("SpeedButton2", QStringLiteral("Salvar em"), c);
+    arquivo->addWidget(Edit1, 1);
+    arquivo->addWidget(SpeedButton2);
+    g->addLayout(arquivo, 2, 1);
+
+    cxRadioGroup1 = new RadioGroup(QStringLiteral("Finalidade do Arquivo"),
+                                   {QStringLiteral("Remessa do Arquivo Original"), QStringLiteral("Remessa do Arquivo Substituto")},
+                                   2, c);
+    cxRadioGroup1->setObjectName(QStringLiteral("cxRadioGroup1"));
+    cxRadioGroup1->setItemIndex(0);
+    g->addWidget(cxRadioGroup1, 3, 0, 1, 2);
+
+    CheckBox2 = new QCheckBox(QStringLiteral("Gerar Bloco H - Inventário Físico"), c);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    g->addWidget(CheckBox2, 4, 0, 1, 2);
+    g->addWidget(label("Label6", QStringLiteral("Data Base"), c), 5, 0);
+    auto* base = new QHBoxLayout();
+    cxDateEdit1 = dateEdit("cxDateEdit1", c);
+    SpeedButton1 = new QToolButton(c);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    base->addWidget(cxDateEdit1);
+    base->addWidget(SpeedButton1);
+    base->addStretch(1);
+    g->addLayout(base, 5, 1);
+    CheckBox1 = new QCheckBox(leiaute == 2 ? QStringLiteral("Selecionar Itens do Inventário - RegistroH010")
+                                           : QStringLiteral("Editar Itens do Inventário - RegistroH010"),
+                              c);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    g->addWidget(CheckBox1, 6, 0, 1, 2);
+    Label5 = label("Label5", QStringLiteral("Opção de Inclusão"), c);
+    g->addWidget(Label5, 7, 0);
+    clientLayout()->addLayout(g);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    QFont f = GroupBox1->font();
+    f.setBold(true);
+    GroupBox1->setFont(f);
+    auto* gb = new QVBoxLayout(GroupBox1);
+    cxGrid1 = new grid::DbGrid(grid::GridStyle::TableView, QStringLiteral("cxGrid1"), GroupBox1);
+    gb->addWidget(cxGrid1, 1);
+    clientLayout()->addWidget(GroupBox1, 1);
+
+    connect(b_empresa, &QToolButton::clicked, this, [this] { b_empresaClick(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    Edit_Data_Final->installEventFilter(this);
+}
+
+TF_ExportacaoEFDPrimeira002::~TF_ExportacaoEFDPrimeira002() = default;
+
+bool TF_ExportacaoEFDPrimeira002::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit_Data_Final && event->type() == QEvent::FocusOut)
+        Edit_Data_FinalExit();
+    return TF_Print_Form5::eventFilter(watched, event);
+}
+
+QDate TF_ExportacaoEFDPrimeira002::dataBase() const
+{
+    return cxDateEdit1->date() == cxDateEdit1->minimumDate() ? QDate() : cxDateEdit1->date();
+}
+
+void TF_ExportacaoEFDPrimeira002::setDataBase(const QDate& d)
+{
+    cxDateEdit1->setDate(d.isValid() ? d : cxDateEdit1->minimumDate());
+}
+
+void TF_ExportacaoEFDPrimeira002::corDeFundo(QWidget* w, bool janela)
+{
+    QPalette p = w->palette();
+    const QPalette base = QApplication::palette();
+    p.setColor(QPalette::Base, janela ? base.color(QPalette::Base) : base.color(QPalette::Window));
+    w->setPalette(p);
+}
+
+void TF_ExportacaoEFDPrimeira002::HabilitarCampos(bool Enable)
+{
+    MemoEmpresa->setReadOnly(!Enable);
+    corDeFundo(MemoEmpresa, Enable);
+    corDeFundo(Edit1, Enable);
+    b_empresa->setEnabled(Enable);
+    Edit_Data_Inicial->setEnabled(Enable);
+    Edit_Data_Final->setEnabled(Enable);
+    SpeedButton2->setEnabled(Enable);
+    Edit1->setReadOnly(!Enable);
+}
+
+void TF_ExportacaoEFDPrimeira002::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate& dataInicial,
+                                                         const QDate& dataFinal, const QString& caminhoArquivo)
+{
+    MemoEmpresa->appendPlainText(QString::number(CodigoEmpresa));
+    Edit_Data_Inicial->setDate(dataInicial);
+    Edit_Data_Final->setDate(dataFinal);
+    setDataBase(dataFinal);
+    Edit1->setText(caminhoArquivo);
+    HabilitarCampos(false);
+    exec();
+}
+
+void TF_ExportacaoEFDPrimeira002::IncluirClausulaIN(int chave, const QString& caracter, double numero)
+{
+    db::Query q(database(), QStringLiteral("insert /*PRG# 8424*/ into tresk.clausula_in (chave, caracter, numero) "
+                                           "values (:chave, :caracter, :numero)"));
+    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
+    q.paramByName(QStringLiteral("caracter")).setAsString(caracter);
+    q.paramByName(QStringLiteral("numero")).setAsFloat(numero);
+    q.execSql();
+}
+
+QVariant TF_ExportacaoEFDPrimeira002::pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator)
+{
+    TF_PesquisaGlobal5 janela(this);
+    return janela.Open(sql, resultField, defaultField, defaultOperator, pgWordSearch, QString());
+}
+
+QString TF_ExportacaoEFDPrimeira002::escolheArquivo(const QString& proposto)
+{
+    QFileDialog d(this);
+    d.setObjectName(QStringLiteral("SaveDialog1"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("TXT"));
+    d.setNameFilters({QStringLiteral("Arquivo Texto (*.txt *.TXT)"), QStringLiteral("Todos (*.*)")});
+    d.selectFile(proposto);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().first();
+}
+
+void TF_ExportacaoEFDPrimeira002::b_empresaClick()
+{
+    if (MemoEmpresa->isVisible() && MemoEmpresa->isEnabled())
+        MemoEmpresa->setFocus();
+    const QVariant v = pesquisa(QString::fromUtf8(kSqlEmpresas), 1, 2, 2);
+    if (!v.isNull() && v.isValid())
+        MemoEmpresa->appendPlainText(v.toString());
+}
+
+QString TF_ExportacaoEFDPrimeira002::nomeArquivoProposto() const
+{
+    return QStringLiteral("EFD-%1.txt").arg(Edit_Data_Inicial->date().month(), 2, 10, QLatin1Char('0'));
+}
+
+void TF_ExportacaoEFDPrimeira002::SpeedButton2Click()
+{
+    const QString caminho = escolheArquivo(nomeArquivoProposto());
+    if (!caminho.isEmpty())
+        Edit1->setText(caminho);
+}
+
+void TF_ExportacaoEFDPrimeira002::Edit_Data_FinalExit()
+{
+    if (cxDateEdit1->isEnabled())
+        setDataBase(Edit_Data_Final->date());
+}
+
+void TF_ExportacaoEFDPrimeira002::mostraInventario(bool visivel, int altura)
+{
+    resize(larguraJanela(), altura);
+    GroupBox1->setVisible(visivel);
+    Label5->setVisible(visivel);
+    opcaoInclusao()->setVisible(visivel);
+}
+
+void TF_ExportacaoEFDPrimeira002::FormShow()
+{
+    TF_Print_Form5::FormShow();
+    if (MemoEmpresa->toPlainText().isEmpty()) {
+        MemoEmpresa->appendPlainText(EmpresaAtual().toString());
+        Edit_Data_Inicial->setDate(QDate::currentDate());
+        Edit_Data_Final->setDate(QDate::currentDate());
+        setDataBase(Edit_Data_Final->date());
+    }
+    mostraInventario(false, 350);
+    if (CheckBox2->isChecked()) {
+        cxDateEdit1->setEnabled(true);
+        CheckBox1->setEnabled(true);
+        setDataBase(Edit_Data_Final->date());
+    } else {
+        cxDateEdit1->setEnabled(false);
+        CheckBox1->setEnabled(false);
+        setDataBase(QDate());
+    }
+    SpeedButton1->setEnabled(false);
+}
+
+efd::Opcoes002 TF_ExportacaoEFDPrimeira002::opcoes() const
+{
+    efd::Opcoes002 o;
+    o.leiaute = m_leiaute;
+    o.empresas = MemoEmpresa->toPlainText().split(u'\n');
+    if (MemoEmpresa->toPlainText().isEmpty())
+        o.empresas.clear();
+    o.dataInicial = Edit_Data_Inicial->date();
+    o.dataFinal = Edit_Data_Final->date();
+    o.dataBase = dataBase();
+    o.caminhoArquivo = Edit1->text();
+    o.finalidade = cxRadioGroup1->itemIndex();
+    o.blocoH = CheckBox2->isChecked();
+    o.itensH010 = CheckBox1->isChecked();
+    return o;
+}
+
+void TF_ExportacaoEFDPrimeira002::B_ImprimeClick()
+{
+    TF_Print_Form5::B_ImprimeClick();
+    if (auto* w = dynamic_cast<TF_ExportacaoEFD*>(this)) {
+        w->b_AdicionaProduto->setEnabled(false);
+        w->b_ExcluiProduto->setEnabled(false);
+    }
+    efd::Run002 run(database(), opcoes());
+    run.focaEmpresas = [this] {
+        if (MemoEmpresa->isVisible() && MemoEmpresa->isEnabled())
+            MemoEmpresa->setFocus();
+    };
+    // A failure removes the file and reaches the error window without the end message.
+    run.execute();
+    if (m_leiaute == 3)
+        ofereceInconsistencias();
+    dialogs::information(QStringLiteral("Processamento Concluído!"), this);
+    if (CheckBox1->isChecked())
+        B_Imprime->setEnabled(false);
+}
+
+void TF_ExportacaoEFDPrimeira002::ofereceInconsistencias()
+{
+    db::Query q(database(), sqlFromLayers(efd::pastasDoLeiaute002(m_leiaute), QStringLiteral("Q_Inscricao")));
+    q.objectName = QStringLiteral("Q_Inscricao");
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(Edit_Data_Inicial->date());
+    q.paramByName(QStringLiteral("data_final")).setAsDate(Edit_Data_Final->date());
+    q.open();
+    if (q.isEmpty())
+        return;
+    if (dialogs::show(dialogs::Kind::Information,
+                      QStringLiteral("O arquivo foi gerado com algumas inscrições de entidades erradas e/ou Códigos de NCM "
+                                     "nulos! deseja visualizá-las ?"),
+                      dialogs::Yes | dialogs::No, {}, this)
+        != dialogs::Yes)
+        return;
+    const std::unique_ptr<report::Report> RB_Inscricao = efd::relatorioInconsistencias(q);
+    efd::visualizaInconsistencias(*RB_Inscricao, this);
+}
+
+// ---- layout 003 ---------------------------------------------------------------------------------
+
+TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* owner) : TF_ExportacaoEFDPrimeira002(3, owner)
+{
+    setObjectName(QStringLiteral("F_ExportacaoEFD"));
+    setWindowTitle(QStringLiteral("Escrituração Fiscal Digital"));
+    cxRadioGroup3 = new RadioGroup(QString(), {QStringLiteral("Valores do Sistema"), QStringLiteral("Último Processamento"),
+                                               QStringLiteral("Vazio")},
+                                   3, clientArea());
+    cxRadioGroup3->setObjectName(QStringLiteral("cxRadioGroup3"));
+    cxRadioGroup3->setItemIndex(0);
+    static_cast<QGridLayout*>(clientLayout()->itemAt(0)->layout())->addWidget(cxRadioGroup3, 7, 1);
+    auto* botoes = new QHBoxLayout();
+    b_AdicionaProduto = toolButton("b_AdicionaProduto", QStringLiteral("Inclui Item"), GroupBox1);
+    b_ExcluiProduto = toolButton("b_ExcluiProduto", QStringLiteral("Exclui Item"), GroupBox1);
+    b_AdicionaProduto->setText(QStringLiteral("+"));
+    b_ExcluiProduto->setText(QStringLiteral("-"));
+    botoes->addWidget(b_AdicionaProduto);
+    botoes->addWidget(b_ExcluiProduto);
+    botoes->addStretch(1);
+    static_cast<QVBoxLayout*>(GroupBox1->layout())->addLayout(botoes);
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
+    connect(cxRadioGroup3, &RadioGroup::clicked, this, [this] { cxRadioGroup3Click(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+
+    const QStringList pastas = efd::pastasDoLeiaute002(3);
+    m_inventario = std::make_unique<db::Query>(database(), sqlFromLayers(pastas, QStringLiteral("Q_Inventario")));
+    Q_Inventario = m_inventario.get();
+    Q_Inventario->objectName = QStringLiteral("Q_Inventario");
+    m_inventarioEFD = std::make_unique<db::Query>(database(), sqlFromLayers(pastas, QStringLiteral("Q_InventarioEFD")));
+    Q_InventarioEFD = m_inventarioEFD.get();
+    Q_InventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
+    const auto coluna = [](const char* nome, const char* campo, const QString& titulo, int largura) {
+        grid::Column col;
+        col.objectName = QString::fromLatin1(nome);
+        col.fieldName = QString::fromLatin1(campo);
+        col.caption = titulo;
+        col.width = largura;
+        col.readOnly = true;
+        return col;
+    };
+    std::vector<grid::Column> colunas{
+        coluna("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90),
+        coluna("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 280),
+        coluna("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45),
+        coluna("cxGrid1DBTableView1QTD", "QTD", QStringLiteral("Qtde"), 90),
+        coluna("cxGrid1DBTableView1VL_UNIT", "VL_UNIT", QStringLiteral("Valor"), 100),
+        coluna("cxGrid1DBTableView1VL_ITEM", "VL_ITEM", QStringLiteral("Total Item"), 100),
+    };
+    colunas[0].footer = grid::Summary::Count;
+    colunas[5].footer = grid::Summary::Sum;
+    colunas[5].footerFormat = QStringLiteral("0.00");
+    cxGrid1->setColumns(std::move(colunas));
+    cxGrid1->setFooterVisible(true);
+    cxGrid1->setDataSet(Q_InventarioEFD);
+    resize(835, 350);
+}
+
+void TF_ExportacaoEFD::AbrirConsultaInventario(const QString& ultimoProcessamento)
+{
+    db::Query& q = *Q_Inventario;
+    q.close();
+    q.paramByName(QStringLiteral("data_base")).setAsDate(dataBase());
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(EmpresaAtual());
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(Edit_Data_Inicial->date());
+    q.paramByName(QStringLiteral("data_final")).setAsDate(Edit_Data_Final->date());
+    q.paramByName(QStringLiteral("ultimo_processamento")).setAsString(ultimoProcessamento);
+    q.paramByName(QStringLiteral("empresa")).setAsString(EmpresaAtual().toString());
+    q.open();
+}
+
+void TF_ExportacaoEFD::gera_inventario(const QString& empresa)
+{
+    db::Connection& c = database();
+    const bool vazio = cxRadioGroup3->itemIndex() == 2;
+    const QVariantMap chave{{QStringLiteral("empresa"), empresa},
+                            {QStringLiteral("data_inicial"), Edit_Data_Inicial->date()},
+                            {QStringLiteral("data_final"), Edit_Data_Final->date()},
+                            {QStringLiteral("data_base"), dataBase()}};
+    // The list is replaced as a whole: a failure half way leaves the old one.
+    if (!c.inTransaction())
+        c.startTransaction();
+    try {
+        c.exec(QStringLiteral("delete /*PRG# 8424*/ from tresk_fis.inventario_efd where empresa = :empresa "
+                              "and data_inicial = cast(:data_inicial as date) and data_final = cast(:data_final as date) "
+                              "and data_base = cast(:data_base as date)"),
+               chave);
+        if (!vazio) {
+            db::Query insere(c, QStringLiteral(
+                                    "insert /*PRG# 8424*/ into tresk_fis.inventario_efd (id_inventario_efd, empresa, "
+                                    "data_inicial, data_final, data_base, cod_item, descricao, unid, qtd, vl_unit, vl_item) "
+                                    "values (nextval('tresk_fis.sq_inventario_efd'), :empresa, cast(:data_inicial as date), "
+                                    "cast(:data_final as date), cast(:data_base as date), :cod_item, :descricao, :unid, "
+                                    "cast(:qtd as numeric), cast(:vl_unit as numeric), cast(:vl_item as numeric))"));
+            insere.prepared = true;
+            db::Query& q = *Q_Inventario;
+            for (q.first(); !q.eof(); q.next()) {
+                for (auto it = chave.constBegin(); it != chave.constEnd(); ++it)
+                    insere.paramByName(it.key()).setValue(it.value());
+                for (const char* campo : {"cod_item", "descricao", "unid", "qtd", "vl_unit", "vl_item"}) {
+                    const db::Field& f = q.fieldByName(QString::fromLatin1(campo));
+                    insere.paramByName(QString::fromLatin1(campo)).setValue(f.isNull() ? QVariant() : QVariant(f.rawText()));
+                }
+                insere.execSql();
+            }
+        }
+        c.commit();
+    } catch (...) {
+        if (c.inTransaction())
+            c.rollback();
+        throw;
+    }
+}
+
+void TF_ExportacaoEFD::SpeedButton1Click()
+{
+    for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
+                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)}) {
+        w->setEnabled(false);
+        corDeFundo(w, false);
+    }
+    B_Imprime->setEnabled(true);
+    static const char* perguntas[] = {
+        "A Opção de Inclusão escolhida irá sobrepor os Valores do Último Processamento feito para esta Empresa e "
+        "Período, com os Valores do Sistema. Deseja Continuar?",
+        "A Opção de Inclusão escolhida irá trazer os dados do Último Processamento feito para esta Empresa e Período. "
+        "Deseja Continuar?",
+        "A Opção de Inclusão escolhida irá APAGAR os dados do Último Processamento feito para esta Empresa e Período. "
+        "Deseja Continuar?"};
+    static const char* opcoesTexto[] = {" Opção de Inclusão: Valores do Sistema", " Opção de Inclusão: Último Processamento",
+                                        " Opção de Inclusão: Vazio"};
+    const int opcao = std::clamp(cxRadioGroup3->itemIndex(), 0, 2);
+    if (!dialogs::confirm(QString::fromUtf8(perguntas[opcao]), this))
+        return;
+    const QString empresa = EmpresaAtual().toString();
+    LogAuditoriaAtivo = true;
+    GravaLogAuditoria(QStringLiteral(" Empresa: ") + empresa + QStringLiteral(" Período: ") + Edit_Data_Inicial->text()
+                          + QStringLiteral(" a ") + Edit_Data_Final->text() + QStringLiteral(" Data Base: ")
+                          + cxDateEdit1->text() + QString::fromUtf8(opcoesTexto[opcao]),
+                      QStringLiteral("Insert"), QStringLiteral("F_ExportacaoEFD"));
+    AbrirConsultaInventario(opcao == 0 ? QStringLiteral("N") : QStringLiteral("S"));
+    if (opcao != 1) {
+        gera_inventario(empresa);
+    } else if (Q_Inventario->isEmpty()) {
+        // No list stored yet: the last processing is the system's values.
+        AbrirConsultaInventario(QStringLiteral("N"));
+        gera_inventario(empresa);
+    }
+    db::Query& q = *Q_InventarioEFD;
+    q.close();
+    q.paramByName(QStringLiteral("empresa")).setAsString(empresa);
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(Edit_Data_Inicial->date());
+    q.paramByName(QStringLiteral("data_final")).setAsDate(Edit_Data_Final->date());
+    q.paramByName(QStringLiteral("data_base")).setAsDate(dataBase());
+    q.open();
+    b_AdicionaProduto->setEnabled(true);
+    b_ExcluiProduto->setEnabled(true);
+    B_Imprime->setEnabled(true);
+}
+
+TF_ExportacaoEFD::~TF_ExportacaoEFD()
+{
+    cxGrid1->setDataSet(nullptr);
+}
+
+void TF_ExportacaoEFD::FormShow()
+{
+    if (MemoEmpresa->toPlainText().isEmpty()) {
+        MemoEmpresa->setEnabled(true);
+        Edit_Data_Inicial->setEnabled(true);
+        Edit_Data_Final->setEnabled(true);
+        cxDateEdit1->setEnabled(true);
+        for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
+                           static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)})
+            corDeFundo(w, true);
+    }
+    TF_ExportacaoEFDPrimeira002::FormShow();
+}
+
+void TF_ExportacaoEFD::CheckBox2Click()
+{
+    if (CheckBox2->isChecked()) {
+        cxDateEdit1->setEnabled(true);
+        CheckBox1->setEnabled(true);
+        setDataBase(Edit_Data_Final->date());
+        SpeedButton1->setEnabled(false);
+        if (!CheckBox1->isChecked())
+            B_Imprime->setEnabled(true);
+    } else {
+        cxDateEdit1->setEnabled(false);
+        setDataBase(QDate());
+        CheckBox1->setEnabled(false);
+        SpeedButton1->setEnabled(false);
+        cxRadioGroup3->setVisible(false);
+        if (CheckBox1->isChecked()) {
+            CheckBox1->setChecked(false);
+            CheckBox1Click();
+        }
+    }
+}
+
+void TF_ExportacaoEFD::CheckBox1Click()
+{
+    if (CheckBox1->isChecked()) {
+        mostraInventario(true, 621);
+        SpeedButton1->setEnabled(true);
+        // The file can be generated only after the list has been loaded.
+        B_Imprime->setEnabled(false);
+    } else {
+        mostraInventario(false, 350);
+        SpeedButton1->setEnabled(false);
+        B_Imprime->setEnabled(true);
+    }
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
+                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)}) {
+        w->setEnabled(true);
+        corDeFundo(w, true);
+    }
+    Q_InventarioEFD->close();
+}
+
+void TF_ExportacaoEFD::cxRadioGroup3Click()
+{
+    Q_InventarioEFD->close();
+}
+
+efd::Opcoes002 TF_ExportacaoEFD::opcoes() const
+{
+    efd::Opcoes002 o = TF_ExportacaoEFDPrimeira002::opcoes();
+    o.opcaoInclusao = cxRadioGroup3->itemIndex();
+    return o;
+}
+
+// ---- layout 002 ---------------------------------------------------------------------------------
+
+TF_ExportacaoEFD202::TF_ExportacaoEFD202(QWidget* owner) : TF_ExportacaoEFDPrimeira002(2, owner)
+{
+    setObjectName(QStringLiteral("F_ExportacaoEFD202"));
+    setWindowTitle(QStringLiteral("Escrituração Fiscal Digital  - V. 2.0.2"));
+    cxRadioGroup2 = new RadioGroup(QString(), {QStringLiteral("Marcar Todos"), QStringLiteral("Desmarcar Todos")}, 2,
+                                   clientArea());
+    cxRadioGroup2->setObjectName(QStringLiteral("cxRadioGroup2"));
+    cxRadioGroup2->setItemIndex(0);
+    static_cast<QGridLayout*>(clientLayout()->itemAt(0)->layout())->addWidget(cxRadioGroup2, 7, 1);
+
+    m_inventario = std::make_unique<db::Query>(
+        database(), sqlFromLayers(efd::pastasDoLeiaute002(2), QStringLiteral("Q_RegistroH005_H010")));
+    Q_RegistroH005_H010 = m_inventario.get();
+    Q_RegistroH005_H010->objectName = QStringLiteral("Q_RegistroH005_H010");
+    // Marks stay in the query's cache: nothing of the selection is stored.
+    Q_RegistroH005_H010->cachedUpdates = true;
+    Q_RegistroH005_H010->updateObject = std::make_shared<db::UpdateSql>();
+
+    const auto coluna = [](const char* nome, const char* campo, const QString& titulo, int largura) {
+        grid::Column col;
+        col.objectName = QString::fromLatin1(nome);
+        col.fieldName = QString::fromLatin1(campo);
+        col.caption = titulo;
+        col.width = largura;
+        col.readOnly = true;
+        return col;
+    };
+    std::vector<grid::Column> colunas{
+        coluna("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90),
+        coluna("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 300),
+        coluna("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45),
+        coluna("cxGrid1DBTableView1SELECIONA", "SELECIONA", QString(), 30),
+    };
+    colunas[0].footer = grid::Summary::Count;
+    colunas[3].readOnly = false;
+    colunas[3].checkBox = true;
+    colunas[3].checkedValue = 1;
+    colunas[3].uncheckedValue = 0;
+    cxGrid1->setColumns(std::move(colunas));
+    cxGrid1->setFooterVisible(true);
+    cxGrid1->setDataSet(Q_RegistroH005_H010);
+
+    auto* botoes = new QHBoxLayout();
+    b_SelecionarTodos = toolButton("b_SelecionarTodos", QStringLiteral("Selecionar Todos"), GroupBox1);
+    b_DesmarcarTodos = toolButton("b_DesmarcarTodos", QStringLiteral("Desmarcar Todos"), GroupBox1);
+    b_InverterSelecao = toolButton("b_InverterSelecao", QStringLiteral("Inverter Seleção"), GroupBox1);
+    for (QToolButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
+        botoes->addWidget(b);
+    botoes->addStretch(1);
+    static_cast<QVBoxLayout*>(GroupBox1->layout())->addLayout(botoes);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(b_SelecionarTodos, &QToolButton::clicked, this, [this] { b_SelecionarTodosClick(); });
+    connect(b_DesmarcarTodos, &QToolButton::clicked, this, [this] { b_DesmarcarTodosClick(); });
+    connect(b_InverterSelecao, &QToolButton::clicked, this, [this] { b_InverterSelecaoClick(); });
+    resize(681, 350);
+}
+
+TF_ExportacaoEFD202::~TF_ExportacaoEFD202()
+{
+    cxGrid1->setDataSet(nullptr);
+}
+
+void TF_ExportacaoEFD202::CheckBox2Click()
+{
+    if (CheckBox2->isChecked()) {
+        cxDateEdit1->setEnabled(true);
+        CheckBox1->setEnabled(true);
+        setDataBase(Edit_Data_Final->date());
+        SpeedButton1->setEnabled(false);
+        if (!CheckBox1->isChecked())
+            B_Imprime->setEnabled(true);
+    } else {
+        cxDateEdit1->setEnabled(false);
+        setDataBase(QDate());
+        CheckBox1->setEnabled(false);
+        SpeedButton1->setEnabled(false);
+        cxRadioGroup2->setVisible(false);
+        if (CheckBox1->isChecked()) {
+            CheckBox1->setChecked(false);
+            CheckBox1Click();
+        }
+    }
+}
+
+void TF_ExportacaoEFD202::CheckBox1Click()
+{
+    if (CheckBox1->isChecked()) {
+        mostraInventario(true, 596);
+        SpeedButton1->setEnabled(true);
+        // A run with item selection needs the inventory loaded first.
+        B_Imprime->setEnabled(false);
+    } else {
+        mostraInventario(false, 350);
+        SpeedButton1->setEnabled(false);
+        B_Imprime->setEnabled(true);
+    }
+}
+
+void TF_ExportacaoEFD202::SpeedButton1Click()
+{
+    db::Query& q = *Q_RegistroH005_H010;
+    q.close();
+    q.paramByName(QStringLiteral("data_base")).setAsDate(dataBase());
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(EmpresaAtual());
+    q.paramByName(QStringLiteral("data_final")).setAsDate(Edit_Data_Final->date());
+    q.paramByName(QStringLiteral("seleciona")).setAsInteger(cxRadioGroup2->itemIndex() == 0 ? 1 : 0);
+    if (db::Param* p = q.findParam(QStringLiteral("ultimo_processamento")))
+        p->setAsString(QStringLiteral("N"));
+    q.open();
+    B_Imprime->setEnabled(true);
+}
+
+void TF_ExportacaoEFD202::marca(const std::function<int(int)>& novoValor, bool pulaRepetido)
+{
+    db::Query& q = *Q_RegistroH005_H010;
+    if (!q.active() || q.isEmpty())
+        return;
+    QString anterior;
+    bool primeiro = true;
+    for (int r = 1; r <= q.recordCount(); ++r) {
+        q.setRecNo(r);
+        const QString codigo = q.fieldByName(QStringLiteral("cod_item")).asString();
+        if (pulaRepetido && !primeiro && codigo == anterior)
+            continue;
+        primeiro = false;
+        anterior = codigo;
+        q.edit();
+        db::Field& s = q.fieldByName(QStringLiteral("seleciona"));
+        s.setAsInteger(novoValor(static_cast<int>(s.asInteger())));
+        q.post();
+    }
+    q.first();
+}
+
+void TF_ExportacaoEFD202::b_SelecionarTodosClick()
+{
+    marca([](int) { return 1; }, false);
+}
+
+void TF_ExportacaoEFD202::b_DesmarcarTodosClick()
+{
+    marca([](int) { return 0; }, false);
+}
+
+void TF_ExportacaoEFD202::b_InverterSelecaoClick()
+{
+    marca([](int v) { return v == 1 ? 0 : 1; }, true);
+}
+
+efd::Opcoes002 TF_ExportacaoEFD202::opcoes() const
+{
+    efd::Opcoes002 o = TF_ExportacaoEFDPrimeira002::opcoes();
+    if (o.itensH010)
+        o.inventarioSelecionado = Q_RegistroH005_H010;
+    return o;
+}
+
+} // namespace fiscal

@@ -1,0 +1,630 @@
+#include "efd/first/ExportacaoEFD004.h"
+
+#include "DataModule.h"
+#include "GlobalRoutines.h"
+#include "ModuleApplication.h"
+#include "Startup.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "efd/current/ExportacaoEFD318.h" // RadioGroup
+#include "efd/current/Inconsistencias019.h"
+#include "forms/PesquisaGlobal.h"
+#include "grid/DbGrid.h"
+#include "report/Report.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+
+namespace fiscal {
+
+TF_ExportacaoEFD203* F_ExportacaoEFD203 = nullptr;
+
+namespace {
+
+QLabel* label(const char* name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QDateEdit* dateEdit(const char* name, QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(QDate(1900, 1, 1));
+    d->setSpecialValueText(QStringLiteral(" "));
+    return d;
+}
+
+QToolButton* toolButton(const char* name, const QString& hint, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(hint);
+    return b;
+}
+
+// The company search: the permitted companies with code, "(09) name" and state.
+const char* kSqlEmpresas =
+    "select /*PRG# 8819*/ e.codigo_empresa \"Empresa\", "
+    "'(' || to_char(e.codigo_empresa, '09') || ') ' || e.razao_social \"Razão Social\", e.uf \"UF\" "
+    "from tresk_fis.empresa e "
+    "where e.codigo_empresa in (select p.codigo_empresa from tresk.empresas_permitidas p)";
+
+// The items an inventory row may carry: materials as 'M' + code, products by their code.
+const char* kSqlItens =
+    "select 'M' || m.codigo_material \"Código\", m.nome \"Descrição\", m.codigo_unidade_medida \"Unidade Medida\" "
+    "from tresk_mat.material m where m.tipo_material in ('M', 'S') "
+    "union all "
+    "select p.codigo_produto, coalesce(p.descricao, m.nome), coalesce(m.codigo_unidade_medida, p.codigo_unidade_medida) "
+    "from tresk_ven.produto p join tresk_mat.material m on m.codigo_material = p.codigo_material "
+    "where m.tipo_material not in ('M', 'S')";
+
+} // namespace
+
+TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* owner) : TF_Print_Form5(owner)
+{
+    setObjectName(QStringLiteral("F_ExportacaoEFD203"));
+    setWindowTitle(QStringLiteral("Escrituração Fiscal Digital - V. 2.0.3"));
+    B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
+    B_Imprime->setMinimumWidth(90);
+    for (QAction* a : toolbar->actions()) {
+        QWidget* w = toolbar->widgetForAction(a);
+        if (w == B_Visualiza || w == B_Exportar || w == B_Envia)
+            a->setVisible(false);
+    }
+    QWidget* c = clientArea();
+    auto* g = new QGridLayout();
+    g->setColumnStretch(1, 1);
+
+    g->addWidget(label("Label1", QStringLiteral("Empresa"), c), 0, 0, Qt::AlignTop);
+    auto* empresa = new QHBoxLayout();
+    MemoEmpresa = new QPlainTextEdit(c);
+    MemoEmpresa->setObjectName(QStringLiteral("MemoEmpresa"));
+    MemoEmpresa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoEmpresa->setMaximumHeight(60);
+    b_empresa = toolButton("b_empresa", QStringLiteral("Pesquisar empresa"), c);
+    empresa->addWidget(MemoEmpresa, 1);
+    empresa->addWidget(b_empresa, 0, Qt::AlignTop);
+    g->addLayout(empresa, 0, 1);
+
+    g->addWidget(label("Label3", QStringLiteral("Período"), c), 1, 0);
+    auto* periodo = new QHBoxLayout();
+    Edit_Data_Inicial = dateEdit("Edit_Data_Inicial", c);
+    Edit_Data_Final = dateEdit("Edit_Data_Final", c);
+    periodo->addWidget(Edit_Data_Inicial);
+    periodo->addWidget(label("Label2", QStringLiteral("a"), c));
+    periodo->addWidget(Edit_Data_Final);
+    periodo->addStretch(1);
+    g->addLayout(periodo, 1, 1);
+
+    g->addWidget(label("Label8", QStringLiteral("Salvar em"), c), 2, 0);
+    auto* arquivo = new QHBoxLayout();
+    Edit1 = new QLineEdit(c);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    SpeedButton2 = toolButton("SpeedButton2", QStringLiteral("Salvar em"), c);
+    arquivo->addWidget(Edit1, 1);
+    arquivo->addWidget(SpeedButton2);
+    g->addLayout(arquivo, 2, 1);
+
+    GroupBox2 = new QGroupBox(c);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* h = new QGridLayout(GroupBox2);
+    CheckBox2 = new QCheckBox(QStringLiteral("Gerar Bloco H - Inventário Físico"), GroupBox2);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    h->addWidget(CheckBox2, 0, 0, 1, 3);
+    h->addWidget(label("Label4", QStringLiteral("Data Base"), GroupBox2), 1, 0);
+    cxDateEdit1 = dateEdit("cxDateEdit1", GroupBox2);
+    h->addWidget(cxDateEdit1, 1, 1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Editar Itens do Inventário - RegistroH010"), GroupBox2);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    h->addWidget(CheckBox1, 2, 0, 1, 2);
+    SpeedButton1 = new QToolButton(GroupBox2);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    h->addWidget(SpeedButton1, 2, 2);
+    Label5 = label("Label5", QStringLiteral("Opção de Inclusão"), GroupBox2);
+    h->addWidget(Label5, 3, 0);
+    cxRadioGroup3 = new RadioGroup(QString(), {QStringLiteral("Valores do Sistema"), QStringLiteral("Último Processamento"),
+                                               QStringLiteral("Vazio")},
+                                   3, GroupBox2);
+    cxRadioGroup3->setObjectName(QStringLiteral("cxRadioGroup3"));
+    cxRadioGroup3->setItemIndex(0);
+    h->addWidget(cxRadioGroup3, 3, 1, 1, 2);
+    g->addWidget(GroupBox2, 3, 0, 1, 2);
+
+    cxRadioGroup1 = new RadioGroup(QStringLiteral("Finalidade do Arquivo"),
+                                   {QStringLiteral("Remessa do Arquivo Original"), QStringLiteral("Remessa do Arquivo Substituto")},
+                                   1, c);
+    cxRadioGroup1->setObjectName(QStringLiteral("cxRadioGroup1"));
+    cxRadioGroup1->setItemIndex(0);
+    g->addWidget(cxRadioGroup1, 4, 0, 1, 2);
+    clientLayout()->addLayout(g);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    QFont f = GroupBox1->font();
+    f.setBold(true);
+    GroupBox1->setFont(f);
+    auto* gb = new QVBoxLayout(GroupBox1);
+    cxGrid1 = new grid::DbGrid(grid::GridStyle::TableView, QStringLiteral("cxGrid1"), GroupBox1);
+    const auto coluna = [](const char* nome, const char* campo, const QString& titulo, int largura, bool somenteLeitura) {
+        grid::Column col;
+        col.objectName = QString::fromLatin1(nome);
+        col.fieldName = QString::fromLatin1(campo);
+        col.caption = titulo;
+        col.width = largura;
+        col.readOnly = somenteLeitura;
+        return col;
+    };
+    std::vector<grid::Column> colunas{
+        coluna("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90, false),
+        coluna("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 280, true),
+        coluna("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45, true),
+        coluna("cxGrid1DBTableView1QTD", "QTD", QStringLiteral("Qtde"), 90, false),
+        coluna("cxGrid1DBTableView1VL_UNIT", "VL_UNIT", QStringLiteral("Valor"), 100, false),
+        coluna("cxGrid1DBTableView1VL_ITEM", "VL_ITEM", QStringLiteral("Total Item"), 100, false),
+    };
+    colunas[0].footer = grid::Summary::Count;
+    colunas[5].footer = grid::Summary::Sum;
+    colunas[5].footerFormat = QStringLiteral("0.00");
+    cxGrid1->setColumns(std::move(colunas));
+    cxGrid1->setFooterVisible(true);
+    gb->addWidget(cxGrid1, 1);
+    auto* botoes = new QHBoxLayout();
+    b_AdicionaProduto = toolButton("b_AdicionaProduto", QStringLiteral("Inclui Item"), GroupBox1);
+    b_ExcluiProduto = toolButton("b_ExcluiProduto", QStringLiteral("Exclui Item"), GroupBox1);
+    b_AdicionaProduto->setText(QStringLiteral("+"));
+    b_ExcluiProduto->setText(QStringLiteral("-"));
+    botoes->addWidget(b_AdicionaProduto);
+    botoes->addWidget(b_ExcluiProduto);
+    botoes->addStretch(1);
+    gb->addLayout(botoes);
+    clientLayout()->addWidget(GroupBox1, 1);
+
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    const auto item = [this](const char* nome, const QString& texto, const QKeySequence& tecla) {
+        QAction* a = PopupMenu4->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setShortcut(tecla);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        cxGrid1->addAction(a);
+        return a;
+    };
+    Adiciona3 = item("Adiciona3", QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
+    Modifica3 = item("Modifica3", QStringLiteral("Modifica"), QKeySequence(Qt::ALT | Qt::Key_Return));
+    Exclui3 = item("Exclui3", QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Modifica3->setEnabled(false);
+    auto* pesquisaCodigo = new QAction(cxGrid1);
+    pesquisaCodigo->setShortcut(QKeySequence(Qt::Key_F3));
+    pesquisaCodigo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    cxGrid1->addAction(pesquisaCodigo);
+    cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu4->popup(cxGrid1->view()->viewport()->mapToGlobal(p)); });
+
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
+
+    const auto liga = [this](auto* emissor, auto sinal, void (TF_ExportacaoEFD203::*tratador)()) {
+        connect(emissor, sinal, this, [this, tratador] { guarded(this, [this, tratador] { (this->*tratador)(); }); });
+    };
+    liga(b_empresa, &QToolButton::clicked, &TF_ExportacaoEFD203::b_empresaClick);
+    liga(SpeedButton2, &QToolButton::clicked, &TF_ExportacaoEFD203::SpeedButton2Click);
+    liga(CheckBox2, &QCheckBox::clicked, &TF_ExportacaoEFD203::CheckBox2Click);
+    liga(CheckBox1, &QCheckBox::clicked, &TF_ExportacaoEFD203::CheckBox1Click);
+    liga(cxRadioGroup3, &RadioGroup::clicked, &TF_ExportacaoEFD203::cxRadioGroup3Click);
+    liga(SpeedButton1, &QToolButton::clicked, &TF_ExportacaoEFD203::SpeedButton1Click);
+    liga(b_AdicionaProduto, &QToolButton::clicked, &TF_ExportacaoEFD203::b_AdicionaProdutoClick);
+    liga(b_ExcluiProduto, &QToolButton::clicked, &TF_ExportacaoEFD203::b_ExcluiProdutoClick);
+    liga(Adiciona3, &QAction::triggered, &TF_ExportacaoEFD203::Adiciona3Click);
+    liga(Exclui3, &QAction::triggered, &TF_ExportacaoEFD203::Exclui3Click);
+    liga(pesquisaCodigo, &QAction::triggered, &TF_ExportacaoEFD203::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick);
+    Edit_Data_Final->installEventFilter(this);
+    MemoEmpresa->installEventFilter(this);
+    Edit1->installEventFilter(this);
+    resize(835, 350);
+}
+
+TF_ExportacaoEFD203::~TF_ExportacaoEFD203()
+{
+    if (F_ExportacaoEFD203 == this)
+        F_ExportacaoEFD203 = nullptr;
+}
+
+bool TF_ExportacaoEFD203::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit_Data_Final && event->type() == QEvent::FocusOut)
+        Edit_Data_FinalExit();
+    // F3 runs the button's action, also while the button is disabled.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        if (watched == MemoEmpresa) {
+            guarded(this, [this] { b_empresaClick(); });
+            return true;
+        }
+        if (watched == Edit1) {
+            guarded(this, [this] { SpeedButton2Click(); });
+            return true;
+        }
+    }
+    return TF_Print_Form5::eventFilter(watched, event);
+}
+
+QDate TF_ExportacaoEFD203::dataBase() const
+{
+    return cxDateEdit1->date() == cxDateEdit1->minimumDate() ? QDate() : cxDateEdit1->date();
+}
+
+void TF_ExportacaoEFD203::setDataBase(const QDate& d)
+{
+    cxDateEdit1->setDate(d.isValid() ? d : cxDateEdit1->minimumDate());
+}
+
+void TF_ExportacaoEFD203::corDeFundo(QWidget* w, bool janela)
+{
+    QPalette p = w->palette();
+    const QPalette base = QApplication::palette();
+    p.setColor(QPalette::Base, janela ? base.color(QPalette::Base) : base.color(QPalette::Window));
+    w->setPalette(p);
+}
+
+void TF_ExportacaoEFD203::HabilitarCampos(bool Habilitar)
+{
+    MemoEmpresa->setReadOnly(!Habilitar);
+    corDeFundo(MemoEmpresa, Habilitar);
+    b_empresa->setEnabled(Habilitar);
+    Edit_Data_Inicial->setEnabled(Habilitar);
+    Edit_Data_Final->setEnabled(Habilitar);
+    Edit1->setReadOnly(!Habilitar);
+    corDeFundo(Edit1, Habilitar);
+    SpeedButton2->setEnabled(Habilitar);
+}
+
+void TF_ExportacaoEFD203::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
+                                                 const QString& caminhoArquivo)
+{
+    MemoEmpresa->appendPlainText(QString::number(CodigoEmpresa));
+    Edit_Data_Inicial->setDate(dataInicial);
+    Edit_Data_Final->setDate(dataFinal);
+    setDataBase(dataFinal);
+    Edit1->setText(caminhoArquivo);
+    HabilitarCampos(false);
+    exec();
+}
+
+void TF_ExportacaoEFD203::IncluirClausulaIN(int chave, const QString& caracter, double numero)
+{
+    db::Query q(database(), QStringLiteral("INSERT INTO /*PRG# 8819*/ TRESK.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO ) \n"
+                                           "VALUES ( :CHAVE , :CARACTER, :NUMERO)"));
+    q.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
+    q.paramByName(QStringLiteral("CARACTER")).setAsString(caracter);
+    q.paramByName(QStringLiteral("NUMERO")).setAsFloat(numero);
+    q.execSql();
+}
+
+QVariant TF_ExportacaoEFD203::pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator)
+{
+    return F_PesquisaGlobal5->Open(sql, resultField, defaultField, defaultOperator, pgWordSearch, QString());
+}
+
+QString TF_ExportacaoEFD203::escolheArquivo(const QString& proposto)
+{
+    QFileDialog d(this);
+    d.setObjectName(QStringLiteral("SaveDialog1"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("TXT"));
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setDirectory(QStringLiteral("/"));
+    d.setNameFilters({QStringLiteral("Arquivo Texto (*.txt *.TXT)"), QStringLiteral("Todos (*.*)")});
+    d.selectFile(proposto);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().first();
+}
+
+void TF_ExportacaoEFD203::b_empresaClick()
+{
+    if (MemoEmpresa->isVisible() && MemoEmpresa->isEnabled())
+        MemoEmpresa->setFocus();
+    const QVariant v = pesquisa(QString::fromUtf8(kSqlEmpresas), 1, 2, 2);
+    if (v.isValid() && !v.isNull())
+        MemoEmpresa->appendPlainText(v.toString());
+}
+
+QString TF_ExportacaoEFD203::nomeArquivoProposto() const
+{
+    return QStringLiteral("EFD-%1.txt").arg(Edit_Data_Inicial->date().month(), 2, 10, QLatin1Char('0'));
+}
+
+void TF_ExportacaoEFD203::SpeedButton2Click()
+{
+    const QString caminho = escolheArquivo(nomeArquivoProposto());
+    if (!caminho.isEmpty())
+        Edit1->setText(caminho);
+}
+
+void TF_ExportacaoEFD203::Edit_Data_FinalExit()
+{
+    if (cxDateEdit1->isEnabled())
+        setDataBase(Edit_Data_Final->date());
+}
+
+void TF_ExportacaoEFD203::mostraInventario(bool visivel)
+{
+    GroupBox1->setVisible(visivel);
+    Label5->setVisible(visivel);
+    cxRadioGroup3->setVisible(visivel);
+    // The nested layouts take the change now, so that the smaller size is not held up by the
+    // editor's minimum.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    resize(835, visivel ? 621 : 350);
+}
+
+void TF_ExportacaoEFD203::liberaCampos()
+{
+    for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
+                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)}) {
+        w->setEnabled(true);
+        corDeFundo(w, true);
+    }
+}
+
+void TF_ExportacaoEFD203::fechaInventario()
+{
+    cxGrid1->setDataSet(nullptr);
+    if (Q_InventarioEFD)
+        Q_InventarioEFD->close();
+}
+
+void TF_ExportacaoEFD203::FormShow()
+{
+    TF_Print_Form5::FormShow();
+    if (MemoEmpresa->toPlainText().isEmpty()) {
+        liberaCampos();
+        MemoEmpresa->appendPlainText(EmpresaAtual().toString());
+        Edit_Data_Inicial->setDate(QDate::currentDate());
+        Edit_Data_Final->setDate(QDate::currentDate());
+        setDataBase(Edit_Data_Final->date());
+    }
+    mostraInventario(false);
+    if (CheckBox2->isChecked()) {
+        cxDateEdit1->setEnabled(true);
+        CheckBox1->setEnabled(true);
+        setDataBase(Edit_Data_Final->date());
+    } else {
+        cxDateEdit1->setEnabled(false);
+        CheckBox1->setEnabled(false);
+        setDataBase(QDate());
+    }
+    SpeedButton1->setEnabled(false);
+}
+
+void TF_ExportacaoEFD203::CheckBox2Click()
+{
+    if (CheckBox2->isChecked()) {
+        cxDateEdit1->setEnabled(true);
+        CheckBox1->setEnabled(true);
+        setDataBase(Edit_Data_Final->date());
+        SpeedButton1->setEnabled(false);
+        if (!CheckBox1->isChecked())
+            B_Imprime->setEnabled(true);
+    } else {
+        cxDateEdit1->setEnabled(false);
+        CheckBox1->setEnabled(false);
+        setDataBase(QDate());
+        SpeedButton1->setEnabled(false);
+        cxRadioGroup3->setVisible(false);
+        if (CheckBox1->isChecked()) {
+            CheckBox1->setChecked(false);
+            CheckBox1Click();
+        }
+    }
+}
+
+void TF_ExportacaoEFD203::CheckBox1Click()
+{
+    if (CheckBox1->isChecked()) {
+        mostraInventario(true);
+        SpeedButton1->setEnabled(true);
+        // The file waits until the inventory has been prepared.
+        B_Imprime->setEnabled(false);
+    } else {
+        mostraInventario(false);
+        SpeedButton1->setEnabled(false);
+        B_Imprime->setEnabled(true);
+    }
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
+    liberaCampos();
+    fechaInventario();
+}
+
+void TF_ExportacaoEFD203::cxRadioGroup3Click()
+{
+    fechaInventario();
+}
+
+efd::Opcoes004 TF_ExportacaoEFD203::opcoes() const
+{
+    efd::Opcoes004 o;
+    if (!MemoEmpresa->toPlainText().isEmpty())
+        o.empresas = MemoEmpresa->toPlainText().split(u'\n');
+    o.dataInicial = Edit_Data_Inicial->date();
+    o.dataFinal = Edit_Data_Final->date();
+    o.dataBase = dataBase();
+    o.caminhoArquivo = Edit1->text();
+    o.finalidade = cxRadioGroup1->itemIndex();
+    o.blocoH = CheckBox2->isChecked();
+    o.editarItens = CheckBox1->isChecked();
+    o.opcaoInclusao = cxRadioGroup3->itemIndex();
+    return o;
+}
+
+void TF_ExportacaoEFD203::B_ImprimeClick()
+{
+    TF_Print_Form5::B_ImprimeClick();
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
+    efd::Run004 run(database(), opcoes());
+    run.focaEmpresas = [this] {
+        if (MemoEmpresa->isVisible() && MemoEmpresa->isEnabled())
+            MemoEmpresa->setFocus();
+    };
+    run.postaInventario = [this] {
+        if (Q_InventarioEFD && Q_InventarioEFD->active() && db::editing(*Q_InventarioEFD))
+            Q_InventarioEFD->post();
+    };
+    run.mostraInconsistencias = [this](db::Query& inscricao) {
+        std::unique_ptr<report::Report> relatorio = efd::relatorioInconsistencias(inscricao);
+        if (efd::visualizaInconsistencias)
+            efd::visualizaInconsistencias(*relatorio, this);
+    };
+    // A failure removes the file and reaches the error window without the end message.
+    run.execute();
+    if (CheckBox1->isChecked())
+        B_Imprime->setEnabled(false);
+}
+
+void TF_ExportacaoEFD203::SpeedButton1Click()
+{
+    for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
+                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)}) {
+        w->setEnabled(false);
+        corDeFundo(w, false);
+    }
+    B_Imprime->setEnabled(true);
+    const int opcao = std::clamp(cxRadioGroup3->itemIndex(), 0, 2);
+    if (!dialogs::confirm(efd::Inventario004::pergunta(opcao), this))
+        return;
+    fechaInventario();
+    m_inventario = std::make_unique<efd::Inventario004>(database(), EmpresaAtual().toInt(), Edit_Data_Inicial->date(),
+                                                        Edit_Data_Final->date(), dataBase());
+    db::Query& q = m_inventario->inventarioEFD();
+    q.afterOpen = [this](db::Query& aberta) {
+        for (const auto& [campo, formato] : {std::pair{"QTD", ",0.000"}, std::pair{"VL_UNIT", ",0.000000"},
+                                             std::pair{"VL_ITEM", ",0.00"}}) {
+            const int c = cxGrid1->findColumn(QString::fromLatin1(campo));
+            if (c >= 0)
+                cxGrid1->column(c).displayFormat = QString::fromLatin1(formato);
+        }
+        aberta.fieldByName(QStringLiteral("COD_ITEM")).onChange = [this](db::Field&) {
+            cxGrid1DBTableView1COD_ITEMPropertiesValidate();
+        };
+        aberta.fieldByName(QStringLiteral("QTD")).onChange = [this](db::Field&) { cxGrid1DBTableView1QTDPropertiesValidate(); };
+        aberta.fieldByName(QStringLiteral("VL_UNIT")).onChange = [this](db::Field&) {
+            cxGrid1DBTableView1QTDPropertiesValidate();
+        };
+    };
+    Q_InventarioEFD = &q;
+    m_inventario->processa(opcao, cxDateEdit1->text().trimmed());
+    cxGrid1->setDataSet(Q_InventarioEFD);
+    b_AdicionaProduto->setEnabled(true);
+    b_ExcluiProduto->setEnabled(true);
+    B_Imprime->setEnabled(true);
+}
+
+void TF_ExportacaoEFD203::b_AdicionaProdutoClick()
+{
+    if (!Q_InventarioEFD || !Q_InventarioEFD->active())
+        return;
+    Q_InventarioEFD->insert();
+    cxGrid1->setFocus();
+}
+
+void TF_ExportacaoEFD203::b_ExcluiProdutoClick()
+{
+    if (!Q_InventarioEFD || !Q_InventarioEFD->active() || Q_InventarioEFD->isEmpty())
+        return;
+    if (dialogs::confirm(QStringLiteral("Deseja excluir registro?"), this))
+        Q_InventarioEFD->deleteRecord();
+}
+
+void TF_ExportacaoEFD203::Adiciona3Click()
+{
+    if (b_AdicionaProduto->isEnabled())
+        b_AdicionaProdutoClick();
+}
+
+void TF_ExportacaoEFD203::Exclui3Click()
+{
+    if (b_ExcluiProduto->isEnabled())
+        b_ExcluiProdutoClick();
+}
+
+void TF_ExportacaoEFD203::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
+{
+    if (!Q_InventarioEFD || !Q_InventarioEFD->active())
+        return;
+    const QVariant codigo = pesquisa(QString::fromUtf8(kSqlItens), 1, 2, 3);
+    if (!codigo.isValid() || codigo.isNull())
+        return;
+    db::Query& q = *Q_InventarioEFD;
+    if (!db::editing(q))
+        q.edit();
+    // Storing the code looks it up (cxGrid1DBTableView1COD_ITEMPropertiesValidate).
+    q.fieldByName(QStringLiteral("COD_ITEM")).setAsString(codigo.toString());
+}
+
+void TF_ExportacaoEFD203::cxGrid1DBTableView1COD_ITEMPropertiesValidate()
+{
+    if (!Q_InventarioEFD || !db::editing(*Q_InventarioEFD))
+        return;
+    db::Query& q = *Q_InventarioEFD;
+    db::Query item(database(), QStringLiteral("select * from (") + QString::fromUtf8(kSqlItens)
+                                   + QStringLiteral(") t where t.\"Código\" = :codigo"));
+    item.paramByName(QStringLiteral("codigo")).setAsString(q.fieldByName(QStringLiteral("COD_ITEM")).asString());
+    item.open();
+    if (item.isEmpty()) {
+        q.fieldByName(QStringLiteral("DESCRICAO")).clear();
+        q.fieldByName(QStringLiteral("UNID")).clear();
+        return;
+    }
+    q.fieldByName(QStringLiteral("DESCRICAO")).setAsString(item.field(1).asString());
+    q.fieldByName(QStringLiteral("UNID")).setAsString(item.field(2).asString());
+}
+
+// Quantity or unit value typed: the item value is their exact product, not rounded.
+void TF_ExportacaoEFD203::cxGrid1DBTableView1QTDPropertiesValidate()
+{
+    if (!Q_InventarioEFD)
+        return;
+    db::Query& q = *Q_InventarioEFD;
+    if (!db::editing(q))
+        q.edit();
+    const auto texto = [&q](const char* campo) {
+        const db::Field& f = q.fieldByName(QString::fromLatin1(campo));
+        return f.isNull() ? QStringLiteral("0") : f.rawText();
+    };
+    const QVariant produto = database().selectValue(QStringLiteral("select cast(cast(:a as numeric) * cast(:b as numeric) as text)"),
+                                                    {{QStringLiteral("a"), texto("QTD")}, {QStringLiteral("b"), texto("VL_UNIT")}});
+    q.fieldByName(QStringLiteral("VL_ITEM")).setAsString(produto.toString());
+}
+
+} // namespace fiscal

@@ -1,0 +1,190 @@
+#include "efd/first/Inventario004.h"
+
+#include "GlobalRoutines.h"
+#include "SqlCatalog.h"
+#include "efd/first/Run004.h"
+
+#include <algorithm>
+
+namespace efd {
+
+namespace {
+
+QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+void poe(db::Query& q, const QString& nome, const QVariant& valor)
+{
+    if (db::Param* p = q.findParam(nome))
+        p->setValue(valor);
+}
+
+} // namespace
+
+Inventario004::Inventario004(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
+                             const QDate& dataFinal, const QDate& dataBase)
+    : m_conn(connection), m_codigoEmpresa(codigoEmpresa), m_dataInicial(dataInicial), m_dataFinal(dataFinal),
+      m_dataBase(dataBase)
+{
+    const QStringList pastas = pastasDoLeiaute004();
+    m_inventario = std::make_unique<db::Query>(m_conn, fiscal::sqlFromLayers(pastas, QStringLiteral("Q_Inventario")));
+    m_inventario->objectName = QStringLiteral("Q_Inventario");
+    m_inventarioEFD = std::make_unique<db::Query>(m_conn, fiscal::sqlFromLayers(pastas, QStringLiteral("Q_InventarioEFD")));
+    m_inventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
+    m_inventarioEFD->cachedUpdates = true;
+    auto update = std::make_shared<db::UpdateSql>();
+    update->modifySql = QStringLiteral(
+        "update tresk_fis.inventario_efd set cod_item = :COD_ITEM, descricao = :DESCRICAO, unid = :UNID, qtd = :QTD, "
+        "vl_unit = :VL_UNIT, vl_item = :VL_ITEM where id_inventario_efd = :OLD_ID_INVENTARIO_EFD");
+    update->insertSql = QStringLiteral(
+        "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, data_final, data_base, cod_item, "
+        "descricao, unid, qtd, vl_unit, vl_item) values (:ID_INVENTARIO_EFD, :EMPRESA, date_trunc('day', "
+        "cast(:DATA_INICIAL as timestamp))::date, date_trunc('day', cast(:DATA_FINAL as timestamp))::date, "
+        "date_trunc('day', cast(:DATA_BASE as timestamp))::date, :COD_ITEM, :DESCRICAO, :UNID, :QTD, :VL_UNIT, :VL_ITEM)");
+    update->deleteSql = QStringLiteral("delete from tresk_fis.inventario_efd where id_inventario_efd = :OLD_ID_INVENTARIO_EFD");
+    m_inventarioEFD->updateObject = update;
+    // A new row belongs to this company, period and base date; its id is drawn at once.
+    m_inventarioEFD->afterInsert = [this](db::Query& q) {
+        q.fieldByName(QStringLiteral("id_inventario_efd")).setValue(fiscal::ProximoSequencial(QStringLiteral("tresk_fis.sq_inventario_efd")));
+        q.fieldByName(QStringLiteral("empresa")).setValue(empresa());
+        q.fieldByName(QStringLiteral("data_inicial")).setValue(m_dataInicial);
+        q.fieldByName(QStringLiteral("data_final")).setValue(m_dataFinal);
+        q.fieldByName(QStringLiteral("data_base")).setValue(data(m_dataBase));
+    };
+    // Every post and delete is stored at once.
+    const auto aplica = [this](db::Query& q) {
+        const bool propria = !m_conn.inTransaction();
+        if (propria)
+            m_conn.startTransaction();
+        try {
+            q.applyUpdates();
+            if (propria)
+                m_conn.commit();
+        } catch (...) {
+            if (propria && m_conn.inTransaction())
+                m_conn.rollback();
+            throw;
+        }
+        q.commitUpdates();
+    };
+    m_inventarioEFD->afterPost = aplica;
+    m_inventarioEFD->afterDelete = aplica;
+}
+
+QString Inventario004::pergunta(int opcao)
+{
+    switch (opcao) {
+    case Vazio:
+        return QStringLiteral("A Opção de Inclusão escolhida irá APAGAR os dados do Último Processamento feito para esta "
+                              "Empresa e Período. Deseja Continuar?");
+    case UltimoProcessamento:
+        return QStringLiteral("A Opção de Inclusão escolhida irá trazer os dados do Último Processamento feito para esta "
+                              "Empresa e Período. Deseja Continuar?");
+    default:
+        return QStringLiteral("A Opção de Inclusão escolhida irá sobrepor os Valores do Último Processamento feito para "
+                              "esta Empresa e Período, com os Valores do Sistema. Deseja Continuar?");
+    }
+}
+
+QString Inventario004::textoAuditoria(int opcao, const QString& dataBaseTexto) const
+{
+    static const QString sufixos[] = {QStringLiteral(" Opção de Inclusão: Valores do Sistema"),
+                                      QStringLiteral(" Opção de Inclusão: Último Processamento"),
+                                      QStringLiteral(" Opção de Inclusão: Vazio")};
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    return QStringLiteral(" Empresa: ") + empresa() + QStringLiteral(" Período: ") + m_dataInicial.toString(formato)
+           + QStringLiteral(" a ") + m_dataFinal.toString(formato) + QStringLiteral(" Data Base: ") + dataBaseTexto
+           + sufixos[std::clamp(opcao, 0, 2)];
+}
+
+db::Query& Inventario004::AbrirConsultaInventario(bool ultimoProcessamento)
+{
+    db::Query& q = *m_inventario;
+    q.close();
+    poe(q, QStringLiteral("data_base"), data(m_dataBase));
+    poe(q, QStringLiteral("codigo_empresa"), m_codigoEmpresa);
+    poe(q, QStringLiteral("data_inicial"), m_dataInicial);
+    poe(q, QStringLiteral("data_final"), m_dataFinal);
+    poe(q, QStringLiteral("ultimo_processamento"), ultimoProcessamento ? QStringLiteral("S") : QStringLiteral("N"));
+    poe(q, QStringLiteral("empresa"), empresa());
+    q.open();
+    return q;
+}
+
+void Inventario004::processa(int opcao, const QString& dataBaseTexto)
+{
+    fiscal::LogAuditoriaAtivo = true;
+    fiscal::GravaLogAuditoria(textoAuditoria(opcao, dataBaseTexto), QStringLiteral("Insert"), QStringLiteral("F_ExportacaoEFD"));
+    db::Query& q = AbrirConsultaInventario(opcao != ValoresDoSistema);
+    if (opcao == UltimoProcessamento) {
+        // The last processing stays when there is one; otherwise the system's stock is saved.
+        if (q.isEmpty()) {
+            AbrirConsultaInventario(false);
+            gera_inventario(empresa(), opcao);
+        }
+    } else {
+        gera_inventario(empresa(), opcao);
+    }
+    abreInventarioEFD();
+}
+
+void Inventario004::gera_inventario(const QString& empresaTexto, int opcao)
+{
+    // The saved list is replaced as a whole: a failure half way leaves the old list.
+    const bool propria = !m_conn.inTransaction();
+    if (propria)
+        m_conn.startTransaction();
+    try {
+        m_conn.exec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa like cast(:empresa as text) "
+                                   "and data_inicial = cast(:data_inicial as date) and data_final = cast(:data_final as date) "
+                                   "and data_base = cast(:data_base as date)"),
+                    {{QStringLiteral("empresa"), empresaTexto},
+                     {QStringLiteral("data_inicial"), m_dataInicial},
+                     {QStringLiteral("data_final"), m_dataFinal},
+                     {QStringLiteral("data_base"), data(m_dataBase)}});
+        if (opcao != Vazio) {
+            db::Query insere(m_conn, QStringLiteral(
+                                         "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, "
+                                         "data_final, data_base, cod_item, descricao, unid, qtd, vl_unit, vl_item) values "
+                                         "(nextval('tresk_fis.sq_inventario_efd'), :empresa, cast(:data_inicial as date), "
+                                         "cast(:data_final as date), cast(:data_base as date), :cod_item, :descricao, :unid, "
+                                         "cast(:qtd as numeric), cast(:vl_unit as numeric), cast(:vl_item as numeric))"));
+            insere.prepared = true;
+            db::Query& q = *m_inventario;
+            for (q.first(); !q.eof(); q.next()) {
+                const auto texto = [&q](const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).rawText(); };
+                insere.paramByName(QStringLiteral("empresa")).setAsString(empresaTexto);
+                insere.paramByName(QStringLiteral("data_inicial")).setAsDate(m_dataInicial);
+                insere.paramByName(QStringLiteral("data_final")).setAsDate(m_dataFinal);
+                insere.paramByName(QStringLiteral("data_base")).setValue(data(m_dataBase));
+                insere.paramByName(QStringLiteral("cod_item")).setAsString(texto("cod_item"));
+                insere.paramByName(QStringLiteral("descricao")).setAsString(texto("descricao"));
+                insere.paramByName(QStringLiteral("unid")).setAsString(texto("unid"));
+                // Numbers go as their exact text.
+                insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
+                insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
+                insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
+                insere.execSql();
+            }
+        }
+        if (propria)
+            m_conn.commit();
+    } catch (...) {
+        if (propria && m_conn.inTransaction())
+            m_conn.rollback();
+        throw;
+    }
+}
+
+db::Query& Inventario004::abreInventarioEFD()
+{
+    db::Query& q = *m_inventarioEFD;
+    q.close();
+    poe(q, QStringLiteral("data_base"), data(m_dataBase));
+    poe(q, QStringLiteral("data_inicial"), m_dataInicial);
+    poe(q, QStringLiteral("data_final"), m_dataFinal);
+    poe(q, QStringLiteral("empresa"), empresa());
+    q.open();
+    return q;
+}
+
+} // namespace efd

@@ -1,0 +1,790 @@
+#include "efd/first/Run002.h"
+
+#include "GlobalRoutines.h"
+#include "InscricaoParticipante.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+
+#include <QLocale>
+
+namespace efd {
+
+namespace {
+
+const QString kEmpty;
+
+QString texto(db::Query& q, const QString& coluna)
+{
+    db::Field* f = q.findField(coluna);
+    return (f && !f->isNull()) ? f->asString() : QString();
+}
+
+void limpaChave(db::Connection& c, int chave)
+{
+    c.exec(QStringLiteral("DELETE /*PRG# 8424*/ FROM tresk.clausula_in WHERE CHAVE = :Chave"),
+           {{QStringLiteral("Chave"), chave}});
+}
+
+} // namespace
+
+QStringList pastasDoLeiaute002(int leiaute)
+{
+    QStringList pastas;
+    if (leiaute == 2)
+        pastas << QStringLiteral("efd/first/002");
+    pastas << QStringLiteral("efd/first/003");
+    return pastas;
+}
+
+Run002::Run002(db::Connection& connection, Opcoes002 o, QStringList sqlFolders)
+    : Generator(connection, sqlFolders.isEmpty() ? pastasDoLeiaute002(o.leiaute) : std::move(sqlFolders)),
+      opcoes(std::move(o))
+{
+    setParam(QStringLiteral("data_inicial"), opcoes.dataInicial);
+    setParam(QStringLiteral("data_final"), opcoes.dataFinal);
+    setParam(QStringLiteral("codigo_finalidade"), opcoes.finalidade);
+    setParam(QStringLiteral("cod_ver"), codVer());
+}
+
+void Run002::linha(db::Query& q, const QString& code, const QStringList& colunas)
+{
+    QStringList campos;
+    campos.reserve(colunas.size());
+    for (const QString& c : colunas)
+        campos << (c.isEmpty() ? kEmpty : texto(q, c));
+    file().writeAssembled(code, campos);
+}
+
+void Run002::store(const QStringList& codes)
+{
+    for (const QString& c : codes)
+        file().storeCount(c);
+}
+
+void Run002::verifica()
+{
+    const QDate limite(2011, 1, 1);
+    if (!layout002() && (opcoes.dataFinal > limite || opcoes.dataInicial > limite)) {
+        dialogs::warning(QStringLiteral("Período não permitido nesta versão. Para datas a partir de 01/01/2011 utilizar "
+                                        "a nova versão"));
+        db::abort();
+    }
+    if (opcoes.empresas.join(QString()).isEmpty()) {
+        dialogs::error(QStringLiteral("É necessário informar a empresa!"));
+        if (focaEmpresas)
+            focaEmpresas();
+        db::abort();
+    }
+    limpaChave(connection(), 1);
+    for (const QString& l : opcoes.empresas) {
+        if (l.trimmed().isEmpty())
+            continue;
+        db::Query& q = open(QStringLiteral("Q_Empresa"), {{QStringLiteral("codigo_empresa"), l}});
+        if (q.isEmpty()) {
+            dialogs::error(QStringLiteral("Empresa (%1) não cadastrada!").arg(l));
+            if (focaEmpresas)
+                focaEmpresas();
+            db::abort();
+        }
+        file().IncluirClausulaIN(1, QString(), static_cast<double>(q.fieldByName(QStringLiteral("codigo_empresa")).asInteger()));
+        // CARACTER stays null for a company key: the documents join on NUMERO.
+    }
+    if (opcoes.caminhoArquivo.trimmed().isEmpty()) {
+        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
+        db::abort();
+    }
+}
+
+void Run002::execute()
+{
+    verifica();
+    totalInventario = 0;
+    inventario = nullptr;
+    setParam(QStringLiteral("codigo_empresa"), fiscal::EmpresaAtual());
+    file().open(opcoes.caminhoArquivo);
+    try {
+        const QList<int> chaves = layout002() ? QList<int>{2, 10, 11} : QList<int>{2, 10, 11, 7, 8, 9};
+        for (int chave : chaves)
+            limpaChave(connection(), chave);
+        if (!layout002() && open(QStringLiteral("Q_Registro0100")).isEmpty()) {
+            dialogs::error(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
+                                          "selecionado! "));
+            db::abort();
+        }
+        if (opcoes.blocoH)
+            passeInventario();
+        bloco0();
+        blocoC();
+        blocoD();
+        blocoE();
+        blocoH();
+        bloco1();
+        db::Query& q9001 = bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
+        file().writeBlock9(q9001, query(QStringLiteral("Q_Registro9900")));
+        file().close();
+    } catch (...) {
+        // A failed generation leaves no half file that could be taken for a declaration.
+        file().discard();
+        throw;
+    }
+}
+
+// Block H pass: the inventory of the current company, whose items and units records 0190 and
+// 0200 list (keys 10 and 11).
+void Run002::passeInventario()
+{
+    const QVariant empresa = param(QStringLiteral("codigo_empresa"));
+    db::Query* q = nullptr;
+    bool soMarcados = false;
+    if (layout002() && opcoes.itensH010 && opcoes.inventarioSelecionado) {
+        q = opcoes.inventarioSelecionado;
+        soMarcados = true;
+    } else {
+        const bool salvo = !layout002() && opcoes.itensH010 && opcoes.opcaoInclusao != 0;
+        q = &open(QStringLiteral("Q_RegistroH005_H010"),
+                  {{QStringLiteral("data_base"), opcoes.dataBase},
+                   {QStringLiteral("ultimo_processamento"), salvo ? QStringLiteral("S") : QStringLiteral("N")},
+                   {QStringLiteral("empresa"), empresa.toString()},
+                   {QStringLiteral("seleciona"), 1}});
+    }
+    inventario = q;
+    if (!q->active() || q->isEmpty())
+        return;
+    q->first();
+    if (q->fieldByName(QStringLiteral("valor_total")).asFloat() <= 0)
+        return;
+    for (q->first(); !q->eof(); q->next()) {
+        if (soMarcados && q->fieldByName(QStringLiteral("seleciona")).asInteger() != 1)
+            continue;
+        file().IncluirClausulaIN(10, texto(*q, QStringLiteral("cod_item")), 0);
+        file().IncluirClausulaIN(11, texto(*q, QStringLiteral("unid")), 0);
+        totalInventario += q->fieldByName(QStringLiteral("valor_item")).asFloat();
+    }
+}
+
+// The registration written for a participant: the check replaces a rejected one by the entity's
+// own; an entity rejected too goes under key 7 for the inconsistency report.
+QString Run002::escolheInscricao(const QString& tipo, const QString& origem, const QString& uf,
+                                 const QString& inscricao, const QVariant& idEntidade)
+{
+    return fiscal::escolheInscricaoParticipante(
+        tipo, origem, uf, inscricao,
+        [] {
+            const QVariant v = fiscal::ValorConfiguracao(QStringLiteral("validar_inscricao_estadual"));
+            bool ok = false;
+            return !v.isNull() && v.toDouble(&ok) == 1 && ok;
+        },
+        [](const QString& ie, const QString& estado) { return fiscal::ValidaInscricaoEstadual(ie, estado); },
+        [&] {
+            fiscal::InscricaoCadastrada c;
+            db::Query& q = open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
+            if (!q.isEmpty()) {
+                c.uf = texto(q, QStringLiteral("uf"));
+                c.isenta = q.fieldByName(QStringLiteral("isento")).asInteger() == 1;
+                c.inscricao = c.isenta ? QString() : texto(q, QStringLiteral("inscricao"));
+            }
+            return c;
+        },
+        [&] {
+            if (!idEntidade.isNull())
+                file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
+        });
+}
+
+// Each row of a registration table commits by itself.
+void Run002::incluiEConfirma(db::Query& q)
+{
+    q.execSql();
+    if (connection().inTransaction())
+        connection().commit();
+}
+
+void Run002::passeInscricoes0015()
+{
+    bind(QStringLiteral("Q_DeleteTable0015")).execSql();
+    v_inscricao_estadual.clear();
+    db::Query& q = open(QStringLiteral("Q_inscricao_estadual_0015"));
+    for (q.first(); !q.eof(); q.next()) {
+        v_inscricao_estadual = escolheInscricao(texto(q, QStringLiteral("tipo_dest")), texto(q, QStringLiteral("origem")),
+                                                texto(q, QStringLiteral("uf_st")), texto(q, QStringLiteral("id_st")),
+                                                q.fieldByName(QStringLiteral("id_entidade_dest")).value());
+        db::Query& inclui = bind(QStringLiteral("Q_Incluir_inscricao_estadual_0015"),
+                                 {{QStringLiteral("UF_DEST"), texto(q, QStringLiteral("uf_st"))},
+                                  {QStringLiteral("INSCRICAO_ESTADUAL_DEST"), v_inscricao_estadual}});
+        incluiEConfirma(inclui);
+    }
+}
+
+void Run002::passeInscricoes0150()
+{
+    bind(QStringLiteral("Q_DeleteTable0150")).execSql();
+    v_inscricao_estadual.clear();
+    db::Query& q = open(QStringLiteral("Q_Inscricao_0150"));
+    for (q.first(); !q.eof(); q.next()) {
+        v_inscricao_estadual = escolheInscricao(texto(q, QStringLiteral("tipo")), texto(q, QStringLiteral("origem")),
+                                                texto(q, QStringLiteral("uf")), texto(q, QStringLiteral("ie")),
+                                                q.fieldByName(QStringLiteral("cod_part")).value());
+        const auto t = [&](const char* c) { return QVariant(texto(q, QString::fromLatin1(c))); };
+        db::Query& inclui = bind(QStringLiteral("Q_Incluir_Inscricao_0150"),
+                                 {{QStringLiteral("INSCRICAO_ESTADUAL_DEST"), v_inscricao_estadual},
+                                  {QStringLiteral("TIPO_DEST"), t("tipo")},
+                                  {QStringLiteral("ID_ENTIDADE_DEST"), t("cod_part")},
+                                  {QStringLiteral("NOME_DEST"), t("nome")},
+                                  {QStringLiteral("CODIGO_PAIS_DEST"), t("cod_pais")},
+                                  {QStringLiteral("CNPJ_DEST"), t("cnpj")},
+                                  {QStringLiteral("CPF_DEST"), t("cpf")},
+                                  {QStringLiteral("CODIGO_MUNICIPIO_DEST"), t("cod_mun")},
+                                  {QStringLiteral("SUFRAMA_DEST"), t("suframa")},
+                                  {QStringLiteral("LOGRADOURO_DEST"), t("end")},
+                                  {QStringLiteral("NUMERO_DEST"), t("num")},
+                                  {QStringLiteral("BAIRRO_DEST"), t("bairro")},
+                                  {QStringLiteral("CODIGO_CLIENTE"), t("codigo_cliente")}});
+        incluiEConfirma(inclui);
+    }
+}
+
+// An item without NCM whose type needs one goes to the inconsistency report: its material
+// under key 8, or its description under key 9 when it has no material.
+void Run002::verificaNcm(db::Query& q0200)
+{
+    static const QStringList semNcm{QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
+                                    QStringLiteral("10"), QStringLiteral("99")};
+    if (!q0200.fieldByName(QStringLiteral("cod_ncm")).isNull()
+        || semNcm.contains(texto(q0200, QStringLiteral("tipo_item"))))
+        return;
+    db::Field& material = q0200.fieldByName(QStringLiteral("codigo_material"));
+    if (!material.isNull())
+        file().IncluirClausulaIN(8, QStringLiteral("I"), material.asFloat());
+    else
+        file().IncluirClausulaIN(9, texto(q0200, QStringLiteral("descr_item")), 0);
+}
+
+void Run002::bloco0()
+{
+    const QString c0000 = QStringLiteral("0000");
+    file().startBlock();
+    db::Query& q0000 = open(QStringLiteral("Q_Registro0000"));
+    if (!q0000.isEmpty())
+        linha(q0000, c0000,
+              {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
+               QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
+               QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), kEmpty,
+               QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
+    store({c0000});
+    file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
+    store({QStringLiteral("0001")});
+    db::Query& q0005 = open(QStringLiteral("Q_Registro0005"));
+    if (!q0005.isEmpty())
+        linha(q0005, QStringLiteral("0005"),
+              {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
+               QStringLiteral("num"), kEmpty, QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
+               QStringLiteral("email")});
+    store({QStringLiteral("0005")});
+
+    db::Query& q0100 = open(QStringLiteral("Q_Registro0100"));
+    if (!q0100.isEmpty()) {
+        if (!layout002())
+            passeInscricoes0015();
+        db::Query& q0015 = open(QStringLiteral("Q_Registro0015"));
+        for (q0015.first(); !q0015.eof(); q0015.next())
+            linha(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("ie_st")});
+        store({QStringLiteral("0015")});
+
+        q0100.first();
+        linha(q0100, QStringLiteral("0100"),
+              {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
+               QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
+               QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
+               QStringLiteral("email"), QStringLiteral("cod_mun")});
+        store({QStringLiteral("0100")});
+
+        if (!layout002())
+            passeInscricoes0150();
+        db::Query& q0150 = open(QStringLiteral("Q_Registro0150"));
+        for (q0150.first(); !q0150.eof(); q0150.next())
+            linha(q0150, QStringLiteral("0150"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
+                   QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
+                   QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), kEmpty,
+                   QStringLiteral("bairro")});
+        store({QStringLiteral("0150")});
+
+        db::Query& q0190 = open(QStringLiteral("Q_Registro0190"));
+        for (q0190.first(); !q0190.eof(); q0190.next())
+            linha(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
+        store({QStringLiteral("0190")});
+
+        db::Query& q0200 = open(QStringLiteral("Q_Registro0200"));
+        for (q0200.first(); !q0200.eof(); q0200.next()) {
+            linha(q0200, QStringLiteral("0200"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("descr_item"),
+                   QStringLiteral("cod_barra"), kEmpty, QStringLiteral("unid_inv"), QStringLiteral("tipo_item"),
+                   QStringLiteral("cod_ncm"), QStringLiteral("ex_ipi"), QStringLiteral("cod_gen"),
+                   QStringLiteral("cod_lst"), QStringLiteral("aliq_icms")});
+            if (!layout002())
+                verificaNcm(q0200);
+            if (hasQuery(QStringLiteral("Q_Registro0220"))) {
+                db::Query& q0220 =
+                    open(QStringLiteral("Q_Registro0220"), {{QStringLiteral("cod_item"), texto(q0200, QStringLiteral("cod_item"))}});
+                for (q0220.first(); !q0220.eof(); q0220.next())
+                    linha(q0220, QStringLiteral("0220"),
+                          {QStringLiteral("reg"), QStringLiteral("unid_conv"), QStringLiteral("fat_conv")});
+            }
+        }
+        store({QStringLiteral("0200"), QStringLiteral("0220")});
+
+        db::Query& q0400 = open(QStringLiteral("Q_Registro0400"));
+        for (q0400.first(); !q0400.eof(); q0400.next())
+            linha(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
+        store({QStringLiteral("0400")});
+
+        db::Query& q0450 = open(QStringLiteral("Q_Registro0450"));
+        for (q0450.first(); !q0450.eof(); q0450.next())
+            linha(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod"), QStringLiteral("txt")});
+        store({QStringLiteral("0450")});
+        passeChave3();
+        db::Query& q0460 = open(QStringLiteral("Q_Registro0460"));
+        for (q0460.first(); !q0460.eof(); q0460.next())
+            linha(q0460, QStringLiteral("0460"), {QStringLiteral("reg"), QStringLiteral("cod"), QStringLiteral("txt")});
+        store({QStringLiteral("0460")});
+    }
+    file().closeBlock(QStringLiteral("0990"));
+}
+
+// The exit documents whose observation codes the C320 (and, in 003, C390) lines cite: record
+// 0460 lists only those exits.
+void Run002::passeChave3()
+{
+    db::Query& c300 = open(QStringLiteral("Q_RegistroC300"));
+    limpaChave(connection(), 3);
+    for (c300.first(); !c300.eof(); c300.next()) {
+        db::Query& c320 = open(QStringLiteral("Q_RegistroC320"), faixa(c300));
+        for (c320.first(); !c320.eof(); c320.next())
+            file().IncluirClausulaIN(3, QString(), c320.fieldByName(QStringLiteral("id_nota_fiscal")).asFloat());
+    }
+    if (layout002())
+        return;
+    db::Query& c350 = open(QStringLiteral("Q_RegistroC350"));
+    for (c350.first(); !c350.eof(); c350.next()) {
+        db::Query& c390 = open(QStringLiteral("Q_RegistroC390"),
+                               {{QStringLiteral("id_nota_fiscal"), c350.fieldByName(QStringLiteral("id_nota_fiscal")).value()}});
+        for (c390.first(); !c390.eof(); c390.next())
+            file().IncluirClausulaIN(3, QString(), c390.fieldByName(QStringLiteral("id_nota_fiscal")).asFloat());
+    }
+}
+
+QVariantMap Run002::faixa(db::Query& c300)
+{
+    return {{QStringLiteral("doc_inicial"), c300.fieldByName(QStringLiteral("num_doc_ini")).asFloat()},
+            {QStringLiteral("doc_final"), c300.fieldByName(QStringLiteral("num_doc_fin")).asFloat()}};
+}
+
+void Run002::consumidor()
+{
+    db::Query& c300 = open(QStringLiteral("Q_RegistroC300"));
+    for (c300.first(); !c300.eof(); c300.next()) {
+        linha(c300, QStringLiteral("C300"),
+              {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc_ini"),
+               QStringLiteral("num_doc_fin"), QStringLiteral("dt_doc"), QStringLiteral("vl_doc"), QStringLiteral("vl_pis"),
+               QStringLiteral("vl_cofins"), kEmpty});
+        const QVariantMap f = faixa(c300);
+        db::Query& c310 = open(QStringLiteral("Q_RegistroC310"), f);
+        for (c310.first(); !c310.eof(); c310.next())
+            linha(c310, QStringLiteral("C310"), {QStringLiteral("reg"), QStringLiteral("num_doc_canc")});
+        db::Query& c320 = open(QStringLiteral("Q_RegistroC320"), f);
+        for (c320.first(); !c320.eof(); c320.next()) {
+            linha(c320, QStringLiteral("C320"),
+                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
+                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+                   QStringLiteral("vl_red_icms"), QStringLiteral("cod_obs")});
+            QVariantMap g = f;
+            for (const QString& c : {QStringLiteral("cfop"), QStringLiteral("cst_icms"), QStringLiteral("aliq_icms")})
+                g.insert(c, texto(c320, c));
+            db::Query& c321 = open(QStringLiteral("Q_RegistroC321"), g);
+            for (c321.first(); !c321.eof(); c321.next())
+                linha(c321, QStringLiteral("C321"),
+                      {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("qtd"), QStringLiteral("unid"),
+                       QStringLiteral("vl_item"), QStringLiteral("vl_desc"), QStringLiteral("vl_bc_icms"),
+                       QStringLiteral("vl_icms"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
+        }
+    }
+    store({QStringLiteral("C300"), QStringLiteral("C310"), QStringLiteral("C320"), QStringLiteral("C321")});
+
+    db::Query& c350 = open(QStringLiteral("Q_RegistroC350"));
+    for (c350.first(); !c350.eof(); c350.next()) {
+        linha(c350, QStringLiteral("C350"),
+              {QStringLiteral("reg"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc"), QStringLiteral("dt_doc"),
+               QStringLiteral("cnpj_cpj"), QStringLiteral("vl_merc"), QStringLiteral("vl_doc"), QStringLiteral("vl_desc"),
+               QStringLiteral("vl_pis"), QStringLiteral("vl_cofins"), kEmpty});
+        const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), c350.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
+        db::Query& c370 = open(QStringLiteral("Q_RegistroC370"), doc);
+        for (c370.first(); !c370.eof(); c370.next())
+            linha(c370, QStringLiteral("C370"),
+                  {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("qtd"),
+                   QStringLiteral("unid"), QStringLiteral("vl_item"), QStringLiteral("vl_desc")});
+        db::Query& c390 = open(QStringLiteral("Q_RegistroC390"), doc);
+        for (c390.first(); !c390.eof(); c390.next())
+            linha(c390, QStringLiteral("C390"),
+                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
+                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+                   QStringLiteral("vl_red_bc"), layout002() ? kEmpty : QStringLiteral("cod_obs")});
+    }
+    store({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});
+
+    // Utility bills; the profile of record 0000 keeps the exits out for profile "B".
+    db::Query& q0000 = query(QStringLiteral("Q_Registro0000"));
+    const QString perfil = q0000.active() && !q0000.isEmpty() ? texto(q0000, QStringLiteral("ind_perfil")) : QString();
+    db::Query& c500 = open(QStringLiteral("Q_RegistroC500"), {{QStringLiteral("perfil"), perfil}});
+    for (c500.first(); !c500.eof(); c500.next()) {
+        QStringList campos{QStringLiteral("reg"),    QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
+                           QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),
+                           QStringLiteral("ser"),    kEmpty,                    kEmpty,
+                           QStringLiteral("num_doc"), QStringLiteral("dt_doc"), QStringLiteral("dt_e_s"),
+                           QStringLiteral("vl_doc"), QStringLiteral("vl_desc"), QStringLiteral("vl_forn"),
+                           QStringLiteral("vl_serv_nt"), QStringLiteral("vl_terc"), QStringLiteral("vl_da"),
+                           QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"), QStringLiteral("vl_bc_icms_st"),
+                           QStringLiteral("vl_icms_st"), QStringLiteral("cod_inf"), QStringLiteral("vl_pis"),
+                           QStringLiteral("vl_cofins")};
+        const QString sit = texto(c500, QStringLiteral("cod_sit"));
+        if (sit == QLatin1String("02") || sit == QLatin1String("03")) {
+            campos[3] = kEmpty;
+            for (int i = 11; i < campos.size(); ++i)
+                campos[i] = kEmpty;
+        }
+        if (!layout002())
+            campos << kEmpty << kEmpty;
+        linha(c500, QStringLiteral("C500"), campos);
+        const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), c500.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
+        db::Query& c510 = open(QStringLiteral("Q_RegistroC510"), doc);
+        for (c510.first(); !c510.eof(); c510.next())
+            linha(c510, QStringLiteral("C510"),
+                  {QStringLiteral("reg"),        QStringLiteral("num_item"),  QStringLiteral("cod_item"),
+                   QStringLiteral("cod_class"),  QStringLiteral("qtd"),       QStringLiteral("unid"),
+                   QStringLiteral("vl_item"),    QStringLiteral("vl_desc"),   QStringLiteral("cst_icms"),
+                   QStringLiteral("cfop"),       QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),
+                   QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("aliq_st"),
+                   QStringLiteral("vl_icms_st"), QStringLiteral("ind_rec"),   QStringLiteral("cod_part"),
+                   QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"), kEmpty});
+        db::Query& c590 = open(QStringLiteral("Q_RegistroC590"), doc);
+        for (c590.first(); !c590.eof(); c590.next())
+            linha(c590, QStringLiteral("C590"),
+                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
+                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+                   QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"),
+                   layout002() ? QStringLiteral("cod_obs") : kEmpty});
+    }
+    store({QStringLiteral("C500"), QStringLiteral("C510"), QStringLiteral("C590")});
+}
+
+void Run002::blocoC()
+{
+    db::Query& c100 = open(QStringLiteral("Q_RegistroC100"));
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("C001"), {QStringLiteral("C001"), c100.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
+    store({QStringLiteral("C001")});
+    if (!c100.isEmpty()) {
+        const QStringList campos100{
+            QStringLiteral("reg"),           QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),
+            QStringLiteral("cod_part"),      QStringLiteral("cod_mod"),    QStringLiteral("cod_sit"),
+            QStringLiteral("ser"),           QStringLiteral("num_doc"),    QStringLiteral("chv_nfe"),
+            QStringLiteral("dt_doc"),        QStringLiteral("dt_e_s"),     QStringLiteral("vl_doc"),
+            QStringLiteral("ind_pgto"),      QStringLiteral("vl_desc"),    QStringLiteral("vl_abat_nt"),
+            QStringLiteral("vl_merc"),       QStringLiteral("ind_frt"),    QStringLiteral("vl_frt"),
+            QStringLiteral("vl_seg"),        QStringLiteral("vl_out_da"),  QStringLiteral("vl_bc_icms"),
+            QStringLiteral("vl_icms"),       QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
+            QStringLiteral("vl_ipi"),        QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"),
+            QStringLiteral("vl_pis_st"),     QStringLiteral("vl_cofins_st")};
+        const QStringList campos170{
+            QStringLiteral("reg"),          QStringLiteral("num_item"),     QStringLiteral("cod_item"),
+            QStringLiteral("descr_compl"),  QStringLiteral("qtd"),          QStringLiteral("unid"),
+            QStringLiteral("vl_item"),      QStringLiteral("vl_desc"),      QStringLiteral("ind_mov"),
+            QStringLiteral("cst_icms"),     QStringLiteral("cfop"),         QStringLiteral("cod_nat"),
+            QStringLiteral("vl_bc_icms"),   QStringLiteral("aliq_icms"),    QStringLiteral("vl_icms"),
+            QStringLiteral("vl_bc_icms_st"), QStringLiteral("aliq_st"),     QStringLiteral("vl_icms_st"),
+            QStringLiteral("ind_apur"),     QStringLiteral("cst_ipi"),      kEmpty,
+            QStringLiteral("vl_bc_ipi"),    QStringLiteral("aliq_ipi"),     QStringLiteral("vl_ipi"),
+            QStringLiteral("cst_pis"),      QStringLiteral("vl_bc_pis"),    QStringLiteral("aliq_pis"),
+            QStringLiteral("quant_bc_pis"), QStringLiteral("aliq_pis1"),    QStringLiteral("vl_pis"),
+            QStringLiteral("cst_cofins"),   QStringLiteral("vl_bc_cofins"), QStringLiteral("aliq_cofins"),
+            QStringLiteral("quant_bc_confins"), QStringLiteral("aliq_cofins1"), QStringLiteral("vl_cofins"),
+            kEmpty};
+        QStringList campos190{QStringLiteral("reg"),        QStringLiteral("cst_icms"),   QStringLiteral("cfop"),
+                              QStringLiteral("aliq_icms"),  QStringLiteral("vl_opr"),     QStringLiteral("vl_bc_icms"),
+                              QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
+                              QStringLiteral("vl_red_bc"),  QStringLiteral("vl_ipi")};
+        if (!layout002())
+            campos190 << QStringLiteral("cod_obs");
+
+        for (c100.first(); !c100.eof(); c100.next()) {
+            const QString sit = texto(c100, QStringLiteral("cod_sit"));
+            QStringList campos = campos100;
+            // Cancelled and denied documents: the participant and every value from the key on are empty.
+            if (sit == QLatin1String("02") || sit == QLatin1String("03") || sit == QLatin1String("04")
+                || sit == QLatin1String("05")) {
+                campos[3] = kEmpty;
+                for (int i = 8; i < campos.size(); ++i)
+                    campos[i] = kEmpty;
+            }
+            linha(c100, QStringLiteral("C100"), campos);
+            const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), c100.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
+            const QString mod = texto(c100, QStringLiteral("cod_mod"));
+            const QString emitente = texto(c100, QStringLiteral("ind_emit"));
+            if (emitente == QLatin1String("1")) {
+                db::Query& c110 = open(QStringLiteral("Q_RegistroC110"), doc);
+                for (c110.first(); !c110.eof(); c110.next())
+                    linha(c110, QStringLiteral("C110"), {QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt_compl")});
+                // C113 follows the last C110 row; without one its key is null and it yields nothing.
+                const QVariant ultimo =
+                    c110.isEmpty() ? QVariant() : c110.fieldByName(QStringLiteral("id_nota_fiscal")).value();
+                db::Query& c113 = open(QStringLiteral("Q_RegistroC113"), {{QStringLiteral("id_nota_fiscal"), ultimo}});
+                for (c113.first(); !c113.eof(); c113.next())
+                    linha(c113, QStringLiteral("C113"),
+                          {QStringLiteral("reg"), QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
+                           QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty,
+                           QStringLiteral("num_doc"), QStringLiteral("dt_doc")});
+            }
+            if (mod == QLatin1String("01")) {
+                db::Query& c120 = open(QStringLiteral("Q_RegistroC120"), doc);
+                QStringList campos120{QStringLiteral("reg"), QStringLiteral("cod_doc_imp"), QStringLiteral("num_doc_imp"),
+                                      QStringLiteral("pis_imp"), QStringLiteral("cofins_imp")};
+                if (!layout002())
+                    campos120 << QStringLiteral("num_acdraw");
+                for (c120.first(); !c120.eof(); c120.next())
+                    linha(c120, QStringLiteral("C120"), campos120);
+            }
+            if (mod == QLatin1String("01") || mod == QLatin1String("04")) {
+                db::Query& c160 = open(QStringLiteral("Q_RegistroC160"), doc);
+                if (!c160.isEmpty())
+                    linha(c160, QStringLiteral("C160"),
+                          {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("veic_id"),
+                           QStringLiteral("qtd_vol"), QStringLiteral("peso_brt"), QStringLiteral("peso_liq"),
+                           QStringLiteral("uf_id")});
+            }
+            if (mod == QLatin1String("01") || mod == QLatin1String("1B") || mod == QLatin1String("04")
+                || (mod == QLatin1String("55") && emitente == QLatin1String("1"))) {
+                db::Query& c170 = open(QStringLiteral("Q_RegistroC170"), doc);
+                const auto c172 = [&] {
+                    if (mod != QLatin1String("01") || c170.isEmpty())
+                        return;
+                    db::Query& q = open(QStringLiteral("Q_RegistroC172"),
+                                        {{QStringLiteral("id_item_nota"), c170.fieldByName(QStringLiteral("id_item_nota")).value()}});
+                    if (!q.isEmpty())
+                        linha(q, QStringLiteral("C172"), {QStringLiteral("reg"), QStringLiteral("vl_bc_issqn"),
+                                                           QStringLiteral("aliq_issqn"), QStringLiteral("vl_issqn")});
+                };
+                for (c170.first(); !c170.eof(); c170.next()) {
+                    linha(c170, QStringLiteral("C170"), campos170);
+                    if (!layout002())
+                        c172();
+                }
+                if (layout002()) {
+                    // Layout 002: C172 once, for the last item, then the last ST entry of the period.
+                    c170.last();
+                    c172();
+                    if (!c170.isEmpty()) {
+                        db::Query& c176 = open(QStringLiteral("Q_RegistroC176"));
+                        if (!c176.isEmpty())
+                            linha(c176, QStringLiteral("C176"),
+                                  {QStringLiteral("reg"), QStringLiteral("cod_mod_ult_e"), QStringLiteral("num_doc_ult_e"),
+                                   QStringLiteral("ser_ult_e"), QStringLiteral("dt_ult_e"), QStringLiteral("cod_part_ult"),
+                                   QStringLiteral("quant_ult_e"), QStringLiteral("vl_unit_ult_e"),
+                                   QStringLiteral("vl_unit_bc_st")});
+                    }
+                }
+            }
+            db::Query& c190 = open(QStringLiteral("Q_RegistroC190"), doc);
+            for (c190.first(); !c190.eof(); c190.next())
+                linha(c190, QStringLiteral("C190"), campos190);
+        }
+        store({QStringLiteral("C100"), QStringLiteral("C110"), QStringLiteral("C111"), QStringLiteral("C112"),
+               QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C120"),
+               QStringLiteral("C130"), QStringLiteral("C140"), QStringLiteral("C141"), QStringLiteral("C160"),
+               QStringLiteral("C170"), QStringLiteral("C172"), QStringLiteral("C176"), QStringLiteral("C179"),
+               QStringLiteral("C190"), QStringLiteral("C195"), QStringLiteral("C197")});
+        consumidor();
+    }
+    file().closeBlock(QStringLiteral("C990"));
+}
+
+void Run002::blocoD()
+{
+    db::Query& q0000 = query(QStringLiteral("Q_Registro0000"));
+    const QString perfil = q0000.active() && !q0000.isEmpty() ? texto(q0000, QStringLiteral("ind_perfil")) : QString();
+    const bool temD100 = hasQuery(QStringLiteral("Q_RegistroD100")) && !open(QStringLiteral("Q_RegistroD100")).isEmpty();
+    db::Query& d500 = open(QStringLiteral("Q_RegistroD500"), {{QStringLiteral("perfil"), perfil}});
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("D001"),
+                          {QStringLiteral("D001"), temD100 || !d500.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
+    store({QStringLiteral("D001")});
+    for (d500.first(); !d500.eof(); d500.next()) {
+        QStringList campos{QStringLiteral("reg"),     QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
+                           QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),
+                           QStringLiteral("ser"),     kEmpty,                    QStringLiteral("num_doc"),
+                           QStringLiteral("dt_doc"),  QStringLiteral("dt_a_p"),  QStringLiteral("vl_doc"),
+                           QStringLiteral("vl_desc"), QStringLiteral("vl_serv"), QStringLiteral("vl_serv_nt"),
+                           QStringLiteral("vl_terc"), QStringLiteral("vl_da"),   QStringLiteral("vl_bc_icms"),
+                           QStringLiteral("vl_icms"), QStringLiteral("cod_inf"), QStringLiteral("vl_pis"),
+                           QStringLiteral("vl_cofins"), kEmpty};
+        const QString sit = texto(d500, QStringLiteral("cod_sit"));
+        if (sit == QLatin1String("02") || sit == QLatin1String("03")) {
+            campos[3] = kEmpty;
+            for (int i = 10; i < campos.size(); ++i)
+                campos[i] = kEmpty;
+        }
+        if (!layout002())
+            campos << QStringLiteral("tp_assinante");
+        linha(d500, QStringLiteral("D500"), campos);
+        const QVariantMap doc{{QStringLiteral("ID_NOTA_FISCAL"), d500.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
+        db::Query& d510 = open(QStringLiteral("Q_RegistroD510"), doc);
+        for (d510.first(); !d510.eof(); d510.next())
+            linha(d510, QStringLiteral("D510"),
+                  {QStringLiteral("reg"),        QStringLiteral("num_item"),  QStringLiteral("cod_item"),
+                   QStringLiteral("cod_class"),  QStringLiteral("qtd"),       QStringLiteral("unid"),
+                   QStringLiteral("vl_item"),    QStringLiteral("vl_desc"),   QStringLiteral("cst_icms"),
+                   QStringLiteral("cfop"),       QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),
+                   QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
+                   QStringLiteral("ind_rec"),    QStringLiteral("cod_part"),  QStringLiteral("vl_pis"),
+                   QStringLiteral("vl_cofins"),  kEmpty});
+        db::Query& d590 = open(QStringLiteral("Q_RegistroD590"), doc);
+        for (d590.first(); !d590.eof(); d590.next())
+            linha(d590, QStringLiteral("D590"),
+                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
+                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+                   QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"),
+                   QStringLiteral("cod_obs")});
+    }
+    store({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
+    file().closeBlock(QStringLiteral("D990"));
+}
+
+void Run002::blocoE()
+{
+    const QStringList campos110{
+        QStringLiteral("reg"), QStringLiteral("vl_tot_debitos"), QStringLiteral("vl_aj_debitos"),
+        QStringLiteral("vl_total_aj_debitos"), QStringLiteral("vl_estornos_cred"), QStringLiteral("vl_tot_creditos"),
+        QStringLiteral("vl_aj_creditos"), QStringLiteral("vl_total_aj_creditos"), QStringLiteral("vl_estorno_deb"),
+        QStringLiteral("vl_sld_credor_ant"), QStringLiteral("vl_sld_apurado"), QStringLiteral("vl_tot_ded"),
+        QStringLiteral("vl_icms_recolher"), QStringLiteral("vl_sld_credor_transportar"), QStringLiteral("deb_esp")};
+    const QStringList camposAjuste{QStringLiteral("reg"), QStringLiteral("cod_aj_apur"), QStringLiteral("descr_compl_aj"),
+                                   QStringLiteral("vl_aj_apur")};
+    const QStringList campos210{
+        QStringLiteral("reg"), QStringLiteral("ind_mov_st"), QStringLiteral("vl_sld_cred_ant_st"),
+        QStringLiteral("vl_devol_st"), QStringLiteral("vl_ressarc_st"), QStringLiteral("vl_out_cred_st"),
+        QStringLiteral("vl_aj_creditos_st"), QStringLiteral("vl_retencao_st"), QStringLiteral("vl_out_deb_st"),
+        QStringLiteral("vl_aj_debitos_st"), QStringLiteral("vl_sld_dev_ant_st"), QStringLiteral("vl_deducoes_st"),
+        QStringLiteral("vl_icms_recol_st"), QStringLiteral("vl_sld_cred_st_transportar"), QStringLiteral("deb_esp_st")};
+    const QString ini = opcoes.dataInicial.toString(QStringLiteral("ddMMyyyy"));
+    const QString fin = opcoes.dataFinal.toString(QStringLiteral("ddMMyyyy"));
+
+    db::Query& e110 = open(QStringLiteral("Q_RegistroE110"));
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("E001"), {QStringLiteral("E001"), QStringLiteral("0")});
+    store({QStringLiteral("E001")});
+    file().writeAssembled(QStringLiteral("E100"), {QStringLiteral("E100"), ini, fin});
+    for (e110.first(); !e110.eof(); e110.next()) {
+        linha(e110, QStringLiteral("E110"), campos110);
+        db::Query& e111 = open(QStringLiteral("Q_RegistroE111"));
+        for (e111.first(); !e111.eof(); e111.next())
+            linha(e111, QStringLiteral("E111"), camposAjuste);
+    }
+    store({QStringLiteral("E100"), QStringLiteral("E110"), QStringLiteral("E111")});
+
+    db::Query& e200 = open(QStringLiteral("Q_RegistroE200"));
+    for (e200.first(); !e200.eof(); e200.next()) {
+        linha(e200, QStringLiteral("E200"), {QStringLiteral("reg"), QStringLiteral("uf"), QStringLiteral("dt_ini"), QStringLiteral("dt_fin")});
+        db::Query& e210 = open(QStringLiteral("Q_RegistroE210"), {{QStringLiteral("uf"), texto(e200, QStringLiteral("uf"))}});
+        for (e210.first(); !e210.eof(); e210.next()) {
+            linha(e210, QStringLiteral("E210"), campos210);
+            db::Field& id = e210.fieldByName(QStringLiteral("id_apuracao_icms"));
+            db::Query& e220 = open(QStringLiteral("Q_RegistroE220"),
+                                   {{QStringLiteral("id_apuracao_icms"), id.isNull() ? QVariant(0) : id.value()}});
+            for (e220.first(); !e220.eof(); e220.next())
+                linha(e220, QStringLiteral("E220"), camposAjuste);
+        }
+    }
+    store({QStringLiteral("E200"), QStringLiteral("E210"), QStringLiteral("E220")});
+
+    file().writeAssembled(QStringLiteral("E500"), {QStringLiteral("E500"), QStringLiteral("0"), ini, fin});
+    db::Query& e510 = open(QStringLiteral("Q_RegistroE510"));
+    for (e510.first(); !e510.eof(); e510.next())
+        linha(e510, QStringLiteral("E510"),
+              {QStringLiteral("reg"), QStringLiteral("cfop"), QStringLiteral("cst_ipi"), QStringLiteral("vl_cont_ipi"),
+               QStringLiteral("vl_bc_ipi"), QStringLiteral("vl_ipi")});
+    db::Query& e520 = open(QStringLiteral("Q_RegistroE520"));
+    if (!e520.isEmpty())
+        linha(e520, QStringLiteral("E520"),
+              {QStringLiteral("reg"), QStringLiteral("vl_sd_ant_ipi"), QStringLiteral("vl_deb_ipi"),
+               QStringLiteral("vl_cred_ipi"), QStringLiteral("vl_od_ipi"), QStringLiteral("vl_oc_ipi"),
+               QStringLiteral("vl_sc_ipi"), QStringLiteral("vl_sd_ipi")});
+    store({QStringLiteral("E500"), QStringLiteral("E510"), QStringLiteral("E520")});
+    file().closeBlock(QStringLiteral("E990"));
+}
+
+void Run002::blocoH()
+{
+    const bool movimento = totalInventario > 0;
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("H001"), {QStringLiteral("H001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
+    store({QStringLiteral("H001")});
+    if (movimento && inventario) {
+        db::Query& q = *inventario;
+        q.first();
+        // The total as the system's regional settings write it: comma, two decimals.
+        const QString total = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                  .toString(totalInventario, 'f', 2)
+                                  .remove(QLocale(QLocale::Portuguese, QLocale::Brazil).groupSeparator());
+        file().writeAssembled(QStringLiteral("H005"), {QStringLiteral("H005"), texto(q, QStringLiteral("dt_inv")), total});
+        const bool soMarcados = layout002() && opcoes.itensH010;
+        for (q.first(); !q.eof(); q.next()) {
+            if (soMarcados && q.fieldByName(QStringLiteral("seleciona")).asInteger() != 1)
+                continue;
+            linha(q, QStringLiteral("H010"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("unid"), QStringLiteral("qtd"),
+                   QStringLiteral("vl_unit"), QStringLiteral("vl_item"), QStringLiteral("ind_prop"), kEmpty, kEmpty,
+                   QStringLiteral("cod_cta")});
+        }
+        store({QStringLiteral("H005"), QStringLiteral("H010")});
+    }
+    file().closeBlock(QStringLiteral("H990"));
+}
+
+void Run002::bloco1()
+{
+    db::Query* q1100 = &open(QStringLiteral("Q_Registro1100"));
+    db::Query* q1700 = layout002() ? nullptr : &open(QStringLiteral("Q_Registro1700"));
+    const bool movimento = !q1100->isEmpty() || (q1700 && !q1700->isEmpty());
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("1001"), {QStringLiteral("1001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
+    store({QStringLiteral("1001")});
+    if (q1100) {
+        for (q1100->first(); !q1100->eof(); q1100->next()) {
+            linha(*q1100, QStringLiteral("1100"),
+                  {QStringLiteral("reg"), QStringLiteral("ind_doc"), QStringLiteral("nro_de"), QStringLiteral("dt_de"),
+                   QStringLiteral("nat_exp"), QStringLiteral("nro_re"), QStringLiteral("dt_re"), QStringLiteral("chc_emb"),
+                   QStringLiteral("dt_chc"), QStringLiteral("dt_avb"), QStringLiteral("tp_chc"), QStringLiteral("pais")});
+            db::Query& q1105 =
+                open(QStringLiteral("Q_Registro1105"), {{QStringLiteral("id_invoice"), q1100->fieldByName(QStringLiteral("id_invoice")).value()}});
+            for (q1105.first(); !q1105.eof(); q1105.next())
+                linha(q1105, QStringLiteral("1105"),
+                      {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("serie"), QStringLiteral("num_doc"),
+                       QStringLiteral("chv_nfe"), QStringLiteral("dt_doc"), QStringLiteral("cod_item")});
+        }
+        store({QStringLiteral("1100"), QStringLiteral("1105")});
+    }
+    if (q1700) {
+        for (q1700->first(); !q1700->eof(); q1700->next())
+            linha(*q1700, QStringLiteral("1700"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_disp"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty,
+                   QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim"), QStringLiteral("num_aut")});
+        store({QStringLiteral("1700")});
+        db::Query& q1710 = open(QStringLiteral("Q_Registro1710"));
+        for (q1710.first(); !q1710.eof(); q1710.next())
+            linha(q1710, QStringLiteral("1710"),
+                  {QStringLiteral("reg"), QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim")});
+        store({QStringLiteral("1710")});
+    }
+    file().closeBlock(QStringLiteral("1990"));
+}
+
+} // namespace efd

@@ -1,0 +1,824 @@
+#include "efd/first/Run004.h"
+
+#include "GlobalRoutines.h"
+#include "InscricaoParticipante.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "ie/InscricaoEstadual.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace efd {
+
+namespace {
+
+const QString kEmpty;
+
+QString texto(db::Query& q, const QString& coluna)
+{
+    db::Field* f = q.findField(coluna);
+    return (f && !f->isNull()) ? f->asString() : QString();
+}
+
+QVariant valor(db::Query& q, const QString& coluna)
+{
+    db::Field* f = q.findField(coluna);
+    return (f && !f->isNull()) ? f->value() : QVariant();
+}
+
+// A child query's key: a null parent key selects nothing.
+QVariant chave(db::Query& q, const QString& coluna)
+{
+    const QVariant v = valor(q, coluna);
+    return v.isNull() ? QVariant(0) : v;
+}
+
+int validaInscricao(const QString& inscricao, const QString& uf)
+{
+    if (inscricao == QLatin1String("ISENTO"))
+        return 0;
+    QString numero = inscricao;
+    numero.remove(u'.');
+    const QByteArray n = numero.toUtf8();
+    const QByteArray u = uf.toUtf8();
+    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
+                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
+}
+
+// Each row of a registration scratch table commits by itself.
+void executaEConfirma(db::Connection& c, db::Query& q)
+{
+    q.execSql();
+    if (c.inTransaction())
+        c.commit();
+}
+
+} // namespace
+
+QStringList pastasDoLeiaute004()
+{
+    return {QStringLiteral("efd/first/004"), QStringLiteral("efd/first/003"), QStringLiteral("efd/layouts005/009")};
+}
+
+Run004::Run004(db::Connection& connection, Opcoes004 o, QStringList sqlFolders)
+    : Generator(connection, sqlFolders.isEmpty() ? pastasDoLeiaute004() : std::move(sqlFolders)), opcoes(std::move(o))
+{
+    setParam(QStringLiteral("data_inicial"), opcoes.dataInicial);
+    setParam(QStringLiteral("data_final"), opcoes.dataFinal);
+    setParam(QStringLiteral("codigo_finalidade"), opcoes.finalidade);
+    setParam(QStringLiteral("cod_ver"), QStringLiteral("004"));
+}
+
+void Run004::linha(db::Query& q, const QString& code, const QStringList& colunas)
+{
+    QStringList campos;
+    campos.reserve(colunas.size());
+    for (const QString& c : colunas)
+        campos << (c.isEmpty() ? kEmpty : texto(q, c));
+    file().writeAssembled(code, campos);
+}
+
+void Run004::linhaN(db::Query& q, const QString& code, int n)
+{
+    QStringList campos;
+    const int total = n > 0 ? std::min(n, q.fieldCount()) : q.fieldCount();
+    for (int i = 0; i < total; ++i) {
+        db::Field& f = q.field(i);
+        const QString t = f.isNull() ? QString() : f.asString();
+        if (n <= 0 && t == QLatin1String("#FIM#"))
+            break;
+        campos << t;
+    }
+    file().writeAssembled(code, campos);
+}
+
+void Run004::store(const QStringList& codes)
+{
+    for (const QString& c : codes)
+        file().storeCount(c);
+}
+
+void Run004::filhos(const QString& name, const QString& code, int n, const QVariantMap& chaveFilho,
+                    const std::function<void(db::Query&)>& perRow)
+{
+    if (!hasQuery(name))
+        return;
+    db::Query& q = open(name, chaveFilho);
+    for (q.first(); !q.eof(); q.next()) {
+        linhaN(q, code, n);
+        if (perRow)
+            perRow(q);
+    }
+}
+
+QString Run004::escolheInscricao(const QString& tipo, const QString& origem, const QString& uf, const QString& inscricao,
+                                 const QVariant& idEntidade)
+{
+    return fiscal::escolheInscricaoParticipante(
+        tipo, origem, uf, inscricao,
+        [] {
+            bool ok = false;
+            const QVariant v = fiscal::ValorConfiguracao(QStringLiteral("validar_inscricao_estadual"));
+            return !v.isNull() && v.toDouble(&ok) == 1 && ok;
+        },
+        validaInscricao,
+        [&] {
+            fiscal::InscricaoCadastrada c;
+            db::Query& q = open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
+            if (!q.isEmpty()) {
+                c.uf = texto(q, QStringLiteral("uf_st"));
+                c.inscricao = texto(q, QStringLiteral("id_st"));
+            }
+            return c;
+        },
+        [&] {
+            if (!idEntidade.isNull())
+                file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
+        });
+}
+
+void Run004::verifica()
+{
+    const QDate inicio(2011, 1, 1), fim(2011, 12, 31);
+    if (opcoes.dataFinal < inicio || opcoes.dataInicial < inicio) {
+        dialogs::warning(QStringLiteral("Período não permitido nesta versão. Para datas até 31/12/2010 utilizar a versão "
+                                        "anterior"));
+        db::abort();
+    }
+    if (opcoes.dataFinal > fim || opcoes.dataInicial > fim) {
+        dialogs::warning(QStringLiteral("Período não permitido nesta versão. Para datas maiores de 31/12/2011 utilizar a "
+                                        "versão anterior (2.0.3)"));
+        db::abort();
+    }
+    if (opcoes.empresas.join(u'\n').isEmpty()) {
+        dialogs::error(QStringLiteral("É necessário informar a empresa!"));
+        if (focaEmpresas)
+            focaEmpresas();
+        db::abort();
+    }
+    fiscal::LimpaClausulaIn(1);
+    for (const QString& l : opcoes.empresas) {
+        if (l.trimmed().isEmpty())
+            continue;
+        db::Query& q = open(QStringLiteral("Q_Empresa"), {{QStringLiteral("codigo_empresa"), l}});
+        if (q.isEmpty()) {
+            dialogs::error(QStringLiteral("Empresa (%1) não cadastrada!").arg(l));
+            if (focaEmpresas)
+                focaEmpresas();
+            db::abort();
+        }
+        fiscal::InsereClausulaIn(1, q.fieldByName(QStringLiteral("codigo_empresa")).asFloat());
+    }
+    if (opcoes.caminhoArquivo.isEmpty()) {
+        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
+        db::abort();
+    }
+}
+
+void Run004::execute()
+{
+    verifica();
+    totalInventario = 0;
+    v_inscricao_estadual.clear();
+    setParam(QStringLiteral("codigo_empresa"), fiscal::EmpresaAtual());
+    file().open(opcoes.caminhoArquivo);
+    try {
+        for (int k : {2, 10, 11, 12, 7, 8, 9})
+            fiscal::LimpaClausulaIn(k);
+        db::Query& c400 = open(QStringLiteral("Q_ValidaRegistroC400"));
+        for (c400.first(); !c400.eof(); c400.next())
+            fiscal::InsereClausulaIn(12, c400.fieldByName(QStringLiteral("sequencial_nota_saida")).asFloat());
+        if (open(QStringLiteral("Q_Registro0100")).isEmpty()) {
+            dialogs::error(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
+                                          "selecionado! "));
+            db::abort();
+        }
+        if (opcoes.blocoH)
+            passeInventario();
+        bloco0();
+        blocoC();
+        blocoD();
+        blocoE();
+        blocoG();
+        blocoH();
+        bloco1();
+        db::Query& q9001 = bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
+        file().writeBlock9(q9001, query(QStringLiteral("Q_Registro9900")));
+        file().close();
+    } catch (...) {
+        // A failed generation leaves no half file that could be taken for a declaration.
+        file().discard();
+        throw;
+    }
+    ofereceInconsistencias();
+    dialogs::information(QStringLiteral("Processamento Concluído!"));
+}
+
+// What the run collected under keys 7, 8, 9 and 12, offered once the file is complete.
+void Run004::ofereceInconsistencias()
+{
+    db::Query& q = open(QStringLiteral("Q_Inscricao"));
+    if (q.isEmpty())
+        return;
+    if (dialogs::show(dialogs::Kind::Information,
+                      QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?"),
+                      dialogs::Yes | dialogs::No)
+            == dialogs::Yes
+        && mostraInconsistencias)
+        mostraInconsistencias(q);
+}
+
+void Run004::passeInventario()
+{
+    if (opcoes.editarItens && postaInventario)
+        postaInventario();
+    const QVariant empresa = param(QStringLiteral("codigo_empresa"));
+    const bool salvo = opcoes.editarItens && opcoes.opcaoInclusao != 0;
+    db::Query& q = open(QStringLiteral("Q_RegistroH005_H010"),
+                        {{QStringLiteral("data_base"), opcoes.dataBase},
+                         {QStringLiteral("ultimo_processamento"), salvo ? QStringLiteral("S") : QStringLiteral("N")},
+                         {QStringLiteral("empresa"), empresa.toString()}});
+    if (q.isEmpty())
+        return;
+    q.first();
+    if (q.fieldByName(QStringLiteral("valor_total")).asFloat() <= 0)
+        return;
+    for (q.first(); !q.eof(); q.next()) {
+        fiscal::InsereClausulaIn(10, texto(q, QStringLiteral("cod_item")));
+        fiscal::InsereClausulaIn(11, texto(q, QStringLiteral("unid")));
+        totalInventario += q.fieldByName(QStringLiteral("valor_item")).asFloat();
+    }
+}
+
+void Run004::passe0015()
+{
+    query(QStringLiteral("Q_DeleteTable0015")).execSql();
+    v_inscricao_estadual.clear();
+    db::Query& estados = open(QStringLiteral("Q_inscricao_estadual_0015"));
+    db::Query& inclui = query(QStringLiteral("Q_Incluir_inscricao_estadual_0015"));
+    for (estados.first(); !estados.eof(); estados.next()) {
+        const QString entidade =
+            estados.findField(QStringLiteral("id_entidade_dest")) ? QStringLiteral("id_entidade_dest") : QStringLiteral("id_entidade");
+        v_inscricao_estadual = escolheInscricao(texto(estados, QStringLiteral("tipo_dest")), texto(estados, QStringLiteral("origem")),
+                                                texto(estados, QStringLiteral("uf_st")), texto(estados, QStringLiteral("id_st")),
+                                                valor(estados, entidade));
+        inclui.paramByName(QStringLiteral("UF_DEST")).setValue(texto(estados, QStringLiteral("uf_st")));
+        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(v_inscricao_estadual);
+        executaEConfirma(connection(), inclui);
+    }
+}
+
+void Run004::passe0150()
+{
+    query(QStringLiteral("Q_DeleteTable0150")).execSql();
+    v_inscricao_estadual.clear();
+    db::Query& p = open(QStringLiteral("Q_Inscricao_0150"));
+    db::Query& inclui = query(QStringLiteral("Q_Incluir_Inscricao_0150"));
+    const auto copia = [&](const QString& param, const QString& coluna) {
+        db::Field* f = p.findField(coluna);
+        inclui.paramByName(param).setValue(f && !f->isNull() ? QVariant(f->asString()) : QVariant());
+    };
+    for (p.first(); !p.eof(); p.next()) {
+        v_inscricao_estadual = escolheInscricao(texto(p, QStringLiteral("tipo")), texto(p, QStringLiteral("origem")),
+                                                texto(p, QStringLiteral("uf")), texto(p, QStringLiteral("ie")),
+                                                valor(p, QStringLiteral("cod_part")));
+        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(v_inscricao_estadual);
+        copia(QStringLiteral("TIPO_DEST"), QStringLiteral("tipo"));
+        copia(QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("cod_part"));
+        copia(QStringLiteral("NOME_DEST"), QStringLiteral("nome"));
+        copia(QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("cod_pais"));
+        copia(QStringLiteral("CNPJ_DEST"), QStringLiteral("cnpj"));
+        copia(QStringLiteral("CPF_DEST"), QStringLiteral("cpf"));
+        copia(QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("cod_mun"));
+        copia(QStringLiteral("SUFRAMA_DEST"), QStringLiteral("suframa"));
+        copia(QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END"));
+        copia(QStringLiteral("NUMERO_DEST"), QStringLiteral("num"));
+        copia(QStringLiteral("BAIRRO_DEST"), QStringLiteral("bairro"));
+        copia(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("codigo_cliente"));
+        executaEConfirma(connection(), inclui);
+    }
+}
+
+void Run004::bloco0()
+{
+    file().startBlock();
+    db::Query& q0000 = open(QStringLiteral("Q_Registro0000"));
+    if (!q0000.isEmpty())
+        linha(q0000, QStringLiteral("0000"),
+              {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
+               QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
+               QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), kEmpty,
+               QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
+    store({QStringLiteral("0000")});
+    // Block D reads the declarant's profile.
+    setParam(QStringLiteral("perfil"), q0000.isEmpty() ? QVariant() : QVariant(texto(q0000, QStringLiteral("ind_perfil"))));
+
+    db::Query& q0100 = open(QStringLiteral("Q_Registro0100"));
+    file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
+    store({QStringLiteral("0001")});
+    db::Query& q0005 = open(QStringLiteral("Q_Registro0005"));
+    if (!q0005.isEmpty())
+        linha(q0005, QStringLiteral("0005"),
+              {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
+               QStringLiteral("num"), kEmpty, QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
+               QStringLiteral("email")});
+    store({QStringLiteral("0005")});
+
+    passe0015();
+    db::Query& q0015 = open(QStringLiteral("Q_Registro0015"));
+    for (q0015.first(); !q0015.eof(); q0015.next())
+        linha(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("id_st")});
+    store({QStringLiteral("0015")});
+
+    if (!q0100.isEmpty()) {
+        q0100.first();
+        linha(q0100, QStringLiteral("0100"),
+              {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
+               QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
+               QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
+               QStringLiteral("email"), QStringLiteral("cod_mun")});
+    }
+    store({QStringLiteral("0100")});
+
+    passe0150();
+    db::Query& q0150 = open(QStringLiteral("Q_Registro0150"));
+    for (q0150.first(); !q0150.eof(); q0150.next())
+        linha(q0150, QStringLiteral("0150"),
+              {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
+               QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
+               QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), kEmpty, QStringLiteral("bairro")});
+    store({QStringLiteral("0150")});
+
+    db::Query& q0190 = open(QStringLiteral("Q_Registro0190"));
+    for (q0190.first(); !q0190.eof(); q0190.next())
+        linha(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
+    store({QStringLiteral("0190")});
+
+    db::Query& q0200 = open(QStringLiteral("Q_Registro0200"));
+    for (q0200.first(); !q0200.eof(); q0200.next()) {
+        linha(q0200, QStringLiteral("0200"),
+              {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("descr_item"), QStringLiteral("cod_barra"),
+               kEmpty, QStringLiteral("unid_inv"), QStringLiteral("tipo_item"), QStringLiteral("cod_ncm"),
+               QStringLiteral("ex_ipi"), QStringLiteral("cod_gen"), QStringLiteral("cod_lst"), QStringLiteral("aliq_icms")});
+        // Items without NCM that need one go to the inconsistency report.
+        static const QStringList semNcm{QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
+                                        QStringLiteral("10"), QStringLiteral("99")};
+        db::Field* ncm = q0200.findField(QStringLiteral("cod_ncm"));
+        if ((!ncm || ncm->isNull() || ncm->asString().isEmpty())
+            && !semNcm.contains(texto(q0200, QStringLiteral("tipo_item")))) {
+            const QVariant material = valor(q0200, QStringLiteral("codigo_material"));
+            if (!material.isNull())
+                file().IncluirClausulaIN(8, QStringLiteral("I"), material.toDouble());
+            else
+                fiscal::InsereClausulaIn(9, texto(q0200, QStringLiteral("descr_item")));
+        }
+    }
+    store({QStringLiteral("0200")});
+
+    m_temG110 = hasQuery(QStringLiteral("Q_RegistroG110")) && !open(QStringLiteral("Q_RegistroG110")).isEmpty();
+    m_tem0305 = false;
+    if (m_temG110) {
+        db::Query& bens = open(QStringLiteral("Q_Registro0300"));
+        for (bens.first(); !bens.eof(); bens.next()) {
+            linha(bens, QStringLiteral("0300"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_ind_bem"), QStringLiteral("ident_merc"),
+                   QStringLiteral("descr_item"), QStringLiteral("cod_prnc"), QStringLiteral("cod_cta"),
+                   QStringLiteral("nr_parc")});
+            db::Query& uso = open(QStringLiteral("Q_Registro0305"), {{QStringLiteral("ID_BEM"), chave(bens, QStringLiteral("id_bem"))}});
+            if (!uso.isEmpty()) {
+                linha(uso, QStringLiteral("0305"),
+                      {QStringLiteral("reg"), QStringLiteral("cod_ccus"), QStringLiteral("func"), QStringLiteral("vida_util")});
+                m_tem0305 = true;
+            }
+        }
+        store({QStringLiteral("0300"), QStringLiteral("0305")});
+    }
+
+    db::Query& q0400 = open(QStringLiteral("Q_Registro0400"));
+    for (q0400.first(); !q0400.eof(); q0400.next())
+        linha(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
+    store({QStringLiteral("0400")});
+
+    db::Query& q0450 = open(QStringLiteral("Q_Registro0450"));
+    for (q0450.first(); !q0450.eof(); q0450.next())
+        linhaN(q0450, QStringLiteral("0450"), 3);
+    store({QStringLiteral("0450")});
+
+    if (m_temG110) {
+        db::Query& contas = open(QStringLiteral("Q_Registro0500"));
+        for (contas.first(); !contas.eof(); contas.next())
+            linhaN(contas, QStringLiteral("0500"), 7);
+        store({QStringLiteral("0500")});
+        if (m_tem0305) {
+            db::Query& centros = open(QStringLiteral("Q_Registro0600"));
+            for (centros.first(); !centros.eof(); centros.next())
+                linhaN(centros, QStringLiteral("0600"), 4);
+            store({QStringLiteral("0600")});
+        }
+    }
+    passeChave3();
+    file().closeBlock(QStringLiteral("0990"));
+}
+
+// The exit documents of the C320 and C390 groups under key 3 (no record of this layout reads
+// them; the key is kept for the scratch table's other readers).
+void Run004::passeChave3()
+{
+    fiscal::LimpaClausulaIn(3);
+    db::Query& c300 = open(QStringLiteral("Q_RegistroC300"));
+    for (c300.first(); !c300.eof(); c300.next()) {
+        db::Query& c320 = open(QStringLiteral("Q_RegistroC320"),
+                               {{QStringLiteral("doc_inicial"), c300.fieldByName(QStringLiteral("num_doc_ini")).asFloat()},
+                                {QStringLiteral("doc_final"), c300.fieldByName(QStringLiteral("num_doc_fin")).asFloat()}});
+        for (c320.first(); !c320.eof(); c320.next())
+            fiscal::InsereClausulaIn(3, c320.fieldByName(QStringLiteral("id_nota_fiscal")).asFloat());
+    }
+    db::Query& c350 = open(QStringLiteral("Q_RegistroC350"));
+    for (c350.first(); !c350.eof(); c350.next()) {
+        db::Query& c390 = open(QStringLiteral("Q_RegistroC390"), {{QStringLiteral("id_nota_fiscal"), chave(c350, QStringLiteral("id_nota_fiscal"))}});
+        for (c390.first(); !c390.eof(); c390.next())
+            fiscal::InsereClausulaIn(3, c390.fieldByName(QStringLiteral("id_nota_fiscal")).asFloat());
+    }
+}
+
+void Run004::blocoC()
+{
+    db::Query& c100 = open(QStringLiteral("Q_RegistroC100"));
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("C001"), {QStringLiteral("C001"), c100.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
+    store({QStringLiteral("C001")});
+    if (!c100.isEmpty()) {
+        familiaC100(c100);
+        gruposC300C350();
+        grupoC400();
+        grupoC500();
+    }
+    file().closeBlock(QStringLiteral("C990"));
+}
+
+void Run004::familiaC100(db::Query& c100)
+{
+    const QStringList campos100{
+        QStringLiteral("reg"),        QStringLiteral("ind_oper"),  QStringLiteral("ind_emit"),   QStringLiteral("cod_part"),
+        QStringLiteral("cod_mod"),    QStringLiteral("cod_sit"),   QStringLiteral("ser"),        QStringLiteral("num_doc"),
+        QStringLiteral("chv_nfe"),    QStringLiteral("dt_doc"),    QStringLiteral("dt_e_s"),     QStringLiteral("vl_doc"),
+        QStringLiteral("ind_pgto"),   QStringLiteral("vl_desc"),   QStringLiteral("vl_abat_nt"), QStringLiteral("vl_merc"),
+        QStringLiteral("ind_frt"),    QStringLiteral("vl_frt"),    QStringLiteral("vl_seg"),     QStringLiteral("vl_out_da"),
+        QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),   QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
+        QStringLiteral("vl_ipi"),     QStringLiteral("vl_pis"),    QStringLiteral("vl_cofins"),  QStringLiteral("vl_pis_st"),
+        QStringLiteral("vl_cofins_st")};
+    const QStringList campos170{
+        QStringLiteral("reg"),        QStringLiteral("num_item"),   QStringLiteral("cod_item"),     QStringLiteral("descr_compl"),
+        QStringLiteral("qtd"),        QStringLiteral("unid"),       QStringLiteral("vl_item"),      QStringLiteral("vl_desc"),
+        QStringLiteral("ind_mov"),    QStringLiteral("cst_icms"),   QStringLiteral("cfop"),         QStringLiteral("cod_nat"),
+        QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),  QStringLiteral("vl_icms"),      QStringLiteral("vl_bc_icms_st"),
+        QStringLiteral("aliq_st"),    QStringLiteral("vl_icms_st"), QStringLiteral("ind_apur"),     QStringLiteral("cst_ipi"),
+        kEmpty,                       QStringLiteral("vl_bc_ipi"),  QStringLiteral("aliq_ipi"),     QStringLiteral("vl_ipi"),
+        QStringLiteral("cst_pis"),    QStringLiteral("vl_bc_pis"),  QStringLiteral("aliq_pis"),     QStringLiteral("quant_bc_pis"),
+        QStringLiteral("aliq_pis1"),  QStringLiteral("vl_pis"),     QStringLiteral("cst_cofins"),   QStringLiteral("vl_bc_cofins"),
+        QStringLiteral("aliq_cofins"), QStringLiteral("quant_bc_confins"), QStringLiteral("aliq_cofins1"),
+        QStringLiteral("vl_cofins"),  kEmpty};
+    const QStringList campos190{QStringLiteral("reg"),        QStringLiteral("cst_icms"), QStringLiteral("cfop"),
+                                QStringLiteral("aliq_icms"),  QStringLiteral("vl_opr"),   QStringLiteral("vl_bc_icms"),
+                                QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
+                                QStringLiteral("vl_red_bc"),  QStringLiteral("vl_ipi"),   kEmpty};
+    for (c100.first(); !c100.eof(); c100.next()) {
+        const QString sit = texto(c100, QStringLiteral("cod_sit"));
+        QStringList campos = campos100;
+        // Cancelled and denied documents: the participant and every value from the key on are empty.
+        if (sit == QLatin1String("02") || sit == QLatin1String("03") || sit == QLatin1String("04") || sit == QLatin1String("05")) {
+            campos[3] = kEmpty;
+            for (int i = 8; i < campos.size(); ++i)
+                campos[i] = kEmpty;
+        }
+        linha(c100, QStringLiteral("C100"), campos);
+        const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), chave(c100, QStringLiteral("id_nota_fiscal"))}};
+        filhos(QStringLiteral("Q_RegistroC110"), QStringLiteral("C110"), 3, doc);
+        filhos(QStringLiteral("Q_RegistroC113"), QStringLiteral("C113"), 9, doc);
+        if (hasQuery(QStringLiteral("Q_RegistroC114"))) {
+            // The one record this layout writes through the line writer: values trimmed.
+            db::Query& c114 = open(QStringLiteral("Q_RegistroC114"), doc);
+            for (c114.first(); !c114.eof(); c114.next())
+                file().writeRow(c114, 6, QStringLiteral("C114"));
+        }
+        filhos(QStringLiteral("Q_RegistroC115"), QStringLiteral("C115"), 10, doc);
+        filhos(QStringLiteral("Q_RegistroC120"), QStringLiteral("C120"), 6, doc);
+        filhos(QStringLiteral("Q_RegistroC130"), QStringLiteral("C130"), 8, doc);
+        filhos(QStringLiteral("Q_RegistroC140"), QStringLiteral("C140"), 7, doc, [&](db::Query& c140) {
+            QVariantMap titulo = doc;
+            titulo.insert(QStringLiteral("chave_titulo"), chave(c140, QStringLiteral("chave_titulo")));
+            filhos(QStringLiteral("Q_RegistroC141"), QStringLiteral("C141"), 4, titulo);
+        });
+        filhos(QStringLiteral("Q_RegistroC160"), QStringLiteral("C160"), 7, doc);
+        const QString mod = texto(c100, QStringLiteral("cod_mod"));
+        const QString emitente = texto(c100, QStringLiteral("ind_emit"));
+        if (mod == QLatin1String("01") || mod == QLatin1String("1B") || mod == QLatin1String("04")
+            || (mod == QLatin1String("55") && emitente == QLatin1String("1"))) {
+            db::Query& c170 = open(QStringLiteral("Q_RegistroC170"), doc);
+            for (c170.first(); !c170.eof(); c170.next()) {
+                linha(c170, QStringLiteral("C170"), campos170);
+                QVariantMap item = doc;
+                item.insert(QStringLiteral("id_item_nota"), chave(c170, QStringLiteral("id_item_nota")));
+                filhos(QStringLiteral("Q_RegistroC172"), QStringLiteral("C172"), 4, item);
+            }
+        }
+        db::Query& c190 = open(QStringLiteral("Q_RegistroC190"), doc);
+        for (c190.first(); !c190.eof(); c190.next())
+            linha(c190, QStringLiteral("C190"), campos190);
+    }
+    store({QStringLiteral("C100"), QStringLiteral("C110"), QStringLiteral("C111"), QStringLiteral("C112"),
+           QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C120"),
+           QStringLiteral("C130"), QStringLiteral("C140"), QStringLiteral("C141"), QStringLiteral("C160"),
+           QStringLiteral("C170"), QStringLiteral("C172"), QStringLiteral("C176"), QStringLiteral("C179"),
+           QStringLiteral("C190"), QStringLiteral("C195"), QStringLiteral("C197")});
+}
+
+void Run004::gruposC300C350()
+{
+    db::Query& c300 = open(QStringLiteral("Q_RegistroC300"));
+    for (c300.first(); !c300.eof(); c300.next()) {
+        linha(c300, QStringLiteral("C300"),
+              {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc_ini"),
+               QStringLiteral("num_doc_fin"), QStringLiteral("dt_doc"), QStringLiteral("vl_doc"), QStringLiteral("vl_pis"),
+               QStringLiteral("vl_cofins"), kEmpty});
+        const QVariantMap faixa{{QStringLiteral("doc_inicial"), c300.fieldByName(QStringLiteral("num_doc_ini")).asFloat()},
+                                {QStringLiteral("doc_final"), c300.fieldByName(QStringLiteral("num_doc_fin")).asFloat()}};
+        db::Query& c310 = open(QStringLiteral("Q_RegistroC310"), faixa);
+        for (c310.first(); !c310.eof(); c310.next())
+            linha(c310, QStringLiteral("C310"), {QStringLiteral("reg"), QStringLiteral("num_doc_canc")});
+        db::Query& c320 = open(QStringLiteral("Q_RegistroC320"), faixa);
+        for (c320.first(); !c320.eof(); c320.next()) {
+            linha(c320, QStringLiteral("C320"),
+                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
+                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+                   QStringLiteral("vl_red_icms"), QStringLiteral("cod_obs")});
+            QVariantMap g = faixa;
+            for (const QString& c : {QStringLiteral("cfop"), QStringLiteral("cst_icms"), QStringLiteral("aliq_icms")})
+                g.insert(c, texto(c320, c));
+            db::Query& c321 = open(QStringLiteral("Q_RegistroC321"), g);
+            for (c321.first(); !c321.eof(); c321.next())
+                linha(c321, QStringLiteral("C321"),
+                      {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("qtd"), QStringLiteral("unid"),
+                       QStringLiteral("vl_item"), QStringLiteral("vl_desc"), QStringLiteral("vl_bc_icms"),
+                       QStringLiteral("vl_icms"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
+        }
+    }
+    store({QStringLiteral("C300"), QStringLiteral("C310"), QStringLiteral("C320"), QStringLiteral("C321")});
+
+    db::Query& c350 = open(QStringLiteral("Q_RegistroC350"));
+    for (c350.first(); !c350.eof(); c350.next()) {
+        linha(c350, QStringLiteral("C350"),
+              {QStringLiteral("reg"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc"), QStringLiteral("dt_doc"),
+               QStringLiteral("cnpj_cpj"), QStringLiteral("vl_merc"), QStringLiteral("vl_doc"), QStringLiteral("vl_desc"),
+               QStringLiteral("vl_pis"), QStringLiteral("vl_cofins"), kEmpty});
+        const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), chave(c350, QStringLiteral("id_nota_fiscal"))}};
+        db::Query& c370 = open(QStringLiteral("Q_RegistroC370"), doc);
+        for (c370.first(); !c370.eof(); c370.next())
+            linha(c370, QStringLiteral("C370"),
+                  {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("qtd"),
+                   QStringLiteral("unid"), QStringLiteral("vl_item"), QStringLiteral("vl_desc")});
+        db::Query& c390 = open(QStringLiteral("Q_RegistroC390"), doc);
+        for (c390.first(); !c390.eof(); c390.next())
+            linha(c390, QStringLiteral("C390"),
+                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
+                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+                   QStringLiteral("vl_red_bc"), QStringLiteral("cod_obs")});
+    }
+    store({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});
+}
+
+void Run004::grupoC400()
+{
+    if (!hasQuery(QStringLiteral("Q_RegistroC400")))
+        return;
+    db::Query& c400 = open(QStringLiteral("Q_RegistroC400"));
+    for (c400.first(); !c400.eof(); c400.next()) {
+        linhaN(c400, QStringLiteral("C400"), 5);
+        filhos(QStringLiteral("Q_RegistroC405"), QStringLiteral("C405"), 7,
+               {{QStringLiteral("sequencial_pdv"), chave(c400, QStringLiteral("sequencial_pdv"))}}, [&](db::Query& c405) {
+                   const QVariantMap z{{QStringLiteral("id_reducao_z"), chave(c405, QStringLiteral("id_reducao_z"))}};
+                   filhos(QStringLiteral("Q_RegistroC410"), QStringLiteral("C410"), 3, z);
+                   filhos(QStringLiteral("Q_RegistroC420"), QStringLiteral("C420"), 5, z);
+                   filhos(QStringLiteral("Q_RegistroC460"), QStringLiteral("C460"), 10, z, [&](db::Query& c460) {
+                       filhos(QStringLiteral("Q_RegistroC470"), QStringLiteral("C470"), 11,
+                              {{QStringLiteral("id_nota_fiscal"), chave(c460, QStringLiteral("id_nota_fiscal"))}});
+                   });
+                   filhos(QStringLiteral("Q_RegistroC490"), QStringLiteral("C490"), 8, z);
+               });
+    }
+    store({QStringLiteral("C400"), QStringLiteral("C405"), QStringLiteral("C410"), QStringLiteral("C420"),
+           QStringLiteral("C460"), QStringLiteral("C470"), QStringLiteral("C490")});
+}
+
+void Run004::grupoC500()
+{
+    if (!hasQuery(QStringLiteral("Q_RegistroC500")))
+        return;
+    db::Query& c500 = open(QStringLiteral("Q_RegistroC500"));
+    for (c500.first(); !c500.eof(); c500.next()) {
+        linhaN(c500, QStringLiteral("C500"), 27);
+        const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), chave(c500, QStringLiteral("id_nota_fiscal"))}};
+        filhos(QStringLiteral("Q_RegistroC510"), QStringLiteral("C510"), 21, nota);
+        filhos(QStringLiteral("Q_RegistroC590"), QStringLiteral("C590"), 11, nota);
+    }
+    store({QStringLiteral("C500"), QStringLiteral("C510"), QStringLiteral("C590")});
+}
+
+void Run004::blocoD()
+{
+    const bool temD100 = hasQuery(QStringLiteral("Q_RegistroD100")) && !open(QStringLiteral("Q_RegistroD100")).isEmpty();
+    bool temD500 = false;
+    if (hasQuery(QStringLiteral("Q_RegistroD500")))
+        temD500 = !open(QStringLiteral("Q_RegistroD500")).isEmpty();
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("D001"),
+                          {QStringLiteral("D001"), (temD100 || temD500) ? QStringLiteral("0") : QStringLiteral("1")});
+    store({QStringLiteral("D001")});
+    if (temD100) {
+        db::Query& d100 = query(QStringLiteral("Q_RegistroD100"));
+        for (d100.first(); !d100.eof(); d100.next()) {
+            linhaN(d100, QStringLiteral("D100"), 23);
+            const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), chave(d100, QStringLiteral("id_nota_fiscal"))}};
+            filhos(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"), 5, doc);
+            filhos(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"), 5, doc);
+            filhos(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"), 14, doc);
+            filhos(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"), 8, doc);
+            filhos(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"), 10, doc);
+            filhos(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"), 9, doc);
+        }
+        store({QStringLiteral("D100"), QStringLiteral("D110"), QStringLiteral("D120"), QStringLiteral("D130"),
+               QStringLiteral("D160"), QStringLiteral("D162"), QStringLiteral("D190")});
+    }
+    if (hasQuery(QStringLiteral("Q_RegistroD500"))) {
+        db::Query& d500 = query(QStringLiteral("Q_RegistroD500"));
+        for (d500.first(); !d500.eof(); d500.next()) {
+            linhaN(d500, QStringLiteral("D500"), 24);
+            const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), chave(d500, QStringLiteral("id_nota_fiscal"))}};
+            filhos(QStringLiteral("Q_RegistroD510"), QStringLiteral("D510"), 20, nota);
+            filhos(QStringLiteral("Q_RegistroD590"), QStringLiteral("D590"), 11, nota);
+        }
+        store({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
+    }
+    file().closeBlock(QStringLiteral("D990"));
+}
+
+void Run004::blocoE()
+{
+    const QStringList campos110{
+        QStringLiteral("reg"), QStringLiteral("vl_tot_debitos"), QStringLiteral("vl_aj_debitos"),
+        QStringLiteral("vl_total_aj_debitos"), QStringLiteral("vl_estornos_cred"), QStringLiteral("vl_tot_creditos"),
+        QStringLiteral("vl_aj_creditos"), QStringLiteral("vl_total_aj_creditos"), QStringLiteral("vl_estorno_deb"),
+        QStringLiteral("vl_sld_credor_ant"), QStringLiteral("vl_sld_apurado"), QStringLiteral("vl_tot_ded"),
+        QStringLiteral("vl_icms_recolher"), QStringLiteral("vl_sld_credor_transportar"), QStringLiteral("deb_esp")};
+    const QStringList camposAjuste{QStringLiteral("reg"), QStringLiteral("cod_aj_apur"), QStringLiteral("descr_compl_aj"),
+                                   QStringLiteral("vl_aj_apur")};
+    const QStringList campos210{
+        QStringLiteral("reg"), QStringLiteral("ind_mov_st"), QStringLiteral("vl_sld_cred_ant_st"),
+        QStringLiteral("vl_devol_st"), QStringLiteral("vl_ressarc_st"), QStringLiteral("vl_out_cred_st"),
+        QStringLiteral("vl_aj_creditos_st"), QStringLiteral("vl_retencao_st"), QStringLiteral("vl_out_deb_st"),
+        QStringLiteral("vl_aj_debitos_st"), QStringLiteral("vl_sld_dev_ant_st"), QStringLiteral("vl_deducoes_st"),
+        QStringLiteral("vl_icms_recol_st"), QStringLiteral("vl_sld_cred_st_transportar"), QStringLiteral("deb_esp_st")};
+    const QString ini = opcoes.dataInicial.toString(QStringLiteral("ddMMyyyy"));
+    const QString fin = opcoes.dataFinal.toString(QStringLiteral("ddMMyyyy"));
+
+    db::Query& e110 = open(QStringLiteral("Q_RegistroE110"));
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("E001"), {QStringLiteral("E001"), QStringLiteral("0")});
+    store({QStringLiteral("E001")});
+    file().writeAssembled(QStringLiteral("E100"), {QStringLiteral("E100"), ini, fin});
+    for (e110.first(); !e110.eof(); e110.next()) {
+        linha(e110, QStringLiteral("E110"), campos110);
+        db::Query& e111 = open(QStringLiteral("Q_RegistroE111"));
+        for (e111.first(); !e111.eof(); e111.next())
+            linha(e111, QStringLiteral("E111"), camposAjuste);
+    }
+    store({QStringLiteral("E100"), QStringLiteral("E110"), QStringLiteral("E111")});
+
+    db::Query& e200 = open(QStringLiteral("Q_RegistroE200"));
+    for (e200.first(); !e200.eof(); e200.next()) {
+        linha(e200, QStringLiteral("E200"), {QStringLiteral("reg"), QStringLiteral("uf"), QStringLiteral("dt_ini"), QStringLiteral("dt_fin")});
+        db::Query& e210 = open(QStringLiteral("Q_RegistroE210"), {{QStringLiteral("uf"), texto(e200, QStringLiteral("uf"))}});
+        for (e210.first(); !e210.eof(); e210.next()) {
+            linha(e210, QStringLiteral("E210"), campos210);
+            db::Query& e220 = open(QStringLiteral("Q_RegistroE220"),
+                                   {{QStringLiteral("id_apuracao_icms"), chave(e210, QStringLiteral("id_apuracao_icms"))}});
+            for (e220.first(); !e220.eof(); e220.next())
+                linha(e220, QStringLiteral("E220"), camposAjuste);
+        }
+    }
+    store({QStringLiteral("E200"), QStringLiteral("E210"), QStringLiteral("E220")});
+
+    file().writeAssembled(QStringLiteral("E500"), {QStringLiteral("E500"), QStringLiteral("0"), ini, fin});
+    db::Query& e510 = open(QStringLiteral("Q_RegistroE510"));
+    for (e510.first(); !e510.eof(); e510.next())
+        linha(e510, QStringLiteral("E510"),
+              {QStringLiteral("reg"), QStringLiteral("cfop"), QStringLiteral("cst_ipi"), QStringLiteral("vl_cont_ipi"),
+               QStringLiteral("vl_bc_ipi"), QStringLiteral("vl_ipi")});
+    db::Query& e520 = open(QStringLiteral("Q_RegistroE520"));
+    if (!e520.isEmpty())
+        linha(e520, QStringLiteral("E520"),
+              {QStringLiteral("reg"), QStringLiteral("vl_sd_ant_ipi"), QStringLiteral("vl_deb_ipi"),
+               QStringLiteral("vl_cred_ipi"), QStringLiteral("vl_od_ipi"), QStringLiteral("vl_oc_ipi"),
+               QStringLiteral("vl_sc_ipi"), QStringLiteral("vl_sd_ipi")});
+    store({QStringLiteral("E500"), QStringLiteral("E510"), QStringLiteral("E520")});
+    file().closeBlock(QStringLiteral("E990"));
+}
+
+void Run004::blocoG()
+{
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("G001"), {QStringLiteral("G001"), m_temG110 ? QStringLiteral("0") : QStringLiteral("1")});
+    store({QStringLiteral("G001")});
+    if (m_temG110) {
+        db::Query& g110 = query(QStringLiteral("Q_RegistroG110"));
+        for (g110.first(); !g110.eof(); g110.next()) {
+            db::Query& g125 = open(QStringLiteral("Q_RegistroG125"));
+            g125.first();
+            // SALDO_IN_ICMS is read from the first movement row, empty when there is none.
+            const QString saldoIn = g125.eof() ? QString() : texto(g125, QStringLiteral("saldo_in_icms"));
+            file().writeAssembled(QStringLiteral("G110"),
+                                  {texto(g110, QStringLiteral("reg")), texto(g110, QStringLiteral("dt_ini")),
+                                   texto(g110, QStringLiteral("dt_fin")), saldoIn, texto(g110, QStringLiteral("som_parc")),
+                                   texto(g110, QStringLiteral("vl_trib_exp")), texto(g110, QStringLiteral("vl_total")),
+                                   texto(g110, QStringLiteral("ind_per_sai")), texto(g110, QStringLiteral("icms_aprop")),
+                                   texto(g110, QStringLiteral("som_icms_oc"))});
+            for (g125.first(); !g125.eof(); g125.next()) {
+                linhaN(g125, QStringLiteral("G125"), 10);
+                filhos(QStringLiteral("Q_RegistroG130"), QStringLiteral("G130"), 8,
+                       {{QStringLiteral("TIPO_MOV"), texto(g125, QStringLiteral("tipo_mov"))},
+                        {QStringLiteral("ID_BEM"), chave(g125, QStringLiteral("id_bem"))}},
+                       [&](db::Query& g130) {
+                           filhos(QStringLiteral("Q_RegistroG140"), QStringLiteral("G140"), 3,
+                                  {{QStringLiteral("ID_NOTA_FISCAL"), chave(g130, QStringLiteral("id_nota_fiscal"))},
+                                   {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave(g130, QStringLiteral("sequencial_nota_entrada"))},
+                                   {QStringLiteral("ID_ITEM_NOTA"), chave(g130, QStringLiteral("id_item_nota"))}});
+                       });
+            }
+        }
+    }
+    store({QStringLiteral("G110"), QStringLiteral("G125"), QStringLiteral("G130"), QStringLiteral("G140")});
+    file().closeBlock(QStringLiteral("G990"));
+}
+
+void Run004::blocoH()
+{
+    const bool movimento = totalInventario > 0;
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("H001"), {QStringLiteral("H001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
+    store({QStringLiteral("H001")});
+    if (movimento) {
+        db::Query& q = query(QStringLiteral("Q_RegistroH005_H010"));
+        q.first();
+        // "###############0.00" with the regional decimal separator.
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        const QString total = br.toString(totalInventario, 'f', 2).remove(br.groupSeparator());
+        file().writeAssembled(QStringLiteral("H005"), {QStringLiteral("H005"), texto(q, QStringLiteral("dt_inv")), total});
+        for (q.first(); !q.eof(); q.next())
+            linha(q, QStringLiteral("H010"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("unid"), QStringLiteral("qtd"),
+                   QStringLiteral("vl_unit"), QStringLiteral("vl_item"), QStringLiteral("ind_prop"), kEmpty, kEmpty,
+                   QStringLiteral("cod_cta")});
+        store({QStringLiteral("H005"), QStringLiteral("H010")});
+    }
+    file().closeBlock(QStringLiteral("H990"));
+}
+
+void Run004::bloco1()
+{
+    const auto abre = [this](const QString& nome) -> db::Query* { return hasQuery(nome) ? &open(nome) : nullptr; };
+    db::Query* q1100 = abre(QStringLiteral("Q_Registro1100"));
+    db::Query* q1700 = abre(QStringLiteral("Q_Registro1700"));
+    db::Query* q1400 = abre(QStringLiteral("Q_Registro1400"));
+    const bool movimento = (q1100 && !q1100->isEmpty()) || (q1700 && !q1700->isEmpty()) || (q1400 && !q1400->isEmpty());
+    file().startBlock();
+    file().writeAssembled(QStringLiteral("1001"), {QStringLiteral("1001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
+    store({QStringLiteral("1001")});
+    if (q1100) {
+        for (q1100->first(); !q1100->eof(); q1100->next()) {
+            linhaN(*q1100, QStringLiteral("1100"), 12);
+            filhos(QStringLiteral("Q_Registro1105"), QStringLiteral("1105"), 7,
+                   {{QStringLiteral("id_invoice"), chave(*q1100, QStringLiteral("id_invoice"))}});
+        }
+        store({QStringLiteral("1100"), QStringLiteral("1105")});
+    }
+    if (q1400) {
+        for (q1400->first(); !q1400->eof(); q1400->next())
+            linhaN(*q1400, QStringLiteral("1400"), 4);
+        store({QStringLiteral("1400")});
+    }
+    if (q1700) {
+        for (q1700->first(); !q1700->eof(); q1700->next()) {
+            linhaN(*q1700, QStringLiteral("1700"), 7);
+            filhos(QStringLiteral("Q_Registro1710"), QStringLiteral("1710"), 3,
+                   {{QStringLiteral("NUM_DOC_INI"), q1700->fieldByName(QStringLiteral("num_doc_ini")).asFloat()},
+                    {QStringLiteral("NUM_DOC_FIM"), q1700->fieldByName(QStringLiteral("num_doc_fim")).asFloat()}});
+        }
+        store({QStringLiteral("1700"), QStringLiteral("1710")});
+    }
+    file().closeBlock(QStringLiteral("1990"));
+}
+
+} // namespace efd

@@ -1,0 +1,32 @@
+-- Fiscal-printer notes of a Z reduction; a cancelled one keeps only its number and situation.
+with z as (
+  select z.id_reducao_z, z.codigo_empresa, z.data, p.serie_nota
+    from tresk_fis.reducao_z z
+    join tresk_fin.pdv p on p.sequencial_pdv = z.sequencial_pdv
+   where z.id_reducao_z = :id_reducao_z
+),
+itens as (
+  -- the notes of the reduction's day booked with the printer's series
+  select v.*
+    from z
+    join tresk_fis.v_nota_saida_icms v on v.data_emissao = z.data and v.codigo_empresa = z.codigo_empresa
+   where v.serie = z.serie_nota
+)
+select 'C460' reg,
+       trim(i.modelo) cod_mod,
+       i.cod_sit,
+       substr(i.documento, 1, 6) num_doc,
+       case when i.cod_sit = '02' then ' ' else to_char(i.data_emissao, 'ddmmyyyy') end dt_doc,
+       case when i.cod_sit = '02' then ' '
+            else replace(to_char(trunc(i.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
+       case when i.cod_sit = '02' then ' '
+            else replace(to_char(sum(trunc(coalesce(i.valor_pis, 0), 2)), 'FM9999999999999990.00'), '.', ',') end vl_pis,
+       case when i.cod_sit = '02' then ' '
+            else replace(to_char(sum(trunc(coalesce(i.valor_cofins, 0), 2)), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
+       ' ' cpf_cnpj,
+       ' ' nom_adq,
+       i.id_nota_fiscal
+  from itens i
+ where i.registro_efd = 'C400'
+ group by trim(i.modelo), i.cod_sit, substr(i.documento, 1, 6), i.data_emissao, i.valor_total, i.id_nota_fiscal
+ order by min(cast(i.documento as numeric)), i.id_nota_fiscal

@@ -1,0 +1,16 @@
+-- The item rows of the exit documents of the orders in the invoice's containers: one line per
+-- item row, however many containers the order has.
+select /*PRG# 8819*/ '1105' reg,
+       coalesce(nullif(btrim(v.modelo), ''), '55') cod_mod,
+       substr(v.serie, 1, 3) serie,
+       substr(v.documento, 1, 9) num_doc,
+       v.chave_acesso chv_nfe,
+       to_char(v.data_emissao, 'ddmmyyyy') dt_doc,
+       v.codigo_produto cod_item
+  from tresk_fis.v_nota_saida_icms v
+ where exists (select 1
+                 from tresk_ven.container c
+                 join tresk_mat.nota_saida ns on ns.sequencial_pedido = c.sequencial_pedido
+                where c.id_invoice = :id_invoice
+                  and ns.id_nota_fiscal = v.id_nota_fiscal)
+ order by v.id_nota_fiscal, v.id_item_nota

@@ -1,0 +1,2 @@
+select /*PRG# 8819*/ 'G001' reg,
+       case when :tem_movimento = 1 then '0' else '1' end ind_mov

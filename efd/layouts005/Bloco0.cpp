@@ -1,0 +1,224 @@
+// Block 0: the company, the period, the accountant, the participants, and the units, items,
+// assets, natures, texts, accounts and cost centres that the later blocks point into.
+#include "efd/layouts005/Run005.h"
+
+#include "InscricaoParticipante.h"
+#include "ie/InscricaoEstadual.h"
+
+namespace efd {
+
+namespace {
+
+// A value of a registration table as text; Null stays Null.
+QVariant texto(db::Query& q, const QString& column)
+{
+    const db::Field& f = q.fieldByName(column);
+    return f.isNull() ? QVariant() : QVariant(f.asString());
+}
+
+// State-registration check: 0 valid, 1 rejected. "ISENTO" passes without a check; dots are
+// dropped before it.
+int validaInscricaoEstadual(const QString& inscricao, const QString& uf)
+{
+    if (inscricao == QLatin1String("ISENTO"))
+        return 0;
+    QString numero = inscricao;
+    numero.remove(u'.');
+    const QByteArray n = numero.toUtf8();
+    const QByteArray u = uf.toUtf8();
+    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
+                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
+}
+
+// validar_inscricao_estadual, read anew for every row; Null or no settings row leave it off.
+bool validarInscricaoEstadual(Run005& run)
+{
+    const QVariant v
+        = run.connection().selectValue(QStringLiteral("SELECT validar_inscricao_estadual FROM TRESK.CONFIG_TRESK"));
+    bool ok = false;
+    return !v.isNull() && v.toDouble(&ok) == 1 && ok;
+}
+
+// Each row of a registration table commits by itself.
+void executaEConfirma(Run005& run, db::Query& q)
+{
+    q.execSql();
+    if (run.connection().inTransaction())
+        run.connection().commit();
+}
+
+// Writes every row of a record query with its count under key 2, then closes it.
+void registro(Run005& run, const QString& code, int campos, const QVariantMap& extra = {})
+{
+    run.writeRecord(QStringLiteral("Q_Registro") + code, campos, code, {}, extra);
+    run.query(QStringLiteral("Q_Registro") + code).close();
+}
+
+} // namespace
+
+QString escolheInscricaoEstadual005(Run005& run, const QString& tipo, const QString& origem, const QString& uf,
+                                    const QString& inscricao, const QVariant& idEntidade)
+{
+    return fiscal::escolheInscricaoParticipante(
+        tipo, origem, uf, inscricao, [&] { return validarInscricaoEstadual(run); }, validaInscricaoEstadual,
+        [&] {
+            fiscal::InscricaoCadastrada c;
+            db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
+            if (!q.isEmpty()) {
+                c.uf = q[QStringLiteral("uf_st")].asString();
+                c.inscricao = q[QStringLiteral("id_st")].asString();
+            }
+            return c;
+        },
+        [&] {
+            if (!idEntidade.isNull())
+                run.IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
+        });
+}
+
+void registro0000_005(Run005& run)
+{
+    run.setParam(QStringLiteral("cod_ver"), QStringLiteral("%1").arg(run.leiaute(), 3, 10, QLatin1Char('0')));
+    // Its row stays open for the whole run: the period's switches steer the later blocks.
+    run.writeRecord(QStringLiteral("Q_Registro0000"), 15, QStringLiteral("0000"));
+    run.setParam(QStringLiteral("gera_bloco_1400"), run.opcao0000(QStringLiteral("gera_bloco_1400")));
+}
+
+void registros0001e0005_005(Run005& run)
+{
+    registro(run, QStringLiteral("0001"), 2);
+    registro(run, QStringLiteral("0005"), 10);
+}
+
+void registros0015e0100_005(Run005& run)
+{
+    run.query(QStringLiteral("Q_DeleteTable0015")).execSql();
+    run.v_inscricao_estadual.clear();
+
+    db::Query& estados = run.open(QStringLiteral("Q_inscricao_estadual_0015"));
+    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_inscricao_estadual_0015"));
+    for (estados.first(); !estados.eof(); estados.next()) {
+        run.v_inscricao_estadual = escolheInscricaoEstadual005(
+            run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
+            estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
+            estados[QStringLiteral("id_entidade")].value());
+        inclui.paramByName(QStringLiteral("UF_DEST")).setValue(texto(estados, QStringLiteral("uf_st")));
+        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
+        executaEConfirma(run, inclui);
+    }
+    estados.close();
+    registro(run, QStringLiteral("0015"), 3);
+
+    // Q_Registro0100 was opened again by the run just before: its current row is the line.
+    db::Query& contador = run.query(QStringLiteral("Q_Registro0100"));
+    if (!contador.isEmpty()) {
+        contador.first();
+        run.file().writeRow(contador, 14, QStringLiteral("0100"));
+    }
+    run.guardaContagem(QStringLiteral("0100"));
+    contador.close();
+
+    // The block K pass and the participant collection that follow fill the 0150 table afresh.
+    run.query(QStringLiteral("Q_DeleteTable0150")).execSql();
+}
+
+void registro0150_005(Run005& run)
+{
+    run.v_inscricao_estadual.clear();
+    db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
+    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
+    const auto copia = [&](const QString& param, const QString& column) {
+        inclui.paramByName(param).setValue(texto(participantes, column));
+    };
+    for (participantes.first(); !participantes.eof(); participantes.next()) {
+        run.v_inscricao_estadual = escolheInscricaoEstadual005(
+            run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
+            participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
+            participantes[QStringLiteral("id_entidade")].value());
+        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
+        copia(QStringLiteral("TIPO_DEST"), QStringLiteral("tipo"));
+        copia(QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("cod_part"));
+        copia(QStringLiteral("NOME_DEST"), QStringLiteral("nome"));
+        copia(QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("cod_pais"));
+        copia(QStringLiteral("CNPJ_DEST"), QStringLiteral("cnpj"));
+        copia(QStringLiteral("CPF_DEST"), QStringLiteral("cpf"));
+        copia(QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("cod_mun"));
+        copia(QStringLiteral("SUFRAMA_DEST"), QStringLiteral("suframa"));
+        copia(QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END"));
+        copia(QStringLiteral("NUMERO_DEST"), QStringLiteral("num"));
+        copia(QStringLiteral("BAIRRO_DEST"), QStringLiteral("bairro"));
+        copia(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("codigo_cliente"));
+        executaEConfirma(run, inclui);
+    }
+    participantes.close();
+    registro(run, QStringLiteral("0150"), 13);
+}
+
+void registros0190a0600_005(Run005& run)
+{
+    EfdFile& file = run.file();
+    const Opcoes005& o = run.opcoes;
+
+    // 0190 takes the inventory's units from 008 on; without block H the options are not set.
+    QVariantMap inventario{{QStringLiteral("enviar_inventario"), o.blocoH ? QStringLiteral("S") : QStringLiteral("N")},
+                           {QStringLiteral("data_base"), QVariant()},
+                           {QStringLiteral("ultimo_processamento"), QVariant()},
+                           {QStringLiteral("situacao"), QVariant()}};
+    if (o.blocoH) {
+        inventario.insert(QStringLiteral("data_base"), o.dataBase);
+        inventario.insert(QStringLiteral("ultimo_processamento"),
+                          o.opcaoInclusao != 0 ? QStringLiteral("S") : QStringLiteral("N"));
+        inventario.insert(QStringLiteral("situacao"), o.naoIncluirInativos ? QStringLiteral("B") : QStringLiteral("T"));
+    }
+    registro(run, QStringLiteral("0190"), 3, inventario);
+
+    // 0200, in 009 each item produced (type 03 or 04) followed by its bill of materials.
+    const bool com0210 = run.geraBlocoK();
+    db::Query& itens = run.open(QStringLiteral("Q_Registro0200"));
+    for (itens.first(); !itens.eof(); itens.next()) {
+        file.writeRow(itens, 12, QStringLiteral("0200"));
+        const QString tipo = itens[QStringLiteral("tipo_item")].asString();
+        if (com0210 && (tipo == QLatin1String("03") || tipo == QLatin1String("04"))) {
+            db::Query& comp = run.open(QStringLiteral("Q_Registro0210"),
+                                       {{QStringLiteral("codigo_produto"), itens[QStringLiteral("cod_item")].asString()}});
+            for (comp.first(); !comp.eof(); comp.next())
+                file.writeRow(comp, 4, QStringLiteral("0210"));
+            comp.close();
+        }
+    }
+    itens.close();
+    file.storeCount(QStringLiteral("0200"));
+    if (run.leiaute() >= 9)
+        file.storeCount(QStringLiteral("0210"));
+
+    // Block G's instalments decide whether the assets are listed; the query stays open for G.
+    run.temRegistroG110 = !run.open(QStringLiteral("Q_RegistroG110")).isEmpty();
+
+    bool ultimo0305 = false; // the 0305 query as the last 0300 line left it
+    if (run.temRegistroG110) {
+        db::Query& bens = run.open(QStringLiteral("Q_Registro0300"));
+        for (bens.first(); !bens.eof(); bens.next()) {
+            file.writeRow(bens, 7, QStringLiteral("0300"));
+            db::Query& uso = run.open(QStringLiteral("Q_Registro0305"),
+                                      {{QStringLiteral("ID_BEM"), bens[QStringLiteral("id_bem")].value()}});
+            ultimo0305 = !uso.isEmpty();
+            if (ultimo0305)
+                file.writeRow(uso, 4, QStringLiteral("0305"));
+        }
+        bens.close();
+        file.storeCount(QStringLiteral("0300"));
+        file.storeCount(QStringLiteral("0305"));
+    }
+
+    for (const char* r : {"0400", "0450", "0460"})
+        registro(run, QString::fromLatin1(r), 3);
+
+    if (run.temRegistroG110) {
+        registro(run, QStringLiteral("0500"), 7);
+        if (ultimo0305)
+            registro(run, QStringLiteral("0600"), 4);
+    }
+    run.query(QStringLiteral("Q_Registro0305")).close();
+}
+
+} // namespace efd

@@ -1,0 +1,86 @@
+// Block D: transport (D100 family) and communication (D500 family) documents.
+#include "efd/layouts005/Run005.h"
+
+#include <initializer_list>
+
+namespace efd {
+
+namespace {
+
+// Every row of a child query under the current parent row; the count is stored after the
+// parent's loop.
+void filhos(Run005& run, const QString& name, int n, const QVariantMap& extra)
+{
+    db::Query& q = run.open(name, extra);
+    const QString code = name.right(4);
+    for (q.first(); !q.eof(); q.next())
+        run.file().writeRow(q, n, code);
+}
+
+void fecha(Run005& run, std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        run.query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
+}
+
+bool umDe(const QString& modelo, std::initializer_list<const char*> modelos)
+{
+    for (const char* m : modelos)
+        if (modelo == QLatin1String(m))
+            return true;
+    return false;
+}
+
+// The records under the current D100 document, chosen by its model. A voided number has no
+// document id: its children are asked for id 0 and find nothing.
+void complementosD100(Run005& run, db::Query& d100)
+{
+    const db::Field& idField = d100[QStringLiteral("id_nota_fiscal")];
+    const QVariant id = idField.isNull() ? QVariant(0) : idField.value();
+    const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), id}};
+    const QString modelo = d100[QStringLiteral("cod_mod")].asString();
+    if (modelo == QLatin1String("07")) {
+        filhos(run, QStringLiteral("Q_RegistroD110"), 5, nota);
+        filhos(run, QStringLiteral("Q_RegistroD120"), 5, nota);
+    }
+    if (umDe(modelo, {"08", "8B"}))
+        filhos(run, QStringLiteral("Q_RegistroD130"), 14, nota);
+    if (umDe(modelo, {"08", "8B", "09", "10", "11", "26", "27"})) {
+        filhos(run, QStringLiteral("Q_RegistroD160"), 8, nota);
+        filhos(run, QStringLiteral("Q_RegistroD162"), 10, nota);
+    }
+    if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57"}))
+        filhos(run, QStringLiteral("Q_RegistroD190"), 9, nota);
+    filhos(run, QStringLiteral("Q_RegistroD195"), 3, nota);
+}
+
+} // namespace
+
+void blocoD005(Run005& run)
+{
+    EfdFile& f = run.file();
+    db::Query& d100 = run.open(QStringLiteral("Q_RegistroD100"));
+    db::Query& d500 = run.open(QStringLiteral("Q_RegistroD500"));
+    run.writeOpener(QStringLiteral("Q_RegistroD001"), QStringLiteral("D001"), !d100.isEmpty() || !d500.isEmpty());
+
+    // Without transport documents none of the D100 family's counts is stored.
+    if (!d100.isEmpty()) {
+        f.writeGroup(d100, 23, QStringLiteral("D100"), [&run, &d100] { complementosD100(run, d100); });
+        for (const char* code : {"D110", "D120", "D130", "D160", "D162", "D190", "D195"})
+            f.storeCount(QString::fromLatin1(code));
+    }
+    fecha(run, {"D001", "D100", "D110", "D120", "D130", "D160", "D162", "D190", "D195"});
+
+    f.writeGroup(d500, 24, QStringLiteral("D500"), [&run, &d500] {
+        const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), d500[QStringLiteral("id_nota_fiscal")].value()}};
+        filhos(run, QStringLiteral("Q_RegistroD510"), 20, nota);
+        filhos(run, QStringLiteral("Q_RegistroD590"), 11, nota);
+    });
+    f.storeCount(QStringLiteral("D510"));
+    f.storeCount(QStringLiteral("D590"));
+    fecha(run, {"D500", "D510", "D590"});
+
+    f.closeBlock(QStringLiteral("D990"));
+}
+
+} // namespace efd

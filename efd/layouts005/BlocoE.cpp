@@ -1,0 +1,115 @@
+// Block E: the ICMS, substitution and IPI apportionments of the period, as the apportionment
+// window left them.
+#include "efd/layouts005/Run005.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace efd {
+
+namespace {
+
+QString nome(const char* code)
+{
+    return QStringLiteral("Q_Registro") + QString::fromLatin1(code);
+}
+
+// Every row of a child query under the current parent row; counts wait for the parent's loop.
+void filhos(Run005& run, const char* code, int n, const QVariantMap& extra = {},
+            const std::function<void(db::Query&)>& perRow = {})
+{
+    db::Query& q = run.open(nome(code), extra);
+    for (q.first(); !q.eof(); q.next()) {
+        run.file().writeRow(q, n, QString::fromLatin1(code));
+        if (perRow)
+            perRow(q);
+    }
+}
+
+void guardaContagens(Run005& run, std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        run.guardaContagem(QString::fromLatin1(code));
+}
+
+void fecha(Run005& run, std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        run.query(nome(code)).close();
+}
+
+void apuracaoIcms(Run005& run, db::Query& e110)
+{
+    db::Query& e100 = run.open(nome("E100"));
+    for (e100.first(); !e100.eof(); e100.next()) {
+        run.file().writeRow(e100, 3, QStringLiteral("E100"));
+        for (e110.first(); !e110.eof(); e110.next()) {
+            run.file().writeRow(e110, 15, QStringLiteral("E110"));
+            filhos(run, "E111", 4);
+            filhos(run, "E116", 10);
+        }
+    }
+    guardaContagens(run, {"E100", "E110", "E111", "E116"});
+    fecha(run, {"E001", "E100", "E110", "E111"});
+}
+
+// One E200 per state, its E210 with the E220 adjustments, then its E250 obligation.
+void apuracaoIcmsSt(Run005& run)
+{
+    db::Query& e200 = run.open(nome("E200"));
+    for (e200.first(); !e200.eof(); e200.next()) {
+        run.file().writeRow(e200, 4, QStringLiteral("E200"));
+        const QVariantMap st{{QStringLiteral("id_apuracao_icms_st"), e200[QStringLiteral("id_apuracao_icms_st")].value()}};
+        filhos(run, "E210", 15, st, [&run](db::Query& e210) {
+            filhos(run, "E220", 4,
+                   {{QStringLiteral("id_apuracao_icms_st"), e210[QStringLiteral("id_apuracao_icms_st")].value()}});
+        });
+        filhos(run, "E250", 10, st);
+    }
+    guardaContagens(run, {"E200", "E210", "E250", "E220"});
+}
+
+// At most one E520 under the E500 line.
+void apuracaoIpi(Run005& run)
+{
+    db::Query& e500 = run.open(nome("E500"));
+    db::Query& e510 = run.open(nome("E510"));
+    db::Query& e520 = run.open(nome("E520"));
+    e520.first();
+    for (e500.first(); !e500.eof(); e500.next()) {
+        run.file().writeRow(e500, 4, QStringLiteral("E500"));
+        for (e510.first(); !e510.eof(); e510.next())
+            run.file().writeRow(e510, 6, QStringLiteral("E510"));
+        if (!e520.eof()) {
+            run.file().writeRow(e520, 8, QStringLiteral("E520"));
+            e520.next();
+        }
+    }
+    guardaContagens(run, {"E500", "E510", "E520"});
+    fecha(run, {"E500", "E510", "E520"});
+}
+
+} // namespace
+
+void blocoE005(Run005& run)
+{
+    EfdFile& f = run.file();
+    db::Query& e110 = run.open(nome("E110"));
+    db::Query& e001 = run.open(nome("E001"));
+    f.startBlock();
+    for (e001.first(); !e001.eof(); e001.next())
+        f.writeRow(e001, 2, QStringLiteral("E001"));
+    run.guardaContagem(QStringLiteral("E001"));
+
+    apuracaoIcms(run, e110);
+    apuracaoIcmsSt(run);
+
+    // 008 and 009 state the IPI only for an industrial activity (ind_ativ 0).
+    if (run.leiaute() <= 7 || run.opcao0000(QStringLiteral("ind_ativ")) == 0)
+        apuracaoIpi(run);
+
+    fecha(run, {"E200", "E210", "E220", "E250", "E116"});
+    f.closeBlock(QStringLiteral("E990"));
+}
+
+} // namespace efd

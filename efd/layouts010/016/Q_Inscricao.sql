@@ -1,0 +1,66 @@
+-- The inconsistency report of the run: the rows behind keys 7, 8, 9, 12 and 16, each listed
+-- thing once per source row, counted per group, then the card coupons whose intermediary CNPJ
+-- names no participant. A section's rows come together; the intermediaries come last.
+with grupo as (
+  select codigo_empresa from tresk_fis.empresas_mesmo_cnpj(:codigo_empresa) as g(codigo_empresa)
+),
+secoes as (
+  select 'Inconsistências Inscrição Estadual' relatorio, 'Código' coluna_codigo, 'Nome' coluna_nome,
+         'Inscrição' coluna_detalhe, 'UF' coluna_uf,
+         cast(e.codigo_entidade as text) codigo, cast(e.nome as text) nome, cast(e.rg_inscricao as text) rg_inscricao,
+         cast(e.uf as text) uf
+    from tresk_ven.entidade e
+   where e.id_entidade in (select k.numero from tresk.clausula_in k where k.chave = 7)
+  union all
+  select 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ', cast(m.codigo_material as text), m.nome, '', ' '
+    from tresk_mat.material m
+   where m.codigo_material in (select k.numero from tresk.clausula_in k where k.chave = 8)
+  union all
+  select * from (
+    select distinct 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ', cast(i.codigo_material as text), i.descricao, '', ' '
+      from tresk_nfe.item_nota i
+      join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = i.id_nota_fiscal
+      join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
+     where i.descricao in (select k.caracter from tresk.clausula_in k where k.chave = 9)
+       and n.codigo_empresa in (select codigo_empresa from grupo)
+       and greatest(n.data_saida_entrada, n.data_emissao) between :data_inicial and :data_final
+       and n.tipo_documento = 0
+       and c.efd_registro0200 = 1
+       and nullif(to_char(cast(nullif(tresk.so_numero(tresk.retira_espacos(replace(trim(i.ncm), '.', ''))), '') as numeric),
+                          'FM00000000'), '') is null) itens
+  union all
+  select 'Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF', 'Número Nota Saída',
+         'Serie Nota ', ' ', ' ', cast(s.nota_saida as text), cast(s.serie as text), '', ' '
+    from tresk_mat.nota_saida s
+   where s.sequencial_nota_saida in (select k.numero from tresk.clausula_in k where k.chave = 12)
+  union all
+  select 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
+         'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ', cast(n.nota_entrada as text), cast(n.serie as text),
+         cast(n.sequencial_categoria_entrada as text), ' '
+    from tresk_mat.nota_entrada n
+   where n.sequencial_nota_entrada in (select k.numero from tresk.clausula_in k where k.chave = 16)
+  union all
+  select 'CNPJ do Intermediador sem Cadastro de Entidade', 'Cupom', 'CNPJ', 'Categoria Saída', ' ',
+         cast(x.id_cupom as text), cast(x.cnpj_intermediador as text), cast(x.sequencial_categoria_pedido as text), ' '
+    from (select c.id_cupom, cp.cnpj_intermediador, cp.sequencial_categoria_pedido
+            from tresk_pdv.cupom c
+            join tresk_pdv.cupom_recebimento r on r.id_cupom = c.id_cupom
+            join tresk_pdv.cartao_tarifa t on t.id_cartao_tarifa = r.id_cartao_tarifa
+            join tresk_pdv.cartao_operadora o on o.id_cartao_operadora = t.id_cartao_operadora
+            join tresk_pdv.categoria_pedido cp on cp.sequencial_categoria_pedido = c.sequencial_categoria_pedido
+           where c.codigo_empresa in (select codigo_empresa from grupo)
+             and c.data_emissao between :data_inicial and cast(:data_final as timestamp) + interval '0.99999 day'
+             and (c.situacao = 'A' or (c.situacao = 'D' and coalesce(c.tipo_emissao_nfce, 0) <> 1))
+           group by cp.cnpj_intermediador, c.id_cupom, cp.sequencial_categoria_pedido) x
+   where nullif(x.cnpj_intermediador, '') is not null
+     and not exists (select 1 from tresk_ven.entidade e
+                      where tresk.so_numero(e.cpf_cnpj) = tresk.so_numero(x.cnpj_intermediador))
+)
+select /*PRG# 8819*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s.coluna_nome "COLUNA_NOME",
+       s.coluna_detalhe "COLUNA_DETALHE", s.coluna_uf "COLUNA_UF", s.codigo "CODIGO", s.nome "NOME",
+       s.rg_inscricao "RG_INSCRICAO", s.uf "UF", count(*) "CONTADOR"
+  from secoes s
+ group by s.relatorio, s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf, s.codigo, s.nome,
+          s.rg_inscricao, s.uf
+ order by case when s.relatorio = 'CNPJ do Intermediador sem Cadastro de Entidade' then 1 else 0 end,
+          s.coluna_codigo, s.relatorio, s.codigo, s.nome

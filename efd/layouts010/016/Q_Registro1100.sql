@@ -1,0 +1,37 @@
+-- Export invoices dated in the period by the bill of lading or by the registration of the
+-- export, as the period says, with a container of a finished order invoiced by a valid exit
+-- document of the companies of the same CNPJ; NAT_EXP 1 when a container is an indirect export.
+select /*PRG# 8819*/ '1100' reg,
+       i.tipo_declaracao_exp ind_doc,
+       i.numero_declaracao_exp nro_de,
+       to_char(i.data_declaracao_exp, 'ddmmyyyy') dt_de,
+       case when exists (select 1 from tresk_ven.container ci
+                          where ci.id_invoice = i.id_invoice and ci.exportacao_indireta = 1) then 1 else 0 end nat_exp,
+       case when i.tipo_declaracao_exp = 0 then substr(tresk.so_numero(i.numero_re), 1, 12) end nro_re,
+       case when i.tipo_declaracao_exp = 0 then to_char(i.data_bl, 'ddmmyyyy') end dt_re,
+       i.numero_bl chc_emb,
+       to_char(i.data_bl, 'ddmmyyyy') dt_chc,
+       to_char(i.data_averbacao_sd, 'ddmmyyyy') dt_avb,
+       10 tp_chc,
+       coalesce(cast(p.codigo_siscomex as text), substr(cast(p.codigo_bacen as text), 1, 3)) pais,
+       i.id_invoice
+  from tresk_ven.invoice i
+  join tresk_ven.ordem_venda o on o.id_ordem_venda = i.id_ordem_venda
+  left join tresk_fis.pais p on p.id_pais = o.pais_destino
+  join tresk_fis.apuracao_icms a on a.id_apuracao_icms = :id_apuracao_icms
+ where ((a.utiliza_data_averbacao_1100 = 0 and i.data_bl between :data_inicial and :data_final)
+        or (a.utiliza_data_averbacao_1100 = 1 and i.data_averbacao_sd between :data_inicial and :data_final))
+   and exists (select 1
+                 from tresk_ven.container c
+                 join tresk_ven.pedido pe on pe.sequencial_pedido = c.sequencial_pedido
+                 join tresk_mat.nota_saida ns on ns.sequencial_pedido = pe.sequencial_pedido
+                 join tresk_fis.v_nota_saida_icms v on v.id_nota_fiscal = ns.id_nota_fiscal
+                where c.id_invoice = i.id_invoice
+                  and pe.situacao = 'F'
+                  and v.codigo_empresa in (select g.codigo_empresa
+                                             from tresk_fis.empresa e
+                                             join tresk_fis.empresa g
+                                               on g.codigo_empresa = e.codigo_empresa or trim(g.cgc) = trim(e.cgc)
+                                            where e.codigo_empresa = :codigo_empresa)
+                  and v.cod_sit not in ('02', '03', '04', '05'))
+ order by i.id_invoice

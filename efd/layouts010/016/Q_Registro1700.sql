@@ -1,0 +1,40 @@
+-- Layout 016: the companies of the same CNPJ as the chosen one.
+-- C100 documents of the company issued in contingency (forms 2 and 5): one line per range,
+-- as the range function closes it, with its lowest number.
+with documentos as (
+  select v.forma_emissao, v.serie, cast(v.documento as numeric) numero, v.codigo_empresa,
+         v.id_param_nfe_contingencia
+    from tresk_fis.v_nota_entrada_icms v
+   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+     and v.registro_efd = 'C100'
+     and v.forma_emissao in (2, 5)
+     and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
+  union all
+  select v.forma_emissao, v.serie, cast(v.documento as numeric), v.codigo_empresa, v.id_param_nfe_contingencia
+    from tresk_fis.v_nota_saida_icms v
+   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+     and v.registro_efd = 'C100'
+     and v.forma_emissao in (2, 5)
+     and v.data_emissao between :data_inicial and :data_final
+),
+faixas as (
+  select case d.forma_emissao when 2 then '02' else '01' end cod_disp,
+         d.serie,
+         d.numero,
+         tresk_nfe.sequencia_contingencia(cast(:data_inicial as date), cast(:data_final as date), d.numero,
+                                          d.codigo_empresa, cast(d.serie as varchar), d.id_param_nfe_contingencia) num_doc_fim,
+         coalesce(cast(p.numero_autorizacao as text), '0') num_aut
+    from documentos d
+    left join tresk_ven.parametros_nfe_contingencia p on p.id_param_nfe_contingencia = d.id_param_nfe_contingencia
+)
+select /*PRG# 8819*/ '1700' reg,
+       f.cod_disp,
+       '55' cod_mod,
+       f.serie ser,
+       ' ' sub,
+       min(f.numero) num_doc_ini,
+       f.num_doc_fim,
+       f.num_aut
+  from faixas f
+ group by f.cod_disp, f.serie, f.num_doc_fim, f.num_aut
+ order by f.serie collate "C", min(f.numero), f.cod_disp

@@ -1,0 +1,45 @@
+-- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Cancelled or denied contingency documents of the company with their range end, and the
+-- voided NF-e and CT-e ranges created in the period, within the 1700 line's range; one line
+-- per range end with its lowest number.
+with documentos as (
+  select v.serie, cast(v.documento as numeric) numero, v.codigo_empresa, v.id_param_nfe_contingencia
+    from tresk_fis.v_nota_entrada_icms v
+   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+     and v.registro_efd = 'C100'
+     and v.forma_emissao in (2, 5)
+     and v.situacao_nfe in ('C', 'G')
+     and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
+  union all
+  select v.serie, cast(v.documento as numeric), v.codigo_empresa, v.id_param_nfe_contingencia
+    from tresk_fis.v_nota_saida_icms v
+   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+     and v.registro_efd = 'C100'
+     and v.forma_emissao in (2, 5)
+     and v.situacao_nfe in ('C', 'G')
+     and v.data_emissao between :data_inicial and :data_final
+),
+pares as (
+  select d.numero ini,
+         tresk_nfe.sequencia_contingencia(cast(:data_inicial as date), cast(:data_final as date), d.numero,
+                                          d.codigo_empresa, cast(d.serie as varchar), d.id_param_nfe_contingencia) fim
+    from documentos d
+  union all
+  select u.numero_inicial, u.numero_final
+    from tresk_mat.inutilizacao_nfe u
+   where u.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+     and cast(u.data_criacao as date) between :data_inicial and :data_final
+  union all
+  select u.numero_inicial, u.numero_final
+    from tresk_fis.cte_inutilizacao u
+   where u.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+     and cast(u.data_criacao as date) between :data_inicial and :data_final
+)
+select /*PRG# 8819*/ '1710' reg,
+       min(p.ini) num_doc_ini,
+       p.fim num_doc_fim
+  from pares p
+ where p.ini >= :NUM_DOC_INI
+   and p.fim <= :NUM_DOC_FIM
+ group by p.fim
+ order by min(p.ini)

@@ -1,0 +1,19 @@
+-- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Production by third parties: the items of the company's processing schedules ('B' lines)
+-- closed in the period, per closing day and product.
+select /*PRG# 8819*/ 'K250' reg,
+       to_char(cast(o.data_encerramento as date), 'ddmmyyyy') dt_prod,
+       left(p.codigo_produto, 60) cod_item,
+       replace(to_char(round(sum(it.quantidade_produzida), 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       cast(o.data_encerramento as date) data_encerramento,
+       p.codigo_produto
+  from tresk_pcp.item_tabela_pcp it
+  join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = it.id_tabela_pcp and coalesce(o.producao_conjunta, 0) = 0
+  join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
+  join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
+ where lp.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+   and lp.tipo_processo = 'B'
+   and cast(o.data_encerramento as date) between :data_inicial and :data_final
+   and (p.movimentacao_producao = 'M' or o.origem = 'B')
+ group by cast(o.data_encerramento as date), p.codigo_produto
+ order by cast(o.data_encerramento as date), p.codigo_produto collate "C"

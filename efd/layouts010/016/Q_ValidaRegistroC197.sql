@@ -1,0 +1,16 @@
+-- Entry notes of the companies of the same CNPJ with a rate differential and no adjustment
+-- code, neither the item's own nor the category's: they get no C197 line of the differential
+-- (one row per item and observation).
+select e.sequencial_nota sequencial_nota_entrada
+  from tresk_fis.v_nota_entrada_icms e
+  join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
+  join tresk_fis.observacao_livro o on o.id_nota_fiscal = e.id_nota_fiscal
+ where e.codigo_empresa in (select g.codigo_empresa from tresk_fis.empresas_mesmo_cnpj(:codigo_empresa) as g(codigo_empresa))
+   and e.data_saida_entrada between :data_inicial and :data_final
+   and e.registro_efd = 'C100'
+   and e.cod_sit not in ('02', '03', '04', '05')
+   and e.diferencial_aliquota_icms > 0
+   and emp.gerar_registro_c197 = 1
+   and nullif(o.descricao, '') is not null
+   and nullif(e.cod_ajuste_difal, '') is null
+   and nullif(e.codigo_ajuste_dif_aliquota, '') is null

@@ -1,0 +1,777 @@
+#include "DataModule.h"
+#include "Startup.h"
+#include "TestDatabase.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "efd/first/ExportacaoEFD002.h"
+#include "efd/first/Run002.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTimer>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+QString line(const QStringList& fields) { return u'|' + fields.join(u'|') + u'|'; }
+
+QStringList readLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    QStringList l = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    l.removeLast();
+    return l;
+}
+
+QString code(const QString& l) { return l.section(u'|', 1, 1); }
+
+QStringList linesOf(const QStringList& file, const QString& c)
+{
+    QStringList r;
+    for (const QString& l : file)
+        if (code(l) == c)
+            r << l;
+    return r;
+}
+
+} // namespace
+
+namespace {
+
+// Company 1 (Campo Grande, profile "A") in October 2010: one own model "01" sale with one item,
+// one cancelled own electronic invoice, the accountant of the year and an own-ICMS
+// apportionment with one debit adjustment.
+class First002Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!TestDatabase::available())
+            return;
+        fiscaltest::adminExec(QStringLiteral(
+            "insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, "
+            "data_final, contador_nome, contador_cpf, contador_crc, end_escritorio_contabil, num_escritorio_contabil, "
+            "bairro_escritorio_contabil, fone_escritorio_contabil, cep_escritorio_contabil, cnpj_escritorio_contabil, "
+            "email_escritorio_contabil) values (9201, 1, date '2010-01-01', date '2010-12-31', 'MARIA  DA SILVA ', "
+            "'123.456.789-09', 'MS-012345/O-1', 'RUA DOM AQUINO', '100', 'CENTRO', '(67) 3321-0000', '79002070', "
+            "'12.345.678/0001-95', 'contab@escritorio.com.br'); "
+            "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+            "id_modelo_documento_efd, efd_registro0150, efd_registro0190, efd_registro0200, efd_registro0400, "
+            "efd_registroc100, efd_registroc170, efd_registroc190) values "
+            "(9201, 'VENDA EFD 2010', 1, 1, 1, 1, 1, 1, 1, 1, 1), (9202, 'VENDA NFE EFD 2010', 1, 4, 1, 1, 1, 1, 1, 1, 1); "
+            "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+            "id_modelo_documento_efd, efd_registro0460, efd_registroc300, efd_registroc310, efd_registroc320, "
+            "efd_registroc321, efd_registroc350, efd_registroc370, efd_registroc390) values "
+            "(9203, 'CUPOM EFD 2010', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1); "
+            "update tresk_ven.categoria_pedido set efd_registroc172 = 1 where sequencial_categoria_pedido = 9201; "
+            "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+            "id_modelo_documento_efd, efd_registro0150, efd_registro0190, efd_registro0200, efd_registro0400, "
+            "efd_registro0450, efd_registro0460, efd_registroc100, efd_registroc110, efd_registroc170, "
+            "efd_registroc190) values (9204, 'COMPRA EFD 2010', 1, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1); "
+            "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+            "id_modelo_documento_efd, efd_registroc500, efd_registroc590) values (9205, 'ENERGIA EFD 2010', 1, 7, 1, 1); "
+            "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+            "id_modelo_documento_efd, efd_registrod500, efd_registrod590) values (9206, 'TELEFONE EFD 2010', 1, 7, 1, 1); "
+            "insert into tresk_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep, endereco, "
+            "numero, bairro, id_pais) values (92001, 'MERCADO BOA VISTA LTDA', 'J', '11.222.333/0001-81', '28.123.456-7', "
+            "'MS', '79002070', 'RUA 14 DE JULHO', '50', 'CENTRO', 1); "
+            "insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_ncm, "
+            "codigo_familia) values (92001, 'ARROZ TIPO 1 5KG', 'P', 'UN', '10063021', 1), "
+            "(92002, 'FEIJAO CARIOCA 1KG', 'M', 'UN', '07133399', 1); "
+            "insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) "
+            "values (9201, 1, 'DEPOSITO 2010'); "
+            "insert into tresk_mat.movimento_estoque (codigo_almoxarifado, codigo_material, data_movimento, origem, "
+            "quantidade, valor) values (1, 92001, date '2010-09-30', 'I', 10, 180), "
+            "(9201, 92001, date '2010-09-30', 'I', 5, 90), (1, 92002, date '2010-09-30', 'I', 4, 30); "
+            "insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal, "
+            "codigo_unidade_medida) values (92001, 'ARZ5', 92001, 'ARROZ TIPO 1 5KG', 1, 'UN'); "
+            "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+            "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, "
+            "origem, id_entidade_dest, tipo_dest, cnpj_cpf_dest, inscricao_estadual_dest, uf_dest, forma_pagamento, "
+            "modalidade_frete, valor_total, total_produtos, valor_desconto, valor_frete, despesas_acessorias, "
+            "base_calculo_icms, valor_icms, base_calculo_icms_st, valor_icms_st, valor_ipi, valor_pis, valor_cofins) values "
+            "(920001, 1, 1, 0, 1, '1 ', 501, date '2010-10-05', date '2010-10-06', 'A', 9201, 'A', 92001, 'J', "
+            "'11.222.333/0001-81', '28.123.456-7', 'MS', 0, 0, 236, 236, 0, 0, 0, 236, 40.12, 0, 0, 0, 0, 0), "
+            "(920002, 1, 1, 0, 4, '1', 502, date '2010-10-07', date '2010-10-07', 'C', 9202, 'A', 92001, 'J', "
+            "'11.222.333/0001-81', '28.123.456-7', 'MS', 0, 0, 50, 50, 0, 0, 0, 50, 8.5, 0, 0, 0, 0, 0), "
+            "(920003, 1, 1, 0, 1, 'D1', 601, date '2010-10-08', date '2010-10-08', 'A', 9203, 'A', null, 'F', "
+            "null, null, 'MS', 0, 9, 23.6, 23.6, 0, 0, 0, 23.6, 4.01, 0, 0, 0, 0, 0), "
+            "(920004, 1, 0, 1, 4, '3', 7001, date '2010-10-02', date '2010-10-04', 'A', 9204, 'A', 92001, 'J', "
+            "'11.222.333/0001-81', '28.123.456-7', 'MS', 0, 9, 150, 150, 0, 0, 0, 150, 18, 0, 0, 0, 0, 0), "
+            "(920005, 1, 0, 1, 7, 'U', 8001, date '2010-10-10', date '2010-10-10', 'A', 9205, 'A', 92001, 'J', "
+            "'11.222.333/0001-81', '28.123.456-7', 'MS', 0, 9, 80, 80, 0, 0, 0, 80, 9.6, 0, 0, 0, 0, 0), "
+            "(920006, 1, 0, 1, 7, 'T', 9001, date '2010-10-12', date '2010-10-12', 'A', 9206, 'A', 92001, 'J', "
+            "'11.222.333/0001-81', '28.123.456-7', 'MS', 0, 9, 60, 60, 0, 0, 0, 60, 15, 0, 0, 0, 0, 0); "
+            "update tresk_nfe.nota_fiscal set inf_complementares = 'FATURA TEL' where id_nota_fiscal = 920006; "
+            "update tresk_nfe.nota_fiscal set inf_complementares = 'OBS CUPOM' where id_nota_fiscal = 920003; "
+            "update tresk_nfe.nota_fiscal set informacoes_adicionais_fisco = 'DIFERIMENTO DO ICMS', "
+            "inf_complementares = 'PEDIDO 55' where id_nota_fiscal = 920004; "
+            "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, "
+            "descricao, ncm, codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, "
+            "valor_desconto, cst_icms, base_calculo_icms, aliquota_icms, valor_icms, base_calculo_icms_st, "
+            "aliquota_icms_st, valor_icms_st, cst_ipi, base_calculo_ipi, aliquota_ipi, valor_ipi, cst_pis, "
+            "base_calculo_pis, aliquota_pis, valor_pis, cst_cofins, base_calculo_cofins, aliquota_cofins, valor_cofins) "
+            "values (9200011, 920001, 1, 'ARZ5', 92001, 'ARROZ TIPO 1 5KG', '10063021', 5102, 'UN', 10, 23.6, 236, 0, "
+            "'000', 236, 17, 40.12, 0, 0, 0, '53', 0, 0, 0, '01', 0, 0, 0, '01', 0, 0, 0), "
+            "(9200021, 920002, 1, 'ARZ5', 92001, 'ARROZ TIPO 1 5KG', '10063021', 5102, 'UN', 2, 25, 50, 0, "
+            "'000', 50, 17, 8.5, 0, 0, 0, '53', 0, 0, 0, '01', 0, 0, 0, '01', 0, 0, 0), "
+            "(9200031, 920003, 1, 'ARZ5', 92001, 'ARROZ TIPO 1 5KG', '10063021', 5102, 'UN', 1, 23.6, 23.6, 0, "
+            "'000', 23.6, 17, 4.01, 0, 0, 0, '53', 0, 0, 0, '01', 0, 0, 0, '01', 0, 0, 0), "
+            "(9200041, 920004, 1, null, 92002, 'FEIJAO', null, 1102, 'UN', 20, 7.5, 150, 0, "
+            "'000', 150, 12, 18, 0, 0, 0, '53', 0, 0, 0, '01', 0, 0, 0, '01', 0, 0, 0), "
+            "(9200051, 920005, 1, null, null, 'ENERGIA', null, 1102, 'UN', 1, 80, 80, 0, "
+            "'000', 80, 12, 9.6, 0, 0, 0, '53', 0, 0, 0, '01', 0, 0, 0, '01', 0, 0, 0), "
+            "(9200061, 920006, 1, null, null, 'TELEFONIA', null, 1102, 'UN', 1, 60, 60, 0, "
+            "'000', 60, 25, 15, 0, 0, 0, '53', 0, 0, 0, '01', 0, 0, 0, '01', 0, 0, 0); "
+            "insert into tresk_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) "
+            "values (92001, 'AJUSTE DE DEBITO TESTE ', 'D', 0); "
+            "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, "
+            "data_final, valor_saida, valor_entrada, saldo_devedor, imposto_recolher) values "
+            "(92001, 1, 'P', 2010, 10, date '2010-10-01', date '2010-10-31', 40.12, 0, 40.12, 45.12); "
+            "insert into tresk_fis.apuracao_icms_item (id_apuracao_icms, id_historico_icms, valor) values (92001, 92001, 5); "
+            // An export of the sale of 920001: invoice, finished order, container and exit note.
+            "update tresk_ven.categoria_pedido set efd_registro1105 = 1 where sequencial_categoria_pedido = 9201; "
+            "insert into tresk_ven.ordem_venda (id_ordem_venda, codigo_empresa, pais_destino) values (92001, 1, 2); "
+            "insert into tresk_ven.invoice (id_invoice, id_ordem_venda, codigo_empresa, numero_re, numero_bl, data_bl, "
+            "data_averbacao_sd) values (92001, 92001, 1, '10/1234567-001', 'BL-77', date '2010-10-20', date '2010-10-25'); "
+            "insert into tresk_ven.pedido (sequencial_pedido, situacao) values (92001, 'F'), (92002, 'A'); "
+            "insert into tresk_ven.container (id_container, id_invoice, sequencial_pedido) values (92001, 92001, 92001); "
+            "insert into tresk_ven.invoice (id_invoice, id_ordem_venda, codigo_empresa, data_bl) "
+            "values (92002, 92001, 1, date '2010-10-21'); "
+            "insert into tresk_ven.container (id_container, id_invoice, sequencial_pedido) values (92002, 92002, 92002); "
+            "insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, "
+            "sequencial_categoria_pedido, data_emissao, sequencial_pedido) "
+            "values (92001, 920001, 1, 501, '1', 9201, date '2010-10-05', 92001)"));
+    }
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        fiscal::startUp();
+        host = TestDatabase::instance().rawHandle();
+        fiscal::DBSync(host);
+        fiscal::database().exec(QStringLiteral("call pkg_tresk.set_empresa(1)"));
+    }
+    void TearDown() override
+    {
+        if (host) {
+            fiscal::database().detach();
+            PQfinish(host);
+        }
+    }
+
+    efd::Opcoes002 opcoes(int leiaute) const
+    {
+        efd::Opcoes002 o;
+        o.leiaute = leiaute;
+        o.empresas = {QStringLiteral("1")};
+        o.dataInicial = QDate(2010, 10, 1);
+        o.dataFinal = QDate(2010, 10, 31);
+        o.dataBase = o.dataFinal;
+        o.caminhoArquivo = dir.filePath(QStringLiteral("EFD-10.txt"));
+        return o;
+    }
+    QStringList gera(const efd::Opcoes002& o)
+    {
+        efd::Run002 run(fiscal::database(), o);
+        run.execute();
+        return readLines(o.caminhoArquivo);
+    }
+
+    PGconn* host = nullptr;
+    QTemporaryDir dir;
+};
+
+// Block 9 against the file itself, and every block closed by its line count.
+void expectFrame(const QStringList& file)
+{
+    QHash<QString, int> counts;
+    for (const QString& l : file)
+        ++counts[code(l)];
+    QHash<QString, int> declared;
+    int block9 = 0;
+    for (const QString& l : file) {
+        if (code(l).startsWith(u'9'))
+            ++block9;
+        if (code(l) == QLatin1String("9900"))
+            declared.insert(l.section(u'|', 2, 2), l.section(u'|', 3, 3).toInt());
+    }
+    EXPECT_EQ(declared.size(), counts.size());
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        EXPECT_EQ(declared.value(it.key()), it.value()) << it.key().toStdString();
+    QStringList order;
+    for (const QString& l : file)
+        if (code(l) == QLatin1String("9900"))
+            order << l.section(u'|', 2, 2);
+    QStringList sorted = order.mid(0, order.size() - 3);
+    QStringList expected = sorted;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sorted, expected);
+    ASSERT_GE(file.size(), 2);
+    EXPECT_EQ(file.at(file.size() - 2), line({"9990", QString::number(block9)}));
+    EXPECT_EQ(file.last(), line({"9999", QString::number(file.size())}));
+    int start = 0;
+    for (int i = 0; i < file.size(); ++i) {
+        const QString c = code(file[i]);
+        if (c == QLatin1String("0000") || (c.endsWith(QLatin1String("001")) && c != QLatin1String("0001")))
+            start = i;
+        if (c.endsWith(QLatin1String("990")) && c != QLatin1String("9990")) {
+            EXPECT_EQ(file[i], line({c, QString::number(i - start + 1)}));
+        }
+    }
+}
+
+QStringList empties(int n) { return QStringList(n, QString()); }
+
+TEST_F(First002Test, Layout003WritesTheMonthFieldByField)
+{
+    dialogs::RecordingService dialogs;
+    const QStringList f = gera(opcoes(3));
+    ASSERT_FALSE(f.isEmpty());
+    const QStringList esperado0{
+        line({"0000", "003", "0", "01102010", "31102010", "COMERCIAL PANTANEIRA DE ALIMENTOS LTDA", "27486319000125", " ",
+              "MS", "283479159", "5002704", "10482736", "", "A", "0"}),
+        line({"0001", "0"}),
+        line({"0005", "PANTANEIRA ALIMENTOS", "79002070", "AVENIDA AFONSO PENA", "2440", "", "CENTRO", "6733214580",
+              "6733214581", "fiscal@pantaneira.com.br"}),
+        line({"0100", "MARIA DA SILVA", "12345678909", "MS012345O1", "12345678000195", "79002070", "RUA DOM AQUINO", "100",
+              "", "CENTRO", "6733210000", "", "contab@escritorio.com.br", "5002704"}),
+        line({"0150", "92001", "MERCADO BOA VISTA LTDA", "01058", "11222333000181", "", "281234567", "5002704", "",
+              "RUA 14 DE JULHO", "50", "", "CENTRO"}),
+        line({"0190", "UN", "Unidade"}),
+        line({"0200", "M92002", "FEIJAO CARIOCA 1KG", "", "", "UN", "07", "07133399", "", "", "", "12,00"}),
+        line({"0200", "PARZ5", "ARROZ TIPO 1 5KG", "", "", "UN", "04", "10063021", "", "", "", "17,00"}),
+        line({"0400", "1102", "Compra para comercialização"}),
+        line({"0400", "5102", "Venda de mercadoria adquirida ou recebida de terceiros"}),
+        line({"0450", "920004", "DIFERIMENTO DO ICMS"}),
+        line({"0460", "920003", "OBS CUPOM"}),
+        line({"0460", "920004", "PEDIDO 55"}),
+        line({"0990", "14"}),
+    };
+    EXPECT_EQ(f.mid(0, esperado0.size()), esperado0);
+
+    const QStringList esperadoC{
+        line({"C001", "0"}),
+        line({"C100", "0", "1", "92001", "55", "00", "3", "7001", "", "02102010", "04102010", "150,00", "0", "0,00", "0",
+              "150,00", "9", "0,00", "0", "0,00", "150,00", "18,00", "0,00", "0,00", "", "0,00", "0,00", "0", "0"}),
+        line({"C110", "920004", "DIFERIMENTO DO ICMS"}),
+        line({"C170", "1", "M92002", "FEIJAO CARIOCA 1KG", "20,00000", "UN", "150,00", "0,00", "1", "000", "1102", "1102",
+              "150,00", "12,00", "18,00", "0,00", "0,00", "0,00", "0", "53", "", "0,00", "0,00", "0,00", "01", "0,00",
+              "0,00", "0", "0,0000", "0,00", "01", "0,00", "0,00", "0", "0,0000", "0,00", ""}),
+        line({"C190", "000", "1102", "12,00", "150,00", "150,00", "18,00", "0,00", "0,00", "0,00", "0,00", "920004"}),
+        line({"C100", "1", "0", "92001", "01", "00", "1", "501", "", "05102010", "06102010", "236,00", "0", "0,00", "0",
+              "236,00", "1", "0,00", "0", "0,00", "236,00", "40,12", "0,00", "0,00", "", "0,00", "0,00", "0", "0"}),
+        line({"C170", "1", "PARZ5", "ARROZ TIPO 1 5KG", "10,00000", "UN", "236,00", "0,00", "1", "000", "5102", "5102",
+              "236,00", "17,00", "40,12", "0,00", "0,00", "0,00", "0", "53", "", "0,00", "0,00", "0,00", "01", "0,00",
+              "0,00", "0", "0,0000", "0,00", "01", "0,00", "0,00", "0", "0,0000", "0,00", ""}),
+        line({"C172", "0", "0", "0"}),
+        line({"C190", "000", "5102", "17,00", "236,00", "236,00", "40,12", "0,00", "0,00", "0,00", "0,00", ""}),
+        line(QStringList{"C100", "1", "0", "", "55", "02", "1", "502"} + empties(21)),
+        line({"C300", "02", "D1", "", "601", "601", "08102010", "23,60", "0,00", "0,00", ""}),
+        line({"C320", "000", "5102", "17,00", "23,60", "23,60", "4,01", "0,00", "920003"}),
+        line({"C321", "PARZ5", "1,000", "UN", "23,60", "0,00", "23,60", "4,01", "0,00", "0,00"}),
+        line({"C350", "D1", "", "601", "08102010", "", "23,60", "23,60", "0,00", "0,00", "0,00", ""}),
+        line({"C370", "1", "PARZ5", "1,000", "UN", "23,60", "0,00"}),
+        line({"C390", "000", "5102", "17,00", "23,60", "23,60", "4,01", "0,00", "920003"}),
+        line({"C500", "0", "1", "92001", "06", "00", "U", "", "", "8001", "10102010", "10102010", "80,00", "0,00", "80,00",
+              "0", "0", "0,00", "80,00", "9,60", "0", "0", "", "0,00", "0,00", "", ""}),
+        line({"C590", "000", "1102", "12,00", "80,00", "80,00", "9,60", "0,00", "0,00", "0,00", ""}),
+        line({"C990", "19"}),
+    };
+    const int c = static_cast<int>(f.indexOf(line({"C001", "0"})));
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(f.mid(c, esperadoC.size()), esperadoC);
+
+    const QStringList esperadoDaH{
+        line({"D001", "0"}),
+        line({"D500", "0", "1", "92001", "22", "00", "T", "", "9001", "12102010", "12102010", "60,00", "0,00", "60,00", "0",
+              "0", "0", "60,00", "15,00", "", "0,00", "0,00", "", "1"}),
+        line({"D590", "000", "1102", "25,00", "60,00", "60,00", "15,00", "0,00", "0,00", "0,00", "920006"}),
+        line({"D990", "4"}),
+        line({"E001", "0"}),
+        line({"E100", "01102010", "31102010"}),
+        line({"E110", "40,12", "0,00", "5,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "40,12", "0,00", "45,12",
+              "0,00", "0,00"}),
+        line({"E111", "MS009999", "AJUSTE DE DEBITO TESTE", "5"}),
+        line({"E500", "0", "01102010", "31102010"}),
+        line({"E520", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}),
+        line({"E990", "7"}),
+        line({"H001", "1"}), line({"H990", "2"}),
+        line({"1001", "0"}),
+        line({"1100", "0", "92001", "20102010", "0", "101234567001", "20102010", "BL-77", "20102010", "25102010", "10",
+              "586"}),
+        line({"1105", "01", "1 ", "501", "", "05102010", "PARZ5"}),
+        line({"1990", "4"}),
+        line({"9001", "0"}),
+    };
+    const int d = static_cast<int>(f.indexOf(line({"D001", "0"})));
+    ASSERT_GE(d, 0);
+    EXPECT_EQ(f.mid(d, esperadoDaH.size()), esperadoDaH);
+    expectFrame(f);
+    EXPECT_EQ(dialogs.texts(), QStringList{});
+}
+
+// Layout 002 differs in COD_VER, the profile, the series as stored, untrimmed names and C190
+// without COD_OBS.
+TEST_F(First002Test, Layout002DiffersWhereTheLayoutSays)
+{
+    dialogs::RecordingService dialogs;
+    const QStringList f = gera(opcoes(2));
+    ASSERT_FALSE(f.isEmpty());
+    EXPECT_EQ(f.first(), line({"0000", "002", "0", "01102010", "31102010", "COMERCIAL PANTANEIRA DE ALIMENTOS LTDA",
+                               "27486319000125", " ", "MS", "283479159", "5002704", "10482736", "", "B", "0"}));
+    EXPECT_EQ(linesOf(f, QStringLiteral("0100")).value(0).section(u'|', 2, 2), QStringLiteral("MARIA  DA SILVA "));
+    EXPECT_EQ(linesOf(f, QStringLiteral("C100")).value(1).section(u'|', 7, 7), QStringLiteral("1 "));
+    EXPECT_EQ(linesOf(f, QStringLiteral("C190")),
+              (QStringList{line({"C190", "000", "1102", "12,00", "150,00", "150,00", "18,00", "0,00", "0,00", "0,00", "0,00"}),
+                           line({"C190", "000", "5102", "17,00", "236,00", "236,00", "40,12", "0,00", "0,00", "0,00", "0,00"})}));
+    // C320 still cites the consumer invoice in 0460; C390 has no COD_OBS.
+    EXPECT_EQ(linesOf(f, QStringLiteral("0460")), (QStringList{line({"0460", "920003", "OBS CUPOM"}),
+                                                            line({"0460", "920004", "PEDIDO 55"})}));
+    EXPECT_EQ(linesOf(f, QStringLiteral("C390")),
+              QStringList{line({"C390", "000", "5102", "17,00", "23,60", "23,60", "4,01", "0,00", ""})});
+    EXPECT_EQ(linesOf(f, QStringLiteral("C500")),
+              QStringList{line({"C500", "0", "1", "92001", "06", "00", "U", "", "", "8001", "10102010", "10102010", "80,00",
+                                "0,00", "80,00", "0", "0", "0,00", "80,00", "9,60", "0", "0", "", "0,00", "0,00"})});
+    EXPECT_EQ(linesOf(f, QStringLiteral("D500")),
+              QStringList{line({"D500", "0", "1", "92001", "22", "00", "T", "", "9001", "12102010", "12102010", "60,00",
+                                "0,00", "60,00", "0", "0", "0", "60,00", "15,00", "", "0,00", "0,00", ""})});
+    // The country by its own code, which the fixture's country lacks.
+    EXPECT_EQ(linesOf(f, QStringLiteral("1100")).value(0).section(u'|', 12, 12), QString());
+    expectFrame(f);
+}
+
+// The refusals before the file: each shows its message, aborts, and leaves no file.
+TEST_F(First002Test, RefusalsStopBeforeTheFile)
+{
+    struct Caso {
+        int leiaute;
+        QDate inicio, fim;
+        QStringList empresas;
+        bool semArquivo;
+        QString mensagem;
+    };
+    const QString periodo = QStringLiteral("Período não permitido nesta versão. Para datas a partir de 01/01/2011 utilizar "
+                                           "a nova versão");
+    const std::vector<Caso> casos{
+        {3, QDate(2011, 1, 1), QDate(2011, 1, 31), {"1"}, false, periodo},
+        {3, QDate(2010, 12, 1), QDate(2011, 1, 2), {"1"}, false, periodo},
+        {3, QDate(2010, 10, 1), QDate(2010, 10, 31), {}, false, QStringLiteral("É necessário informar a empresa!")},
+        {2, QDate(2011, 1, 1), QDate(2011, 1, 31), {}, false, QStringLiteral("É necessário informar a empresa!")},
+        {2, QDate(2010, 10, 1), QDate(2010, 10, 31), {"1", "77"}, false, QStringLiteral("Empresa (77) não cadastrada!")},
+        {3, QDate(2010, 10, 1), QDate(2010, 10, 31), {"1"}, true,
+         QStringLiteral("Por favor especifique o arquivo antes de continuar.")},
+    };
+    for (const Caso& c : casos) {
+        dialogs::RecordingService dialogs;
+        efd::Opcoes002 o = opcoes(c.leiaute);
+        o.dataInicial = c.inicio;
+        o.dataFinal = c.fim;
+        o.empresas = c.empresas;
+        if (c.semArquivo)
+            o.caminhoArquivo.clear();
+        efd::Run002 run(fiscal::database(), o);
+        EXPECT_THROW(run.execute(), db::Abort) << c.mensagem.toStdString();
+        EXPECT_EQ(dialogs.texts(), QStringList{c.mensagem});
+        EXPECT_FALSE(QFile::exists(opcoes(3).caminhoArquivo)) << c.mensagem.toStdString();
+    }
+}
+
+// Layout 003 without an accountant for the period stops after creating the file; the file goes
+// and no end message is shown. Layout 002 writes block 0 without the accountant's records.
+TEST_F(First002Test, WithoutAccountant)
+{
+    fiscal::database().exec(QStringLiteral("call pkg_tresk.set_empresa(4)"));
+    {
+        dialogs::RecordingService dialogs;
+        efd::Opcoes002 o = opcoes(3);
+        o.empresas = {QStringLiteral("4")};
+        efd::Run002 run(fiscal::database(), o);
+        EXPECT_THROW(run.execute(), db::Abort);
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano "
+                                                              "relativo ao período selecionado! ")});
+        EXPECT_FALSE(QFile::exists(o.caminhoArquivo));
+    }
+    efd::Opcoes002 o = opcoes(2);
+    o.empresas = {QStringLiteral("4")};
+    const QStringList f = gera(o);
+    ASSERT_GE(f.size(), 4);
+    QStringList codigos;
+    for (int i = 0; i < 4; ++i)
+        codigos << code(f[i]);
+    EXPECT_EQ(codigos, (QStringList{"0000", "0001", "0005", "0990"}));
+    EXPECT_EQ(f[3], line({"0990", "4"}));
+    EXPECT_TRUE(linesOf(f, QStringLiteral("C100")).isEmpty());
+    EXPECT_EQ(linesOf(f, QStringLiteral("C001")), QStringList{line({"C001", "1"})});
+    EXPECT_EQ(linesOf(f, QStringLiteral("C990")), QStringList{line({"C990", "2"})});
+    expectFrame(f);
+}
+
+// A window that answers the company search and the save dialog itself.
+template <class W> class Janela : public W {
+public:
+    using W::W;
+    QVariant resposta;
+    QString arquivo;
+
+protected:
+    QVariant pesquisa(const QString&, int, int, int) override { return resposta; }
+    QString escolheArquivo(const QString& proposto) override
+    {
+        propostos << proposto;
+        return arquivo;
+    }
+
+public:
+    QStringList propostos;
+};
+
+TEST_F(First002Test, WindowOpenedForAPeriodLocksItsFields)
+{
+    for (int leiaute : {2, 3}) {
+        std::unique_ptr<fiscal::TF_ExportacaoEFDPrimeira002> w;
+        if (leiaute == 2)
+            w = std::make_unique<fiscal::TF_ExportacaoEFD202>();
+        else
+            w = std::make_unique<fiscal::TF_ExportacaoEFD>();
+        bool visto = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            visto = true;
+            EXPECT_EQ(w->MemoEmpresa->toPlainText(), QStringLiteral("1"));
+            EXPECT_TRUE(w->MemoEmpresa->isReadOnly());
+            EXPECT_TRUE(w->Edit1->isReadOnly());
+            EXPECT_FALSE(w->b_empresa->isEnabled());
+            EXPECT_FALSE(w->SpeedButton2->isEnabled());
+            EXPECT_FALSE(w->Edit_Data_Inicial->isEnabled());
+            EXPECT_FALSE(w->Edit_Data_Final->isEnabled());
+            EXPECT_EQ(w->Edit1->text(), QStringLiteral("/tmp/EFD-10.txt"));
+            EXPECT_EQ(w->Edit_Data_Final->date(), QDate(2010, 10, 31));
+            EXPECT_FALSE(w->GroupBox1->isVisible());
+            EXPECT_EQ(w->width(), leiaute == 2 ? 681 : 835);
+            w->close();
+        });
+        w->GerenciarExportacaoEFD(1, QDate(2010, 10, 1), QDate(2010, 10, 31), QStringLiteral("/tmp/EFD-10.txt"));
+        EXPECT_TRUE(visto);
+    }
+}
+
+TEST_F(First002Test, WindowShownDirectlyProposesTheCurrentCompanyAndCollectsMore)
+{
+    Janela<fiscal::TF_ExportacaoEFD202> w;
+    w.show();
+    w.FormShow();
+    EXPECT_EQ(w.MemoEmpresa->toPlainText(), QStringLiteral("1"));
+    EXPECT_EQ(w.Edit_Data_Inicial->date(), QDate::currentDate());
+    EXPECT_EQ(w.Edit_Data_Final->date(), QDate::currentDate());
+    w.resposta = 4;
+    w.b_empresaClick();
+    w.b_empresaClick();
+    w.resposta = QVariant();
+    w.b_empresaClick(); // cancelled: nothing added
+    EXPECT_EQ(w.MemoEmpresa->toPlainText(), QStringLiteral("1\n4\n4"));
+    EXPECT_EQ(w.opcoes().empresas, (QStringList{"1", "4", "4"}));
+
+    w.Edit_Data_Inicial->setDate(QDate(2010, 3, 1));
+    w.arquivo = QStringLiteral("/tmp/x.txt");
+    w.SpeedButton2Click();
+    EXPECT_EQ(w.propostos, QStringList{QStringLiteral("EFD-03.txt")});
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("/tmp/x.txt"));
+    w.arquivo.clear();
+    w.SpeedButton2Click(); // cancelled: the path stays
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("/tmp/x.txt"));
+}
+
+// The block H options: "Gerar Bloco H" unlocks the base date and the item box; the item box
+// keeps "&Gerar Arquivo" off until the list is loaded.
+TEST_F(First002Test, WindowBlockHOptions)
+{
+    fiscal::TF_ExportacaoEFD w;
+    w.show();
+    w.FormShow();
+    EXPECT_FALSE(w.cxDateEdit1->isEnabled());
+    EXPECT_FALSE(w.CheckBox1->isEnabled());
+    EXPECT_FALSE(w.dataBase().isValid());
+    w.Edit_Data_Final->setDate(QDate(2010, 10, 31));
+    w.CheckBox2->click();
+    EXPECT_TRUE(w.cxDateEdit1->isEnabled());
+    EXPECT_TRUE(w.CheckBox1->isEnabled());
+    EXPECT_EQ(w.dataBase(), QDate(2010, 10, 31));
+    w.CheckBox1->click();
+    EXPECT_FALSE(w.B_Imprime->isEnabled());
+    EXPECT_TRUE(w.SpeedButton1->isEnabled());
+    EXPECT_TRUE(w.GroupBox1->isVisible());
+    EXPECT_EQ(w.size(), QSize(835, 621));
+    w.CheckBox1->click();
+    EXPECT_TRUE(w.B_Imprime->isEnabled());
+    EXPECT_FALSE(w.GroupBox1->isVisible());
+    w.CheckBox1->click();
+    w.CheckBox2->click(); // off: the item box goes off too
+    EXPECT_FALSE(w.CheckBox1->isChecked());
+    EXPECT_TRUE(w.B_Imprime->isEnabled());
+    EXPECT_FALSE(w.dataBase().isValid());
+
+    fiscal::TF_ExportacaoEFD202 w2;
+    w2.show();
+    w2.FormShow();
+    w2.CheckBox2->click();
+    w2.CheckBox1->click();
+    EXPECT_EQ(w2.size(), QSize(681, 596));
+    EXPECT_FALSE(w2.B_Imprime->isEnabled());
+    w2.SpeedButton1Click();
+    EXPECT_TRUE(w2.B_Imprime->isEnabled());
+    EXPECT_TRUE(w2.Q_RegistroH005_H010->active());
+}
+
+// The window's run: the file and the end message.
+TEST_F(First002Test, WindowRunEndsWithTheMessage)
+{
+    dialogs::RecordingService dialogs;
+    fiscal::TF_ExportacaoEFD202 w;
+    w.show();
+    w.FormShow();
+    w.Edit_Data_Inicial->setDate(QDate(2010, 10, 1));
+    w.Edit_Data_Final->setDate(QDate(2010, 10, 31));
+    w.Edit1->setText(opcoes(2).caminhoArquivo);
+    w.ExecutaEventoImprimeFilho();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    const QStringList f = readLines(opcoes(2).caminhoArquivo);
+    ASSERT_FALSE(f.isEmpty());
+    EXPECT_EQ(code(f.first()), QStringLiteral("0000"));
+    expectFrame(f);
+}
+
+
+const QStringList kInventario{
+    line({"H010", "M92001", "UN", "15,000", "18,000000", "270,00", "0", "", "", "246"}),
+    line({"H010", "M92002", "UN", "4,000", "7,500000", "30,00", "0", "", "", "246"}),
+    line({"H010", "PARZ5", "UN", "15,000", "18,000000", "270,00", "0", "", "", "246"}),
+};
+
+// Block H from stock: both warehouses summed, a material with a main product listed as "P" and
+// as "M", the items and units in block 0, H005 dated at the period's end.
+TEST_F(First002Test, BlockHFromStock)
+{
+    for (int leiaute : {2, 3}) {
+        dialogs::RecordingService dialogs;
+        efd::Opcoes002 o = opcoes(leiaute);
+        o.blocoH = true;
+        o.dataBase = QDate(2010, 10, 15);
+        const QStringList f = gera(o);
+        const int h = static_cast<int>(f.indexOf(line({"H001", "0"})));
+        ASSERT_GE(h, 0) << leiaute;
+        EXPECT_EQ(f.mid(h + 1, 5), QStringList{line({"H005", "31102010", "570,00"})} + kInventario
+                                       + QStringList{line({"H990", "6"})});
+        QStringList itens;
+        for (const QString& l : linesOf(f, QStringLiteral("0200")))
+            itens << l.section(u'|', 2, 2);
+        EXPECT_EQ(itens, (QStringList{"M92001", "M92002", "PARZ5"}));
+        EXPECT_EQ(linesOf(f, QStringLiteral("0200")).value(1),
+                  line({"0200", "M92002", "FEIJAO CARIOCA 1KG", "", "", "UN", "07", "07133399", "", "", "", "12,00"}));
+        expectFrame(f);
+    }
+}
+
+// Layout 002 with item selection: only the marked rows count, and the button goes off after
+// the run until the list is loaded again.
+TEST_F(First002Test, BlockHSelectedItems002)
+{
+    dialogs::RecordingService dialogs;
+    fiscal::TF_ExportacaoEFD202 w;
+    w.show();
+    w.FormShow();
+    w.Edit_Data_Inicial->setDate(QDate(2010, 10, 1));
+    w.Edit_Data_Final->setDate(QDate(2010, 10, 31));
+    w.Edit1->setText(opcoes(2).caminhoArquivo);
+    w.CheckBox2->click();
+    w.CheckBox1->click();
+    w.cxRadioGroup2->setItemIndex(1); // "Desmarcar Todos"
+    w.SpeedButton1Click();
+    db::Query& q = *w.Q_RegistroH005_H010;
+    ASSERT_EQ(q.recordCount(), 3);
+    w.b_InverterSelecaoClick(); // all marked
+    ASSERT_TRUE(q.locate(QStringLiteral("cod_item"), QStringLiteral("M92002")));
+    q.edit();
+    q.fieldByName(QStringLiteral("seleciona")).setAsInteger(0);
+    q.post();
+    w.ExecutaEventoImprimeFilho();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    EXPECT_FALSE(w.B_Imprime->isEnabled());
+    const QStringList f = readLines(opcoes(2).caminhoArquivo);
+    EXPECT_EQ(linesOf(f, QStringLiteral("H005")), QStringList{line({"H005", "31102010", "540,00"})});
+    EXPECT_EQ(linesOf(f, QStringLiteral("H010")), (QStringList{kInventario[0], kInventario[2]}));
+    QStringList itens;
+    for (const QString& l : linesOf(f, QStringLiteral("0200")))
+        itens << l.section(u'|', 2, 2);
+    EXPECT_EQ(itens, (QStringList{"M92001", "M92002", "PARZ5"})); // M92002 stays as an entry item
+    expectFrame(f);
+
+    w.b_DesmarcarTodosClick();
+    for (q.first(); !q.eof(); q.next())
+        EXPECT_EQ(q.fieldByName(QStringLiteral("seleciona")).asInteger(), 0);
+}
+
+
+// The registration check of layout 003: a document registration the check rejects gives way to
+// the entity's own; an entity rejected too goes under key 7. Layout 002 writes the document's.
+TEST_F(First002Test, RegistrationCheck)
+{
+    struct Caso {
+        int leiaute;
+        int validar;
+        const char* cadastro;
+        const char* ie0150;
+        QList<double> chave7;
+    };
+    const std::vector<Caso> casos{
+        {3, 1, "28.123.456-6", "281234566", {}},
+        {3, 1, "28.123.456-7", "281234567", {92001}},
+        {3, 0, "28.123.456-6", "281234567", {}},
+        {2, 1, "28.123.456-6", "281234567", {}},
+    };
+    for (const Caso& c : casos) {
+        fiscaltest::adminExec(QStringLiteral("update tresk.config_tresk set validar_inscricao_estadual = %1; "
+                                             "update tresk_ven.entidade set rg_inscricao = '%2' where id_entidade = 92001")
+                                  .arg(c.validar)
+                                  .arg(QLatin1String(c.cadastro)));
+        dialogs::RecordingService dialogs;
+        const QStringList f = gera(opcoes(c.leiaute));
+        EXPECT_EQ(linesOf(f, QStringLiteral("0150")).value(0).section(u'|', 7, 7), QLatin1String(c.ie0150))
+            << c.leiaute << " " << c.cadastro;
+        db::Query k(fiscal::database(), QStringLiteral("select numero from tresk.clausula_in where chave = 7 order by 1"));
+        k.open();
+        QList<double> chave7;
+        for (k.first(); !k.eof(); k.next())
+            chave7 << k.fieldByName(QStringLiteral("numero")).asFloat();
+        EXPECT_EQ(chave7, c.chave7) << c.leiaute << " " << c.cadastro;
+    }
+    fiscaltest::adminExec(QStringLiteral("update tresk.config_tresk set validar_inscricao_estadual = 1; "
+                                         "update tresk_ven.entidade set rg_inscricao = '28.123.456-7' "
+                                         "where id_entidade = 92001"));
+}
+
+
+// Layout 003's window offers the inconsistency report before the end message: here the
+// participant whose document and registered registrations both fail the check.
+TEST_F(First002Test, WindowRun003OffersTheInconsistencies)
+{
+    dialogs::RecordingService dialogs;
+    dialogs.answers = {dialogs::No};
+    fiscal::TF_ExportacaoEFD w;
+    w.show();
+    w.FormShow();
+    w.Edit_Data_Inicial->setDate(QDate(2010, 10, 1));
+    w.Edit_Data_Final->setDate(QDate(2010, 10, 31));
+    w.Edit1->setText(opcoes(3).caminhoArquivo);
+    w.ExecutaEventoImprimeFilho();
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{QStringLiteral("O arquivo foi gerado com algumas inscrições de entidades erradas e/ou Códigos de "
+                                          "NCM nulos! deseja visualizá-las ?"),
+                           QStringLiteral("Processamento Concluído!")}));
+    EXPECT_TRUE(QFile::exists(opcoes(3).caminhoArquivo));
+}
+
+
+// Layout 003's inventory list: processed from stock and stored, then edited in the database and
+// read back by a run with "Último Processamento"; the button goes off after the run.
+TEST_F(First002Test, InventoryList003)
+{
+    dialogs::RecordingService dialogs;
+    dialogs.answers = {dialogs::Yes, dialogs::Yes, dialogs::No};
+    fiscal::TF_ExportacaoEFD w;
+    w.show();
+    w.FormShow();
+    w.Edit_Data_Inicial->setDate(QDate(2010, 10, 1));
+    w.Edit_Data_Final->setDate(QDate(2010, 10, 31));
+    w.Edit1->setText(opcoes(3).caminhoArquivo);
+    w.CheckBox2->click();
+    w.CheckBox1->click();
+    ASSERT_FALSE(w.B_Imprime->isEnabled());
+    w.cxRadioGroup3->setItemIndex(0);
+    w.SpeedButton1Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("A Opção de Inclusão escolhida irá sobrepor")));
+    EXPECT_TRUE(w.B_Imprime->isEnabled());
+    EXPECT_FALSE(w.MemoEmpresa->isEnabled());
+    ASSERT_EQ(w.Q_InventarioEFD->recordCount(), 3);
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.inventario_efd set qtd = 2, vl_item = 15 "
+                                         "where empresa = '1' and cod_item = 'M92002' and data_base = date '2010-10-31'"));
+
+    w.cxRadioGroup3->setItemIndex(1);
+    w.SpeedButton1Click(); // a stored list exists: it stays as it is
+    EXPECT_EQ(w.Q_InventarioEFD->recordCount(), 3);
+    w.ExecutaEventoImprimeFilho();
+    const QStringList f = readLines(opcoes(3).caminhoArquivo);
+    EXPECT_EQ(linesOf(f, QStringLiteral("H005")), QStringList{line({"H005", "31102010", "555,00"})});
+    EXPECT_EQ(linesOf(f, QStringLiteral("H010")),
+              (QStringList{kInventario[0], line({"H010", "M92002", "UN", "2,000", "7,500000", "15,00", "0", "", "", "246"}),
+                           kInventario[2]}));
+    EXPECT_FALSE(w.B_Imprime->isEnabled());
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Processamento Concluído!"));
+    expectFrame(f);
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa = '1' "
+                                         "and data_base = date '2010-10-31'"));
+}
+
+
+// November 2010: a sale with ICMS ST to Mato Grosso do Sul and the state's ST apportionment
+// with a credit reversal.
+TEST_F(First002Test, SubstitutionByState)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, cnpj_cpf_dest, inscricao_estadual_dest, uf_dest, forma_pagamento, modalidade_frete, "
+        "valor_total, total_produtos, base_calculo_icms, valor_icms, base_calculo_icms_st, valor_icms_st) values "
+        "(920101, 1, 1, 0, 1, '1', 701, date '2010-11-05', date '2010-11-05', 'A', 9201, 'A', 92001, 'J', "
+        "'11.222.333/0001-81', '28.123.456-7', 'MS', 0, 0, 103.4, 100, 100, 17, 120, 3.4); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, "
+        "descricao, codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, "
+        "base_calculo_icms, aliquota_icms, valor_icms, base_calculo_icms_st, aliquota_icms_st, valor_icms_st) values "
+        "(9201011, 920101, 1, 'ARZ5', 92001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 1, 100, 100, 10, 100, 17, 17, 120, 18, 3.4); "
+        "update tresk_ven.categoria_pedido set efd_registro0015 = 1 where sequencial_categoria_pedido = 9201; "
+        "insert into tresk_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) "
+        "values (92002, 'ESTORNO CREDITO ST', 'C', 1); "
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final, "
+        "uf, valor_saida, imposto_recolher) values "
+        "(92101, 1, 'S', 2010, 11, date '2010-11-01', date '2010-11-30', 'MS', 3.4, 3.4); "
+        "insert into tresk_fis.apuracao_icms_item (id_apuracao_icms, id_historico_icms, valor) values (92101, 92002, 1.25)"));
+    for (int leiaute : {2, 3}) {
+        dialogs::RecordingService dialogs;
+        efd::Opcoes002 o = opcoes(leiaute);
+        o.dataInicial = QDate(2010, 11, 1);
+        o.dataFinal = QDate(2010, 11, 30);
+        const QStringList f = gera(o);
+        EXPECT_EQ(linesOf(f, QStringLiteral("0015")), QStringList{line({"0015", "MS", "281234567"})}) << leiaute;
+        EXPECT_EQ(linesOf(f, QStringLiteral("E200")), QStringList{line({"E200", "MS", "01112010", "30112010"})});
+        EXPECT_EQ(linesOf(f, QStringLiteral("E210")),
+                  QStringList{line({"E210", "1", "0,00", "0,00", "0,00", "0,00", "0,00", "3,40", "0,00", "0,00", "0,00",
+                                    "0,00", "3,40", "0,00", "0,00"})});
+        EXPECT_EQ(linesOf(f, QStringLiteral("E220")), QStringList{line({"E220", "MS019999", "ESTORNO CREDITO ST", "1,25"})});
+        EXPECT_EQ(linesOf(f, QStringLiteral("E110")).value(0),
+                  line({"E110", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                        "0,00", "0,00", "0,00"}));
+        EXPECT_EQ(linesOf(f, QStringLiteral("C170")).value(0).section(u'|', 10, 10), QStringLiteral("010"));
+        expectFrame(f);
+    }
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+-- Fixture of the block C, D, E, G and 1 tests of layouts 005 to 009: October 2026 of company 95
+-- (Mato Grosso do Sul, profile A), a month and a company without demo documents. BlocosTest.cpp
+-- works the expected lines out from these rows.
+
+insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo_pessoa, cgc, inscricao_estadual, uf,
+                               endereco, numero, bairro, cep, perfil_efd)
+values (95, 'INDUSTRIA PANTANEIRA LTDA', 'PANTANEIRA', 'J', '22333444000505', '280095017', 'MS',
+        'RUA DOM AQUINO', '1500', 'CENTRO', '79002070', 'A');
+
+insert into tresk_fis.tabela_obrigacao_icms (id_tabela_obrigacao_icms, codigo_obrigacao, descricao)
+select 9501, '000', 'ICMS a recolher'
+ where not exists (select 1 from tresk_fis.tabela_obrigacao_icms where codigo_obrigacao = '000');
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+       valor_saida, valor_entrada, estorno_credito, estorno_debito, saldo_credor_periodo_anterior, saldo_devedor,
+       deducao, imposto_recolher, saldo_credor_transportar, data_vencimento_recolher, codigo_receita_efd,
+       id_tabela_obrigacao_icms)
+values (9501, 95, 'P', 2026, 10, date '2026-10-01', date '2026-10-31',
+        1000.45, 400.00, 10.00, 5.00, 50.00, 545.45, 0, 545.45, 0, date '2026-11-10', '046-2',
+        (select id_tabela_obrigacao_icms from tresk_fis.tabela_obrigacao_icms where codigo_obrigacao = '000'));
+
+-- Builders of this fixture (session-local).
+create function pg_temp.nota(p_id numeric, p_tipo int, p_emitente int, p_modelo text, p_serie text,
+                             p_numero numeric, p_emissao date, p_categoria int, p_entidade numeric,
+                             p_situacao text default 'A', p_entrada date default null, p_chave text default null,
+                             p_obs text default null, p_modalidade int default 9, p_empresa numeric default 95)
+  returns void
+  language plpgsql as $$
+declare
+  v_ent tresk_ven.entidade%rowtype;
+begin
+  select * into v_ent from tresk_ven.entidade where id_entidade = p_entidade;
+  insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+         serie, numero_documento, chave_acesso, data_emissao, data_saida_entrada, situacao, categoria, origem,
+         id_entidade_dest, tipo_dest, cnpj_cpf_dest, inscricao_estadual_dest, uf_dest, modalidade_frete,
+         informacoes_adicionais_fisco, forma_pagamento)
+  select p_id, p_empresa, p_tipo, p_emitente, m.id_modelo_documento_efd, p_serie, p_numero, p_chave, p_emissao,
+         coalesce(p_entrada, p_emissao), p_situacao, p_categoria, case when p_tipo = 0 then 'EN' else 'NF' end,
+         p_entidade, v_ent.tipo_entidade, v_ent.cpf_cnpj, v_ent.rg_inscricao, v_ent.uf, p_modalidade, p_obs, 1
+    from tresk_fis.modelo_documento_efd m
+   where m.codigo = p_modelo;
+end
+$$;
+
+-- ICMS on the item's value for the taxed situations; PIS and COFINS at 1,65% and 7,6% when
+-- p_pis_cofins. No ST, no IPI, no base reduction.
+create function pg_temp.item(p_nota numeric, p_id numeric, p_codigo text, p_cfop int, p_qtd numeric, p_unit numeric,
+                             p_cst int, p_aliq numeric, p_pis_cofins boolean default true, p_cod_cta text default null)
+  returns void
+  language plpgsql as $$
+declare
+  v_prod tresk_ven.produto%rowtype;
+  v_mat  tresk_mat.material%rowtype;
+  v_op   numeric := round(p_qtd * p_unit, 2);
+  v_bc   numeric := 0;
+begin
+  if p_codigo like 'M%' then
+    select * into strict v_mat from tresk_mat.material where codigo_material = substr(p_codigo, 2)::numeric;
+  else
+    select * into strict v_prod from tresk_ven.produto where codigo_produto = p_codigo;
+    select * into strict v_mat from tresk_mat.material where codigo_material = v_prod.codigo_material;
+  end if;
+  if p_aliq > 0 then
+    v_bc := v_op;
+  end if;
+  insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material,
+         codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, valor_desconto,
+         cod_cta_item, cst_icms, base_calculo_icms, aliquota_icms, valor_icms, valor_reducao_base_calculo,
+         valor_icms_isentas, base_calculo_icms_st, valor_icms_st, cst_pis, base_calculo_pis, aliquota_pis, valor_pis,
+         cst_cofins, base_calculo_cofins, aliquota_cofins, valor_cofins)
+  values (p_id, p_nota,
+          (select coalesce(max(numero_item), 0) + 1 from tresk_nfe.item_nota where id_nota_fiscal = p_nota),
+          v_prod.codigo_produto, case when v_prod.codigo_produto is null then v_mat.codigo_material end, p_cfop,
+          coalesce(v_prod.codigo_unidade_medida, v_mat.codigo_unidade_medida), p_qtd, p_unit, v_op, 0, p_cod_cta,
+          p_cst, v_bc, p_aliq, round(v_bc * p_aliq / 100, 2), 0, 0, 0, 0,
+          case when p_pis_cofins then 1 else 98 end, case when p_pis_cofins then v_op else 0 end,
+          case when p_pis_cofins then 1.65 else 0 end, case when p_pis_cofins then round(v_op * 0.0165, 2) else 0 end,
+          case when p_pis_cofins then 1 else 98 end, case when p_pis_cofins then v_op else 0 end,
+          case when p_pis_cofins then 7.6 else 0 end, case when p_pis_cofins then round(v_op * 0.076, 2) else 0 end);
+end
+$$;
+
+-- The note's totals from its items, and its sales or purchase header.
+create function pg_temp.fecha(p_nota numeric, p_pdv numeric default null)
+  returns void
+  language plpgsql as $$
+declare
+  n tresk_nfe.nota_fiscal%rowtype;
+begin
+  update tresk_nfe.nota_fiscal f
+     set total_produtos = t.produtos, base_calculo_icms = t.bc, valor_icms = t.icms, valor_pis = t.pis,
+         valor_cofins = t.cofins, valor_total = t.produtos + t.frete
+    from (select sum(total_item) produtos, sum(coalesce(valor_frete, 0)) frete, sum(base_calculo_icms) bc,
+                 sum(valor_icms) icms, sum(valor_pis) pis, sum(valor_cofins) cofins
+            from tresk_nfe.item_nota where id_nota_fiscal = p_nota) t
+   where f.id_nota_fiscal = p_nota
+  returning f.* into n;
+  if n.tipo_documento = 1 then
+    insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie,
+           sequencial_categoria_pedido, id_entidade, data_emissao, sequencial_pdv)
+    values (n.id_nota_fiscal, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.categoria,
+            n.id_entidade_dest, n.data_emissao, p_pdv);
+  else
+    insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+           sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
+    values (n.id_nota_fiscal, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.categoria,
+            n.id_entidade_dest, n.data_emissao, n.data_saida_entrada);
+  end if;
+end
+$$;
+
+
+------------------------------------------------------------------------------------------------
+-- Block E: the period's adjustments (a debit, a credit, a credit reversal and a deduction),
+-- the substitution of São Paulo with two adjustments, and the IPI with one debit adjustment.
+------------------------------------------------------------------------------------------------
+insert into tresk_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) values
+  (9591, ' Outros débitos ', 'D', 0), (9592, 'Outros créditos', 'C', 0),
+  (9593, 'Estorno de crédito', 'C', 1), (9594, 'Dedução', 'E', 0);
+insert into tresk_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, codigo_ajuste,
+       valor) values
+  (950101, 9501, 9591, 'MS020001', 120.50), (950102, 9501, 9592, 'MS010001', 80.00),
+  (950103, 9501, 9593, 'MS019999', 7.77), (950104, 9501, 9594, 'MS040001', 3.00);
+insert into tresk_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida, total_credito,
+       valor_devolucao_icms_st, estorno_credito, estorno_debito, saldo_devedor, imposto_recolher,
+       data_vencimento_recolher, codigo_receita_efd, id_tabela_obrigacao_icms)
+values (950101, 9501, 'SP', 200.00, 11.00, 0, 3.00, 2.00, 190.00, 190.00, date '2026-11-09', '100099',
+        (select id_tabela_obrigacao_icms from tresk_fis.tabela_obrigacao_icms where codigo_obrigacao = '000'));
+insert into tresk_fis.apuracao_icms_st_item (id_apuracao_icms_st, id_historico_icms, codigo_ajuste, valor)
+values (950101, 9591, 'SP100001', 4.50), (950101, 9592, 'SP120001', 1.00);
+insert into tresk_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno) values (9591, 'Outros débitos IPI', 'D', 0);
+insert into tresk_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, data_inicial, data_final,
+       saldo_credor_periodo_anterior, valor_saida, valor_entrada, estorno_debito, estorno_credito,
+       saldo_credor_transportar, imposto_recolher)
+values (9501, 95, date '2026-10-01', date '2026-10-31', 10.00, 100.00, 30.00, 1.00, 2.00, 0, 59.00);
+insert into tresk_fis.apuracao_ipi_item (id_apuracao_ipi, id_historico_ipi, valor) values (9501, 9591, 8.00);
+
+------------------------------------------------------------------------------------------------
+-- C100: exit 9501 (freight by the sender, modality 0) with its observation and a book
+-- observation: 100,00 at 17% and 30,00 at 12%. Exit 9502 cancelled, keeping its key.
+------------------------------------------------------------------------------------------------
+select pg_temp.nota(950001, 1, 0, '55', '1', 9501, date '2026-10-10', 1, 201,
+                    p_chave => '50261022333444000505550010000095011950000011', p_obs => 'Pedido 77',
+                    p_modalidade => 0);
+select pg_temp.item(950001, 9500011, '10010', 5102, 4, 25.00, 0, 17);      -- ICMS 17,00 PIS 1,65 COFINS 7,60
+select pg_temp.item(950001, 9500012, '10020', 5102, 2, 15.00, 0, 12);      -- ICMS 3,60 PIS 0,50 COFINS 2,28
+select pg_temp.fecha(950001);
+insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)
+values (9500001, 950001, 'Venda normal');
+
+-- Entry 4601, a customer's return (origin DS) without observations, entered the day after.
+select pg_temp.nota(950003, 0, 1, '55', '1', 4601, date '2026-10-04', 3, 201, p_entrada => date '2026-10-05',
+                    p_chave => '50261022333444000505550010000046011950000030');
+select pg_temp.item(950003, 9500031, '10010', 1202, 1, 25.00, 0, 17);      -- ICMS 4,25 PIS 0,41 COFINS 1,90
+select pg_temp.fecha(950003);
+update tresk_nfe.nota_fiscal set origem = 'DS' where id_nota_fiscal = 950003;
+
+select pg_temp.nota(950002, 1, 0, '55', '1', 9502, date '2026-10-11', 1, 201, p_situacao => 'C',
+                    p_chave => '50261022333444000505550010000095021950000026', p_obs => 'Nota cancelada');
+select pg_temp.item(950002, 9500021, '10010', 5102, 1, 25.00, 0, 17);
+select pg_temp.fecha(950002);
+
+-- NF-e number 9503 of series 1 voided; the company has no series parameters, so it is an exit.
+insert into tresk_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial, numero_final,
+                                        data_criacao)
+values (95001, 95, '1', 9503, 9503, date '2026-10-28');
+
+------------------------------------------------------------------------------------------------
+-- C400: printer 9501 (series E95, no document model) closes 15/10 at COO 30 after coupon 21.
+------------------------------------------------------------------------------------------------
+insert into tresk_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie,
+                           id_modelo_documento_efd)
+values (9501, 95, '0001', 'E95', 'IMPRESSORA FISCAL TERMICA MP-4000', 'BE0912101000112233445XY', null);
+select pg_temp.nota(950011, 1, 0, '2D', 'E95', 21, date '2026-10-15', 71, 201);
+select pg_temp.item(950011, 9500111, '10010', 5102, 2, 24.05, 0, 17);      -- 48,10 ICMS 8,18 PIS 0,79 COFINS 3,66
+select pg_temp.fecha(950011);
+-- A cancelled coupon of series Z95, which no printer is set up with: listed for the report only.
+select pg_temp.nota(950012, 1, 0, '2D', 'Z95', 22, date '2026-10-15', 71, 201, p_situacao => 'C');
+select pg_temp.item(950012, 9500121, '10020', 5102, 1, 9.49, 0, 17);
+select pg_temp.fecha(950012);
+insert into tresk_fis.reducao_z (id_reducao_z, sequencial_pdv, codigo_empresa, data, numero_coo, contador_reinicio,
+                                 contador_reducao_z, valor_grande_total, valor_venda_bruta)
+values (95001, 9501, 95, date '2026-10-15', 30, 1, 401, 50000.00, 48.10);
+insert into tresk_fis.reducao_z_item (id_reducao_z_item, id_reducao_z, id_tipo_totalizador_ecf, valor_acumulado)
+values (950011, 95001, 1, 48.10);
+
+------------------------------------------------------------------------------------------------
+-- C500: the electricity bill of October, entered on 22/10.
+------------------------------------------------------------------------------------------------
+select pg_temp.nota(950021, 0, 1, '06', '1', 20261001, date '2026-10-20', 5, 110, p_entrada => date '2026-10-22');
+select pg_temp.item(950021, 9500211, 'M2005', 1253, 1000, 0.80, 0, 17, false); -- 800,00 ICMS 136,00
+select pg_temp.fecha(950021);
+
+------------------------------------------------------------------------------------------------
+-- D100: CT-e 3101 of 25/10 (freight by the sender) with its book observation.
+------------------------------------------------------------------------------------------------
+select pg_temp.nota(950031, 1, 0, '57', '1', 3101, date '2026-10-25', 181, 201, p_modalidade => 0);
+select pg_temp.item(950031, 9500311, 'M2006', 5353, 1, 500.00, 0, 12, false); -- ICMS 60,00
+select pg_temp.fecha(950031);
+insert into tresk_fis.cte (id_cte, sequencial_nota_saida, codigo_empresa, numero_cte, serie, data_emissao, chave_acesso)
+values (950031, 950031, 95, 3101, '1', date '2026-10-25', '50261022333444000505570010000031011950000313');
+insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)
+values (9500031, 950031, 'Frete CIF');
+
+------------------------------------------------------------------------------------------------
+-- CIAP: a lathe bought in March 2025 on entry 777 (instalment 20 of October), a press bought
+-- on 05/10 (instalment 1) and a conveyor whose last instalment (48) falls in October.
+------------------------------------------------------------------------------------------------
+select pg_temp.nota(950041, 0, 1, '55', '1', 777, date '2025-03-08', 1, 108, p_entrada => date '2025-03-10',
+                    p_chave => '50250336789053000180550010000007771950000415');
+select pg_temp.item(950041, 9500411, '10040', 1551, 1, 9000.00, 0, 17);
+select pg_temp.fecha(950041);
+insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, id_item_nota, codigo_material,
+       quantidade)
+select 9500411, 950041, 9500411, p.codigo_material, 1 from tresk_ven.produto p where p.codigo_produto = '10040';
+insert into tresk_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, data_aquisicao, data_baixa,
+       valor_original_ciap, sequencial_item_entrada) values
+  (9501, 'TORNO-CNC-01', 95, 'TORNO CNC', date '2025-03-10', null, 4800.00, 9500411),
+  (9502, 'PRENSA', 95, 'PRENSA', date '2026-10-05', null, 480.00, null),
+  (9503, 'ESTEIRA', 95, 'ESTEIRA', date '2022-11-01', null, 960.00, null);
+insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, numero_parcela, data_referencia, valor, ativo)
+values (950101, 9501, 20, date '2026-10-31', 100.123456, 1),
+       (950102, 9501, 21, date '2026-11-30', 100.123456, 1),
+       (950103, 9502, 1, date '2026-10-31', 10.004, 1),
+       (950104, 9502, 2, date '2026-11-30', 10.004, 1),
+       (950105, 9503, 47, date '2026-09-30', 20, 1),
+       (950106, 9503, 48, date '2026-10-31', 20, 1);

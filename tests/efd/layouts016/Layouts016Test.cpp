@@ -1,0 +1,440 @@
+// Layout 016: the window and the run written as their differences from layout 013, over the
+// companies that share the chosen company's CNPJ.
+#include "DataModule.h"
+#include "Startup.h"
+#include "TestDatabase.h"
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+#include "efd/layouts010/ExportacaoEFD010.h"
+#include "efd/layouts010/Inconsistencias010.h"
+#include "efd/layouts010/Run010.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+QString line(const QStringList& fields) { return u'|' + fields.join(u'|') + u'|'; }
+
+QString code(const QString& l) { return l.section(u'|', 1, 1); }
+
+QStringList readLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
+    QStringList l = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+QStringList linesOf(const QStringList& file, const QStringList& codes)
+{
+    QStringList r;
+    for (const QString& l : file)
+        if (codes.contains(code(l)))
+            r << l;
+    return r;
+}
+
+// Block 9 against the file itself: one 9900 line per record type with its line count, 9990
+// with the lines of block 9, 9999 with every line.
+void expectBlock9Counts(const QStringList& file)
+{
+    QHash<QString, int> counts;
+    for (const QString& l : file)
+        ++counts[code(l)];
+    QHash<QString, int> declared;
+    int block9 = 0;
+    for (const QString& l : file) {
+        if (code(l).startsWith(u'9'))
+            ++block9;
+        if (code(l) == QLatin1String("9900"))
+            declared.insert(l.section(u'|', 2, 2), l.section(u'|', 3, 3).toInt());
+    }
+    EXPECT_EQ(declared.size(), counts.size());
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        EXPECT_EQ(declared.value(it.key()), it.value()) << it.key().toStdString();
+    ASSERT_GE(file.size(), 2);
+    EXPECT_EQ(file.at(file.size() - 2), line({"9990", QString::number(block9)}));
+    EXPECT_EQ(file.last(), line({"9999", QString::number(file.size())}));
+}
+
+// The blocks in file order, each closed by its x990 with its line count.
+QString blocksInOrder(const QStringList& file)
+{
+    QString blocks;
+    int start = 0;
+    for (int i = 0; i < file.size(); ++i) {
+        const QString c = code(file[i]);
+        if ((c.endsWith(QLatin1String("001")) && c != QLatin1String("0001")) || c == QLatin1String("0000")) {
+            blocks += c.left(1);
+            start = i;
+        }
+        if (c.endsWith(QLatin1String("990")) && c != QLatin1String("9990")) {
+            EXPECT_EQ(file[i], line({c, QString::number(i - start + 1)}));
+        }
+    }
+    return blocks;
+}
+
+class Layouts016Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        fiscal::startUp();
+        host = TestDatabase::instance().rawHandle();
+        fiscal::DBSync(host);
+    }
+    void TearDown() override
+    {
+        if (host) {
+            fiscal::database().detach();
+            PQfinish(host);
+        }
+    }
+    PGconn* host = nullptr;
+    QTemporaryDir dir;
+};
+
+// The window of layout 016 writes a month without documents of demo company 4: COD_VER 016,
+// no 0002 for a period that is not industrial, every block framed, block 9 consistent.
+TEST_F(Layouts016Test, JanelaEscreveMesSemDocumentos)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, "
+        "data_final, atividade_preponderante, nome_contador, cpf_contador, crc_contador) values "
+        "(16901, 4, 'P', 2026, 1, date '2026-01-01', date '2026-01-31', 2, 'PATRICIA HELENA DOS SANTOS', "
+        "'715.203.948-88', '1SP234567/O-3') on conflict do nothing"));
+    const QString path = dir.filePath(QStringLiteral("EFD-016.txt"));
+    dialogs::RecordingService dialogs;
+    fiscal::TF_ExportacaoEFD308 w(nullptr, 4, 16901, 0, QDate(2026, 1, 1), QDate(2026, 1, 31), path, QVariant());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Escrituração Fiscal Digital - V. 3.0.8"));
+    w.FormShow();
+    w.ExecutaEventoImprimeFilho();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    const QStringList file = readLines(path);
+    ASSERT_GT(file.size(), 10);
+    EXPECT_EQ(file[0].section(u'|', 2, 2), QStringLiteral("016"));
+    EXPECT_EQ(code(file[1]), QStringLiteral("0001"));
+    EXPECT_EQ(code(file[2]), QStringLiteral("0005"));
+    EXPECT_EQ(blocksInOrder(file), QStringLiteral("0BCDEGHK19"));
+    expectBlock9Counts(file);
+    EXPECT_EQ(linesOf(file, {"1010"}).value(0).count(u'|'), 15);
+
+    w.ExecutaEventoImprimeFilho();
+    EXPECT_EQ(readLines(path), file);
+}
+
+// The demo month written twice by a layout-016 run: the same file both times, framed blocks,
+// block 9 consistent, no 0210 and no 1600.
+TEST_F(Layouts016Test, MesDeDemonstracao)
+{
+    efd::Opcoes010 o;
+    o.leiaute = 16;
+    const QString path = dir.filePath(QStringLiteral("EFD-demo.txt"));
+    efd::Run010(fiscal::database(), 4, 3, QDate(2024, 12, 1), QDate(2024, 12, 31), path, o).execute();
+    const QStringList file = readLines(path);
+    ASSERT_GT(file.size(), 10);
+    EXPECT_EQ(file[0].section(u'|', 2, 2), QStringLiteral("016"));
+    EXPECT_EQ(blocksInOrder(file), QStringLiteral("0BCDEGHK19"));
+    expectBlock9Counts(file);
+    EXPECT_TRUE(linesOf(file, {"0210", "1600"}).isEmpty());
+    for (const QString& l : linesOf(file, {"C500"}))
+        EXPECT_EQ(l.count(u'|'), 41) << l.toStdString();
+
+    efd::Run010(fiscal::database(), 4, 3, QDate(2024, 12, 1), QDate(2024, 12, 31), path, o).execute();
+    EXPECT_EQ(readLines(path), file);
+}
+
+// The cluster's fixture, once for the suite.
+class Blocos016Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!TestDatabase::available())
+            return;
+        QFile fixture(QStringLiteral(LAYOUTS016_FIXTURE));
+        if (fixture.open(QIODevice::ReadOnly))
+            fiscaltest::adminExec(QString::fromUtf8(fixture.readAll()));
+        else
+            ADD_FAILURE() << "fixture.sql not found";
+    }
+    void SetUp() override { FISCAL_REQUIRE_DB(); }
+
+    struct Saida {
+        QStringList linhas;
+        QMap<QString, int> contagens; // key 2
+        QMap<int, QStringList> chaves; // other keys: "caracter|numero"
+    };
+
+    // Runs `blocos` on a layout-016 run of the company and period, with the file open and
+    // record 0000's row giving the period flags.
+    static Saida gera(int empresa, int periodo, const QDate& inicio, const QDate& fim, int indAtiv,
+                      const std::function<void(efd::Run010&)>& blocos, int geraBlocoK = 0)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("efd.txt"));
+        auto conn = TestDatabase::instance().connect();
+        Saida saida;
+        {
+            efd::Opcoes010 opcoes;
+            opcoes.leiaute = 16;
+            efd::Run010 run(*conn, empresa, periodo, inicio, fim, path, opcoes);
+            run.file().open(path);
+            run.defineQuery(QStringLiteral("Q_Registro0000"),
+                            QStringLiteral("select '0000' reg, %1 ind_ativ, %2 gera_bloco_k, 0 tipo_doc_bloco_k, "
+                                           "0 bloco_k_completo, 0 gera_bloco_1400, 0 gera_registro_c197, "
+                                           "'MT' uf")
+                                .arg(indAtiv)
+                                .arg(geraBlocoK));
+            run.q0000().open();
+            blocos(run);
+            run.file().close();
+        }
+        db::Query q(*conn, QStringLiteral("select chave, caracter, numero from tresk.clausula_in "
+                                          "order by chave, caracter, numero"));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            const int chave = static_cast<int>(q[QStringLiteral("chave")].asInteger());
+            if (chave == 2)
+                saida.contagens[q[QStringLiteral("caracter")].asString()]
+                    += static_cast<int>(q[QStringLiteral("numero")].asFloat());
+            else
+                saida.chaves[chave] << q[QStringLiteral("caracter")].asString() + u'|'
+                                           + q[QStringLiteral("numero")].asString();
+        }
+        saida.linhas = readLines(path);
+        return saida;
+    }
+};
+
+// 0002 follows 0001 only for an industrial period, and only then is it counted.
+TEST_F(Blocos016Test, Registro0002SoDePeriodoIndustrial)
+{
+    const struct {
+        int periodo;
+        QStringList linhas;
+        int contagem;
+    } casos[] = {
+        {316001, {line({"0002", "03"})}, 1},
+        {316003, {}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.periodo);
+        const Saida s = gera(3161, c.periodo, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::registros0001e0005_010);
+        ASSERT_GE(s.linhas.size(), 1);
+        EXPECT_EQ(code(s.linhas[0]), QStringLiteral("0001"));
+        EXPECT_EQ(linesOf(s.linhas, {"0002"}), c.linhas);
+        if (!c.linhas.isEmpty()) {
+            EXPECT_EQ(s.linhas.value(1), c.linhas[0]); // right after 0001
+        }
+        EXPECT_EQ(s.contagens.value(QStringLiteral("0002")), c.contagem);
+        EXPECT_EQ(s.contagens.contains(QStringLiteral("0002")), c.contagem > 0);
+    }
+}
+
+// Block E of the Mato Grosso company: only declared histories count; E112, E113 and E115 follow
+// all E111 lines; FEEF goes to E115 and E116, not E111; the IPI credit of the partial period is
+// listed in E530 under E520.
+TEST_F(Blocos016Test, BlocoEComRegistrosNovos)
+{
+    const Saida s = gera(3161, 316001, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::blocoE010);
+    const QStringList e100 = linesOf(s.linhas, {"E110", "E111", "E112", "E113", "E115", "E116"});
+    const QStringList esperado{
+        line({"E110", "1000,00", "0,00", "100,00", "0,00", "400,00", "5,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+              "0,00", "0,00", "30,00"}),
+        line({"E111", "MT009999", "Outros débitos", "100"}),
+        line({"E112", "DA2026031", "0012026", "1", "Processo administrativo", "Complemento do processo"}),
+        line({"E113", "201", "55", "1", "", "7001", "05032026", "M2005", "10,5",
+              "51260333444555000181550010000070011000070010"}),
+        line({"E113", "201", "55", "1", "", "7001", "05032026", "M2006", "20", "51260333444555000181550010000070011000070010"}),
+        line({"E113", "201", "01", "A", "3", "7002", "06032026", "M2005", "30", ""}),
+        line({"E113", "201", "01", "A", "3", "7002", "06032026", "M2006", "39,5", ""}),
+        line({"E115", "MT020001", "30", "FEEF de março"}),
+        line({"E116", "090", "30", "05042026", "9800", "", "", "", "Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT",
+              "032026"}),
+    };
+    EXPECT_EQ(e100, esperado);
+    EXPECT_EQ(linesOf(s.linhas, {"E530"}), QStringList{line({"E530", "1", "12,34", "001", "9", "", "Creditode IPIaquisicao"})});
+    const QStringList e520 = linesOf(s.linhas, {"E520", "E530"});
+    ASSERT_EQ(e520.size(), 2);
+    EXPECT_EQ(code(e520[0]), QStringLiteral("E520"));
+    for (const char* r : {"E111", "E112", "E115", "E116", "E530"})
+        EXPECT_EQ(s.contagens.value(QString::fromLatin1(r)), 1) << r;
+    EXPECT_EQ(s.contagens.value(QStringLiteral("E113")), 4);
+}
+
+// A FEEF line entered by hand: in E115 for a table-5.2 state, in E111 for any other.
+TEST_F(Blocos016Test, FeefPorEstado)
+{
+    const struct {
+        int empresa, periodo;
+        QStringList e111, e115;
+    } casos[] = {
+        {3161, 316001, {line({"E111", "MT009999", "Outros débitos", "100"})}, {line({"E115", "MT020001", "30", "FEEF de março"})}},
+        {3163, 316301, {line({"E111", "SP020001", "FEEF paulista", "12"})}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        const Saida s = gera(c.empresa, c.periodo, QDate(2026, 3, 1), QDate(2026, 3, 31), 1, efd::blocoE010);
+        EXPECT_EQ(linesOf(s.linhas, {"E111"}), c.e111);
+        EXPECT_EQ(linesOf(s.linhas, {"E115"}), c.e115);
+        EXPECT_TRUE(linesOf(s.linhas, {"E500", "E530"}).isEmpty()); // not industrial: no IPI group
+    }
+}
+
+// Block D of the CNPJ group: the transport documents of both establishments, in the text order
+// of their numbers; D197 under the observation line of a note with an adjustment code, the amount
+// where each company counts it; the note without a code goes to key 16 and gets no D197.
+TEST_F(Blocos016Test, BlocoDDoGrupoComD197)
+{
+    const Saida s = gera(3161, 316001, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, [](efd::Run010& run) {
+        efd::passesValidacao010(run);
+        efd::blocoD010(run);
+    });
+    QStringList numeros;
+    for (const QString& l : linesOf(s.linhas, {"D100"}))
+        numeros << l.section(u'|', 9, 9);
+    EXPECT_EQ(numeros, (QStringList{"8101", "8102", "8103", "8105"}));
+    const QStringList d19x = linesOf(s.linhas, {"D195", "D197"});
+    EXPECT_EQ(d19x, (QStringList{
+                        line({"D195", "316101", "Frete de  grãos"}),
+                        line({"D197", "MT70000001", "", "M2006", "100,00", "5,00", "0,00", "5,00"}),
+                        line({"D195", "316102", "Frete sem código"}),
+                        line({"D195", "316103", "Frete da filial"}),
+                        line({"D197", "MT70000001", "", "M2006", "100,00", "3,00", "3,00", "0,00"}),
+                    }));
+    EXPECT_EQ(s.chaves.value(16), QStringList{QStringLiteral("|316102")});
+    EXPECT_EQ(s.contagens.value(QStringLiteral("D197")), 2);
+    EXPECT_EQ(s.contagens.value(QStringLiteral("D195")), 3);
+}
+
+// The last section of the report: card coupons of the CNPJ group whose intermediary matches no
+// participant; the one whose intermediary is a participant, and another CNPJ's, are not listed.
+TEST_F(Blocos016Test, RelatorioListaIntermediadorSemCadastro)
+{
+    auto conn = TestDatabase::instance().connect();
+    conn->exec(QStringLiteral("delete from tresk.clausula_in where chave in (7, 8, 9, 12, 16)"));
+    auto q = efd::abreInconsistencias010(*conn, 3161, QDate(2026, 3, 1), QDate(2026, 3, 31), 16);
+    QStringList r;
+    for (q->first(); !q->eof(); q->next())
+        r << QStringList{(*q)[QStringLiteral("RELATORIO")].asString(), (*q)[QStringLiteral("COLUNA_CODIGO")].asString(),
+                         (*q)[QStringLiteral("COLUNA_NOME")].asString(), (*q)[QStringLiteral("COLUNA_DETALHE")].asString(),
+                         (*q)[QStringLiteral("CODIGO")].asString(), (*q)[QStringLiteral("NOME")].asString(),
+                         (*q)[QStringLiteral("RG_INSCRICAO")].asString()}
+                 .join(u';');
+    EXPECT_EQ(r, QStringList{QStringLiteral("CNPJ do Intermediador sem Cadastro de Entidade;Cupom;CNPJ;Categoria Saída;"
+                                            "316201;98.765.432/0001-98;3161")});
+}
+
+// 1601 sums the card sales of the CNPJ group per operator and intermediary.
+TEST_F(Blocos016Test, Registro1601DoGrupo)
+{
+    auto conn = TestDatabase::instance().connect();
+    const QVariant operadora = conn->selectValue(QStringLiteral("select codigo_entidade from tresk_ven.entidade where id_entidade = 202"));
+    const QVariant intermediario = conn->selectValue(QStringLiteral("select codigo_entidade from tresk_ven.entidade where id_entidade = 201"));
+    const Saida s = gera(3161, 316001, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::bloco1010);
+    EXPECT_EQ(linesOf(s.linhas, {"1601"}),
+              (QStringList{line({"1601", operadora.toString(), intermediario.toString(), "70,25", "0", "70,25"}),
+                           line({"1601", operadora.toString(), "", "50", "0", "50"})}));
+    EXPECT_EQ(linesOf(s.linhas, {"1010"}).value(0).section(u'|', 8, 8), QStringLiteral("S"));
+    EXPECT_TRUE(linesOf(s.linhas, {"1600"}).isEmpty());
+}
+
+// Block C of the CNPJ group: the entries of both establishments; the observations come with the
+// rate differential's first, and under it the C197 line, its amount in VL_OUTROS as the issuing
+// company counts it.
+TEST_F(Blocos016Test, BlocoCDoGrupoComObservacoesPorClasse)
+{
+    const Saida s = gera(3161, 316001, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::blocoC010);
+    QStringList numeros;
+    for (const QString& l : linesOf(s.linhas, {"C100"}))
+        numeros << l.section(u'|', 8, 8);
+    EXPECT_EQ(numeros, (QStringList{"6201", "6202"}));
+    EXPECT_EQ(linesOf(s.linhas, {"C195", "C197"}),
+              (QStringList{line({"C195", "162013", "Dif. Aliquota no vr de 10,00"}), // trimmed by the line writer
+                           line({"C197", "MS70000001", "", "M2006", "200,00", "5,00", "0,00", "10,00"}),
+                           line({"C195", "162012", "Recolhimento da contribuição destinada ao FUNDERSUL"}),
+                           line({"C195", "162011", "Compra de material de uso"})}));
+}
+
+// 0205: of an item's description changes within the period the one whose replaced value was set
+// last is written, from the day that value was set to the day of the change; an item without a
+// logged change (or whose change kept the value) has none.
+TEST_F(Blocos016Test, Registro0205DescricaoAnterior)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk.parametro_log (id_parametro_log, nome_tabela, nome_campo, chave_tabela, valor_anterior, "
+        "valor_atual, data_alteracao) values "
+        "(316001, 'TRESK_MAT.MATERIAL', 'NOME', '2006', ' Cimento comum ', 'Cimento CP II', timestamp '2026-03-05 10:00'), "
+        "(316002, 'TRESK_MAT.MATERIAL', 'NOME', '2006', 'Cimento CP II', 'Cimento CP II 50kg', timestamp '2026-03-20 09:00'), "
+        "(316003, 'TRESK_MAT.MATERIAL', 'NOME', '2005', 'Areia', 'Areia', timestamp '2026-03-06 09:00'), "
+        "(316004, 'TRESK_MAT.MATERIAL', 'NOME', '2006', 'Cimento antigo', 'Cimento comum', timestamp '2026-02-10 09:00')"));
+    const struct {
+        const char* item;
+        QStringList linhas;
+    } casos[] = {
+        {"M2006", {line({"0205", "Cimento CP II", "05032026", "20032026", ""})}},
+        {"M2005", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        const Saida s = gera(3161, 316001, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, [&](efd::Run010& run) {
+            db::Query& q = run.open(QStringLiteral("Q_Registro0205"),
+                                    {{QStringLiteral("codigo_produto"), QString::fromLatin1(c.item)},
+                                     {QStringLiteral("DATA_INICIO"), QDateTime(QDate(2026, 3, 1), QTime(0, 0))},
+                                     {QStringLiteral("DATA_FINAL"), QDateTime(QDate(2026, 3, 31), QTime(0, 0))}});
+            for (q.first(); !q.eof(); q.next())
+                run.file().writeRow(q, 5, QStringLiteral("0205"));
+        });
+        EXPECT_EQ(s.linhas, c.linhas);
+    }
+}
+
+// Block K of the slaughterhouse's demo month: reprocessing, joint production and joint
+// production by third parties each under their parent lines, every count under its own code.
+TEST_F(Blocos016Test, BlocoKComProducaoConjuntaEReprocessamento)
+{
+    const Saida s = gera(14, 1401, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::blocoK010, 1);
+    QString pai;
+    const QHash<QString, QStringList> pais{{"K265", {"K260", "K265"}}, {"K291", {"K290", "K291"}},
+                                            {"K292", {"K291", "K292"}}, {"K301", {"K300", "K301"}},
+                                            {"K302", {"K301", "K302", "K300"}}};
+    QMap<QString, int> linhas;
+    for (const QString& l : s.linhas) {
+        const QString c = code(l);
+        if (pais.contains(c)) {
+            EXPECT_TRUE(pais[c].contains(pai)) << l.toStdString() << " after " << pai.toStdString();
+        }
+        pai = c;
+        ++linhas[c];
+    }
+    for (const char* r : {"K260", "K265", "K290", "K291", "K292", "K300", "K301", "K302"})
+        EXPECT_EQ(s.contagens.value(QString::fromLatin1(r)), linhas.value(QString::fromLatin1(r))) << r;
+    EXPECT_GT(linhas.value("K290"), 0);
+    EXPECT_GT(linhas.value("K300"), 0);
+}
+
+TEST(Leiaute016, PastasCaemPara013)
+{
+    EXPECT_EQ(efd::pastasDoLeiaute010(16), (QStringList{"efd/layouts010/016", "efd/layouts010/013"}));
+    EXPECT_EQ(efd::pastasDoLeiaute010(13), QStringList{"efd/layouts010/013"});
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+-- Fixture of the layout 016 tests: March 2026 of company 3161 (Mato Grosso), which shares its
+-- CNPJ with company 3162 (another state registration); company 3163 (São Paulo) has a CNPJ of
+-- its own. Layouts016Test.cpp works the expected lines out from these rows.
+
+insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo_pessoa, cgc, inscricao_estadual, uf,
+                               endereco, numero, bairro, cep, perfil_efd, gerar_registro_c197,
+                               gerar_registro_d197, cons_dif_aliquota_d197)
+values (3161, 'CEREAIS DO NORTAO LTDA', 'NORTAO', 'J', '33444555000181', '131000011', 'MT',
+        'AVENIDA DAS TORRES', '100', 'CENTRO', '79002070', 'A', 0, 1, 'O'),
+       (3162, 'CEREAIS DO NORTAO LTDA - FILIAL', 'NORTAO FILIAL', 'J', ' 33444555000181 ', '131000029', 'MT',
+        'AVENIDA DAS TORRES', '200', 'CENTRO', '79002070', 'A', 0, 1, 'I'),
+       (3163, 'PAULISTA DE GRAOS LTDA', 'PAULISTA', 'J', '44555666000172', '110042490114', 'SP',
+        'RUA DA CONSOLACAO', '10', 'CENTRO', '79002070', 'A', 0, 1, 'O');
+
+-- 316001 the industrial month of 3161 with its partial period 316002; 316003 a month that is not
+-- industrial; 316301 the month of 3163.
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+                                     atividade_preponderante, efd_clas_estab_ind, valor_saida, valor_entrada,
+                                     estorno_credito, saida_registro_e111, devolucao_saida_e111,
+                                     devolucao_saida_credito_e110)
+values (316001, 3161, 'P', 2026, 3, date '2026-03-01', date '2026-03-31', 0, 3, 1000.00, 400.00, null, 0, 0, 0),
+       (316002, 3161, 'S', 2026, 3, date '2026-03-01', date '2026-03-15', 0, 3, 0, 0, 0, 0, 0, 0),
+       (316003, 3161, 'P', 2026, 2, date '2026-02-01', date '2026-02-28', 1, 3, 0, 0, 0, 0, 0, 0),
+       (316301, 3163, 'P', 2026, 3, date '2026-03-01', date '2026-03-31', 0, null, 0, 0, 0, 0, 0, 0);
+insert into tresk_fis.relacionamento_apuracao_icms (id_apuracao_icms_principal, id_apuracao_icms_parcial)
+values (316001, 316002);
+
+-- Adjustment lines: a declared debit entered by hand (with its additional information and two
+-- documents of two items), a debit whose history is not declared, a FEEF line entered by hand
+-- and an automatic credit that no option of the period lists.
+insert into tresk_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, efd_gia) values
+  (31601, ' Outros débitos ', 'D', 0, 1), (31602, 'Crédito presumido', 'C', 0, 1),
+  (31603, 'Débito não declarado', 'D', 0, 0), (31604, 'FEEF', 'D', 0, 1);
+insert into tresk_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,
+       codigo_ajuste, valor, observacao, origem, automatico) values
+  (3160101, 316001, 31601, 'MT009999', 100.00, null, null, 0),
+  (3160102, 316001, 31603, 'MT009998', 50.00, null, 'M', 0),
+  (3160103, 316001, 31604, 'MT020001', 30.00, ' FEEF de março ', 'F', 0),
+  (3160104, 316001, 31602, 'MT019999', 20.00, null, 'M', 1),
+  (3163101, 316301, 31604, 'SP020001', 12.00, 'FEEF paulista', 'F', 0);
+insert into tresk_fis.historico_icms_inf_adicionais (id_apuracao_icms_item, documento_arrecadacao, numero_processo,
+       origem_processo, descricao, descricao_complementar)
+values (3160101, 'DA2026031', '0012026', '1', 'Processo administrativo', 'Complemento do processo');
+insert into tresk_fis.historico_icms_doc (id_historico_icms_doc, id_apuracao_icms_item, id_entidade_emitente, modelo,
+       serie, subserie, numero_documento, emissao, chave_acesso)
+values (316011, 3160101, 201, (select id_modelo_documento_efd from tresk_fis.modelo_documento_efd where codigo = '55'),
+        '1', '2', 7001, date '2026-03-05', '51260333444555000181550010000070011000070010'),
+       (316012, 3160101, 201, (select id_modelo_documento_efd from tresk_fis.modelo_documento_efd where codigo = '01'),
+        'A', '3', 7002, date '2026-03-06', null);
+insert into tresk_fis.historico_icms_doc_itens (id_historico_icms_doc, codigo_material, valor_ajuste) values
+  (316011, 2005, 10.5), (316011, 2006, 20), (316012, 2005, 30), (316012, 2006, 39.5);
+
+-- IPI: the main period's row, a credit adjustment recorded in the partial period (with a tab
+-- and line breaks in its text) and a debit adjustment, which E530 does not list.
+insert into tresk_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno) values
+  (31601, 'Crédito de IPI', 'C', 0), (31602, 'Débito de IPI', 'D', 0);
+insert into tresk_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, saldo_credor_periodo_anterior, valor_saida,
+       valor_entrada, estorno_debito, estorno_credito, saldo_credor_transportar, imposto_recolher)
+values (316001, 3161, 0, 100.00, 40.00, 0, 0, 0, 60.00), (316002, 3161, 0, 0, 0, 0, 0, 0, 0);
+insert into tresk_fis.apuracao_ipi_item (id_apuracao_ipi, id_historico_ipi, codigo_ajuste, valor, observacao) values
+  (316002, 31601, '001', 12.34, E'Crédito\tde IPI\r\naquisição'),
+  (316001, 31602, '101', 5.00, 'Débito');
+
+-- A transport category with the rate differential's adjustment code.
+insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal,
+       id_modelo_documento_efd, operacao, sub_operacao, codigo_ajuste_dif_aliquota, efd_registro0150,
+       efd_registro0400, efd_registro0450, efd_registrod100, efd_registrod190)
+values (3164, 'Frete com diferencial de alíquota', 1, 6, 'ent', 'fre', 'MT70000001', 1, 1, 1, 1, 1);
+
+create function pg_temp.cte(p_id numeric, p_empresa numeric, p_categoria int, p_numero numeric, p_entrada date,
+                            p_difal numeric, p_obs text)
+  returns void
+  language plpgsql as $$
+begin
+  insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+         serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, id_entidade_dest,
+         modalidade_frete, valor_total, total_produtos)
+  select p_id, p_empresa, 0, 1, m.id_modelo_documento_efd, '1', p_numero, p_entrada, p_entrada, 'A', p_categoria,
+         'EN', 201, 1, 100.00, 100.00
+    from tresk_fis.modelo_documento_efd m
+   where m.codigo = '57';
+  insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_natureza_operacao,
+         unidade_medida, quantidade, valor_unitario, total_item, cst_icms, base_calculo_icms, aliquota_icms, valor_icms,
+         diferencial_aliquota_icms, base_calculo_icms_diferencial, aliquota_icms_diferencial, valor_icms_diferencial)
+  values (p_id * 10 + 1, p_id, 1, 2006, 1253, 'UN', 1, 100.00, 100.00, 0, 100.00, 7, 7.00,
+          p_difal, 100.00, p_difal, p_difal);
+  insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+         sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
+  values (p_id, p_id, p_empresa, p_numero, '1', p_categoria, 201, p_entrada, p_entrada);
+  if p_obs is not null then
+    insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)
+    values (p_id, p_id, p_obs);
+  end if;
+end
+$$;
+
+-- Entry CT-e of the month: 8101 of 3161 with the category's code; 8102 of 3162 without a code
+-- (category 4); 8103 of 3162 with the code; 8104 of 3163, another CNPJ; 8105 of 3161 without a
+-- code and without observation.
+select pg_temp.cte(316101, 3161, 3164, 8101, date '2026-03-10', 5, E'Frete de\r\ngrãos ');
+select pg_temp.cte(316102, 3162, 4, 8102, date '2026-03-11', 4, 'Frete sem código');
+select pg_temp.cte(316103, 3162, 3164, 8103, date '2026-03-12', 3, 'Frete da filial');
+select pg_temp.cte(316104, 3163, 3164, 8104, date '2026-03-13', 2, 'Frete de outra empresa');
+select pg_temp.cte(316105, 3161, 4, 8105, date '2026-03-14', 6, null);
+
+-- Card sales of the month: a coupon of 3162 whose order category names an intermediary with no
+-- participant, a coupon of 3161 whose intermediary is participant 201 (by its CNPJ digits) and
+-- a coupon of 3163 (another CNPJ) with the unknown intermediary as well.
+insert into tresk_pdv.categoria_pedido (sequencial_categoria_pedido, descricao, cnpj_intermediador) values
+  (3161, 'Vendas pelo aplicativo', '98.765.432/0001-98'),
+  (3162, 'Vendas pelo marketplace', (select cpf_cnpj from tresk_ven.entidade where id_entidade = 201));
+insert into tresk_pdv.cartao_operadora (id_cartao_operadora, descricao, id_entidade) values (3161, 'Cartões do Norte', 202);
+insert into tresk_pdv.cartao_tarifa (id_cartao_tarifa, id_cartao_operadora, tipo_credito_debito) values (3161, 3161, 'C');
+insert into tresk_pdv.cupom (id_cupom, codigo_empresa, data_emissao, situacao, tipo_emissao_nfce,
+                             sequencial_categoria_pedido) values
+  (316201, 3162, timestamp '2026-03-31 18:30', 'A', null, 3161),
+  (316101, 3161, date '2026-03-20', 'A', null, 3162),
+  (316301, 3163, date '2026-03-20', 'A', null, 3161);
+insert into tresk_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, id_forma_pagamento, id_cartao_tarifa, valor)
+values (316201, 316201, null, 3161, 50.00), (316101, 316101, null, 3161, 70.25), (316301, 316301, null, 3161, 9.00);
+
+-- Goods documents of the CNPJ group; 3162 declares the rate differential in VL_OUTROS.
+update tresk_fis.empresa set gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'O' where codigo_empresa = 3162;
+-- Builders of this fixture (session-local).
+create function pg_temp.nota(p_id numeric, p_tipo int, p_emitente int, p_modelo text, p_serie text,
+                             p_numero numeric, p_emissao date, p_categoria int, p_entidade numeric,
+                             p_situacao text default 'A', p_entrada date default null, p_chave text default null,
+                             p_obs text default null, p_modalidade int default 9, p_empresa numeric default 3161)
+  returns void
+  language plpgsql as $$
+declare
+  v_ent tresk_ven.entidade%rowtype;
+begin
+  select * into v_ent from tresk_ven.entidade where id_entidade = p_entidade;
+  insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+         serie, numero_documento, chave_acesso, data_emissao, data_saida_entrada, situacao, categoria, origem,
+         id_entidade_dest, tipo_dest, cnpj_cpf_dest, inscricao_estadual_dest, uf_dest, modalidade_frete,
+         informacoes_adicionais_fisco, forma_pagamento)
+  select p_id, p_empresa, p_tipo, p_emitente, m.id_modelo_documento_efd, p_serie, p_numero, p_chave, p_emissao,
+         coalesce(p_entrada, p_emissao), p_situacao, p_categoria, case when p_tipo = 0 then 'EN' else 'NF' end,
+         p_entidade, v_ent.tipo_entidade, v_ent.cpf_cnpj, v_ent.rg_inscricao, v_ent.uf, p_modalidade, p_obs, 1
+    from tresk_fis.modelo_documento_efd m
+   where m.codigo = p_modelo;
+end
+$$;
+
+-- ICMS on the item's value for the taxed situations; PIS and COFINS at 1,65% and 7,6% when
+-- p_pis_cofins. No ST, no IPI, no base reduction.
+create function pg_temp.item(p_nota numeric, p_id numeric, p_codigo text, p_cfop int, p_qtd numeric, p_unit numeric,
+                             p_cst int, p_aliq numeric, p_pis_cofins boolean default true, p_cod_cta text default null)
+  returns void
+  language plpgsql as $$
+declare
+  v_prod tresk_ven.produto%rowtype;
+  v_mat  tresk_mat.material%rowtype;
+  v_op   numeric := round(p_qtd * p_unit, 2);
+  v_bc   numeric := 0;
+begin
+  if p_codigo like 'M%' then
+    select * into strict v_mat from tresk_mat.material where codigo_material = substr(p_codigo, 2)::numeric;
+  else
+    select * into strict v_prod from tresk_ven.produto where codigo_produto = p_codigo;
+    select * into strict v_mat from tresk_mat.material where codigo_material = v_prod.codigo_material;
+  end if;
+  if p_aliq > 0 then
+    v_bc := v_op;
+  end if;
+  insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material,
+         codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, valor_desconto,
+         cod_cta_item, cst_icms, base_calculo_icms, aliquota_icms, valor_icms, valor_reducao_base_calculo,
+         valor_icms_isentas, base_calculo_icms_st, valor_icms_st, cst_pis, base_calculo_pis, aliquota_pis, valor_pis,
+         cst_cofins, base_calculo_cofins, aliquota_cofins, valor_cofins)
+  values (p_id, p_nota,
+          (select coalesce(max(numero_item), 0) + 1 from tresk_nfe.item_nota where id_nota_fiscal = p_nota),
+          v_prod.codigo_produto, case when v_prod.codigo_produto is null then v_mat.codigo_material end, p_cfop,
+          coalesce(v_prod.codigo_unidade_medida, v_mat.codigo_unidade_medida), p_qtd, p_unit, v_op, 0, p_cod_cta,
+          p_cst, v_bc, p_aliq, round(v_bc * p_aliq / 100, 2), 0, 0, 0, 0,
+          case when p_pis_cofins then 1 else 98 end, case when p_pis_cofins then v_op else 0 end,
+          case when p_pis_cofins then 1.65 else 0 end, case when p_pis_cofins then round(v_op * 0.0165, 2) else 0 end,
+          case when p_pis_cofins then 1 else 98 end, case when p_pis_cofins then v_op else 0 end,
+          case when p_pis_cofins then 7.6 else 0 end, case when p_pis_cofins then round(v_op * 0.076, 2) else 0 end);
+end
+$$;
+
+-- The note's totals from its items, and its sales or purchase header.
+create function pg_temp.fecha(p_nota numeric, p_pdv numeric default null)
+  returns void
+  language plpgsql as $$
+declare
+  n tresk_nfe.nota_fiscal%rowtype;
+begin
+  update tresk_nfe.nota_fiscal f
+     set total_produtos = t.produtos, base_calculo_icms = t.bc, valor_icms = t.icms, valor_pis = t.pis,
+         valor_cofins = t.cofins, valor_total = t.produtos + t.frete
+    from (select sum(total_item) produtos, sum(coalesce(valor_frete, 0)) frete, sum(base_calculo_icms) bc,
+                 sum(valor_icms) icms, sum(valor_pis) pis, sum(valor_cofins) cofins
+            from tresk_nfe.item_nota where id_nota_fiscal = p_nota) t
+   where f.id_nota_fiscal = p_nota
+  returning f.* into n;
+  if n.tipo_documento = 1 then
+    insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie,
+           sequencial_categoria_pedido, id_entidade, data_emissao, sequencial_pdv)
+    values (n.id_nota_fiscal, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.categoria,
+            n.id_entidade_dest, n.data_emissao, p_pdv);
+  else
+    insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+           sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
+    values (n.id_nota_fiscal, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.categoria,
+            n.id_entidade_dest, n.data_emissao, n.data_saida_entrada);
+  end if;
+end
+$$;
+
+-- Entry 6201 of 3162: material for use with a rate differential (category 2, code MS70000001)
+-- and three book observations; entry 6202 of 3161 for resale.
+select pg_temp.nota(316201, 0, 1, '55', '1', 6201, date '2026-03-04', 2, 106, p_entrada => date '2026-03-05',
+                    p_chave => '52260336789053000180550010000062011316201000', p_empresa => 3162);
+select pg_temp.item(316201, 3162011, 'M2006', 2102, 10, 20.00, 0, 7);
+update tresk_nfe.item_nota
+   set diferencial_aliquota_icms = 5, base_calculo_icms_diferencial = 200.00, aliquota_icms_diferencial = 5,
+       valor_icms_diferencial = 10.00
+ where id_item_nota = 3162011;
+select pg_temp.fecha(316201);
+insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) values
+  (3162011, 316201, 'Compra de material de uso'),
+  (3162012, 316201, 'Recolhimento da contribuição destinada ao FUNDERSUL'),
+  (3162013, 316201, ' Dif. Aliquota no vr de 10,00 ');
+select pg_temp.nota(316202, 0, 1, '55', '1', 6202, date '2026-03-06', 1, 106, p_entrada => date '2026-03-06',
+                    p_chave => '52260336789053000180550010000062021316202000');
+select pg_temp.item(316202, 3162021, '10010', 2102, 5, 10.00, 0, 7);
+select pg_temp.fecha(316202);
