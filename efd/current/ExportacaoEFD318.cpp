@@ -6,17 +6,14 @@
 #include "SqlCatalog.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "efd/engine/JanelaComum.h"
 #include "forms/DetailGrid5.h"
-#include "forms/PesquisaGlobal.h"
 #include "grid/DbGrid.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,162 +21,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
-
-#include <algorithm>
-#include <vector>
 
 namespace fiscal {
 
 TF_ExportacaoEFD318* F_ExportacaoEFD318 = nullptr;
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent) : QWidget(parent)
-{
-    auto* box = new QGroupBox(caption, this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(box);
-    auto* grid = new QGridLayout(box);
-    auto* group = new QButtonGroup(this);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], box);
-        group->addButton(b, i);
-        grid->addWidget(b, i / columns, i % columns);
-        buttons << b;
-    }
-    setItemIndex(0);
-    connect(group, &QButtonGroup::idClicked, this, [this] { emit clicked(); });
-}
-
-int RadioGroup::itemIndex() const
-{
-    for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->isChecked())
-            return i;
-    return -1;
-}
-
-void RadioGroup::setItemIndex(int index)
-{
-    if (index >= 0 && index < buttons.size())
-        buttons[index]->setChecked(true);
-}
-
 namespace {
 
 const QString kSqlPasta = QStringLiteral("efd/current/019/");
-
-QLabel* label(const char* name, const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-// The edit colours of the suite: the window colour while the edit takes input, the menu colour
-// while it does not.
-void corDeFundo(QWidget* w, bool janela)
-{
-    QPalette p = w->palette();
-    const QPalette base = QApplication::palette();
-    p.setColor(QPalette::Base, janela ? base.color(QPalette::Base) : base.color(QPalette::Window));
-    w->setPalette(p);
-}
-
-// A code from a search or a look-up as the edits show it ("1", not "1.0").
-QString textoDoCodigo(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<qlonglong>(d)))
-            return QString::number(static_cast<qlonglong>(d));
-    }
-    return v.toString();
-}
-
-// Product of two exact decimal texts ("12.5" x "3.250000"), exact: an item's value is its
-// quantity times its unit value, unrounded.
-QString multiplicaDecimais(const QString& a, const QString& b)
-{
-    struct Numero {
-        bool negativo = false;
-        QString digitos;
-        int escala = 0;
-    };
-    const auto le = [](QString s) {
-        Numero n;
-        s = s.trimmed();
-        if (s.startsWith(u'-') || s.startsWith(u'+')) {
-            n.negativo = s.startsWith(u'-');
-            s.remove(0, 1);
-        }
-        const qsizetype ponto = s.indexOf(u'.');
-        if (ponto >= 0) {
-            n.escala = static_cast<int>(s.size() - ponto - 1);
-            s.remove(ponto, 1);
-        }
-        n.digitos = s.isEmpty() ? QStringLiteral("0") : s;
-        return n;
-    };
-    const Numero x = le(a), y = le(b);
-    std::vector<int> r(static_cast<size_t>(x.digitos.size() + y.digitos.size()), 0);
-    for (qsizetype i = x.digitos.size() - 1; i >= 0; --i)
-        for (qsizetype j = y.digitos.size() - 1; j >= 0; --j) {
-            const auto k = static_cast<size_t>(i + j + 1);
-            r[k] += x.digitos[i].digitValue() * y.digitos[j].digitValue();
-            r[k - 1] += r[k] / 10;
-            r[k] %= 10;
-        }
-    QString d;
-    for (int v : r)
-        d += QChar(u'0' + v);
-    const int escala = x.escala + y.escala;
-    while (d.size() <= escala)
-        d.prepend(u'0');
-    QString inteiros = d.left(d.size() - escala);
-    QString decimais = d.right(escala);
-    while (inteiros.size() > 1 && inteiros.startsWith(u'0'))
-        inteiros.remove(0, 1);
-    while (decimais.endsWith(u'0'))
-        decimais.chop(1);
-    const bool zero = inteiros == QLatin1String("0") && decimais.isEmpty();
-    return (x.negativo != y.negativo && !zero ? QStringLiteral("-") : QString()) + inteiros
-        + (decimais.isEmpty() ? QString() : u'.' + decimais);
-}
-
-// Runs the work in one transaction of the connection (the one already open, when there is one)
-// and commits it; on any failure everything is rolled back.
-template <class F> void emUmaTransacao(db::Connection& c, F&& trabalho)
-{
-    if (!c.inTransaction())
-        c.startTransaction();
-    try {
-        trabalho();
-        c.commit();
-    } catch (...) {
-        if (c.inTransaction())
-            c.rollback();
-        throw;
-    }
-}
-
-// Accounts the inventory may use: the active ones of the company and of the head offices it is
-// a branch of. The company code is the window's own integer, never user text.
-QString sqlContas(int empresa)
-{
-    const QString e = QString::number(empresa);
-    return QStringLiteral("select c.conta \"Conta Contábil\", c.descricao \"Descrição\", c.codigo_conta_contabil "
-                          "from tresk_fis.conta_contabil c "
-                          "where c.ativa = 1 "
-                          "and (c.codigo_empresa = %1 "
-                          "or c.codigo_empresa in (select f.codigo_empresa from tresk_fis.filial f "
-                          "where f.codigo_empresa_filial = %1))")
-        .arg(e);
-}
 
 } // namespace
 
@@ -208,127 +60,24 @@ TF_ExportacaoEFD318::TF_ExportacaoEFD318(QWidget* owner, int codigoEmpresa, int 
     Q_InventarioEFD = m_inventarioEFD.get();
     Q_InventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
     Q_InventarioEFD->cachedUpdates = true;
-    auto update = std::make_shared<db::UpdateSql>();
-    update->modifySql = QStringLiteral(
-        "update tresk_fis.inventario_efd set cod_item = :COD_ITEM, descricao = :DESCRICAO, unid = :UNID, qtd = :QTD, "
-        "vl_unit = :VL_UNIT, vl_item = :VL_ITEM where id_inventario_efd = :OLD_ID_INVENTARIO_EFD");
-    update->insertSql = QStringLiteral(
-        "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, data_final, data_base, cod_item, "
-        "descricao, unid, qtd, vl_unit, vl_item) values (:ID_INVENTARIO_EFD, :EMPRESA, cast(:DATA_INICIAL as date), "
-        "cast(:DATA_FINAL as date), cast(:DATA_BASE as date), :COD_ITEM, :DESCRICAO, :UNID, :QTD, :VL_UNIT, :VL_ITEM)");
-    update->deleteSql = QStringLiteral("delete from tresk_fis.inventario_efd where id_inventario_efd = :OLD_ID_INVENTARIO_EFD");
-    Q_InventarioEFD->updateObject = update;
+    Q_InventarioEFD->updateObject = gravacaoDoInventarioEFD();
     Q_InventarioEFD->afterOpen = [this](db::Query&) { Q_InventarioEFDAfterOpen(); };
     Q_InventarioEFD->afterInsert = [this](db::Query&) { Q_InventarioEFDAfterInsert(); };
     Q_InventarioEFD->afterPost = [this](db::Query&) { Q_InventarioEFDAfterPost(); };
     Q_InventarioEFD->afterDelete = [this](db::Query&) { Q_InventarioEFDAfterDelete(); };
 
     QWidget* c = clientArea();
-    auto* grid = new QGridLayout();
-    grid->setColumnStretch(1, 1);
-    CheckBox2 = new QCheckBox(QStringLiteral("Gerar Bloco H - Inventário Físico"), c);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    grid->addWidget(CheckBox2, 0, 0, 1, 2);
-    grid->addWidget(label("Label1", QStringLiteral("Data Base"), c), 1, 0);
-    auto* data = new QHBoxLayout();
-    cxdDataBase = new QDateEdit(c);
-    cxdDataBase->setObjectName(QStringLiteral("cxdDataBase"));
-    cxdDataBase->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    cxdDataBase->setCalendarPopup(true);
-    cxdDataBase->setSpecialValueText(QStringLiteral(" "));
-    cxdDataBase->setMinimumDate(QDate(1900, 1, 1));
-    SpeedButton1 = new QToolButton(c);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    SpeedButton1->setToolTip(QStringLiteral("Processar a Opção de Inclusão"));
-    data->addWidget(cxdDataBase);
-    data->addWidget(SpeedButton1);
-    data->addStretch(1);
-    grid->addLayout(data, 1, 1);
-    grid->addWidget(label("Label2", QStringLiteral("Conta Contábil"), c), 2, 0);
-    auto* conta = new QHBoxLayout();
-    DBEdtConta = new QLineEdit(c);
-    DBEdtConta->setObjectName(QStringLiteral("DBEdtConta"));
-    DBEdtConta->setMaximumWidth(140);
-    b_conta_contabil = new QToolButton(c);
-    b_conta_contabil->setObjectName(QStringLiteral("b_conta_contabil"));
-    b_conta_contabil->setText(QStringLiteral("..."));
-    lblContaContabil = label("lblContaContabil", QString(), c);
-    conta->addWidget(DBEdtConta);
-    conta->addWidget(b_conta_contabil);
-    conta->addWidget(lblContaContabil, 1);
-    grid->addLayout(conta, 2, 1);
-    chkRegistroH010 = new QCheckBox(QStringLiteral("Editar Itens do Inventário - RegistroH010"), c);
-    chkRegistroH010->setObjectName(QStringLiteral("chkRegistroH010"));
-    grid->addWidget(chkRegistroH010, 3, 0, 1, 2);
-    chkItensInativos = new QCheckBox(QStringLiteral("Não incluir Itens Inativos"), c);
-    chkItensInativos->setObjectName(QStringLiteral("chkItensInativos"));
-    chkItensInativos->setChecked(true);
-    grid->addWidget(chkItensInativos, 4, 0, 1, 2);
-    lblValorUnitarioBaseado = label("lblValorUnitarioBaseado", QStringLiteral("Valor Unitário Baseado em"), c);
-    grid->addWidget(lblValorUnitarioBaseado, 5, 0);
-    cxRadioGroup2ValorUnitario = new RadioGroup(QString(),
-                                                {QStringLiteral("Custo do Produto     "), QStringLiteral("Custo Médio Ponderado     "),
-                                                 QStringLiteral("Tabela Preço Estoque     "), QStringLiteral("Última Entrada     ")},
-                                                4, c);
-    cxRadioGroup2ValorUnitario->setObjectName(QStringLiteral("cxRadioGroup2ValorUnitario"));
-    grid->addWidget(cxRadioGroup2ValorUnitario, 5, 1);
-    auto* tabela = new QHBoxLayout();
-    L_TabelaPreco = label("L_TabelaPreco", QStringLiteral("Tabela Preço"), c);
-    Ed_TabelaPreco = new QLineEdit(QStringLiteral("0"), c);
-    Ed_TabelaPreco->setObjectName(QStringLiteral("Ed_TabelaPreco"));
-    Ed_TabelaPreco->setMaximumWidth(80);
-    Btn_TabelaPreco = new QToolButton(c);
-    Btn_TabelaPreco->setObjectName(QStringLiteral("Btn_TabelaPreco"));
-    Btn_TabelaPreco->setText(QStringLiteral("..."));
-    L_DescricaoTabela = label("L_DescricaoTabela", QStringLiteral("<Todos>"), c);
-    tabela->addWidget(Ed_TabelaPreco);
-    tabela->addWidget(Btn_TabelaPreco);
-    tabela->addWidget(L_DescricaoTabela, 1);
-    grid->addWidget(L_TabelaPreco, 6, 0);
-    grid->addLayout(tabela, 6, 1);
-    Label5 = label("Label5", QStringLiteral("Opção de Inclusão"), c);
-    grid->addWidget(Label5, 7, 0);
-    cxRadioGroup3 = new RadioGroup(QString(), {QStringLiteral("Valores do Sistema"), QStringLiteral("Último Processamento"),
-                                               QStringLiteral("Vazio")}, 3, c);
-    cxRadioGroup3->setObjectName(QStringLiteral("cxRadioGroup3"));
-    grid->addWidget(cxRadioGroup3, 7, 1);
-    cxRadioGroup1 = new RadioGroup(QStringLiteral("Finalidade do Arquivo"),
-                                   {QStringLiteral("Remessa do Arquivo Original"), QStringLiteral("Remessa do Arquivo Substituto")},
-                                   2, c);
-    cxRadioGroup1->setObjectName(QStringLiteral("cxRadioGroup1"));
-    grid->addWidget(cxRadioGroup1, 8, 0, 1, 2);
-    clientLayout()->addLayout(grid);
+    montaOpcoesDoInventario(*this, c);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* gb = new QVBoxLayout(GroupBox1);
     cxGrid1 = new grid::DbGrid(grid::GridStyle::TableView, QStringLiteral("cxGrid1"), GroupBox1);
-    const auto coluna = [](const char* nome, const char* campo, const QString& titulo, int largura, bool somenteLeitura) {
-        grid::Column col;
-        col.objectName = QString::fromLatin1(nome);
-        col.fieldName = QString::fromLatin1(campo);
-        col.caption = titulo;
-        col.width = largura;
-        col.readOnly = somenteLeitura;
-        return col;
-    };
-    std::vector<grid::Column> colunas{
-        coluna("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90, false),
-        coluna("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 280, true),
-        // Ownership and participant come with the processed rows; the grid does not store them.
-        coluna("cxGrid1DBTableView1Tipo", "Tipo", QStringLiteral("Tipo Estoque"), 150, true),
-        coluna("cxGrid1DBTableView1nome_entidade_terceiro", "nome_entidade_terceiro", QStringLiteral("Entidade Terceiro"),
-               180, true),
-        coluna("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45, true),
-        coluna("cxGrid1DBTableView1QTD", "QTD", QStringLiteral("Qtde"), 90, false),
-        coluna("cxGrid1DBTableView1VL_UNIT", "VL_UNIT", QStringLiteral("Valor"), 100, false),
-        coluna("cxGrid1DBTableView1VL_ITEM", "VL_ITEM", QStringLiteral("Total Item"), 100, false),
-    };
-    colunas[0].footer = grid::Summary::Count;
-    colunas[7].footer = grid::Summary::Sum;
-    colunas[7].footerFormat = QStringLiteral("0.00");
-    cxGrid1->setColumns(std::move(colunas));
+    // Ownership and participant come with the processed rows; the grid does not store them.
+    cxGrid1->setColumns(colunasDoInventario(
+        {colunaDaGrade("cxGrid1DBTableView1Tipo", "Tipo", QStringLiteral("Tipo Estoque"), 150, true),
+         colunaDaGrade("cxGrid1DBTableView1nome_entidade_terceiro", "nome_entidade_terceiro",
+                       QStringLiteral("Entidade Terceiro"), 180, true)}));
     cxGrid1->setDataSet(Q_InventarioEFD);
     cxGrid1->setFooterVisible(true);
     cxGrid1->setColumnsFitWidth(true);
@@ -346,24 +95,12 @@ TF_ExportacaoEFD318::TF_ExportacaoEFD318(QWidget* owner, int codigoEmpresa, int 
     clientLayout()->addWidget(GroupBox1, 1);
     clientLayout()->addStretch();
 
-    PopupMenu4 = new QMenu(this);
-    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    const auto item = [this](const char* nome, const QString& texto, const QKeySequence& tecla) {
-        QAction* a = PopupMenu4->addAction(texto);
-        a->setObjectName(QString::fromLatin1(nome));
-        a->setShortcut(tecla);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        cxGrid1->addAction(a); // the shortcuts work while the grid has the focus
-        return a;
-    };
-    Adiciona3 = item("Adiciona3", QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
-    Modifica3 = item("Modifica3", QStringLiteral("Modifica"), QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui3 = item("Exclui3", QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Modifica3->setEnabled(false);
-    auto* pesquisaCodigo = new QAction(cxGrid1);
-    pesquisaCodigo->setShortcut(QKeySequence(Qt::Key_F3));
-    pesquisaCodigo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    cxGrid1->addAction(pesquisaCodigo);
+    const MenuDaGrade menu = montaMenuDaGrade(this, cxGrid1);
+    PopupMenu4 = menu.menu;
+    Adiciona3 = menu.adiciona;
+    Modifica3 = menu.modifica;
+    Exclui3 = menu.exclui;
+    QAction* pesquisaCodigo = menu.pesquisaCodigo;
     cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (m_popupLigado)
@@ -614,33 +351,12 @@ void TF_ExportacaoEFD318::cxRadioGroup2ValorUnitarioClick()
 
 void TF_ExportacaoEFD318::Ed_TabelaPrecoExit()
 {
-    const QString numero = Ed_TabelaPreco->text().trimmed();
-    if (numero.isEmpty() || numero == QLatin1String("0")) {
-        L_DescricaoTabela->setText(QStringLiteral("<Nenhuma>"));
-        Ed_TabelaPreco->setText(QStringLiteral("0"));
-        return;
-    }
-    const QString tabela = QStringLiteral("TRESK_VEN.TABELA_PRECO");
-    const QString condicao = QStringLiteral("CANCELADO = 0");
-    const QString descricao =
-        BuscaValor(tabela, QStringLiteral("DESCRICAO"), QStringLiteral("NUMERO_TABELA"), condicao, numero).toString();
-    L_DescricaoTabela->setText(descricao);
-    if (descricao.isEmpty()) {
-        dialogs::error(QStringLiteral("Tabela de Preço não cadastrada ou está cancelada!"), this);
-        Ed_TabelaPreco->clear();
-        Ed_TabelaPreco->setFocus();
-        db::abort();
-    }
-    nSeq_TabelaPreco =
-        BuscaValor(tabela, QStringLiteral("SEQUENCIAL_TABELA_PRECO"), QStringLiteral("NUMERO_TABELA"), condicao, numero)
-            .toDouble();
+    verificaTabelaDePreco(Ed_TabelaPreco, L_DescricaoTabela, nSeq_TabelaPreco, this);
 }
 
 void TF_ExportacaoEFD318::Btn_TabelaPrecoClick()
 {
-    const QVariant numero = pesquisa(QStringLiteral("select numero_tabela \"Número Tabela\", descricao \"Descrição\" "
-                                                    "from tresk_ven.tabela_preco where cancelado = 0"),
-                                     1, 2, 3, QStringLiteral("Número Tabela"));
+    const QVariant numero = pesquisa(sqlTabelasDePreco(), 1, 2, 3, QStringLiteral("Número Tabela"));
     if (!numero.isValid() || numero.isNull())
         return;
     Ed_TabelaPreco->setText(textoDoCodigo(numero));
@@ -673,44 +389,18 @@ bool TF_ExportacaoEFD318::contaDigitadaNaoVerificada() const
 
 void TF_ExportacaoEFD318::DBEdtContaExit()
 {
-    const QString numero = DBEdtConta->text().trimmed();
-    if (numero.isEmpty() || numero == QLatin1String("0"))
-        return;
-    db::Query q(database(), QStringLiteral("select * from (") + sqlContas(v_CodigoEmpresa)
-                                + QStringLiteral(") contas where \"Conta Contábil\" = :conta"));
-    q.paramByName(QStringLiteral("conta")).setAsString(numero);
-    q.open();
-    if (q.isEmpty()) {
-        dialogs::warning(QStringLiteral("Conta Contábil inexistente, inativa ou não pertence à empresa selecionada! Por "
-                                        "favor, verifique!"),
-                         this);
-        DBEdtConta->clear();
-        db::abort();
-    }
-    lblContaContabil->setText(q.fieldByName(QStringLiteral("Descrição")).asString());
-    vconta_contabil = q.fieldByName(QStringLiteral("codigo_conta_contabil")).value();
+    verificaConta(DBEdtConta, lblContaContabil, vconta_contabil, v_CodigoEmpresa, this);
 }
 
 QVariant TF_ExportacaoEFD318::pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator,
                                        const QString& orderField)
 {
-    TF_PesquisaGlobal5 janela(this);
-    return janela.Open(sql, resultField, defaultField, defaultOperator, pgWordSearch, orderField);
+    return pesquisaGlobal(this, sql, resultField, defaultField, defaultOperator, orderField);
 }
 
 void TF_ExportacaoEFD318::abreInventarioEFD()
 {
-    db::Query& q = *Q_InventarioEFD;
-    q.close();
-    const QDate base = dataBase();
-    q.paramByName(QStringLiteral("empresa")).setAsString(QString::number(v_CodigoEmpresa));
-    q.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
-    q.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
-    if (base.isValid())
-        q.paramByName(QStringLiteral("data_base")).setAsDate(base);
-    else
-        q.paramByName(QStringLiteral("data_base")).clear();
-    q.open();
+    abreInventarioSalvo(*Q_InventarioEFD, v_CodigoEmpresa, v_DataInicial, v_DataFinal, dataBase());
 }
 
 void TF_ExportacaoEFD318::SpeedButton1Click()
@@ -719,26 +409,15 @@ void TF_ExportacaoEFD318::SpeedButton1Click()
     corDeFundo(cxdDataBase, false);
     B_Imprime->setEnabled(true);
     const int opcao = cxRadioGroup3->itemIndex();
-    static const QString perguntas[] = {
-        QStringLiteral("A Opção de Inclusão escolhida irá sobrepor os Valores do Último Processamento feito para esta "
-                       "Empresa e Período, com os Valores do Sistema. Deseja Continuar?"),
-        QStringLiteral("A Opção de Inclusão escolhida irá trazer os dados do Último Processamento feito para esta Empresa "
-                       "e Período. Deseja Continuar?"),
-        QStringLiteral("A Opção de Inclusão escolhida irá APAGAR os dados do Último Processamento feito para esta Empresa "
-                       "e Período. Deseja Continuar?"),
-    };
-    static const QString opcoesLog[] = {QStringLiteral(" Opção de Inclusão: Valores do Sistema"),
-                                        QStringLiteral(" Opção de Inclusão: Último Processamento"),
-                                        QStringLiteral(" Opção de Inclusão: Vazio")};
-    const int i = std::clamp(opcao, 0, 2);
-    if (!dialogs::confirm(perguntas[i], this))
+    if (!dialogs::confirm(perguntaDaOpcaoDeInclusao(opcao), this))
         db::abort();
 
     LogAuditoriaAtivo = true;
     const QString formato = QStringLiteral("dd/MM/yyyy");
     GravaLogAuditoria(QStringLiteral(" Empresa: ") + EmpresaAtual().toString() + QStringLiteral(" Período: ")
                           + v_DataInicial.toString(formato) + QStringLiteral(" a ") + v_DataFinal.toString(formato)
-                          + QStringLiteral(" Data Base: ") + cxdDataBase->text().trimmed() + opcoesLog[i],
+                          + QStringLiteral(" Data Base: ") + cxdDataBase->text().trimmed()
+                          + logDaOpcaoDeInclusao(opcao),
                       QStringLiteral("Insert"), QStringLiteral("F_ExportacaoEFD"));
 
     const QString empresa = QString::number(v_CodigoEmpresa);
@@ -761,23 +440,7 @@ void TF_ExportacaoEFD318::SpeedButton1Click()
 
 void TF_ExportacaoEFD318::AbrirConsultaInventario(const QString& ultimoProcessamento)
 {
-    db::Query& q = *Q_Inventario;
-    q.close();
-    const QDate base = dataBase();
-    if (base.isValid())
-        q.paramByName(QStringLiteral("data_base")).setAsDate(base);
-    else
-        q.paramByName(QStringLiteral("data_base")).clear();
-    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(v_CodigoEmpresa);
-    q.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
-    q.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
-    q.paramByName(QStringLiteral("custo")).setAsInteger(cxRadioGroup2ValorUnitario->itemIndex());
-    q.paramByName(QStringLiteral("sequencial_tabela_preco")).setAsFloat(nSeq_TabelaPreco);
-    q.paramByName(QStringLiteral("ultimo_processamento")).setAsString(ultimoProcessamento);
-    q.paramByName(QStringLiteral("empresa")).setAsString(QString::number(v_CodigoEmpresa));
-    q.paramByName(QStringLiteral("situacao"))
-        .setAsString(chkItensInativos->isChecked() ? QStringLiteral("B") : QStringLiteral("T"));
-    q.open();
+    abreConsultaDoInventario(*this, ultimoProcessamento);
 }
 
 void TF_ExportacaoEFD318::gera_inventario(const QString& empresa)
@@ -829,13 +492,7 @@ void TF_ExportacaoEFD318::gera_inventario(const QString& empresa)
 
 QString TF_ExportacaoEFD318::sqlItens()
 {
-    return QStringLiteral(
-        "select 'M' || m.codigo_material \"Código\", m.nome \"Descrição\", m.codigo_unidade_medida \"Unidade Medida\" "
-        "from tresk_mat.material m where m.tipo_material in ('M', 'S') "
-        "union all "
-        "select p.codigo_produto, p.descricao, coalesce(p.codigo_unidade_medida, m.codigo_unidade_medida) "
-        "from tresk_ven.produto p join tresk_mat.material m on m.codigo_material = p.codigo_material "
-        "where m.tipo_material not in ('M', 'S')");
+    return sqlItensDoInventario();
 }
 
 void TF_ExportacaoEFD318::b_AdicionaProdutoClick()
@@ -846,10 +503,7 @@ void TF_ExportacaoEFD318::b_AdicionaProdutoClick()
 
 void TF_ExportacaoEFD318::b_ExcluiProdutoClick()
 {
-    if (!Q_InventarioEFD->active() || Q_InventarioEFD->isEmpty())
-        return;
-    if (dialogs::confirm(QStringLiteral("Deseja excluir registro?"), this))
-        Q_InventarioEFD->deleteRecord();
+    excluiLinhaDoInventario(*Q_InventarioEFD, this);
 }
 
 void TF_ExportacaoEFD318::Adiciona3Click()
@@ -880,28 +534,12 @@ void TF_ExportacaoEFD318::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
 
 void TF_ExportacaoEFD318::cxGrid1DBTableView1COD_ITEMPropertiesValidate()
 {
-    db::Query& q = *Q_InventarioEFD;
-    db::Query item(database(), QStringLiteral("select * from (") + sqlItens()
-                                   + QStringLiteral(") itens where \"Código\" = :codigo"));
-    item.paramByName(QStringLiteral("codigo")).setAsString(q.fieldByName(QStringLiteral("COD_ITEM")).asString());
-    item.open();
-    if (item.isEmpty()) {
-        q.fieldByName(QStringLiteral("DESCRICAO")).clear();
-        q.fieldByName(QStringLiteral("UNID")).clear();
-        return;
-    }
-    q.fieldByName(QStringLiteral("DESCRICAO")).setAsString(item.field(1).asString());
-    q.fieldByName(QStringLiteral("UNID")).setAsString(item.field(2).asString());
+    preencheItemDoInventario(*Q_InventarioEFD);
 }
 
 void TF_ExportacaoEFD318::cxGrid1DBTableView1QTDPropertiesValidate()
 {
-    db::Query& q = *Q_InventarioEFD;
-    const auto texto = [&q](const char* campo) {
-        const db::Field& f = q.fieldByName(QString::fromLatin1(campo));
-        return f.isNull() ? QStringLiteral("0") : f.rawText();
-    };
-    q.fieldByName(QStringLiteral("VL_ITEM")).setAsString(multiplicaDecimais(texto("QTD"), texto("VL_UNIT")));
+    calculaValorDoItem(*Q_InventarioEFD);
 }
 
 void TF_ExportacaoEFD318::cxGrid1DBTableView1VL_UNITPropertiesValidate()
@@ -912,12 +550,7 @@ void TF_ExportacaoEFD318::cxGrid1DBTableView1VL_UNITPropertiesValidate()
 void TF_ExportacaoEFD318::Q_InventarioEFDAfterOpen()
 {
     db::Query& q = *Q_InventarioEFD;
-    for (const auto& [campo, formato] : {std::pair{"QTD", ",0.000"}, std::pair{"VL_UNIT", ",0.000000"},
-                                         std::pair{"VL_ITEM", ",0.00"}}) {
-        const int c = cxGrid1->findColumn(QString::fromLatin1(campo));
-        if (c >= 0)
-            cxGrid1->column(c).displayFormat = QString::fromLatin1(formato);
-    }
+    formataColunasDoInventario(*cxGrid1);
     q.fieldByName(QStringLiteral("COD_ITEM")).onChange = [this](db::Field&) { cxGrid1DBTableView1COD_ITEMPropertiesValidate(); };
     q.fieldByName(QStringLiteral("QTD")).onChange = [this](db::Field&) { cxGrid1DBTableView1QTDPropertiesValidate(); };
     q.fieldByName(QStringLiteral("VL_UNIT")).onChange = [this](db::Field&) { cxGrid1DBTableView1VL_UNITPropertiesValidate(); };
@@ -925,22 +558,12 @@ void TF_ExportacaoEFD318::Q_InventarioEFDAfterOpen()
 
 void TF_ExportacaoEFD318::Q_InventarioEFDAfterInsert()
 {
-    db::Query& q = *Q_InventarioEFD;
-    q.fieldByName(QStringLiteral("ID_INVENTARIO_EFD")).setAsFloat(ProximoSequencial(QStringLiteral("tresk_fis.sq_inventario_efd")));
-    q.fieldByName(QStringLiteral("EMPRESA")).setAsString(QString::number(v_CodigoEmpresa));
-    q.fieldByName(QStringLiteral("DATA_INICIAL")).setAsDate(v_DataInicial);
-    q.fieldByName(QStringLiteral("DATA_FINAL")).setAsDate(v_DataFinal);
-    const QDate base = dataBase();
-    if (base.isValid())
-        q.fieldByName(QStringLiteral("DATA_BASE")).setAsDate(base);
+    iniciaLinhaDoInventario(*Q_InventarioEFD, v_CodigoEmpresa, v_DataInicial, v_DataFinal, dataBase());
 }
 
 void TF_ExportacaoEFD318::gravaAlteracoesDaGrade()
 {
-    // Each change is stored at once; a failing one stays pending in the grid.
-    db::Query& q = *Q_InventarioEFD;
-    emUmaTransacao(q.connection(), [&q] { q.applyUpdates(); });
-    q.commitUpdates();
+    gravaAlteracoesDoInventario(*Q_InventarioEFD);
 }
 
 void TF_ExportacaoEFD318::Q_InventarioEFDAfterPost()

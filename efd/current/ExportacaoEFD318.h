@@ -1,6 +1,7 @@
 #pragma once
 
 #include "efd/current/Run019.h"
+#include "efd/engine/RadioGroup.h"
 #include "forms/PrintForm5.h"
 
 #include <QDate>
@@ -16,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QToolButton;
 
 namespace db {
@@ -27,9 +27,6 @@ class DbGrid;
 }
 
 namespace fiscal {
-
-// A radio group: a caption and one button per item, the item index as its value.
-class RadioGroup;
 
 // The EFD ICMS/IPI generator of layouts 018 and 019 ("019" from 1 January 2025), with the
 // preparation and editing of the block H inventory (tresk_fis.inventario_efd).
@@ -140,19 +137,6 @@ private:
     std::unique_ptr<db::Query> m_inventario;
     std::unique_ptr<db::Query> m_inventarioEFD;
     bool m_popupLigado = false;
-};
-
-class RadioGroup : public QWidget {
-    Q_OBJECT
-public:
-    RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
-    int itemIndex() const;
-    void setItemIndex(int index);
-    QList<QRadioButton*> buttons;
-
-signals:
-    // The user picked another item.
-    void clicked();
 };
 
 extern TF_ExportacaoEFD318* F_ExportacaoEFD318;
