@@ -103,30 +103,40 @@ void Run019::recusa(const QString& mensagem)
 namespace {
 
 // The run sends hundreds of mid-sized statements over the period's views; compiling each one
-// costs more than it saves, so the session runs them without JIT and gets its setting back after.
-class SemJit {
+// costs more than it saves, so the session runs them without JIT. A large month sorts and hashes
+// the period's item rows several times over, which spill to disk under a small work_mem; the run
+// raises it for its own statements. The session gets both settings back after.
+class AjustesDaSessao {
 public:
-    explicit SemJit(db::Connection& c) : m_c(c)
+    explicit AjustesDaSessao(db::Connection& c) : m_c(c)
     {
-        m_anterior = c.selectValue(QStringLiteral("SELECT current_setting('jit')")).toString();
+        m_jit = c.selectValue(QStringLiteral("SELECT current_setting('jit')")).toString();
+        m_workMem = c.selectValue(QStringLiteral("SELECT current_setting('work_mem')")).toString();
         c.selectValue(QStringLiteral("SELECT set_config('jit', 'off', false)"));
+        c.selectValue(QStringLiteral("SELECT set_config('work_mem', :memoria, false) "
+                                     "WHERE pg_size_bytes(current_setting('work_mem')) < pg_size_bytes(:memoria)"),
+                      {{QStringLiteral("memoria"), QStringLiteral("64MB")}});
     }
-    ~SemJit()
+    ~AjustesDaSessao()
     {
         try {
-            if (m_c.connected())
+            if (m_c.connected()) {
                 m_c.selectValue(QStringLiteral("SELECT set_config('jit', :anterior, false)"),
-                                {{QStringLiteral("anterior"), m_anterior}});
+                                {{QStringLiteral("anterior"), m_jit}});
+                m_c.selectValue(QStringLiteral("SELECT set_config('work_mem', :anterior, false)"),
+                                {{QStringLiteral("anterior"), m_workMem}});
+            }
         } catch (...) {
             // a broken connection has no session left to restore
         }
     }
-    SemJit(const SemJit&) = delete;
-    SemJit& operator=(const SemJit&) = delete;
+    AjustesDaSessao(const AjustesDaSessao&) = delete;
+    AjustesDaSessao& operator=(const AjustesDaSessao&) = delete;
 
 private:
     db::Connection& m_c;
-    QString m_anterior;
+    QString m_jit;
+    QString m_workMem;
 };
 
 } // namespace
@@ -135,7 +145,7 @@ void Run019::execute()
 {
     file().open(v_caminhoArquivo);
     try {
-        const SemJit semJit(connection());
+        const AjustesDaSessao ajustes(connection());
         // The run works on its own connection only, so that runs of other sessions stay apart.
         for (int chave : chavesDaGeracao())
             if (chave != 92 || temRegistro(QStringLiteral("K291"))) // a layout without K291 leaves key 92 alone

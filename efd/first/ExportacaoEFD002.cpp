@@ -10,6 +10,7 @@
 #include "grid/DbGrid.h"
 #include "report/Report.h"
 #include "efd/current/Inconsistencias019.h"
+#include "efd/engine/JanelaComum.h"
 
 #include <QAction>
 #include <algorithm>
@@ -23,8 +24,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -34,13 +37,6 @@ TF_ExportacaoEFD* F_ExportacaoEFD = nullptr;
 TF_ExportacaoEFD202* F_ExportacaoEFD202 = nullptr;
 
 namespace {
-
-QLabel* label(const char* name, const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 QDateEdit* dateEdit(const char* name, QWidget* parent)
 {
@@ -68,6 +64,12 @@ const char* kSqlEmpresas =
     "'(' || to_char(e.codigo_empresa, 'FM00') || ') ' || e.razao_social \"Razão Social\", e.uf \"UF\" "
     "from tresk_fis.empresa e "
     "where e.codigo_empresa in (select p.codigo_empresa from tresk.empresas_permitidas p)";
+
+// The items of the inventory list's code search: products as "P" + code, materials as "M" + code.
+const char* kSqlItens =
+    "select /*PRG# 8424*/ 'P' || p.codigo_produto \"Código\", p.descricao \"Descrição\" from tresk_ven.produto p "
+    "union all "
+    "select 'M' || m.codigo_material, m.nome from tresk_mat.material m";
 
 } // namespace
 
@@ -120,6 +122,8 @@ TF_ExportacaoEFDPrimeira002::TF_ExportacaoEFDPrimeira002(int leiaute, QWidget* o
                                    2, c);
     cxRadioGroup1->setObjectName(QStringLiteral("cxRadioGroup1"));
     cxRadioGroup1->setItemIndex(0);
+    // Without the item list the window's spare height goes below the controls, not into the box.
+    cxRadioGroup1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     g->addWidget(cxRadioGroup1, 3, 0, 1, 2);
 
     CheckBox2 = new QCheckBox(QStringLiteral("Gerar Bloco H - Inventário Físico"), c);
@@ -153,6 +157,7 @@ TF_ExportacaoEFDPrimeira002::TF_ExportacaoEFDPrimeira002(int leiaute, QWidget* o
     cxGrid1 = new grid::DbGrid(grid::GridStyle::TableView, QStringLiteral("cxGrid1"), GroupBox1);
     gb->addWidget(cxGrid1, 1);
     clientLayout()->addWidget(GroupBox1, 1);
+    clientLayout()->addStretch(0);
 
     connect(b_empresa, &QToolButton::clicked, this, [this] { b_empresaClick(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -182,10 +187,7 @@ void TF_ExportacaoEFDPrimeira002::setDataBase(const QDate& d)
 
 void TF_ExportacaoEFDPrimeira002::corDeFundo(QWidget* w, bool janela)
 {
-    QPalette p = w->palette();
-    const QPalette base = QApplication::palette();
-    p.setColor(QPalette::Base, janela ? base.color(QPalette::Base) : base.color(QPalette::Window));
-    w->setPalette(p);
+    fiscal::corDeFundo(w, janela);
 }
 
 void TF_ExportacaoEFDPrimeira002::HabilitarCampos(bool Enable)
@@ -321,6 +323,8 @@ void TF_ExportacaoEFDPrimeira002::B_ImprimeClick()
     if (auto* w = dynamic_cast<TF_ExportacaoEFD*>(this)) {
         w->b_AdicionaProduto->setEnabled(false);
         w->b_ExcluiProduto->setEnabled(false);
+        if (CheckBox2->isChecked() && CheckBox1->isChecked())
+            w->postaInventarioPendente();
     }
     efd::Run002 run(database(), opcoes());
     run.focaEmpresas = [this] {
@@ -388,22 +392,20 @@ TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* owner) : TF_ExportacaoEFDPrimeira002
     m_inventarioEFD = std::make_unique<db::Query>(database(), sqlFromLayers(pastas, QStringLiteral("Q_InventarioEFD")));
     Q_InventarioEFD = m_inventarioEFD.get();
     Q_InventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
-    const auto coluna = [](const char* nome, const char* campo, const QString& titulo, int largura) {
-        grid::Column col;
-        col.objectName = QString::fromLatin1(nome);
-        col.fieldName = QString::fromLatin1(campo);
-        col.caption = titulo;
-        col.width = largura;
-        col.readOnly = true;
-        return col;
-    };
+    // Every post and every delete of the grid is stored at once.
+    Q_InventarioEFD->cachedUpdates = true;
+    Q_InventarioEFD->updateObject = gravacaoDoInventarioEFD();
+    Q_InventarioEFD->afterOpen = [this](db::Query&) { Q_InventarioEFDAfterOpen(); };
+    Q_InventarioEFD->afterInsert = [this](db::Query&) { Q_InventarioEFDAfterInsert(); };
+    Q_InventarioEFD->afterPost = [this](db::Query&) { Q_InventarioEFDAfterPost(); };
+    Q_InventarioEFD->afterDelete = [this](db::Query&) { Q_InventarioEFDAfterDelete(); };
     std::vector<grid::Column> colunas{
-        coluna("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90),
-        coluna("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 280),
-        coluna("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45),
-        coluna("cxGrid1DBTableView1QTD", "QTD", QStringLiteral("Qtde"), 90),
-        coluna("cxGrid1DBTableView1VL_UNIT", "VL_UNIT", QStringLiteral("Valor"), 100),
-        coluna("cxGrid1DBTableView1VL_ITEM", "VL_ITEM", QStringLiteral("Total Item"), 100),
+        colunaDaGrade("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90, false),
+        colunaDaGrade("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 280, true),
+        colunaDaGrade("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45, true),
+        colunaDaGrade("cxGrid1DBTableView1QTD", "QTD", QStringLiteral("Qtde"), 90, false),
+        colunaDaGrade("cxGrid1DBTableView1VL_UNIT", "VL_UNIT", QStringLiteral("Valor"), 100, false),
+        colunaDaGrade("cxGrid1DBTableView1VL_ITEM", "VL_ITEM", QStringLiteral("Total Item"), 100, false),
     };
     colunas[0].footer = grid::Summary::Count;
     colunas[5].footer = grid::Summary::Sum;
@@ -411,7 +413,126 @@ TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* owner) : TF_ExportacaoEFDPrimeira002
     cxGrid1->setColumns(std::move(colunas));
     cxGrid1->setFooterVisible(true);
     cxGrid1->setDataSet(Q_InventarioEFD);
+
+    const MenuDaGrade menu = montaMenuDaGrade(this, cxGrid1);
+    PopupMenu4 = menu.menu;
+    Adiciona3 = menu.adiciona;
+    Modifica3 = menu.modifica;
+    Exclui3 = menu.exclui;
+    cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu4->popup(cxGrid1->view()->viewport()->mapToGlobal(p)); });
+    connect(b_AdicionaProduto, &QToolButton::clicked, this, [this] { b_AdicionaProdutoClick(); });
+    connect(b_ExcluiProduto, &QToolButton::clicked, this, [this] { b_ExcluiProdutoClick(); });
+    connect(Adiciona3, &QAction::triggered, this, [this] { Adiciona3Click(); });
+    connect(Exclui3, &QAction::triggered, this, [this] { Exclui3Click(); });
+    connect(menu.pesquisaCodigo, &QAction::triggered, this,
+            [this] { cxGrid1DBTableView1COD_ITEMPropertiesButtonClick(); });
     resize(835, 350);
+}
+
+void TF_ExportacaoEFD::b_AdicionaProdutoClick()
+{
+    Q_InventarioEFD->append();
+    cxGrid1->setFocus();
+}
+
+void TF_ExportacaoEFD::b_ExcluiProdutoClick()
+{
+    excluiLinhaDoInventario(*Q_InventarioEFD, this);
+}
+
+void TF_ExportacaoEFD::Adiciona3Click()
+{
+    if (b_AdicionaProduto->isEnabled())
+        b_AdicionaProdutoClick();
+}
+
+void TF_ExportacaoEFD::Exclui3Click()
+{
+    if (b_ExcluiProduto->isEnabled())
+        b_ExcluiProdutoClick();
+}
+
+void TF_ExportacaoEFD::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
+{
+    if (!Q_InventarioEFD->active())
+        return;
+    const QVariant codigo = pesquisa(QString::fromUtf8(kSqlItens), 1, 2, 3);
+    if (!codigo.isValid() || codigo.isNull())
+        return;
+    db::Query& q = *Q_InventarioEFD;
+    if (q.state() == db::DataSetState::Browse)
+        q.edit();
+    // Storing the code looks it up (cxGrid1DBTableView1COD_ITEMPropertiesValidate).
+    q.fieldByName(QStringLiteral("COD_ITEM")).setAsString(textoDoCodigo(codigo));
+}
+
+void TF_ExportacaoEFD::cxGrid1DBTableView1COD_ITEMPropertiesValidate()
+{
+    db::Query& q = *Q_InventarioEFD;
+    if (q.state() == db::DataSetState::Browse)
+        return;
+    const QString codigo = q.fieldByName(QStringLiteral("COD_ITEM")).asString();
+    // "P" + product code names a product, anything else "M" + material code; not found: both empty.
+    const bool produto = codigo.startsWith(u'P');
+    const QString tabela = produto ? QStringLiteral("TRESK_VEN.PRODUTO") : QStringLiteral("TRESK_MAT.MATERIAL");
+    const QString chave = produto ? QStringLiteral("'P' || CODIGO_PRODUTO") : QStringLiteral("'M' || CODIGO_MATERIAL");
+    const QVariant descricao =
+        BuscaValor(tabela, produto ? QStringLiteral("DESCRICAO") : QStringLiteral("NOME"), chave, QString(), codigo);
+    const QVariant unidade = BuscaValor(tabela, QStringLiteral("CODIGO_UNIDADE_MEDIDA"), chave, QString(), codigo);
+    db::Field& d = q.fieldByName(QStringLiteral("DESCRICAO"));
+    db::Field& u = q.fieldByName(QStringLiteral("UNID"));
+    if (descricao.isNull())
+        d.clear();
+    else
+        d.setAsString(descricao.toString());
+    if (unidade.isNull())
+        u.clear();
+    else
+        u.setAsString(unidade.toString());
+}
+
+void TF_ExportacaoEFD::cxGrid1DBTableView1QTDPropertiesValidate()
+{
+    calculaValorDoItem(*Q_InventarioEFD);
+}
+
+void TF_ExportacaoEFD::cxGrid1DBTableView1VL_UNITPropertiesValidate()
+{
+    cxGrid1DBTableView1QTDPropertiesValidate();
+}
+
+void TF_ExportacaoEFD::Q_InventarioEFDAfterOpen()
+{
+    db::Query& q = *Q_InventarioEFD;
+    formataColunasDoInventario(*cxGrid1);
+    q.fieldByName(QStringLiteral("COD_ITEM")).onChange = [this](db::Field&) { cxGrid1DBTableView1COD_ITEMPropertiesValidate(); };
+    q.fieldByName(QStringLiteral("QTD")).onChange = [this](db::Field&) { cxGrid1DBTableView1QTDPropertiesValidate(); };
+    q.fieldByName(QStringLiteral("VL_UNIT")).onChange = [this](db::Field&) { cxGrid1DBTableView1VL_UNITPropertiesValidate(); };
+}
+
+void TF_ExportacaoEFD::Q_InventarioEFDAfterInsert()
+{
+    iniciaLinhaDoInventario(*Q_InventarioEFD, EmpresaAtual().toInt(), Edit_Data_Inicial->date(), Edit_Data_Final->date(),
+                            dataBase());
+}
+
+void TF_ExportacaoEFD::Q_InventarioEFDAfterPost()
+{
+    gravaAlteracoesDoInventario(*Q_InventarioEFD);
+}
+
+void TF_ExportacaoEFD::Q_InventarioEFDAfterDelete()
+{
+    gravaAlteracoesDoInventario(*Q_InventarioEFD);
+}
+
+void TF_ExportacaoEFD::postaInventarioPendente()
+{
+    db::Query& q = *Q_InventarioEFD;
+    if (q.active() && (q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert))
+        q.post();
 }
 
 void TF_ExportacaoEFD::AbrirConsultaInventario(const QString& ultimoProcessamento)

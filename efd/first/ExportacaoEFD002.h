@@ -9,7 +9,9 @@
 
 #include <memory>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -104,8 +106,27 @@ public:
     // Replaces the stored list of the company (code as text), period and base date.
     void gera_inventario(const QString& empresa);
     void AbrirConsultaInventario(const QString& ultimoProcessamento);
+    // Editing the list: each post and delete is stored at once.
+    void b_AdicionaProdutoClick();
+    void b_ExcluiProdutoClick();
+    void Adiciona3Click();
+    void Exclui3Click();
+    void cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
+    void cxGrid1DBTableView1COD_ITEMPropertiesValidate();
+    void cxGrid1DBTableView1QTDPropertiesValidate();
+    void cxGrid1DBTableView1VL_UNITPropertiesValidate();
+    void Q_InventarioEFDAfterOpen();
+    void Q_InventarioEFDAfterInsert();
+    void Q_InventarioEFDAfterPost();
+    void Q_InventarioEFDAfterDelete();
+    // A row still being edited or inserted, posted before the run reads the list.
+    void postaInventarioPendente();
 
     RadioGroup* cxRadioGroup3;
+    QMenu* PopupMenu4;
+    QAction* Adiciona3;
+    QAction* Modifica3;
+    QAction* Exclui3;
     db::Query* Q_Inventario;
     db::Query* Q_InventarioEFD;
     QToolButton* b_AdicionaProduto;

@@ -553,6 +553,30 @@ void Run002::blocoC()
                 for (c120.first(); !c120.eof(); c120.next())
                     linha(c120, QStringLiteral("C120"), campos120);
             }
+            db::Query& c130 = open(QStringLiteral("Q_RegistroC130"), doc);
+            if (!c130.isEmpty())
+                linha(c130, QStringLiteral("C130"),
+                      {QStringLiteral("reg"), QStringLiteral("vl_serv_nt"), QStringLiteral("vl_bc_issqn"),
+                       QStringLiteral("vl_issqn"), QStringLiteral("vl_bc_irrf"), QStringLiteral("vl_irrf"),
+                       QStringLiteral("vl_bc_prev"), QStringLiteral("vl_prev")});
+            if (mod == QLatin1String("01")) {
+                db::Query& c140 = open(QStringLiteral("Q_RegistroC140"), doc);
+                if (!c140.isEmpty())
+                    linha(c140, QStringLiteral("C140"),
+                          {QStringLiteral("reg"), QStringLiteral("ind_emit"), QStringLiteral("ind_tit"),
+                           QStringLiteral("desc_tit"), QStringLiteral("num_tit"), QStringLiteral("qtd_parc"),
+                           QStringLiteral("vl_tit")});
+                // The instalments of the title written in C140 only; a document without one finds none.
+                const QVariant chave = c140.isEmpty() ? QVariant() : c140.fieldByName(QStringLiteral("chave")).value();
+                const bool pagar = !c140.isEmpty() && texto(c140, QStringLiteral("tipo")) == QLatin1String("P");
+                db::Query& c141 = open(QStringLiteral("Q_RegistroC141"),
+                                       {{QStringLiteral("chave_receber"), pagar ? QVariant() : chave},
+                                        {QStringLiteral("chave_pagar"), pagar ? chave : QVariant()}});
+                for (c141.first(); !c141.eof(); c141.next())
+                    linha(c141, QStringLiteral("C141"),
+                          {QStringLiteral("reg"), QStringLiteral("num_parc"), QStringLiteral("dt_vcto"),
+                           QStringLiteral("vl_parc")});
+            }
             if (mod == QLatin1String("01") || mod == QLatin1String("04")) {
                 db::Query& c160 = open(QStringLiteral("Q_RegistroC160"), doc);
                 if (!c160.isEmpty())
@@ -607,16 +631,102 @@ void Run002::blocoC()
     file().closeBlock(QStringLiteral("C990"));
 }
 
+// Transport documents of the book notes with the children their model calls for; the children
+// select nothing for a cancelled note, and D190 nothing for a denied one either.
+void Run002::familiaD100(db::Query& d100)
+{
+    const QStringList campos100{
+        QStringLiteral("reg"),     QStringLiteral("ind_oper"), QStringLiteral("ind_emit"), QStringLiteral("cod_part"),
+        QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),  QStringLiteral("ser"),      kEmpty,
+        QStringLiteral("num_doc"), QStringLiteral("chv_cte"),  QStringLiteral("dt_doc"),   QStringLiteral("dt_a_p"),
+        QStringLiteral("tp_cte"),  kEmpty,                     QStringLiteral("vl_doc"),   QStringLiteral("vl_desc"),
+        QStringLiteral("ind_frt"), QStringLiteral("vl_serv"),  QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+        QStringLiteral("vl_nt"),   kEmpty,                     kEmpty};
+    const auto chave = [&](const char* coluna) {
+        const db::Field& f = d100.fieldByName(QString::fromLatin1(coluna));
+        return f.isNull() ? QVariant(0) : f.value();
+    };
+    const auto todas = [&](const QString& nome, const QString& code, const QStringList& campos, const QVariantMap& chaves) {
+        db::Query& q = open(nome, chaves);
+        for (q.first(); !q.eof(); q.next())
+            linha(q, code, campos);
+    };
+    static const QStringList modelosD160{QStringLiteral("08"), QStringLiteral("8B"), QStringLiteral("09"),
+                                         QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("26"),
+                                         QStringLiteral("27")};
+    for (d100.first(); !d100.eof(); d100.next()) {
+        QStringList campos = campos100;
+        const QString sit = texto(d100, QStringLiteral("cod_sit"));
+        if (sit == QLatin1String("02") || sit == QLatin1String("03") || sit == QLatin1String("04")
+            || sit == QLatin1String("05")) {
+            campos[3] = kEmpty;
+            campos[10] = kEmpty;
+            campos[11] = kEmpty;
+            for (int i = 14; i < campos.size(); ++i)
+                campos[i] = kEmpty;
+        }
+        if (layout002()) {
+            campos[9] = kEmpty;
+            campos[12] = kEmpty;
+        }
+        linha(d100, QStringLiteral("D100"), campos);
+        const QVariantMap saida{{QStringLiteral("sequencial_nota_saida"), chave("sequencial_nota_saida")}};
+        QVariantMap ambas = saida;
+        ambas.insert(QStringLiteral("sequencial_nota_entrada"), chave("sequencial_nota_entrada"));
+        const QString mod = texto(d100, QStringLiteral("cod_mod"));
+        if (mod == QLatin1String("07")) {
+            todas(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"),
+                  {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("vl_serv"),
+                   QStringLiteral("vl_out")},
+                  ambas);
+            todas(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
+                   QStringLiteral("veic_id"), QStringLiteral("uf_id")},
+                  saida);
+        }
+        if (mod == QLatin1String("08") || mod == QLatin1String("8B"))
+            todas(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_part_consg"), QStringLiteral("cod_part_red"),
+                   QStringLiteral("ind_frt_red"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
+                   QStringLiteral("veic_id"), QStringLiteral("vl_liq_frt"), QStringLiteral("vl_sec_cat"),
+                   QStringLiteral("vl_desp"), QStringLiteral("vl_pedg"), QStringLiteral("vl_out"), QStringLiteral("vl_frt"),
+                   QStringLiteral("uf_id")},
+                  saida);
+        if (modelosD160.contains(mod)) {
+            todas(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"),
+                  {QStringLiteral("reg"), QStringLiteral("despacho"), QStringLiteral("cnpj_cpf_rem"), QStringLiteral("ie_rem"),
+                   QStringLiteral("cod_mun_ori"), QStringLiteral("cnpj_cpf_dest"), QStringLiteral("ie_dest"),
+                   QStringLiteral("cod_mun_dest")},
+                  saida);
+            todas(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ser"), QStringLiteral("num_doc"),
+                   QStringLiteral("dt_doc"), QStringLiteral("vl_doc"), QStringLiteral("vl_merc"), QStringLiteral("qtd_vol"),
+                   QStringLiteral("peso_brt"), QStringLiteral("peso_liq")},
+                  saida);
+        }
+        if (mod == QLatin1String("07") || mod == QLatin1String("57") || modelosD160.contains(mod))
+            todas(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"),
+                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
+                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+                   QStringLiteral("vl_red_bc"), kEmpty},
+                  ambas);
+    }
+    store({QStringLiteral("D100"), QStringLiteral("D110"), QStringLiteral("D120"), QStringLiteral("D130"),
+           QStringLiteral("D160"), QStringLiteral("D162"), QStringLiteral("D190")});
+}
+
 void Run002::blocoD()
 {
     db::Query& q0000 = query(QStringLiteral("Q_Registro0000"));
     const QString perfil = q0000.active() && !q0000.isEmpty() ? texto(q0000, QStringLiteral("ind_perfil")) : QString();
-    const bool temD100 = hasQuery(QStringLiteral("Q_RegistroD100")) && !open(QStringLiteral("Q_RegistroD100")).isEmpty();
+    db::Query& d100 = open(QStringLiteral("Q_RegistroD100"));
     db::Query& d500 = open(QStringLiteral("Q_RegistroD500"), {{QStringLiteral("perfil"), perfil}});
     file().startBlock();
     file().writeAssembled(QStringLiteral("D001"),
-                          {QStringLiteral("D001"), temD100 || !d500.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
+                          {QStringLiteral("D001"), !d100.isEmpty() || !d500.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
     store({QStringLiteral("D001")});
+    if (!d100.isEmpty())
+        familiaD100(d100);
     for (d500.first(); !d500.eof(); d500.next()) {
         QStringList campos{QStringLiteral("reg"),     QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
                            QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),

@@ -71,6 +71,7 @@ private:
     QVariantMap faixa(db::Query& c300);
     void consumidor();
     void blocoC();
+    void familiaD100(db::Query& d100);
     void blocoD();
     void blocoE();
     void blocoH();

@@ -60,7 +60,7 @@ void executaEConfirma(db::Connection& c, db::Query& q)
 
 QStringList pastasDoLeiaute004()
 {
-    return {QStringLiteral("efd/first/004"), QStringLiteral("efd/first/003"), QStringLiteral("efd/layouts005/009")};
+    return {QStringLiteral("efd/first/004"), QStringLiteral("efd/first/003")};
 }
 
 Run004::Run004(db::Connection& connection, Opcoes004 o, QStringList sqlFolders)
@@ -81,37 +81,10 @@ void Run004::linha(db::Query& q, const QString& code, const QStringList& colunas
     file().writeAssembled(code, campos);
 }
 
-void Run004::linhaN(db::Query& q, const QString& code, int n)
-{
-    QStringList campos;
-    const int total = n > 0 ? std::min(n, q.fieldCount()) : q.fieldCount();
-    for (int i = 0; i < total; ++i) {
-        db::Field& f = q.field(i);
-        const QString t = f.isNull() ? QString() : f.asString();
-        if (n <= 0 && t == QLatin1String("#FIM#"))
-            break;
-        campos << t;
-    }
-    file().writeAssembled(code, campos);
-}
-
 void Run004::store(const QStringList& codes)
 {
     for (const QString& c : codes)
         file().storeCount(c);
-}
-
-void Run004::filhos(const QString& name, const QString& code, int n, const QVariantMap& chaveFilho,
-                    const std::function<void(db::Query&)>& perRow)
-{
-    if (!hasQuery(name))
-        return;
-    db::Query& q = open(name, chaveFilho);
-    for (q.first(); !q.eof(); q.next()) {
-        linhaN(q, code, n);
-        if (perRow)
-            perRow(q);
-    }
 }
 
 QString Run004::escolheInscricao(const QString& tipo, const QString& origem, const QString& uf, const QString& inscricao,
@@ -378,7 +351,7 @@ void Run004::bloco0()
     }
     store({QStringLiteral("0200")});
 
-    m_temG110 = hasQuery(QStringLiteral("Q_RegistroG110")) && !open(QStringLiteral("Q_RegistroG110")).isEmpty();
+    m_temG110 = !open(QStringLiteral("Q_RegistroG110")).isEmpty();
     m_tem0305 = false;
     if (m_temG110) {
         db::Query& bens = open(QStringLiteral("Q_Registro0300"));
@@ -388,11 +361,11 @@ void Run004::bloco0()
                    QStringLiteral("descr_item"), QStringLiteral("cod_prnc"), QStringLiteral("cod_cta"),
                    QStringLiteral("nr_parc")});
             db::Query& uso = open(QStringLiteral("Q_Registro0305"), {{QStringLiteral("ID_BEM"), chave(bens, QStringLiteral("id_bem"))}});
-            if (!uso.isEmpty()) {
+            // 0600 follows when the last asset's use row exists.
+            m_tem0305 = !uso.isEmpty();
+            if (m_tem0305)
                 linha(uso, QStringLiteral("0305"),
                       {QStringLiteral("reg"), QStringLiteral("cod_ccus"), QStringLiteral("func"), QStringLiteral("vida_util")});
-                m_tem0305 = true;
-            }
         }
         store({QStringLiteral("0300"), QStringLiteral("0305")});
     }
@@ -404,18 +377,21 @@ void Run004::bloco0()
 
     db::Query& q0450 = open(QStringLiteral("Q_Registro0450"));
     for (q0450.first(); !q0450.eof(); q0450.next())
-        linhaN(q0450, QStringLiteral("0450"), 3);
+        linha(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt")});
     store({QStringLiteral("0450")});
 
     if (m_temG110) {
         db::Query& contas = open(QStringLiteral("Q_Registro0500"));
         for (contas.first(); !contas.eof(); contas.next())
-            linhaN(contas, QStringLiteral("0500"), 7);
+            linha(contas, QStringLiteral("0500"),
+                  {QStringLiteral("reg"), QStringLiteral("dt_alt"), QStringLiteral("cd_nat_cc"), QStringLiteral("ind_cta"),
+                   QStringLiteral("nivel"), QStringLiteral("cod_cta"), QStringLiteral("nome_cta")});
         store({QStringLiteral("0500")});
         if (m_tem0305) {
             db::Query& centros = open(QStringLiteral("Q_Registro0600"));
             for (centros.first(); !centros.eof(); centros.next())
-                linhaN(centros, QStringLiteral("0600"), 4);
+                linha(centros, QStringLiteral("0600"),
+                      {QStringLiteral("reg"), QStringLiteral("dt_alt"), QStringLiteral("cod_ccus"), QStringLiteral("ccus")});
             store({QStringLiteral("0600")});
         }
     }
@@ -469,7 +445,7 @@ void Run004::familiaC100(db::Query& c100)
         QStringLiteral("ind_frt"),    QStringLiteral("vl_frt"),    QStringLiteral("vl_seg"),     QStringLiteral("vl_out_da"),
         QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),   QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
         QStringLiteral("vl_ipi"),     QStringLiteral("vl_pis"),    QStringLiteral("vl_cofins"),  QStringLiteral("vl_pis_st"),
-        QStringLiteral("vl_cofins_st")};
+        QStringLiteral("vl_confins_st")};
     const QStringList campos170{
         QStringLiteral("reg"),        QStringLiteral("num_item"),   QStringLiteral("cod_item"),     QStringLiteral("descr_compl"),
         QStringLiteral("qtd"),        QStringLiteral("unid"),       QStringLiteral("vl_item"),      QStringLiteral("vl_desc"),
@@ -485,49 +461,100 @@ void Run004::familiaC100(db::Query& c100)
                                 QStringLiteral("aliq_icms"),  QStringLiteral("vl_opr"),   QStringLiteral("vl_bc_icms"),
                                 QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
                                 QStringLiteral("vl_red_bc"),  QStringLiteral("vl_ipi"),   kEmpty};
+    const QStringList campos110{QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt_compl")};
+    const QStringList campos113{QStringLiteral("reg"),     QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
+                                QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("ser"),
+                                kEmpty,                    QStringLiteral("num_doc"), QStringLiteral("dt_doc")};
+    const QStringList campos115{QStringLiteral("reg"),         QStringLiteral("ind_carga"), QStringLiteral("cnpj_col"),
+                                QStringLiteral("ie_col"),      QStringLiteral("cpf_col"),   QStringLiteral("cod_mun_col"),
+                                QStringLiteral("cnpj_entg"),   QStringLiteral("ie_entg"),   QStringLiteral("cpf_entg"),
+                                QStringLiteral("cod_mun_entg")};
+    const QStringList campos120{QStringLiteral("reg"),     QStringLiteral("cod_doc_imp"), QStringLiteral("num_doc_imp"),
+                                QStringLiteral("pis_imp"), QStringLiteral("confins_imp"), QStringLiteral("num_acdraw")};
+    const QStringList campos130{QStringLiteral("reg"),        QStringLiteral("vl_serv_nt"), QStringLiteral("vl_bc_issqn"),
+                                QStringLiteral("vl_issqn"),   QStringLiteral("vl_bc_irrf"), QStringLiteral("vl_irrf"),
+                                QStringLiteral("vl_bc_prev"), QStringLiteral("vl_prev")};
+    const QStringList campos140{QStringLiteral("reg"),     QStringLiteral("ind_emit"), QStringLiteral("ind_tit"),
+                                QStringLiteral("desc_tit"), QStringLiteral("num_tit"), QStringLiteral("qtd_parc"),
+                                QStringLiteral("vl_tit")};
+    const QStringList campos141{QStringLiteral("reg"), QStringLiteral("num_parc"), QStringLiteral("dt_vcto"),
+                                QStringLiteral("vl_parc")};
+    const QStringList campos160{QStringLiteral("reg"),     QStringLiteral("cod_part"), QStringLiteral("veic_id"),
+                                QStringLiteral("qtd_vol"), QStringLiteral("peso_brt"), QStringLiteral("peso_liq"),
+                                QStringLiteral("uf_id")};
+    const QStringList campos172{QStringLiteral("reg"), QStringLiteral("vl_bc_issqn"), QStringLiteral("aliq_issqn"),
+                                QStringLiteral("vl_issqn")};
+    const auto todas = [this](const QString& nome, const QString& code, const QStringList& campos, const QVariantMap& chave) {
+        db::Query& q = open(nome, chave);
+        for (q.first(); !q.eof(); q.next())
+            linha(q, code, campos);
+        return &q;
+    };
+    const auto primeira = [this](const QString& nome, const QString& code, const QStringList& campos, const QVariantMap& chave) {
+        db::Query& q = open(nome, chave);
+        if (!q.isEmpty()) {
+            q.first();
+            linha(q, code, campos);
+        }
+        return &q;
+    };
     for (c100.first(); !c100.eof(); c100.next()) {
         const QString sit = texto(c100, QStringLiteral("cod_sit"));
         QStringList campos = campos100;
-        // Cancelled and denied documents: the participant and every value from the key on are empty.
+        // Cancelled, denied and voided documents: no participant and nothing from the key on;
+        // fiscal-printer invoices (08) keep only their issue date of those.
         if (sit == QLatin1String("02") || sit == QLatin1String("03") || sit == QLatin1String("04") || sit == QLatin1String("05")) {
             campos[3] = kEmpty;
             for (int i = 8; i < campos.size(); ++i)
                 campos[i] = kEmpty;
+        } else if (sit == QLatin1String("08")) {
+            for (int i = 8; i < campos.size(); ++i)
+                if (i != 9)
+                    campos[i] = kEmpty;
         }
-        linha(c100, QStringLiteral("C100"), campos);
         const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), chave(c100, QStringLiteral("id_nota_fiscal"))}};
-        filhos(QStringLiteral("Q_RegistroC110"), QStringLiteral("C110"), 3, doc);
-        filhos(QStringLiteral("Q_RegistroC113"), QStringLiteral("C113"), 9, doc);
-        if (hasQuery(QStringLiteral("Q_RegistroC114"))) {
-            // The one record this layout writes through the line writer: values trimmed.
-            db::Query& c114 = open(QStringLiteral("Q_RegistroC114"), doc);
-            for (c114.first(); !c114.eof(); c114.next())
-                file().writeRow(c114, 6, QStringLiteral("C114"));
-        }
-        filhos(QStringLiteral("Q_RegistroC115"), QStringLiteral("C115"), 10, doc);
-        filhos(QStringLiteral("Q_RegistroC120"), QStringLiteral("C120"), 6, doc);
-        filhos(QStringLiteral("Q_RegistroC130"), QStringLiteral("C130"), 8, doc);
-        filhos(QStringLiteral("Q_RegistroC140"), QStringLiteral("C140"), 7, doc, [&](db::Query& c140) {
-            QVariantMap titulo = doc;
-            titulo.insert(QStringLiteral("chave_titulo"), chave(c140, QStringLiteral("chave_titulo")));
-            filhos(QStringLiteral("Q_RegistroC141"), QStringLiteral("C141"), 4, titulo);
-        });
-        filhos(QStringLiteral("Q_RegistroC160"), QStringLiteral("C160"), 7, doc);
+        // The coupons are looked up before the document's line, as the window did.
+        db::Query& c114 = open(QStringLiteral("Q_RegistroC114"), doc);
+        linha(c100, QStringLiteral("C100"), campos);
         const QString mod = texto(c100, QStringLiteral("cod_mod"));
         const QString emitente = texto(c100, QStringLiteral("ind_emit"));
-        if (mod == QLatin1String("01") || mod == QLatin1String("1B") || mod == QLatin1String("04")
+        const bool m01 = mod == QLatin1String("01");
+        if (m01 || mod == QLatin1String("1B") || mod == QLatin1String("04") || mod == QLatin1String("55")) {
+            db::Query* c110 = todas(QStringLiteral("Q_RegistroC110"), QStringLiteral("C110"), campos110, doc);
+            // C113 and C115 take the key from where the C110 query stopped: none without C110.
+            const QVariantMap porC110{{QStringLiteral("id_nota_fiscal"),
+                                       c110->isEmpty() ? QVariant(0) : chave(*c110, QStringLiteral("id_nota_fiscal"))}};
+            todas(QStringLiteral("Q_RegistroC113"), QStringLiteral("C113"), campos113, porC110);
+            // The one record this layout writes through the line writer: values trimmed.
+            for (c114.first(); !c114.eof(); c114.next())
+                file().writeRow(c114, 6, QStringLiteral("C114"));
+            todas(QStringLiteral("Q_RegistroC115"), QStringLiteral("C115"), campos115, porC110);
+        }
+        if (m01)
+            todas(QStringLiteral("Q_RegistroC120"), QStringLiteral("C120"), campos120, doc);
+        primeira(QStringLiteral("Q_RegistroC130"), QStringLiteral("C130"), campos130, doc);
+        if (m01) {
+            db::Query* c140 = primeira(QStringLiteral("Q_RegistroC140"), QStringLiteral("C140"), campos140, doc);
+            QVariantMap titulo{{QStringLiteral("chave_receber"), QVariant()}, {QStringLiteral("chave_pagar"), QVariant()}};
+            if (!c140->isEmpty() && texto(*c140, QStringLiteral("tipo")) == QLatin1String("P"))
+                titulo[QStringLiteral("chave_pagar")] = chave(*c140, QStringLiteral("chave"));
+            else
+                titulo[QStringLiteral("chave_receber")] = c140->isEmpty() ? QVariant(0) : chave(*c140, QStringLiteral("chave"));
+            todas(QStringLiteral("Q_RegistroC141"), QStringLiteral("C141"), campos141, titulo);
+        }
+        if (m01 || mod == QLatin1String("04"))
+            primeira(QStringLiteral("Q_RegistroC160"), QStringLiteral("C160"), campos160, doc);
+        if (m01 || mod == QLatin1String("1B") || mod == QLatin1String("04")
             || (mod == QLatin1String("55") && emitente == QLatin1String("1"))) {
             db::Query& c170 = open(QStringLiteral("Q_RegistroC170"), doc);
             for (c170.first(); !c170.eof(); c170.next()) {
                 linha(c170, QStringLiteral("C170"), campos170);
-                QVariantMap item = doc;
-                item.insert(QStringLiteral("id_item_nota"), chave(c170, QStringLiteral("id_item_nota")));
-                filhos(QStringLiteral("Q_RegistroC172"), QStringLiteral("C172"), 4, item);
+                if (m01)
+                    primeira(QStringLiteral("Q_RegistroC172"), QStringLiteral("C172"), campos172,
+                             {{QStringLiteral("id_item_nota"), chave(c170, QStringLiteral("id_item_nota"))}});
             }
         }
-        db::Query& c190 = open(QStringLiteral("Q_RegistroC190"), doc);
-        for (c190.first(); !c190.eof(); c190.next())
-            linha(c190, QStringLiteral("C190"), campos190);
+        todas(QStringLiteral("Q_RegistroC190"), QStringLiteral("C190"), campos190, doc);
     }
     store({QStringLiteral("C100"), QStringLiteral("C110"), QStringLiteral("C111"), QStringLiteral("C112"),
            QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C120"),
@@ -554,7 +581,7 @@ void Run004::gruposC300C350()
             linha(c320, QStringLiteral("C320"),
                   {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
-                   QStringLiteral("vl_red_icms"), QStringLiteral("cod_obs")});
+                   QStringLiteral("vl_red_icms"), kEmpty});
             QVariantMap g = faixa;
             for (const QString& c : {QStringLiteral("cfop"), QStringLiteral("cst_icms"), QStringLiteral("aliq_icms")})
                 g.insert(c, texto(c320, c));
@@ -585,29 +612,57 @@ void Run004::gruposC300C350()
             linha(c390, QStringLiteral("C390"),
                   {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
-                   QStringLiteral("vl_red_bc"), QStringLiteral("cod_obs")});
+                   QStringLiteral("vl_red_bc"), kEmpty});
     }
     store({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});
 }
 
 void Run004::grupoC400()
 {
-    if (!hasQuery(QStringLiteral("Q_RegistroC400")))
-        return;
+    const QStringList campos460{QStringLiteral("reg"),    QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),
+                                QStringLiteral("num_doc"), QStringLiteral("dt_doc"), QStringLiteral("vl_doc"),
+                                QStringLiteral("vl_pis"), QStringLiteral("vl_cofins"), kEmpty, kEmpty};
+    const QStringList campos470{QStringLiteral("reg"),      QStringLiteral("cod_item"), QStringLiteral("qtd"),
+                                QStringLiteral("qtd_canc"), QStringLiteral("unid"),     QStringLiteral("vl_item"),
+                                QStringLiteral("cst_icms"), QStringLiteral("cfop"),     QStringLiteral("aliq_icms"),
+                                QStringLiteral("vl_pis"),   QStringLiteral("vl_cofins")};
     db::Query& c400 = open(QStringLiteral("Q_RegistroC400"));
     for (c400.first(); !c400.eof(); c400.next()) {
-        linhaN(c400, QStringLiteral("C400"), 5);
-        filhos(QStringLiteral("Q_RegistroC405"), QStringLiteral("C405"), 7,
-               {{QStringLiteral("sequencial_pdv"), chave(c400, QStringLiteral("sequencial_pdv"))}}, [&](db::Query& c405) {
-                   const QVariantMap z{{QStringLiteral("id_reducao_z"), chave(c405, QStringLiteral("id_reducao_z"))}};
-                   filhos(QStringLiteral("Q_RegistroC410"), QStringLiteral("C410"), 3, z);
-                   filhos(QStringLiteral("Q_RegistroC420"), QStringLiteral("C420"), 5, z);
-                   filhos(QStringLiteral("Q_RegistroC460"), QStringLiteral("C460"), 10, z, [&](db::Query& c460) {
-                       filhos(QStringLiteral("Q_RegistroC470"), QStringLiteral("C470"), 11,
-                              {{QStringLiteral("id_nota_fiscal"), chave(c460, QStringLiteral("id_nota_fiscal"))}});
-                   });
-                   filhos(QStringLiteral("Q_RegistroC490"), QStringLiteral("C490"), 8, z);
-               });
+        linha(c400, QStringLiteral("C400"),
+              {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ecf_mod"), QStringLiteral("ecf_fab"),
+               QStringLiteral("ecf_cx")});
+        db::Query& c405 = open(QStringLiteral("Q_RegistroC405"),
+                               {{QStringLiteral("sequencial_pdv"), chave(c400, QStringLiteral("sequencial_pdv"))}});
+        for (c405.first(); !c405.eof(); c405.next()) {
+            linha(c405, QStringLiteral("C405"),
+                  {QStringLiteral("reg"), QStringLiteral("dt_doc"), QStringLiteral("cro"), QStringLiteral("crz"),
+                   QStringLiteral("num_coo_fin"), QStringLiteral("gt_fin"), QStringLiteral("vl_brt")});
+            const QVariantMap z{{QStringLiteral("id_reducao_z"), chave(c405, QStringLiteral("id_reducao_z"))}};
+            db::Query& c410 = open(QStringLiteral("Q_RegistroC410"), z);
+            for (c410.first(); !c410.eof(); c410.next())
+                linha(c410, QStringLiteral("C410"), {QStringLiteral("reg"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
+            db::Query& c420 = open(QStringLiteral("Q_RegistroC420"), z);
+            for (c420.first(); !c420.eof(); c420.next())
+                linha(c420, QStringLiteral("C420"),
+                      {QStringLiteral("reg"), QStringLiteral("cod_tot_par"), QStringLiteral("vlr_acum_tot"),
+                       QStringLiteral("nr_tot"), QStringLiteral("descr_nr_tot")});
+            db::Query& c460 = open(QStringLiteral("Q_RegistroC460"), z);
+            for (c460.first(); !c460.eof(); c460.next()) {
+                linha(c460, QStringLiteral("C460"), campos460);
+                // A cancelled coupon lists no items.
+                if (texto(c460, QStringLiteral("cod_sit")) == QLatin1String("02"))
+                    continue;
+                db::Query& c470 = open(QStringLiteral("Q_RegistroC470"),
+                                       {{QStringLiteral("id_nota_fiscal"), chave(c460, QStringLiteral("id_nota_fiscal"))}});
+                for (c470.first(); !c470.eof(); c470.next())
+                    linha(c470, QStringLiteral("C470"), campos470);
+            }
+            db::Query& c490 = open(QStringLiteral("Q_RegistroC490"), z);
+            for (c490.first(); !c490.eof(); c490.next())
+                linha(c490, QStringLiteral("C490"),
+                      {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
+                       QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"), kEmpty});
+        }
     }
     store({QStringLiteral("C400"), QStringLiteral("C405"), QStringLiteral("C410"), QStringLiteral("C420"),
            QStringLiteral("C460"), QStringLiteral("C470"), QStringLiteral("C490")});
@@ -615,53 +670,138 @@ void Run004::grupoC400()
 
 void Run004::grupoC500()
 {
-    if (!hasQuery(QStringLiteral("Q_RegistroC500")))
-        return;
+    const QStringList campos500{
+        QStringLiteral("reg"),      QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),  QStringLiteral("cod_part"),
+        QStringLiteral("cod_mod"),  QStringLiteral("cod_sit"),    QStringLiteral("ser"),       kEmpty,
+        kEmpty,                     QStringLiteral("num_doc"),    QStringLiteral("dt_doc"),    QStringLiteral("dt_e_s"),
+        QStringLiteral("vl_doc"),   QStringLiteral("vl_desc"),    QStringLiteral("vl_forn"),   QStringLiteral("vl_serv_nt"),
+        QStringLiteral("vl_terc"),  QStringLiteral("vl_da"),      QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+        QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("cod_inf"), QStringLiteral("vl_pis"),
+        QStringLiteral("vl_cofins"), kEmpty,                      kEmpty};
+    const QStringList campos510{
+        QStringLiteral("reg"),        QStringLiteral("num_item"),  QStringLiteral("cod_item"),   QStringLiteral("cod_class"),
+        QStringLiteral("qtd"),        QStringLiteral("unid"),      QStringLiteral("vl_item"),    QStringLiteral("vl_desc"),
+        QStringLiteral("cst_icms"),   QStringLiteral("cfop"),      QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),
+        QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("aliq_st"), QStringLiteral("vl_icms_st"),
+        QStringLiteral("ind_rec"),    QStringLiteral("cod_part"),  QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"),
+        kEmpty};
+    const QStringList campos590{
+        QStringLiteral("reg"),        QStringLiteral("cst_icms"),      QStringLiteral("cfop"),       QStringLiteral("aliq_icms"),
+        QStringLiteral("vl_opr"),     QStringLiteral("vl_bc_icms"),    QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"),
+        QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"),   kEmpty};
     db::Query& c500 = open(QStringLiteral("Q_RegistroC500"));
     for (c500.first(); !c500.eof(); c500.next()) {
-        linhaN(c500, QStringLiteral("C500"), 27);
+        QStringList campos = campos500;
+        const QString sit = texto(c500, QStringLiteral("cod_sit"));
+        // A cancelled bill keeps no participant and none of its values.
+        if (sit == QLatin1String("02") || sit == QLatin1String("03")) {
+            campos[3] = kEmpty;
+            for (int i = 11; i < 25; ++i)
+                campos[i] = kEmpty;
+        }
+        linha(c500, QStringLiteral("C500"), campos);
         const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), chave(c500, QStringLiteral("id_nota_fiscal"))}};
-        filhos(QStringLiteral("Q_RegistroC510"), QStringLiteral("C510"), 21, nota);
-        filhos(QStringLiteral("Q_RegistroC590"), QStringLiteral("C590"), 11, nota);
+        db::Query& c510 = open(QStringLiteral("Q_RegistroC510"), nota);
+        for (c510.first(); !c510.eof(); c510.next())
+            linha(c510, QStringLiteral("C510"), campos510);
+        db::Query& c590 = open(QStringLiteral("Q_RegistroC590"), nota);
+        for (c590.first(); !c590.eof(); c590.next())
+            linha(c590, QStringLiteral("C590"), campos590);
     }
     store({QStringLiteral("C500"), QStringLiteral("C510"), QStringLiteral("C590")});
 }
 
 void Run004::blocoD()
 {
-    const bool temD100 = hasQuery(QStringLiteral("Q_RegistroD100")) && !open(QStringLiteral("Q_RegistroD100")).isEmpty();
-    bool temD500 = false;
-    if (hasQuery(QStringLiteral("Q_RegistroD500")))
-        temD500 = !open(QStringLiteral("Q_RegistroD500")).isEmpty();
+    const QStringList campos100{
+        QStringLiteral("reg"),      QStringLiteral("ind_oper"), QStringLiteral("ind_emit"), QStringLiteral("cod_part"),
+        QStringLiteral("cod_mod"),  QStringLiteral("cod_sit"),  QStringLiteral("ser"),      kEmpty,
+        QStringLiteral("num_doc"),  QStringLiteral("chv_cte"),  QStringLiteral("dt_doc"),   QStringLiteral("dt_a_p"),
+        QStringLiteral("tp_cte"),   kEmpty,                     QStringLiteral("vl_doc"),   QStringLiteral("vl_desc"),
+        QStringLiteral("ind_frt"),  QStringLiteral("vl_serv"),  QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+        QStringLiteral("vl_nt"),    kEmpty,                     kEmpty};
+    const QStringList campos110{QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"),
+                                QStringLiteral("vl_serv"), QStringLiteral("vl_outr")};
+    const QStringList campos120{QStringLiteral("reg"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
+                                QStringLiteral("veic_id"), QStringLiteral("uf_placa")};
+    const QStringList campos130{
+        QStringLiteral("reg"),        kEmpty,                     kEmpty,                     QStringLiteral("ind_frt_red"),
+        QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"), QStringLiteral("veic_id"), QStringLiteral("vl_liq_frt"),
+        QStringLiteral("vl_sec_cat"), QStringLiteral("vl_desp"),  QStringLiteral("vl_pedg"),  QStringLiteral("vl_out"),
+        QStringLiteral("vl_frt"),     QStringLiteral("uf_id")};
+    const QStringList campos160{QStringLiteral("reg"),        kEmpty,                      QStringLiteral("cnpj_cpf_rem"),
+                                QStringLiteral("ie_rem"),     QStringLiteral("cod_mun_orig"), QStringLiteral("cnpj_cpf_dest"),
+                                QStringLiteral("ie_dest"),    QStringLiteral("cod_mun_dest")};
+    const QStringList campos162{QStringLiteral("reg"),     QStringLiteral("cod_mod"), QStringLiteral("ser"),
+                                QStringLiteral("num_doc"), QStringLiteral("dt_doc"),  QStringLiteral("vl_doc"),
+                                QStringLiteral("vl_merc"), QStringLiteral("qtd_vol"), QStringLiteral("peso_brt"),
+                                QStringLiteral("peso_liq")};
+    const QStringList campos190{QStringLiteral("reg"),     QStringLiteral("cst_icms"),   QStringLiteral("cfop"),
+                                QStringLiteral("aliq_icms"), QStringLiteral("vl_opr"),   QStringLiteral("vl_bc_icms"),
+                                QStringLiteral("vl_icms"), QStringLiteral("vl_red_bc"), kEmpty};
+    const QStringList campos500{
+        QStringLiteral("reg"),       QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),  QStringLiteral("cod_part"),
+        QStringLiteral("cod_mod"),   QStringLiteral("cod_sit"),    QStringLiteral("ser"),       kEmpty,
+        QStringLiteral("num_doc"),   QStringLiteral("dt_doc"),     QStringLiteral("dt_a_p"),    QStringLiteral("vl_doc"),
+        QStringLiteral("vl_desc"),   QStringLiteral("vl_serv"),    QStringLiteral("vl_serv_nt"), QStringLiteral("vl_terc"),
+        QStringLiteral("vl_da"),     QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),   QStringLiteral("cod_inf"),
+        QStringLiteral("vl_pis"),    QStringLiteral("vl_cofins"),  kEmpty,                      QStringLiteral("tp_assinante")};
+    const QStringList campos510{
+        QStringLiteral("reg"),       QStringLiteral("num_item"),   QStringLiteral("cod_item"),  QStringLiteral("cod_class"),
+        QStringLiteral("qtd"),       QStringLiteral("unid"),       QStringLiteral("vl_item"),   QStringLiteral("vl_desc"),
+        QStringLiteral("cst_icms"),  QStringLiteral("cfop"),       QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),
+        QStringLiteral("vl_icms"),   QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("ind_rec"),
+        QStringLiteral("cod_part"),  QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"), kEmpty};
+    const QStringList campos590{
+        QStringLiteral("reg"),        QStringLiteral("cst_icms"),    QStringLiteral("cfop"),      QStringLiteral("aliq_icms"),
+        QStringLiteral("vl_opr"),     QStringLiteral("vl_bc_icms"),  QStringLiteral("vl_icms"),   QStringLiteral("vl_bc_icms_st"),
+        QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"), kEmpty};
+    const auto todas = [this](const QString& nome, const QString& code, const QStringList& campos, const QVariantMap& chave) {
+        db::Query& q = open(nome, chave);
+        for (q.first(); !q.eof(); q.next())
+            linha(q, code, campos);
+    };
+
+    db::Query& d100 = open(QStringLiteral("Q_RegistroD100"));
+    db::Query& d500 = open(QStringLiteral("Q_RegistroD500"));
+    const bool temD100 = !d100.isEmpty();
     file().startBlock();
     file().writeAssembled(QStringLiteral("D001"),
-                          {QStringLiteral("D001"), (temD100 || temD500) ? QStringLiteral("0") : QStringLiteral("1")});
+                          {QStringLiteral("D001"), (temD100 || !d500.isEmpty()) ? QStringLiteral("0") : QStringLiteral("1")});
     store({QStringLiteral("D001")});
     if (temD100) {
-        db::Query& d100 = query(QStringLiteral("Q_RegistroD100"));
+        static const QStringList comD160{QStringLiteral("08"), QStringLiteral("8B"), QStringLiteral("09"), QStringLiteral("10"),
+                                         QStringLiteral("11"), QStringLiteral("26"), QStringLiteral("27")};
         for (d100.first(); !d100.eof(); d100.next()) {
-            linhaN(d100, QStringLiteral("D100"), 23);
-            const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), chave(d100, QStringLiteral("id_nota_fiscal"))}};
-            filhos(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"), 5, doc);
-            filhos(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"), 5, doc);
-            filhos(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"), 14, doc);
-            filhos(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"), 8, doc);
-            filhos(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"), 10, doc);
-            filhos(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"), 9, doc);
+            linha(d100, QStringLiteral("D100"), campos100);
+            const QString mod = texto(d100, QStringLiteral("cod_mod"));
+            const QVariant saida = chave(d100, QStringLiteral("sequencial_nota_saida"));
+            const QVariantMap notas{{QStringLiteral("sequencial_nota_saida"), saida},
+                                    {QStringLiteral("sequencial_nota_entrada"), chave(d100, QStringLiteral("sequencial_nota_entrada"))}};
+            const QVariantMap nota{{QStringLiteral("sequencial_nota_saida"), saida}};
+            if (mod == QLatin1String("07")) {
+                todas(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"), campos110, notas);
+                todas(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"), campos120, nota);
+            }
+            if (mod == QLatin1String("08") || mod == QLatin1String("8B"))
+                todas(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"), campos130, nota);
+            if (comD160.contains(mod)) {
+                todas(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"), campos160, nota);
+                todas(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"), campos162, nota);
+            }
+            if (mod == QLatin1String("07") || mod == QLatin1String("57") || comD160.contains(mod))
+                todas(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"), campos190, notas);
         }
         store({QStringLiteral("D100"), QStringLiteral("D110"), QStringLiteral("D120"), QStringLiteral("D130"),
                QStringLiteral("D160"), QStringLiteral("D162"), QStringLiteral("D190")});
     }
-    if (hasQuery(QStringLiteral("Q_RegistroD500"))) {
-        db::Query& d500 = query(QStringLiteral("Q_RegistroD500"));
-        for (d500.first(); !d500.eof(); d500.next()) {
-            linhaN(d500, QStringLiteral("D500"), 24);
-            const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), chave(d500, QStringLiteral("id_nota_fiscal"))}};
-            filhos(QStringLiteral("Q_RegistroD510"), QStringLiteral("D510"), 20, nota);
-            filhos(QStringLiteral("Q_RegistroD590"), QStringLiteral("D590"), 11, nota);
-        }
-        store({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
+    for (d500.first(); !d500.eof(); d500.next()) {
+        linha(d500, QStringLiteral("D500"), campos500);
+        const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), chave(d500, QStringLiteral("id_nota_fiscal"))}};
+        todas(QStringLiteral("Q_RegistroD510"), QStringLiteral("D510"), campos510, nota);
+        todas(QStringLiteral("Q_RegistroD590"), QStringLiteral("D590"), campos590, nota);
     }
+    store({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
     file().closeBlock(QStringLiteral("D990"));
 }
 
@@ -746,16 +886,26 @@ void Run004::blocoG()
                                    texto(g110, QStringLiteral("ind_per_sai")), texto(g110, QStringLiteral("icms_aprop")),
                                    texto(g110, QStringLiteral("som_icms_oc"))});
             for (g125.first(); !g125.eof(); g125.next()) {
-                linhaN(g125, QStringLiteral("G125"), 10);
-                filhos(QStringLiteral("Q_RegistroG130"), QStringLiteral("G130"), 8,
-                       {{QStringLiteral("TIPO_MOV"), texto(g125, QStringLiteral("tipo_mov"))},
-                        {QStringLiteral("ID_BEM"), chave(g125, QStringLiteral("id_bem"))}},
-                       [&](db::Query& g130) {
-                           filhos(QStringLiteral("Q_RegistroG140"), QStringLiteral("G140"), 3,
-                                  {{QStringLiteral("ID_NOTA_FISCAL"), chave(g130, QStringLiteral("id_nota_fiscal"))},
-                                   {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave(g130, QStringLiteral("sequencial_nota_entrada"))},
-                                   {QStringLiteral("ID_ITEM_NOTA"), chave(g130, QStringLiteral("id_item_nota"))}});
-                       });
+                linha(g125, QStringLiteral("G125"),
+                      {QStringLiteral("reg"), QStringLiteral("cod_ind_bem"), QStringLiteral("dt_mov"),
+                       QStringLiteral("tipo_mov"), QStringLiteral("vl_imob_icms_op"), QStringLiteral("vl_imob_icms_st"),
+                       QStringLiteral("vl_imob_icms_frt"), QStringLiteral("vl_imob_icms_dif"), QStringLiteral("num_parc"),
+                       QStringLiteral("vl_parc_pass")});
+                db::Query& g130 = open(QStringLiteral("Q_RegistroG130"),
+                                       {{QStringLiteral("TIPO_MOV"), texto(g125, QStringLiteral("tipo_mov"))},
+                                        {QStringLiteral("ID_BEM"), chave(g125, QStringLiteral("id_bem"))}});
+                for (g130.first(); !g130.eof(); g130.next()) {
+                    linha(g130, QStringLiteral("G130"),
+                          {QStringLiteral("reg"), QStringLiteral("ind_emit"), QStringLiteral("cod_part"),
+                           QStringLiteral("cod_mod"), QStringLiteral("ser"), QStringLiteral("num_doc"),
+                           QStringLiteral("chv_nfe_cte"), QStringLiteral("dt_doc")});
+                    db::Query& g140 = open(
+                        QStringLiteral("Q_RegistroG140"),
+                        {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave(g130, QStringLiteral("sequencial_nota_entrada"))}});
+                    for (g140.first(); !g140.eof(); g140.next())
+                        linha(g140, QStringLiteral("G140"),
+                              {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item")});
+                }
             }
         }
     }
@@ -788,7 +938,7 @@ void Run004::blocoH()
 
 void Run004::bloco1()
 {
-    const auto abre = [this](const QString& nome) -> db::Query* { return hasQuery(nome) ? &open(nome) : nullptr; };
+    const auto abre = [this](const QString& nome) -> db::Query* { return &open(nome); };
     db::Query* q1100 = abre(QStringLiteral("Q_Registro1100"));
     db::Query* q1700 = abre(QStringLiteral("Q_Registro1700"));
     db::Query* q1400 = abre(QStringLiteral("Q_Registro1400"));
@@ -798,23 +948,37 @@ void Run004::bloco1()
     store({QStringLiteral("1001")});
     if (q1100) {
         for (q1100->first(); !q1100->eof(); q1100->next()) {
-            linhaN(*q1100, QStringLiteral("1100"), 12);
-            filhos(QStringLiteral("Q_Registro1105"), QStringLiteral("1105"), 7,
-                   {{QStringLiteral("id_invoice"), chave(*q1100, QStringLiteral("id_invoice"))}});
+            linha(*q1100, QStringLiteral("1100"),
+                  {QStringLiteral("reg"), QStringLiteral("ind_doc"), QStringLiteral("nro_de"), QStringLiteral("dt_de"),
+                   QStringLiteral("nat_exp"), QStringLiteral("nro_re"), QStringLiteral("dt_re"), QStringLiteral("chc_emb"),
+                   QStringLiteral("dt_chc"), QStringLiteral("dt_avb"), QStringLiteral("tp_chc"), QStringLiteral("pais")});
+            db::Query& q1105 = open(QStringLiteral("Q_Registro1105"),
+                                    {{QStringLiteral("id_invoice"), chave(*q1100, QStringLiteral("id_invoice"))}});
+            for (q1105.first(); !q1105.eof(); q1105.next())
+                linha(q1105, QStringLiteral("1105"),
+                      {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("serie"), QStringLiteral("num_doc"),
+                       QStringLiteral("chv_nfe"), QStringLiteral("dt_doc"), QStringLiteral("cod_item")});
         }
         store({QStringLiteral("1100"), QStringLiteral("1105")});
     }
     if (q1400) {
         for (q1400->first(); !q1400->eof(); q1400->next())
-            linhaN(*q1400, QStringLiteral("1400"), 4);
+            linha(*q1400, QStringLiteral("1400"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("mun"), QStringLiteral("valor")});
         store({QStringLiteral("1400")});
     }
     if (q1700) {
         for (q1700->first(); !q1700->eof(); q1700->next()) {
-            linhaN(*q1700, QStringLiteral("1700"), 7);
-            filhos(QStringLiteral("Q_Registro1710"), QStringLiteral("1710"), 3,
-                   {{QStringLiteral("NUM_DOC_INI"), q1700->fieldByName(QStringLiteral("num_doc_ini")).asFloat()},
-                    {QStringLiteral("NUM_DOC_FIM"), q1700->fieldByName(QStringLiteral("num_doc_fim")).asFloat()}});
+            linha(*q1700, QStringLiteral("1700"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_disp"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty,
+                   QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim"), QStringLiteral("num_aut")});
+            db::Query& q1710 =
+                open(QStringLiteral("Q_Registro1710"),
+                     {{QStringLiteral("NUM_DOC_INI"), q1700->fieldByName(QStringLiteral("num_doc_ini")).asFloat()},
+                      {QStringLiteral("NUM_DOC_FIM"), q1700->fieldByName(QStringLiteral("num_doc_fim")).asFloat()}});
+            for (q1710.first(); !q1710.eof(); q1710.next())
+                linha(q1710, QStringLiteral("1710"),
+                      {QStringLiteral("reg"), QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim")});
         }
         store({QStringLiteral("1700"), QStringLiteral("1710")});
     }

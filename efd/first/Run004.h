@@ -25,8 +25,7 @@ struct Opcoes004 {
     int opcaoInclusao = 0;      // 0 system values, 1 last processing, 2 empty
 };
 
-// The SQL folders of layout 004: its own queries, then those it shares with layout 003, then
-// the ones of the generation that followed it.
+// The SQL folders of layout 004: its own queries, then those it shares with layout 003.
 QStringList pastasDoLeiaute004();
 
 // One generation of a layout 004 file. Every field is written by the run itself from the named
@@ -54,8 +53,6 @@ public:
 
     // One line: "|", each named column's text (an empty name: an empty field) followed by "|".
     void linha(db::Query& q, const QString& code, const QStringList& colunas);
-    // One line of the first n columns, untrimmed.
-    void linhaN(db::Query& q, const QString& code, int n);
     // The registration a participant pass stores (the state-registration choice).
     QString escolheInscricao(const QString& tipo, const QString& origem, const QString& uf, const QString& inscricao,
                              const QVariant& idEntidade);
@@ -78,9 +75,6 @@ private:
     void blocoH();
     void bloco1();
     void store(const QStringList& codes);
-    // Every row of an optional record query of a child group (a layout folder may lack it).
-    void filhos(const QString& name, const QString& code, int n, const QVariantMap& chave,
-                const std::function<void(db::Query&)>& perRow = {});
     bool m_temG110 = false;
     bool m_tem0305 = false;
 };

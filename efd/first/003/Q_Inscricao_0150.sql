@@ -18,6 +18,27 @@ with docs as (
      and coalesce(n.situacao, ' ') not in ('C', 'G')
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
      and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
+  union all
+  -- the suppliers and customers of the transport notes of the books
+  select e.id_entidade, e.tipo_entidade, e.cpf_cnpj, e.rg_inscricao, e.uf, cast(null as varchar) origem
+    from tresk_mat.nota_entrada n
+    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+    join tresk_ven.entidade e on e.id_entidade = n.id_entidade
+   where c.livro_fiscal = 1 and c.efd_registro0150 = 1 and c.efd_registrod100 = 1
+     and coalesce(n.situacao, ' ') not in ('C', 'G')
+     and exists (select 1 from tresk_mat.fornecedor f where f.id_entidade = n.id_entidade)
+     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
+     and n.data_livro between cast(:data_inicial as date) and cast(:data_final as date)
+  union all
+  select e.id_entidade, e.tipo_entidade, e.cpf_cnpj, e.rg_inscricao, e.uf, cast(null as varchar) origem
+    from tresk_mat.nota_saida s
+    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = s.sequencial_categoria_pedido
+    join tresk_ven.entidade e on e.id_entidade = s.id_entidade
+   where c.livro_fiscal = 1 and c.efd_registro0150 = 1 and c.efd_registrod100 = 1
+     and coalesce(s.situacao, ' ') not in ('C', 'G')
+     and exists (select 1 from tresk_fin.cliente f where f.id_entidade = s.id_entidade)
+     and s.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
+     and s.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
 ),
 um as (
   select d.*, row_number() over (partition by d.id_entidade_dest order by d.cnpj_cpf_dest) r

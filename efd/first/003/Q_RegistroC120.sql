@@ -1,7 +1,8 @@
 -- Import documents of an entry: per drawback act and import document of its items.
 select /*PRG# 8424*/ 'C120' reg, cast(i.tipo_di as text) cod_doc_imp, i.numero_di num_doc_imp,
-       replace(to_char(trunc(sum(coalesce(i.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') pis_imp,
-       replace(to_char(trunc(sum(coalesce(i.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') cofins_imp,
+       -- the sum of the items' values each taken as an amount, written as a plain number
+       sum(trunc(i.valor_pis, 2)) pis_imp,
+       sum(trunc(i.valor_cofins, 2)) cofins_imp,
        i.numero_acdraw num_acdraw
   from tresk_nfe.nota_fiscal n
   join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria

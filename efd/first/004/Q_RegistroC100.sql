@@ -1,19 +1,26 @@
--- The goods documents of the period: entries by entry book date, exits by issue date.
+-- The goods documents of the period: entries by entry book date, exits by issue date, then the
+-- voided NF-e numbers of the companies.
 with docs as (
-  select n.*, 0 saida, m.codigo modelo,
+  select n.*, 0 saida, m.codigo modelo, 0 sw_c114,
+         -- Livestock entries whose tax the books leave out (no parameters row: printed).
+         (n.origem = 'FE' and coalesce(pp.imprime_imposto_livros, 1) = 0
+          and exists (select 1 from tresk_nfe.item_nota x
+                       where x.id_nota_fiscal = n.id_nota_fiscal and x.codigo_natureza_operacao = 2101
+                         and cast(x.cst_icms as numeric) = 0)) sem_icms,
          case when n.data_saida_entrada > n.data_emissao then n.data_saida_entrada
               when n.data_saida_entrada < n.data_emissao then n.data_emissao
               else n.data_saida_entrada end data_livro
     from tresk_nfe.nota_fiscal n
     join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
     left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
+    left join tresk_pec.parametros pp on pp.codigo_empresa = n.codigo_empresa
    where n.tipo_documento = 0 and c.livro_fiscal = 1 and c.efd_registroc100 = 1
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
      and case when n.data_saida_entrada > n.data_emissao then n.data_saida_entrada
               when n.data_saida_entrada < n.data_emissao then n.data_emissao
               else n.data_saida_entrada end between cast(:data_inicial as date) and cast(:data_final as date)
   union all
-  select n.*, 1, m.codigo,
+  select n.*, 1, m.codigo, c.efd_registroc114, false,
          case when n.data_saida_entrada > n.data_emissao then n.data_saida_entrada
               when n.data_saida_entrada < n.data_emissao then n.data_emissao
               else n.data_saida_entrada end
@@ -30,6 +37,7 @@ d as (
          case when situacao = 'C' then '02'
               when situacao = 'G' and emitente = 0 then '04'
               when finalidade_emissao = 2 then '06'
+              when saida = 1 and sw_c114 = 1 then '08'
               else '00' end cod_sit
     from docs
 )
@@ -58,8 +66,10 @@ select /*PRG# 8819*/ 'C100' reg,
        replace(to_char(trunc(d.valor_frete, 2), 'FM9999999999999990.00'), '.', ',') vl_frt,
        '0' vl_seg,
        replace(to_char(trunc(d.despesas_acessorias, 2), 'FM9999999999999990.00'), '.', ',') vl_out_da,
-       replace(to_char(trunc(d.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(d.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       case when d.sem_icms then '0,00'
+            else replace(to_char(trunc(d.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,
+       case when d.sem_icms then '0,00'
+            else replace(to_char(trunc(d.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
        replace(to_char(trunc(coalesce(d.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(coalesce(d.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
        -- The IPI of the document's own tax rows; empty when it has none.
@@ -75,6 +85,12 @@ select /*PRG# 8819*/ 'C100' reg,
        replace(to_char(trunc(d.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
        replace(to_char(trunc(d.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
        '0' vl_pis_st,
-       '0' vl_cofins_st,
+       '0' vl_confins_st,
        d.id_nota_fiscal
   from d
+union all
+select 'C100', '1', '0', null, '55', '05', u.serie, substr(cast(u.numero as text), 1, 9),
+       null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null,
+       null, null, null
+  from pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(:data_inicial, :data_final) u
+ where u.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)

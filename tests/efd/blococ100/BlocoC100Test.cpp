@@ -107,9 +107,12 @@ protected:
     {
         const QString path = dir.filePath(QStringLiteral("EFD-%1.txt").arg(idApuracao));
         conn->selectValue(QStringLiteral("select set_config('jit', 'on', false)"));
+        conn->selectValue(QStringLiteral("select set_config('work_mem', '3MB', false)"));
         efd::Run019(*conn, 3, idApuracao, d1, d2, path, {}).execute();
-        // The run switches JIT off for its statements only: the session gets its setting back.
+        // The run switches JIT off and raises work_mem for its statements only: the session gets
+        // its settings back.
         EXPECT_EQ(conn->selectValue(QStringLiteral("select current_setting('jit')")).toString(), QStringLiteral("on"));
+        EXPECT_EQ(conn->selectValue(QStringLiteral("select current_setting('work_mem')")).toString(), QStringLiteral("3MB"));
         return linesOf(path);
     }
 

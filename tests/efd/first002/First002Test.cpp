@@ -6,6 +6,8 @@
 #include "dialogs/Dialogs.h"
 #include "efd/first/ExportacaoEFD002.h"
 #include "efd/first/Run002.h"
+#include "grid/DataSetModel.h"
+#include "grid/DbGrid.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -775,3 +777,442 @@ TEST_F(First002Test, SubstitutionByState)
 }
 
 } // namespace
+
+namespace {
+
+// December 2010: the transport notes of the books (a model 07 bill with a service item and its
+// freight, a model 08 bill with sender, recipient and the goods note, a cancelled 08, an 07
+// without items, a 57 received from a supplier that no electronic document names), a sale on two receivable titles with ISSQN and IRRF, an entry
+// on one payable title without items, and a utility bill without items.
+void fixtureDezembro()
+{
+    static bool feito = false;
+    if (feito)
+        return;
+    feito = true;
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep, endereco, "
+        "numero, bairro, id_pais) values (92002, 'TRANSPORTES CERRADO LTDA', 'J', '04.252.011/0001-10', '28.345.678-9', "
+        "'MS', '79002070', 'RUA BARAO DO RIO BRANCO', '700', 'CENTRO', 1); "
+        "insert into tresk_fin.cliente (codigo_cliente, id_entidade) values (92001, 92001); "
+        "insert into tresk_mat.fornecedor (codigo_fornecedor, id_entidade) values (92001, 92001), (92002, 92002); "
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0150, efd_registro0190, efd_registro0200, efd_registrod100, "
+        "efd_registrod110, efd_registrod120, efd_registrod130, efd_registrod160, efd_registrod162, efd_registrod190) "
+        "values (9211, 'FRETE EFD 2010', 1, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1), "
+        "(9212, 'CTRC EFD 2010', 1, 11, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1); "
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0150, efd_registroc100, efd_registroc130, efd_registroc140, "
+        "efd_registroc141, efd_registroc190) values (9214, 'VENDA PRAZO EFD 2010', 1, 1, 1, 1, 1, 1, 1, 1); "
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0150, efd_registrod100, efd_registrod190) "
+        "values (9213, 'FRETE ENTRADA EFD 2010', 1, 6, 1, 1, 1); "
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc500, efd_registroc590) values (9215, 'ENERGIA SEM ITENS 2010', 1, 7, 1, 1); "
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0150, efd_registroc100, efd_registroc140, efd_registroc141, "
+        "efd_registroc190) values (9216, 'COMPRA PRAZO EFD 2010', 1, 1, 1, 1, 1, 1, 1); "
+        // the 07 bill: its electronic document carries the ICMS the book functions read
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, uf_dest, valor_total, base_calculo_icms, valor_icms) values "
+        "(920211, 1, 1, 0, 10, '1', 1001, date '2010-12-03', date '2010-12-04', 'A', 9211, 'A', 92001, 'J', 'MS', "
+        "500, 500, 60); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, base_calculo_icms, "
+        "aliquota_icms, valor_icms) values (9202111, 920211, 1, 'FRT', 'FRETE', 5353, 'UN', 1, 500, 500, '000', 500, 12, 60); "
+        "insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, "
+        "sequencial_categoria_pedido, id_entidade, data_emissao, data_saida, valor_total, desconto_valor) values "
+        "(92101, 920211, 1, 1001, '1 ', 9211, 92001, date '2010-12-03', date '2010-12-04', 500, 0), "
+        "(92102, null, 1, 1002, '1', 9212, 92001, date '2010-12-05', date '2010-12-05', 300, 5), "
+        "(92104, null, 1, 1003, '1', 9212, 92001, date '2010-12-06', date '2010-12-06', 120, 0), "
+        "(92105, null, 1, 1004, '1', 9211, 92001, date '2010-12-10', date '2010-12-10', 80, 0); "
+        "update tresk_mat.nota_saida set situacao = 'C' where sequencial_nota_saida = 92104; "
+        "insert into tresk_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, "
+        "sequencial_categoria_pedido, id_entidade, data_emissao, valor_total, total_produtos, quantidade_volumes, "
+        "peso_bruto, peso_liquido) values (92103, 1, 2001, '2', 9201, 92001, date '2010-12-05', 1000, 950, 10, "
+        "120.5, 118.25); "
+        "insert into tresk_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao, "
+        "codigo_produto, unidade_medida, quantidade, valor_unitario, valor_total, situacao_tributaria_icms, codigo_natureza_operacao, "
+        "aliquota_icms_nfe, base_calculo_icms, valor_icms_nfe, reducao_base_icms) values "
+        "(921011, 92101, 'FRETE', 'FRT', 'UN', 1, 500, 500, '00', 5353, 12, 500, 60, 0); "
+        "insert into tresk_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, aliquota, base_calculo, imposto_debitado, codigo_natureza_operacao) values "
+        "(921021, 92102, 1, 1, 12, 300, 36, 5353), (921022, 92102, 1, 2, 0, 40, 0, 5353); "
+        "insert into tresk_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida_frete, codigo_empresa, numero_ctrc, serie, "
+        "data_emissao, id_cidade_coleta, id_cidade_entrega, placa, uf_placa, quempaga, valor_total, valor_sec_cat, "
+        "valor_despesas, valor_pedagio, valor_outros) values "
+        "(92101, 92101, 1, 1001, '1', date '2010-12-03', 1, 5, 'ABC1234 ', 'MS', 1, 500, 0, 0, 0, 0); "
+        "insert into tresk_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida_frete, codigo_empresa, numero_ctrc, serie, "
+        "data_emissao, id_cidade_coleta, id_cidade_entrega, placa, uf_placa, quempaga, valor_total, valor_sec_cat, "
+        "valor_despesas, valor_pedagio, valor_outros, id_entidade_remetente, id_entidade_destinatario, "
+        "sequencial_nota_saida) values (92102, 92102, 1, 1002, '1', date '2010-12-05', 1, 5, 'XYZ9876', 'MS', 0, 300, "
+        "0, 0, 10, 0, 92002, 92001, 92103); "
+        // the received 57, without an electronic document: its book functions give 0
+        "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+        "sequencial_categoria_entrada, id_entidade, data_emissao, data_entrada, data_livro, valor_total, descontos) "
+        "values (92106, 1, 3001, '5', 9213, 92002, date '2010-12-06', date '2010-12-07', date '2010-12-07', 200, 0); "
+        "insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+        "quantidade, valor_unitario, valor_total, situacao_tributaria_icms, codigo_natureza_operacao, aliquota_icms_nfe, "
+        "base_calculo_icms, valor_icms_nfe) values (921061, 92106, 92002, 1, 200, 200, '000', 1353, 12, 200, 24); "
+        // the sale on two titles, with ISSQN and IRRF on its book invoice
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, uf_dest, forma_pagamento, valor_total, total_produtos, base_calculo_icms, "
+        "valor_icms) values (920201, 1, 1, 0, 1, '1', 801, date '2010-12-08', date '2010-12-08', 'A', 9214, 'A', 92001, "
+        "'J', 'MS', 1, 1000, 1000, 0, 0); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, base_calculo_icms, "
+        "aliquota_icms, valor_icms) values (9202011, 920201, 1, 'ARZ5', 'ARROZ', 5933, 'UN', 1, 1000, 1000, '041', 0, 0, 0); "
+        "insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, "
+        "sequencial_categoria_pedido, id_entidade, data_emissao, valor_total) values "
+        "(92107, 920201, 1, 801, '1', 9214, 92001, date '2010-12-08', 1000); "
+        "insert into tresk_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, aliquota, base_calculo, imposto_debitado) values "
+        "(921071, 92107, 11, 1, 5, 1000, 50), (921072, 92107, 5, 1, 1.5, 1000, 15); "
+        "insert into tresk_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+        "values (92001, 'DUP', 'DUPLICATA'); "
+        "insert into tresk_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+        "sequencial_especie_titulo, data_vencimento, valor) values "
+        "(92001, 1, 'D-801/1', 92001, date '2011-01-08', 500), (92002, 1, 'D-801/2', 92001, date '2011-02-08', 500); "
+        "insert into tresk_fin.relacionamento_titulo_receber (sequencial_nota_saida, sequencial_titulo_receber) "
+        "values (92107, 92001), (92107, 92002); "
+        // the entry on one payable title, without items: C190 from the document and its ICMS row
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, uf_dest, valor_total, base_calculo_icms, valor_icms, base_calculo_icms_st, "
+        "valor_icms_st, valor_ipi) values (920202, 1, 0, 1, 1, '1', 4001, date '2010-12-09', date '2010-12-09', 'A', "
+        "9216, 'A', 92001, 'J', 'MS', 300, 300, 36, 0, 0, 0), "
+        "(920203, 1, 0, 1, 7, 'U', 8101, date '2010-12-11', date '2010-12-11', 'A', 9215, 'A', 92001, 'J', 'MS', "
+        "90, 90, 10.8, 0, 0, 0); "
+        "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, "
+        "serie, sequencial_categoria_entrada, id_entidade, data_emissao, data_livro) values "
+        "(92108, 920202, 1, 4001, '1', 9216, 92001, date '2010-12-09', date '2010-12-09'), "
+        "(92109, 920203, 1, 8101, 'U', 9215, 92001, date '2010-12-11', date '2010-12-11'); "
+        "insert into tresk_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, aliquota, base_calculo, imposto_creditado, codigo_natureza_operacao) values "
+        "(921081, 92108, 1, 1, 12, 300, 36, 1102), (921091, 92109, 1, 1, 12, 90, 10.8, 1253); "
+        "insert into tresk_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, "
+        "sequencial_especie_titulo, sequencial_nota_entrada, data_vencimento, valor) values "
+        "(92003, 1, 'P-4001', 92001, 92108, date '2011-01-09', 300); "
+        // a consumer sale, known to block 0 through its consumer-invoice switch only
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0190, efd_registro0200, efd_registroc321) "
+        "values (9217, 'CUPOM SEM C170 2010', 1, 1, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "tipo_dest, uf_dest, valor_total) values (920204, 1, 1, 0, 1, 'D1', 901, date '2010-12-12', "
+        "date '2010-12-12', 'A', 9217, 'A', 'F', 'MS', 47.2); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, base_calculo_icms, "
+        "aliquota_icms, valor_icms) values (9202041, 920204, 1, 'ARZ5', 'ARROZ', 5102, 'FD', 2, 23.6, 47.2, '000', "
+        "47.2, 17, 8.02); "
+        // a fixed asset of material 92001 with its CIAP instalment of December
+        "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+        "sequencial_categoria_entrada, id_entidade, data_emissao, data_livro) values "
+        "(92110, 1, 5001, '1', 9216, 92001, date '2010-06-15', date '2010-06-15'); "
+        "insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+        "quantidade, valor_unitario) values (921101, 92110, 92001, 1, 4800); "
+        "insert into tresk_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, data_aquisicao, sequencial_item_entrada) "
+        "values (92001, 'B-1', 1, 'EMPACOTADORA', date '2010-06-15', 921101); "
+        "insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, numero_parcela, data_referencia, valor) "
+        "values (92001, 92001, 7, date '2010-12-31', 100)"));
+}
+
+QString chaveCte(int numero, int id, const QDate& emissao)
+{
+    db::Query q(fiscal::database(), QStringLiteral("select tresk_nfe.chave_acesso_cte('50', cast(:emissao as date), 1, 57, "
+                                                   "'1', :numero, :id) chave"));
+    q.paramByName(QStringLiteral("emissao")).setAsDate(emissao);
+    q.paramByName(QStringLiteral("numero")).setAsInteger(numero);
+    q.paramByName(QStringLiteral("id")).setAsInteger(id);
+    q.open();
+    return q.fieldByName(QStringLiteral("chave")).asString();
+}
+
+} // namespace
+
+// Block D of the book notes: each model gets the children it calls for, a cancelled note keeps
+// only its identification, an 07 without items carries the transport service; layout 002 writes
+// no CT-e key.
+TEST_F(First002Test, TransportDocumentsOfTheBooks)
+{
+    fixtureDezembro();
+    for (int leiaute : {3, 2}) {
+        dialogs::RecordingService dialogs;
+        efd::Opcoes002 o = opcoes(leiaute);
+        o.dataInicial = QDate(2010, 12, 1);
+        o.dataFinal = QDate(2010, 12, 31);
+        const QStringList f = gera(o);
+        const bool l3 = leiaute == 3;
+        const QString chave1 = l3 ? chaveCte(1001, 92101, QDate(2010, 12, 3)) : QString();
+        const QString chave2 = l3 ? chaveCte(1002, 92102, QDate(2010, 12, 5)) : QString();
+        if (l3) {
+            ASSERT_EQ(chave1.size(), 44);
+            ASSERT_EQ(chave2.size(), 44);
+        }
+        const QString tp = l3 ? QStringLiteral("0") : QString();
+        const QStringList esperado{
+            line({"D001", "0"}),
+            line({"D100", "1", "0", "92001", "07", "00", "1", "", "1001", chave1, "03122010", "04122010", tp, "", "500,00",
+                  "0,00", "9", "500,00", "500,00", "60,00", "", "", ""}),
+            line({"D110", "921011", "PFRT-921011", "500,00", "0"}),
+            line({"D120", "5002704", "3550308", "ABC1234", "MS"}),
+            line({"D190", "000", "5353", "12,00", "500", "500", "60", "0", ""}),
+            line({"D100", "1", "0", "92001", "08", "00", "1", "", "1002", chave2, "05122010", "05122010", tp, "", "300,00",
+                  "5,00", "9", "300,00", "0,00", "0,00", "40,00", "", ""}),
+            line({"D130", "", "", "1", "5002704", "3550308", "XYZ9876", "300,00", "0,00", "0,00", "10,00", "0,00",
+                  "300,00", "MS"}),
+            line({"D160", "", "04252011000110", "283456789", "5002704", "11222333000181", "281234567", "3550308"}),
+            line({"D162", "08", "2", "2001", "05122010", "1000,00", "950,00", "10", "120,50", "118,25"}),
+            line({"D190", "000", "5353", "0,00", "300", "0", "0", "0", ""}),
+            line(QStringList{"D100", "1", "0", "", "08", "02", "1", "", "1003"} + empties(14)),
+            line({"D100", "1", "0", "92001", "07", "00", "1", "", "1004", "", "10122010", "10122010", "", "", "80,00",
+                  "0,00", "9", "80,00", "0,00", "0,00", "", "", ""}),
+            line({"D110", "1", "SERVICO TRANSPORTE", "80,00", "0"}),
+            line({"D190", "", "", "0,00", "80", "0", "0", "0", ""}),
+            line({"D100", "0", "1", "92002", "57", "00", "5", "", "3001", "", "06122010", "07122010", "", "", "200,00",
+                  "0,00", "9", "200,00", "0,00", "0,00", "", "", ""}),
+            line({"D190", "000", "1353", "12,00", "200", "0", "24", "0", ""}),
+            line({"D990", "17"}),
+        };
+        const int d = static_cast<int>(f.indexOf(line({"D001", "0"})));
+        ASSERT_GE(d, 0) << leiaute;
+        EXPECT_EQ(f.mid(d, esperado.size()), esperado) << leiaute;
+        // The transport service is an item and "UN" a unit of block 0.
+        EXPECT_TRUE(linesOf(f, QStringLiteral("0200"))
+                        .contains(line({"0200", "SERVICO TRANSPORTE", "SERVICO TRANSPORTE", "", "", "UN", "09", "", "",
+                                        "00", "", "0"})))
+            << leiaute;
+        EXPECT_TRUE(linesOf(f, QStringLiteral("0190")).contains(line({"0190", "UN", "Unidade"}))) << leiaute;
+        // The supplier of the received bill is a participant of the file.
+        EXPECT_EQ(linesOf(f, QStringLiteral("0150")).value(1),
+                  line({"0150", "92002", "TRANSPORTES CERRADO LTDA", "01058", "04252011000110", "", "283456789", "5002704",
+                        "", "RUA BARAO DO RIO BRANCO", "700", "", "CENTRO"}))
+            << leiaute;
+        expectFrame(f);
+    }
+}
+
+// The titles and withholdings of block C: one C140 (the first title) with the instalment of that
+// title only, C130 from the book invoice's ISSQN and IRRF, an entry without items summarised
+// from the document, a utility bill without items from its book invoice.
+TEST_F(First002Test, TitlesWithholdingsAndDocumentsWithoutItems)
+{
+    fixtureDezembro();
+    for (int leiaute : {3, 2}) {
+        dialogs::RecordingService dialogs;
+        efd::Opcoes002 o = opcoes(leiaute);
+        o.dataInicial = QDate(2010, 12, 1);
+        o.dataFinal = QDate(2010, 12, 31);
+        const QStringList f = gera(o);
+        EXPECT_EQ(linesOf(f, QStringLiteral("C130")), QStringList{line({"C130", "1000", "1000", "50", "1000", "15", "", ""})})
+            << leiaute;
+        EXPECT_EQ(linesOf(f, QStringLiteral("C140")),
+                  (QStringList{line({"C140", "1", "00", "DUPLICATA", "P-4001", "1", "300,00"}),
+                               line({"C140", "0", "00", "DUPLICATA", "D-801/1", "1", "500,00"})}))
+            << leiaute;
+        EXPECT_EQ(linesOf(f, QStringLiteral("C141")),
+                  (QStringList{line({"C141", "1", "09012011", "300,00"}), line({"C141", "1", "08012011", "500,00"})}))
+            << leiaute;
+        QStringList c190{line({"C190", "000", "1102", "12,00", "300,00", "300,00", "36,00", "0,00", "0,00", "0,00", "0,00"}),
+                         line({"C190", "041", "5933", "0,00", "1000,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"})};
+        if (leiaute == 3)
+            for (QString& l : c190)
+                l += u'|';
+        EXPECT_EQ(linesOf(f, QStringLiteral("C190")), c190) << leiaute;
+        EXPECT_EQ(linesOf(f, QStringLiteral("C590")),
+                  QStringList{line({"C590", "000", "1253", "0,00", "90,00", "0,00", "0,00", "0", "0", "0", ""})})
+            << leiaute;
+        expectFrame(f);
+    }
+}
+
+namespace {
+
+void digita(fiscal::TF_ExportacaoEFD& w, int row, const char* field, const QString& text)
+{
+    grid::DataSetModel* m = w.cxGrid1->model();
+    const int col = w.cxGrid1->findColumn(QString::fromLatin1(field));
+    ASSERT_TRUE(m->setData(m->index(row, col), text, Qt::EditRole)) << field;
+}
+
+QStringList inventarioSalvo()
+{
+    db::Query q(fiscal::database(), QStringLiteral(
+        "select cod_item || ' ' || coalesce(descricao, '-') || ' ' || coalesce(unid, '-') || ' ' || cast(qtd as numeric(15, 3)) "
+        "|| ' ' || cast(vl_unit as numeric(15, 6)) || ' ' || coalesce(cast(cast(vl_item as numeric(15, 2)) as text), '-') "
+        "from tresk_fis.inventario_efd where empresa = '1' "
+        "and data_inicial = date '2010-10-01' and data_final = date '2010-10-31' and data_base = date '2010-10-31' "
+        "order by cod_item collate \"C\""));
+    q.open();
+    QStringList r;
+    for (q.first(); !q.eof(); q.next())
+        r << q.field(0).asString();
+    return r;
+}
+
+} // namespace
+
+// Editing the processed list of layout 003: a new row looks its code up and values itself, each
+// post and delete is stored at once, an unknown code leaves description and unit empty, and a
+// run with "Último Processamento" lists the edited rows; the pop-up entries act only while their
+// button is enabled.
+TEST_F(First002Test, InventoryListEditing003)
+{
+    dialogs::RecordingService dialogs;
+    Janela<fiscal::TF_ExportacaoEFD> w;
+    w.show();
+    w.FormShow();
+    w.Edit_Data_Inicial->setDate(QDate(2010, 10, 1));
+    w.Edit_Data_Final->setDate(QDate(2010, 10, 31));
+    w.Edit1->setText(opcoes(3).caminhoArquivo);
+    w.CheckBox2->click();
+    w.CheckBox1->click();
+    ASSERT_FALSE(w.b_AdicionaProduto->isEnabled());
+    w.Adiciona3Click(); // the button is off: nothing happens
+    EXPECT_FALSE(w.Q_InventarioEFD->active());
+    dialogs.answers = {dialogs::Yes};
+    w.cxRadioGroup3->setItemIndex(0);
+    w.SpeedButton1Click();
+    ASSERT_EQ(w.Q_InventarioEFD->recordCount(), 3);
+    ASSERT_TRUE(w.b_AdicionaProduto->isEnabled());
+
+    // a new row: the code typed looks up description and unit; quantity and value give the total
+    w.b_AdicionaProdutoClick();
+    ASSERT_EQ(w.Q_InventarioEFD->state(), db::DataSetState::Insert);
+    const int nova = w.cxGrid1->model()->currentViewRow();
+    digita(w, nova, "COD_ITEM", QStringLiteral("PNADA"));
+    EXPECT_TRUE(w.Q_InventarioEFD->fieldByName(QStringLiteral("DESCRICAO")).isNull());
+    EXPECT_TRUE(w.Q_InventarioEFD->fieldByName(QStringLiteral("UNID")).isNull());
+    digita(w, nova, "COD_ITEM", QStringLiteral("PARZ5"));
+    EXPECT_EQ(w.Q_InventarioEFD->fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("ARROZ TIPO 1 5KG"));
+    EXPECT_EQ(w.Q_InventarioEFD->fieldByName(QStringLiteral("UNID")).asString(), QStringLiteral("UN"));
+    digita(w, nova, "QTD", QStringLiteral("2"));
+    digita(w, nova, "VL_UNIT", QStringLiteral("3,5"));
+    EXPECT_TRUE(w.cxGrid1->model()->submit());
+    EXPECT_FALSE(w.Q_InventarioEFD->updatesPending());
+    const QStringList depoisDaInclusao{"M92001 ARROZ TIPO 1 5KG UN 15.000 18.000000 270.00",
+                                       "M92002 FEIJAO CARIOCA 1KG UN 4.000 7.500000 30.00",
+                                       "PARZ5 ARROZ TIPO 1 5KG UN 15.000 18.000000 270.00",
+                                       "PARZ5 ARROZ TIPO 1 5KG UN 2.000 3.500000 7.00"};
+    EXPECT_EQ(inventarioSalvo(), depoisDaInclusao);
+
+    // the code search: the chosen material's name and unit
+    w.resposta = QStringLiteral("M92002");
+    ASSERT_TRUE(w.Q_InventarioEFD->locate(QStringLiteral("COD_ITEM"), QStringLiteral("M92001")));
+    w.cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
+    EXPECT_EQ(w.Q_InventarioEFD->fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("FEIJAO CARIOCA 1KG"));
+    w.Q_InventarioEFD->cancel();
+
+    // delete, asked first: No keeps the row, Yes deletes it at once
+    ASSERT_TRUE(w.Q_InventarioEFD->locate(QStringLiteral("COD_ITEM"), QStringLiteral("M92002")));
+    dialogs.answers = {dialogs::No};
+    w.Exclui3Click();
+    EXPECT_EQ(inventarioSalvo().size(), 4);
+    dialogs.answers = {dialogs::Yes};
+    w.b_ExcluiProdutoClick();
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Deseja excluir registro?"));
+    EXPECT_EQ(inventarioSalvo(), (QStringList{depoisDaInclusao[0], depoisDaInclusao[2], depoisDaInclusao[3]}));
+
+    // a pending edit is posted before the run reads the saved list
+    ASSERT_TRUE(w.Q_InventarioEFD->locate(QStringLiteral("COD_ITEM"), QStringLiteral("M92001")));
+    w.Q_InventarioEFD->edit();
+    w.Q_InventarioEFD->fieldByName(QStringLiteral("QTD")).setAsString(QStringLiteral("1"));
+    w.cxRadioGroup3->setItemIndex(1);
+    dialogs.answers = {dialogs::No};
+    w.ExecutaEventoImprimeFilho();
+    const QStringList f = readLines(opcoes(3).caminhoArquivo);
+    EXPECT_EQ(linesOf(f, QStringLiteral("H010")),
+              (QStringList{line({"H010", "M92001", "UN", "1,000", "18,000000", "18,00", "0", "", "", "246"}),
+                           line({"H010", "PARZ5", "UN", "17,000", "18,000000", "277,00", "0", "", "", "246"})}));
+    EXPECT_EQ(linesOf(f, QStringLiteral("H005")), QStringList{line({"H005", "31102010", "295,00"})});
+    expectFrame(f);
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa = '1' "
+                                         "and data_base = date '2010-10-31'"));
+}
+
+// Block 0 lists the items and units of every source: a consumer sale known only through its
+// consumer-invoice switch, and, in layout 003, the material of a fixed asset with a CIAP entry.
+TEST_F(First002Test, ItemsAndUnitsOfTheOtherSources)
+{
+    fixtureDezembro();
+    for (int leiaute : {3, 2}) {
+        dialogs::RecordingService dialogs;
+        efd::Opcoes002 o = opcoes(leiaute);
+        o.dataInicial = QDate(2010, 12, 1);
+        o.dataFinal = QDate(2010, 12, 31);
+        const QStringList f = gera(o);
+        QStringList itens;
+        for (const QString& l : linesOf(f, QStringLiteral("0200")))
+            itens << l.section(u'|', 2, 2);
+        QStringList esperados{"PARZ5", "SERVICO TRANSPORTE"};
+        if (leiaute == 3)
+            esperados.prepend(QStringLiteral("M92001"));
+        EXPECT_EQ(itens, esperados) << leiaute;
+        EXPECT_TRUE(linesOf(f, QStringLiteral("0200"))
+                        .contains(line({"0200", "PARZ5", "ARROZ TIPO 1 5KG", "", "", "UN", "04", "10063021", "", "", "",
+                                        "17,00"})))
+            << leiaute;
+        if (leiaute == 3) {
+            EXPECT_EQ(linesOf(f, QStringLiteral("0200")).value(0),
+                      line({"0200", "M92001", "ARROZ TIPO 1 5KG", "", "", "UN", "04", "10063021", "", "", "", "0,00"}));
+        }
+        EXPECT_EQ(linesOf(f, QStringLiteral("0190")), (QStringList{line({"0190", "FD", "Fardo"}), line({"0190", "UN", "Unidade"})}))
+            << leiaute;
+        expectFrame(f);
+    }
+}
+
+// The reductions of C190, September 2010: an exit item at list price and one on its total, an
+// entry, and a complementary exit of origin A, whose reduction layout 003 takes on the base and
+// off the base, layout 002 on the total.
+TEST_F(First002Test, AnalyticReductions)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc100, efd_registroc190, nota_complemento) values "
+        "(9218, 'VENDA REDUCAO 2010', 1, 1, 1, 1, 0), (9219, 'COMPLEMENTO REDUCAO 2010', 1, 1, 1, 1, 1); "
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc100, efd_registroc190) values (9220, 'COMPRA REDUCAO 2010', 1, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, uf_dest, valor_total) values "
+        "(920301, 1, 1, 0, 1, '1', 1101, date '2010-09-10', date '2010-09-10', 'A', 9218, 'A', 92001, 'J', 'MS', 150.55), "
+        "(920302, 1, 1, 0, 1, '1', 1102, date '2010-09-11', date '2010-09-11', 'A', 9219, 'A', 92001, 'J', 'MS', 80), "
+        "(920303, 1, 0, 1, 1, '1', 1103, date '2010-09-12', date '2010-09-12', 'A', 9220, 'A', 92001, 'J', 'MS', 50.55); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, base_calculo_icms, "
+        "aliquota_icms, valor_icms, aliquota_reducao_icms, valor_unitario_pauta) values "
+        "(9203011, 920301, 1, 'ARZ5', 'ARROZ', 5102, 'UN', 10, 10, 100, '020', 100, 17, 17, 20, 12), "
+        "(9203012, 920301, 2, 'ARZ5', 'ARROZ', 5933, 'UN', 1, 50.55, 50.55, '020', 50, 17, 8.5, 10, null), "
+        "(9203021, 920302, 1, 'ARZ5', 'ARROZ', 5102, 'UN', 1, 80, 80, '020', 60, 17, 10.2, 25, null), "
+        "(9203031, 920303, 1, null, 'ARROZ', 1102, 'UN', 1, 50.55, 50.55, '020', 50, 17, 8.5, 10, null)"));
+    struct Caso {
+        int leiaute;
+        QStringList c190;
+    };
+    const auto c190 = [](const char* cfop, const char* opr, const char* bc, const char* icms, const char* red) {
+        return line({"C190", "020", cfop, "17,00", opr, bc, icms, "0,00", "0,00", red, "0,00"});
+    };
+    const std::vector<Caso> casos{
+        {3,
+         {c190("1102", "50,55", "50,00", "8,50", "5,06") + u'|', c190("5102", "100,00", "100,00", "17,00", "24,00") + u'|',
+          c190("5933", "50,55", "50,00", "8,50", "5,06") + u'|', c190("5102", "80,00", "45,00", "10,20", "15,00") + u'|'}},
+        {2,
+         {c190("1102", "50,55", "50,00", "8,50", "5,06"), c190("5102", "100,00", "100,00", "17,00", "24,00"),
+          c190("5933", "50,55", "50,00", "8,50", "5,06"), c190("5102", "80,00", "60,00", "10,20", "20,00")}},
+    };
+    for (const Caso& c : casos) {
+        dialogs::RecordingService dialogs;
+        efd::Opcoes002 o = opcoes(c.leiaute);
+        o.dataInicial = QDate(2010, 9, 1);
+        o.dataFinal = QDate(2010, 9, 30);
+        const QStringList f = gera(o);
+        QStringList escritos = linesOf(f, QStringLiteral("C190"));
+        // the items of one document come in no fixed order
+        std::sort(escritos.begin() + 1, escritos.begin() + std::min<qsizetype>(3, escritos.size()));
+        EXPECT_EQ(escritos, c.c190) << c.leiaute;
+        expectFrame(f);
+    }
+}

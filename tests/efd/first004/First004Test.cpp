@@ -285,6 +285,539 @@ TEST_F(First004Test, BlockHListsTheInventoryAndItsItems)
     expectFrame(f);
 }
 
+// The fields that follow the given ones, all empty.
+QString comVazios(QStringList fields, int vazios)
+{
+    for (int i = 0; i < vazios; ++i)
+        fields << QString();
+    return line(fields);
+}
+
+// The lines from the one that starts with prefix up to (not including) the next line of one of
+// the codes in stop.
+QStringList trecho(const QStringList& file, const QString& prefix, const QStringList& stop)
+{
+    QStringList r;
+    for (const QString& l : file) {
+        if (r.isEmpty()) {
+            if (l.startsWith(prefix))
+                r << l;
+        } else if (stop.contains(code(l))) {
+            break;
+        } else {
+            r << l;
+        }
+    }
+    return r;
+}
+
+// April 2011: an own NF-e of a fiscal-printer category (situation 08), a cancelled own NF-e and a
+// voided number. Each C100 line keeps only what its situation allows, and the children follow
+// the model: coupons and additional information for the 08 document, nothing for the others.
+TEST_F(First004Test, C100LinesFollowTheSituationAndTheirChildrenTheModel)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0150, efd_registro0190, efd_registro0200, efd_registro0400, "
+        "efd_registro0450, efd_registroc100, efd_registroc110, efd_registroc114, efd_registroc170, efd_registroc190) "
+        "values (9402, 'VENDA CUPOM EFD 2011', 1, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, chave_acesso, data_emissao, data_saida_entrada, situacao, "
+        "categoria, origem, id_entidade_dest, tipo_dest, cnpj_cpf_dest, uf_dest, forma_pagamento, modalidade_frete, "
+        "valor_total, total_produtos, valor_desconto, valor_frete, despesas_acessorias, base_calculo_icms, valor_icms, "
+        "valor_pis, valor_cofins, inf_complementares) values "
+        "(940002, 1, 1, 0, 4, '1', 502, '50110427486319000125550010000005021000005020', date '2011-04-05', "
+        "date '2011-04-05', 'A', 9402, 'A', 94001, 'J', '11.222.333/0001-81', 'MS', 0, 9, 100, 100, 0, 0, 0, 100, 17, 0, 0, "
+        "'CUPOM FISCAL 123'), "
+        "(940003, 1, 1, 0, 4, '1', 503, null, date '2011-04-06', date '2011-04-06', 'C', 9402, 'A', 94001, 'J', "
+        "'11.222.333/0001-81', 'MS', 0, 9, 50, 50, 0, 0, 0, 50, 8.5, 0, 0, 'CANCELADA'); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, "
+        "descricao, codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, "
+        "base_calculo_icms, aliquota_icms, valor_icms) values "
+        "(9400021, 940002, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5405, 'UN', 4, 25, 100, 0, 100, 17, 17), "
+        "(9400031, 940003, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5405, 'UN', 2, 25, 50, 0, 50, 17, 8.5); "
+        "insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, "
+        "sequencial_categoria_pedido, id_entidade, data_emissao, sequencial_pdv, numero_cupom_fiscal, "
+        "data_emissao_cupom_fiscal, situacao) values (940002, 940002, 1, 502, '1', 9402, 94001, date '2011-04-05', 1, "
+        "123, date '2011-04-05', 'A'); "
+        "insert into tresk_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial, numero_final, "
+        "indicador_operacao, data_criacao) values (94001, 1, '1', 600, 600, 1, date '2011-04-10'); "
+        // Two returns issued by the customer: C113 repeats the document, but only after a C110 line.
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc100, efd_registroc110, efd_registroc113) values "
+        "(9411, 'DEVOLUCAO EMITIDA PELO CLIENTE 2011', 1, 4, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, valor_total, total_produtos, inf_complementares) values "
+        "(940004, 1, 1, 1, 4, '1', 504, date '2011-04-07', date '2011-04-07', 'A', 9411, 'DE', 94001, 'J', 10, 10, "
+        "'DEVOLUCAO PARCIAL'), "
+        "(940005, 1, 1, 1, 4, '1', 505, date '2011-04-08', date '2011-04-08', 'A', 9411, 'DE', 94001, 'J', 10, 10, null)"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 4, 1);
+    o.dataFinal = QDate(2011, 4, 30);
+    const QStringList f = gera(o);
+    const QStringList familia{"C100", "C300", "C350", "C400", "C500", "C990"};
+    EXPECT_EQ(trecho(f, QStringLiteral("|C100|1|0|94001|55|08|1|502|"), familia),
+              (QStringList{
+                  // COD_PART and DT_DOC stay; the key and every value go.
+                  comVazios({"C100", "1", "0", "94001", "55", "08", "1", "502", "", "05042011"}, 19),
+                  line({"C110", "940002", "CUPOM FISCAL 123"}),
+                  line({"C114", "2D", "DM0118MS000000123456", "001", "123", "05042011"}),
+                  // Own NF-e: no items, only the analytic line.
+                  line({"C190", "000", "5405", "17,00", "100,00", "100,00", "17,00", "0,00", "0,00", "0,00", "0,00", ""}),
+              }));
+    EXPECT_EQ(trecho(f, QStringLiteral("|C100|1|1|94001|55|00|1|504|"), familia).mid(1),
+              (QStringList{line({"C110", "940004", "DEVOLUCAO PARCIAL"}),
+                           line({"C113", "1", "1", "94001", "55", "1", "", "504", "07042011"})}));
+    EXPECT_EQ(trecho(f, QStringLiteral("|C100|1|1|94001|55|00|1|505|"), familia).size(), 1);
+    EXPECT_EQ(trecho(f, QStringLiteral("|C100|1|0||55|02|1|503|"), familia),
+              QStringList{comVazios({"C100", "1", "0", "", "55", "02", "1", "503"}, 21)});
+    EXPECT_EQ(trecho(f, QStringLiteral("|C100|1|0||55|05|1|600|"), familia),
+              QStringList{comVazios({"C100", "1", "0", "", "55", "05", "1", "600"}, 21)});
+    // The text of C110 under the code that 0450 gives it; the cancelled one is not listed.
+    EXPECT_EQ(linesOf(f, QStringLiteral("0450")), QStringList{line({"0450", "940002", "CUPOM FISCAL 123"})});
+    expectFrame(f);
+}
+
+// May 2011: a fiscal printer with two Z reductions, a coupon and a cancelled coupon on the first
+// day, nothing on the second. The group waits for a C100 document in the month.
+TEST_F(First004Test, FiscalPrinterGroupNestsTheReductionsAndLeavesCancelledCouponsBare)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0190, efd_registro0200, efd_registroc400) "
+        "values (9403, 'VENDA ECF EFD 2011', 1, 8, 1, 1, 1); "
+        "insert into tresk_fis.reducao_z (id_reducao_z, sequencial_pdv, codigo_empresa, data, numero_coo, "
+        "contador_reinicio, contador_reducao_z, valor_grande_total, valor_venda_bruta) values "
+        "(94001, 1, 1, date '2011-05-10', 250, 1, 77, 123456.78, 150), "
+        "(94002, 1, 1, date '2011-05-11', 260, 1, 78, 123500, 0); "
+        "insert into tresk_fis.reducao_z_item (id_reducao_z_item, id_reducao_z, id_tipo_totalizador_ecf, valor_acumulado) "
+        "values (94001, 94001, 1, 120), (94002, 94001, 3, 30); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "valor_total, valor_pis, valor_cofins) values "
+        "(940010, 1, 1, 0, 8, 'ECF1', 251, date '2011-05-10', date '2011-05-10', 'A', 9403, 'A', 120, 1.98, 9.12), "
+        "(940011, 1, 1, 0, 8, 'ECF1', 252, date '2011-05-10', date '2011-05-10', 'C', 9403, 'A', 30, 0, 0); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, "
+        "descricao, codigo_natureza_operacao, unidade_medida, quantidade, total_item, cst_icms, base_calculo_icms, "
+        "aliquota_icms, valor_icms, valor_pis, valor_cofins) values "
+        "(9400101, 940010, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 5, 120, 0, 120, 17, 20.4, 1.98, 9.12), "
+        "(9400111, 940011, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 1, 30, 0, 30, 17, 5.1, 0, 0); "
+        "insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, "
+        "sequencial_categoria_pedido, data_emissao, situacao) values "
+        "(940010, 940010, 1, 251, 'ECF1', 9403, date '2011-05-10', 'A'), "
+        "(940011, 940011, 1, 252, 'ECF1', 9403, date '2011-05-10', 'C')"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 5, 1);
+    o.dataFinal = QDate(2011, 5, 31);
+
+    // Without a C100 document block C is its opener and closer.
+    QStringList f = gera(o);
+    EXPECT_EQ(trecho(f, QStringLiteral("|C001|"), {"D001"}), (QStringList{line({"C001", "1"}), line({"C990", "2"})}));
+
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, valor_total, total_produtos) values "
+        "(940012, 1, 1, 0, 1, '1', 510, date '2011-05-03', date '2011-05-03', 'A', 9401, 'A', 94001, 'J', 10, 10)"));
+    f = gera(o);
+    const QStringList c400 = trecho(f, QStringLiteral("|C400|"), {"C500", "C990"});
+    EXPECT_EQ(c400, (QStringList{
+                        line({"C400", "2D", "IF 3000 FI", "DM0118MS000000123456", "001"}),
+                        line({"C405", "10052011", "1", "77", "250", "123456,78", "150,00"}),
+                        line({"C410", "1,98", "9,12"}),
+                        line({"C420", "01T1700", "120,00", "1", "1 - Tributado ICMS 17,00%"}),
+                        line({"C420", "F1", "30,00", "", ""}),
+                        line({"C460", "2D", "00", "251", "10052011", "120,00", "1,98", "9,12", "", ""}),
+                        line({"C470", "ARZ5", "5,000", "000", "UN", "120,00", "000", "5102", "17,00", "1,98", "9,12"}),
+                        // Cancelled: number and situation only, no items, left out of C490.
+                        comVazios({"C460", "2D", "02", "252"}, 6),
+                        line({"C490", "000", "5102", "17,00", "120,00", "120,00", "20,40", ""}),
+                        // A day without documents: the reduction and empty sums only.
+                        line({"C405", "11052011", "1", "78", "260", "123500,00", "0,00"}),
+                        line({"C410", "", ""}),
+                    }));
+    expectFrame(f);
+}
+
+// June 2011: a model 07 freight note without service items, a cancelled model 08 note and a
+// voided CT-e number. The children hang on the book note's keys and follow the model.
+TEST_F(First004Test, TransportDocumentsFollowTheModelAndTheNoteKeys)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fin.cliente (codigo_cliente, id_entidade) values (94001, 94001); "
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0150, efd_registro0200, efd_registrod100, efd_registrod110, "
+        "efd_registrod120, efd_registrod130, efd_registrod160, efd_registrod190) values "
+        "(9404, 'FRETE RODOVIARIO 2011', 1, 10, 1, 1, 1, 1, 1, 1, 1, 1), "
+        "(9405, 'FRETE CARGA 2011', 1, 11, 1, 1, 1, 1, 1, 1, 1, 1); "
+        "insert into tresk_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, "
+        "sequencial_categoria_pedido, id_entidade, data_emissao, data_saida, valor_total, desconto_valor, tipo_frete, "
+        "situacao) values "
+        "(940020, 1, 701, 'U', 9404, 94001, date '2011-06-07', date '2011-06-08', 350, 0, 'C', 'A'), "
+        "(940021, 1, 702, 'U', 9405, 94001, date '2011-06-09', date '2011-06-09', 80, 0, 'C', 'C'); "
+        "insert into tresk_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida_frete, id_cidade_coleta, "
+        "id_cidade_entrega, codigo_empresa, numero_ctrc, data_emissao, placa, uf_placa, quempaga, valor_total) values "
+        "(94001, 940020, 1, 2, 1, 701, date '2011-06-07', 'HQX1234', 'MS', 0, 350), "
+        "(94002, 940021, 1, 2, 1, 702, date '2011-06-09', 'HQX1234', 'MS', 0, 80); "
+        "insert into tresk_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, aliquota, base_calculo, imposto_debitado, codigo_natureza_operacao) values "
+        "(94001, 940020, 1, 1, 12, 350, 42, 5353); "
+        "insert into tresk_fis.cte_inutilizacao (id_cte_inutilizacao, codigo_empresa, serie, numero_inicial, "
+        "numero_final, data_criacao) values (94001, 1, '2', 90, 90, date '2011-06-15')"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 6, 1);
+    o.dataFinal = QDate(2011, 6, 30);
+    const QStringList f = gera(o);
+    EXPECT_EQ(trecho(f, QStringLiteral("|D001|"), {"D990"}),
+              (QStringList{
+                  line({"D001", "0"}),
+                  // Model 07: a blank CT-e key still marks the CT-e type; the freight is the issuer's.
+                  line({"D100", "1", "0", "94001", "07", "00", "U", "", "701", " ", "07062011", "08062011", "0", "",
+                        "350,00", "0,00", "1", "350,00", "0,00", "0,00", "", "", ""}),
+                  line({"D110", "1", "SERVICO TRANSPORTE", "350,00", "0"}),
+                  line({"D120", "5002704", "5003702", "HQX1234", "MS"}),
+                  line({"D190", "000", "5353", "12,00", "350", "350", "42", "0", ""}),
+                  // Cancelled: fields 1 to 10, then thirteen empty ones, and no children.
+                  comVazios({"D100", "1", "0", "", "08", "02", "U", "", "702", " "}, 13),
+                  comVazios({"D100", "1", "0", "", "57", "05", "2", "", "90", ""}, 13),
+              }));
+    // The freight customer is a participant though no invoice names it.
+    EXPECT_EQ(linesOf(f, QStringLiteral("0150")),
+              QStringList{line({"0150", "94001", "MERCADO BOA VISTA LTDA", "01058", "11222333000181", "", "281234567",
+                                "5002704", "", "RUA 14 DE JULHO", "50", "", "CENTRO"})});
+    expectFrame(f);
+}
+
+// July 2011: two CIAP goods with an instalment each, the second its last one, and one exit of
+// 200,00 of which 150,00 taxed. Block 0 lists the goods, their accounts and cost object; block G
+// appropriates 75% of the instalments.
+TEST_F(First004Test, CiapGoodsGiveBlockZeroRecordsAndTheBlockGAppropriation)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.conta_contabil (codigo_conta_contabil, classificacao, descricao, grupo_contas, "
+        "data_criacao) values (94001, '9.4.1', 'MÁQUINAS E EQUIPAMENTOS', '01', date '2010-01-01'), "
+        "(94002, '9.4.2', 'DEPRECIAÇÃO', '04', date '2010-01-01'); "
+        "insert into tresk_fis.categoria (id_categoria, descricao, codigo_conta_aquisicao, conta_debito_depreciacao) "
+        "values (94001, 'MAQUINAS', 94001, 94002); "
+        "insert into tresk_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) values ('CC94', 'PRODUCAO', 1); "
+        "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+        "sequencial_categoria_entrada, id_entidade, data_emissao, data_livro, data_entrada) values "
+        "(940030, 1, 3001, '1', 1, 101, date '2010-02-10', date '2010-02-10', date '2010-02-10'), "
+        "(940031, 1, 3002, '1', 1, 101, date '2007-08-01', date '2007-08-01', date '2007-08-01'); "
+        "insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) "
+        "values (9400301, 940030, 94002, 1), (9400311, 940031, 94002, 1); "
+        "insert into tresk_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, id_categoria, data_aquisicao, "
+        "sequencial_item_entrada, codigo_objeto_custo, observacao_local, vida_util, valor_original_ciap) values "
+        "(94001, 'MAQ-001', 1, 'EMPACOTADORA', 94001, date '2010-02-10', 9400301, 'CC94', 'LINHA 1', 10, 4800), "
+        "(94002, 'MAQ-002', 1, 'BALANCA', 94001, date '2007-08-01', 9400311, 'CC94', 'LINHA 2', 5, 2400); "
+        "insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, numero_parcela, data_referencia, "
+        "valor) values (94001, 94001, 18, date '2011-07-31', 100), (94002, 94001, 48, date '2014-01-31', 100), "
+        "(94003, 94002, 47, date '2011-06-30', 50), (94004, 94002, 48, date '2011-07-31', 50); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, valor_total, total_produtos) values "
+        "(940040, 1, 1, 0, 1, '1', 520, date '2011-07-04', date '2011-07-04', 'A', 9401, 'A', 94001, 'J', 200, 200); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, "
+        "descricao, codigo_natureza_operacao, unidade_medida, quantidade, total_item, cst_icms, base_calculo_icms, "
+        "aliquota_icms, valor_icms) values "
+        "(9400401, 940040, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 5, 150, 0, 150, 17, 25.5), "
+        "(9400402, 940040, 2, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 2, 50, 40, 0, 0, 0)"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 7, 1);
+    o.dataFinal = QDate(2011, 7, 31);
+    const QStringList f = gera(o);
+    EXPECT_EQ(trecho(f, QStringLiteral("|0300|"), {"0400"}),
+              (QStringList{line({"0300", "MAQ-001", "1", "EMPACOTADORA", "", "9.4.1", "48"}),
+                           line({"0305", "CC94", "LINHA 1", "120"}),
+                           line({"0300", "MAQ-002", "1", "BALANCA", "", "9.4.1", "48"}),
+                           line({"0305", "CC94", "LINHA 2", "60"})}));
+    EXPECT_EQ(linesOf(f, QStringLiteral("0500")),
+              (QStringList{line({"0500", "01012010", "01", "A", "3", "9.4.1", "MAQUINAS E EQUIPAMENTOS"}),
+                           line({"0500", "01012010", "04", "A", "3", "9.4.2", "DEPRECIACAO"})}));
+    // A cost object without a creation date is dated at the end of the period.
+    EXPECT_EQ(linesOf(f, QStringLiteral("0600")), QStringList{line({"0600", "31072011", "CC94", "PRODUCAO"})});
+    EXPECT_EQ(trecho(f, QStringLiteral("|G001|"), {"G990"}),
+              (QStringList{
+                  line({"G001", "0"}),
+                  line({"G110", "01072011", "31072011", "7200,00", "150,00", "150,00", "200,00", "0,7500", "112,50", "0,00"}),
+                  line({"G125", "MAQ-001", "01072011", "SI", "4800,00", "0,00", "0,00", "0,00", "018", "100,00"}),
+                  line({"G130", "1", "101", "55", "1", "3001", "", "10022010"}),
+                  line({"G140", "1", "M94002"}),
+                  line({"G125", "MAQ-002", "01072011", "SI", "2400,00", "0,00", "0,00", "0,00", "048", "50,00"}),
+                  line({"G130", "1", "101", "55", "1", "3002", "", "01082007"}),
+                  line({"G140", "1", "M94002"}),
+                  // The last instalment: a write-off line without values and without documents.
+                  comVazios({"G125", "MAQ-002", "31072011", "BA"}, 6),
+              }));
+    // The supplier of the goods is a participant.
+    const QStringList participantes = linesOf(f, QStringLiteral("0150"));
+    EXPECT_TRUE(std::any_of(participantes.cbegin(), participantes.cend(),
+                            [](const QString& l) { return l.startsWith(QLatin1String("|0150|101|")); }))
+        << participantes.join(u'\n').toStdString();
+    expectFrame(f);
+}
+
+// August 2011: two exits with ICMS ST and IPI and the same total, and a returned sale whose
+// ST is credited. No ST apportionment is stored: the state still gets its E210 line, carrying the
+// return credit; each document's total counts in E510.
+TEST_F(First004Test, BlockECreditsStReturnsAndCountsEachDocumentInE510)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, uf_dest, valor_total, total_produtos) values "
+        "(940060, 1, 1, 0, 1, '1', 530, date '2011-08-04', date '2011-08-04', 'A', 9401, 'A', 94001, 'J', 'MS', 115, 100), "
+        "(940061, 1, 1, 0, 1, '1', 531, date '2011-08-05', date '2011-08-05', 'A', 9401, 'A', 94001, 'J', 'MS', 115, 100); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, "
+        "descricao, codigo_natureza_operacao, unidade_medida, quantidade, total_item, cst_icms, base_calculo_icms_st, "
+        "valor_icms_st, cst_ipi, base_calculo_ipi, aliquota_ipi, valor_ipi) values "
+        "(9400601, 940060, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 5, 100, 10, 120, 5, 50, 100, 10, 10), "
+        "(9400611, 940061, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 5, 100, 10, 120, 5, 50, 100, 10, 10); "
+        "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+        "sequencial_categoria_entrada, id_entidade, data_emissao, data_livro, data_entrada, situacao) values "
+        "(940050, 1, 4001, '1', 3, 94001, date '2011-08-09', date '2011-08-10', date '2011-08-10', 'A'); "
+        "insert into tresk_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, aliquota, base_calculo, imposto_creditado, codigo_natureza_operacao) values "
+        "(94001, 940050, 1, 5, 18, 100, 18.456, 1410)"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 8, 1);
+    o.dataFinal = QDate(2011, 8, 31);
+    const QStringList f = gera(o);
+    EXPECT_EQ(trecho(f, QStringLiteral("|E200|"), {"E500"}),
+              (QStringList{line({"E200", "MS", "01082011", "31082011"}),
+                           line({"E210", "1", "0,00", "18,46", "0,00", "18,46", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                 "0,00", "0,00", "0,00", "0,00"})}));
+    EXPECT_EQ(linesOf(f, QStringLiteral("E510")), QStringList{line({"E510", "5102", "50", "230", "200", "20"})});
+    expectFrame(f);
+}
+
+// September 2011: a model 01 purchase issued by the supplier, paid in two instalments. C140
+// lists the first title only and C141 that title's instalment.
+TEST_F(First004Test, PaymentTitlesListTheFirstTitleAndItsInstalment)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+        "values (94001, 'DUP', 'DUPLICATA'); "
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc100, efd_registroc140, efd_registroc141, efd_registroc170, "
+        "efd_registroc190) values (9406, 'COMPRA A PRAZO 2011', 1, 1, 1, 1, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, valor_total, total_produtos, base_calculo_icms, valor_icms) values "
+        "(940070, 1, 0, 1, 1, '1', 9001, date '2011-09-02', date '2011-09-03', 'A', 9406, 'A', 94001, 'J', 300, 300, "
+        "300, 51); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, "
+        "descricao, codigo_natureza_operacao, unidade_medida, quantidade, total_item, cst_icms, base_calculo_icms, "
+        "aliquota_icms, valor_icms) values "
+        "(9400701, 940070, 1, 'M94002', 94002, 'FEIJAO CARIOCA 1KG', 1102, 'UN', 3, 300, 0, 300, 17, 51); "
+        "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, "
+        "serie, sequencial_categoria_entrada, id_entidade, data_emissao, data_livro, data_entrada, situacao) values "
+        "(940070, 940070, 1, 9001, '1', 9406, 94001, date '2011-09-02', date '2011-09-03', date '2011-09-03', 'A'); "
+        "insert into tresk_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, "
+        "sequencial_especie_titulo, sequencial_nota_entrada, data_emissao, data_vencimento, valor) values "
+        "(94002, 1, 'NF9001-2', 94001, 940070, date '2011-09-02', date '2011-11-02', 150), "
+        "(94001, 1, 'NF9001-1', 94001, 940070, date '2011-09-02', date '2011-10-02', 150); "
+        "insert into tresk_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, data_vencimento, valor) "
+        "values (940070, 94001, date '2011-10-02', 150), (940070, 94002, date '2011-11-02', 150)"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 9, 1);
+    o.dataFinal = QDate(2011, 9, 30);
+    const QStringList f = gera(o);
+    const QStringList doc = trecho(f, QStringLiteral("|C100|0|1|94001|01|00|1|9001|"), {"C100", "C990"});
+    ASSERT_GE(doc.size(), 4) << doc.join(u'\n').toStdString();
+    EXPECT_EQ(doc.mid(1, 2), (QStringList{line({"C140", "1", "00", "DUPLICATA", "NF9001-1", "1", "150,00"}),
+                                          line({"C141", "1", "02102011", "150,00"})}));
+    EXPECT_EQ(code(doc[3]), QStringLiteral("C170"));
+    expectFrame(f);
+}
+
+// October 2011: cattle bought from an exempt producer of Mato Grosso and a freight collected in
+// Cuiabá give the values per municipality of 1400, and record 0200 lists both items.
+TEST_F(First004Test, MatoGrossoValuesPerMunicipalityAndTheirItems)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "efd_registro0190, efd_registro0200, efd_registro1400) values (9407, 'COMPRA GADO MT 2011', 1, 1, 1, 1); "
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, efd_registro0200, "
+        "efd_registro1400) values (9408, 'FRETE GADO MT 2011', 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "inscricao_estadual_dest, uf_dest, codigo_municipio_destino, valor_total) values "
+        "(940080, 1, 0, 0, 4, '1', 801, date '2011-10-04', date '2011-10-05', 'A', 9407, 'FE', 'ISENTO', 'MT', 5103403, "
+        "1000.99); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, total_item) values "
+        "(9400801, 940080, 1, 'BOI01', 'BOI GORDO', '0102.29.90', 1102, 'UN', 2, 1000.99); "
+        "insert into tresk_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, "
+        "sequencial_categoria_pedido, id_entidade, data_emissao, valor_total, situacao) values "
+        "(940081, 1, 705, 'U', 9408, 94001, date '2011-10-07', 250, 'A'); "
+        "insert into tresk_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida_frete, id_cidade_coleta, "
+        "id_cidade_entrega, codigo_empresa, numero_ctrc, data_emissao) values "
+        "(94003, 940081, 17, 1, 1, 705, date '2011-10-07')"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 10, 1);
+    o.dataFinal = QDate(2011, 10, 31);
+    const QStringList f = gera(o);
+    EXPECT_EQ(trecho(f, QStringLiteral("|1001|"), {"1990"}),
+              (QStringList{line({"1001", "0"}), line({"1400", "EBOI01", "5103403", "1000,99"}),
+                           line({"1400", "SERVICO TRANSPORTE", "5103403", "250,00"})}));
+    const QStringList itens = linesOf(f, QStringLiteral("0200"));
+    EXPECT_TRUE(itens.contains(line({"0200", "EBOI01", "BOI GORDO", "", "", "UN", "01", "01022990", "", "", "", "0,00"})))
+        << itens.join(u'\n').toStdString();
+    EXPECT_TRUE(itens.contains(
+        line({"0200", "SERVICO TRANSPORTE", "SERVICO TRANSPORTE", "", "", "UN", "09", "", "", "00", "", "0"})))
+        << itens.join(u'\n').toStdString();
+    expectFrame(f);
+}
+
+// November 2011: a cancelled electricity bill keeps its number and date only, and is still
+// followed by its items and analytic line.
+TEST_F(First004Test, CancelledBillKeepsItsItemsButNoValues)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc500, efd_registroc510, efd_registroc590) values "
+        "(9409, 'ENERGIA 2011', 1, 7, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, valor_total, total_produtos) values "
+        "(940090, 1, 1, 0, 7, '1', 901, date '2011-11-03', date '2011-11-03', 'C', 9409, 'A', 94001, 'J', 80, 80), "
+        "(940091, 1, 1, 0, 1, '1', 540, date '2011-11-04', date '2011-11-04', 'A', 9401, 'A', 94001, 'J', 10, 10); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, "
+        "descricao, codigo_natureza_operacao, unidade_medida, quantidade, total_item, valor_desconto, cst_icms, "
+        "base_calculo_icms, aliquota_icms, valor_icms, base_calculo_icms_st, aliquota_icms_st, valor_icms_st, "
+        "valor_pis, valor_cofins) values "
+        "(9400901, 940090, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 1, 80, 0, 0, 80, 17, 13.6, 0, 0, 0, 0, 0)"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 11, 1);
+    o.dataFinal = QDate(2011, 11, 30);
+    const QStringList f = gera(o);
+    EXPECT_EQ(trecho(f, QStringLiteral("|C500|"), {"C990"}),
+              (QStringList{
+                  comVazios({"C500", "1", "0", "", "06", "02", "1", "", "", "901", "03112011"}, 16),
+                  line({"C510", "1", "ARZ5", "", "1,000", "UN", "80,00", "0,00", "000", "5102", "80,00", "17,00", "13,60",
+                        "0,00", "0,00", "0,00", "0", "94001", "0,00", "0,00", ""}),
+                  line({"C590", "000", "5102", "17,00", "80,00", "80,00", "13,60", "0,00", "0,00", "0,00", ""}),
+              }));
+    expectFrame(f);
+}
+
+// December 2011: a model 04 exit whose category has every switch of the family: the
+// withholdings (first row, plain numbers), the carrier and the items, but no title or ISSQN line.
+TEST_F(First004Test, Model04ExitGetsOnlyTheChildrenOfItsModel)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc100, efd_registroc120, efd_registroc130, efd_registroc140, "
+        "efd_registroc141, efd_registroc160, efd_registroc170, efd_registroc172, efd_registroc190) values "
+        "(9410, 'VENDA PRODUTOR 2011', 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, cnpj_cpf_dest, valor_total, total_produtos, placa, uf_placa, quantidade_volumes, "
+        "peso_bruto, peso_liquido) values "
+        "(940100, 1, 1, 0, 3, '1', 550, date '2011-12-02', date '2011-12-02', 'A', 9410, 'A', 94001, 'J', "
+        "'11.222.333/0001-81', 200, 200, 'ABC1234', 'MS', 3, 10.5, 9); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material, "
+        "descricao, codigo_natureza_operacao, unidade_medida, quantidade, total_item, cst_icms) values "
+        "(9401001, 940100, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 8, 200, 0); "
+        "insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, "
+        "sequencial_categoria_pedido, id_entidade, data_emissao, situacao) values "
+        "(940100, 940100, 1, 550, '1', 9410, 94001, date '2011-12-02', 'A'); "
+        "insert into tresk_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, aliquota, base_calculo, imposto_debitado) values "
+        "(94002, 940100, 11, 1, 5, 200, 10), (94003, 940100, 5, 1, 1.5, 200, 3)"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 12, 1);
+    o.dataFinal = QDate(2011, 12, 31);
+    const QStringList f = gera(o);
+    QStringList codigos;
+    const QStringList doc = trecho(f, QStringLiteral("|C100|1|0|94001|04|00|1|550|"), {"C100", "C990"});
+    for (const QString& l : doc)
+        codigos << code(l);
+    EXPECT_EQ(codigos, (QStringList{"C100", "C130", "C160", "C170", "C190"}));
+    ASSERT_EQ(doc.size(), 5);
+    EXPECT_EQ(doc[1], line({"C130", "200", "200", "10", "200", "3", "0", "0"}));
+    EXPECT_EQ(doc[2], line({"C160", "94001", "ABC1234", "3", "10,50", "9,00", "MS"}));
+    expectFrame(f);
+}
+
+// February 2011: NF-e issued in contingency, numbers 100 and 103 with 101 to 102 voided between
+// them, and 104 cancelled. Each 1700 sequence lists the voided ranges and cancelled documents
+// inside its own numbers only.
+TEST_F(First004Test, ContingencySequencesListWhatLiesInsideThem)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, forma_emissao, "
+        "categoria, origem, id_entidade_dest, tipo_dest, valor_total, total_produtos) values "
+        "(940110, 1, 1, 0, 1, '9', 100, date '2011-02-03', date '2011-02-03', 'A', 2, 9401, 'A', 94001, 'J', 10, 10), "
+        "(940113, 1, 1, 0, 1, '9', 103, date '2011-02-04', date '2011-02-04', 'A', 2, 9401, 'A', 94001, 'J', 10, 10), "
+        "(940114, 1, 1, 0, 1, '9', 104, date '2011-02-05', date '2011-02-05', 'C', 2, 9401, 'A', 94001, 'J', 10, 10); "
+        "insert into tresk_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial, numero_final, "
+        "indicador_operacao, data_criacao) values (94002, 1, '9', 101, 102, 1, date '2011-02-10')"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 2, 1);
+    o.dataFinal = QDate(2011, 2, 28);
+    const QStringList f = gera(o);
+    EXPECT_EQ(trecho(f, QStringLiteral("|1001|"), {"9001"}),
+              (QStringList{line({"1001", "0"}), line({"1700", "02", "55", "9", "", "100", "103", "0"}),
+                           line({"1710", "101", "102"}), line({"1700", "02", "55", "9", "", "104", "104", "0"}),
+                           line({"1710", "104", "104"}), line({"1990", "6"})}));
+    expectFrame(f);
+}
+
+// January 2011: a telephone bill received and a cancelled one issued. The cancelled document
+// keeps its date and loses its participant, values and subscriber type, and has no children.
+TEST_F(First004Test, CommunicationDocumentsAndTheirCancelledForm)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0450, efd_registrod500, efd_registrod510, efd_registrod590) values "
+        "(9412, 'TELEFONIA 2011', 1, 13, 1, 1, 1, 1); "
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registrod500, efd_registrod510, efd_registrod590) values "
+        "(9413, 'SERVICO COMUNICACAO 2011', 1, 13, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, valor_total, total_produtos, valor_desconto, base_calculo_icms, valor_icms, "
+        "valor_pis, valor_cofins, inf_complementares) values "
+        "(940120, 1, 0, 1, 13, 'U', 7001, date '2011-01-10', date '2011-01-12', 'A', 9412, 'A', 94001, 'J', 89.9, 89.9, "
+        "0, 89.9, 22.48, 0, 0, 'CONTA JANEIRO'), "
+        "(940121, 1, 1, 0, 13, 'U', 7002, date '2011-01-15', date '2011-01-15', 'C', 9413, 'A', 94001, 'J', 50, 50, "
+        "0, 50, 12.5, 0, 0, null); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, total_item, cst_icms, base_calculo_icms, aliquota_icms, "
+        "valor_icms) values "
+        "(9401201, 940120, 1, 'TEL', 'TELEFONIA', 1303, 'UN', 1, 89.9, 0, 89.9, 25, 22.48), "
+        "(9401211, 940121, 1, 'TEL', 'TELEFONIA', 5307, 'UN', 1, 50, 0, 50, 25, 12.5)"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 1, 1);
+    o.dataFinal = QDate(2011, 1, 31);
+    const QStringList f = gera(o);
+    EXPECT_EQ(trecho(f, QStringLiteral("|D500|"), {"D990"}),
+              (QStringList{
+                  line({"D500", "0", "1", "94001", "22", "00", "U", "", "7001", "10012011", "12012011", "89,90", "0,00",
+                        "89,90", "0", "0", "0", "89,90", "22,48", "940120", "0,00", "0,00", "", "1"}),
+                  // A received bill has no items of its own, only the analytic line.
+                  line({"D590", "000", "1303", "25,00", "89,90", "89,90", "22,48", "0,00", "0,00", "0,00", ""}),
+                  comVazios({"D500", "1", "0", "", "22", "02", "U", "", "7002", "15012011"}, 14),
+              }));
+    EXPECT_EQ(linesOf(f, QStringLiteral("0450")), QStringList{line({"0450", "940120", "CONTA JANEIRO"})});
+    expectFrame(f);
+}
+
 // The refusals: each tells its message and stops with no file written.
 TEST_F(First004Test, RefusalsStopBeforeTheFile)
 {
@@ -449,11 +982,11 @@ TEST_F(First004Test, WindowOpensLockedAndTogglesTheInventoryEditor)
     EXPECT_TRUE(visto);
 }
 
-// A database error in block D: the partial file goes and no end message follows; the error
-// reaches the caller.
+// A database error in the middle of the file (the freight notes, read by blocks 0 and D): the
+// partial file goes and no end message follows; the error reaches the caller.
 TEST_F(First004Test, AFailureRemovesThePartialFile)
 {
-    fiscaltest::adminExec(QStringLiteral("revoke select on tresk_fis.cte from tresk_user"));
+    fiscaltest::adminExec(QStringLiteral("revoke select on tresk_pec.frete_ctrc from tresk_user"));
     dialogs::RecordingService dialogs;
     const efd::Opcoes004 o = opcoes();
     efd::Run004 run(fiscal::database(), o);
@@ -463,7 +996,7 @@ TEST_F(First004Test, AFailureRemovesThePartialFile)
     } catch (const db::Error& e) {
         erro = e.sqlState();
     }
-    fiscaltest::adminExec(QStringLiteral("grant select on tresk_fis.cte to tresk_user"));
+    fiscaltest::adminExec(QStringLiteral("grant select on tresk_pec.frete_ctrc to tresk_user"));
     EXPECT_EQ(erro, QStringLiteral("42501")); // insufficient privilege, on the freight documents
     EXPECT_FALSE(QFile::exists(o.caminhoArquivo));
     EXPECT_EQ(dialogs.texts(), QStringList{});

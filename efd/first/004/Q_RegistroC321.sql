@@ -1,0 +1,32 @@
+-- The sale items of a C300 number range with the C320 line's CST, CFOP and rate, per item
+-- code and unit; the item code is the one record 0200 lists.
+select /*PRG# 8819*/ 'C321' reg, x.cod_item,
+       replace(to_char(trunc(sum(x.quantidade), 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       x.unid,
+       replace(to_char(sum(round(x.total_item, 2)), 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(sum(coalesce(x.valor_desconto, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       replace(to_char(trunc(sum(coalesce(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(coalesce(x.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(sum(coalesce(x.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       replace(to_char(trunc(sum(coalesce(x.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
+  from (select i.*, trim(i.unidade_medida) unid,
+       case when coalesce(mp.tipo_material, mi.tipo_material) in ('M', 'S')
+                 then case when i.codigo_produto like 'M%' then i.codigo_produto
+                           else 'M' || coalesce(mp.codigo_material, mi.codigo_material) end
+            when coalesce(mp.tipo_material, mi.tipo_material) = 'P' then i.codigo_produto
+            else coalesce(p.codigo_produto, i.codigo_produto || '-' || i.id_item_nota) end cod_item
+          from tresk_nfe.nota_fiscal n
+          join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
+          join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
+  left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto and coalesce(p.principal, 1) = 1
+  left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
+  left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
+         where n.tipo_documento = 1 and c.efd_registroc321 = 1 and c.livro_fiscal = 1
+           and cast(i.codigo_natureza_operacao as text) like '5%' and i.total_item > 0
+           and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
+           and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
+           and n.numero_documento between cast(:doc_inicial as numeric) and cast(:doc_final as numeric)
+           and lpad(cast(i.cst_icms as text), 3, '0') = :cst_icms
+           and to_char(trunc(i.codigo_natureza_operacao), 'FM0000') = :cfop
+           and replace(to_char(trunc(coalesce(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') = :aliq_icms) x
+ group by x.cod_item, x.unid

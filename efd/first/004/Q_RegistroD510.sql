@@ -1,0 +1,34 @@
+-- The items of an exit communication document in use, numbered; the item codes are those
+-- record 0200 lists.
+select /*PRG# 8819*/ 'D510' reg,
+       cast(row_number() over (order by i.numero_item, i.id_item_nota) as text) num_item,
+       case when coalesce(mp.tipo_material, mi.tipo_material) in ('M', 'S')
+                 then case when i.codigo_produto like 'M%' then i.codigo_produto
+                           else 'M' || coalesce(mp.codigo_material, mi.codigo_material) end
+            when coalesce(mp.tipo_material, mi.tipo_material) = 'P' then p.codigo_produto
+            else coalesce(p.codigo_produto, i.codigo_produto || '-' || i.id_item_nota) end cod_item,
+       cl.codigo cod_class,
+       replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       trim(i.unidade_medida) unid,
+       replace(to_char(round(i.total_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(i.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       trim(to_char(i.cst_icms, '000')) cst_icms,
+       trim(to_char(trunc(i.codigo_natureza_operacao), '0000')) cfop,
+       replace(to_char(trunc(i.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(i.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(trunc(i.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(i.base_calculo_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(i.valor_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       '0' ind_rec,
+       cast(n.id_entidade_dest as text) cod_part,
+       replace(to_char(trunc(i.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       replace(to_char(trunc(i.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
+  from tresk_nfe.nota_fiscal n
+  join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
+  join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
+  left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto and coalesce(p.principal, 1) = 1
+  left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
+  left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
+  left join tresk_fis.classificacao_item_nfe cl on cl.id_classificacao_item_nfe = mp.id_classificacao_item_nfe
+ where n.id_nota_fiscal = :id_nota_fiscal and n.tipo_documento = 1 and n.situacao <> 'C'
+   and c.efd_registrod510 = 1 and c.livro_fiscal = 1

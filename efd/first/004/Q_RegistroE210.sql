@@ -1,0 +1,63 @@
+-- The ST apportionments of the state (or without state) for the period's month with a row of
+-- zeros, so that a state without one still gets a line, and the ST credited on the returns of
+-- the period's entries of the state, as credits and as credit adjustments.
+with a as (
+  select a.id_apuracao_icms, a.valor_saida, a.saldo_credor_periodo_anterior, a.saldo_devedor, a.deducao,
+         a.imposto_recolher, a.saldo_credor_transportar,
+         (select sum(t.valor) from tresk_fis.apuracao_icms_item t
+            join tresk_fis.historico_icms h on h.id_historico_icms = t.id_historico_icms
+           where t.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'D' and h.estorno = 0) aj_deb,
+         (select sum(t.valor) from tresk_fis.apuracao_icms_item t
+            join tresk_fis.historico_icms h on h.id_historico_icms = t.id_historico_icms
+           where t.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'C' and h.estorno = 0) aj_cred
+    from tresk_fis.apuracao_icms a
+   where a.tipo = 'S'
+     and a.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
+     and a.data_inicial = cast(:data_inicial as date)
+     and a.data_final = cast(date_trunc('month', cast(:data_final as date)) + interval '1 month - 1 day' as date)
+     and (a.uf = :uf or nullif(a.uf, '') is null)
+),
+z as (select id_apuracao_icms, valor_saida, saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher,
+             saldo_credor_transportar, aj_deb, aj_cred, 0 devolucao from a
+      union all
+      select (select max(id_apuracao_icms) from a), 0, 0, 0, 0, 0, 0, 0, 0, 0
+      union all
+      select (select max(id_apuracao_icms) from a), 0, 0, 0, 0, 0, 0, 0, 0,
+             -- a livestock return of a meat packer whose books leave the tax out credits nothing
+             case when e.ramo_atividade = 'FRIG' and ne.origem = 'F' and coalesce(nf.imprime_nota_devolucao, 1) = 0
+                       and coalesce(pp.imprime_imposto_livros, 1) = 0 then 0
+                  else round(coalesce(t.imposto_creditado, 0), 2) end
+        from tresk_mat.nota_entrada ne
+        join tresk_mat.tributacao_entrada t on t.sequencial_nota_entrada = ne.sequencial_nota_entrada
+        join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = ne.sequencial_categoria_entrada
+        join tresk_fis.empresa e on e.codigo_empresa = ne.codigo_empresa
+        left join tresk_ven.entidade en on en.id_entidade = ne.id_entidade
+        left join tresk_nfe.nota_fiscal nf on nf.id_nota_fiscal = ne.id_nota_fiscal
+        left join tresk_pec.parametros pp on pp.codigo_empresa = ne.codigo_empresa
+       where t.codigo_tipo_imposto = 1 and t.codigo_tipo_tributacao = 5
+         and ne.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
+         and ne.data_livro between cast(:data_inicial as date) and cast(:data_final as date)
+         and coalesce(ne.situacao, ' ') <> 'C'
+         and c.livro_fiscal = 1 and coalesce(c.isenta_valor_contabil, 0) <> 1
+         and coalesce(en.uf, :uf) = :uf
+         and (coalesce(t.base_calculo, 0) <> 0 or coalesce(nf.valor_total, 0) = 0)
+         and trunc(t.codigo_natureza_operacao) in (1410, 1411, 1414, 1415, 1660, 1661, 1662,
+                                                  2410, 2411, 2414, 2415, 2660, 2661, 2662))
+select /*PRG# 8819*/ 'E210' reg, '1' ind_mov_st,
+       replace(to_char(trunc(sum(coalesce(saldo_credor_periodo_anterior, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
+       replace(to_char(trunc(sum(devolucao), 2), 'FM9999999999999990.00'), '.', ',') vl_devol_st,
+       '0,00' vl_ressarc_st,
+       replace(to_char(trunc(sum(coalesce(aj_cred, 0) + devolucao), 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_st,
+       '0,00' vl_aj_creditos_st,
+       replace(to_char(trunc(sum(coalesce(valor_saida, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_retencao_st,
+       replace(to_char(trunc(sum(coalesce(aj_deb, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_st,
+       '0,00' vl_aj_debitos_st,
+       replace(to_char(trunc(sum(coalesce(saldo_devedor, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_st,
+       replace(to_char(trunc(sum(coalesce(deducao, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_st,
+       replace(to_char(trunc(sum(coalesce(imposto_recolher, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_recol_st,
+       replace(to_char(trunc(sum(coalesce(saldo_credor_transportar, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_st_transportar,
+       '0,00' deb_esp_st,
+       id_apuracao_icms
+  from z
+ group by id_apuracao_icms
+ order by id_apuracao_icms
