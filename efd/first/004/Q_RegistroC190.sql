@@ -30,10 +30,13 @@ i as (
          coalesce(it.base_calculo_icms_st, 0) base_st,
          case when d.tipo_documento = 1 or coalesce(it.base_calculo_icms_st, 0) <> 0 then coalesce(it.valor_icms_st, 0)
               else 0 end icms_st,
-         -- reduction: an exit complement of origin "A" reduces its base, else the item total
+         -- reduction: an exit complement of origin "A" reduces its base, an exit at list price its
+         -- list value, else the item total
          case when coalesce(it.aliquota_reducao_icms, 0) <= 0 then 0
               when d.tipo_documento = 1 and d.complemento = 1 and d.origem = 'A'
                    then round(coalesce(it.base_calculo_icms, 0) * it.aliquota_reducao_icms / 100, 2)
+              when d.tipo_documento = 1 and coalesce(it.valor_unitario_pauta, 0) > 0 and d.complemento = 0
+                   then round(coalesce(it.quantidade, 0) * it.valor_unitario_pauta * it.aliquota_reducao_icms / 100, 2)
               else round(round(coalesce(it.total_item, 0), 2) * it.aliquota_reducao_icms / 100, 2) end reducao,
          (d.tipo_documento = 1 and d.complemento <> 0 and d.origem = 'A') base_reduzida,
          coalesce(it.valor_ipi, 0) ipi

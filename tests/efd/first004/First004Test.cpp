@@ -1003,3 +1003,31 @@ TEST_F(First004Test, AFailureRemovesThePartialFile)
 }
 
 } // namespace
+
+namespace {
+
+// The ICMS reduction of an exit item: of its list value when it is sold at list price, else of
+// its total.
+TEST_F(First004Test, ReductionOfAnExitAtListPrice)
+{
+    dialogs::RecordingService dialogs;
+    const struct {
+        const char* pauta;
+        const char* reducao;
+    } casos[] = {{"20", "20,00"}, {"0", "23,60"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pauta);
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set aliquota_reducao_icms = 10, "
+                                             "valor_unitario_pauta = %1 where id_item_nota = 9400011")
+                                  .arg(QLatin1String(c.pauta)));
+        const QStringList f = gera(opcoes());
+        const auto c190 = std::find_if(f.begin(), f.end(),
+                                       [](const QString& l) { return l.startsWith(QLatin1String("|C190|000|5102|")); });
+        ASSERT_NE(c190, f.end());
+        EXPECT_EQ(c190->split(u'|').value(10), QLatin1String(c.reducao)) << c190->toStdString();
+    }
+    fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set aliquota_reducao_icms = null, "
+                                         "valor_unitario_pauta = null where id_item_nota = 9400011"));
+}
+
+} // namespace
