@@ -760,8 +760,11 @@ TF_ExportacaoEFD202::TF_ExportacaoEFD202(QWidget* owner) : TF_ExportacaoEFDPrime
     b_SelecionarTodos = toolButton("b_SelecionarTodos", QStringLiteral("Selecionar Todos"), GroupBox1);
     b_DesmarcarTodos = toolButton("b_DesmarcarTodos", QStringLiteral("Desmarcar Todos"), GroupBox1);
     b_InverterSelecao = toolButton("b_InverterSelecao", QStringLiteral("Inverter Seleção"), GroupBox1);
-    for (QToolButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
+    // Three look-alike buttons would need their hints to be told apart: they show them.
+    for (QToolButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) {
+        b->setText(b->toolTip());
         botoes->addWidget(b);
+    }
     botoes->addStretch(1);
     static_cast<QVBoxLayout*>(GroupBox1->layout())->addLayout(botoes);
 
