@@ -131,12 +131,6 @@ void focaSePuder(QWidget* w)
 
 QString mes(const QDate& d) { return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')); }
 
-void semGerador(const QString& arquivo, QWidget* parent)
-{
-    dialogs::information(QStringLiteral("A geração do arquivo %1 não está disponível nesta versão!").arg(arquivo),
-                         parent);
-}
-
 } // namespace
 
 // ---- EFD dispatch table -------------------------------------------------------------------------
@@ -370,10 +364,6 @@ void TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoEFD(int idApuracaoIcms, int c
     const JanelaEFD* janela = janelaEFD(versaoEFD);
     if (!janela)
         return; // a code outside the layouts: nothing to open
-    if (!janela->abre) {
-        semGerador(QStringLiteral("EFD no leiaute %1 (%2)").arg(janela->versao, janela->classe), this);
-        return;
-    }
     ArgumentosEFD a;
     a.codigoEmpresa = codigoEmpresa;
     a.idApuracaoIcms = idApuracaoIcms;

@@ -22,8 +22,7 @@ struct ArgumentosEFD {
 
 // One EFD layout code and its generator window. `abre` creates the window, registers it in its
 // instance reference, shows it modally and releases it; it returns the account chosen in the
-// window for the layouts whose account replaces the period's (null otherwise). A row without
-// `abre` is a layout whose window is not part of this build.
+// window for the layouts whose account replaces the period's (null otherwise).
 struct JanelaEFD {
     QString versao;
     QString classe;
