@@ -38,6 +38,12 @@ namespace fiscal {
 // A label under its object name.
 QLabel* label(const char* name, const QString& text, QWidget* parent);
 
+// A date edit as the windows show dates: dd/MM/yyyy with a calendar, blank when empty.
+QDateEdit* dateEdit(const char* name, QWidget* parent);
+
+// A "..." pick button with its hint.
+QToolButton* toolButton(const char* name, const QString& hint, QWidget* parent);
+
 // The edit colours of the suite: the window colour while the edit takes input, the menu colour
 // while it does not.
 void corDeFundo(QWidget* w, bool janela);

@@ -38,26 +38,6 @@ TF_ExportacaoEFD202* F_ExportacaoEFD202 = nullptr;
 
 namespace {
 
-QDateEdit* dateEdit(const char* name, QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setSpecialValueText(QStringLiteral(" "));
-    return d;
-}
-
-QToolButton* toolButton(const char* name, const QString& hint, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(hint);
-    return b;
-}
-
 // The company search: the permitted companies with code, "(09) name" and state.
 const char* kSqlEmpresas =
     "select /*PRG# 8424*/ e.codigo_empresa \"Empresa\", "

@@ -1,4 +1,5 @@
 #include "efd/first/ExportacaoEFD004.h"
+#include "efd/engine/JanelaComum.h"
 
 #include "DataModule.h"
 #include "GlobalRoutines.h"
@@ -41,33 +42,6 @@ namespace fiscal {
 TF_ExportacaoEFD203* F_ExportacaoEFD203 = nullptr;
 
 namespace {
-
-QLabel* label(const char* name, const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QDateEdit* dateEdit(const char* name, QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setSpecialValueText(QStringLiteral(" "));
-    return d;
-}
-
-QToolButton* toolButton(const char* name, const QString& hint, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(hint);
-    return b;
-}
 
 // The company search: the permitted companies with code, "(09) name" and state.
 const char* kSqlEmpresas =
@@ -288,10 +262,7 @@ void TF_ExportacaoEFD203::setDataBase(const QDate& d)
 
 void TF_ExportacaoEFD203::corDeFundo(QWidget* w, bool janela)
 {
-    QPalette p = w->palette();
-    const QPalette base = QApplication::palette();
-    p.setColor(QPalette::Base, janela ? base.color(QPalette::Base) : base.color(QPalette::Window));
-    w->setPalette(p);
+    fiscal::corDeFundo(w, janela);
 }
 
 void TF_ExportacaoEFD203::HabilitarCampos(bool Habilitar)

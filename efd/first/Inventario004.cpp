@@ -1,5 +1,7 @@
 #include "efd/first/Inventario004.h"
 
+#include "efd/engine/JanelaComum.h"
+
 #include "GlobalRoutines.h"
 #include "SqlCatalog.h"
 #include "efd/first/Run004.h"
@@ -8,15 +10,11 @@
 
 namespace efd {
 
+using fiscal::poe;
+
 namespace {
 
 QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-
-void poe(db::Query& q, const QString& nome, const QVariant& valor)
-{
-    if (db::Param* p = q.findParam(nome))
-        p->setValue(valor);
-}
 
 } // namespace
 
