@@ -1,4 +1,6 @@
 -- The operation natures (CFOPs) of the period's document items.
+-- The group's companies are given as an array: as a join they are taken for one row and the
+-- exits are then read document by document.
 with grupo as (
   select g.codigo_empresa
     from tresk_fis.empresa e
@@ -10,7 +12,7 @@ with grupo as (
 cfops as (
   select v.cfop
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa in (select codigo_empresa from grupo)
+   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.registro_efd in ('C100', 'C400', 'C500', 'D500')
@@ -18,7 +20,7 @@ cfops as (
   union
   select v.cfop
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa in (select codigo_empresa from grupo)
+   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_emissao between :data_inicial and :data_final
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.registro_efd in ('C100', 'C500', 'D100', 'D500')

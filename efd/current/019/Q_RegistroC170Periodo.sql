@@ -4,7 +4,7 @@
 select 'C170' reg,
        cast(row_number() over (partition by i.efd_ordem order by i.efd_ordem, i.numero_item, i.id_item_nota) as text) num_item,
        coalesce(i.cod_item, ' ') cod_item,
-       coalesce(trim(tresk.tira_acento(translate(coalesce(p.descricao, m.nome), chr(13) || chr(10) || chr(9), ''))), ' ') descr_compl,
+       coalesce(md.descr_compl, ' ') descr_compl,
        replace(cast(round(i.quantidade, 5) as text), '.', ',') qtd,
        coalesce(trim(i.unidade_medida), ' ') unid,
        replace(cast(trunc(i.valor_item, 2) as text), '.', ',') vl_item,
@@ -74,11 +74,14 @@ select 'C170' reg,
          where true
            and e.cod_sit not in ('02', '03', '04', '05')
            and e.geraregistroitem = 1) i
-  left join tresk_mat.material m on m.codigo_material = i.codigo_material
-  -- the description is the material's main product's, else the material's name
-  left join lateral (select p.descricao from tresk_ven.produto p
-                      where p.codigo_material = m.codigo_material and p.principal = 1
-                      order by p.sequencial_produto
-                      limit 1) p on true
+  -- the description is the material's main product's, else the material's name; cleaned in
+  -- here so that it is worked out once per material, not once per item (translate is slow)
+  left join lateral (select trim(tresk.tira_acento(translate(coalesce(p.descricao, m.nome), chr(13) || chr(10) || chr(9), ''))) descr_compl
+                       from tresk_mat.material m
+                       left join lateral (select p.descricao from tresk_ven.produto p
+                                           where p.codigo_material = m.codigo_material and p.principal = 1
+                                           order by p.sequencial_produto
+                                           limit 1) p on true
+                      where m.codigo_material = i.codigo_material) md on true
  where i.quantidade > 0
  order by i.efd_ordem, i.numero_item, i.id_item_nota

@@ -13,32 +13,29 @@ select 'C195' reg,
        o.id_observacao_fiscal_ajuste,
        d.efd_ordem
   from (
-        -- the book observations of the entry, but those of its CAT 66 and energy adjustments
-        select e.id_nota_fiscal, ob.id_observacao_livro, ob.descricao, 0 id_observacao_fiscal_ajuste
-          from tresk_fis.v_nota_entrada_icms e
-          join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = e.id_nota_fiscal
-         where e.id_nota_fiscal in (select x.id_nota_fiscal from pg_temp.efd_c100 x)
-           and e.cod_sit not in ('02', '03', '04', '05')
-           and nullif(ob.descricao, '') is not null
+        -- the book observations of the entry or exit, but those of its CAT 66 and energy
+        -- adjustments; the observations of the list's documents first, each then tested
+        -- against its own document (by id), the views are not read whole (offset 0 keeps
+        -- that order and the tests per row)
+        select ob.id_nota_fiscal, ob.id_observacao_livro, ob.descricao, 0 id_observacao_fiscal_ajuste
+          from (select o.id_nota_fiscal, o.id_observacao_livro, o.descricao
+                  from tresk_fis.observacao_livro o
+                 where o.id_nota_fiscal in (select x.id_nota_fiscal from pg_temp.efd_c100 x)
+                   and nullif(o.descricao, '') is not null
+                offset 0) ob
+         where (exists (select 1 from tresk_fis.v_nota_entrada_icms e
+                         where e.id_nota_fiscal = ob.id_nota_fiscal
+                           and e.cod_sit not in ('02', '03', '04', '05')
+                        offset 0)
+                or exists (select 1 from tresk_fis.v_nota_saida_icms s
+                            where s.id_nota_fiscal = ob.id_nota_fiscal
+                              and s.cod_sit not in ('02', '03', '04', '05')
+                              and trim(s.modelo) <> '65'
+                           offset 0))
            and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.id_nota_fiscal = e.id_nota_fiscal
+                            where a.id_nota_fiscal = ob.id_nota_fiscal
                               and a.id_observacao_livro = ob.id_observacao_livro
                               and a.tipo_ajuste in ('PC', 'EE'))
-         group by e.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
-        union
-        -- the same for exits
-        select s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao, 0
-          from tresk_fis.v_nota_saida_icms s
-          join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = s.id_nota_fiscal
-         where s.id_nota_fiscal in (select x.id_nota_fiscal from pg_temp.efd_c100 x)
-           and s.cod_sit not in ('02', '03', '04', '05')
-           and trim(s.modelo) <> '65'
-           and nullif(ob.descricao, '') is not null
-           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.id_nota_fiscal = s.id_nota_fiscal
-                              and a.id_observacao_livro = ob.id_observacao_livro
-                              and a.tipo_ajuste in ('PC', 'EE'))
-         group by s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
         union
         -- the observations of the document's CAT 66 adjustments
         select a.id_nota_fiscal, ob.id_observacao_livro, ob.descricao,

@@ -6,6 +6,41 @@ with k as (
   select c.efd_ordem, c.efd_linha, c.id_nota_fiscal, c.id_observacao_fiscal_ajuste id_observacao_livro
     from (select x.*, min(x.efd_linha) over (partition by x.efd_ordem) primeira from pg_temp.efd_c195 x) c
    where c.efd_linha = c.primeira or c.id_observacao_fiscal_ajuste > 0
+),
+-- The items of k's documents that may give a line, read document by document (offset 0
+-- keeps the lookups by id; the views are not read whole) on the columns the branches below
+-- use; each branch still applies its own conditions.
+ke as materialized (
+  select k.efd_ordem, k.efd_linha, k.id_observacao_livro, e.*
+    from k
+   cross join lateral (
+         select e.codigo_empresa, e.cod_sit, e.diferencial_aliquota_icms, e.cod_ajuste_difal, e.codigo_ajuste_dif_aliquota,
+                e.codigo_produto, e.codigo_material, e.base_calculo_icms_diferencial, e.aliquota_icms_diferencial,
+                e.valor_icms_diferencial, e.base_credito_presumido, e.aliquota_credito_presumido, e.valor_credito_presumido,
+                e.cod_ajuste_icms_desonerado, e.base_calculo_desoneracao_icms, e.aliq_desoneracao_icms, e.desoneracao_valor_icms
+           from tresk_fis.v_nota_entrada_icms e
+          where e.id_nota_fiscal = k.id_nota_fiscal
+            and e.cod_sit not in ('02', '03', '04', '05')
+            and (e.diferencial_aliquota_icms > 0
+                 or (e.aliquota_credito_presumido > 0 and e.valor_credito_presumido > 0)
+                 or (e.aliq_desoneracao_icms > 0 and e.desoneracao_valor_icms > 0))
+         offset 0) e
+),
+ks as materialized (
+  select k.efd_ordem, k.efd_linha, k.id_observacao_livro, s.*
+    from k
+   cross join lateral (
+         select s.codigo_empresa, s.data_emissao, s.sequencial_categoria_pedido, s.codigo_produto, s.codigo_material,
+                s.valor_fundersul, s.base_credito_presumido, s.aliquota_credito_presumido, s.valor_credito_presumido,
+                s.cod_ajuste_credito_presumido, s.base_calculo_desoneracao_icms, s.aliquota_desoneracao_icms,
+                s.valor_desoneracao_icms, s.cod_ajuste_icms_desonerado
+           from tresk_fis.v_nota_saida_icms s
+          where s.id_nota_fiscal = k.id_nota_fiscal
+            and s.data_emissao >= date '2019-03-01'
+            and (s.valor_fundersul > 0
+                 or (s.aliquota_credito_presumido > 0 and s.valor_credito_presumido > 0)
+                 or (s.aliquota_desoneracao_icms > 0 and s.valor_desoneracao_icms > 0))
+         offset 0) s
 )
 select 'C197' reg,
        substr(u.cod_aj, 1, 10) cod_aj,
@@ -19,43 +54,40 @@ select 'C197' reg,
        u.efd_linha
   from (
         -- rate difference of entries for use, consumption or fixed assets
-        select k.efd_ordem, k.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) cod_aj,
+        select e.efd_ordem, e.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) cod_aj,
                ' ' descr,
                coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)) cod_item,
                trunc(coalesce(e.base_calculo_icms_diferencial, 0), 2) bc,
                trunc(coalesce(e.aliquota_icms_diferencial, 0), 2) aliq,
                trunc(case when emp.cons_dif_aliquota_c197 = 'I' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) icms,
                trunc(case when emp.cons_dif_aliquota_c197 = 'O' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) outros
-          from tresk_fis.v_nota_entrada_icms e
+          from ke e
           join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
-          join k on k.id_nota_fiscal = e.id_nota_fiscal
          where true
            and e.cod_sit not in ('02', '03', '04', '05')
            and e.diferencial_aliquota_icms > 0
            and emp.gerar_registro_c197 = 1
            and coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) is not null
            and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = e.id_observacao_livro)
         union
         -- FUNDERSUL of exits
-        select k.efd_ordem, k.efd_linha, 'MS70000002', ' ', coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)),
+        select s.efd_ordem, s.efd_linha, 'MS70000002', ' ', coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)),
                0, 0, trunc(s.valor_fundersul, 2), 0
-          from tresk_fis.v_nota_saida_icms s
-          join k on k.id_nota_fiscal = s.id_nota_fiscal
+          from ks s
          where true
            and s.valor_fundersul > 0
            and s.data_emissao >= date '2019-03-01'
            and s.sequencial_categoria_pedido is not null
            and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = s.id_observacao_livro)
         union
         -- presumed credit of entries
-        select k.efd_ordem, k.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
+        select e.efd_ordem, e.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
                'CRÉDITO PRESUMIDO', ' ',
                trunc(coalesce(sum(e.base_credito_presumido), 0), 2), trunc(e.aliquota_credito_presumido, 2),
                trunc(coalesce(sum(e.valor_credito_presumido), 0), 2), 0
-          from tresk_fis.v_nota_entrada_icms e
-          join k on k.id_nota_fiscal = e.id_nota_fiscal
+          from ke e
          where true
            and e.cod_sit not in ('02', '03', '04', '05')
            and e.aliquota_credito_presumido > 0
@@ -63,32 +95,30 @@ select 'C197' reg,
            and coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) is not null
            and :GERA_CREDITO_PRESUMIDO_C197 = 1
            and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
-         group by k.efd_ordem, k.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = e.id_observacao_livro)
+         group by e.efd_ordem, e.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
                   e.aliquota_credito_presumido
         union
         -- presumed credit of exits
-        select k.efd_ordem, k.efd_linha, s.cod_ajuste_credito_presumido, 'CRÉDITO PRESUMIDO', ' ',
+        select s.efd_ordem, s.efd_linha, s.cod_ajuste_credito_presumido, 'CRÉDITO PRESUMIDO', ' ',
                trunc(coalesce(sum(s.base_credito_presumido), 0), 2), trunc(s.aliquota_credito_presumido, 2),
                trunc(coalesce(sum(s.valor_credito_presumido), 0), 2), 0
-          from tresk_fis.v_nota_saida_icms s
-          join k on k.id_nota_fiscal = s.id_nota_fiscal
+          from ks s
          where true
            and s.aliquota_credito_presumido > 0
            and s.valor_credito_presumido > 0
            and s.data_emissao >= date '2019-03-01'
            and :GERA_CREDITO_PRESUMIDO_C197 = 1
            and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
-         group by k.efd_ordem, k.efd_linha, s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = s.id_observacao_livro)
+         group by s.efd_ordem, s.efd_linha, s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
         union
         -- ICMS relief of entries
-        select k.efd_ordem, k.efd_linha, substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
+        select e.efd_ordem, e.efd_linha, substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
                trunc(coalesce(sum(e.base_calculo_desoneracao_icms), 0), 2), trunc(e.aliq_desoneracao_icms, 2),
                trunc(coalesce(sum(e.desoneracao_valor_icms), 0), 2), 0
-          from tresk_fis.v_nota_entrada_icms e
+          from ke e
           join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
-          join k on k.id_nota_fiscal = e.id_nota_fiscal
          where true
            and e.cod_sit not in ('02', '03', '04', '05')
            and nullif(trim(e.cod_ajuste_icms_desonerado), '') is not null
@@ -96,24 +126,23 @@ select 'C197' reg,
            and e.desoneracao_valor_icms > 0
            and emp.gerar_registro_c197 = 1
            and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
-         group by k.efd_ordem, k.efd_linha, substr(e.cod_ajuste_icms_desonerado, 1, 10), e.aliq_desoneracao_icms
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = e.id_observacao_livro)
+         group by e.efd_ordem, e.efd_linha, substr(e.cod_ajuste_icms_desonerado, 1, 10), e.aliq_desoneracao_icms
         union
         -- ICMS relief of exits
-        select k.efd_ordem, k.efd_linha, s.cod_ajuste_icms_desonerado, 'ICMS DESONERADO', ' ',
+        select s.efd_ordem, s.efd_linha, s.cod_ajuste_icms_desonerado, 'ICMS DESONERADO', ' ',
                trunc(coalesce(sum(s.base_calculo_desoneracao_icms), 0), 2), trunc(s.aliquota_desoneracao_icms, 2),
                trunc(coalesce(sum(s.valor_desoneracao_icms), 0), 2), 0
-          from tresk_fis.v_nota_saida_icms s
+          from ks s
           join tresk_fis.empresa emp on emp.codigo_empresa = s.codigo_empresa
-          join k on k.id_nota_fiscal = s.id_nota_fiscal
          where true
            and s.aliquota_desoneracao_icms > 0
            and s.valor_desoneracao_icms > 0
            and emp.gerar_registro_c197 = 1
            and s.data_emissao >= date '2019-03-01'
            and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = k.id_observacao_livro)
-         group by k.efd_ordem, k.efd_linha, s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms
+                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = s.id_observacao_livro)
+         group by s.efd_ordem, s.efd_linha, s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms
         union
         -- the CAT 66 adjustments of this observation
         select k.efd_ordem, k.efd_linha, a.cod_ajuste, max(a.decricao), ' ',
