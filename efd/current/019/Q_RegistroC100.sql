@@ -54,6 +54,10 @@ select 'C100' reg,
        t.geraregistroitem,
        t.fcp total_fundo_combate_pobreza
   from (
+        -- Sorted here, keys first: the formatted rows above are wide and slow to compare.
+        select u.direcao o_direcao, u.data_e_s o_data_e_s, u.serie collate "C" o_serie,
+               length(u.documento) o_tamanho, u.documento collate "C" o_documento, u.id_nota_fiscal o_id, u.*
+          from (
         -- One row per document: a document's rows never split it into two lines, whatever
         -- single-phase, special-regime or observation mix its items carry.
         select cast(e.tipo_documento as text) ind_oper,
@@ -69,39 +73,54 @@ select 'C100' reg,
                e.chave_acesso,
                e.data_emissao,
                greatest(e.data_saida_entrada, e.data_emissao) data_e_s,
-               case when bool_or(e.regime_especial) then max(e.contabil_documento) else e.valor_total end valor_documento,
+               case when e.regime_especial then e.contabil_documento else e.valor_total end valor_documento,
                e.forma_pagamento,
                case when e.origem in ('FE', 'ES', 'DS')
-                    then case when sum(coalesce(e.total_item, 0))
-                                   = case when bool_or(e.regime_especial) then max(e.contabil_documento) else e.valor_total end
-                              then case when bool_or(e.regime_especial) then max(e.contabil_documento) else e.valor_total end
+                    then case when e.total_itens
+                                   = case when e.regime_especial then e.contabil_documento else e.valor_total end
+                              then case when e.regime_especial then e.contabil_documento else e.valor_total end
                               else e.total_produtos end
-                    else case when bool_or(e.regime_especial) then max(e.contabil_documento) else e.valor_total end
+                    else case when e.regime_especial then e.contabil_documento else e.valor_total end
                end valor_mercadoria,
                cast(e.modalidade_frete as text) ind_frt,
                e.id_nota_fiscal,
                e.uf,
-               sum(coalesce(e.valor_desconto, 0)) desconto,
-               sum(coalesce(e.total_item, 0)) total_itens,
-               sum(coalesce(e.valor_frete, 0)) frete,
-               sum(coalesce(e.despesas_acessorias, 0)) despesas,
-               sum(case when e.tributacao_monofasica <> 0 then 0 else coalesce(e.base_calculo_icms, 0) end) base_icms,
-               sum(coalesce(e.valor_icms, 0)) icms,
-               sum(coalesce(e.base_calculo_icms_st, 0)) base_st,
-               sum(coalesce(e.valor_icms_st, 0)) st,
-               sum(coalesce(e.vlr_ipi_item, 0)) ipi,
-               sum(round(coalesce(e.valor_pis, 0), 2)) pis,
-               sum(round(coalesce(e.valor_cofins, 0), 2)) cofins,
-               max(coalesce(e.tributacao_monofasica, 0)) monofasica,
-               substr(max(replace(replace(e.observacoes, chr(13), ' '), chr(10), ' ')), 1, 247) observacoes,
-               max(coalesce(e.geraregistroitem, 0)) geraregistroitem,
-               sum(coalesce(e.valor_combate_pobreza_total, 0)) fcp,
+               e.desconto, e.total_itens, e.frete, e.despesas, e.base_icms, e.icms, e.base_st, e.st, e.ipi, e.pis, e.cofins,
+               e.monofasica,
+               substr(replace(replace(e.observacoes, chr(13), ' '), chr(10), ' '), 1, 247) observacoes,
+               e.geraregistroitem,
+               e.fcp,
                0 direcao
-          from (select v.*,
+          -- Grouped on the document alone: its columns in the view all follow from it, so min()
+          -- only carries them (the casts keep their declared types).
+          from (select v.id_nota_fiscal,
+                       min(v.tipo_documento) tipo_documento, min(v.emitente) emitente, cast(min(v.cod_part) as numeric(10,0)) cod_part,
+                       min(v.modelo) modelo, cast(min(v.cod_sit) as varchar) cod_sit, min(v.serie) serie, min(v.documento) documento,
+                       cast(min(v.chave_acesso) as varchar) chave_acesso, min(v.data_emissao) data_emissao,
+                       min(v.data_saida_entrada) data_saida_entrada, min(v.valor_total) valor_total,
+                       min(v.forma_pagamento) forma_pagamento, min(v.origem) origem, min(v.total_produtos) total_produtos,
+                       min(v.modalidade_frete) modalidade_frete, cast(min(v.uf) as varchar(2)) uf,
                        -- the special total of a document with ICMS relief under a special regime
-                       coalesce(lpad(cast(v.cst_icms as text), 3, '0') = '090' and v.possui_regime_especial = 1
-                                and v.valor_desoneracao_icms > 0, false) regime_especial,
-                       sum(coalesce(v.valor_contabil, 0)) over (partition by v.id_nota_fiscal) contabil_documento
+                       bool_or(coalesce(lpad(cast(v.cst_icms as text), 3, '0') = '090' and v.possui_regime_especial = 1
+                                        and v.valor_desoneracao_icms > 0, false)) regime_especial,
+                       sum(coalesce(v.valor_contabil, 0)) contabil_documento,
+                       sum(coalesce(v.valor_desconto, 0)) desconto,
+                       sum(coalesce(v.total_item, 0)) total_itens,
+                       sum(coalesce(v.valor_frete, 0)) frete,
+                       sum(coalesce(v.despesas_acessorias, 0)) despesas,
+                       sum(case when v.tributacao_monofasica <> 0 then 0 else coalesce(v.base_calculo_icms, 0) end) base_icms,
+                       sum(coalesce(v.valor_icms, 0)) icms,
+                       sum(coalesce(v.base_calculo_icms_st, 0)) base_st,
+                       sum(coalesce(v.valor_icms_st, 0)) st,
+                       sum(coalesce(v.vlr_ipi_item, 0)) ipi,
+                       sum(round(coalesce(v.valor_pis, 0), 2)) pis,
+                       sum(round(coalesce(v.valor_cofins, 0), 2)) cofins,
+                       max(coalesce(v.tributacao_monofasica, 0)) monofasica,
+                       max(v.observacoes) observacoes,
+                       max(coalesce(v.geraregistroitem, 0)) geraregistroitem,
+                       -- the view's per-document total, repeated on each row: every item of the
+                       -- document is one of its rows, so it is their own sum
+                       count(*) * coalesce(sum(v.valor_combate_pobreza), 0) fcp
                   from tresk_fis.v_nota_entrada_icms v
                  where v.codigo_empresa in (select g.codigo_empresa
                                               from tresk_fis.empresa g
@@ -110,10 +129,8 @@ select 'C100' reg,
                                              where x.codigo_empresa = :codigo_empresa)
                    and v.data_saida_entrada between :data_inicial and :data_final
                    and v.registro_efd = 'C100'
-                   and v.cod_sit not in ('04', '05')) e
-         group by e.id_nota_fiscal, e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.cod_sit, e.serie, e.documento,
-                  e.chave_acesso, e.data_emissao, e.data_saida_entrada, e.valor_total, e.forma_pagamento, e.origem,
-                  e.total_produtos, e.modalidade_frete, e.uf
+                   and v.cod_sit not in ('04', '05')
+                 group by v.id_nota_fiscal) e
         union all
         select cast(s.tipo_documento as text) ind_oper,
                cast(s.emitente as text) ind_emit,
@@ -130,44 +147,59 @@ select 'C100' reg,
                s.data_emissao data_e_s,
                s.valor_total valor_documento,
                s.forma_pagamento,
-               sum(coalesce(s.total_item, 0)) valor_mercadoria,
+               s.total_itens valor_mercadoria,
                case when trim(s.modelo) = '65' then '9' else cast(s.modalidade_frete as text) end ind_frt,
                s.id_nota_fiscal,
                s.uf,
-               sum(coalesce(s.valor_desconto, 0)) desconto,
-               sum(coalesce(s.total_item, 0)) total_itens,
-               sum(coalesce(s.valor_frete, 0)) frete,
-               sum(coalesce(s.despesas_acessorias, 0)) despesas,
-               sum(case when s.tributacao_monofasica <> 0 then 0 else coalesce(s.base_calculo_icms, 0) end) base_icms,
-               sum(case when s.tributacao_monofasica <> 0
-                        then case when lpad(cast(s.cst_icms as text), 3, '0') = '053' and s.indice_mistura > 0
-                                  then coalesce(s.valor_icms, 0) else 0 end
-                        else coalesce(s.valor_icms, 0) end) icms,
-               sum(case when s.tributacao_monofasica <> 0 then 0 else coalesce(s.base_calculo_icms_st, 0) end) base_st,
-               sum(case when s.tributacao_monofasica <> 0
-                        then case when lpad(cast(s.cst_icms as text), 3, '0') in ('002', '015')
-                                  then coalesce(s.valor_icms, 0) + coalesce(s.vicmsmonoreten, 0) else 0 end
-                        else coalesce(s.valor_icms_st, 0) end) st,
-               sum(coalesce(s.vlr_ipi_item, 0)) ipi,
-               sum(coalesce(s.valor_pis, 0)) pis,
-               sum(coalesce(s.valor_cofins, 0)) cofins,
-               max(coalesce(s.tributacao_monofasica, 0)) monofasica,
-               substr(max(replace(replace(s.observacoes, chr(13), ' '), chr(10), ' ')), 1, 247) observacoes,
-               max(coalesce(s.geraregistroitem, 0)) geraregistroitem,
-               sum(coalesce(s.vlr_combate_pobreza_tot, 0)) fcp,
+               s.desconto, s.total_itens, s.frete, s.despesas, s.base_icms, s.icms, s.base_st, s.st, s.ipi, s.pis, s.cofins,
+               s.monofasica,
+               substr(replace(replace(s.observacoes, chr(13), ' '), chr(10), ' '), 1, 247) observacoes,
+               s.geraregistroitem,
+               s.fcp,
                1 direcao
-          from tresk_fis.v_nota_saida_icms s
-         where s.codigo_empresa in (select g.codigo_empresa
-                                      from tresk_fis.empresa g
-                                      join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)
-                                                              and trim(x.inscricao_estadual) = trim(g.inscricao_estadual)
-                                     where x.codigo_empresa = :codigo_empresa)
-           and s.data_emissao between :data_inicial and :data_final
-           and s.registro_efd = 'C100'
-           and s.cod_sit not in ('04', '05')
-         group by s.id_nota_fiscal, s.tipo_documento, s.emitente, s.cod_part, s.modelo, s.cod_sit, s.serie, s.documento,
-                  s.chave_acesso, s.data_emissao, s.valor_total, s.forma_pagamento, s.origem, s.total_produtos,
-                  s.modalidade_frete, s.uf
+          -- Grouped on the document alone: its columns in the view all follow from it, so min()
+          -- only carries them (the casts keep their declared types).
+          from (select v.id_nota_fiscal,
+                       min(v.tipo_documento) tipo_documento, min(v.emitente) emitente, cast(min(v.cod_part) as numeric(10,0)) cod_part,
+                       min(v.modelo) modelo, cast(min(v.cod_sit) as varchar) cod_sit, min(v.serie) serie, min(v.documento) documento,
+                       cast(min(v.chave_acesso) as varchar) chave_acesso, min(v.data_emissao) data_emissao,
+                       min(v.valor_total) valor_total,
+                       min(v.forma_pagamento) forma_pagamento, min(v.modalidade_frete) modalidade_frete, cast(min(v.uf) as varchar(2)) uf,
+                       sum(coalesce(v.valor_desconto, 0)) desconto,
+                       sum(coalesce(v.total_item, 0)) total_itens,
+                       sum(coalesce(v.valor_frete, 0)) frete,
+                       sum(coalesce(v.despesas_acessorias, 0)) despesas,
+                       sum(case when v.tributacao_monofasica <> 0 then 0 else coalesce(v.base_calculo_icms, 0) end) base_icms,
+                       sum(case when v.tributacao_monofasica <> 0
+                                then case when lpad(cast(v.cst_icms as text), 3, '0') = '053' and v.indice_mistura > 0
+                                          then coalesce(v.valor_icms, 0) else 0 end
+                                else coalesce(v.valor_icms, 0) end) icms,
+                       sum(case when v.tributacao_monofasica <> 0 then 0 else coalesce(v.base_calculo_icms_st, 0) end) base_st,
+                       sum(case when v.tributacao_monofasica <> 0
+                                then case when lpad(cast(v.cst_icms as text), 3, '0') in ('002', '015')
+                                          then coalesce(v.valor_icms, 0) + coalesce(v.vicmsmonoreten, 0) else 0 end
+                                else coalesce(v.valor_icms_st, 0) end) st,
+                       sum(coalesce(v.vlr_ipi_item, 0)) ipi,
+                       sum(coalesce(v.valor_pis, 0)) pis,
+                       sum(coalesce(v.valor_cofins, 0)) cofins,
+                       max(coalesce(v.tributacao_monofasica, 0)) monofasica,
+                       max(v.observacoes) observacoes,
+                       max(coalesce(v.geraregistroitem, 0)) geraregistroitem,
+                       -- the view's per-document total, repeated on each row: every item of the
+                       -- document is one of its rows, so it is their own sum
+                       count(*) * coalesce(sum(v.valor_combate_pobreza), 0) fcp
+                  from tresk_fis.v_nota_saida_icms v
+                 where v.codigo_empresa in (select g.codigo_empresa
+                                              from tresk_fis.empresa g
+                                              join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)
+                                                                      and trim(x.inscricao_estadual) = trim(g.inscricao_estadual)
+                                             where x.codigo_empresa = :codigo_empresa)
+                   and v.data_emissao between :data_inicial and :data_final
+                   and v.registro_efd = 'C100'
+                   and v.cod_sit not in ('04', '05')
+                 group by v.id_nota_fiscal) s
+               ) u
+         order by 1, 2, 3, 4, 5, 6
        ) t
  -- entries, then exits, each in book order
- order by t.direcao, t.data_e_s, t.serie collate "C", length(t.documento), t.documento collate "C", t.id_nota_fiscal
+ order by t.o_direcao, t.o_data_e_s, t.o_serie, t.o_tamanho, t.o_documento, t.o_id
