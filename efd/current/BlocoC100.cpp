@@ -109,7 +109,9 @@ bool listaC100(Run019& run)
         run.defineQuery(QStringLiteral("efd_c100_cria"), cria);
         const qint64 documentos = run.bind(QStringLiteral("efd_c100_cria")).execSql();
         run.connection().exec(QStringLiteral("CREATE INDEX ON pg_temp.efd_c100 (id_nota_fiscal)"));
-        run.connection().exec(QStringLiteral("ANALYZE pg_temp.efd_c100"));
+        // The family queries join and order the list by these two only; the statistics of its
+        // wide formatted columns would cost more than the plans gain from them.
+        run.connection().exec(QStringLiteral("ANALYZE pg_temp.efd_c100 (id_nota_fiscal, efd_ordem)"));
         run.setParam(kLista, documentos);
     }
     return run.param(kLista).toLongLong() > 0;
