@@ -1,28 +1,36 @@
 -- C101 of every document of the period's C100 list (pg_temp.efd_c100), in document order
 -- (efd_ordem, the last column), each document's rows as Q_RegistroC101 gives them for it alone.
+-- Only documents with an item under the destination state's internal rate can qualify: they are
+-- found on the item table first and only those read through the views (whose totals are costly).
 select 'C101' reg,
        replace(to_char(trunc(x.fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_fcp_uf_dest,
        replace(to_char(trunc(x.destino, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_dest,
        replace(to_char(trunc(x.remetente, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_rem,
        x.efd_ordem
-  from (select distinct d.efd_ordem, s.vlr_combate_pobreza_tot fcp, s.vlr_icms_inter_uf_destino_tot destino,
-               s.vr_icms_inter_uf_rem_tot remetente
-          from tresk_fis.v_nota_saida_icms s
-          join pg_temp.efd_c100 d on d.id_nota_fiscal = s.id_nota_fiscal
-         where coalesce(s.situacao_nfe, ' ') not in ('C', 'G')
-           and s.tipo_documento = 1
-           and s.vlr_icms_inter_uf_destino_tot > 0
-           and s.aliq_icms_interna_uf_destino > 0
-           and s.uf <> s.uf_empresa
-        union all
-        -- entries: the two states' shares change places
-        select distinct d.efd_ordem, e.valor_combate_pobreza_total, e.valor_icms_inter_rem_total,
-               e.valor_icms_inter_destino_total
-          from tresk_fis.v_nota_entrada_icms e
-          join pg_temp.efd_c100 d on d.id_nota_fiscal = e.id_nota_fiscal
-         where coalesce(e.situacao_nfe, ' ') not in ('C', 'G')
-           and e.tipo_documento = 0
-           and e.valor_icms_inter_destino_total > 0
-           and e.aliq_icms_interna_uf_destino > 0
-           and e.uf <> e.uf_empresa) x
+  from (select distinct d.efd_ordem, v.fcp, v.destino, v.remetente
+          from (select distinct i.id_nota_fiscal
+                  from tresk_nfe.item_nota i
+                 where i.aliquota_icms_interna_uf_destino > 0) k
+          join pg_temp.efd_c100 d on d.id_nota_fiscal = k.id_nota_fiscal
+         cross join lateral (
+                select 0 lado, s.vlr_combate_pobreza_tot fcp, s.vlr_icms_inter_uf_destino_tot destino,
+                       s.vr_icms_inter_uf_rem_tot remetente
+                  from tresk_fis.v_nota_saida_icms s
+                 where s.id_nota_fiscal = k.id_nota_fiscal
+                   and coalesce(s.situacao_nfe, ' ') not in ('C', 'G')
+                   and s.tipo_documento = 1
+                   and s.vlr_icms_inter_uf_destino_tot > 0
+                   and s.aliq_icms_interna_uf_destino > 0
+                   and s.uf <> s.uf_empresa
+                union all
+                -- entries: the two states' shares change places
+                select 1, e.valor_combate_pobreza_total, e.valor_icms_inter_rem_total,
+                       e.valor_icms_inter_destino_total
+                  from tresk_fis.v_nota_entrada_icms e
+                 where e.id_nota_fiscal = k.id_nota_fiscal
+                   and coalesce(e.situacao_nfe, ' ') not in ('C', 'G')
+                   and e.tipo_documento = 0
+                   and e.valor_icms_inter_destino_total > 0
+                   and e.aliq_icms_interna_uf_destino > 0
+                   and e.uf <> e.uf_empresa) v) x
  order by x.efd_ordem, 2, 3, 4

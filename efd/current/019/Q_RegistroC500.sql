@@ -18,6 +18,9 @@ doc as (
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd = 'C500'
+     -- implied by the record rule; lets the documents be picked by category first
+     and v.categoria in (select c.sequencial_categoria_entrada from tresk_mat.categoria_nota_entrada c
+                          where c.efd_registroc500 = 1)
      and v.valor_total > 0
      and v.cod_sit not in ('04', '05')
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
@@ -35,6 +38,8 @@ doc as (
      and v.data_emissao between :data_inicial and :data_final
      and (v.modelo not in ('06', '28', '29') or v.ind_perfil = 'A')
      and v.registro_efd = 'C500'
+     and v.categoria in (select c.sequencial_categoria_pedido from tresk_ven.categoria_pedido c
+                          where c.efd_registroc500 = 1)
      and v.valor_total > 0
      and v.cod_sit not in ('04', '05')
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,

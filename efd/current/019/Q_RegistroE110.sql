@@ -34,19 +34,24 @@ itens as (
 -- D100 documents.
 difal as (
   select trunc(v.valor_icms_diferencial, 2) valor,
-         substr(x.codigo, 3, 1) p3,
-         substr(x.codigo, 4, 1) p4,
+         substr(v.codigo, 3, 1) p3,
+         substr(v.codigo, 4, 1) p4,
          case v.registro_efd when 'C100' then p.gerar_registro_c197 when 'D100' then p.gerar_registro_d197 end gera,
          case v.registro_efd when 'C100' then p.cons_dif_aliquota_c197 when 'D100' then p.cons_dif_aliquota_d197 end cons,
          p.gera_ajuste_difal_e110, p.gera_extra_apuracao_difal_e110
     from periodo p
-    join tresk_fis.v_nota_entrada_icms v on v.codigo_empresa = p.codigo_empresa
-   cross join lateral (
-         select coalesce(nullif(btrim(v.cod_ajuste_difal), ''), nullif(btrim(v.codigo_ajuste_dif_aliquota), '')) codigo) x
+    -- The entries are read once with the period's company and dates as values: joined to the
+    -- period row, the planner went through the documents once per entry category.
+    join (select v.codigo_empresa, v.data_saida_entrada, v.cod_sit, v.registro_efd, v.valor_icms_diferencial,
+                 coalesce(nullif(btrim(v.cod_ajuste_difal), ''), nullif(btrim(v.codigo_ajuste_dif_aliquota), '')) codigo
+            from tresk_fis.v_nota_entrada_icms v
+           where v.codigo_empresa = (select p.codigo_empresa from periodo p)
+             and v.data_saida_entrada between (select p.data_inicial from periodo p) and (select p.data_final from periodo p)
+             and v.diferencial_aliquota_icms > 0
+          offset 0) v on v.codigo_empresa = p.codigo_empresa
    where v.data_saida_entrada between p.data_inicial and p.data_final
      and v.cod_sit not in ('02', '03', '04', '05')
-     and v.diferencial_aliquota_icms > 0
-     and x.codigo is not null
+     and v.codigo is not null
      and v.registro_efd in ('C100', 'D100')
 ),
 r as (
