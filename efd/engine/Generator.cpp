@@ -100,4 +100,30 @@ void Generator::writeOpener(const QString& name, const QString& code, bool temMo
     m_file.writeGroup(q, 2, code);
 }
 
+void Generator::writeNamed(db::Query& q, const QString& code, const QStringList& columns)
+{
+    QStringList campos;
+    campos.reserve(columns.size());
+    for (const QString& c : columns) {
+        const db::Field* f = c.isEmpty() ? nullptr : q.findField(c);
+        campos << ((f && !f->isNull()) ? f->asString() : QString());
+    }
+    m_file.writeAssembled(code, campos);
+}
+
+db::Query& Generator::writeAllNamed(const QString& name, const QString& code, const QStringList& columns,
+                                    const QVariantMap& extra)
+{
+    db::Query& q = open(name, extra);
+    for (q.first(); !q.eof(); q.next())
+        writeNamed(q, code, columns);
+    return q;
+}
+
+void Generator::storeCounts(const QStringList& codes)
+{
+    for (const QString& c : codes)
+        m_file.storeCount(c);
+}
+
 } // namespace efd

@@ -47,6 +47,14 @@ public:
                     const QVariantMap& extra = {});
     // X001 with the data indicator: tem_movimento 1 when the block has data.
     void writeOpener(const QString& name, const QString& code, bool temMovimento);
+    // One line of the row's values in the order of the column names (an empty name, or a column
+    // the row lacks, writes an empty field): the records whose fields a run picks by name.
+    void writeNamed(db::Query& q, const QString& code, const QStringList& columns);
+    // Opens the record query and writes each of its rows through writeNamed; the query stays open.
+    db::Query& writeAllNamed(const QString& name, const QString& code, const QStringList& columns,
+                             const QVariantMap& extra = {});
+    // Stores the counts of those record codes.
+    void storeCounts(const QStringList& codes);
 
 private:
     db::Connection& m_conn;

@@ -47,20 +47,7 @@ Run002::Run002(db::Connection& connection, Opcoes002 o, QStringList sqlFolders)
     setParam(QStringLiteral("cod_ver"), codVer());
 }
 
-void Run002::linha(db::Query& q, const QString& code, const QStringList& colunas)
-{
-    QStringList campos;
-    campos.reserve(colunas.size());
-    for (const QString& c : colunas)
-        campos << (c.isEmpty() ? kEmpty : texto(q, c));
-    file().writeAssembled(code, campos);
-}
 
-void Run002::store(const QStringList& codes)
-{
-    for (const QString& c : codes)
-        file().storeCount(c);
-}
 
 void Run002::verifica()
 {
@@ -266,21 +253,21 @@ void Run002::bloco0()
     file().startBlock();
     db::Query& q0000 = open(QStringLiteral("Q_Registro0000"));
     if (!q0000.isEmpty())
-        linha(q0000, c0000,
+        writeNamed(q0000, c0000,
               {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
                QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
                QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), kEmpty,
                QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
-    store({c0000});
+    storeCounts({c0000});
     file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
-    store({QStringLiteral("0001")});
+    storeCounts({QStringLiteral("0001")});
     db::Query& q0005 = open(QStringLiteral("Q_Registro0005"));
     if (!q0005.isEmpty())
-        linha(q0005, QStringLiteral("0005"),
+        writeNamed(q0005, QStringLiteral("0005"),
               {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
                QStringLiteral("num"), kEmpty, QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
                QStringLiteral("email")});
-    store({QStringLiteral("0005")});
+    storeCounts({QStringLiteral("0005")});
 
     db::Query& q0100 = open(QStringLiteral("Q_Registro0100"));
     if (!q0100.isEmpty()) {
@@ -288,36 +275,36 @@ void Run002::bloco0()
             passeInscricoes0015();
         db::Query& q0015 = open(QStringLiteral("Q_Registro0015"));
         for (q0015.first(); !q0015.eof(); q0015.next())
-            linha(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("ie_st")});
-        store({QStringLiteral("0015")});
+            writeNamed(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("ie_st")});
+        storeCounts({QStringLiteral("0015")});
 
         q0100.first();
-        linha(q0100, QStringLiteral("0100"),
+        writeNamed(q0100, QStringLiteral("0100"),
               {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
                QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
                QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
                QStringLiteral("email"), QStringLiteral("cod_mun")});
-        store({QStringLiteral("0100")});
+        storeCounts({QStringLiteral("0100")});
 
         if (!layout002())
             passeInscricoes0150();
         db::Query& q0150 = open(QStringLiteral("Q_Registro0150"));
         for (q0150.first(); !q0150.eof(); q0150.next())
-            linha(q0150, QStringLiteral("0150"),
+            writeNamed(q0150, QStringLiteral("0150"),
                   {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
                    QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
                    QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), kEmpty,
                    QStringLiteral("bairro")});
-        store({QStringLiteral("0150")});
+        storeCounts({QStringLiteral("0150")});
 
         db::Query& q0190 = open(QStringLiteral("Q_Registro0190"));
         for (q0190.first(); !q0190.eof(); q0190.next())
-            linha(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
-        store({QStringLiteral("0190")});
+            writeNamed(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
+        storeCounts({QStringLiteral("0190")});
 
         db::Query& q0200 = open(QStringLiteral("Q_Registro0200"));
         for (q0200.first(); !q0200.eof(); q0200.next()) {
-            linha(q0200, QStringLiteral("0200"),
+            writeNamed(q0200, QStringLiteral("0200"),
                   {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("descr_item"),
                    QStringLiteral("cod_barra"), kEmpty, QStringLiteral("unid_inv"), QStringLiteral("tipo_item"),
                    QStringLiteral("cod_ncm"), QStringLiteral("ex_ipi"), QStringLiteral("cod_gen"),
@@ -328,26 +315,26 @@ void Run002::bloco0()
                 db::Query& q0220 =
                     open(QStringLiteral("Q_Registro0220"), {{QStringLiteral("cod_item"), texto(q0200, QStringLiteral("cod_item"))}});
                 for (q0220.first(); !q0220.eof(); q0220.next())
-                    linha(q0220, QStringLiteral("0220"),
+                    writeNamed(q0220, QStringLiteral("0220"),
                           {QStringLiteral("reg"), QStringLiteral("unid_conv"), QStringLiteral("fat_conv")});
             }
         }
-        store({QStringLiteral("0200"), QStringLiteral("0220")});
+        storeCounts({QStringLiteral("0200"), QStringLiteral("0220")});
 
         db::Query& q0400 = open(QStringLiteral("Q_Registro0400"));
         for (q0400.first(); !q0400.eof(); q0400.next())
-            linha(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
-        store({QStringLiteral("0400")});
+            writeNamed(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
+        storeCounts({QStringLiteral("0400")});
 
         db::Query& q0450 = open(QStringLiteral("Q_Registro0450"));
         for (q0450.first(); !q0450.eof(); q0450.next())
-            linha(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod"), QStringLiteral("txt")});
-        store({QStringLiteral("0450")});
+            writeNamed(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod"), QStringLiteral("txt")});
+        storeCounts({QStringLiteral("0450")});
         passeChave3();
         db::Query& q0460 = open(QStringLiteral("Q_Registro0460"));
         for (q0460.first(); !q0460.eof(); q0460.next())
-            linha(q0460, QStringLiteral("0460"), {QStringLiteral("reg"), QStringLiteral("cod"), QStringLiteral("txt")});
-        store({QStringLiteral("0460")});
+            writeNamed(q0460, QStringLiteral("0460"), {QStringLiteral("reg"), QStringLiteral("cod"), QStringLiteral("txt")});
+        storeCounts({QStringLiteral("0460")});
     }
     file().closeBlock(QStringLiteral("0990"));
 }
@@ -384,17 +371,17 @@ void Run002::consumidor()
 {
     db::Query& c300 = open(QStringLiteral("Q_RegistroC300"));
     for (c300.first(); !c300.eof(); c300.next()) {
-        linha(c300, QStringLiteral("C300"),
+        writeNamed(c300, QStringLiteral("C300"),
               {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc_ini"),
                QStringLiteral("num_doc_fin"), QStringLiteral("dt_doc"), QStringLiteral("vl_doc"), QStringLiteral("vl_pis"),
                QStringLiteral("vl_cofins"), kEmpty});
         const QVariantMap f = faixa(c300);
         db::Query& c310 = open(QStringLiteral("Q_RegistroC310"), f);
         for (c310.first(); !c310.eof(); c310.next())
-            linha(c310, QStringLiteral("C310"), {QStringLiteral("reg"), QStringLiteral("num_doc_canc")});
+            writeNamed(c310, QStringLiteral("C310"), {QStringLiteral("reg"), QStringLiteral("num_doc_canc")});
         db::Query& c320 = open(QStringLiteral("Q_RegistroC320"), f);
         for (c320.first(); !c320.eof(); c320.next()) {
-            linha(c320, QStringLiteral("C320"),
+            writeNamed(c320, QStringLiteral("C320"),
                   {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
                    QStringLiteral("vl_red_icms"), QStringLiteral("cod_obs")});
@@ -403,34 +390,34 @@ void Run002::consumidor()
                 g.insert(c, texto(c320, c));
             db::Query& c321 = open(QStringLiteral("Q_RegistroC321"), g);
             for (c321.first(); !c321.eof(); c321.next())
-                linha(c321, QStringLiteral("C321"),
+                writeNamed(c321, QStringLiteral("C321"),
                       {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("qtd"), QStringLiteral("unid"),
                        QStringLiteral("vl_item"), QStringLiteral("vl_desc"), QStringLiteral("vl_bc_icms"),
                        QStringLiteral("vl_icms"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
         }
     }
-    store({QStringLiteral("C300"), QStringLiteral("C310"), QStringLiteral("C320"), QStringLiteral("C321")});
+    storeCounts({QStringLiteral("C300"), QStringLiteral("C310"), QStringLiteral("C320"), QStringLiteral("C321")});
 
     db::Query& c350 = open(QStringLiteral("Q_RegistroC350"));
     for (c350.first(); !c350.eof(); c350.next()) {
-        linha(c350, QStringLiteral("C350"),
+        writeNamed(c350, QStringLiteral("C350"),
               {QStringLiteral("reg"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc"), QStringLiteral("dt_doc"),
                QStringLiteral("cnpj_cpj"), QStringLiteral("vl_merc"), QStringLiteral("vl_doc"), QStringLiteral("vl_desc"),
                QStringLiteral("vl_pis"), QStringLiteral("vl_cofins"), kEmpty});
         const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), c350.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
         db::Query& c370 = open(QStringLiteral("Q_RegistroC370"), doc);
         for (c370.first(); !c370.eof(); c370.next())
-            linha(c370, QStringLiteral("C370"),
+            writeNamed(c370, QStringLiteral("C370"),
                   {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("qtd"),
                    QStringLiteral("unid"), QStringLiteral("vl_item"), QStringLiteral("vl_desc")});
         db::Query& c390 = open(QStringLiteral("Q_RegistroC390"), doc);
         for (c390.first(); !c390.eof(); c390.next())
-            linha(c390, QStringLiteral("C390"),
+            writeNamed(c390, QStringLiteral("C390"),
                   {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
                    QStringLiteral("vl_red_bc"), layout002() ? kEmpty : QStringLiteral("cod_obs")});
     }
-    store({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});
+    storeCounts({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});
 
     // Utility bills; the profile of record 0000 keeps the exits out for profile "B".
     db::Query& q0000 = query(QStringLiteral("Q_Registro0000"));
@@ -454,11 +441,11 @@ void Run002::consumidor()
         }
         if (!layout002())
             campos << kEmpty << kEmpty;
-        linha(c500, QStringLiteral("C500"), campos);
+        writeNamed(c500, QStringLiteral("C500"), campos);
         const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), c500.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
         db::Query& c510 = open(QStringLiteral("Q_RegistroC510"), doc);
         for (c510.first(); !c510.eof(); c510.next())
-            linha(c510, QStringLiteral("C510"),
+            writeNamed(c510, QStringLiteral("C510"),
                   {QStringLiteral("reg"),        QStringLiteral("num_item"),  QStringLiteral("cod_item"),
                    QStringLiteral("cod_class"),  QStringLiteral("qtd"),       QStringLiteral("unid"),
                    QStringLiteral("vl_item"),    QStringLiteral("vl_desc"),   QStringLiteral("cst_icms"),
@@ -468,13 +455,13 @@ void Run002::consumidor()
                    QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"), kEmpty});
         db::Query& c590 = open(QStringLiteral("Q_RegistroC590"), doc);
         for (c590.first(); !c590.eof(); c590.next())
-            linha(c590, QStringLiteral("C590"),
+            writeNamed(c590, QStringLiteral("C590"),
                   {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
                    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"),
                    layout002() ? QStringLiteral("cod_obs") : kEmpty});
     }
-    store({QStringLiteral("C500"), QStringLiteral("C510"), QStringLiteral("C590")});
+    storeCounts({QStringLiteral("C500"), QStringLiteral("C510"), QStringLiteral("C590")});
 }
 
 void Run002::blocoC()
@@ -482,7 +469,7 @@ void Run002::blocoC()
     db::Query& c100 = open(QStringLiteral("Q_RegistroC100"));
     file().startBlock();
     file().writeAssembled(QStringLiteral("C001"), {QStringLiteral("C001"), c100.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
-    store({QStringLiteral("C001")});
+    storeCounts({QStringLiteral("C001")});
     if (!c100.isEmpty()) {
         const QStringList campos100{
             QStringLiteral("reg"),           QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),
@@ -526,20 +513,20 @@ void Run002::blocoC()
                 for (int i = 8; i < campos.size(); ++i)
                     campos[i] = kEmpty;
             }
-            linha(c100, QStringLiteral("C100"), campos);
+            writeNamed(c100, QStringLiteral("C100"), campos);
             const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), c100.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
             const QString mod = texto(c100, QStringLiteral("cod_mod"));
             const QString emitente = texto(c100, QStringLiteral("ind_emit"));
             if (emitente == QLatin1String("1")) {
                 db::Query& c110 = open(QStringLiteral("Q_RegistroC110"), doc);
                 for (c110.first(); !c110.eof(); c110.next())
-                    linha(c110, QStringLiteral("C110"), {QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt_compl")});
+                    writeNamed(c110, QStringLiteral("C110"), {QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt_compl")});
                 // C113 follows the last C110 row; without one its key is null and it yields nothing.
                 const QVariant ultimo =
                     c110.isEmpty() ? QVariant() : c110.fieldByName(QStringLiteral("id_nota_fiscal")).value();
                 db::Query& c113 = open(QStringLiteral("Q_RegistroC113"), {{QStringLiteral("id_nota_fiscal"), ultimo}});
                 for (c113.first(); !c113.eof(); c113.next())
-                    linha(c113, QStringLiteral("C113"),
+                    writeNamed(c113, QStringLiteral("C113"),
                           {QStringLiteral("reg"), QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
                            QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty,
                            QStringLiteral("num_doc"), QStringLiteral("dt_doc")});
@@ -551,18 +538,18 @@ void Run002::blocoC()
                 if (!layout002())
                     campos120 << QStringLiteral("num_acdraw");
                 for (c120.first(); !c120.eof(); c120.next())
-                    linha(c120, QStringLiteral("C120"), campos120);
+                    writeNamed(c120, QStringLiteral("C120"), campos120);
             }
             db::Query& c130 = open(QStringLiteral("Q_RegistroC130"), doc);
             if (!c130.isEmpty())
-                linha(c130, QStringLiteral("C130"),
+                writeNamed(c130, QStringLiteral("C130"),
                       {QStringLiteral("reg"), QStringLiteral("vl_serv_nt"), QStringLiteral("vl_bc_issqn"),
                        QStringLiteral("vl_issqn"), QStringLiteral("vl_bc_irrf"), QStringLiteral("vl_irrf"),
                        QStringLiteral("vl_bc_prev"), QStringLiteral("vl_prev")});
             if (mod == QLatin1String("01")) {
                 db::Query& c140 = open(QStringLiteral("Q_RegistroC140"), doc);
                 if (!c140.isEmpty())
-                    linha(c140, QStringLiteral("C140"),
+                    writeNamed(c140, QStringLiteral("C140"),
                           {QStringLiteral("reg"), QStringLiteral("ind_emit"), QStringLiteral("ind_tit"),
                            QStringLiteral("desc_tit"), QStringLiteral("num_tit"), QStringLiteral("qtd_parc"),
                            QStringLiteral("vl_tit")});
@@ -573,14 +560,14 @@ void Run002::blocoC()
                                        {{QStringLiteral("chave_receber"), pagar ? QVariant() : chave},
                                         {QStringLiteral("chave_pagar"), pagar ? chave : QVariant()}});
                 for (c141.first(); !c141.eof(); c141.next())
-                    linha(c141, QStringLiteral("C141"),
+                    writeNamed(c141, QStringLiteral("C141"),
                           {QStringLiteral("reg"), QStringLiteral("num_parc"), QStringLiteral("dt_vcto"),
                            QStringLiteral("vl_parc")});
             }
             if (mod == QLatin1String("01") || mod == QLatin1String("04")) {
                 db::Query& c160 = open(QStringLiteral("Q_RegistroC160"), doc);
                 if (!c160.isEmpty())
-                    linha(c160, QStringLiteral("C160"),
+                    writeNamed(c160, QStringLiteral("C160"),
                           {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("veic_id"),
                            QStringLiteral("qtd_vol"), QStringLiteral("peso_brt"), QStringLiteral("peso_liq"),
                            QStringLiteral("uf_id")});
@@ -594,11 +581,11 @@ void Run002::blocoC()
                     db::Query& q = open(QStringLiteral("Q_RegistroC172"),
                                         {{QStringLiteral("id_item_nota"), c170.fieldByName(QStringLiteral("id_item_nota")).value()}});
                     if (!q.isEmpty())
-                        linha(q, QStringLiteral("C172"), {QStringLiteral("reg"), QStringLiteral("vl_bc_issqn"),
+                        writeNamed(q, QStringLiteral("C172"), {QStringLiteral("reg"), QStringLiteral("vl_bc_issqn"),
                                                            QStringLiteral("aliq_issqn"), QStringLiteral("vl_issqn")});
                 };
                 for (c170.first(); !c170.eof(); c170.next()) {
-                    linha(c170, QStringLiteral("C170"), campos170);
+                    writeNamed(c170, QStringLiteral("C170"), campos170);
                     if (!layout002())
                         c172();
                 }
@@ -609,7 +596,7 @@ void Run002::blocoC()
                     if (!c170.isEmpty()) {
                         db::Query& c176 = open(QStringLiteral("Q_RegistroC176"));
                         if (!c176.isEmpty())
-                            linha(c176, QStringLiteral("C176"),
+                            writeNamed(c176, QStringLiteral("C176"),
                                   {QStringLiteral("reg"), QStringLiteral("cod_mod_ult_e"), QStringLiteral("num_doc_ult_e"),
                                    QStringLiteral("ser_ult_e"), QStringLiteral("dt_ult_e"), QStringLiteral("cod_part_ult"),
                                    QStringLiteral("quant_ult_e"), QStringLiteral("vl_unit_ult_e"),
@@ -619,9 +606,9 @@ void Run002::blocoC()
             }
             db::Query& c190 = open(QStringLiteral("Q_RegistroC190"), doc);
             for (c190.first(); !c190.eof(); c190.next())
-                linha(c190, QStringLiteral("C190"), campos190);
+                writeNamed(c190, QStringLiteral("C190"), campos190);
         }
-        store({QStringLiteral("C100"), QStringLiteral("C110"), QStringLiteral("C111"), QStringLiteral("C112"),
+        storeCounts({QStringLiteral("C100"), QStringLiteral("C110"), QStringLiteral("C111"), QStringLiteral("C112"),
                QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C120"),
                QStringLiteral("C130"), QStringLiteral("C140"), QStringLiteral("C141"), QStringLiteral("C160"),
                QStringLiteral("C170"), QStringLiteral("C172"), QStringLiteral("C176"), QStringLiteral("C179"),
@@ -646,11 +633,6 @@ void Run002::familiaD100(db::Query& d100)
         const db::Field& f = d100.fieldByName(QString::fromLatin1(coluna));
         return f.isNull() ? QVariant(0) : f.value();
     };
-    const auto todas = [&](const QString& nome, const QString& code, const QStringList& campos, const QVariantMap& chaves) {
-        db::Query& q = open(nome, chaves);
-        for (q.first(); !q.eof(); q.next())
-            linha(q, code, campos);
-    };
     static const QStringList modelosD160{QStringLiteral("08"), QStringLiteral("8B"), QStringLiteral("09"),
                                          QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("26"),
                                          QStringLiteral("27")};
@@ -669,23 +651,23 @@ void Run002::familiaD100(db::Query& d100)
             campos[9] = kEmpty;
             campos[12] = kEmpty;
         }
-        linha(d100, QStringLiteral("D100"), campos);
+        writeNamed(d100, QStringLiteral("D100"), campos);
         const QVariantMap saida{{QStringLiteral("sequencial_nota_saida"), chave("sequencial_nota_saida")}};
         QVariantMap ambas = saida;
         ambas.insert(QStringLiteral("sequencial_nota_entrada"), chave("sequencial_nota_entrada"));
         const QString mod = texto(d100, QStringLiteral("cod_mod"));
         if (mod == QLatin1String("07")) {
-            todas(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"),
+            writeAllNamed(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"),
                   {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("vl_serv"),
                    QStringLiteral("vl_out")},
                   ambas);
-            todas(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"),
+            writeAllNamed(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"),
                   {QStringLiteral("reg"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
                    QStringLiteral("veic_id"), QStringLiteral("uf_id")},
                   saida);
         }
         if (mod == QLatin1String("08") || mod == QLatin1String("8B"))
-            todas(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"),
+            writeAllNamed(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"),
                   {QStringLiteral("reg"), QStringLiteral("cod_part_consg"), QStringLiteral("cod_part_red"),
                    QStringLiteral("ind_frt_red"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
                    QStringLiteral("veic_id"), QStringLiteral("vl_liq_frt"), QStringLiteral("vl_sec_cat"),
@@ -693,25 +675,25 @@ void Run002::familiaD100(db::Query& d100)
                    QStringLiteral("uf_id")},
                   saida);
         if (modelosD160.contains(mod)) {
-            todas(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"),
+            writeAllNamed(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"),
                   {QStringLiteral("reg"), QStringLiteral("despacho"), QStringLiteral("cnpj_cpf_rem"), QStringLiteral("ie_rem"),
                    QStringLiteral("cod_mun_ori"), QStringLiteral("cnpj_cpf_dest"), QStringLiteral("ie_dest"),
                    QStringLiteral("cod_mun_dest")},
                   saida);
-            todas(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"),
+            writeAllNamed(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"),
                   {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ser"), QStringLiteral("num_doc"),
                    QStringLiteral("dt_doc"), QStringLiteral("vl_doc"), QStringLiteral("vl_merc"), QStringLiteral("qtd_vol"),
                    QStringLiteral("peso_brt"), QStringLiteral("peso_liq")},
                   saida);
         }
         if (mod == QLatin1String("07") || mod == QLatin1String("57") || modelosD160.contains(mod))
-            todas(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"),
+            writeAllNamed(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"),
                   {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
                    QStringLiteral("vl_red_bc"), kEmpty},
                   ambas);
     }
-    store({QStringLiteral("D100"), QStringLiteral("D110"), QStringLiteral("D120"), QStringLiteral("D130"),
+    storeCounts({QStringLiteral("D100"), QStringLiteral("D110"), QStringLiteral("D120"), QStringLiteral("D130"),
            QStringLiteral("D160"), QStringLiteral("D162"), QStringLiteral("D190")});
 }
 
@@ -724,7 +706,7 @@ void Run002::blocoD()
     file().startBlock();
     file().writeAssembled(QStringLiteral("D001"),
                           {QStringLiteral("D001"), !d100.isEmpty() || !d500.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
-    store({QStringLiteral("D001")});
+    storeCounts({QStringLiteral("D001")});
     if (!d100.isEmpty())
         familiaD100(d100);
     for (d500.first(); !d500.eof(); d500.next()) {
@@ -744,11 +726,11 @@ void Run002::blocoD()
         }
         if (!layout002())
             campos << QStringLiteral("tp_assinante");
-        linha(d500, QStringLiteral("D500"), campos);
+        writeNamed(d500, QStringLiteral("D500"), campos);
         const QVariantMap doc{{QStringLiteral("ID_NOTA_FISCAL"), d500.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
         db::Query& d510 = open(QStringLiteral("Q_RegistroD510"), doc);
         for (d510.first(); !d510.eof(); d510.next())
-            linha(d510, QStringLiteral("D510"),
+            writeNamed(d510, QStringLiteral("D510"),
                   {QStringLiteral("reg"),        QStringLiteral("num_item"),  QStringLiteral("cod_item"),
                    QStringLiteral("cod_class"),  QStringLiteral("qtd"),       QStringLiteral("unid"),
                    QStringLiteral("vl_item"),    QStringLiteral("vl_desc"),   QStringLiteral("cst_icms"),
@@ -758,13 +740,13 @@ void Run002::blocoD()
                    QStringLiteral("vl_cofins"),  kEmpty});
         db::Query& d590 = open(QStringLiteral("Q_RegistroD590"), doc);
         for (d590.first(); !d590.eof(); d590.next())
-            linha(d590, QStringLiteral("D590"),
+            writeNamed(d590, QStringLiteral("D590"),
                   {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
                    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"),
                    QStringLiteral("cod_obs")});
     }
-    store({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
+    storeCounts({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
     file().closeBlock(QStringLiteral("D990"));
 }
 
@@ -790,44 +772,44 @@ void Run002::blocoE()
     db::Query& e110 = open(QStringLiteral("Q_RegistroE110"));
     file().startBlock();
     file().writeAssembled(QStringLiteral("E001"), {QStringLiteral("E001"), QStringLiteral("0")});
-    store({QStringLiteral("E001")});
+    storeCounts({QStringLiteral("E001")});
     file().writeAssembled(QStringLiteral("E100"), {QStringLiteral("E100"), ini, fin});
     for (e110.first(); !e110.eof(); e110.next()) {
-        linha(e110, QStringLiteral("E110"), campos110);
+        writeNamed(e110, QStringLiteral("E110"), campos110);
         db::Query& e111 = open(QStringLiteral("Q_RegistroE111"));
         for (e111.first(); !e111.eof(); e111.next())
-            linha(e111, QStringLiteral("E111"), camposAjuste);
+            writeNamed(e111, QStringLiteral("E111"), camposAjuste);
     }
-    store({QStringLiteral("E100"), QStringLiteral("E110"), QStringLiteral("E111")});
+    storeCounts({QStringLiteral("E100"), QStringLiteral("E110"), QStringLiteral("E111")});
 
     db::Query& e200 = open(QStringLiteral("Q_RegistroE200"));
     for (e200.first(); !e200.eof(); e200.next()) {
-        linha(e200, QStringLiteral("E200"), {QStringLiteral("reg"), QStringLiteral("uf"), QStringLiteral("dt_ini"), QStringLiteral("dt_fin")});
+        writeNamed(e200, QStringLiteral("E200"), {QStringLiteral("reg"), QStringLiteral("uf"), QStringLiteral("dt_ini"), QStringLiteral("dt_fin")});
         db::Query& e210 = open(QStringLiteral("Q_RegistroE210"), {{QStringLiteral("uf"), texto(e200, QStringLiteral("uf"))}});
         for (e210.first(); !e210.eof(); e210.next()) {
-            linha(e210, QStringLiteral("E210"), campos210);
+            writeNamed(e210, QStringLiteral("E210"), campos210);
             db::Field& id = e210.fieldByName(QStringLiteral("id_apuracao_icms"));
             db::Query& e220 = open(QStringLiteral("Q_RegistroE220"),
                                    {{QStringLiteral("id_apuracao_icms"), id.isNull() ? QVariant(0) : id.value()}});
             for (e220.first(); !e220.eof(); e220.next())
-                linha(e220, QStringLiteral("E220"), camposAjuste);
+                writeNamed(e220, QStringLiteral("E220"), camposAjuste);
         }
     }
-    store({QStringLiteral("E200"), QStringLiteral("E210"), QStringLiteral("E220")});
+    storeCounts({QStringLiteral("E200"), QStringLiteral("E210"), QStringLiteral("E220")});
 
     file().writeAssembled(QStringLiteral("E500"), {QStringLiteral("E500"), QStringLiteral("0"), ini, fin});
     db::Query& e510 = open(QStringLiteral("Q_RegistroE510"));
     for (e510.first(); !e510.eof(); e510.next())
-        linha(e510, QStringLiteral("E510"),
+        writeNamed(e510, QStringLiteral("E510"),
               {QStringLiteral("reg"), QStringLiteral("cfop"), QStringLiteral("cst_ipi"), QStringLiteral("vl_cont_ipi"),
                QStringLiteral("vl_bc_ipi"), QStringLiteral("vl_ipi")});
     db::Query& e520 = open(QStringLiteral("Q_RegistroE520"));
     if (!e520.isEmpty())
-        linha(e520, QStringLiteral("E520"),
+        writeNamed(e520, QStringLiteral("E520"),
               {QStringLiteral("reg"), QStringLiteral("vl_sd_ant_ipi"), QStringLiteral("vl_deb_ipi"),
                QStringLiteral("vl_cred_ipi"), QStringLiteral("vl_od_ipi"), QStringLiteral("vl_oc_ipi"),
                QStringLiteral("vl_sc_ipi"), QStringLiteral("vl_sd_ipi")});
-    store({QStringLiteral("E500"), QStringLiteral("E510"), QStringLiteral("E520")});
+    storeCounts({QStringLiteral("E500"), QStringLiteral("E510"), QStringLiteral("E520")});
     file().closeBlock(QStringLiteral("E990"));
 }
 
@@ -836,7 +818,7 @@ void Run002::blocoH()
     const bool movimento = totalInventario > 0;
     file().startBlock();
     file().writeAssembled(QStringLiteral("H001"), {QStringLiteral("H001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
-    store({QStringLiteral("H001")});
+    storeCounts({QStringLiteral("H001")});
     if (movimento && inventario) {
         db::Query& q = *inventario;
         q.first();
@@ -849,12 +831,12 @@ void Run002::blocoH()
         for (q.first(); !q.eof(); q.next()) {
             if (soMarcados && q.fieldByName(QStringLiteral("seleciona")).asInteger() != 1)
                 continue;
-            linha(q, QStringLiteral("H010"),
+            writeNamed(q, QStringLiteral("H010"),
                   {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("unid"), QStringLiteral("qtd"),
                    QStringLiteral("vl_unit"), QStringLiteral("vl_item"), QStringLiteral("ind_prop"), kEmpty, kEmpty,
                    QStringLiteral("cod_cta")});
         }
-        store({QStringLiteral("H005"), QStringLiteral("H010")});
+        storeCounts({QStringLiteral("H005"), QStringLiteral("H010")});
     }
     file().closeBlock(QStringLiteral("H990"));
 }
@@ -866,33 +848,33 @@ void Run002::bloco1()
     const bool movimento = !q1100->isEmpty() || (q1700 && !q1700->isEmpty());
     file().startBlock();
     file().writeAssembled(QStringLiteral("1001"), {QStringLiteral("1001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
-    store({QStringLiteral("1001")});
+    storeCounts({QStringLiteral("1001")});
     if (q1100) {
         for (q1100->first(); !q1100->eof(); q1100->next()) {
-            linha(*q1100, QStringLiteral("1100"),
+            writeNamed(*q1100, QStringLiteral("1100"),
                   {QStringLiteral("reg"), QStringLiteral("ind_doc"), QStringLiteral("nro_de"), QStringLiteral("dt_de"),
                    QStringLiteral("nat_exp"), QStringLiteral("nro_re"), QStringLiteral("dt_re"), QStringLiteral("chc_emb"),
                    QStringLiteral("dt_chc"), QStringLiteral("dt_avb"), QStringLiteral("tp_chc"), QStringLiteral("pais")});
             db::Query& q1105 =
                 open(QStringLiteral("Q_Registro1105"), {{QStringLiteral("id_invoice"), q1100->fieldByName(QStringLiteral("id_invoice")).value()}});
             for (q1105.first(); !q1105.eof(); q1105.next())
-                linha(q1105, QStringLiteral("1105"),
+                writeNamed(q1105, QStringLiteral("1105"),
                       {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("serie"), QStringLiteral("num_doc"),
                        QStringLiteral("chv_nfe"), QStringLiteral("dt_doc"), QStringLiteral("cod_item")});
         }
-        store({QStringLiteral("1100"), QStringLiteral("1105")});
+        storeCounts({QStringLiteral("1100"), QStringLiteral("1105")});
     }
     if (q1700) {
         for (q1700->first(); !q1700->eof(); q1700->next())
-            linha(*q1700, QStringLiteral("1700"),
+            writeNamed(*q1700, QStringLiteral("1700"),
                   {QStringLiteral("reg"), QStringLiteral("cod_disp"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty,
                    QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim"), QStringLiteral("num_aut")});
-        store({QStringLiteral("1700")});
+        storeCounts({QStringLiteral("1700")});
         db::Query& q1710 = open(QStringLiteral("Q_Registro1710"));
         for (q1710.first(); !q1710.eof(); q1710.next())
-            linha(q1710, QStringLiteral("1710"),
+            writeNamed(q1710, QStringLiteral("1710"),
                   {QStringLiteral("reg"), QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim")});
-        store({QStringLiteral("1710")});
+        storeCounts({QStringLiteral("1710")});
     }
     file().closeBlock(QStringLiteral("1990"));
 }

@@ -54,8 +54,6 @@ public:
     // The inventory query the block H pass used (open, or null when block H carries none).
     db::Query* inventario = nullptr;
 
-    // One line: "|", each named column's text (an empty name: an empty field) followed by "|".
-    void linha(db::Query& q, const QString& code, const QStringList& colunas);
 
 private:
     void verifica();
@@ -76,7 +74,6 @@ private:
     void blocoE();
     void blocoH();
     void bloco1();
-    void store(const QStringList& codes);
 };
 
 } // namespace efd

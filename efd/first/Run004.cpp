@@ -72,20 +72,7 @@ Run004::Run004(db::Connection& connection, Opcoes004 o, QStringList sqlFolders)
     setParam(QStringLiteral("cod_ver"), QStringLiteral("004"));
 }
 
-void Run004::linha(db::Query& q, const QString& code, const QStringList& colunas)
-{
-    QStringList campos;
-    campos.reserve(colunas.size());
-    for (const QString& c : colunas)
-        campos << (c.isEmpty() ? kEmpty : texto(q, c));
-    file().writeAssembled(code, campos);
-}
 
-void Run004::store(const QStringList& codes)
-{
-    for (const QString& c : codes)
-        file().storeCount(c);
-}
 
 QString Run004::escolheInscricao(const QString& tipo, const QString& origem, const QString& uf, const QString& inscricao,
                                  const QVariant& idEntidade)
@@ -280,59 +267,59 @@ void Run004::bloco0()
     file().startBlock();
     db::Query& q0000 = open(QStringLiteral("Q_Registro0000"));
     if (!q0000.isEmpty())
-        linha(q0000, QStringLiteral("0000"),
+        writeNamed(q0000, QStringLiteral("0000"),
               {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
                QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
                QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), kEmpty,
                QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
-    store({QStringLiteral("0000")});
+    storeCounts({QStringLiteral("0000")});
     // Block D reads the declarant's profile.
     setParam(QStringLiteral("perfil"), q0000.isEmpty() ? QVariant() : QVariant(texto(q0000, QStringLiteral("ind_perfil"))));
 
     db::Query& q0100 = open(QStringLiteral("Q_Registro0100"));
     file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
-    store({QStringLiteral("0001")});
+    storeCounts({QStringLiteral("0001")});
     db::Query& q0005 = open(QStringLiteral("Q_Registro0005"));
     if (!q0005.isEmpty())
-        linha(q0005, QStringLiteral("0005"),
+        writeNamed(q0005, QStringLiteral("0005"),
               {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
                QStringLiteral("num"), kEmpty, QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
                QStringLiteral("email")});
-    store({QStringLiteral("0005")});
+    storeCounts({QStringLiteral("0005")});
 
     passe0015();
     db::Query& q0015 = open(QStringLiteral("Q_Registro0015"));
     for (q0015.first(); !q0015.eof(); q0015.next())
-        linha(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("id_st")});
-    store({QStringLiteral("0015")});
+        writeNamed(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("id_st")});
+    storeCounts({QStringLiteral("0015")});
 
     if (!q0100.isEmpty()) {
         q0100.first();
-        linha(q0100, QStringLiteral("0100"),
+        writeNamed(q0100, QStringLiteral("0100"),
               {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
                QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
                QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
                QStringLiteral("email"), QStringLiteral("cod_mun")});
     }
-    store({QStringLiteral("0100")});
+    storeCounts({QStringLiteral("0100")});
 
     passe0150();
     db::Query& q0150 = open(QStringLiteral("Q_Registro0150"));
     for (q0150.first(); !q0150.eof(); q0150.next())
-        linha(q0150, QStringLiteral("0150"),
+        writeNamed(q0150, QStringLiteral("0150"),
               {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
                QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
                QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), kEmpty, QStringLiteral("bairro")});
-    store({QStringLiteral("0150")});
+    storeCounts({QStringLiteral("0150")});
 
     db::Query& q0190 = open(QStringLiteral("Q_Registro0190"));
     for (q0190.first(); !q0190.eof(); q0190.next())
-        linha(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
-    store({QStringLiteral("0190")});
+        writeNamed(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
+    storeCounts({QStringLiteral("0190")});
 
     db::Query& q0200 = open(QStringLiteral("Q_Registro0200"));
     for (q0200.first(); !q0200.eof(); q0200.next()) {
-        linha(q0200, QStringLiteral("0200"),
+        writeNamed(q0200, QStringLiteral("0200"),
               {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("descr_item"), QStringLiteral("cod_barra"),
                kEmpty, QStringLiteral("unid_inv"), QStringLiteral("tipo_item"), QStringLiteral("cod_ncm"),
                QStringLiteral("ex_ipi"), QStringLiteral("cod_gen"), QStringLiteral("cod_lst"), QStringLiteral("aliq_icms")});
@@ -349,14 +336,14 @@ void Run004::bloco0()
                 fiscal::InsereClausulaIn(9, texto(q0200, QStringLiteral("descr_item")));
         }
     }
-    store({QStringLiteral("0200")});
+    storeCounts({QStringLiteral("0200")});
 
     m_temG110 = !open(QStringLiteral("Q_RegistroG110")).isEmpty();
     m_tem0305 = false;
     if (m_temG110) {
         db::Query& bens = open(QStringLiteral("Q_Registro0300"));
         for (bens.first(); !bens.eof(); bens.next()) {
-            linha(bens, QStringLiteral("0300"),
+            writeNamed(bens, QStringLiteral("0300"),
                   {QStringLiteral("reg"), QStringLiteral("cod_ind_bem"), QStringLiteral("ident_merc"),
                    QStringLiteral("descr_item"), QStringLiteral("cod_prnc"), QStringLiteral("cod_cta"),
                    QStringLiteral("nr_parc")});
@@ -364,35 +351,35 @@ void Run004::bloco0()
             // 0600 follows when the last asset's use row exists.
             m_tem0305 = !uso.isEmpty();
             if (m_tem0305)
-                linha(uso, QStringLiteral("0305"),
+                writeNamed(uso, QStringLiteral("0305"),
                       {QStringLiteral("reg"), QStringLiteral("cod_ccus"), QStringLiteral("func"), QStringLiteral("vida_util")});
         }
-        store({QStringLiteral("0300"), QStringLiteral("0305")});
+        storeCounts({QStringLiteral("0300"), QStringLiteral("0305")});
     }
 
     db::Query& q0400 = open(QStringLiteral("Q_Registro0400"));
     for (q0400.first(); !q0400.eof(); q0400.next())
-        linha(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
-    store({QStringLiteral("0400")});
+        writeNamed(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
+    storeCounts({QStringLiteral("0400")});
 
     db::Query& q0450 = open(QStringLiteral("Q_Registro0450"));
     for (q0450.first(); !q0450.eof(); q0450.next())
-        linha(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt")});
-    store({QStringLiteral("0450")});
+        writeNamed(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt")});
+    storeCounts({QStringLiteral("0450")});
 
     if (m_temG110) {
         db::Query& contas = open(QStringLiteral("Q_Registro0500"));
         for (contas.first(); !contas.eof(); contas.next())
-            linha(contas, QStringLiteral("0500"),
+            writeNamed(contas, QStringLiteral("0500"),
                   {QStringLiteral("reg"), QStringLiteral("dt_alt"), QStringLiteral("cd_nat_cc"), QStringLiteral("ind_cta"),
                    QStringLiteral("nivel"), QStringLiteral("cod_cta"), QStringLiteral("nome_cta")});
-        store({QStringLiteral("0500")});
+        storeCounts({QStringLiteral("0500")});
         if (m_tem0305) {
             db::Query& centros = open(QStringLiteral("Q_Registro0600"));
             for (centros.first(); !centros.eof(); centros.next())
-                linha(centros, QStringLiteral("0600"),
+                writeNamed(centros, QStringLiteral("0600"),
                       {QStringLiteral("reg"), QStringLiteral("dt_alt"), QStringLiteral("cod_ccus"), QStringLiteral("ccus")});
-            store({QStringLiteral("0600")});
+            storeCounts({QStringLiteral("0600")});
         }
     }
     passeChave3();
@@ -425,7 +412,7 @@ void Run004::blocoC()
     db::Query& c100 = open(QStringLiteral("Q_RegistroC100"));
     file().startBlock();
     file().writeAssembled(QStringLiteral("C001"), {QStringLiteral("C001"), c100.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
-    store({QStringLiteral("C001")});
+    storeCounts({QStringLiteral("C001")});
     if (!c100.isEmpty()) {
         familiaC100(c100);
         gruposC300C350();
@@ -484,17 +471,11 @@ void Run004::familiaC100(db::Query& c100)
                                 QStringLiteral("uf_id")};
     const QStringList campos172{QStringLiteral("reg"), QStringLiteral("vl_bc_issqn"), QStringLiteral("aliq_issqn"),
                                 QStringLiteral("vl_issqn")};
-    const auto todas = [this](const QString& nome, const QString& code, const QStringList& campos, const QVariantMap& chave) {
-        db::Query& q = open(nome, chave);
-        for (q.first(); !q.eof(); q.next())
-            linha(q, code, campos);
-        return &q;
-    };
     const auto primeira = [this](const QString& nome, const QString& code, const QStringList& campos, const QVariantMap& chave) {
         db::Query& q = open(nome, chave);
         if (!q.isEmpty()) {
             q.first();
-            linha(q, code, campos);
+            writeNamed(q, code, campos);
         }
         return &q;
     };
@@ -515,23 +496,23 @@ void Run004::familiaC100(db::Query& c100)
         const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), chave(c100, QStringLiteral("id_nota_fiscal"))}};
         // The coupons are looked up before the document's line, as the window did.
         db::Query& c114 = open(QStringLiteral("Q_RegistroC114"), doc);
-        linha(c100, QStringLiteral("C100"), campos);
+        writeNamed(c100, QStringLiteral("C100"), campos);
         const QString mod = texto(c100, QStringLiteral("cod_mod"));
         const QString emitente = texto(c100, QStringLiteral("ind_emit"));
         const bool m01 = mod == QLatin1String("01");
         if (m01 || mod == QLatin1String("1B") || mod == QLatin1String("04") || mod == QLatin1String("55")) {
-            db::Query* c110 = todas(QStringLiteral("Q_RegistroC110"), QStringLiteral("C110"), campos110, doc);
+            db::Query& c110 = writeAllNamed(QStringLiteral("Q_RegistroC110"), QStringLiteral("C110"), campos110, doc);
             // C113 and C115 take the key from where the C110 query stopped: none without C110.
             const QVariantMap porC110{{QStringLiteral("id_nota_fiscal"),
-                                       c110->isEmpty() ? QVariant(0) : chave(*c110, QStringLiteral("id_nota_fiscal"))}};
-            todas(QStringLiteral("Q_RegistroC113"), QStringLiteral("C113"), campos113, porC110);
+                                       c110.isEmpty() ? QVariant(0) : chave(c110, QStringLiteral("id_nota_fiscal"))}};
+            writeAllNamed(QStringLiteral("Q_RegistroC113"), QStringLiteral("C113"), campos113, porC110);
             // The one record this layout writes through the line writer: values trimmed.
             for (c114.first(); !c114.eof(); c114.next())
                 file().writeRow(c114, 6, QStringLiteral("C114"));
-            todas(QStringLiteral("Q_RegistroC115"), QStringLiteral("C115"), campos115, porC110);
+            writeAllNamed(QStringLiteral("Q_RegistroC115"), QStringLiteral("C115"), campos115, porC110);
         }
         if (m01)
-            todas(QStringLiteral("Q_RegistroC120"), QStringLiteral("C120"), campos120, doc);
+            writeAllNamed(QStringLiteral("Q_RegistroC120"), QStringLiteral("C120"), campos120, doc);
         primeira(QStringLiteral("Q_RegistroC130"), QStringLiteral("C130"), campos130, doc);
         if (m01) {
             db::Query* c140 = primeira(QStringLiteral("Q_RegistroC140"), QStringLiteral("C140"), campos140, doc);
@@ -540,7 +521,7 @@ void Run004::familiaC100(db::Query& c100)
                 titulo[QStringLiteral("chave_pagar")] = chave(*c140, QStringLiteral("chave"));
             else
                 titulo[QStringLiteral("chave_receber")] = c140->isEmpty() ? QVariant(0) : chave(*c140, QStringLiteral("chave"));
-            todas(QStringLiteral("Q_RegistroC141"), QStringLiteral("C141"), campos141, titulo);
+            writeAllNamed(QStringLiteral("Q_RegistroC141"), QStringLiteral("C141"), campos141, titulo);
         }
         if (m01 || mod == QLatin1String("04"))
             primeira(QStringLiteral("Q_RegistroC160"), QStringLiteral("C160"), campos160, doc);
@@ -548,15 +529,15 @@ void Run004::familiaC100(db::Query& c100)
             || (mod == QLatin1String("55") && emitente == QLatin1String("1"))) {
             db::Query& c170 = open(QStringLiteral("Q_RegistroC170"), doc);
             for (c170.first(); !c170.eof(); c170.next()) {
-                linha(c170, QStringLiteral("C170"), campos170);
+                writeNamed(c170, QStringLiteral("C170"), campos170);
                 if (m01)
                     primeira(QStringLiteral("Q_RegistroC172"), QStringLiteral("C172"), campos172,
                              {{QStringLiteral("id_item_nota"), chave(c170, QStringLiteral("id_item_nota"))}});
             }
         }
-        todas(QStringLiteral("Q_RegistroC190"), QStringLiteral("C190"), campos190, doc);
+        writeAllNamed(QStringLiteral("Q_RegistroC190"), QStringLiteral("C190"), campos190, doc);
     }
-    store({QStringLiteral("C100"), QStringLiteral("C110"), QStringLiteral("C111"), QStringLiteral("C112"),
+    storeCounts({QStringLiteral("C100"), QStringLiteral("C110"), QStringLiteral("C111"), QStringLiteral("C112"),
            QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C120"),
            QStringLiteral("C130"), QStringLiteral("C140"), QStringLiteral("C141"), QStringLiteral("C160"),
            QStringLiteral("C170"), QStringLiteral("C172"), QStringLiteral("C176"), QStringLiteral("C179"),
@@ -567,7 +548,7 @@ void Run004::gruposC300C350()
 {
     db::Query& c300 = open(QStringLiteral("Q_RegistroC300"));
     for (c300.first(); !c300.eof(); c300.next()) {
-        linha(c300, QStringLiteral("C300"),
+        writeNamed(c300, QStringLiteral("C300"),
               {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc_ini"),
                QStringLiteral("num_doc_fin"), QStringLiteral("dt_doc"), QStringLiteral("vl_doc"), QStringLiteral("vl_pis"),
                QStringLiteral("vl_cofins"), kEmpty});
@@ -575,10 +556,10 @@ void Run004::gruposC300C350()
                                 {QStringLiteral("doc_final"), c300.fieldByName(QStringLiteral("num_doc_fin")).asFloat()}};
         db::Query& c310 = open(QStringLiteral("Q_RegistroC310"), faixa);
         for (c310.first(); !c310.eof(); c310.next())
-            linha(c310, QStringLiteral("C310"), {QStringLiteral("reg"), QStringLiteral("num_doc_canc")});
+            writeNamed(c310, QStringLiteral("C310"), {QStringLiteral("reg"), QStringLiteral("num_doc_canc")});
         db::Query& c320 = open(QStringLiteral("Q_RegistroC320"), faixa);
         for (c320.first(); !c320.eof(); c320.next()) {
-            linha(c320, QStringLiteral("C320"),
+            writeNamed(c320, QStringLiteral("C320"),
                   {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
                    QStringLiteral("vl_red_icms"), kEmpty});
@@ -587,34 +568,34 @@ void Run004::gruposC300C350()
                 g.insert(c, texto(c320, c));
             db::Query& c321 = open(QStringLiteral("Q_RegistroC321"), g);
             for (c321.first(); !c321.eof(); c321.next())
-                linha(c321, QStringLiteral("C321"),
+                writeNamed(c321, QStringLiteral("C321"),
                       {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("qtd"), QStringLiteral("unid"),
                        QStringLiteral("vl_item"), QStringLiteral("vl_desc"), QStringLiteral("vl_bc_icms"),
                        QStringLiteral("vl_icms"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
         }
     }
-    store({QStringLiteral("C300"), QStringLiteral("C310"), QStringLiteral("C320"), QStringLiteral("C321")});
+    storeCounts({QStringLiteral("C300"), QStringLiteral("C310"), QStringLiteral("C320"), QStringLiteral("C321")});
 
     db::Query& c350 = open(QStringLiteral("Q_RegistroC350"));
     for (c350.first(); !c350.eof(); c350.next()) {
-        linha(c350, QStringLiteral("C350"),
+        writeNamed(c350, QStringLiteral("C350"),
               {QStringLiteral("reg"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc"), QStringLiteral("dt_doc"),
                QStringLiteral("cnpj_cpj"), QStringLiteral("vl_merc"), QStringLiteral("vl_doc"), QStringLiteral("vl_desc"),
                QStringLiteral("vl_pis"), QStringLiteral("vl_cofins"), kEmpty});
         const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), chave(c350, QStringLiteral("id_nota_fiscal"))}};
         db::Query& c370 = open(QStringLiteral("Q_RegistroC370"), doc);
         for (c370.first(); !c370.eof(); c370.next())
-            linha(c370, QStringLiteral("C370"),
+            writeNamed(c370, QStringLiteral("C370"),
                   {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("qtd"),
                    QStringLiteral("unid"), QStringLiteral("vl_item"), QStringLiteral("vl_desc")});
         db::Query& c390 = open(QStringLiteral("Q_RegistroC390"), doc);
         for (c390.first(); !c390.eof(); c390.next())
-            linha(c390, QStringLiteral("C390"),
+            writeNamed(c390, QStringLiteral("C390"),
                   {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
                    QStringLiteral("vl_red_bc"), kEmpty});
     }
-    store({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});
+    storeCounts({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});
 }
 
 void Run004::grupoC400()
@@ -628,43 +609,43 @@ void Run004::grupoC400()
                                 QStringLiteral("vl_pis"),   QStringLiteral("vl_cofins")};
     db::Query& c400 = open(QStringLiteral("Q_RegistroC400"));
     for (c400.first(); !c400.eof(); c400.next()) {
-        linha(c400, QStringLiteral("C400"),
+        writeNamed(c400, QStringLiteral("C400"),
               {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ecf_mod"), QStringLiteral("ecf_fab"),
                QStringLiteral("ecf_cx")});
         db::Query& c405 = open(QStringLiteral("Q_RegistroC405"),
                                {{QStringLiteral("sequencial_pdv"), chave(c400, QStringLiteral("sequencial_pdv"))}});
         for (c405.first(); !c405.eof(); c405.next()) {
-            linha(c405, QStringLiteral("C405"),
+            writeNamed(c405, QStringLiteral("C405"),
                   {QStringLiteral("reg"), QStringLiteral("dt_doc"), QStringLiteral("cro"), QStringLiteral("crz"),
                    QStringLiteral("num_coo_fin"), QStringLiteral("gt_fin"), QStringLiteral("vl_brt")});
             const QVariantMap z{{QStringLiteral("id_reducao_z"), chave(c405, QStringLiteral("id_reducao_z"))}};
             db::Query& c410 = open(QStringLiteral("Q_RegistroC410"), z);
             for (c410.first(); !c410.eof(); c410.next())
-                linha(c410, QStringLiteral("C410"), {QStringLiteral("reg"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
+                writeNamed(c410, QStringLiteral("C410"), {QStringLiteral("reg"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
             db::Query& c420 = open(QStringLiteral("Q_RegistroC420"), z);
             for (c420.first(); !c420.eof(); c420.next())
-                linha(c420, QStringLiteral("C420"),
+                writeNamed(c420, QStringLiteral("C420"),
                       {QStringLiteral("reg"), QStringLiteral("cod_tot_par"), QStringLiteral("vlr_acum_tot"),
                        QStringLiteral("nr_tot"), QStringLiteral("descr_nr_tot")});
             db::Query& c460 = open(QStringLiteral("Q_RegistroC460"), z);
             for (c460.first(); !c460.eof(); c460.next()) {
-                linha(c460, QStringLiteral("C460"), campos460);
+                writeNamed(c460, QStringLiteral("C460"), campos460);
                 // A cancelled coupon lists no items.
                 if (texto(c460, QStringLiteral("cod_sit")) == QLatin1String("02"))
                     continue;
                 db::Query& c470 = open(QStringLiteral("Q_RegistroC470"),
                                        {{QStringLiteral("id_nota_fiscal"), chave(c460, QStringLiteral("id_nota_fiscal"))}});
                 for (c470.first(); !c470.eof(); c470.next())
-                    linha(c470, QStringLiteral("C470"), campos470);
+                    writeNamed(c470, QStringLiteral("C470"), campos470);
             }
             db::Query& c490 = open(QStringLiteral("Q_RegistroC490"), z);
             for (c490.first(); !c490.eof(); c490.next())
-                linha(c490, QStringLiteral("C490"),
+                writeNamed(c490, QStringLiteral("C490"),
                       {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
                        QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"), kEmpty});
         }
     }
-    store({QStringLiteral("C400"), QStringLiteral("C405"), QStringLiteral("C410"), QStringLiteral("C420"),
+    storeCounts({QStringLiteral("C400"), QStringLiteral("C405"), QStringLiteral("C410"), QStringLiteral("C420"),
            QStringLiteral("C460"), QStringLiteral("C470"), QStringLiteral("C490")});
 }
 
@@ -699,16 +680,16 @@ void Run004::grupoC500()
             for (int i = 11; i < 25; ++i)
                 campos[i] = kEmpty;
         }
-        linha(c500, QStringLiteral("C500"), campos);
+        writeNamed(c500, QStringLiteral("C500"), campos);
         const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), chave(c500, QStringLiteral("id_nota_fiscal"))}};
         db::Query& c510 = open(QStringLiteral("Q_RegistroC510"), nota);
         for (c510.first(); !c510.eof(); c510.next())
-            linha(c510, QStringLiteral("C510"), campos510);
+            writeNamed(c510, QStringLiteral("C510"), campos510);
         db::Query& c590 = open(QStringLiteral("Q_RegistroC590"), nota);
         for (c590.first(); !c590.eof(); c590.next())
-            linha(c590, QStringLiteral("C590"), campos590);
+            writeNamed(c590, QStringLiteral("C590"), campos590);
     }
-    store({QStringLiteral("C500"), QStringLiteral("C510"), QStringLiteral("C590")});
+    storeCounts({QStringLiteral("C500"), QStringLiteral("C510"), QStringLiteral("C590")});
 }
 
 void Run004::blocoD()
@@ -756,11 +737,6 @@ void Run004::blocoD()
         QStringLiteral("reg"),        QStringLiteral("cst_icms"),    QStringLiteral("cfop"),      QStringLiteral("aliq_icms"),
         QStringLiteral("vl_opr"),     QStringLiteral("vl_bc_icms"),  QStringLiteral("vl_icms"),   QStringLiteral("vl_bc_icms_st"),
         QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"), kEmpty};
-    const auto todas = [this](const QString& nome, const QString& code, const QStringList& campos, const QVariantMap& chave) {
-        db::Query& q = open(nome, chave);
-        for (q.first(); !q.eof(); q.next())
-            linha(q, code, campos);
-    };
 
     db::Query& d100 = open(QStringLiteral("Q_RegistroD100"));
     db::Query& d500 = open(QStringLiteral("Q_RegistroD500"));
@@ -768,40 +744,40 @@ void Run004::blocoD()
     file().startBlock();
     file().writeAssembled(QStringLiteral("D001"),
                           {QStringLiteral("D001"), (temD100 || !d500.isEmpty()) ? QStringLiteral("0") : QStringLiteral("1")});
-    store({QStringLiteral("D001")});
+    storeCounts({QStringLiteral("D001")});
     if (temD100) {
         static const QStringList comD160{QStringLiteral("08"), QStringLiteral("8B"), QStringLiteral("09"), QStringLiteral("10"),
                                          QStringLiteral("11"), QStringLiteral("26"), QStringLiteral("27")};
         for (d100.first(); !d100.eof(); d100.next()) {
-            linha(d100, QStringLiteral("D100"), campos100);
+            writeNamed(d100, QStringLiteral("D100"), campos100);
             const QString mod = texto(d100, QStringLiteral("cod_mod"));
             const QVariant saida = chave(d100, QStringLiteral("sequencial_nota_saida"));
             const QVariantMap notas{{QStringLiteral("sequencial_nota_saida"), saida},
                                     {QStringLiteral("sequencial_nota_entrada"), chave(d100, QStringLiteral("sequencial_nota_entrada"))}};
             const QVariantMap nota{{QStringLiteral("sequencial_nota_saida"), saida}};
             if (mod == QLatin1String("07")) {
-                todas(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"), campos110, notas);
-                todas(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"), campos120, nota);
+                writeAllNamed(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"), campos110, notas);
+                writeAllNamed(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"), campos120, nota);
             }
             if (mod == QLatin1String("08") || mod == QLatin1String("8B"))
-                todas(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"), campos130, nota);
+                writeAllNamed(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"), campos130, nota);
             if (comD160.contains(mod)) {
-                todas(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"), campos160, nota);
-                todas(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"), campos162, nota);
+                writeAllNamed(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"), campos160, nota);
+                writeAllNamed(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"), campos162, nota);
             }
             if (mod == QLatin1String("07") || mod == QLatin1String("57") || comD160.contains(mod))
-                todas(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"), campos190, notas);
+                writeAllNamed(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"), campos190, notas);
         }
-        store({QStringLiteral("D100"), QStringLiteral("D110"), QStringLiteral("D120"), QStringLiteral("D130"),
+        storeCounts({QStringLiteral("D100"), QStringLiteral("D110"), QStringLiteral("D120"), QStringLiteral("D130"),
                QStringLiteral("D160"), QStringLiteral("D162"), QStringLiteral("D190")});
     }
     for (d500.first(); !d500.eof(); d500.next()) {
-        linha(d500, QStringLiteral("D500"), campos500);
+        writeNamed(d500, QStringLiteral("D500"), campos500);
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), chave(d500, QStringLiteral("id_nota_fiscal"))}};
-        todas(QStringLiteral("Q_RegistroD510"), QStringLiteral("D510"), campos510, nota);
-        todas(QStringLiteral("Q_RegistroD590"), QStringLiteral("D590"), campos590, nota);
+        writeAllNamed(QStringLiteral("Q_RegistroD510"), QStringLiteral("D510"), campos510, nota);
+        writeAllNamed(QStringLiteral("Q_RegistroD590"), QStringLiteral("D590"), campos590, nota);
     }
-    store({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
+    storeCounts({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
     file().closeBlock(QStringLiteral("D990"));
 }
 
@@ -827,43 +803,43 @@ void Run004::blocoE()
     db::Query& e110 = open(QStringLiteral("Q_RegistroE110"));
     file().startBlock();
     file().writeAssembled(QStringLiteral("E001"), {QStringLiteral("E001"), QStringLiteral("0")});
-    store({QStringLiteral("E001")});
+    storeCounts({QStringLiteral("E001")});
     file().writeAssembled(QStringLiteral("E100"), {QStringLiteral("E100"), ini, fin});
     for (e110.first(); !e110.eof(); e110.next()) {
-        linha(e110, QStringLiteral("E110"), campos110);
+        writeNamed(e110, QStringLiteral("E110"), campos110);
         db::Query& e111 = open(QStringLiteral("Q_RegistroE111"));
         for (e111.first(); !e111.eof(); e111.next())
-            linha(e111, QStringLiteral("E111"), camposAjuste);
+            writeNamed(e111, QStringLiteral("E111"), camposAjuste);
     }
-    store({QStringLiteral("E100"), QStringLiteral("E110"), QStringLiteral("E111")});
+    storeCounts({QStringLiteral("E100"), QStringLiteral("E110"), QStringLiteral("E111")});
 
     db::Query& e200 = open(QStringLiteral("Q_RegistroE200"));
     for (e200.first(); !e200.eof(); e200.next()) {
-        linha(e200, QStringLiteral("E200"), {QStringLiteral("reg"), QStringLiteral("uf"), QStringLiteral("dt_ini"), QStringLiteral("dt_fin")});
+        writeNamed(e200, QStringLiteral("E200"), {QStringLiteral("reg"), QStringLiteral("uf"), QStringLiteral("dt_ini"), QStringLiteral("dt_fin")});
         db::Query& e210 = open(QStringLiteral("Q_RegistroE210"), {{QStringLiteral("uf"), texto(e200, QStringLiteral("uf"))}});
         for (e210.first(); !e210.eof(); e210.next()) {
-            linha(e210, QStringLiteral("E210"), campos210);
+            writeNamed(e210, QStringLiteral("E210"), campos210);
             db::Query& e220 = open(QStringLiteral("Q_RegistroE220"),
                                    {{QStringLiteral("id_apuracao_icms"), chave(e210, QStringLiteral("id_apuracao_icms"))}});
             for (e220.first(); !e220.eof(); e220.next())
-                linha(e220, QStringLiteral("E220"), camposAjuste);
+                writeNamed(e220, QStringLiteral("E220"), camposAjuste);
         }
     }
-    store({QStringLiteral("E200"), QStringLiteral("E210"), QStringLiteral("E220")});
+    storeCounts({QStringLiteral("E200"), QStringLiteral("E210"), QStringLiteral("E220")});
 
     file().writeAssembled(QStringLiteral("E500"), {QStringLiteral("E500"), QStringLiteral("0"), ini, fin});
     db::Query& e510 = open(QStringLiteral("Q_RegistroE510"));
     for (e510.first(); !e510.eof(); e510.next())
-        linha(e510, QStringLiteral("E510"),
+        writeNamed(e510, QStringLiteral("E510"),
               {QStringLiteral("reg"), QStringLiteral("cfop"), QStringLiteral("cst_ipi"), QStringLiteral("vl_cont_ipi"),
                QStringLiteral("vl_bc_ipi"), QStringLiteral("vl_ipi")});
     db::Query& e520 = open(QStringLiteral("Q_RegistroE520"));
     if (!e520.isEmpty())
-        linha(e520, QStringLiteral("E520"),
+        writeNamed(e520, QStringLiteral("E520"),
               {QStringLiteral("reg"), QStringLiteral("vl_sd_ant_ipi"), QStringLiteral("vl_deb_ipi"),
                QStringLiteral("vl_cred_ipi"), QStringLiteral("vl_od_ipi"), QStringLiteral("vl_oc_ipi"),
                QStringLiteral("vl_sc_ipi"), QStringLiteral("vl_sd_ipi")});
-    store({QStringLiteral("E500"), QStringLiteral("E510"), QStringLiteral("E520")});
+    storeCounts({QStringLiteral("E500"), QStringLiteral("E510"), QStringLiteral("E520")});
     file().closeBlock(QStringLiteral("E990"));
 }
 
@@ -871,7 +847,7 @@ void Run004::blocoG()
 {
     file().startBlock();
     file().writeAssembled(QStringLiteral("G001"), {QStringLiteral("G001"), m_temG110 ? QStringLiteral("0") : QStringLiteral("1")});
-    store({QStringLiteral("G001")});
+    storeCounts({QStringLiteral("G001")});
     if (m_temG110) {
         db::Query& g110 = query(QStringLiteral("Q_RegistroG110"));
         for (g110.first(); !g110.eof(); g110.next()) {
@@ -886,7 +862,7 @@ void Run004::blocoG()
                                    texto(g110, QStringLiteral("ind_per_sai")), texto(g110, QStringLiteral("icms_aprop")),
                                    texto(g110, QStringLiteral("som_icms_oc"))});
             for (g125.first(); !g125.eof(); g125.next()) {
-                linha(g125, QStringLiteral("G125"),
+                writeNamed(g125, QStringLiteral("G125"),
                       {QStringLiteral("reg"), QStringLiteral("cod_ind_bem"), QStringLiteral("dt_mov"),
                        QStringLiteral("tipo_mov"), QStringLiteral("vl_imob_icms_op"), QStringLiteral("vl_imob_icms_st"),
                        QStringLiteral("vl_imob_icms_frt"), QStringLiteral("vl_imob_icms_dif"), QStringLiteral("num_parc"),
@@ -895,7 +871,7 @@ void Run004::blocoG()
                                        {{QStringLiteral("TIPO_MOV"), texto(g125, QStringLiteral("tipo_mov"))},
                                         {QStringLiteral("ID_BEM"), chave(g125, QStringLiteral("id_bem"))}});
                 for (g130.first(); !g130.eof(); g130.next()) {
-                    linha(g130, QStringLiteral("G130"),
+                    writeNamed(g130, QStringLiteral("G130"),
                           {QStringLiteral("reg"), QStringLiteral("ind_emit"), QStringLiteral("cod_part"),
                            QStringLiteral("cod_mod"), QStringLiteral("ser"), QStringLiteral("num_doc"),
                            QStringLiteral("chv_nfe_cte"), QStringLiteral("dt_doc")});
@@ -903,13 +879,13 @@ void Run004::blocoG()
                         QStringLiteral("Q_RegistroG140"),
                         {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave(g130, QStringLiteral("sequencial_nota_entrada"))}});
                     for (g140.first(); !g140.eof(); g140.next())
-                        linha(g140, QStringLiteral("G140"),
+                        writeNamed(g140, QStringLiteral("G140"),
                               {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item")});
                 }
             }
         }
     }
-    store({QStringLiteral("G110"), QStringLiteral("G125"), QStringLiteral("G130"), QStringLiteral("G140")});
+    storeCounts({QStringLiteral("G110"), QStringLiteral("G125"), QStringLiteral("G130"), QStringLiteral("G140")});
     file().closeBlock(QStringLiteral("G990"));
 }
 
@@ -918,7 +894,7 @@ void Run004::blocoH()
     const bool movimento = totalInventario > 0;
     file().startBlock();
     file().writeAssembled(QStringLiteral("H001"), {QStringLiteral("H001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
-    store({QStringLiteral("H001")});
+    storeCounts({QStringLiteral("H001")});
     if (movimento) {
         db::Query& q = query(QStringLiteral("Q_RegistroH005_H010"));
         q.first();
@@ -927,11 +903,11 @@ void Run004::blocoH()
         const QString total = br.toString(totalInventario, 'f', 2).remove(br.groupSeparator());
         file().writeAssembled(QStringLiteral("H005"), {QStringLiteral("H005"), texto(q, QStringLiteral("dt_inv")), total});
         for (q.first(); !q.eof(); q.next())
-            linha(q, QStringLiteral("H010"),
+            writeNamed(q, QStringLiteral("H010"),
                   {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("unid"), QStringLiteral("qtd"),
                    QStringLiteral("vl_unit"), QStringLiteral("vl_item"), QStringLiteral("ind_prop"), kEmpty, kEmpty,
                    QStringLiteral("cod_cta")});
-        store({QStringLiteral("H005"), QStringLiteral("H010")});
+        storeCounts({QStringLiteral("H005"), QStringLiteral("H010")});
     }
     file().closeBlock(QStringLiteral("H990"));
 }
@@ -945,31 +921,31 @@ void Run004::bloco1()
     const bool movimento = (q1100 && !q1100->isEmpty()) || (q1700 && !q1700->isEmpty()) || (q1400 && !q1400->isEmpty());
     file().startBlock();
     file().writeAssembled(QStringLiteral("1001"), {QStringLiteral("1001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
-    store({QStringLiteral("1001")});
+    storeCounts({QStringLiteral("1001")});
     if (q1100) {
         for (q1100->first(); !q1100->eof(); q1100->next()) {
-            linha(*q1100, QStringLiteral("1100"),
+            writeNamed(*q1100, QStringLiteral("1100"),
                   {QStringLiteral("reg"), QStringLiteral("ind_doc"), QStringLiteral("nro_de"), QStringLiteral("dt_de"),
                    QStringLiteral("nat_exp"), QStringLiteral("nro_re"), QStringLiteral("dt_re"), QStringLiteral("chc_emb"),
                    QStringLiteral("dt_chc"), QStringLiteral("dt_avb"), QStringLiteral("tp_chc"), QStringLiteral("pais")});
             db::Query& q1105 = open(QStringLiteral("Q_Registro1105"),
                                     {{QStringLiteral("id_invoice"), chave(*q1100, QStringLiteral("id_invoice"))}});
             for (q1105.first(); !q1105.eof(); q1105.next())
-                linha(q1105, QStringLiteral("1105"),
+                writeNamed(q1105, QStringLiteral("1105"),
                       {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("serie"), QStringLiteral("num_doc"),
                        QStringLiteral("chv_nfe"), QStringLiteral("dt_doc"), QStringLiteral("cod_item")});
         }
-        store({QStringLiteral("1100"), QStringLiteral("1105")});
+        storeCounts({QStringLiteral("1100"), QStringLiteral("1105")});
     }
     if (q1400) {
         for (q1400->first(); !q1400->eof(); q1400->next())
-            linha(*q1400, QStringLiteral("1400"),
+            writeNamed(*q1400, QStringLiteral("1400"),
                   {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("mun"), QStringLiteral("valor")});
-        store({QStringLiteral("1400")});
+        storeCounts({QStringLiteral("1400")});
     }
     if (q1700) {
         for (q1700->first(); !q1700->eof(); q1700->next()) {
-            linha(*q1700, QStringLiteral("1700"),
+            writeNamed(*q1700, QStringLiteral("1700"),
                   {QStringLiteral("reg"), QStringLiteral("cod_disp"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty,
                    QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim"), QStringLiteral("num_aut")});
             db::Query& q1710 =
@@ -977,10 +953,10 @@ void Run004::bloco1()
                      {{QStringLiteral("NUM_DOC_INI"), q1700->fieldByName(QStringLiteral("num_doc_ini")).asFloat()},
                       {QStringLiteral("NUM_DOC_FIM"), q1700->fieldByName(QStringLiteral("num_doc_fim")).asFloat()}});
             for (q1710.first(); !q1710.eof(); q1710.next())
-                linha(q1710, QStringLiteral("1710"),
+                writeNamed(q1710, QStringLiteral("1710"),
                       {QStringLiteral("reg"), QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim")});
         }
-        store({QStringLiteral("1700"), QStringLiteral("1710")});
+        storeCounts({QStringLiteral("1700"), QStringLiteral("1710")});
     }
     file().closeBlock(QStringLiteral("1990"));
 }

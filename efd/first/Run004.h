@@ -51,8 +51,6 @@ public:
     double totalInventario = 0;
     QString v_inscricao_estadual;
 
-    // One line: "|", each named column's text (an empty name: an empty field) followed by "|".
-    void linha(db::Query& q, const QString& code, const QStringList& colunas);
     // The registration a participant pass stores (the state-registration choice).
     QString escolheInscricao(const QString& tipo, const QString& origem, const QString& uf, const QString& inscricao,
                              const QVariant& idEntidade);
@@ -74,7 +72,6 @@ private:
     void blocoG();
     void blocoH();
     void bloco1();
-    void store(const QStringList& codes);
     bool m_temG110 = false;
     bool m_tem0305 = false;
 };
