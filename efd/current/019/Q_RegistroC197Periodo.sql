@@ -7,9 +7,9 @@ with k as (
     from (select x.*, min(x.efd_linha) over (partition by x.efd_ordem) primeira from pg_temp.efd_c195 x) c
    where c.efd_linha = c.primeira or c.id_observacao_fiscal_ajuste > 0
 ),
--- The items of k's documents that may give a line, read document by document (offset 0
--- keeps the lookups by id; the views are not read whole) on the columns the branches below
--- use; each branch still applies its own conditions.
+-- The items of k's documents, read document by document (offset 0 keeps the lookups by id;
+-- the views are not read whole) on the columns the branches below use; each branch applies
+-- its own conditions.
 ke as materialized (
   select k.efd_ordem, k.efd_linha, k.id_observacao_livro, e.*
     from k
@@ -21,9 +21,6 @@ ke as materialized (
            from tresk_fis.v_nota_entrada_icms e
           where e.id_nota_fiscal = k.id_nota_fiscal
             and e.cod_sit not in ('02', '03', '04', '05')
-            and (e.diferencial_aliquota_icms > 0
-                 or (e.aliquota_credito_presumido > 0 and e.valor_credito_presumido > 0)
-                 or (e.aliq_desoneracao_icms > 0 and e.desoneracao_valor_icms > 0))
          offset 0) e
 ),
 ks as materialized (
@@ -37,9 +34,6 @@ ks as materialized (
            from tresk_fis.v_nota_saida_icms s
           where s.id_nota_fiscal = k.id_nota_fiscal
             and s.data_emissao >= date '2019-03-01'
-            and (s.valor_fundersul > 0
-                 or (s.aliquota_credito_presumido > 0 and s.valor_credito_presumido > 0)
-                 or (s.aliquota_desoneracao_icms > 0 and s.valor_desoneracao_icms > 0))
          offset 0) s
 )
 select 'C197' reg,
