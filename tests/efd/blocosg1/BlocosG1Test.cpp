@@ -718,4 +718,55 @@ TEST_F(BlocosG1Test, DemoMonthThroughTheRun)
                            line({"9900", "G130", "2"}), line({"9900", "G140", "2"}), line({"9900", "G990", "1"})}));
 }
 
+// The whole run on the fixture's June and August: 0200 lists every item that the 1105, 1400 and
+// G140 lines name, among them the codes that only those documents give: the DIPAM codes of the
+// producer entries and of the CT-e without items (the first source row's product or material
+// describes them), and the CIAP asset bought before the month. Without the 1400 switch the DIPAM
+// codes are gone.
+TEST_F(BlocosG1Test, ItemsOfTheBlock1AndCiapDocumentsAreListed)
+{
+    conn = TestDatabase::instance().connect();
+    const auto gera = [&](int idApuracao, const QDate& d1, const QDate& d2, int bloco1400) {
+        fiscaltest::adminExec(
+            QStringLiteral("update tresk_fis.empresa set gera_bloco_1400 = %1 where codigo_empresa = 61").arg(bloco1400));
+        const QString path = dir.filePath(QStringLiteral("EFD-%1-%2.txt").arg(idApuracao).arg(bloco1400));
+        efd::Run019(*conn, 61, idApuracao, d1, d2, path, {}).execute();
+        return linesOf(path);
+    };
+    const auto codigos = [](const QStringList& lines, const char* registro, int campo) {
+        QStringList out;
+        for (const QString& l : select(lines, {QLatin1String(registro) + u'|'}))
+            out << l.split(u'|').value(campo);
+        out.sort();
+        return out;
+    };
+    const auto listados = [&](const QStringList& lines) {
+        const QStringList itens = codigos(lines, "0200", 2);
+        EXPECT_EQ(QStringList(itens).removeDuplicates(), 0);
+        // the item field of each record, counted as split gives it (0 before the first bar)
+        const std::pair<const char*, int> nomeiam[] = {{"1105", 7}, {"1400", 2}, {"G140", 3}};
+        for (const auto& [r, campo] : nomeiam)
+            for (const QString& c : codigos(lines, r, campo))
+                EXPECT_TRUE(itens.contains(c)) << r << " " << c.toStdString();
+        return itens;
+    };
+    const QString arroz = QStringLiteral("ARROZ TIPO 1 PANTANAL 5KG|7891234500019||PC|04|10063021||10||17,00||");
+    const QString frete = QStringLiteral("Servico de transporte de cargas|||SV|07|||||12,00||");
+
+    const QStringList junho = gera(971, QDate(2025, 6, 1), QDate(2025, 6, 30), 1);
+    EXPECT_EQ(listados(junho), (QStringList{"10010", "10020", "10030", "10040", "10050", "M2006", "SPDIPAM11",
+                                            "SPDIPAM23"}));
+    const QStringList dipam = select(junho, {QStringLiteral("0200|SP")});
+    EXPECT_EQ(dipam, (QStringList{QStringLiteral("|0200|SPDIPAM11|") + arroz, QStringLiteral("|0200|SPDIPAM23|") + frete}));
+
+    const QStringList semChave = gera(971, QDate(2025, 6, 1), QDate(2025, 6, 30), 0);
+    EXPECT_EQ(listados(semChave), (QStringList{"10010", "10020", "10030", "10040", "10050", "M2006"}));
+
+    const QStringList agosto = gera(961, QDate(2025, 8, 1), QDate(2025, 8, 31), 0);
+    EXPECT_EQ(listados(agosto), (QStringList{"10010", "10040", "M4001", "M4002"}));
+    EXPECT_EQ(select(agosto, {QStringLiteral("0200|M4001")}),
+              QStringList{QStringLiteral("|0200|M4001|Empilhadeira eletrica 2,5 t|||UN|07|84272010||84||17,00||")});
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set gera_bloco_1400 = null where codigo_empresa = 61"));
+}
+
 } // namespace
