@@ -170,11 +170,6 @@ fontes as (
     from tresk_fis.v_nota_entrada_icms v
    where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
   union all
-  -- entries of the CIAP assets
-  select 8, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
-    from tresk_fis.v_nota_entrada_icms v
-   where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
-  union all
   -- entries with book observations for C197 (rate difference, not electricity) ...
   select 9, v.primeiro[1], v.primeiro[2], v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from entradas v

@@ -171,11 +171,6 @@ fontes as (
     from tresk_fis.v_nota_entrada_icms v
    where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
   union all
-  -- entries of the CIAP assets
-  select 8, v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
-    from tresk_fis.v_nota_entrada_icms v
-   where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
-  union all
   -- entries with book observations for C197 (rate difference, not electricity) ...
   select 9, v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from entradas v
