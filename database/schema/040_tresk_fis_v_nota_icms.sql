@@ -251,7 +251,10 @@ select
   i.numero_acdraw,
   i.conferido_icms,
   i.usuario_conferido_icms,
-  i.data_conferido_icms
+  i.data_conferido_icms,
+  -- payment and freight indicators in the codes of the files of 2011
+  case n.forma_pagamento when 0 then '0' when 1 then '1' when 2 then '9' end as ind_pgto,
+  case n.modalidade_frete when 0 then '1' when 1 then '2' when 2 then '0' when 9 then '9' end as identificador_frete
 from tresk_nfe.item_nota i
 join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = i.id_nota_fiscal and n.tipo_documento = 1
 join tresk_ven.categoria_pedido cat on cat.sequencial_categoria_pedido = n.categoria and cat.livro_fiscal = 1
@@ -488,7 +491,10 @@ select
   i.numero_acdraw,
   i.conferido_icms,
   i.usuario_conferido_icms,
-  i.data_conferido_icms
+  i.data_conferido_icms,
+  -- payment and freight indicators in the codes of the files of 2011
+  case n.forma_pagamento when 0 then '0' when 1 then '1' when 2 then '9' end as ind_pgto,
+  case n.modalidade_frete when 0 then '1' when 1 then '2' when 2 then '0' when 9 then '9' end as identificador_frete
 from tresk_nfe.item_nota i
 join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = i.id_nota_fiscal and n.tipo_documento = 0
 join tresk_mat.categoria_nota_entrada cat on cat.sequencial_categoria_entrada = n.categoria and cat.livro_fiscal = 1

@@ -2,7 +2,8 @@
 -- the CIAP assets of the period. One row per participant code.
 with documentos as (
   select 1 selecao, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
-         v.nome, v.codigo_municipio, cast(cl.codigo_cliente as text) codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest
+         v.nome, v.codigo_municipio, cast(cl.codigo_cliente as text) codigo_cliente, v.rg_inscricao, v.cpf_cnpj,
+         n.codigo_pais_dest
     from tresk_fis.v_nota_entrada_icms v
     join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
     left join tresk_fin.cliente cl on cl.id_entidade = v.id_entidade
@@ -12,7 +13,8 @@ with documentos as (
      and v.cod_sit not in ('02', '03', '04', '05')
   union
   select 2, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
-         v.nome, v.codigo_municipio, cast(v.codigo_cliente as text), v.rg_inscricao, n.cnpj_cpf_dest
+         v.nome, v.codigo_municipio, cast(v.codigo_cliente as text), v.rg_inscricao, v.cpf_cnpj,
+         n.codigo_pais_dest
     from tresk_fis.v_nota_saida_icms v
     join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
    where v.codigo_empresa = :codigo_empresa
@@ -41,8 +43,8 @@ participantes as (
          d.id_entidade,
          substr(trim(d.nome), 1, 100) nome,
          '01058' cod_pais,
-         case when d.tipo_entidade = 'J' or length(x.digitos) = 14 then coalesce(x.digitos, ' ') else ' ' end cnpj,
-         case when d.tipo_entidade = 'F' and length(x.digitos) < 14 then x.digitos else ' ' end cpf,
+         case when d.tipo_entidade = 'J' then coalesce(x.digitos, ' ') else ' ' end cnpj,
+         case when d.tipo_entidade = 'F' then coalesce(x.digitos, ' ') else ' ' end cpf,
          case when upper(trim(d.rg_inscricao)) = 'ISENTO' then ' '
               when d.tipo_entidade = 'J' then coalesce(nullif(trim(translate(d.rg_inscricao, '.-/', '')), ''), ' ')
               else ' ' end ie,
@@ -59,7 +61,7 @@ participantes as (
     from documentos d
     left join tresk_ven.entidade e on e.id_entidade = d.id_entidade
     left join tresk_fis.pais p on p.id_pais = e.id_pais
-   cross join lateral (select trim(translate(d.cnpj_cpf_dest, '.-/', '')) digitos) x
+   cross join lateral (select nullif(trim(translate(d.cpf_cnpj, '.-/', '')), '') digitos) x
    where d.cod_part is not null
   union all
   -- the assets' entries, in the form of the oldest layout, empty where the others are blank

@@ -2,7 +2,8 @@
 -- the CIAP assets of the period. One row per participant code.
 with documentos as (
   select 1 selecao, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
-         v.nome, v.codigo_municipio, cast(cl.codigo_cliente as text) codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest
+         v.nome, v.codigo_municipio, cast(cl.codigo_cliente as text) codigo_cliente, v.rg_inscricao, v.cpf_cnpj,
+         n.codigo_pais_dest
     from tresk_fis.v_nota_entrada_icms v
     join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
     left join tresk_fin.cliente cl on cl.id_entidade = v.id_entidade
@@ -12,7 +13,8 @@ with documentos as (
      and v.cod_sit not in ('02', '03', '04', '05')
   union
   select 2, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
-         v.nome, v.codigo_municipio, cast(v.codigo_cliente as text), v.rg_inscricao, n.cnpj_cpf_dest
+         v.nome, v.codigo_municipio, cast(v.codigo_cliente as text), v.rg_inscricao, v.cpf_cnpj,
+         n.codigo_pais_dest
     from tresk_fis.v_nota_saida_icms v
     join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
    where v.codigo_empresa = :codigo_empresa
@@ -22,10 +24,12 @@ with documentos as (
 ),
 bens as (
   select v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem, v.nome,
-         v.codigo_municipio, v.cpf_cnpj, v.rg_inscricao, cast(cl.codigo_cliente as text) codigo_cliente
+         v.codigo_municipio, v.cpf_cnpj, v.rg_inscricao, cast(cl.codigo_cliente as text) codigo_cliente,
+         n.codigo_pais_dest
     from tresk_fis.bem b
     join tresk_mat.item_entrada ie on ie.sequencial_item_entrada = b.sequencial_item_entrada
     join tresk_fis.v_nota_entrada_icms v on v.id_item_nota = ie.id_item_nota
+    join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
     left join tresk_fin.cliente cl on cl.id_entidade = v.id_entidade
    where b.codigo_empresa = :codigo_empresa
      and (b.data_baixa is null or b.data_baixa between :data_inicial and :data_final)
@@ -39,9 +43,9 @@ participantes as (
          cast(d.cod_part as text) cod_part,
          d.id_entidade,
          substr(trim(d.nome), 1, 100) nome,
-         lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0') cod_pais,
-         case when d.tipo_entidade = 'J' or length(x.digitos) = 14 then coalesce(x.digitos, ' ') else ' ' end cnpj,
-         case when d.tipo_entidade = 'F' and length(x.digitos) < 14 then x.digitos else ' ' end cpf,
+         lpad(coalesce(nullif(trim(d.codigo_pais_dest), ''), '1058'), 5, '0') cod_pais,
+         case when d.tipo_entidade = 'J' then coalesce(x.digitos, ' ') else ' ' end cnpj,
+         case when d.tipo_entidade = 'F' then coalesce(x.digitos, ' ') else ' ' end cpf,
          case when upper(trim(d.rg_inscricao)) = 'ISENTO' then ' '
               when d.tipo_entidade = 'J' then coalesce(nullif(trim(translate(d.rg_inscricao, '.-/', '')), ''), ' ')
               else ' ' end ie,
@@ -57,13 +61,12 @@ participantes as (
          d.codigo_cliente
     from documentos d
     left join tresk_ven.entidade e on e.id_entidade = d.id_entidade
-    left join tresk_fis.pais p on p.id_pais = e.id_pais
-   cross join lateral (select trim(translate(d.cnpj_cpf_dest, '.-/', '')) digitos) x
+   cross join lateral (select nullif(trim(translate(d.cpf_cnpj, '.-/', '')), '') digitos) x
    where d.cod_part is not null
   union all
   -- the assets' entries, in the form of the oldest layout, empty where the others are blank
   select 3, b.id_nota_fiscal, b.id_item_nota, cast(b.cod_part as text), b.id_entidade, substr(trim(b.nome), 1, 100),
-         lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0'),
+         lpad(coalesce(nullif(trim(b.codigo_pais_dest), ''), '1058'), 5, '0'),
          case when b.tipo_entidade = 'J' then trim(translate(b.cpf_cnpj, '.-/', '')) end,
          case when b.tipo_entidade = 'F' then trim(translate(b.cpf_cnpj, '.-/', '')) end,
          case when upper(trim(b.rg_inscricao)) = 'ISENTO' then null
@@ -73,7 +76,6 @@ participantes as (
          b.tipo_entidade, ' ', b.uf, b.origem, coalesce(nullif(trim(e.bairro), ''), ' '), b.codigo_cliente
     from bens b
     left join tresk_ven.entidade e on e.id_entidade = b.id_entidade
-    left join tresk_fis.pais p on p.id_pais = e.id_pais
    where b.cod_part is not null
 )
 select /*PRG# 8819*/ '0150' reg, x.cod_part, x.id_entidade, x.nome, x.cod_pais, x.cnpj, x.cpf, x.ie, x.cod_mun, x.suframa,

@@ -1,6 +1,6 @@
 -- The items the file names, one line per item code: the items of the period's documents, of
--- the documents of records 1400, 1105 and C197, of the CIAP assets' entries and of the
--- inventory and production (keys 6 and 10). The register completes them.
+-- the CT-e exits starting in Mato Grosso, of the documents of record 1105, of the CIAP assets'
+-- entries and of the inventory (keys 6 and 10). The register completes them.
 with bens as (
   select b.sequencial_item_entrada
     from tresk_fis.bem b
@@ -12,159 +12,75 @@ with bens as (
                     and c.data_referencia between :data_inicial and :data_final)
 ),
 entradas as (
-  select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.codigo_produto, v.descricao,
-         v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.registro_efd, v.cod_sit, v.geraregistroitem,
-         v.situacao_nfe, v.origem, v.codigo_gia, v.categoria, v.id_entidade, v.codigo_municipio, v.uf_empresa,
-         v.diferencial_aliquota_icms
+  select v.codigo_empresa, v.id_nota_fiscal, v.codigo_material, v.codigo_produto, v.descricao, v.unidade_medida,
+         v.ncm, v.aliquota_icms, v.registro_efd, v.cod_sit, v.geraregistroitem, v.situacao_nfe
     from tresk_fis.v_nota_entrada_icms v
    where v.codigo_empresa = :codigo_empresa
      and v.data_saida_entrada between :data_inicial and :data_final
 ),
 saidas as (
-  select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.codigo_produto, v.descricao,
-         v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.registro_efd, v.cod_sit, v.geraregistroitem,
-         v.situacao_nfe, v.categoria, v.sequencial_nota_saida, v.uf_empresa, v.data_saida_entrada, v.valor_fundersul
+  select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.descricao, v.unidade_medida, v.ncm,
+         v.aliquota_icms, v.registro_efd, v.cod_sit, v.geraregistroitem, v.situacao_nfe,
+         v.sequencial_nota_saida
     from tresk_fis.v_nota_saida_icms v
    where v.codigo_empresa = :codigo_empresa
      and v.data_emissao between :data_inicial and :data_final
 ),
-dipam as (
-  select l.codigo_empresa, d.sequencial_categoria_entrada, d.sequencial_categoria_pedido, d.codigo_ipm
-    from tresk_fis.parametro_dipam d
-    join tresk_fis.parametro_livros l on l.id_parametro_livro = d.id_parametro_livro
-),
 fontes as (
-  -- farmer entries of the items of key 10 whose category has no DIPAM parameter
+  -- entries
   select v.codigo_material, coalesce(cast(v.codigo_produto as text), 'M' || v.codigo_material) cod_item,
-         v.descricao, v.unidade_medida unidade, v.ncm, v.aliquota_icms aliquota, v.cest
+         v.descricao, v.unidade_medida unidade, v.ncm, v.aliquota_icms aliquota
     from entradas v
-    left join tresk_pec.pecuarista pc on pc.id_entidade = v.id_entidade
-   where v.situacao_nfe not in ('C', 'G')
-     and v.origem = 'FE'
-     and v.codigo_gia is not null
-     and coalesce(pc.tipo_pessoa, ' ') <> 'A'
-     and cast(v.codigo_produto as text) in (select k.caracter from tresk.clausula_in k where k.chave = 10)
-     and not exists (select 1 from dipam d
-                      where d.codigo_empresa = v.codigo_empresa and d.sequencial_categoria_entrada = v.categoria)
-  union all
-  -- entries (an item of a livestock species is its receiving material)
-  select coalesce(eg.codigo_material_recebimento, v.codigo_material),
-         coalesce(cast(v.codigo_produto as text), 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
-    from entradas v
-    left join tresk_pec.item_especie_nota ien on ien.id_item_nota = v.id_item_nota
-    left join tresk_pec.especie_gado eg on eg.id_especie_gado = ien.id_especie_gado
    where v.registro_efd in ('C100', 'C400', 'C500', 'D500')
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.geraregistroitem = 1
   union all
   -- exits
-  select v.codigo_material, cast(v.codigo_produto as text), v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select v.codigo_material, cast(v.codigo_produto as text), v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
     from saidas v
    where v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.geraregistroitem = 1
   union all
-  -- record 1400: entries of the company's state
-  select v.codigo_material,
-         coalesce(cast(d.codigo_ipm as text), cast(v.codigo_produto as text)),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
-    from entradas v
-    left join tresk_pec.pecuarista pc on pc.id_entidade = v.id_entidade
-    left join lateral (select min(d.codigo_ipm) codigo_ipm from dipam d
-                        where d.codigo_empresa = v.codigo_empresa and d.sequencial_categoria_entrada = v.categoria) d on true
-   where :gera_bloco_1400 = 1
-     and v.situacao_nfe not in ('C', 'G')
-     and v.origem = 'FE'
-     and v.codigo_gia is not null
-     and coalesce(pc.tipo_pessoa, ' ') not in ('A', 'C')
-     and v.codigo_municipio in (select c.codigo_municipio_ibge from tresk_fin.cidade c where c.uf = v.uf_empresa)
-  union all
-  -- record 1400: CT-e exits whose service starts in the company's state
-  select v.codigo_material, coalesce(cast(d.codigo_ipm as text), cast(v.codigo_produto as text)),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  -- CT-e exits whose service starts in Mato Grosso
+  select v.codigo_material, cast(v.codigo_produto as text), v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
     from saidas v
     join tresk_fis.cte t on t.sequencial_nota_saida = v.sequencial_nota_saida
     join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
-    left join lateral (select min(d.codigo_ipm) codigo_ipm from dipam d
-                        where d.codigo_empresa = v.codigo_empresa and d.sequencial_categoria_pedido = v.categoria) d on true
-   where :gera_bloco_1400 = 1
-     and v.registro_efd = 'D100'
+   where c.uf = 'MT'
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(t.situacao, 'A') not in ('C', 'G')
-     and c.uf = v.uf_empresa
   union all
-  -- record 1400: freight exits collected in the company's state
-  select v.codigo_material, coalesce(cast(d.codigo_ipm as text), cast(v.codigo_produto as text)),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
-    from saidas v
-    join tresk_pec.frete_ctrc fr on fr.sequencial_nota_saida_frete = v.sequencial_nota_saida
-    join tresk_fin.cidade c on c.id_cidade = fr.id_cidade_coleta
-    join tresk_ven.categoria_pedido cp on cp.sequencial_categoria_pedido = v.categoria
-    left join lateral (select min(d.codigo_ipm) codigo_ipm from dipam d
-                        where d.codigo_empresa = v.codigo_empresa and d.sequencial_categoria_pedido = v.categoria) d on true
-   where :gera_bloco_1400 = 1
-     and v.registro_efd = 'D100'
-     and v.geraregistroitem = 1
-     and v.situacao_nfe not in ('C', 'G')
-     and c.uf = v.uf_empresa
-  union all
-  -- record 1105: the exits of the export invoices of the period
-  select v.codigo_material, cast(v.codigo_produto as text), v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  -- record 1105: the exits of the period of the export invoices of the period, to a registered country
+  select v.codigo_material, cast(v.codigo_produto as text), v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
     from tresk_fis.v_nota_saida_icms v
     join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
     join tresk_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido and p.situacao = 'F'
     join tresk_ven.container co on co.sequencial_pedido = p.sequencial_pedido
     join tresk_ven.invoice i on i.id_invoice = co.id_invoice
-    join tresk_fis.apuracao_icms a on a.id_apuracao_icms = :id_apuracao_icms
+    join tresk_ven.ordem_venda ov on ov.id_ordem_venda = i.id_ordem_venda
+    join tresk_fis.pais pa on pa.id_pais = ov.pais_destino
    where v.codigo_empresa = :codigo_empresa
      and v.cod_sit not in ('02', '03', '04', '05')
-     and ((coalesce(a.utiliza_data_averbacao_1100, 0) = 0 and i.data_bl between :data_inicial and :data_final)
-          or (a.utiliza_data_averbacao_1100 = 1 and i.data_averbacao_sd between :data_inicial and :data_final))
+     and v.data_emissao between :data_inicial and :data_final
+     and i.data_bl between :data_inicial and :data_final
   union all
   -- entries of the CIAP assets
   select v.codigo_material, coalesce(cast(v.codigo_produto as text), 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
     from tresk_fis.v_nota_entrada_icms v
    where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
   union all
-  -- entries of record C197
-  select v.codigo_material, coalesce(cast(v.codigo_produto as text), 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
-    from entradas v
-    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
-    join tresk_mat.categoria_nota_entrada ce on ce.sequencial_categoria_entrada = v.categoria
-   where e.gerar_registro_c197 = 1
-     and v.registro_efd = 'C100'
-     and v.cod_sit not in ('02', '03', '04', '05')
-     and v.diferencial_aliquota_icms > 0
-     and exists (select 1 from tresk_fis.observacao_livro o
-                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
-  union all
-  -- exits of record C197
-  select v.codigo_material, coalesce(cast(v.codigo_produto as text), 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
-    from saidas v
-    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
-    join tresk_ven.categoria_pedido cp on cp.sequencial_categoria_pedido = v.categoria
-   where e.gerar_registro_c197 = 1
-     and v.registro_efd = 'C100'
-     and v.cod_sit not in ('02', '03', '04', '05')
-     and v.valor_fundersul > 0
-     and v.data_saida_entrada between :data_inicial and :data_final
-     and exists (select 1 from tresk_fis.observacao_livro o
-                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
-  union all
   -- materials of key 6
   select m.codigo_material, 'M' || m.codigo_material, m.nome, m.codigo_unidade_medida,
-         lpad(tresk.so_numero(coalesce(cf.codigo_ncm, m.codigo_ncm)), 8, '0'), trunc(m.aliquota_icms_interno, 2), m.codigo_cest
+         lpad(tresk.so_numero(coalesce(cf.codigo_ncm, m.codigo_ncm)), 8, '0'), trunc(m.aliquota_icms_interno, 2)
     from tresk_mat.material m
     left join tresk_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = m.id_classificacao_fiscal
    where m.codigo_material in (select k.numero from tresk.clausula_in k where k.chave = 6)
   union all
   -- products of key 10: the principal products of goods
   select m.codigo_material, cast(p.codigo_produto as text), m.nome, m.codigo_unidade_medida,
-         lpad(tresk.so_numero(p.codigo_ncm), 8, '0'), trunc(m.aliquota_icms_interno, 2), m.codigo_cest
+         lpad(tresk.so_numero(p.codigo_ncm), 8, '0'), trunc(m.aliquota_icms_interno, 2)
     from tresk_ven.produto p
     join tresk_mat.material m on m.codigo_material = p.codigo_material
    where m.tipo_material = 'P'
@@ -182,25 +98,22 @@ completos as (
          coalesce(nullif(trim(f.ncm), ''), p.codigo_ncm, cf.codigo_ncm, m.codigo_ncm) ncm,
          m.codigo_lst,
          coalesce(m.aliquota_icms_interno, f.aliquota) aliquota,
-         f.codigo_material,
-         g.codigo genero,
-         f.cest
+         f.codigo_material
     from fontes f
     left join tresk_mat.material m on m.codigo_material = f.codigo_material
     left join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
     left join tresk_fis.tipo_item_efd t on t.id_tipo_item_efd = m.id_tipo_item_efd
     left join tresk_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = m.id_classificacao_fiscal
-    left join tresk_fis.genero_item g on g.id_genero_item = m.id_genero_item
    where f.cod_item is not null
 ),
 -- one group of derived values per item code; its NCM the highest of the group's rows
 grupos as (
   select c.cod_item, c.descricao, c.codigo_barra, c.unidade, c.tipo_item, c.codigo_ex_ipi, c.ncm_produto, c.codigo_lst,
-         c.aliquota, c.codigo_material, c.genero, c.cest, max(c.ncm) ncm,
+         c.aliquota, c.codigo_material, max(c.ncm) ncm,
          row_number() over (partition by c.cod_item order by c.codigo_material, c.descricao) ordem
     from completos c
    group by c.cod_item, c.descricao, c.codigo_barra, c.unidade, c.tipo_item, c.codigo_ex_ipi, c.ncm_produto,
-            c.codigo_lst, c.aliquota, c.codigo_material, c.genero, c.cest
+            c.codigo_lst, c.aliquota, c.codigo_material
 )
 select /*PRG# 8819*/ '0200' reg,
        g.cod_item,
@@ -215,11 +128,9 @@ select /*PRG# 8819*/ '0200' reg,
                        else to_char(cast(nullif(tresk.so_numero(g.ncm), '') as numeric), 'FM00000000')
                   end, '.', ''), ' ', '')), 1, 8), ' ') cod_ncm,
        coalesce(substr(g.codigo_ex_ipi, 1, 3), ' ') ex_ipi,
-       coalesce(substr(coalesce(g.genero, substr(g.ncm, 1, 2)), 1, 2), ' ') cod_gen,
+       coalesce(nullif(substr(g.ncm, 1, 2), ''), ' ') cod_gen,
        coalesce(substr(g.codigo_lst, 1, 4), ' ') cod_lst,
        coalesce(replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
-       coalesce(case when (select x.inicio_vigencia_codigo_cest from tresk.config_tresk x limit 1) <= :data_inicial
-                     then nullif(replace(g.cest, '.', ''), '') end, ' ') cest,
        g.codigo_material
   from grupos g
  where g.ordem = 1

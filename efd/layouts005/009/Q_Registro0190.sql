@@ -1,18 +1,18 @@
 -- The units the file names: of the period's document items, the CIAP assets' entries, the
--- materials' own units where a document used another one, the inventory (with block H), the
--- CT-e exits starting in Mato Grosso and key 11. Units missing from the register are left out.
+-- inventory (with block H), the CT-e exits starting in Mato Grosso and key 11. Units missing from
+-- the register are left out.
 with bens as (
   select b.sequencial_item_entrada
     from tresk_fis.bem b
    where b.codigo_empresa = :codigo_empresa
+     and not coalesce(b.data_baixa between :data_inicial and :data_final, false)
      and exists (select 1
                    from tresk_fis.conta_corrente_ciap c
                   where c.id_bem = b.id_bem
                     and c.data_referencia between :data_inicial and :data_final)
 ),
 itens as (
-  select coalesce(v.unidade_medida, p.codigo_unidade_medida, m.codigo_unidade_medida) unidade,
-         m.codigo_unidade_medida unidade_material
+  select coalesce(v.unidade_medida, p.codigo_unidade_medida, m.codigo_unidade_medida) unidade
     from tresk_fis.v_nota_entrada_icms v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
     left join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
@@ -21,7 +21,7 @@ itens as (
      and v.registro_efd in ('C100', 'C400', 'C500', 'D500')
      and v.geraregistroitem = 1
   union all
-  select coalesce(v.unidade_medida, p.codigo_unidade_medida, m.codigo_unidade_medida), m.codigo_unidade_medida
+  select coalesce(v.unidade_medida, p.codigo_unidade_medida, m.codigo_unidade_medida)
     from tresk_fis.v_nota_saida_icms v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
     left join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
@@ -30,15 +30,12 @@ itens as (
      and v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
      and v.geraregistroitem = 1
   union all
-  select v.unidade_medida, m.codigo_unidade_medida
+  select v.unidade_medida
     from tresk_fis.v_nota_entrada_icms v
-    left join tresk_mat.material m on m.codigo_material = v.codigo_material
    where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
 ),
 unidades as (
   select i.unidade from itens i
-  union
-  select i.unidade_material from itens i where i.unidade_material <> i.unidade
   union
   select trim(m.codigo_unidade_medida)
     from tresk_mat.material m

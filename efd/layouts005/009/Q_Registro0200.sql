@@ -215,7 +215,7 @@ select /*PRG# 8819*/ '0200' reg,
                        else to_char(cast(nullif(tresk.so_numero(g.ncm), '') as numeric), 'FM00000000')
                   end, '.', ''), ' ', '')), 1, 8), '99999999'), ' ') cod_ncm,
        coalesce(substr(g.codigo_ex_ipi, 1, 3), ' ') ex_ipi,
-       coalesce(substr(coalesce(g.genero, substr(g.ncm, 1, 2)), 1, 2), ' ') cod_gen,
+       coalesce(nullif(substr(g.ncm, 1, 2), ''), ' ') cod_gen,
        coalesce(substr(g.codigo_lst, 1, 4), ' ') cod_lst,
        coalesce(replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
        coalesce(case when (select x.inicio_vigencia_codigo_cest from tresk.config_tresk x limit 1) <= :data_inicial

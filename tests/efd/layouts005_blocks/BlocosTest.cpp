@@ -129,6 +129,8 @@ protected:
                 } catch (const std::exception& e) {
                     s_falhaCompleto += QString::fromUtf8(e.what());
                 }
+            for (int leiaute = 5; leiaute <= 9; ++leiaute)
+                s_bloco0[leiaute] = geraBloco0(*conn, dir.filePath(QStringLiteral("EFD-96-%1.txt").arg(leiaute)), leiaute);
             fiscal::database().detach();
             PQfinish(host);
         } catch (const std::exception& e) {
@@ -179,6 +181,34 @@ protected:
         return s;
     }
 
+    // Company 96: participants and reference records of block 0 (with block K's bills of
+    // materials in 009), then blocks C and D.
+    static QStringList geraBloco0(db::Connection& conn, const QString& path, int leiaute)
+    {
+        conn.exec(QStringLiteral("delete from tresk.clausula_in"));
+        {
+            efd::Opcoes005 opcoes;
+            opcoes.leiaute = leiaute;
+            efd::Run005 run(conn, 96, 9601, kInicio, kFim, path, opcoes);
+            run.file().open(path);
+            run.defineQuery(QStringLiteral("Q_Registro0000"),
+                            QStringLiteral("select '0000' reg, 0 ind_ativ, 0 gera_bloco_1400, 1 gera_bloco_k"));
+            run.q0000().open();
+            run.query(QStringLiteral("Q_DeleteTable0150")).execSql();
+            efd::registro0150_005(run);
+            efd::registros0190a0600_005(run);
+            efd::blocoC005(run);
+            efd::blocoD005(run);
+            run.file().close();
+        }
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("no file written");
+        QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        l.removeLast();
+        return l;
+    }
+
     void SetUp() override
     {
         FISCAL_REQUIRE_DB();
@@ -190,6 +220,7 @@ protected:
     static inline QString s_falha;
     static inline std::map<int, QStringList> s_completos;
     static inline Saida s_vazio;
+    static inline std::map<int, QStringList> s_bloco0;
     static inline QString s_falhaCompleto;
 };
 
@@ -438,3 +469,112 @@ void confereArquivo(const QStringList& completo, const Saida& direta)
 }
 
 } // namespace
+
+namespace {
+
+QStringList registros(const QStringList& lines, const char* codigo)
+{
+    QStringList r;
+    for (const QString& l : lines)
+        if (l.startsWith(QStringLiteral("|%1|").arg(QLatin1String(codigo))))
+            r << l;
+    return r;
+}
+
+QStringList codigos(const QStringList& lines, const char* codigo)
+{
+    QStringList r;
+    for (const QString& l : registros(lines, codigo))
+        r << l.section(u'|', 2, 2);
+    return r;
+}
+
+} // namespace
+
+// 0150 of company 96: the country is the document's (005 always Brazil's), CNPJ and CPF follow
+// the participant's type and come from the entity when the document has none.
+TEST_F(Blocos005, Participantes0150PorLeiaute)
+{
+    for (int leiaute = 5; leiaute <= 9; ++leiaute) {
+        SCOPED_TRACE(leiaute);
+        QStringList linhas;
+        for (const QString& l : registros(s_bloco0[leiaute], "0150"))
+            if (l.startsWith(QStringLiteral("|0150|960")))
+                linhas << l;
+        confereLinhas(linhas,
+                      {line({"0150", "9601", "DISTRIBUIDORA ASUNCION SA", leiaute == 5 ? "01058" : "05860", "", "", "",
+                             "", "", "AVENIDA MARISCAL LOPEZ", "1200", "", "CENTRO"}),
+                       line({"0150", "9602", "MERCADO BOA VISTA LTDA", "01058", "11222333000181", "", "", "*", "",
+                             "RUA 14 DE JULHO", "50", "", "CENTRO"})});
+    }
+}
+
+// 0190 and 0200 of company 96 per layout: the units of the documents without the materials'
+// own ones, the items of the CT-e from Mato Grosso only in 007, the machine written off in the
+// period from 007 on (its unit never), the genre from the NCM and, in 009, the bills of
+// materials of the produced goods.
+TEST_F(Blocos005, Referencias0190a0210PorLeiaute)
+{
+    for (int leiaute = 5; leiaute <= 9; ++leiaute) {
+        SCOPED_TRACE(leiaute);
+        const QStringList& f = s_bloco0[leiaute];
+        const QStringList unidades = codigos(f, "0190");
+        for (const char* u : {"CX", "KG", "FD"})
+            EXPECT_TRUE(unidades.contains(QLatin1String(u))) << u;
+        for (const char* u : {"GL", "PC"})
+            EXPECT_FALSE(unidades.contains(QLatin1String(u))) << u;
+
+        QStringList itens{"96001", "96002", "96004", "96005"};
+        if (leiaute >= 7)
+            itens.insert(2, QStringLiteral("96003"));
+        if (leiaute == 7)
+            itens << QStringLiteral("96008");
+        QStringList escritos;
+        for (const QString& c : codigos(f, "0200"))
+            if (c.startsWith(QLatin1String("960")))
+                escritos << c;
+        EXPECT_EQ(escritos, itens);
+        const QStringList suco = registros(f, "0200").filter(QStringLiteral("|0200|96001|"));
+        confereLinhas(suco, {line({"0200", "96001", "SUCO DE UVA 5L", "", "", leiaute >= 7 ? "CX" : "GL", "00",
+                                   "22029900", "", "22", "", "0,00"})});
+
+        QStringList bloco0;
+        for (const QString& l : f)
+            if (l.startsWith(QLatin1String("|0200|9600")) || l.startsWith(QLatin1String("|0210|")))
+                bloco0 << l;
+        QStringList esperado;
+        for (const QString& c : itens) {
+            esperado << QStringLiteral("|0200|%1|*").arg(c);
+            if (leiaute == 9 && c == QLatin1String("96004"))
+                esperado << line({"0210", "96006", "0,500000", "0,0000"}) << line({"0210", "96007", "0,250000", "0,0000"})
+                         << line({"0210", "96009", "1,500000", "0,0000"});
+            if (leiaute == 9 && c == QLatin1String("96005"))
+                esperado << line({"0210", "96006", "1,000000", "0,0000"});
+        }
+        ASSERT_EQ(bloco0.size(), esperado.size()) << bloco0.join(u'\n').toStdString();
+        for (qsizetype i = 0; i < bloco0.size(); ++i)
+            EXPECT_TRUE(esperado[i].endsWith(u'*') ? bloco0[i].startsWith(esperado[i].chopped(1)) : bloco0[i] == esperado[i])
+                << bloco0[i].toStdString();
+    }
+}
+
+// Layout 005 writes the documents' own payment and freight indicators of the year; 006 maps the
+// payment form and the freight modality itself.
+TEST_F(Blocos005, IndicadoresDePagamentoEFrete005)
+{
+    for (int leiaute : {5, 6}) {
+        SCOPED_TRACE(leiaute);
+        const QStringList& f = s_bloco0[leiaute];
+        const QStringList venda = registros(f, "C100").filter(QStringLiteral("|601|"));
+        ASSERT_EQ(venda.size(), 1);
+        EXPECT_EQ(venda[0].section(u'|', 13, 13), leiaute == 5 ? "9" : "2");
+        EXPECT_EQ(venda[0].section(u'|', 17, 17), leiaute == 5 ? "" : "3");
+        const QStringList outra = registros(f, "C100").filter(QStringLiteral("|604|"));
+        ASSERT_EQ(outra.size(), 1);
+        EXPECT_EQ(outra[0].section(u'|', 13, 13), "1");
+        EXPECT_EQ(outra[0].section(u'|', 17, 17), "9");
+        const QStringList frete = registros(f, "D100").filter(QStringLiteral("|9603|"));
+        ASSERT_EQ(frete.size(), 1);
+        EXPECT_EQ(frete[0].section(u'|', 17, 17), leiaute == 5 ? "" : "3");
+    }
+}

@@ -224,3 +224,93 @@ values (950101, 9501, 20, date '2026-10-31', 100.123456, 1),
        (950104, 9502, 2, date '2026-11-30', 10.004, 1),
        (950105, 9503, 47, date '2026-09-30', 20, 1),
        (950106, 9503, 48, date '2026-10-31', 20, 1);
+
+------------------------------------------------------------------------------------------------
+-- Block 0 of company 96 (Mato Grosso do Sul), October 2026: a sale to a Paraguayan customer
+-- whose entity has no country (forma de pagamento 2, freight modality 3) of a drink in boxes and
+-- of two produced goods with their bills of materials; a sale of seasoning whose freight CT-e
+-- starts in Cuiabá and that belongs to no record; a CT-e of freight modality 3; a sale to a company whose
+-- document carries no CNPJ; and a machine bought in 2025 and written off on 20/10.
+------------------------------------------------------------------------------------------------
+insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo_pessoa, cgc, inscricao_estadual, uf,
+                               endereco, numero, bairro, cep, perfil_efd)
+values (96, 'COMERCIAL PANTANEIRA LTDA', 'COMERCIAL', 'J', '22333444000696', '280096013', 'MS',
+        'RUA DOM AQUINO', '1600', 'CENTRO', '79002070', 'A');
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+       valor_saida, valor_entrada, saldo_devedor, imposto_recolher, id_tabela_obrigacao_icms)
+values (9601, 96, 'P', 2026, 10, date '2026-10-01', date '2026-10-31', 0, 0, 0, 0,
+        (select id_tabela_obrigacao_icms from tresk_fis.tabela_obrigacao_icms where codigo_obrigacao = '000'));
+insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,
+                                endereco, numero, bairro, id_pais)
+values (9601, 9601, 'DISTRIBUIDORA ASUNCION SA', 'E', null, null, 'EX', null, 'AVENIDA MARISCAL LOPEZ', '1200',
+        'CENTRO', null),
+       (9602, 9602, 'MERCADO BOA VISTA LTDA', 'J', '11.222.333/0001-81', 'ISENTO', 'MS', '79002070',
+        'RUA 14 DE JULHO', '50', 'CENTRO', 1);
+insert into tresk_fis.genero_item (id_genero_item, codigo, descricao) values (9601, '21', 'PREPARACOES ALIMENTICIAS');
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                id_tipo_item_efd, id_genero_item)
+select x.codigo, x.nome, x.tipo, x.unidade, 1, t.id_tipo_item_efd, x.genero
+  from (values (96001, 'SUCO DE UVA 5L', 'P', 'GL', '00', 9601), (96002, 'ERVA MATE 1KG', 'P', 'FD', '00', null),
+               (96003, 'EMBALADORA', 'P', 'UN', '08', null), (96004, 'LINGUICA TEMPERADA', 'P', 'KG', '04', null),
+               (96005, 'CARNE MOIDA', 'P', 'KG', '04', null), (96006, 'SAL REFINADO', 'M', 'KG', '01', null),
+               (96007, 'FILME PLASTICO', 'M', 'UN', '02', null), (96008, 'TEMPERO PRONTO', 'P', 'KG', '03', null),
+               (96009, 'ALHO', 'M', 'KG', '01', null)) x(codigo, nome, tipo, unidade, efd, genero)
+  join tresk_fis.tipo_item_efd t on t.codigo_tipo_efd = x.efd;
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_unidade_medida, codigo_ncm, peso_liquido)
+values (96001, '96001', 96001, 'SUCO DE UVA 5L', 1, 'GL', '22029900', null),
+       (96002, '96002', 96002, 'ERVA MATE 1KG', 1, 'FD', '09030090', null),
+       (96003, '96003', 96003, 'EMBALADORA', 1, 'PC', '84224090', null),
+       (96004, '96004', 96004, 'LINGUICA TEMPERADA', 1, 'KG', '16010000', 2),
+       (96005, '96005', 96005, 'CARNE MOIDA', 1, 'KG', '02013000', 0),
+       (96008, '96008', 96008, 'TEMPERO PRONTO', 1, 'KG', '21039021', null);
+-- The sausage: salt twice on its sheet, film (a packing line, type G) and the seasoning's sheet
+-- of garlic; the minced meat, without a weight, salt.
+insert into tresk_pcp.ficha_tecnica (id_ficha_tecnica, sequencial_produto) values
+  (9601, 96004), (9602, 96005), (9603, 96008);
+update tresk_ven.produto set id_ficha_tecnica = sequencial_produto - 96004 + 9601 where sequencial_produto in (96004, 96005);
+update tresk_ven.produto set id_ficha_tecnica = 9603 where sequencial_produto = 96008;
+insert into tresk_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, codigo_material, quantidade, tipo,
+                                          id_ficha_tecnica_componente) values
+  (96011, 9601, 96006, 1, null, null), (96012, 9601, 96007, 0.5, 'G', null), (96013, 9601, 96006, 1, null, null),
+  (96014, 9601, 96008, 1, null, 9603), (96031, 9603, 96009, 3, null, null), (96021, 9602, 96006, 4, null, null);
+
+select pg_temp.nota(960001, 1, 0, '55', '1', 601, date '2026-10-06', 6, 9601, p_modalidade => 3, p_empresa => 96);
+select pg_temp.item(960001, 9600011, '96001', 7102, 10, 30.00, 41, 0, false);
+select pg_temp.item(960001, 9600012, '96004', 7102, 50, 20.00, 41, 0, false);
+select pg_temp.item(960001, 9600013, '96005', 7102, 40, 18.00, 41, 0, false);
+select pg_temp.fecha(960001);
+update tresk_nfe.nota_fiscal set forma_pagamento = 2, codigo_pais_dest = '5860' where id_nota_fiscal = 960001;
+update tresk_nfe.item_nota set unidade_medida = 'CX' where id_item_nota = 9600011;
+
+insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, id_modelo_documento_efd)
+values (9601, 'Venda com frete de terceiro (sem registro)', 1, 4);
+select pg_temp.nota(960002, 1, 0, '55', '1', 602, date '2026-10-08', 9601, 9602, p_empresa => 96);
+select pg_temp.item(960002, 9600021, '96008', 5102, 3, 12.00, 0, 17, false);
+select pg_temp.fecha(960002);
+insert into tresk_fis.cte (id_cte, sequencial_nota_saida, codigo_empresa, numero_cte, serie, data_emissao,
+                           id_cidade_inicio_prestacao)
+values (960002, 960002, 96, 9602, '1', date '2026-10-08', 17);
+
+select pg_temp.nota(960003, 1, 0, '57', '1', 9603, date '2026-10-09', 181, 201, p_modalidade => 3, p_empresa => 96);
+select pg_temp.item(960003, 9600031, 'M2006', 5353, 1, 200.00, 0, 12, false);
+select pg_temp.fecha(960003);
+
+select pg_temp.nota(960004, 1, 0, '55', '1', 604, date '2026-10-12', 1, 9602, p_empresa => 96);
+select pg_temp.item(960004, 9600041, '96002', 5102, 1, 12.00, 0, 17, false);
+select pg_temp.fecha(960004);
+update tresk_nfe.nota_fiscal set cnpj_cpf_dest = null where id_nota_fiscal = 960004;
+
+select pg_temp.nota(960005, 0, 1, '55', '1', 905, date '2025-05-05', 1, 108, p_entrada => date '2025-05-06',
+                    p_empresa => 96);
+select pg_temp.item(960005, 9600051, '96003', 1551, 1, 4800.00, 0, 17, false);
+select pg_temp.fecha(960005);
+update tresk_nfe.item_nota set unidade_medida = 'PC' where id_item_nota = 9600051;
+insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, id_item_nota, codigo_material,
+       quantidade)
+values (9600051, 960005, 9600051, 96003, 1);
+insert into tresk_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, data_aquisicao, data_baixa,
+       valor_original_ciap, sequencial_item_entrada)
+values (9601, 'EMBALADORA-01', 96, 'EMBALADORA', date '2025-05-06', date '2026-10-20', 816.00, 9600051);
+insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, numero_parcela, data_referencia, valor, ativo)
+values (960101, 9601, 18, date '2026-10-31', 17.00, 1);

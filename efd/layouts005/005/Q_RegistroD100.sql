@@ -1,0 +1,71 @@
+-- Transport documents of the company: issued ones by issue date (with the CT-e key worked out
+-- from their freight document), received ones by the later of entry and issue date, one row
+-- per document, then the voided CT-e numbers. Cancelled: 02 to 05. The non-taxed value of
+-- received documents is their exempt ICMS, as for issued ones. The freight indicator is the
+-- documents' own, in the codes of the year.
+with doc as (
+  select '1' ind_oper, 0 ind_emit, v.cod_part, v.modelo cod_mod, v.cod_sit, v.serie, v.documento numero,
+         v.data_emissao, v.data_saida_entrada dt_a_p, v.valor_total, v.identificador_frete, v.cod_obs,
+         case when v.situacao_nfe in ('C', 'G') and coalesce(v.modelo, '') <> '57' then null
+              else tresk_nfe.chave_acesso_cte(tresk.codigo_uf_ibge(v.uf_empresa), f.data_emissao, v.codigo_empresa, 57,
+                                              v.serie, f.numero_ctrc, f.id_frete_ctrc) end chave,
+         sum(coalesce(v.valor_desconto, 0)) vl_desc, sum(coalesce(v.base_calculo_icms, 0)) vl_bc_icms,
+         sum(coalesce(v.valor_icms, 0)) vl_icms, sum(coalesce(v.valor_icms_isentas, 0)) vl_nt,
+         sum(coalesce(v.valor_pis, 0)) vl_pis, sum(coalesce(v.valor_cofins, 0)) vl_cofins, v.id_nota_fiscal, 0 ordem
+    from tresk_fis.v_nota_saida_icms v
+    left join tresk_pec.frete_ctrc f on f.sequencial_nota_saida_frete = v.sequencial_nota
+   where v.codigo_empresa = :CODIGO_EMPRESA
+     and v.data_emissao between :data_inicial and :data_final
+     and v.registro_efd = 'D100'
+   group by v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
+            v.valor_total, v.identificador_frete, v.cod_obs, v.situacao_nfe, v.uf_empresa, v.codigo_empresa,
+            f.data_emissao, f.numero_ctrc, f.id_frete_ctrc, v.id_nota_fiscal
+  union all
+  select '0', coalesce(v.emitente, 1), v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
+         v.data_emissao, greatest(v.data_saida_entrada, v.data_emissao), v.valor_total, v.identificador_frete, v.cod_obs,
+         case when trim(v.modelo) = '57' and coalesce(v.situacao_nfe, ' ') not in ('C', 'G') then v.chave_acesso end,
+         sum(coalesce(v.valor_desconto, 0)), sum(coalesce(v.base_calculo_icms, 0)),
+         sum(coalesce(v.valor_icms, 0)), sum(coalesce(v.valor_icms_isentas, 0)),
+         sum(coalesce(v.valor_pis, 0)), sum(coalesce(v.valor_cofins, 0)), v.id_nota_fiscal, 1
+    from tresk_fis.v_nota_entrada_icms v
+   where v.codigo_empresa = :CODIGO_EMPRESA
+     and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
+     and v.registro_efd = 'D100'
+   group by v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
+            v.valor_total, v.identificador_frete, v.cod_obs, v.situacao_nfe, v.chave_acesso, v.id_nota_fiscal
+  union all
+  select '1', 0, null, '57', '05', u.serie, cast(u.numero as text), null, null, 0, null, null, null,
+         0, 0, 0, 0, 0, 0, 0, 2
+    from pkg_inutilizacao_cte.ppl_inutilizacao_cte(:data_inicial, :data_final) u
+   where u.codigo_empresa = :CODIGO_EMPRESA
+)
+select 'D100' reg,
+       d.ind_oper,
+       cast(d.ind_emit as text) ind_emit,
+       case when x.cancelado then ' ' else coalesce(cast(d.cod_part as text), ' ') end cod_part,
+       d.cod_mod,
+       d.cod_sit "COD_SIT",
+       substr(trim(d.serie), 1, 3) ser,
+       ' ' sub,
+       substr(d.numero, 1, 9) num_doc,
+       case when d.cod_mod in ('55', '57') then coalesce(d.chave, ' ') else ' ' end chv_cte,
+       case when x.cancelado then ' ' else to_char(d.data_emissao, 'ddmmyyyy') end dt_doc,
+       case when x.cancelado then ' ' else to_char(d.dt_a_p, 'ddmmyyyy') end dt_a_p,
+       case when x.cancelado then ' ' when nullif(trim(d.chave), '') is not null then '0' else ' ' end tp_cte,
+       ' ' chv_cte_ref,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
+       case when x.cancelado then ' ' else coalesce(d.identificador_frete, ' ') end ind_frt,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_serv,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_nt, 2), 'FM9999999999999990.00'), '.', ',') end vl_nt,
+       case when x.cancelado then ' ' else coalesce(d.cod_obs, ' ') end cod_inf,
+       ' ' cod_cta,
+       -- not written
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') end vl_pis,
+       case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
+       d.id_nota_fiscal
+  from doc d
+ cross join lateral (select d.cod_sit in ('02', '03', '04', '05') cancelado) x
+ order by d.ordem, d.data_emissao nulls last, substr(d.numero, 1, 9) collate "C", d.id_nota_fiscal
