@@ -4,3 +4,14 @@ set local role tresk;
 
 alter table tresk_nfe.nota_fiscal
   add column if not exists codigo_pais_dest varchar(5);
+
+-- Layout 004 E210: the state an entry was booked from, and whether an entry category keeps the
+-- tax of a livestock return in the books.
+alter table tresk_mat.nota_entrada
+  add column if not exists uf varchar(2);
+alter table tresk_mat.categoria_nota_entrada
+  add column if not exists imprime_nota_devolucao numeric(1) check (imprime_nota_devolucao in (0, 1));
+
+-- Layout 004 D190: the rate an exit's ICMS row not taxed at its own rate corresponds to.
+alter table tresk_fis.tributacao_saida
+  add column if not exists aliquota_icms_corresp numeric(7,4);

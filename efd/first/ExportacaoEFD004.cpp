@@ -55,7 +55,7 @@ const char* kSqlItens =
     "select 'M' || m.codigo_material \"Código\", m.nome \"Descrição\", m.codigo_unidade_medida \"Unidade Medida\" "
     "from tresk_mat.material m where m.tipo_material in ('M', 'S') "
     "union all "
-    "select p.codigo_produto, coalesce(p.descricao, m.nome), coalesce(m.codigo_unidade_medida, p.codigo_unidade_medida) "
+    "select p.codigo_produto, coalesce(m.nome, p.descricao), coalesce(m.codigo_unidade_medida, p.codigo_unidade_medida) "
     "from tresk_ven.produto p join tresk_mat.material m on m.codigo_material = p.codigo_material "
     "where m.tipo_material not in ('M', 'S')";
 

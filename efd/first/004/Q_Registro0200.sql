@@ -148,6 +148,7 @@ with itens as (
     from tresk_nfe.nota_fiscal n
     join tresk_mat.nota_saida s on s.id_nota_fiscal = n.id_nota_fiscal
     join tresk_ven.pedido pd on pd.sequencial_pedido = s.sequencial_pedido and pd.situacao = 'F'
+    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria and c.efd_registro0200 = 1
     join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
     left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
     left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
@@ -176,7 +177,7 @@ with itens as (
     join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
     left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
    where n.tipo_documento = 0 and n.origem = 'FE' and n.inscricao_estadual_dest = 'ISENTO' and n.uf_dest = 'MT'
-     and c.livro_fiscal = 1 and c.efd_registro1400 = 1
+     and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registro1400 = 1
      and case when n.situacao = 'C' then '02' when n.situacao = 'G' and n.emitente = 0 then '04'
               when n.finalidade_emissao = 2 then '06' else '00' end not in ('02', '03', '04', '05')
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
@@ -188,7 +189,8 @@ with itens as (
                    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = s.sequencial_categoria_pedido
                    join tresk_pec.frete_ctrc f on f.sequencial_nota_saida_frete = s.sequencial_nota_saida
                    join tresk_fin.cidade ci on ci.id_cidade = f.id_cidade_coleta and ci.uf = 'MT'
-                  where c.livro_fiscal = 1 and c.efd_registro1400 = 1 and coalesce(s.situacao, ' ') <> 'C'
+                  where c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registro1400 = 1
+                    and coalesce(s.situacao, ' ') <> 'C'
                     and s.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
                     and s.data_emissao between cast(:data_inicial as date) and cast(:data_final as date))
   union all
@@ -197,7 +199,8 @@ with itens as (
    where exists (select 1 from tresk_mat.nota_saida s
                    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = s.sequencial_categoria_pedido
                    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
-                  where c.livro_fiscal = 1 and c.efd_registrod100 = 1 and c.efd_registrod110 = 1 and trim(m.codigo) = '07'
+                  where c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registrod100 = 1 and c.efd_registrod110 = 1
+                    and trim(m.codigo) = '07'
                     and coalesce(s.situacao, ' ') not in ('C', 'G')
                     and not exists (select 1 from tresk_mat.item_nota_servico x where x.sequencial_nota_saida = s.sequencial_nota_saida)
                     and s.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
@@ -205,7 +208,8 @@ with itens as (
       or exists (select 1 from tresk_mat.nota_entrada e
                    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = e.sequencial_categoria_entrada
                    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
-                  where c.livro_fiscal = 1 and c.efd_registrod100 = 1 and c.efd_registrod110 = 1 and trim(m.codigo) = '07'
+                  where c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registrod100 = 1 and c.efd_registrod110 = 1
+                    and trim(m.codigo) = '07'
                     and coalesce(e.situacao, ' ') not in ('C', 'G')
                     and not exists (select 1 from tresk_mat.item_entrada x where x.sequencial_nota_entrada = e.sequencial_nota_entrada)
                     and e.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)

@@ -24,14 +24,13 @@ z as (select id_apuracao_icms, valor_saida, saldo_credor_periodo_anterior, saldo
       union all
       select (select max(id_apuracao_icms) from a), 0, 0, 0, 0, 0, 0, 0, 0,
              -- a livestock return of a meat packer whose books leave the tax out credits nothing
-             case when e.ramo_atividade = 'FRIG' and ne.origem = 'F' and coalesce(nf.imprime_nota_devolucao, 1) = 0
+             case when e.ramo_atividade = 'FRIG' and ne.origem = 'F' and coalesce(c.imprime_nota_devolucao, 1) = 0
                        and coalesce(pp.imprime_imposto_livros, 1) = 0 then 0
                   else round(coalesce(t.imposto_creditado, 0), 2) end
         from tresk_mat.nota_entrada ne
         join tresk_mat.tributacao_entrada t on t.sequencial_nota_entrada = ne.sequencial_nota_entrada
         join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = ne.sequencial_categoria_entrada
         join tresk_fis.empresa e on e.codigo_empresa = ne.codigo_empresa
-        left join tresk_ven.entidade en on en.id_entidade = ne.id_entidade
         left join tresk_nfe.nota_fiscal nf on nf.id_nota_fiscal = ne.id_nota_fiscal
         left join tresk_pec.parametros pp on pp.codigo_empresa = ne.codigo_empresa
        where t.codigo_tipo_imposto = 1 and t.codigo_tipo_tributacao = 5
@@ -39,7 +38,7 @@ z as (select id_apuracao_icms, valor_saida, saldo_credor_periodo_anterior, saldo
          and ne.data_livro between cast(:data_inicial as date) and cast(:data_final as date)
          and coalesce(ne.situacao, ' ') <> 'C'
          and c.livro_fiscal = 1 and coalesce(c.isenta_valor_contabil, 0) <> 1
-         and coalesce(en.uf, :uf) = :uf
+         and coalesce(ne.uf, :uf) = :uf
          and (coalesce(t.base_calculo, 0) <> 0 or coalesce(nf.valor_total, 0) = 0)
          and trunc(t.codigo_natureza_operacao) in (1410, 1411, 1414, 1415, 1660, 1661, 1662,
                                                   2410, 2411, 2414, 2415, 2660, 2661, 2662))

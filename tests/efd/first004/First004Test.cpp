@@ -457,14 +457,21 @@ TEST_F(First004Test, TransportDocumentsFollowTheModelAndTheNoteKeys)
         "sequencial_categoria_pedido, id_entidade, data_emissao, data_saida, valor_total, desconto_valor, tipo_frete, "
         "situacao) values "
         "(940020, 1, 701, 'U', 9404, 94001, date '2011-06-07', date '2011-06-08', 350, 0, 'C', 'A'), "
-        "(940021, 1, 702, 'U', 9405, 94001, date '2011-06-09', date '2011-06-09', 80, 0, 'C', 'C'); "
+        "(940021, 1, 702, 'U', 9405, 94001, date '2011-06-09', date '2011-06-09', 80, 0, 'C', 'C'), "
+        "(940022, 1, 703, 'U', 9404, 94001, date '2011-06-10', date '2011-06-10', 600, 0, 'C', 'A'); "
         "insert into tresk_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida_frete, id_cidade_coleta, "
         "id_cidade_entrega, codigo_empresa, numero_ctrc, data_emissao, placa, uf_placa, quempaga, valor_total) values "
         "(94001, 940020, 1, 2, 1, 701, date '2011-06-07', 'HQX1234', 'MS', 0, 350), "
-        "(94002, 940021, 1, 2, 1, 702, date '2011-06-09', 'HQX1234', 'MS', 0, 80); "
+        "(94002, 940021, 1, 2, 1, 702, date '2011-06-09', 'HQX1234', 'MS', 0, 80), "
+        "(94011, 940022, 1, 2, 1, 703, date '2011-06-10', 'HQX1234', 'MS', 0, 600); "
         "insert into tresk_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, "
         "codigo_tipo_tributacao, aliquota, base_calculo, imposto_debitado, codigo_natureza_operacao) values "
-        "(94001, 940020, 1, 1, 12, 350, 42, 5353); "
+        "(94001, 940020, 1, 1, 12, 350, 42, 5353), (94021, 940022, 1, 1, 12, 300, 36, 5353), "
+        "(94022, 940022, 1, 1, 7, 100, 7, 6353); "
+        // an exempt part of the freight, which corresponds to the rate of 12%
+        "insert into tresk_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, aliquota, aliquota_icms_corresp, base_calculo, imposto_debitado, "
+        "codigo_natureza_operacao) values (94023, 940022, 1, 2, 0, 12, 100, 0, 5353); "
         "insert into tresk_fis.cte_inutilizacao (id_cte_inutilizacao, codigo_empresa, serie, numero_inicial, "
         "numero_final, data_criacao) values (94001, 1, '2', 90, 90, date '2011-06-15')"));
     dialogs::RecordingService dialogs;
@@ -483,6 +490,13 @@ TEST_F(First004Test, TransportDocumentsFollowTheModelAndTheNoteKeys)
                   line({"D190", "000", "5353", "12,00", "350", "350", "42", "0", ""}),
                   // Cancelled: fields 1 to 10, then thirteen empty ones, and no children.
                   comVazios({"D100", "1", "0", "", "08", "02", "U", "", "702", " "}, 13),
+                  // Two CFOPs: the total is shared by the bases, the exempt row counts with its rate's.
+                  line({"D100", "1", "0", "94001", "07", "00", "U", "", "703", " ", "10062011", "10062011", "0", "",
+                        "600,00", "0,00", "1", "600,00", "0,00", "0,00", "100,00", "", ""}),
+                  line({"D110", "1", "SERVICO TRANSPORTE", "600,00", "0"}),
+                  line({"D120", "5002704", "5003702", "HQX1234", "MS"}),
+                  line({"D190", "000", "5353", "12,00", "480", "300", "36", "0", ""}),
+                  line({"D190", "000", "6353", "7,00", "120", "100", "7", "0", ""}),
                   comVazios({"D100", "1", "0", "", "57", "05", "2", "", "90", ""}, 13),
               }));
     // The freight customer is a participant though no invoice names it.
@@ -580,10 +594,13 @@ TEST_F(First004Test, BlockECreditsStReturnsAndCountsEachDocumentInE510)
         "(9400611, 940061, 1, 'ARZ5', 94001, 'ARROZ TIPO 1 5KG', 5102, 'UN', 5, 100, 10, 120, 5, 50, 100, 10, 10); "
         "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
         "sequencial_categoria_entrada, id_entidade, data_emissao, data_livro, data_entrada, situacao) values "
-        "(940050, 1, 4001, '1', 3, 94001, date '2011-08-09', date '2011-08-10', date '2011-08-10', 'A'); "
+        "(940050, 1, 4001, '1', 3, 94001, date '2011-08-09', date '2011-08-10', date '2011-08-10', 'A'), "
+        "(940051, 1, 4002, '1', 3, 94001, date '2011-08-11', date '2011-08-12', date '2011-08-12', 'A'); "
+        // the second return was booked from São Paulo, although its supplier is of Mato Grosso do Sul
+        "update tresk_mat.nota_entrada set uf = 'SP' where sequencial_nota_entrada = 940051; "
         "insert into tresk_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
         "codigo_tipo_tributacao, aliquota, base_calculo, imposto_creditado, codigo_natureza_operacao) values "
-        "(94001, 940050, 1, 5, 18, 100, 18.456, 1410)"));
+        "(94001, 940050, 1, 5, 18, 100, 18.456, 1410), (94002, 940051, 1, 5, 18, 100, 18, 2410)"));
     dialogs::RecordingService dialogs;
     efd::Opcoes004 o = opcoes();
     o.dataInicial = QDate(2011, 8, 1);
@@ -1031,3 +1048,64 @@ TEST_F(First004Test, ReductionOfAnExitAtListPrice)
 }
 
 } // namespace
+
+// February 2012, the item list alone: the service item of transport notes without items comes only
+// from categories that list their items in 0200.
+TEST_F(First004Test, TransportServiceItemNeedsTheCategorysItemSwitch)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registro0200, efd_registrod100, efd_registrod110) values "
+        "(9430, 'FRETE SEM ITENS NO 0200 2012', 1, 10, 0, 1, 1), (9431, 'FRETE COM ITENS NO 0200 2012', 1, 10, 1, 1, 1); "
+        "insert into tresk_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, "
+        "sequencial_categoria_pedido, id_entidade, data_emissao, valor_total, situacao) values "
+        "(940130, 1, 801, 'U', 9430, 94001, date '2012-02-07', 100, 'A')"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2012, 2, 1);
+    o.dataFinal = QDate(2012, 2, 29);
+    const auto itens = [&] {
+        efd::Run004 run(fiscal::database(), o);
+        fiscal::database().exec(QStringLiteral("delete from tresk.clausula_in where chave = 1"));
+        fiscal::database().exec(QStringLiteral("insert into tresk.clausula_in (chave, numero) values (1, 1)"));
+        QStringList r;
+        db::Query& q = run.open(QStringLiteral("Q_Registro0200"));
+        for (q.first(); !q.eof(); q.next())
+            r << q.field(1).asString();
+        return r;
+    };
+    EXPECT_FALSE(itens().contains(QStringLiteral("SERVICO TRANSPORTE")));
+    fiscaltest::adminExec(QStringLiteral("update tresk_mat.nota_saida set sequencial_categoria_pedido = 9431 "
+                                         "where sequencial_nota_saida = 940130"));
+    EXPECT_TRUE(itens().contains(QStringLiteral("SERVICO TRANSPORTE")));
+}
+
+// The inventory editor's item lookup describes a product by its material's name, as the search
+// window lists it.
+TEST_F(First004Test, InventoryItemTakesTheMaterialsName)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia) "
+        "values (94020, 'OLEO DE SOJA 900ML', 'P', 'UN', 1); "
+        "insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal, "
+        "codigo_unidade_medida) values (94020, 'OLS9', 94020, 'OLEO SOJA PET', 1, 'UN')"));
+    dialogs::RecordingService dialogs;
+    fiscal::TF_ExportacaoEFD203 w;
+    QString descricao;
+    QTimer::singleShot(0, &w, [&] {
+        w.CheckBox2->setChecked(true);
+        w.CheckBox2Click();
+        w.CheckBox1->setChecked(true);
+        w.CheckBox1Click();
+        w.SpeedButton1Click();
+        if (w.Q_InventarioEFD) {
+            w.b_AdicionaProdutoClick();
+            w.Q_InventarioEFD->fieldByName(QStringLiteral("COD_ITEM")).setAsString(QStringLiteral("OLS9"));
+            descricao = w.Q_InventarioEFD->fieldByName(QStringLiteral("DESCRICAO")).asString();
+            w.Q_InventarioEFD->cancel();
+        }
+        w.close();
+    });
+    w.GerenciarExportacaoEFD(3, QDate(2011, 3, 1), QDate(2011, 3, 31), dir.filePath(QStringLiteral("EFD-03.txt")));
+    EXPECT_EQ(descricao, QStringLiteral("OLEO DE SOJA 900ML"));
+}
