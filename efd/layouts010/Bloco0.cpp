@@ -302,6 +302,14 @@ void registros0190a0220_010(Run010& run)
     db::Query& escritos = run.open(QStringLiteral("Q_Registro0200"));
     for (escritos.first(); !escritos.eof(); escritos.next()) {
         file.writeRow(escritos, desde011 ? 13 : 12, QStringLiteral("0200"));
+        // An item without NCM carries the "I" marker; the report's NCM sections list it.
+        if (run.leiaute() <= 13 && escritos[QStringLiteral("cod_ncm")].asString().startsWith(u'I')) {
+            const db::Field& material = escritos[QStringLiteral("codigo_material")];
+            if (!material.isNull())
+                file.IncluirClausulaIN(8, QStringLiteral("I"), material.asFloat());
+            else
+                run.InsereClausulaIn(9, escritos[QStringLiteral("descricao_origem")].asString());
+        }
         if (desde016) {
             db::Query& anteriores = run.query(QStringLiteral("Q_Registro0205"));
             anteriores.close();

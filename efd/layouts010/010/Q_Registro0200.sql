@@ -188,7 +188,8 @@ select /*PRG# 8819*/ '0200' reg,
        coalesce(substr(coalesce(g.genero, substr(g.ncm, 1, 2)), 1, 2), ' ') cod_gen,
        coalesce(substr(g.codigo_lst, 1, 4), ' ') cod_lst,
        coalesce(replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
-       g.codigo_material
+       g.codigo_material,
+       g.descricao descricao_origem
   from grupos g
  where g.ordem = 1
  order by g.cod_item collate "C"

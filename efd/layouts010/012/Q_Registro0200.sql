@@ -206,7 +206,8 @@ select /*PRG# 8819*/ '0200' reg,
        coalesce(replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
        coalesce(case when (select x.inicio_vigencia_codigo_cest from tresk.config_tresk x limit 1) <= :data_inicial
                      then nullif(replace(g.cest, '.', ''), '') end, ' ') cest,
-       g.codigo_material
+       g.codigo_material,
+       g.descricao descricao_origem
   from grupos g
  where g.ordem = 1
  order by g.cod_item collate "C"

@@ -650,6 +650,41 @@ TEST_F(Run010Test, RelatorioDeInconsistencias)
     EXPECT_EQ(previas, 1);
 }
 
+// An item without NCM whose type asks for one is written with the "I" marker and reaches the
+// NCM section of the report through key 8.
+TEST_F(Run010Test, ItemSemNcmNoRelatorio)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, "
+        "data_final, nome_contador, cpf_contador, crc_contador) values "
+        "(909, 1, 'P', 2025, 2, date '2025-02-01', date '2025-02-28', 'X', '1', '1'); "
+        "insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia, "
+        "id_tipo_item_efd) select 98001, 'PARAFUSO SEXTAVADO', 'M', 'UN', 3, t.id_tipo_item_efd "
+        "from tresk_fis.tipo_item_efd t where t.codigo_tipo_efd = '04'; "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, uf_dest, valor_total, total_produtos) values "
+        "(980001, 1, 0, 1, 4, '1', 98001, date '2025-02-10', date '2025-02-11', 'A', 1, 'EN', 108, 'J', 'MS', 50, 50); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms) values "
+        "(9800011, 980001, 1, 98001, 'PARAFUSO SEXTAVADO', 1102, 'UN', 100, 0.5, 50, '090')"));
+    for (int leiaute : {10, 13}) {
+        efd::Opcoes010 o;
+        o.leiaute = leiaute;
+        const QString path = dir.filePath(QStringLiteral("EFD-ncm-%1.txt").arg(leiaute));
+        efd::Run010(fiscal::database(), 1, 909, QDate(2025, 2, 1), QDate(2025, 2, 28), path, o).execute();
+        const QStringList item = linesOf(readLines(path), QStringLiteral("0200")).filter(QStringLiteral("|M98001|"));
+        ASSERT_EQ(item.size(), 1) << leiaute;
+        EXPECT_EQ(item[0].section(u'|', 8, 8), QStringLiteral("I98001")) << leiaute;
+        auto q = efd::abreInconsistencias010(fiscal::database(), 1, QDate(2025, 2, 1), QDate(2025, 2, 28), leiaute);
+        QStringList ncm;
+        for (q->first(); !q->eof(); q->next())
+            if ((*q)[QStringLiteral("RELATORIO")].asString() == QStringLiteral("Inconsistências NCM"))
+                ncm << (*q)[QStringLiteral("CODIGO")].asString() + u';' + (*q)[QStringLiteral("NOME")].asString();
+        EXPECT_TRUE(ncm.contains(QStringLiteral("98001;PARAFUSO SEXTAVADO"))) << leiaute << " " << ncm.join(u',').toStdString();
+    }
+}
+
 TEST_F(Run010Test, FalhasMostramAMensagemENaoDeixamArquivo)
 {
     {
