@@ -254,10 +254,17 @@ void coletaProducao(Run010& run)
 {
     db::Query& k220 = run.open(kK220);
     for (k220.first(); !k220.eof(); k220.next()) {
-        const int chave = ehMaterial(k220) ? 6 : 10;
+        const bool material = ehMaterial(k220);
         for (const QString& c : {QStringLiteral("codigo_material_ori"), QStringLiteral("codigo_material_dest")}) {
             const QString codigo = k220[c].asString();
-            inclui(run, chave, codigo, comoNumero(codigo));
+            if (material) {
+                inclui(run, 6, codigo, comoNumero(codigo));
+            } else {
+                // Key 10 is read by its text: a product code that is no number ("TRAS") has none.
+                bool numerico = false;
+                const double n = codigo.trimmed().toDouble(&numerico);
+                inclui(run, 10, codigo, numerico ? n : 0);
+            }
         }
     }
 
