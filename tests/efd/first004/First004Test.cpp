@@ -612,6 +612,27 @@ TEST_F(First004Test, BlockECreditsStReturnsAndCountsEachDocumentInE510)
                                  "0,00", "0,00", "0,00", "0,00"})}));
     EXPECT_EQ(linesOf(f, QStringLiteral("E510")), QStringList{line({"E510", "5102", "50", "230", "200", "20"})});
     expectFrame(f);
+
+    // A meat packer whose books leave the tax of livestock returns out: a return of origin "F"
+    // credits nothing while its entry category does not keep the tax in the books.
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.empresa set ramo_atividade = 'FRIG' where codigo_empresa = 1 and ramo_atividade = 'IND'; "
+        "insert into tresk_pec.parametros (codigo_empresa, imprime_imposto_livros) values (1, 0); "
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "imprime_nota_devolucao) values (9440, 'DEVOLUCAO DE GADO 2011', 1, 0); "
+        "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+        "sequencial_categoria_entrada, id_entidade, data_emissao, data_livro, data_entrada, situacao, origem) values "
+        "(940052, 1, 4003, '1', 9440, 94001, date '2011-08-15', date '2011-08-16', date '2011-08-16', 'A', 'F'); "
+        "insert into tresk_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, aliquota, base_calculo, imposto_creditado, codigo_natureza_operacao) values "
+        "(94003, 940052, 1, 5, 18, 50, 9, 1410)"));
+    const auto e210 = [&] { return linesOf(gera(o), QStringLiteral("E210")).value(0).section(u'|', 4, 4); };
+    EXPECT_EQ(e210(), QStringLiteral("18,46"));
+    fiscaltest::adminExec(QStringLiteral("update tresk_mat.categoria_nota_entrada set imprime_nota_devolucao = 1 "
+                                         "where sequencial_categoria_entrada = 9440"));
+    EXPECT_EQ(e210(), QStringLiteral("27,46"));
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set ramo_atividade = 'IND' where codigo_empresa = 1; "
+                                         "delete from tresk_pec.parametros where codigo_empresa = 1"));
 }
 
 // September 2011: a model 01 purchase issued by the supplier, paid in two instalments. C140

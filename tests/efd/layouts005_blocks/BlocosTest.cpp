@@ -511,8 +511,8 @@ TEST_F(Blocos005, Participantes0150PorLeiaute)
 
 // 0190 and 0200 of company 96 per layout: the units of the documents without the materials'
 // own ones, the items of the CT-e from Mato Grosso only in 007, the machine written off in the
-// period from 007 on (its unit never), the genre from the NCM and, in 009, the bills of
-// materials of the produced goods.
+// period from 007 on (its unit never), the exported items (one issued the month before only in
+// 009), the genre from the NCM and, in 009, the bills of materials of the produced goods.
 TEST_F(Blocos005, Referencias0190a0210PorLeiaute)
 {
     for (int leiaute = 5; leiaute <= 9; ++leiaute) {
@@ -529,6 +529,9 @@ TEST_F(Blocos005, Referencias0190a0210PorLeiaute)
             itens.insert(2, QStringLiteral("96003"));
         if (leiaute == 7)
             itens << QStringLiteral("96008");
+        itens << QStringLiteral("96010");
+        if (leiaute == 9)
+            itens << QStringLiteral("96011");
         QStringList escritos;
         for (const QString& c : codigos(f, "0200"))
             if (c.startsWith(QLatin1String("960")))
@@ -540,7 +543,7 @@ TEST_F(Blocos005, Referencias0190a0210PorLeiaute)
 
         QStringList bloco0;
         for (const QString& l : f)
-            if (l.startsWith(QLatin1String("|0200|9600")) || l.startsWith(QLatin1String("|0210|")))
+            if (l.startsWith(QLatin1String("|0200|960")) || l.startsWith(QLatin1String("|0210|")))
                 bloco0 << l;
         QStringList esperado;
         for (const QString& c : itens) {

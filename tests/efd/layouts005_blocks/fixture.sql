@@ -254,7 +254,9 @@ select x.codigo, x.nome, x.tipo, x.unidade, 1, t.id_tipo_item_efd, x.genero
                (96003, 'EMBALADORA', 'P', 'UN', '08', null), (96004, 'LINGUICA TEMPERADA', 'P', 'KG', '04', null),
                (96005, 'CARNE MOIDA', 'P', 'KG', '04', null), (96006, 'SAL REFINADO', 'M', 'KG', '01', null),
                (96007, 'FILME PLASTICO', 'M', 'UN', '02', null), (96008, 'TEMPERO PRONTO', 'P', 'KG', '03', null),
-               (96009, 'ALHO', 'M', 'KG', '01', null)) x(codigo, nome, tipo, unidade, efd, genero)
+               (96009, 'ALHO', 'M', 'KG', '01', null), (96010, 'CAFE TORRADO 500G', 'P', 'UN', '00', null),
+               (96011, 'CAFE EM GRAOS 60KG', 'P', 'UN', '00', null))
+       x(codigo, nome, tipo, unidade, efd, genero)
   join tresk_fis.tipo_item_efd t on t.codigo_tipo_efd = x.efd;
 insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
                                codigo_unidade_medida, codigo_ncm, peso_liquido)
@@ -263,7 +265,9 @@ values (96001, '96001', 96001, 'SUCO DE UVA 5L', 1, 'GL', '22029900', null),
        (96003, '96003', 96003, 'EMBALADORA', 1, 'PC', '84224090', null),
        (96004, '96004', 96004, 'LINGUICA TEMPERADA', 1, 'KG', '16010000', 2),
        (96005, '96005', 96005, 'CARNE MOIDA', 1, 'KG', '02013000', 0),
-       (96008, '96008', 96008, 'TEMPERO PRONTO', 1, 'KG', '21039021', null);
+       (96008, '96008', 96008, 'TEMPERO PRONTO', 1, 'KG', '21039021', null),
+       (96010, '96010', 96010, 'CAFE TORRADO 500G', 1, 'UN', '09012100', null),
+       (96011, '96011', 96011, 'CAFE EM GRAOS 60KG', 1, 'UN', '09011110', null);
 -- The sausage: salt twice on its sheet, film (a packing line, type G) and the seasoning's sheet
 -- of garlic; the minced meat, without a weight, salt.
 insert into tresk_pcp.ficha_tecnica (id_ficha_tecnica, sequencial_produto) values
@@ -314,3 +318,21 @@ insert into tresk_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, data_a
 values (9601, 'EMBALADORA-01', 96, 'EMBALADORA', date '2025-05-06', date '2026-10-20', 816.00, 9600051);
 insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, numero_parcela, data_referencia, valor, ativo)
 values (960101, 9601, 18, date '2026-10-31', 17.00, 1);
+
+-- Exports of coffee to Paraguay, shipped on 20/10 in containers of finished orders; their notes
+-- belong to no record, so only record 1105 names the items. The beans' note was issued in
+-- September, which only 009 lets in.
+select pg_temp.nota(960006, 1, 0, '55', '1', 606, date '2026-10-15', 9601, 9601, p_empresa => 96);
+select pg_temp.item(960006, 9600061, '96010', 7102, 100, 9.00, 41, 0, false);
+select pg_temp.fecha(960006);
+insert into tresk_ven.pedido (sequencial_pedido, situacao) values (9601, 'F');
+update tresk_mat.nota_saida set sequencial_pedido = 9601 where sequencial_nota_saida = 960006;
+insert into tresk_ven.ordem_venda (id_ordem_venda, codigo_empresa, pais_destino) values (9601, 96, 2);
+insert into tresk_ven.invoice (id_invoice, id_ordem_venda, codigo_empresa, data_bl) values (9601, 9601, 96, date '2026-10-20');
+insert into tresk_ven.container (id_container, id_invoice, sequencial_pedido) values (9601, 9601, 9601);
+select pg_temp.nota(960007, 1, 0, '55', '1', 607, date '2026-09-28', 9601, 9601, p_empresa => 96);
+select pg_temp.item(960007, 9600071, '96011', 7102, 10, 900.00, 41, 0, false);
+select pg_temp.fecha(960007);
+insert into tresk_ven.pedido (sequencial_pedido, situacao) values (9602, 'F');
+update tresk_mat.nota_saida set sequencial_pedido = 9602 where sequencial_nota_saida = 960007;
+insert into tresk_ven.container (id_container, id_invoice, sequencial_pedido) values (9602, 9601, 9602);
