@@ -204,6 +204,12 @@ Flags InvocationRegistry::paramFlags(const InterfaceInfo& intf, QStringView meth
     return p ? p->flags : NoFlags;
 }
 
+std::vector<InvocationRegistry::InterfaceEntry> InvocationRegistry::entries() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_interfaces;
+}
+
 int InvocationRegistry::methodCount(const InterfaceInfo& intf) const
 {
     std::lock_guard lock(m_mutex);

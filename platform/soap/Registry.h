@@ -117,6 +117,7 @@ public:
     // A parameter's namespace and flags; empty and 0 when the parameter has no registration.
     QString paramNamespace(const InterfaceInfo& intf, QStringView method, QStringView param) const;
     Flags paramFlags(const InterfaceInfo& intf, QStringView method, QStringView param) const;
+    std::vector<InterfaceEntry> entries() const; // registration order
     int methodCount(const InterfaceInfo& intf) const;
     int paramCount(const InterfaceInfo& intf) const;
 

@@ -4,13 +4,9 @@
 
 namespace fiscal::services::cargas {
 
-const QString ServiceTargetNamespace = QStringLiteral("http://tempuri.org/");
-const QString DataContractNamespaceBase = QStringLiteral("http://schemas.datacontract.org/2004/07/");
-const QString ArraysNamespace = QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
-
 QString contractNamespace(const char* path)
 {
-    return path ? DataContractNamespaceBase + QString::fromUtf8(path) : ArraysNamespace;
+    return path ? DataContractNamespaceBase + QString::fromUtf8(path) : QString(ArraysNamespace);
 }
 
 void RegisterCargasTypes()
@@ -51,8 +47,9 @@ QString paramAttributes(const ParamRecord& p)
 void registerCargas()
 {
     auto& inv = soap::InvRegistry();
-    inv.RegisterInterface(ICargas, ServiceTargetNamespace, QStringLiteral("utf-8"), QString(), QString());
-    inv.RegisterDefaultSOAPAction(ICargas, ServiceTargetNamespace + QStringLiteral("ICargas/%operationName%"));
+    const QString ns = ServiceTargetNamespace;
+    inv.RegisterInterface(ICargas, ns, QStringLiteral("utf-8"), QString(), QString());
+    inv.RegisterDefaultSOAPAction(ICargas, ns + QStringLiteral("ICargas/%operationName%"));
     inv.RegisterInvokeOptions(ICargas, soap::ioDocument);
 
     const auto params = cargasParamRecords();
