@@ -218,6 +218,7 @@ void registerTypes(const BindingTable& table)
         switch (row.kind) {
         case RowKind::Enumeration:
         case RowKind::Array:
+        case RowKind::String:
             reg.RegisterXSInfo(*row.type, ns, name, external);
             break;
         case RowKind::Element:

@@ -13,7 +13,8 @@
 
 namespace fiscal::services {
 
-enum class RowKind { Enumeration, Array, Class, Element, ItemName };
+// String: a named string type.
+enum class RowKind { Enumeration, Array, String, Class, Element, ItemName };
 
 // One type registration, in the binding's order. `ns` is the dotted data-contract name, or
 // "@arrays" / "@message" for the arrays and message namespaces. A class of a wire type shared with
