@@ -307,4 +307,37 @@ TEST_F(LoadRegistry, ItemNamesPerBinding)
     }
 }
 
+// The partner bindings' declared kinds, as loaded: the trip-monitoring binding's two entries with
+// their units, its 16-bit and 8-bit members, and the invoice-retrieval string types.
+TEST_F(LoadRegistry, PartnerBindingsAsLoaded)
+{
+    QStringList units;
+    for (const auto& e : inv().entries()) {
+        if (std::string_view(e.intf->name) != "ISMP")
+            continue;
+        units << e.unitName;
+        EXPECT_STREQ(e.intf->guid, "{5B2B023F-CFF0-626F-907F-6461A5C8AB92}");
+        // Each unit's own message types.
+        const TypeInfo* smp = e.intf->operation(u"InsereSMP")->params[1].type;
+        const TypeInfo* pontos = e.intf->operation(u"InserePontoSMP")->params[1].type;
+        ASSERT_TRUE(smp && pontos && pontos->itemType);
+        EXPECT_EQ(member(*smp, "AnoSMP").kind, Kind::Short);
+        EXPECT_EQ(member(*smp, "IdTipoOperacao").kind, Kind::Short);
+        EXPECT_EQ(member(*pontos->itemType, "IdTipoPontoSMP").kind, Kind::UnsignedByte);
+    }
+    EXPECT_EQ(units, QStringList({"ApisulLogProd", "ApisulLog"}));
+
+    for (const char* op : {"ObterDadosNFe", "ObterListagemNFe"}) {
+        const TypeInfo* result = operation("InvoiceCareServicesSoap", op).result;
+        ASSERT_TRUE(result) << op;
+        EXPECT_EQ(result->kind, soap::TypeKind::String) << op;
+        const auto entry = types().entry(*result);
+        ASSERT_TRUE(entry) << op;
+        EXPECT_FALSE(entry->isClass);
+        EXPECT_EQ(entry->xmlName(), QString::fromLatin1(op) + QStringLiteral("Result"));
+    }
+    EXPECT_EQ(operation("ISDM", "XmlArmazenado").resultKind, Kind::UnsignedByte);
+    EXPECT_EQ(operation("ISDM", "AS_ApplyUpdates").params[4].direction, soap::Direction::Out);
+}
+
 } // namespace
