@@ -3,14 +3,10 @@
 #include "services/nfe/SharedContracts.h"
 
 #include <QLatin1StringView>
-#include <QtGlobal>
 
-#include <deque>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace fiscal::services {
 
@@ -28,8 +24,6 @@ constexpr QLatin1StringView kMessageNamespace{"http://schemas.microsoft.com/Mess
 
 struct SharedState {
     std::mutex mutex;
-    // Member tables built from the shared descriptions; they live as long as the module.
-    std::deque<std::vector<soap::MemberInfo>> tables;
     // Per binding, what its shared types could not resolve; a binding resolves them once.
     std::map<const BindingTable*, QStringList> unresolved;
 };
@@ -51,47 +45,17 @@ TypeInfo* bindingTypeFor(const BindingTable& table, std::string_view ns, std::st
     return nullptr;
 }
 
-std::optional<TypeKind> typeKindOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Object: return TypeKind::Class;
-    case Kind::Enumeration: return TypeKind::Enumeration;
-    case Kind::Array: return TypeKind::Array;
-    default: return std::nullopt;
-    }
-}
-
 // Gives each shared class of the binding the members of its wire type, every member type being
 // the binding's own declaration of the wire type the description names.
 QStringList resolveSharedTypes(const BindingTable& table)
 {
     QStringList problems;
-    for (const TypeRow& row : table.rows) {
-        if (row.kind != RowKind::Class || !row.sharedMembers)
-            continue;
-        const SharedType* wire = sharedType(row.ns, row.xmlName);
-        if (!wire) {
-            problems << QStringLiteral("%1: no shared type %2 in %3")
-                            .arg(QLatin1StringView(row.type->name), QLatin1StringView(row.xmlName),
-                                 QLatin1StringView(row.ns));
-            continue;
-        }
-        std::vector<soap::MemberInfo> members;
-        members.reserve(wire->members.size());
-        for (const SharedMember& m : wire->members) {
-            soap::MemberInfo member{m.name, m.kind, m.flags, nullptr};
-            if (m.typeName) {
-                const auto kind = typeKindOf(m.kind);
-                member.type = kind ? bindingTypeFor(table, m.typeNs, m.typeName, *kind) : nullptr;
-                if (!member.type)
-                    problems << QStringLiteral("%1.%2: no type %3 in %4 in the binding")
-                                    .arg(QLatin1StringView(row.type->name), QLatin1StringView(m.name),
-                                         QLatin1StringView(m.typeName), QLatin1StringView(m.typeNs));
-            }
-            members.push_back(member);
-        }
-        row.type->members = state().tables.emplace_back(std::move(members));
-    }
+    const WireTypeLookup lookup = [&](std::string_view ns, std::string_view xmlName, TypeKind kind) {
+        return bindingTypeFor(table, ns, xmlName, kind);
+    };
+    for (const TypeRow& row : table.rows)
+        if (row.kind == RowKind::Class && row.sharedMembers)
+            problems << buildSharedMembers(*row.type, row.ns, row.xmlName, lookup);
     return problems;
 }
 
@@ -204,8 +168,7 @@ void registerTypes(const BindingTable& table)
         std::lock_guard lock(state().mutex);
         if (!state().unresolved.contains(&table)) {
             const QStringList problems = resolveSharedTypes(table);
-            for (const QString& p : problems)
-                qCritical("SOAP binding %s: %s", table.intf.name, qPrintable(p));
+            recordRegistrationErrors(table.intf.name, problems);
             state().unresolved.emplace(&table, problems);
         }
     }
@@ -247,14 +210,5 @@ QStringList unresolvedSharedMembers(const BindingTable& table)
     return it == state().unresolved.end() ? QStringList() : it->second;
 }
 
-QStringList registrationErrors()
-{
-    std::lock_guard lock(state().mutex);
-    QStringList all;
-    for (const auto& [table, problems] : state().unresolved)
-        for (const QString& p : problems)
-            all << QLatin1StringView(table->intf.name) + QStringLiteral(": ") + p;
-    return all;
-}
 
 } // namespace fiscal::services

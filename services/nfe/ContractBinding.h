@@ -54,11 +54,9 @@ void registerInterface(const BindingTable& table);
 void registerTypes(const BindingTable& table);
 
 // What the binding's shared classes could not resolve (no description of the wire type, or a
-// member type the binding does not declare); empty when all went well. Each is also logged as a
-// critical message when the binding registers.
+// member type the binding does not declare); empty when all went well. Each is also one of the
+// registration errors (SharedContracts.h).
 QStringList unresolvedSharedMembers(const BindingTable& table);
-// The same for every binding registered so far, each line prefixed with its interface.
-QStringList registrationErrors();
 
 // The row that declares a type (its class, enumeration or array row), null when none.
 const TypeRow* rowOf(const BindingTable& table, const soap::TypeInfo* type);

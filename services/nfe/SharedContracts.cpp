@@ -3,6 +3,14 @@
 // same members as the cargo binding declares); edit only against it.
 #include "services/nfe/SharedContracts.h"
 
+#include <QLatin1StringView>
+#include <QtGlobal>
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <vector>
+
 // clang-format off
 namespace fiscal::services {
 
@@ -1652,6 +1660,77 @@ const SharedType* sharedType(std::string_view ns, std::string_view xmlName)
         if (ns == t.ns && xmlName == t.xmlName)
             return &t;
     return nullptr;
+}
+
+namespace {
+struct State {
+    std::mutex mutex;
+    // Member tables built from the descriptions; they live as long as the module.
+    std::deque<std::vector<soap::MemberInfo>> tables;
+    QStringList errors;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+std::optional<soap::TypeKind> typeKindOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Object: return soap::TypeKind::Class;
+    case Kind::Enumeration: return soap::TypeKind::Enumeration;
+    case Kind::Array: return soap::TypeKind::Array;
+    default: return std::nullopt;
+    }
+}
+
+QLatin1StringView latin1(std::string_view text) { return QLatin1StringView(text.data(), qsizetype(text.size())); }
+} // namespace
+
+QStringList buildSharedMembers(soap::TypeInfo& cls, std::string_view ns, std::string_view xmlName,
+                               const WireTypeLookup& lookup)
+{
+    QStringList problems;
+    const SharedType* wire = sharedType(ns, xmlName);
+    if (!wire) {
+        problems << QStringLiteral("%1: no shared type %2 in %3")
+                        .arg(QLatin1StringView(cls.name), latin1(xmlName), latin1(ns));
+        return problems;
+    }
+    std::vector<soap::MemberInfo> members;
+    members.reserve(wire->members.size());
+    for (const SharedMember& m : wire->members) {
+        soap::MemberInfo member{m.name, m.kind, m.flags, nullptr};
+        if (m.typeName) {
+            const auto kind = typeKindOf(m.kind);
+            member.type = kind ? lookup(m.typeNs, m.typeName, *kind) : nullptr;
+            if (!member.type)
+                problems << QStringLiteral("%1.%2: no type %3 in %4 in the binding")
+                                .arg(QLatin1StringView(cls.name), QLatin1StringView(m.name),
+                                     QLatin1StringView(m.typeName), QLatin1StringView(m.typeNs));
+        }
+        members.push_back(member);
+    }
+    std::lock_guard lock(state().mutex);
+    cls.members = state().tables.emplace_back(std::move(members));
+    return problems;
+}
+
+void recordRegistrationErrors(const char* intf, const QStringList& errors)
+{
+    std::lock_guard lock(state().mutex);
+    for (const QString& e : errors) {
+        qCritical("SOAP binding %s: %s", intf, qPrintable(e));
+        state().errors << QLatin1StringView(intf) + QStringLiteral(": ") + e;
+    }
+}
+
+QStringList registrationErrors()
+{
+    std::lock_guard lock(state().mutex);
+    return state().errors;
 }
 
 } // namespace fiscal::services
