@@ -17,8 +17,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,12 +36,17 @@ constexpr const char* kDataContract = "http://schemas.datacontract.org/2004/07/"
 
 // The module exports its three entry points only. Its own symbol table still names every hidden
 // function, so the test reaches the registries there rather than widening what the module exports.
-void* hiddenFunction(void* handle, std::string_view signature)
+// Gives the loaded address of each function named (demangled) in `signatures`, null when absent.
+std::map<std::string, void*> hiddenFunctions(void* handle, std::set<std::string> signatures)
 {
+    std::map<std::string, void*> found;
+    link_map* map = nullptr;
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0)
+        return found;
     std::ifstream in(FISCAL_MODULE_PATH, std::ios::binary);
     const std::vector<char> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (image.size() < sizeof(Elf64_Ehdr))
-        return nullptr;
+        return found;
     const auto* header = reinterpret_cast<const Elf64_Ehdr*>(image.data());
     const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.data() + header->e_shoff);
     for (int i = 0; i < header->e_shnum; ++i) {
@@ -47,21 +54,18 @@ void* hiddenFunction(void* handle, std::string_view signature)
             continue;
         const char* names = image.data() + sections[sections[i].sh_link].sh_offset;
         const auto* symbols = reinterpret_cast<const Elf64_Sym*>(image.data() + sections[i].sh_offset);
-        for (size_t k = 0; k < sections[i].sh_size / sizeof(Elf64_Sym); ++k) {
+        for (size_t k = 0; k < sections[i].sh_size / sizeof(Elf64_Sym) && !signatures.empty(); ++k) {
             if (ELF64_ST_TYPE(symbols[k].st_info) != STT_FUNC || symbols[k].st_value == 0)
                 continue;
             int status = -1;
             std::unique_ptr<char, decltype(&std::free)> plain(
                 abi::__cxa_demangle(names + symbols[k].st_name, nullptr, nullptr, &status), &std::free);
-            if (status != 0 || signature != plain.get())
+            if (status != 0 || !signatures.erase(plain.get()))
                 continue;
-            link_map* map = nullptr;
-            if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0)
-                return nullptr;
-            return reinterpret_cast<void*>(map->l_addr + symbols[k].st_value);
+            found[plain.get()] = reinterpret_cast<void*>(map->l_addr + symbols[k].st_value);
         }
     }
-    return nullptr;
+    return found;
 }
 
 struct LoadedModule {
@@ -79,12 +83,13 @@ const LoadedModule& module()
         m.handle = dlopen(FISCAL_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
         if (!m.handle)
             return m;
-        if (void* f = hiddenFunction(m.handle, "soap::InvRegistry()"))
-            m.inv = &reinterpret_cast<InvocationRegistry& (*)()>(f)();
-        if (void* f = hiddenFunction(m.handle, "soap::RemClassRegistry()"))
-            m.types = &reinterpret_cast<RemotableTypeRegistry& (*)()>(f)();
-        if (void* f = hiddenFunction(m.handle, "fiscal::services::registrationErrors()"))
-            m.errors = reinterpret_cast<QStringList (*)()>(f);
+        auto f = hiddenFunctions(m.handle, {"soap::InvRegistry()", "soap::RemClassRegistry()",
+                                            "fiscal::services::registrationErrors()"});
+        if (void* inv = f["soap::InvRegistry()"])
+            m.inv = &reinterpret_cast<InvocationRegistry& (*)()>(inv)();
+        if (void* types = f["soap::RemClassRegistry()"])
+            m.types = &reinterpret_cast<RemotableTypeRegistry& (*)()>(types)();
+        m.errors = reinterpret_cast<QStringList (*)()>(f["fiscal::services::registrationErrors()"]);
         return m;
     }();
     return loaded;
