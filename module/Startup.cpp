@@ -54,7 +54,7 @@ void loadModule()
 {
     // The SOAP bindings register before anything else of the module runs.
     services::cargas::registerCargas();
-    // The document bindings copy the members they share with the cargo binding from it.
+    // The freight-management bindings in the order cargo, NF-e, CT-e, MDF-e.
     services::nfe::RegisterNFe();
     services::cte::RegisterCTe();
     services::mdfe::RegisterMDFe();

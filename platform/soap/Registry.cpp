@@ -49,12 +49,13 @@ const InvocationRegistry::InterfaceEntry* InvocationRegistry::find(const Interfa
 }
 
 void InvocationRegistry::RegisterInterface(const InterfaceInfo& intf, const QString& ns, const QString& wsdlEncoding,
-                                           const QString& documentation, const QString& externalName)
+                                           const QString& documentation, const QString& externalName,
+                                           const QString& unitName)
 {
     std::lock_guard lock(m_mutex);
     if (find(intf))
         return;
-    InterfaceEntry e{&intf, ns, wsdlEncoding, documentation, externalName, {}, ioDefault, {}, {}, {}};
+    InterfaceEntry e{&intf, unitName, ns, wsdlEncoding, documentation, externalName, {}, ioDefault, {}, {}, {}};
     if (!ns.isEmpty())
         e.options |= ioHasNamespace;
     m_interfaces.push_back(std::move(e));
@@ -202,6 +203,12 @@ Flags InvocationRegistry::paramFlags(const InterfaceInfo& intf, QStringView meth
 {
     const auto p = paramInfo(intf, method, param);
     return p ? p->flags : NoFlags;
+}
+
+std::vector<InvocationRegistry::InterfaceEntry> InvocationRegistry::entries() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_interfaces;
 }
 
 int InvocationRegistry::methodCount(const InterfaceInfo& intf) const

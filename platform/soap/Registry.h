@@ -27,18 +27,27 @@ using InvokeOptions = unsigned;
 enum class MultiRefOption { Default, Inline, Reference };
 enum HeaderMethodType { hmtAll, hmtRequest, hmtResponse };
 
+// In: sent; InOut: sent and replaced by the answer; Out: the answer only.
+enum class Direction { In, InOut, Out };
+
 // A parameter as the interface declares it (registered or not).
 struct ParamDecl {
     const char* name;
     Kind kind;
     const TypeInfo* type = nullptr; // contract class, enumeration or array type
+    Direction direction = Direction::In;
 };
 
-// An operation as the interface declares it: parameters in order and its result class.
+// An operation as the interface declares it: parameters in order and its result, either a type
+// (contract class, array or named type) or a plain value of the given kind; neither for an
+// operation without a result.
 struct OperationDecl {
     const char* name;
     std::span<const ParamDecl> params;
     const TypeInfo* result = nullptr;
+    std::optional<Kind> resultKind = std::nullopt;
+
+    bool hasResult() const { return result || resultKind; }
 };
 
 // Descriptor of a service interface: the identity the invocation registry keys on.
@@ -81,6 +90,7 @@ public:
     };
     struct InterfaceEntry {
         const InterfaceInfo* intf;
+        QString unitName; // the unit that registered it, where one declares the interface twice
         QString ns;
         QString wsdlEncoding;
         QString documentation;
@@ -93,7 +103,8 @@ public:
     };
 
     void RegisterInterface(const InterfaceInfo& intf, const QString& ns = {}, const QString& wsdlEncoding = {},
-                           const QString& documentation = {}, const QString& externalName = {});
+                           const QString& documentation = {}, const QString& externalName = {},
+                           const QString& unitName = {});
     void RegisterDefaultSOAPAction(const InterfaceInfo& intf, const QString& action);
     // Adds the options to those already held.
     void RegisterInvokeOptions(const InterfaceInfo& intf, InvokeOptions options);
@@ -117,6 +128,7 @@ public:
     // A parameter's namespace and flags; empty and 0 when the parameter has no registration.
     QString paramNamespace(const InterfaceInfo& intf, QStringView method, QStringView param) const;
     Flags paramFlags(const InterfaceInfo& intf, QStringView method, QStringView param) const;
+    std::vector<InterfaceEntry> entries() const; // registration order
     int methodCount(const InterfaceInfo& intf) const;
     int paramCount(const InterfaceInfo& intf) const;
 

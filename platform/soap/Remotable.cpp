@@ -4,7 +4,9 @@
 
 #include <QXmlStreamWriter>
 
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace soap {
 
@@ -47,6 +49,8 @@ TRemotable::Value initialValue(const MemberInfo& m)
     case Kind::Text: return QString();
     case Kind::Int: return int32_t(0);
     case Kind::Long: return int64_t(0);
+    case Kind::Short: return int16_t(0);
+    case Kind::UnsignedByte: return uint8_t(0);
     case Kind::Double: return 0.0;
     case Kind::Boolean: return false;
     case Kind::Enumeration: return int32_t(0);
@@ -145,6 +149,11 @@ template <class T> const T& held(const TRemotable::Value& v)
 QString TRemotable::text(QStringView name) const { return held<QString>(slotIf(name, Kind::Text)->value); }
 int32_t TRemotable::intValue(QStringView name) const { return held<int32_t>(slotIf(name, Kind::Int)->value); }
 int64_t TRemotable::longValue(QStringView name) const { return held<int64_t>(slotIf(name, Kind::Long)->value); }
+int16_t TRemotable::shortValue(QStringView name) const { return held<int16_t>(slotIf(name, Kind::Short)->value); }
+uint8_t TRemotable::unsignedByteValue(QStringView name) const
+{
+    return held<uint8_t>(slotIf(name, Kind::UnsignedByte)->value);
+}
 double TRemotable::doubleValue(QStringView name) const { return held<double>(slotIf(name, Kind::Double)->value); }
 bool TRemotable::boolValue(QStringView name) const { return held<bool>(slotIf(name, Kind::Boolean)->value); }
 int TRemotable::enumValue(QStringView name) const { return held<int32_t>(slotIf(name, Kind::Enumeration)->value); }
@@ -177,6 +186,21 @@ template <class T> void store(TRemotable::Slot& s, const T& value)
 void TRemotable::setText(QStringView name, const QString& value) { store(slot(name, Kind::Text), value); }
 void TRemotable::setInt(QStringView name, int32_t value) { store(slot(name, Kind::Int), value); }
 void TRemotable::setLong(QStringView name, int64_t value) { store(slot(name, Kind::Long), value); }
+void TRemotable::setShort(QStringView name, int value)
+{
+    Slot& s = slot(name, Kind::Short);
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+        throw std::out_of_range("member " + name.toString().toStdString() + " holds a short: " + std::to_string(value));
+    store(s, int16_t(value));
+}
+void TRemotable::setUnsignedByte(QStringView name, int value)
+{
+    Slot& s = slot(name, Kind::UnsignedByte);
+    if (value < 0 || value > std::numeric_limits<uint8_t>::max())
+        throw std::out_of_range("member " + name.toString().toStdString() + " holds an unsigned byte: " +
+                                std::to_string(value));
+    store(s, uint8_t(value));
+}
 void TRemotable::setDouble(QStringView name, double value) { store(slot(name, Kind::Double), value); }
 void TRemotable::setBool(QStringView name, bool value) { store(slot(name, Kind::Boolean), value); }
 void TRemotable::setEnum(QStringView name, int ordinal) { store(slot(name, Kind::Enumeration), int32_t(ordinal)); }
@@ -254,6 +278,10 @@ QString scalarText(const TRemotable::Value& v, const MemberInfo& m, const TypeIn
     }
     if (auto* l = std::get_if<int64_t>(&v))
         return QString::number(*l);
+    if (auto* h = std::get_if<int16_t>(&v))
+        return QString::number(*h);
+    if (auto* b = std::get_if<uint8_t>(&v))
+        return QString::number(*b);
     if (auto* d = std::get_if<double>(&v))
         return QString::number(*d, 'g', 17);
     if (auto* b = std::get_if<bool>(&v))
@@ -371,6 +399,10 @@ void writeObject(QXmlStreamWriter& w, const TRemotable& o, const QString& elemen
         case Kind::Text: w.writeTextElement(elementNs, name, o.text(name)); break;
         case Kind::Int: w.writeTextElement(elementNs, name, QString::number(o.intValue(name))); break;
         case Kind::Long: w.writeTextElement(elementNs, name, QString::number(o.longValue(name))); break;
+        case Kind::Short: w.writeTextElement(elementNs, name, QString::number(o.shortValue(name))); break;
+        case Kind::UnsignedByte:
+            w.writeTextElement(elementNs, name, QString::number(o.unsignedByteValue(name)));
+            break;
         case Kind::Double:
             w.writeTextElement(elementNs, name, QString::number(o.doubleValue(name), 'g', 17));
             break;

@@ -36,6 +36,8 @@ enum class Kind {
     Text,        // xs:string, QString
     Int,         // xs:int, int32_t
     Long,        // xs:long, int64_t
+    Short,       // xs:short, int16_t
+    UnsignedByte, // xs:unsignedByte, uint8_t
     Double,      // xs:double
     Boolean,     // xs:boolean
     Enumeration, // value by ordinal, written by name
@@ -61,7 +63,9 @@ struct MemberInfo {
     bool hasSpecifiedFlag() const { return flags & Optional; }
 };
 
-enum class TypeKind { Class, Enumeration, Array };
+// A named string type is a simple type of its own over text: registered under its name, read and
+// written as a string.
+enum class TypeKind { Class, Enumeration, Array, String };
 
 // Descriptor of a contract class, an enumeration or an array type: the identity that the
 // registries key on. Classes list only their own members; an element class names its
@@ -111,6 +115,8 @@ public:
     QString text(QStringView name) const;
     int32_t intValue(QStringView name) const;
     int64_t longValue(QStringView name) const;
+    int16_t shortValue(QStringView name) const;
+    uint8_t unsignedByteValue(QStringView name) const;
     double doubleValue(QStringView name) const;
     bool boolValue(QStringView name) const;
     int enumValue(QStringView name) const;
@@ -127,6 +133,9 @@ public:
     void setText(QStringView name, const QString& value);
     void setInt(QStringView name, int32_t value);
     void setLong(QStringView name, int64_t value);
+    // Refuse a value outside the member's range (std::out_of_range) and leave the member as it was.
+    void setShort(QStringView name, int value);
+    void setUnsignedByte(QStringView name, int value);
     void setDouble(QStringView name, double value);
     void setBool(QStringView name, bool value);
     void setEnum(QStringView name, int ordinal);
@@ -154,7 +163,7 @@ public:
     static int instances() { return s_live.load(); }
 
     // One member's storage (public so that the layer's helpers can name it).
-    using Value = std::variant<std::monostate, QString, int32_t, int64_t, double, bool, TXSDecimal*,
+    using Value = std::variant<std::monostate, QString, int32_t, int64_t, int16_t, uint8_t, double, bool, TXSDecimal*,
                                TXSDateTime*, QVariant, TRemotable*, TextArray, ValueArray, ObjectArray,
                                IXMLDocument>;
     struct Slot {

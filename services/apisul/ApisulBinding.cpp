@@ -11,7 +11,9 @@ void registerUnit(const Unit& unit)
     const BindingTable& table = unit.table;
     const soap::InterfaceInfo& intf = table.intf;
     auto& inv = soap::InvRegistry();
-    inv.RegisterInterface(intf, serviceNamespace(), QStringLiteral("utf-8"), QString(), QString());
+    // Both units carry an interface of the same name and identity; the unit tells the entries apart.
+    inv.RegisterInterface(intf, serviceNamespace(), QStringLiteral("utf-8"), QString(), QString(),
+                          QString::fromLatin1(unit.name));
     inv.RegisterDefaultSOAPAction(intf, serviceNamespace() + QStringLiteral("ISMP/%operationName%"));
     inv.RegisterInvokeOptions(intf, soap::ioDocument);
     auto nsOf = [&](const soap::TypeInfo* type) {

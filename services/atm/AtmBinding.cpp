@@ -42,13 +42,13 @@ static const soap::ParamDecl p_AddBackMail[] = {
     {"chave", Kind::Text}, {"chaveresp", Kind::Text},
 };
 static const soap::OperationDecl operations[] = {
-    {"averbaCTe", p_averbaCTe, nullptr},
-    {"averbaCTe20", p_averbaCTe20, nullptr},
-    {"averbaNFe", p_averbaNFe, nullptr},
-    {"averbaNFe20", p_averbaNFe20, nullptr},
-    {"averbaATM", p_averbaATM, nullptr},
-    {"listaErros", p_listaErros, nullptr},
-    {"AddBackMail", p_AddBackMail, nullptr},
+    {"averbaCTe", p_averbaCTe, nullptr, Kind::Text},
+    {"averbaCTe20", p_averbaCTe20, nullptr, Kind::Text},
+    {"averbaNFe", p_averbaNFe, nullptr, Kind::Text},
+    {"averbaNFe20", p_averbaNFe20, nullptr, Kind::Text},
+    {"averbaATM", p_averbaATM, nullptr, Kind::Text},
+    {"listaErros", p_listaErros, nullptr, Kind::Text},
+    {"AddBackMail", p_AddBackMail, nullptr, Kind::Text},
 };
 // clang-format on
 const soap::InterfaceInfo ATMWebSvrPortType{"ATMWebSvrPortType", "{7B838219-78E4-EEC2-9CDB-E58C0CBE8435}", operations};

@@ -1,20 +1,61 @@
 #include "Cargas.h"
 
+#include "services/nfe/SharedContracts.h"
+
 #include <QLatin1StringView>
+
+#include <string_view>
 
 namespace fiscal::services::cargas {
 
-const QString ServiceTargetNamespace = QStringLiteral("http://tempuri.org/");
-const QString DataContractNamespaceBase = QStringLiteral("http://schemas.datacontract.org/2004/07/");
-const QString ArraysNamespace = QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
-
 QString contractNamespace(const char* path)
 {
-    return path ? DataContractNamespaceBase + QString::fromUtf8(path) : ArraysNamespace;
+    return path ? DataContractNamespaceBase + QString::fromUtf8(path) : QString(ArraysNamespace);
 }
+
+namespace {
+std::string_view nsToken(const TypeRecord& r) { return r.nsPath ? std::string_view(r.nsPath) : "@arrays"; }
+std::string_view xmlName(const TypeRecord& r) { return *r.externalName ? r.externalName : r.name; }
+
+// Gives the shared classes the members of their wire types, over this binding's own types.
+QStringList buildSharedClasses()
+{
+    const auto records = cargasTypeRecords();
+    const auto recordOf = [&](const soap::TypeInfo* type) -> const TypeRecord* {
+        for (const TypeRecord& r : records)
+            if (r.what != TypeRecord::PropName && r.type == type)
+                return &r;
+        return nullptr;
+    };
+    // Complex types, enumerations and arrays; element classes name their complex type as parent.
+    const fiscal::services::WireTypeLookup lookup = [&](std::string_view ns, std::string_view xml,
+                                                        soap::TypeKind kind) -> const soap::TypeInfo* {
+        for (const TypeRecord& r : records)
+            if (r.what != TypeRecord::PropName && r.type->kind == kind && !r.type->parent && nsToken(r) == ns &&
+                xmlName(r) == xml)
+                return r.type;
+        return nullptr;
+    };
+    QStringList problems;
+    for (soap::TypeInfo* cls : cargasSharedClasses()) {
+        const TypeRecord* r = recordOf(cls);
+        if (!r) {
+            problems << QStringLiteral("%1: not registered").arg(QLatin1StringView(cls->name));
+            continue;
+        }
+        problems << fiscal::services::buildSharedMembers(*cls, nsToken(*r), xmlName(*r), lookup);
+    }
+    return problems;
+}
+} // namespace
 
 void RegisterCargasTypes()
 {
+    static const bool built = [] {
+        fiscal::services::recordRegistrationErrors(ICargas.name, buildSharedClasses());
+        return true;
+    }();
+    (void)built;
     auto& types = soap::RemClassRegistry();
     for (const TypeRecord& r : cargasTypeRecords()) {
         switch (r.what) {
@@ -51,8 +92,9 @@ QString paramAttributes(const ParamRecord& p)
 void registerCargas()
 {
     auto& inv = soap::InvRegistry();
-    inv.RegisterInterface(ICargas, ServiceTargetNamespace, QStringLiteral("utf-8"), QString(), QString());
-    inv.RegisterDefaultSOAPAction(ICargas, ServiceTargetNamespace + QStringLiteral("ICargas/%operationName%"));
+    const QString ns = ServiceTargetNamespace;
+    inv.RegisterInterface(ICargas, ns, QStringLiteral("utf-8"), QString(), QString());
+    inv.RegisterDefaultSOAPAction(ICargas, ns + QStringLiteral("ICargas/%operationName%"));
     inv.RegisterInvokeOptions(ICargas, soap::ioDocument);
 
     const auto params = cargasParamRecords();

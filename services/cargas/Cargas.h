@@ -7,16 +7,20 @@
 
 #include "soap/Registry.h"
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <span>
 
 namespace fiscal::services::cargas {
 
-// Hosts are ours; the paths are the service's.
-extern const QString ServiceTargetNamespace;    // target namespace and SOAP-action stem, ends in "/"
-extern const QString DataContractNamespaceBase; // ".../2004/07/", followed by a dotted path
-extern const QString ArraysNamespace;           // ".../2003/10/Serialization/Arrays"
+// Hosts are ours; the paths are the service's. Constants that need no construction: the
+// registration runs from the library's load, before any other object of it is initialised.
+// Target namespace and SOAP-action stem, ends in "/".
+inline constexpr QLatin1StringView ServiceTargetNamespace{"http://tempuri.org/"};
+// Followed by a dotted path.
+inline constexpr QLatin1StringView DataContractNamespaceBase{"http://schemas.datacontract.org/2004/07/"};
+inline constexpr QLatin1StringView ArraysNamespace{"http://schemas.microsoft.com/2003/10/Serialization/Arrays"};
 // The namespace of the result wrappers and of every operation's result element.
 inline constexpr const char* ResultNamespacePath = "DAV.WebService";
 

@@ -1,5 +1,6 @@
 // The cargo service's wire types as data: enumerations, arrays and contract classes with
-// their members in wire order, and the registration records. Transcribed from the service's
+// their members in wire order (the shared wire types' members are described once, in
+// services/nfe/SharedContracts.cpp), and the registration records. Transcribed from the service's
 // contract; edit only against it.
 #include "CargasTypes.h"
 
@@ -692,121 +693,6 @@ const soap::MemberInfo DadosTransporte2_members[] = {
     {"Transportador", Kind::Object, O | N, &Empresa3},
     {"Veiculo", Kind::Object, O | N, &Veiculo4},
 };
-const soap::MemberInfo NotaFiscal4_members[] = {
-    {"Chave", Kind::Text, O | N},
-    {"DataEmissao", Kind::DateTime, O},
-    {"Destinatario", Kind::Object, O | N, &Pessoa2},
-    {"Emitente", Kind::Object, O | N, &Pessoa2},
-    {"Numero", Kind::Int, O},
-    {"Peso", Kind::Decimal, O},
-    {"PossuiCTe", Kind::Boolean, O},
-    {"PossuiNFS", Kind::Boolean, O},
-    {"PossuiNFSManual", Kind::Boolean, O},
-    {"Produtos", Kind::Array, O | N, &ArrayOfProduto},
-    {"Serie", Kind::Text, O | N},
-    {"TipoOperacaoNotaFiscal", Kind::Enumeration, O, &TipoOperacaoNotaFiscal},
-    {"Valor", Kind::Decimal, O},
-    {"ValorFrete", Kind::Decimal, O},
-    {"Volumes", Kind::Int, O},
-};
-const soap::MemberInfo Pedido7_members[] = {
-    {"CNPJsDestinatariosNaoAutorizados", Kind::Array, O | N, &ArrayOfstring},
-    {"CargaRefrigeradaPrecisaEnergia", Kind::Boolean, O},
-    {"CentroCusto", Kind::Object, O | N, &CentroCusto2},
-    {"CodigoBooking", Kind::Int, O},
-    {"CodigoOrdemServico", Kind::Int, O},
-    {"Container", Kind::Object, O | N, &Container2},
-    {"ContainerADefinir", Kind::Boolean, O},
-    {"ContemCargaPerigosa", Kind::Boolean, O},
-    {"ContemCargaRefrigerada", Kind::Boolean, O},
-    {"CubagemTotal", Kind::Decimal, O},
-    {"DataFinalCarregamento", Kind::Text, O | N},
-    {"DataInicioCarregamento", Kind::Text, O | N},
-    {"DataPrevisaoEntrega", Kind::Text, O | N},
-    {"DescricaoCarrierNavioViagem", Kind::Text, O | N},
-    {"DescricaoTipoPropostaFeeder", Kind::Text, O | N},
-    {"Destinatario", Kind::Object, O | N, &Pessoa2},
-    {"Destino", Kind::Object, O | N, &Endereco2},
-    {"Embarcador", Kind::Object, O | N, &Pessoa2},
-    {"EmpresaResponsavel", Kind::Object, O | N, &Empresa4},
-    {"ExecaoCap", Kind::Boolean, O | N},
-    {"Expedidor", Kind::Object, O | N, &Pessoa2},
-    {"FormaAverbacaoCTE", Kind::Enumeration, O, &FormaAverbacaoCTE},
-    {"NecessitaAverbacao", Kind::Boolean, O},
-    {"NotasFiscais", Kind::Array, O | N, &ArrayOfNotaFiscal},
-    {"NumeroBL", Kind::Text, O | N},
-    {"NumeroBooking", Kind::Text, O | N},
-    {"NumeroLacre1", Kind::Text, O | N},
-    {"NumeroLacre2", Kind::Text, O | N},
-    {"NumeroLacre3", Kind::Text, O | N},
-    {"NumeroOrdemServico", Kind::Text, O | N},
-    {"NumeroPedido", Kind::Text, O | N},
-    {"NumeroPedidoEmbarcador", Kind::Text, O | N},
-    {"Observacao", Kind::Text, O | N},
-    {"ObservacaoLocalEntrega", Kind::Text, O | N},
-    {"ObservacaoProposta", Kind::Text, O | N},
-    {"Ordem", Kind::Text, O | N},
-    {"Origem", Kind::Object, O | N, &Endereco2},
-    {"PalletAgrupamento", Kind::Text, O | N},
-    {"PedidoCancelado", Kind::Boolean, O},
-    {"PercentualADValorem", Kind::Decimal, O},
-    {"PesoBruto", Kind::Decimal, O},
-    {"PortoDestino", Kind::Object, O | N, &Porto2},
-    {"PortoOrigem", Kind::Object, O | N, &Porto2},
-    {"PossuiCTe", Kind::Boolean, O},
-    {"PossuiNFS", Kind::Boolean, O},
-    {"PossuiNFSManual", Kind::Boolean, O},
-    {"Produtos", Kind::Array, O | N, &ArrayOfCargaPedidoProduto},
-    {"ProdutosPedido", Kind::Array, O | N, &ArrayOfProduto},
-    {"PropostaComercial", Kind::Object, O | N, &PropostaComercial2},
-    {"Protocolo", Kind::Int, O},
-    {"ProvedorOS", Kind::Object, O | N, &Pessoa2},
-    {"QuantidadeConhecimentosTaxaDocumentacao", Kind::Int, O},
-    {"QuantidadeContainerBooking", Kind::Int, O},
-    {"QuantidadeTipoContainerReserva", Kind::Int, O},
-    {"QuantidadeVolumes", Kind::Int, O},
-    {"RealizarCobrancaTaxaDocumentacao", Kind::Boolean, O},
-    {"Recebedor", Kind::Object, O | N, &Pessoa2},
-    {"Remetente", Kind::Object, O | N, &Pessoa2},
-    {"TaraContainer", Kind::Int, O},
-    {"Temperatura", Kind::Text, O | N},
-    {"TemperaturaObservacao", Kind::Text, O | N},
-    {"TerminalPortoDestino", Kind::Object, O | N, &TerminalPorto2},
-    {"TerminalPortoOrigem", Kind::Object, O | N, &TerminalPorto2},
-    {"TipoCargaEmbarcador", Kind::Object, O | N, &TipoCargaEmbarcador2},
-    {"TipoContainerReserva", Kind::Object, O | N, &TipoContainer2},
-    {"TipoDocumentoAverbacao", Kind::Enumeration, O, &TipoDocumentoAverbacao},
-    {"TipoOperacao", Kind::Object, O | N, &TipoOperacao2},
-    {"TipoPagamento", Kind::Enumeration, O, &TipoPagamento},
-    {"TipoPropostaFeeder", Kind::Enumeration, O, &TipoPropostaFeeder},
-    {"TipoRateio", Kind::Enumeration, O, &TipoEmissaoCTeDocumentos},
-    {"TipoServicoCarga", Kind::Enumeration, O | N, &TipoServicoCarga},
-    {"TipoTomador", Kind::Enumeration, O, &TipoTomador},
-    {"Tomador", Kind::Object, O | N, &Pessoa2},
-    {"Transbordo", Kind::Array, O | N, &ArrayOfTransbordo},
-    {"TransportadoraEmitente", Kind::Object, O | N, &Empresa4},
-    {"TransportadoraEmitentePedido", Kind::Object, O | N, &Empresa3},
-    {"UsarOutroEnderecoDestino", Kind::Boolean, O},
-    {"UsarOutroEnderecoOrigem", Kind::Boolean, O},
-    {"ValidarNumeroContainer", Kind::Boolean, O},
-    {"ValorDescarga", Kind::Decimal, O},
-    {"ValorFrete", Kind::Object, O | N, &FreteValor2},
-    {"ValorFreteCalculado", Kind::Boolean, O},
-    {"ValorPedagio", Kind::Decimal, O},
-    {"ValorTaxaDocumento", Kind::Decimal, O},
-    {"ValorTotalPaletes", Kind::Decimal, O},
-    {"Viagem", Kind::Object, O | N, &Viagem2},
-    {"ViagemJaFoiFinalizada", Kind::Boolean, O},
-    {"ViagemLongoCurso", Kind::Object, O | N, &Viagem2},
-};
-const soap::MemberInfo Protocolos4_members[] = {
-    {"Destinatario", Kind::Object, O | N, &Pessoa2},
-    {"ParametroIdentificacaoCliente", Kind::Text, O | N},
-    {"RastreamentoPedido", Kind::Text, O | N},
-    {"Remetente", Kind::Object, O | N, &Pessoa2},
-    {"protocoloIntegracaoCarga", Kind::Int, O},
-    {"protocoloIntegracaoPedido", Kind::Int, O},
-};
 const soap::MemberInfo Booking2_members[] = {
     {"ProtocolReferenceIntegration", Kind::Text, N},
     {"ClientReference", Kind::Text, N},
@@ -954,329 +840,6 @@ const soap::MemberInfo ValePedagio2_members[] = {
     {"TipoIntegradora", Kind::Enumeration, O, &TipoIntegracao},
     {"ValorTotalValePedagio", Kind::Decimal, O},
 };
-const soap::MemberInfo CTe3_members[] = {
-    {"CFOP", Kind::Int, O},
-    {"CTeAnulacao", Kind::Object, O | N, &CTeAnulacao2},
-    {"CTeComplementar", Kind::Object, O | N, &CTeComplementar2},
-    {"CTeSubstituicao", Kind::Object, O | N, &CTeSubstituicao2},
-    {"Chave", Kind::Text, O | N},
-    {"ChaveCTEReferenciado", Kind::Text, O | N},
-    {"ChaveCTeComplementado", Kind::Text, O | N},
-    {"Codigo", Kind::Int, O},
-    {"CodigoDuplicado", Kind::Int, O},
-    {"Containers", Kind::Array, O | N, &ArrayOfModalAquaviarioContainer},
-    {"DataCancelamento", Kind::DateTime, O | N},
-    {"DataEmissao", Kind::DateTime, O},
-    {"Destinatario", Kind::Object, O | N, &Pessoa2},
-    {"DetalhesRetira", Kind::Text, O | N},
-    {"DocumentosAnteriores", Kind::Array, O | N, &ArrayOfDocumentoAnterior},
-    {"DocumentosAnterioresDePapel", Kind::Array, O | N, &ArrayOfDocumentoAnteriorPapel},
-    {"Duplicata", Kind::Object, O | N, &Duplicata2},
-    {"Emitente", Kind::Object, O | N, &Empresa3},
-    {"Expedidor", Kind::Object, O | N, &Pessoa2},
-    {"IndicadorGlobalizado", Kind::Enumeration, O, &OpcaoSimNao},
-    {"IndicadorIETomador", Kind::Enumeration, O | N, &IndicadorIE},
-    {"InformacaoAdicionalContribuinte", Kind::Text, O | N},
-    {"InformacaoAdicionalFisco", Kind::Text, O | N},
-    {"InformacaoCarga", Kind::Object, O | N, &InformacaoCarga2},
-    {"InformacaoModal", Kind::Object, O | N, &InformacaoModal2},
-    {"LocalidadeFimPrestacao", Kind::Object, O | N, &Localidade2},
-    {"LocalidadeInicioPrestacao", Kind::Object, O | N, &Localidade2},
-    {"MensagemRetornoSefaz", Kind::Text, O | N},
-    {"ModalAereo", Kind::Object, O | N, &ModalAereo2},
-    {"ModalAquaviario", Kind::Object, O | N, &ModalAquaviario2},
-    {"ModalDutoviario", Kind::Object, O | N, &ModalDutoviario2},
-    {"ModalFerroviario", Kind::Object, O | N, &ModalFerroviario2},
-    {"ModalMultimodal", Kind::Object, O | N, &ModalMultimodal2},
-    {"ModalRodoviario", Kind::Object, O | N, &ModalRodoviario2},
-    {"NFEs", Kind::Array, O | N, &ArrayOfNFe},
-    {"NaturezaOP", Kind::Text, O | N},
-    {"NotasFiscais", Kind::Array, O | N, &ArrayOfNotaFiscal3},
-    {"Numero", Kind::Int, O},
-    {"NumeroPedido", Kind::Text, O | N},
-    {"NumeroRomaneio", Kind::Text, O | N},
-    {"NumeroViagem", Kind::Text, O | N},
-    {"ObservacoesContribuinte", Kind::Array, O | N, &ArrayOfObservacao},
-    {"ObservacoesFisco", Kind::Array, O | N, &ArrayOfObservacao},
-    {"ObservacoesGeral", Kind::Object, O | N, &Observacao3},
-    {"OutrosDocumentos", Kind::Array, O | N, &ArrayOfOutroDocumento},
-    {"PesoTotal", Kind::Decimal, O},
-    {"ProdutosPerigosos", Kind::Array, O | N, &ArrayOfProdutoPerigoso},
-    {"Protocolo", Kind::Text, O | N},
-    {"ProtocoloCancelamentoInutilizacao", Kind::Text, O | N},
-    {"QuantidadesCarga", Kind::Array, O | N, &ArrayOfQuantidadeCarga},
-    {"Recebedor", Kind::Object, O | N, &Pessoa2},
-    {"Remetente", Kind::Object, O | N, &Pessoa2},
-    {"Retira", Kind::Boolean, O},
-    {"Seguros", Kind::Array, O | N, &ArrayOfSeguro},
-    {"Serie", Kind::Text, O | N},
-    {"SituacaoCTeSefaz", Kind::Enumeration, O, &SituacaoCTeSefaz},
-    {"TipoAmbiente", Kind::Enumeration, O, &TipoAmbiente},
-    {"TipoCTE", Kind::Enumeration, O, &TipoCTE},
-    {"TipoImpressao", Kind::Enumeration, O, &TipoImpressao},
-    {"TipoModal", Kind::Enumeration, O, &TipoModal},
-    {"TipoPagamento", Kind::Enumeration, O, &TipoPagamento},
-    {"TipoServico", Kind::Enumeration, O, &TipoServico},
-    {"TipoTomador", Kind::Enumeration, O, &TipoTomador},
-    {"Tomador", Kind::Object, O | N, &Pessoa2},
-    {"ValorFrete", Kind::Object, O | N, &FreteValor2},
-    {"Versao", Kind::Text, O | N},
-    {"Xml", Kind::Text, O | N},
-};
-const soap::MemberInfo CTeAnulacao2_members[] = {
-    {"ChaveCTeAnulado", Kind::Text, O | N},
-    {"DataAnulacao", Kind::DateTime, O},
-};
-const soap::MemberInfo CTeComplementar2_members[] = {
-    {"ChaveCTeComplementado", Kind::Text, O | N},
-};
-const soap::MemberInfo CTeSubstituicao2_members[] = {
-    {"Chave", Kind::Text, O | N},
-    {"ChaveCTeSubstituido", Kind::Text, O | N},
-    {"ContribuinteICMS", Kind::Enumeration, O, &OpcaoSimNao},
-    {"DataEmissao", Kind::DateTime, O},
-    {"Emitente", Kind::Double, O},
-    {"ModeloDocumentoFiscal", Kind::Int, O},
-    {"Numero", Kind::Text, O | N},
-    {"Serie", Kind::Text, O | N},
-    {"Subserie", Kind::Text, O | N},
-    {"Tipo", Kind::Enumeration, O, &TipoDocumentoAnulacao},
-    {"Valor", Kind::Decimal, O},
-};
-const soap::MemberInfo DocumentoAnterior2_members[] = {
-    {"ChaveAcesso", Kind::Text, O | N},
-    {"Emitente", Kind::Object, O | N, &Pessoa2},
-};
-const soap::MemberInfo DocumentoAnteriorPapel2_members[] = {
-    {"DataEmissao", Kind::DateTime, O},
-    {"Emitente", Kind::Object, O | N, &Pessoa2},
-    {"Numero", Kind::Text, O | N},
-    {"Serie", Kind::Text, O | N},
-    {"TipoDocumentoTransportaAnteriorPapel", Kind::Text, O | N},
-};
-const soap::MemberInfo Duplicata2_members[] = {
-    {"DataDuplicata", Kind::DateTime, O},
-    {"Parcela", Kind::Int, O},
-    {"ValorDuplicata", Kind::Decimal, O},
-};
-const soap::MemberInfo InformacaoCarga2_members[] = {
-    {"CaracteristicaServico", Kind::Text, O | N},
-    {"CaracteristicaTransporte", Kind::Text, O | N},
-    {"Container", Kind::Text, O | N},
-    {"DataEntregaContainer", Kind::DateTime, O},
-    {"NumeroLacreContainer", Kind::Text, O | N},
-    {"OutrasCaracteristicas", Kind::Text, O | N},
-    {"ProdutoPredominante", Kind::Text, O | N},
-    {"ValorCargaAverbacao", Kind::Decimal, O},
-    {"ValorTotalCarga", Kind::Decimal, O},
-};
-const soap::MemberInfo NFe2_members[] = {
-    {"CFOP", Kind::Text, O | N},
-    {"Chave", Kind::Text, O | N},
-    {"DataEmissao", Kind::DateTime, O},
-    {"NCMPredominante", Kind::Text, O | N},
-    {"Numero", Kind::Int, O},
-    {"NumeroControleCliente", Kind::Text, O | N},
-    {"NumeroPedido", Kind::Text, O | N},
-    {"NumeroReferenciaEDI", Kind::Text, O | N},
-    {"NumeroRomaneio", Kind::Text, O | N},
-    {"PINSuframa", Kind::Text, O | N},
-    {"Peso", Kind::Decimal, O},
-    {"PesoCubado", Kind::Decimal, O},
-    {"Protocolo", Kind::Text, O | N},
-    {"Transportador", Kind::Object, O | N, &Empresa3},
-    {"Valor", Kind::Decimal, O},
-    {"Volumes", Kind::Decimal, O},
-};
-const soap::MemberInfo NotaFiscal6_members[] = {
-    {"BaseCalculoICMS", Kind::Decimal, O},
-    {"BaseCalculoICMSST", Kind::Decimal, O},
-    {"CFOP", Kind::Text, O | N},
-    {"DataEmissao", Kind::DateTime, O},
-    {"ModeloNotaFiscal", Kind::Enumeration, O, &ModeloNotaFiscal},
-    {"NCMPredominante", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"NumeroControleCliente", Kind::Text, O | N},
-    {"NumeroReferenciaEDI", Kind::Text, O | N},
-    {"PIN", Kind::Text, O | N},
-    {"PINSuframa", Kind::Text, O | N},
-    {"Peso", Kind::Decimal, O},
-    {"Serie", Kind::Text, O | N},
-    {"Valor", Kind::Decimal, O},
-    {"ValorICMS", Kind::Decimal, O},
-    {"ValorICMSST", Kind::Decimal, O},
-    {"ValorProdutos", Kind::Decimal, O},
-};
-const soap::MemberInfo Observacao3_members[] = {
-    {"Campo", Kind::Text, O | N},
-    {"Texto", Kind::Text, O | N},
-};
-const soap::MemberInfo OutroDocumento2_members[] = {
-    {"CFOP", Kind::Text, O | N},
-    {"DataEmissao", Kind::DateTime, O},
-    {"Descricao", Kind::Text, O | N},
-    {"NCMPredominante", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"NumeroControleCliente", Kind::Text, O | N},
-    {"NumeroReferenciaEDI", Kind::Text, O | N},
-    {"PINSuframa", Kind::Text, O | N},
-    {"Peso", Kind::Decimal, O},
-    {"Tipo", Kind::Enumeration, O, &TipoOutroDocumento},
-    {"Valor", Kind::Decimal, O},
-};
-const soap::MemberInfo ProdutoPerigoso2_members[] = {
-    {"ClasseRisco", Kind::Text, O | N},
-    {"Grupo", Kind::Text, O | N},
-    {"NomeApropriado", Kind::Text, O | N},
-    {"NumeroONU", Kind::Int, O},
-    {"PontoFulgor", Kind::Text, O | N},
-    {"Quantidade", Kind::Text, O | N},
-    {"QuantidadeTotal", Kind::Decimal, O | N},
-    {"UnidadeDeMedida", Kind::Enumeration, O | N, &UnidadeDeMedidaCTeAereo},
-    {"Volumes", Kind::Text, O | N},
-};
-const soap::MemberInfo QuantidadeCarga2_members[] = {
-    {"Medida", Kind::Text, O | N},
-    {"Quantidade", Kind::Decimal, O},
-    {"Unidade", Kind::Enumeration, O, &UnidadeMedida2},
-    {"UnidadeMedida", Kind::Object, O | N, &UnidadeMedida3},
-};
-const soap::MemberInfo Seguro2_members[] = {
-    {"Apolice", Kind::Text, O | N},
-    {"Averbacao", Kind::Text, O | N},
-    {"CNPJSeguradora", Kind::Text, O | N},
-    {"ResponsavelSeguro", Kind::Enumeration, O, &TipoSeguro},
-    {"Seguradora", Kind::Text, O | N},
-    {"Valor", Kind::Decimal, O},
-};
-const soap::MemberInfo UnidadeMedida3_members[] = {
-    {"Codigo", Kind::Int, O},
-    {"Descricao", Kind::Text, O | N},
-};
-const soap::MemberInfo InformacaoModal2_members[] = {
-    {"CodigoDocumentacaoPortoDestino", Kind::Text, O | N},
-    {"CodigoDocumentacaoPortoOrigem", Kind::Text, O | N},
-    {"CodigoDocumentacaoPortoPassagemCinco", Kind::Text, O | N},
-    {"CodigoDocumentacaoPortoPassagemDois", Kind::Text, O | N},
-    {"CodigoDocumentacaoPortoPassagemQuatro", Kind::Text, O | N},
-    {"CodigoDocumentacaoPortoPassagemTres", Kind::Text, O | N},
-    {"CodigoDocumentacaoPortoPassagemUm", Kind::Text, O | N},
-    {"CodigoDocumentacaoTerminalDestino", Kind::Text, O | N},
-    {"CodigoDocumentacaoTerminalOrigem", Kind::Text, O | N},
-    {"DescricaoCarrier", Kind::Text, O | N},
-    {"DescricaoViagem", Kind::Text, O | N},
-    {"NumeroBooking", Kind::Text, O | N},
-    {"NumeroControle", Kind::Text, O | N},
-    {"OcorreuSinistroAvaria", Kind::Boolean, O},
-    {"PortoDestino", Kind::Int, O},
-    {"PortoOrigem", Kind::Int, O},
-    {"PortoPassagemCinco", Kind::Int, O},
-    {"PortoPassagemDois", Kind::Int, O},
-    {"PortoPassagemQuatro", Kind::Int, O},
-    {"PortoPassagemTres", Kind::Int, O},
-    {"PortoPassagemUm", Kind::Int, O},
-    {"TerminalDestino", Kind::Int, O},
-    {"TerminalOrigem", Kind::Int, O},
-    {"TipoPropostaFeeder", Kind::Enumeration, O, &TipoPropostaFeeder},
-    {"Viagem", Kind::Int, O},
-};
-const soap::MemberInfo ModalAereo2_members[] = {
-    {"ClasseTarifa", Kind::Text, O | N},
-    {"CodigoTarifa", Kind::Text, O | N},
-    {"DataPrevistaEntrega", Kind::DateTime, O},
-    {"Dimensao", Kind::Text, O | N},
-    {"Manuseios", Kind::Array, O | N, &ArrayOfModalAereoManuseio},
-    {"NumeroMinuta", Kind::Long, O | N},
-    {"NumeroOperacionalConhecimentoAereo", Kind::Long, O | N},
-    {"ValorTarifa", Kind::Decimal, O | N},
-};
-const soap::MemberInfo ModalAereoManuseio2_members[] = {
-    {"InformacaoManuseio", Kind::Enumeration, O, &InformacaoManuseio},
-};
-const soap::MemberInfo ModalAquaviario2_members[] = {
-    {"Balsas", Kind::Array, O | N, &ArrayOfModalAquaviarioBalsa},
-    {"Direcao", Kind::Text, O | N},
-    {"Navio", Kind::Int, O},
-    {"NumeroViagem", Kind::Text, O | N},
-    {"ValorAdicionalAfrmm", Kind::Decimal, O | N},
-    {"ValorPrestacaoAfrmm", Kind::Decimal, O | N},
-};
-const soap::MemberInfo ModalAquaviarioBalsa2_members[] = {
-    {"Balsa", Kind::Text, O | N},
-};
-const soap::MemberInfo ModalAquaviarioContainer2_members[] = {
-    {"Container", Kind::Int, O},
-    {"Documentos", Kind::Array, O | N, &ArrayOfModalAquaviarioContainerDocumento},
-    {"Lacre1", Kind::Text, O | N},
-    {"Lacre2", Kind::Text, O | N},
-    {"Lacre3", Kind::Text, O | N},
-    {"NumeroContainer", Kind::Text, O | N},
-};
-const soap::MemberInfo ModalAquaviarioContainerDocumento2_members[] = {
-    {"Chave", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"Serie", Kind::Text, O | N},
-    {"TipoDocumento", Kind::Enumeration, O, &TipoDocumentoCTe},
-    {"UnidadeMedidaRateada", Kind::Decimal, O},
-};
-const soap::MemberInfo ModalDutoviario2_members[] = {
-    {"DataFimPrestacaoServico", Kind::DateTime, O | N},
-    {"DataInicioPrestacaoServico", Kind::DateTime, O | N},
-    {"ValorTarifa", Kind::Decimal, O | N},
-};
-const soap::MemberInfo ModalFerroviario2_members[] = {
-    {"ChaveCTeFerroviaOrigem", Kind::Text, O | N},
-    {"FerroviaEmitente", Kind::Enumeration, O | N, &FerroviaResponsavel},
-    {"Ferrovias", Kind::Array, O | N, &ArrayOfModalFerroviarioFerrovia},
-    {"NumeroFluxoFerroviario", Kind::Text, O | N},
-    {"ResponsavelFaturamento", Kind::Enumeration, O | N, &FerroviaResponsavel},
-    {"TipoTrafego", Kind::Enumeration, O, &TipoTrafego},
-    {"ValorFrete", Kind::Decimal, O},
-};
-const soap::MemberInfo ModalFerroviarioFerrovia2_members[] = {
-    {"Ferrovia", Kind::Double, O},
-};
-const soap::MemberInfo ModalMultimodal2_members[] = {
-    {"Containers", Kind::Array, O | N, &ArrayOfModalMultimodalContainer},
-    {"IndicadorNegociavel", Kind::Enumeration, O | N, &OpcaoSimNao},
-    {"NumeroCOTM", Kind::Text, O | N},
-};
-const soap::MemberInfo ModalMultimodalContainer2_members[] = {
-    {"Container", Kind::Int, O},
-    {"Documentos", Kind::Array, O | N, &ArrayOfModalMultimodalContainerDocumento},
-    {"Lacre1", Kind::Text, O | N},
-    {"Lacre2", Kind::Text, O | N},
-    {"Lacre3", Kind::Text, O | N},
-};
-const soap::MemberInfo ModalMultimodalContainerDocumento2_members[] = {
-    {"Chave", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"Serie", Kind::Text, O | N},
-    {"TipoDocumento", Kind::Enumeration, O, &TipoDocumentoCTe},
-    {"UnidadeMedidaRateada", Kind::Decimal, O},
-};
-const soap::MemberInfo ModalRodoviario2_members[] = {
-    {"CIOT", Kind::Text, O | N},
-    {"DataEntrega", Kind::Text, O | N},
-    {"Lotacao", Kind::Boolean, O},
-    {"Motoristas", Kind::Array, O | N, &ArrayOfMotorista3},
-    {"RNTRC", Kind::Text, O | N},
-    {"Veiculos", Kind::Array, O | N, &ArrayOfVeiculo2},
-};
-const soap::MemberInfo Canhoto2_members[] = {
-    {"ChaveAcesso", Kind::Text, O | N},
-    {"DataEntregaNota", Kind::Text, O | N},
-    {"DataEnvioCanhoto", Kind::Text, O | N},
-    {"ImagemCanhotoBase64", Kind::Text, O | N},
-    {"Latitude", Kind::Text, O | N},
-    {"Longitude", Kind::Text, O | N},
-    {"NomeImagemCanhoto", Kind::Text, O | N},
-    {"Observacao", Kind::Text, O | N},
-    {"Protocolo", Kind::Int, O},
-    {"SituacaoCanhoto", Kind::Enumeration, O, &SituacaoCanhoto},
-    {"SituacaoDigitalizacaoCanhoto", Kind::Enumeration, O, &SituacaoDigitalizacaoCanhoto},
-    {"TipoCanhoto", Kind::Enumeration, O, &TipoCanhoto},
-};
 const soap::MemberInfo Documentacao2_members[] = {
     {"CPFOperadorCarga", Kind::Text, O | N},
     {"CargaIMO", Kind::Boolean, O},
@@ -1292,167 +855,12 @@ const soap::MemberInfo Documentacao2_members[] = {
     {"TipoTrackingDocumentacao", Kind::Enumeration, O, &TipoTrackingDocumentacao},
     {"Viagem", Kind::Object, O | N, &Viagem2},
 };
-const soap::MemberInfo NotaFiscal5_members[] = {
-    {"AliquotaICMS", Kind::Decimal, O},
-    {"BaseCalculoICMS", Kind::Decimal, O},
-    {"BaseCalculoST", Kind::Decimal, O},
-    {"CFOPPredominante", Kind::Text, O | N},
-    {"Canhoto", Kind::Object, O | N, &Canhoto2},
-    {"Chave", Kind::Text, O | N},
-    {"ChaveCTe", Kind::Text, O | N},
-    {"ClassificacaoNFe", Kind::Enumeration, O | N, &ClassificacaoNFe},
-    {"CodigoIntegracaoCliente", Kind::Text, O | N},
-    {"CodigoProduto", Kind::Text, O | N},
-    {"Contabilizacao", Kind::Object, O | N, &NotaFiscalContabilizacao2},
-    {"Containeres", Kind::Array, O | N, &ArrayOfContainer},
-    {"Cubagem", Kind::Decimal, O},
-    {"DataEmissao", Kind::Text, O | N},
-    {"DataEmissaoDT", Kind::Text, O | N},
-    {"DataHoraCriacaoEmbrcador", Kind::Text, O | N},
-    {"DataPrevisao", Kind::Text, O | N},
-    {"DescricaoMercadoria", Kind::Text, O | N},
-    {"Destinatario", Kind::Object, O | N, &Pessoa2},
-    {"DocumentoRecebidoViaNOTFIS", Kind::Boolean, O},
-    {"Emitente", Kind::Object, O | N, &Pessoa2},
-    {"Expedidor", Kind::Object, O | N, &Pessoa2},
-    {"GrauRisco", Kind::Text, O | N},
-    {"IBGEInicioPrestacao", Kind::Text, O | N},
-    {"InformacoesComplementares", Kind::Text, O | N},
-    {"KMRota", Kind::Decimal, O},
-    {"MasterBL", Kind::Text, O | N},
-    {"MetroCubico", Kind::Decimal, O},
-    {"ModalidadeFrete", Kind::Enumeration, O, &ModalidadePagamentoFrete},
-    {"Modelo", Kind::Text, O | N},
-    {"ModeloVeicular", Kind::Text, O | N},
-    {"NCMPredominante", Kind::Text, O | N},
-    {"NaturezaOP", Kind::Text, O | N},
-    {"Numero", Kind::Int, O},
-    {"NumeroCanhoto", Kind::Text, O | N},
-    {"NumeroCarregamento", Kind::Text, O | N},
-    {"NumeroControleCliente", Kind::Text, O | N},
-    {"NumeroDT", Kind::Text, O | N},
-    {"NumeroDocumentoEmbarcador", Kind::Text, O | N},
-    {"NumeroOutroDocumento", Kind::Text, O | N},
-    {"NumeroPedido", Kind::Text, O | N},
-    {"NumeroReferenciaEDI", Kind::Text, O | N},
-    {"NumeroRomaneio", Kind::Text, O | N},
-    {"NumeroSolicitacao", Kind::Text, O | N},
-    {"NumeroTransporte", Kind::Text, O | N},
-    {"ObsPlaca", Kind::Text, O | N},
-    {"ObsTransporte", Kind::Text, O | N},
-    {"Observacao", Kind::Text, O | N},
-    {"PINSuframa", Kind::Text, O | N},
-    {"PesoAferido", Kind::Decimal, O},
-    {"PesoBruto", Kind::Decimal, O},
-    {"PesoLiquido", Kind::Decimal, O},
-    {"PesoMiligrama", Kind::Text, O | N},
-    {"Produtos", Kind::Array, O | N, &ArrayOfProduto},
-    {"Protocolo", Kind::Int, O},
-    {"QuantidadePallets", Kind::Decimal, O},
-    {"Recebedor", Kind::Object, O | N, &Pessoa2},
-    {"Rota", Kind::Text, O | N},
-    {"Serie", Kind::Text, O | N},
-    {"SituacaoNFeSefaz", Kind::Enumeration, O, &SituacaoNFeSefaz},
-    {"SubRota", Kind::Text, O | N},
-    {"TipoCarga", Kind::Object, O | N, &TipoCargaEmbarcador2},
-    {"TipoDeCarga", Kind::Text, O | N},
-    {"TipoDocumento", Kind::Text, O | N},
-    {"TipoOperacao", Kind::Text, O | N},
-    {"TipoOperacaoNotaFiscal", Kind::Enumeration, O, &TipoOperacaoNotaFiscal},
-    {"Tomador", Kind::Object, O | N, &Pessoa2},
-    {"Transportador", Kind::Object, O | N, &Empresa3},
-    {"Ultimos7DigitosNumeroPedido", Kind::Text, O | N},
-    {"Valor", Kind::Decimal, O},
-    {"ValorCOFINS", Kind::Decimal, O},
-    {"ValorComponenteAdValorem", Kind::Decimal, O},
-    {"ValorComponenteAdicionalEntrega", Kind::Decimal, O},
-    {"ValorComponenteDescarga", Kind::Decimal, O},
-    {"ValorComponenteFreteCrossDocking", Kind::Decimal, O},
-    {"ValorComponentePedagio", Kind::Decimal, O},
-    {"ValorDesconto", Kind::Decimal, O},
-    {"ValorFrete", Kind::Decimal, O},
-    {"ValorFreteLiquido", Kind::Decimal, O},
-    {"ValorICMS", Kind::Decimal, O},
-    {"ValorIPI", Kind::Decimal, O},
-    {"ValorImpostoImportacao", Kind::Decimal, O},
-    {"ValorOutros", Kind::Decimal, O},
-    {"ValorPIS", Kind::Decimal, O},
-    {"ValorST", Kind::Decimal, O},
-    {"ValorSeguro", Kind::Decimal, O},
-    {"ValorTotalProdutos", Kind::Decimal, O},
-    {"Veiculo", Kind::Object, O | N, &Veiculo4},
-    {"Volumes", Kind::Array, O | N, &ArrayOfVolume},
-    {"VolumesTotal", Kind::Decimal, O},
-};
-const soap::MemberInfo NotaFiscalContabilizacao2_members[] = {
-    {"CFOPEntrada", Kind::Text, O | N},
-    {"CalcularPisCofins", Kind::Boolean, O},
-    {"CodigoEmpresa", Kind::Int, O},
-    {"CodigoTransacaoRecebimento", Kind::Text, O | N},
-    {"CodigoUnicoNF", Kind::Text, O | N},
-    {"ContaTransacao", Kind::Text, O | N},
-    {"DataContabilizacao", Kind::Text, O | N},
-    {"DataOrdemVenda", Kind::Text, O | N},
-    {"DataRecebimentoFisico", Kind::Text, O | N},
-    {"Especie", Kind::Text, O | N},
-    {"EstruturaVenda", Kind::Text, O | N},
-    {"ItemFrete", Kind::Text, O | N},
-    {"NomeEmpresa", Kind::Text, O | N},
-    {"NumeroRecebimento", Kind::Int, O},
-    {"OrdemVenda", Kind::Text, O | N},
-    {"ReversaoRecebimento", Kind::Boolean, O},
-    {"TransacaoRecebimento", Kind::Text, O | N},
-    {"UC", Kind::Text, O | N},
-};
 const soap::MemberInfo Protocolos3_members[] = {
     {"Protocolo", Kind::Long, O},
-};
-const soap::MemberInfo Volume2_members[] = {
-    {"Especie", Kind::Text, O | N},
-    {"MarcaVolume", Kind::Text, O | N},
-    {"Numeracao", Kind::Text, O | N},
-    {"NumeroLacre", Kind::Text, O | N},
-    {"PesoBruto", Kind::Decimal, O},
-    {"PesoLiquido", Kind::Decimal, O},
-    {"Quantidade", Kind::Int, O},
 };
 const soap::MemberInfo AgrupamentoCarga2_members[] = {
     {"ProtocoloCargaAgrupadora", Kind::Int, O},
     {"ProtocoloCargasAgrupadas", Kind::Array, O | N, &ArrayOfint},
-};
-const soap::MemberInfo Anexo2_members[] = {
-    {"Arquivo", Kind::Text, O | N},
-    {"Extensao", Kind::Text, O | N},
-    {"Nome", Kind::Text, O | N},
-};
-const soap::MemberInfo Averbacao2_members[] = {
-    {"CNPJResponsavel", Kind::Text, O | N},
-    {"CNPJSeguradora", Kind::Text, O | N},
-    {"NomeSeguradora", Kind::Text, O | N},
-    {"NumeroApolice", Kind::Text, O | N},
-    {"NumeroAverbacao", Kind::Text, O | N},
-};
-const soap::MemberInfo CargaPedidoProduto2_members[] = {
-    {"NumeroLotePedidoProdutoLote", Kind::Text, O | N},
-    {"PesoTotalEmbalagem", Kind::Decimal, O},
-    {"PesoUnitario", Kind::Decimal, O},
-    {"Produto", Kind::Text, O | N},
-    {"Quantidade", Kind::Decimal, O},
-    {"QuantidadePlanejada", Kind::Decimal, O},
-    {"Valor", Kind::Decimal, O},
-    {"ValorUnitario", Kind::Decimal, O},
-};
-const soap::MemberInfo CentroCusto2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-};
-const soap::MemberInfo DivisaoCapacidadeModeloVeicular2_members[] = {
-    {"Capacidade", Kind::Decimal, O},
-    {"Codigo", Kind::Int, O},
-    {"Coluna", Kind::Int, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"Piso", Kind::Int, O | N},
-    {"UnidadeDeMedida", Kind::Object, O | N, &UnidadeDeMedida2},
 };
 const soap::MemberInfo Doca2_members[] = {
     {"CodigoIntegracao", Kind::Text, O | N},
@@ -1491,57 +899,9 @@ const soap::MemberInfo Funcionario2_members[] = {
     {"Telefone", Kind::Text, O | N},
     {"TipoComercial", Kind::Enumeration, O, &TipoComercial},
 };
-const soap::MemberInfo ModeloVeicular2_members[] = {
-    {"CodigoAgrupamentoCarga", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"CodigoInterno", Kind::Int, O},
-    {"Descricao", Kind::Text, O | N},
-    {"DivisaoCapacidade", Kind::Array, O | N, &ArrayOfDivisaoCapacidadeModeloVeicular},
-    {"QuantidadeExtraExcedenteTolerado", Kind::Decimal, O},
-    {"TipoModeloVeicular", Kind::Enumeration, O, &TipoModeloVeicularCarga},
-};
-const soap::MemberInfo MotoristaContato2_members[] = {
-    {"CPF", Kind::Text, O | N},
-    {"DataNascimento", Kind::Text, O | N},
-    {"Email", Kind::Text, O | N},
-    {"Nome", Kind::Text, O | N},
-    {"Telefone", Kind::Text, O | N},
-    {"TipoParentesco", Kind::Enumeration, O, &TipoParentesco},
-};
-const soap::MemberInfo PropostaComercial2_members[] = {
-    {"CodigoIntegracao", Kind::Int, O},
-    {"Descricao", Kind::Text, O | N},
-};
-const soap::MemberInfo TipoCargaEmbarcador2_members[] = {
-    {"CNPJsDoTipoCargaNoEmbarcador", Kind::Array, O | N, &ArrayOfstring},
-    {"ClasseONU", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"CodigoPSNONU", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"ObservacaoONU", Kind::Text, O | N},
-    {"SequenciaONU", Kind::Text, O | N},
-};
 const soap::MemberInfo TipoDetalhe2_members[] = {
     {"CodigoIntegracao", Kind::Text, O | N},
     {"Descricao", Kind::Text, O | N},
-};
-const soap::MemberInfo TipoOperacao2_members[] = {
-    {"Atualizar", Kind::Boolean, O},
-    {"BloquearEmissaoDeEntidadeSemCadastro", Kind::Boolean, O},
-    {"BloquearEmissaoDosDestinatario", Kind::Boolean, O},
-    {"CNPJsDaOperacao", Kind::Array, O | N, &ArrayOfstring},
-    {"CNPJsDestinatariosNaoAutorizados", Kind::Array, O | N, &ArrayOfstring},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"ModalPropostaMultimodal", Kind::Enumeration, O, &ModalPropostaMultimodal},
-    {"TipoCobrancaMultimodal", Kind::Enumeration, O, &TipoCobrancaMultimodal},
-    {"TipoPropostaMultimodal", Kind::Enumeration, O, &TipoPropostaMultimodal},
-    {"TipoServicoMultimodal", Kind::Enumeration, O, &TipoServicoMultimodal},
-};
-const soap::MemberInfo UnidadeDeMedida2_members[] = {
-    {"Codigo", Kind::Int, O},
-    {"Descricao", Kind::Text, O | N},
-    {"UnidadeMedida", Kind::Enumeration, O, &UnidadeMedida2},
 };
 const soap::MemberInfo AtualizacaoStatusEtapa2_members[] = {
     {"Data", Kind::Text, O | N},
@@ -1593,126 +953,16 @@ const soap::MemberInfo CarregamentoPreCarga2_members[] = {
     {"Transportador", Kind::Object, O | N, &Empresa3},
     {"Veiculo", Kind::Object, O | N, &Veiculo4},
 };
-const soap::MemberInfo Container2_members[] = {
-    {"Atualizar", Kind::Boolean, O},
-    {"Codigo", Kind::Int, O},
-    {"CodigoIntegracao", Kind::Int, O},
-    {"DencidadeProduto", Kind::Decimal, O},
-    {"Descricao", Kind::Text, O | N},
-    {"InativarCadastro", Kind::Boolean, O},
-    {"Lacre1", Kind::Text, O | N},
-    {"Lacre2", Kind::Text, O | N},
-    {"Lacre3", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"PesoLiquido", Kind::Decimal, O},
-    {"Tara", Kind::Int, O},
-    {"TipoContainer", Kind::Object, O | N, &TipoContainer2},
-    {"TipoPropriedade", Kind::Enumeration, O, &TipoPropriedadeContainer},
-    {"Volume", Kind::Decimal, O},
-};
-const soap::MemberInfo Navio2_members[] = {
-    {"Atualizar", Kind::Boolean, O},
-    {"Codigo", Kind::Int, O},
-    {"CodigoDocumento", Kind::Text, O | N},
-    {"CodigoEmbarcacao", Kind::Text, O | N},
-    {"CodigoIMO", Kind::Text, O | N},
-    {"CodigoIRIN", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Int, O},
-    {"Descricao", Kind::Text, O | N},
-    {"InativarCadastro", Kind::Boolean, O},
-    {"TipoEmbarcacao", Kind::Enumeration, O, &TipoEmbarcacao},
-};
 const soap::MemberInfo Pedido8_members[] = {
     {"CodigoIntegracao", Kind::Int, O},
     {"IdLote", Kind::Int, O},
     {"IdProposta", Kind::Int, O},
     {"Produtos", Kind::Array, O | N, &ArrayOfProduto2},
 };
-const soap::MemberInfo Porto2_members[] = {
-    {"AtivarDespachanteComoConsignatario", Kind::Boolean, O},
-    {"Atualizar", Kind::Boolean, O},
-    {"Codigo", Kind::Int, O},
-    {"CodigoDocumento", Kind::Text, O | N},
-    {"CodigoIATA", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Int, O},
-    {"CodigoMercante", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"DiasAntesDoPodParaEnvioDaDocumentacao", Kind::Int, O | N},
-    {"Empresa", Kind::Object, O | N, &Empresa3},
-    {"InativarCadastro", Kind::Boolean, O},
-    {"Localidade", Kind::Object, O | N, &Endereco2},
-    {"QuantidadeHorasFaturamentoAutomatico", Kind::Int, O},
-};
 const soap::MemberInfo Produto4_members[] = {
     {"CodigoIntegracao", Kind::Text, O | N},
     {"Peso", Kind::Decimal, O},
     {"Quantidade", Kind::Decimal, O},
-};
-const soap::MemberInfo Schedule2_members[] = {
-    {"Atualizar", Kind::Boolean, O},
-    {"DataDeadLine", Kind::Text, O | N},
-    {"DataPrevisaoChegadaNavio", Kind::Text, O | N},
-    {"DataPrevisaoSaidaNavio", Kind::Text, O | N},
-    {"ETAConfirmado", Kind::Boolean, O},
-    {"ETSConfirmado", Kind::Boolean, O},
-    {"InativarCadastro", Kind::Boolean, O},
-    {"PortoAtracacao", Kind::Object, O | N, &Porto2},
-    {"TerminalAtracacao", Kind::Object, O | N, &TerminalPorto2},
-};
-const soap::MemberInfo TerminalPorto2_members[] = {
-    {"Atualizar", Kind::Boolean, O},
-    {"Codigo", Kind::Int, O},
-    {"CodigoDocumento", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Int, O},
-    {"CodigoMercante", Kind::Text, O | N},
-    {"CodigoObservacaoContribuinte", Kind::Text, O | N},
-    {"CodigoTerminal", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"InativarCadastro", Kind::Boolean, O},
-    {"Porto", Kind::Object, O | N, &Porto2},
-    {"QuantidadeDiasEnvioDocumentacao", Kind::Int, O},
-    {"Terminal", Kind::Object, O | N, &Pessoa2},
-};
-const soap::MemberInfo TipoContainer2_members[] = {
-    {"Atualizar", Kind::Boolean, O},
-    {"Codigo", Kind::Int, O},
-    {"CodigoDocumento", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Int, O},
-    {"Descricao", Kind::Text, O | N},
-    {"FFE", Kind::Text, O | N},
-    {"InativarCadastro", Kind::Boolean, O},
-    {"MetrosCubicos", Kind::Decimal, O},
-    {"PesoLiquido", Kind::Decimal, O},
-    {"PesoMaximo", Kind::Decimal, O},
-    {"TEU", Kind::Text, O | N},
-    {"Tara", Kind::Decimal, O},
-    {"Valor", Kind::Decimal, O},
-};
-const soap::MemberInfo Transbordo2_members[] = {
-    {"CodigoIntegracao", Kind::Int, O},
-    {"Navio", Kind::Object, O | N, &Navio2},
-    {"Porto", Kind::Object, O | N, &Porto2},
-    {"Sequencia", Kind::Int, O},
-    {"Terminal", Kind::Object, O | N, &TerminalPorto2},
-    {"Viagem", Kind::Object, O | N, &Viagem2},
-};
-const soap::MemberInfo Viagem2_members[] = {
-    {"Atualizar", Kind::Boolean, O},
-    {"Codigo", Kind::Int, O},
-    {"CodigoIntegracao", Kind::Int, O},
-    {"DataDeadLine", Kind::Text, O | N},
-    {"DataPrevisaoChegadaNavio", Kind::Text, O | N},
-    {"DataPrevisaoSaidaNavio", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"Direcao", Kind::Enumeration, O, &DirecaoViagemMultimodal},
-    {"ETAConfirmado", Kind::Boolean, O},
-    {"ETSConfirmado", Kind::Boolean, O},
-    {"InativarCadastro", Kind::Boolean, O},
-    {"Navio", Kind::Object, O | N, &Navio2},
-    {"NumeroViagem", Kind::Int, O},
-    {"PortoAtracacao", Kind::Object, O | N, &Porto2},
-    {"Schedules", Kind::Array, O | N, &ArrayOfSchedule},
-    {"TerminalAtracacao", Kind::Object, O | N, &TerminalPorto2},
 };
 const soap::MemberInfo AlteracaoPedido2_members[] = {
     {"Companhia", Kind::Text, O | N},
@@ -1743,38 +993,9 @@ const soap::MemberInfo CanalVenda2_members[] = {
     {"Descricao", Kind::Text, O | N},
     {"Filial", Kind::Object, O | N, &Filial4},
 };
-const soap::MemberInfo Componente2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"TipoComponenteFrete", Kind::Enumeration, O, &TipoComponenteFrete},
-};
-const soap::MemberInfo ComponenteAdicional2_members[] = {
-    {"Componente", Kind::Object, O | N, &Componente2},
-    {"DescontarValorTotalAReceber", Kind::Boolean, O},
-    {"IncluirBaseCalculoICMS", Kind::Boolean, O},
-    {"ValorComponente", Kind::Decimal, O},
-};
 const soap::MemberInfo Deposito2_members[] = {
     {"CodigoIntegracao", Kind::Text, O | N},
     {"Descricao", Kind::Text, O | N},
-};
-const soap::MemberInfo EnderecoProduto2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"Filial", Kind::Object, O | N, &Filial4},
-    {"NivelPrioridade", Kind::Int, O},
-};
-const soap::MemberInfo Filiais2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"NCM", Kind::Text, O | N},
-    {"Situacao", Kind::Enumeration, O, &SituacaoFilial},
-    {"UsoMaterial", Kind::Enumeration, O, &UsoMaterial},
-};
-const soap::MemberInfo FinalidadeProduto2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"PlanoContaCredito", Kind::Object, O | N, &PlanoDeConta2},
-    {"PlanoContaDebito", Kind::Object, O | N, &PlanoDeConta2},
 };
 const soap::MemberInfo FreteRota2_members[] = {
     {"Codigo", Kind::Text, O | N},
@@ -1793,115 +1014,6 @@ const soap::MemberInfo FreteRota2_members[] = {
     {"rotaSemFrete", Kind::Variant, O | N},
     {"situacao", Kind::Enumeration, O, &SituacaoRetornoFreteRota},
     {"tabelas", Kind::Variant, O | N},
-};
-const soap::MemberInfo FreteValor2_members[] = {
-    {"ComponentesAdicionais", Kind::Array, O | N, &ArrayOfComponenteAdicional},
-    {"FreteFilialEmissora", Kind::Decimal, O},
-    {"FreteProprio", Kind::Decimal, O},
-    {"ICMS", Kind::Object, O | N, &ICMS2},
-    {"ISS", Kind::Object, O | N, &ISS2},
-    {"ValorAReceberSemImpostoIncluso", Kind::Decimal, O},
-    {"ValorPrestacaoServico", Kind::Decimal, O},
-    {"ValorTotalAReceber", Kind::Decimal, O},
-};
-const soap::MemberInfo LinhaSeparacao2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"Filial", Kind::Object, O | N, &Filial4},
-    {"NivelPrioridade", Kind::Int, O},
-    {"Roteiriza", Kind::Boolean, O},
-};
-const soap::MemberInfo Lote2_members[] = {
-    {"DataFabricacao", Kind::DateTime, O},
-    {"DataValidade", Kind::DateTime, O},
-    {"NumeroLote", Kind::Text, O | N},
-    {"QuantidadeLote", Kind::Decimal, O},
-};
-const soap::MemberInfo MarcaProduto2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-};
-const soap::MemberInfo Organizacao2_members[] = {
-    {"Canal", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"DescricaoHierarquia", Kind::Text, O | N},
-    {"Hierarquia", Kind::Text, O | N},
-    {"Nivel", Kind::Text, O | N},
-    {"Setor", Kind::Text, O | N},
-};
-const soap::MemberInfo Produto3_members[] = {
-    {"Altura", Kind::Decimal, O},
-    {"AlturaCM", Kind::Decimal, O},
-    {"Atualizar", Kind::Boolean, O},
-    {"CSTICMS", Kind::Text, O | N},
-    {"Camada", Kind::Decimal, O},
-    {"Canal", Kind::Text, O | N},
-    {"CanalDistribuicao", Kind::Text, O | N},
-    {"ClasseLogistica", Kind::Text, O | N},
-    {"Codigo", Kind::Int, O},
-    {"CodigoDocumentacao", Kind::Text, O | N},
-    {"CodigoEAN", Kind::Text, O | N},
-    {"CodigoGrupoProduto", Kind::Text, O | N},
-    {"CodigoNCM", Kind::Text, O | N},
-    {"CodigoNFCI", Kind::Text, O | N},
-    {"CodigoOrganizacao", Kind::Text, O | N},
-    {"CodigoProduto", Kind::Text, O | N},
-    {"CodigocEAN", Kind::Text, O | N},
-    {"Comprimento", Kind::Decimal, O},
-    {"ComprimentoCM", Kind::Decimal, O},
-    {"DescricaoGrupoProduto", Kind::Text, O | N},
-    {"DescricaoProduto", Kind::Text, O | N},
-    {"EnderecoProduto", Kind::Object, O | N, &EnderecoProduto2},
-    {"Filiais", Kind::Array, O | N, &ArrayOfFiliais},
-    {"FinalidadeProduto", Kind::Object, O | N, &FinalidadeProduto2},
-    {"IdDemanda", Kind::Text, O | N},
-    {"Imuno", Kind::Int, O | N},
-    {"InativarCadastro", Kind::Boolean, O},
-    {"Largura", Kind::Decimal, O},
-    {"LarguraCM", Kind::Decimal, O},
-    {"Lastro", Kind::Decimal, O},
-    {"LinhaSeparacao", Kind::Object, O | N, &LinhaSeparacao2},
-    {"MarcaProduto", Kind::Object, O | N, &MarcaProduto2},
-    {"MetroCubito", Kind::Decimal, O},
-    {"Observacao", Kind::Text, O | N},
-    {"ObservacaoCarga", Kind::Text, O | N},
-    {"Organizacao", Kind::Array, O | N, &ArrayOfOrganizacao},
-    {"OrigemMercadoria", Kind::Text, O | N},
-    {"PalletFechado", Kind::Boolean, O},
-    {"PesoLiquidoUnitario", Kind::Decimal, O},
-    {"PesoTotalEmbalagem", Kind::Decimal, O},
-    {"PesoUnitario", Kind::Decimal, O},
-    {"ProdutoDivisoesCapacidade", Kind::Array, O | N, &ArrayOfProdutoDivisaoCapacidade},
-    {"ProdutoLotes", Kind::Array, O | N, &ArrayOfLote},
-    {"QtdPalet", Kind::Decimal, O},
-    {"Quantidade", Kind::Decimal, O},
-    {"QuantidadeCaixa", Kind::Int, O},
-    {"QuantidadeCaixaPorPallet", Kind::Int, O},
-    {"QuantidadeCaixasVazias", Kind::Int, O},
-    {"QuantidadeCaixasVaziasPlanejadas", Kind::Int, O},
-    {"QuantidadeEmbalagem", Kind::Decimal, O},
-    {"QuantidadePallet", Kind::Decimal, O},
-    {"QuantidadePlanejada", Kind::Decimal, O},
-    {"QuantidadePorCaixa", Kind::Int, O},
-    {"Setor", Kind::Text, O | N},
-    {"SetorLogistica", Kind::Text, O | N},
-    {"SiglaModalidade", Kind::Text, O | N},
-    {"SiglaUnidade", Kind::Text, O | N},
-    {"TemperaturaTransporte", Kind::Text, O | N},
-    {"TipoEmbalagem", Kind::Object, O | N, &TipoEmbalagem2},
-    {"UnidadeMedida", Kind::Text, O | N},
-    {"ValorDesconto", Kind::Decimal, O},
-    {"ValorTotal", Kind::Decimal, O},
-    {"ValorUnitario", Kind::Decimal, O},
-};
-const soap::MemberInfo ProdutoDivisaoCapacidade2_members[] = {
-    {"Capacidade", Kind::Decimal, O},
-    {"Coluna", Kind::Int, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"Piso", Kind::Int, O | N},
-    {"Quantidade", Kind::Decimal, O},
-    {"QuantidadePlanejada", Kind::Decimal, O},
-    {"UnidadeDeMedida", Kind::Object, O | N, &UnidadeDeMedida2},
 };
 const soap::MemberInfo RateioFreteProduto2_members[] = {
     {"ChaveNFe", Kind::Text, O | N},
@@ -1925,16 +1037,8 @@ const soap::MemberInfo RetornoAlteracaoPedido2_members[] = {
     {"ProtocoloIntegracaoPedido", Kind::Int, O},
     {"Situacao", Kind::Enumeration, O, &SituacaoAlteracaoPedido},
 };
-const soap::MemberInfo TipoEmbalagem2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-};
 const soap::MemberInfo PaginacaoOfCarregamentoYCIsJlsP2_members[] = {
     {"Itens", Kind::Array, O | N, &ArrayOfCarregamento},
-    {"NumeroTotalDeRegistro", Kind::Int, O},
-};
-const soap::MemberInfo PaginacaoOfint2_members[] = {
-    {"Itens", Kind::Array, O | N, &ArrayOfint},
     {"NumeroTotalDeRegistro", Kind::Int, O},
 };
 const soap::MemberInfo PaginacaoOfModeloVeicularYCIsJlsP2_members[] = {
@@ -1943,10 +1047,6 @@ const soap::MemberInfo PaginacaoOfModeloVeicularYCIsJlsP2_members[] = {
 };
 const soap::MemberInfo PaginacaoOfProtocolosoGuvdyq52_members[] = {
     {"Itens", Kind::Array, O | N, &ArrayOfProtocolos},
-    {"NumeroTotalDeRegistro", Kind::Int, O},
-};
-const soap::MemberInfo PaginacaoOfProtocolosVQbIXuKl2_members[] = {
-    {"Itens", Kind::Array, O | N, &ArrayOfProtocolos2},
     {"NumeroTotalDeRegistro", Kind::Int, O},
 };
 const soap::MemberInfo PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2_members[] = {
@@ -2042,13 +1142,6 @@ const soap::MemberInfo RetornoOfArrayOfstringuHEDJ7Dj2_members[] = {
     {"Objeto", Kind::Array, O | N, &ArrayOfstring},
     {"Status", Kind::Boolean, O},
 };
-const soap::MemberInfo RetornoOfboolean2_members[] = {
-    {"CodigoMensagem", Kind::Int, O},
-    {"DataRetorno", Kind::Text, O | N},
-    {"Mensagem", Kind::Text, O | N},
-    {"Objeto", Kind::Boolean, O},
-    {"Status", Kind::Boolean, O},
-};
 const soap::MemberInfo RetornoOfCargaCancelamentoVQbIXuKl2_members[] = {
     {"CodigoMensagem", Kind::Int, O},
     {"DataRetorno", Kind::Text, O | N},
@@ -2077,25 +1170,11 @@ const soap::MemberInfo RetornoOfCarregamentoPreCargaYCIsJlsP2_members[] = {
     {"Objeto", Kind::Object, O | N, &CarregamentoPreCarga2},
     {"Status", Kind::Boolean, O},
 };
-const soap::MemberInfo RetornoOfint2_members[] = {
-    {"CodigoMensagem", Kind::Int, O},
-    {"DataRetorno", Kind::Text, O | N},
-    {"Mensagem", Kind::Text, O | N},
-    {"Objeto", Kind::Int, O},
-    {"Status", Kind::Boolean, O},
-};
 const soap::MemberInfo RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2_members[] = {
     {"CodigoMensagem", Kind::Int, O},
     {"DataRetorno", Kind::Text, O | N},
     {"Mensagem", Kind::Text, O | N},
     {"Objeto", Kind::Object, O | N, &PaginacaoOfCarregamentoYCIsJlsP2},
-    {"Status", Kind::Boolean, O},
-};
-const soap::MemberInfo RetornoOfPaginacaoOfint51p1vPsU2_members[] = {
-    {"CodigoMensagem", Kind::Int, O},
-    {"DataRetorno", Kind::Text, O | N},
-    {"Mensagem", Kind::Text, O | N},
-    {"Objeto", Kind::Object, O | N, &PaginacaoOfint2},
     {"Status", Kind::Boolean, O},
 };
 const soap::MemberInfo RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2_members[] = {
@@ -2110,13 +1189,6 @@ const soap::MemberInfo RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2_members[]
     {"DataRetorno", Kind::Text, O | N},
     {"Mensagem", Kind::Text, O | N},
     {"Objeto", Kind::Object, O | N, &PaginacaoOfProtocolosoGuvdyq52},
-    {"Status", Kind::Boolean, O},
-};
-const soap::MemberInfo RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2_members[] = {
-    {"CodigoMensagem", Kind::Int, O},
-    {"DataRetorno", Kind::Text, O | N},
-    {"Mensagem", Kind::Text, O | N},
-    {"Objeto", Kind::Object, O | N, &PaginacaoOfProtocolosVQbIXuKl2},
     {"Status", Kind::Boolean, O},
 };
 const soap::MemberInfo RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2_members[] = {
@@ -2154,20 +1226,6 @@ const soap::MemberInfo RetornoOfProtocolosVQbIXuKl2_members[] = {
     {"Objeto", Kind::Object, O | N, &Protocolos4},
     {"Status", Kind::Boolean, O},
 };
-const soap::MemberInfo RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2_members[] = {
-    {"CodigoMensagem", Kind::Int, O},
-    {"DataRetorno", Kind::Text, O | N},
-    {"Mensagem", Kind::Text, O | N},
-    {"Objeto", Kind::Enumeration, O, &RetornoSolicitacaoCancelamento},
-    {"Status", Kind::Boolean, O},
-};
-const soap::MemberInfo RetornoOfstring2_members[] = {
-    {"CodigoMensagem", Kind::Int, O},
-    {"DataRetorno", Kind::Text, O | N},
-    {"Mensagem", Kind::Text, O | N},
-    {"Objeto", Kind::Text, O | N},
-    {"Status", Kind::Boolean, O},
-};
 const soap::MemberInfo Distribuicao2_members[] = {
     {"TipoOperacao", Kind::Object, O | N, &TipoOperacao2},
     {"TransportadorDistribuidor", Kind::Object, O | N, &Empresa3},
@@ -2193,103 +1251,17 @@ const soap::MemberInfo DocumentoTransporte2_members[] = {
     {"UnidadeNegocio", Kind::Object, O | N, &UnidadeNegocio2},
     {"Veiculo", Kind::Object, O | N, &Veiculo3},
 };
-const soap::MemberInfo Equipamento2_members[] = {
-    {"AnoFabricacao", Kind::Int, O},
-    {"AnoModelo", Kind::Int, O},
-    {"Ativo", Kind::Boolean, O},
-    {"CapacidadeTanque", Kind::Decimal, O},
-    {"CentroResultado", Kind::Object, O | N, &CentroResultado3},
-    {"Chassi", Kind::Text, O | N},
-    {"Codigo", Kind::Int, O},
-    {"Cor", Kind::Text, O | N},
-    {"DataAquisicao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"Hodometro", Kind::Decimal, O},
-    {"Horimetro", Kind::Decimal, O},
-    {"Marca", Kind::Text, O | N},
-    {"Modelo", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"Renavan", Kind::Text, O | N},
-    {"Segmento", Kind::Text, O | N},
-};
 const soap::MemberInfo InformacoesAdicionais2_members[] = {
     {"GlobalStatus", Kind::Text, O | N},
-};
-const soap::MemberInfo Marca2_members[] = {
-    {"Ativo", Kind::Boolean, O},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"TipoVeiculo", Kind::Enumeration, O, &TipoVeiculo},
-};
-const soap::MemberInfo Modelo2_members[] = {
-    {"Ativo", Kind::Boolean, O},
-    {"CodigoFIPE", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"Marca", Kind::Object, O | N, &Marca2},
-    {"NumeroEixos", Kind::Int, O},
-    {"PossuiArla32", Kind::Boolean, O},
 };
 const soap::MemberInfo Motorista4_members[] = {
     {"CPF", Kind::Text, O | N},
     {"Nome", Kind::Text, O | N},
 };
-const soap::MemberInfo Motorista5_members[] = {
-    {"Ativo", Kind::Boolean, O},
-    {"CPF", Kind::Text, O | N},
-    {"Codigo", Kind::Int, O},
-    {"Excluir", Kind::Boolean, O},
-    {"Nome", Kind::Text, O | N},
-};
-const soap::MemberInfo Motorista6_members[] = {
-    {"Ativo", Kind::Boolean, O | N},
-    {"CPF", Kind::Text, O | N},
-    {"CategoriaCNH", Kind::Text, O | N},
-    {"Codigo", Kind::Int, O},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"DadosBancarios", Kind::Object, O | N, &DadosBancarios2},
-    {"DataAdmissao", Kind::Text, O | N},
-    {"DataEmissaoRG", Kind::Text, O | N},
-    {"DataHabilitacao", Kind::Text, O | N},
-    {"DataNascimento", Kind::Text, O | N},
-    {"DataSuspensaoFim", Kind::Text, O | N},
-    {"DataSuspensaoInicio", Kind::Text, O | N},
-    {"DataValidadeGR", Kind::Text, O | N},
-    {"DataVencimentoHabilitacao", Kind::Text, O | N},
-    {"Email", Kind::Text, O | N},
-    {"Endereco", Kind::Object, O | N, &Endereco2},
-    {"Escolaridade", Kind::Enumeration, O | N, &Escolaridade},
-    {"EstadoCivil", Kind::Enumeration, O | N, &EstadoCivil},
-    {"EstadoRG", Kind::Text, O | N},
-    {"ListaContatos", Kind::Array, O | N, &ArrayOfMotoristaContato},
-    {"ListaDadosBancarios", Kind::Array, O | N, &ArrayOfDadosBancarios},
-    {"MotivoBloqueio", Kind::Text, O | N},
-    {"Nome", Kind::Text, O | N},
-    {"NumeroCartao", Kind::Text, O | N},
-    {"NumeroHabilitacao", Kind::Text, O | N},
-    {"NumeroPISPASEP", Kind::Text, O | N},
-    {"OrgaoEmissorRG", Kind::Enumeration, O | N, &OrgaoEmissorRG},
-    {"RG", Kind::Text, O | N},
-    {"Transportador", Kind::Object, O | N, &Empresa3},
-    {"tipoMotorista", Kind::Enumeration, O, &TipoMotorista},
-};
 const soap::MemberInfo Pedido5_members[] = {
     {"ProtocoloPedido", Kind::Text, O | N},
     {"Stage", Kind::Array, O | N, &ArrayOfStage},
     {"TipoPercurso", Kind::Object, O | N, &TipoPercurso2},
-};
-const soap::MemberInfo Proprietario2_members[] = {
-    {"CIOT", Kind::Text, O | N},
-    {"FornecedorValePedagio", Kind::Object, O | N, &Pessoa2},
-    {"NumeroCompraValePedagio", Kind::Text, O | N},
-    {"ResponsavelValePedagio", Kind::Object, O | N, &Pessoa2},
-    {"TipoTACVeiculo", Kind::Enumeration, O, &TipoProprietarioVeiculo},
-    {"TransportadorTerceiro", Kind::Object, O | N, &Empresa3},
-    {"ValorValePedagio", Kind::Decimal, O},
-};
-const soap::MemberInfo SegmentoVeiculo2_members[] = {
-    {"Codigo", Kind::Int, O},
-    {"Descricao", Kind::Text, O | N},
 };
 const soap::MemberInfo Stage2_members[] = {
     {"Agrupamento", Kind::Text, O | N},
@@ -2307,15 +1279,6 @@ const soap::MemberInfo Stage2_members[] = {
     {"TipoModal", Kind::Enumeration, O, &TipoModal},
     {"TipoPercurso", Kind::Enumeration, O, &Vazio},
 };
-const soap::MemberInfo TecnologiaRastreador2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"CodigoInterno", Kind::Int, O},
-    {"Descricao", Kind::Text, O | N},
-};
-const soap::MemberInfo TipoComunicacaoRastreador2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-};
 const soap::MemberInfo TipoDT2_members[] = {
     {"CodigoIntegracao", Kind::Text, O | N},
     {"Descricao", Kind::Text, O | N},
@@ -2331,71 +1294,6 @@ const soap::MemberInfo UnidadeNegocio2_members[] = {
 const soap::MemberInfo Veiculo3_members[] = {
     {"Placa", Kind::Text, O | N},
     {"Reboques", Kind::Array, O | N, &ArrayOfVeiculo},
-};
-const soap::MemberInfo Veiculo4_members[] = {
-    {"Anexos", Kind::Array, O | N, &ArrayOfAnexo},
-    {"AnoFabricacao", Kind::Int, O},
-    {"AnoModelo", Kind::Int, O},
-    {"Ativo", Kind::Boolean, O},
-    {"CapacidadeKG", Kind::Int, O},
-    {"CapacidadeM3", Kind::Int, O},
-    {"CapacidadeMaximaTanque", Kind::Decimal, O},
-    {"CentroResultado", Kind::Object, O | N, &CentroResultado3},
-    {"Codigo", Kind::Int, O},
-    {"Cor", Kind::Text, O | N},
-    {"DataAquisicao", Kind::Text, O | N},
-    {"DataRetiradaCtrn", Kind::Text, O | N},
-    {"DataSuspensaoFim", Kind::Text, O | N},
-    {"DataSuspensaoInicio", Kind::Text, O | N},
-    {"DataValidadeGR", Kind::Text, O | N},
-    {"DescricaoMarcaVeiculo", Kind::Text, O | N},
-    {"DescricaoModeloVeiculo", Kind::Text, O | N},
-    {"Equipamentos", Kind::Array, O | N, &ArrayOfEquipamento},
-    {"GrupoPessoaSegmento", Kind::Object, O | N, &GrupoPessoa2},
-    {"KilometragemAtual", Kind::Int, O},
-    {"MaxGross", Kind::Int, O},
-    {"Modelo", Kind::Object, O | N, &Modelo2},
-    {"ModeloVeicular", Kind::Object, O | N, &ModeloVeicular2},
-    {"MotivoBloqueio", Kind::Text, O | N},
-    {"Motoristas", Kind::Array, O | N, &ArrayOfMotorista2},
-    {"NumeroCartaoValePedagio", Kind::Text, O | N},
-    {"NumeroChassi", Kind::Text, O | N},
-    {"NumeroContainer", Kind::Text, O | N},
-    {"NumeroEquipamentoRastreador", Kind::Text, O | N},
-    {"NumeroFrota", Kind::Text, O | N},
-    {"NumeroMotor", Kind::Text, O | N},
-    {"OrdemReboque", Kind::Int, O},
-    {"Placa", Kind::Text, O | N},
-    {"PossuiRastreador", Kind::Boolean, O},
-    {"PossuiTagValePedagio", Kind::Boolean, O | N},
-    {"Proprietario", Kind::Object, O | N, &Proprietario2},
-    {"RNTC", Kind::Text, O | N},
-    {"Reboques", Kind::Array, O | N, &ArrayOfVeiculo2},
-    {"Renavam", Kind::Text, O | N},
-    {"SegmentoVeiculo", Kind::Object, O | N, &SegmentoVeiculo2},
-    {"Tara", Kind::Int, O},
-    {"TaraContainer", Kind::Int, O},
-    {"TecnologiaRastreador", Kind::Object, O | N, &TecnologiaRastreador2},
-    {"TipoCarroceria", Kind::Enumeration, O, &TipoCarroceria},
-    {"TipoComunicacaoRastreador", Kind::Object, O | N, &TipoComunicacaoRastreador2},
-    {"TipoPropriedadeVeiculo", Kind::Enumeration, O, &TipoPropriedadeVeiculo},
-    {"TipoRodado", Kind::Enumeration, O, &TipoRodado},
-    {"TipoTagValePedagio", Kind::Enumeration, O | N, &ModoCompraValePedagioTarget},
-    {"TipoVeiculo", Kind::Enumeration, O, &TipoVeiculo},
-    {"Transportador", Kind::Object, O | N, &Empresa3},
-    {"UF", Kind::Text, O | N},
-    {"ValorContainerAverbacao", Kind::Decimal, O},
-    {"XCampo", Kind::Text, O | N},
-    {"XTexto", Kind::Text, O | N},
-};
-const soap::MemberInfo Banco2_members[] = {
-    {"CodigoBanco", Kind::Text, O | N},
-    {"NomeBanco", Kind::Text, O | N},
-};
-const soap::MemberInfo Certificado2_members[] = {
-    {"CertificadoAtivo", Kind::Boolean, O},
-    {"DataFim", Kind::DateTime, O},
-    {"DataInicio", Kind::DateTime, O},
 };
 const soap::MemberInfo Cliente2_members[] = {
     {"Area", Kind::Text, O | N},
@@ -2445,191 +1343,11 @@ const soap::MemberInfo Cliente2_members[] = {
     {"TipoArea", Kind::Enumeration, O, &TipoArea},
     {"UF", Kind::Text, O | N},
 };
-const soap::MemberInfo DadosBancarios2_members[] = {
-    {"Agencia", Kind::Text, O | N},
-    {"Banco", Kind::Object, O | N, &Banco2},
-    {"DigitoAgencia", Kind::Text, O | N},
-    {"NumeroConta", Kind::Text, O | N},
-    {"PortadorConta", Kind::Object, O | N, &Pessoa2},
-    {"TipoContaBanco", Kind::Enumeration, O, &TipoContaBanco},
-};
-const soap::MemberInfo Empresa3_members[] = {
-    {"Atividade", Kind::Int, O},
-    {"Ativo", Kind::Boolean, O | N},
-    {"CNPJ", Kind::Text, O | N},
-    {"Certificado", Kind::Object, O | N, &Certificado2},
-    {"CodigoDocumento", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"DadosBancarios", Kind::Object, O | N, &DadosBancarios2},
-    {"Emails", Kind::Text, O | N},
-    {"EmissaoDocumentosForaDoSistema", Kind::Boolean, O},
-    {"Endereco", Kind::Object, O | N, &Endereco2},
-    {"IE", Kind::Text, O | N},
-    {"InscricaoMunicipal", Kind::Text, O | N},
-    {"InscricaoST", Kind::Text, O | N},
-    {"LiberacaoParaPagamentoAutomatico", Kind::Boolean, O},
-    {"NomeFantasia", Kind::Text, O | N},
-    {"RNTRC", Kind::Text, O | N},
-    {"RazaoSocial", Kind::Text, O | N},
-    {"RegimeTributario", Kind::Enumeration, O, &RegimeTributario},
-    {"SimplesNacional", Kind::Boolean, O},
-};
-const soap::MemberInfo Empresa4_members[] = {
-    {"ANTT", Kind::Text, O | N},
-    {"Bairro", Kind::Text, O | N},
-    {"CEP", Kind::Text, O | N},
-    {"CNAE", Kind::Text, O | N},
-    {"CNPJ", Kind::Text, O | N},
-    {"CodigoIBGECidade", Kind::Int, O},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Complemento", Kind::Text, O | N},
-    {"Contato", Kind::Text, O | N},
-    {"DataEmissaoANTT", Kind::Text, O | N},
-    {"DataFinalCertificado", Kind::Text, O | N},
-    {"DataInicialCertificado", Kind::Text, O | N},
-    {"DataValidadeANTT", Kind::Text, O | N},
-    {"Email", Kind::Text, O | N},
-    {"EmailAdministrativo", Kind::Text, O | N},
-    {"EmailContador", Kind::Text, O | N},
-    {"Endereco", Kind::Text, O | N},
-    {"Fax", Kind::Text, O | N},
-    {"InscricaoEstadual", Kind::Text, O | N},
-    {"Inscricao_ST", Kind::Text, O | N},
-    {"NomeContador", Kind::Text, O | N},
-    {"NomeFantasia", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"OptanteSimplesNacional", Kind::Boolean, O | N},
-    {"RazaoSocial", Kind::Text, O | N},
-    {"Responsavel", Kind::Text, O | N},
-    {"SenhaCertificado", Kind::Text, O | N},
-    {"SerieCertificado", Kind::Text, O | N},
-    {"Status", Kind::Text, O | N},
-    {"StatusEmail", Kind::Boolean, O},
-    {"StatusEmailAdministrativo", Kind::Boolean, O},
-    {"StatusEmailContador", Kind::Boolean, O},
-    {"Suframa", Kind::Text, O | N},
-    {"Telefone", Kind::Text, O | N},
-    {"TelefoneContador", Kind::Text, O | N},
-    {"TelefoneContato", Kind::Text, O | N},
-    {"TipoInclusaoPedagioBaseCalculoICMS", Kind::Enumeration, O, &TipoInclusaoPedagioBaseCalculoICMS},
-};
-const soap::MemberInfo Endereco2_members[] = {
-    {"Bairro", Kind::Text, O | N},
-    {"CEP", Kind::Text, O | N},
-    {"CEPSemFormato", Kind::Text, O | N},
-    {"Cidade", Kind::Object, O | N, &Localidade2},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"CodigoTelefonicoPais", Kind::Text, O | N},
-    {"Complemento", Kind::Text, O | N},
-    {"DDDTelefone", Kind::Text, O | N},
-    {"DadosComplementares", Kind::Object, O | N, &EnderecoDadosComplementares2},
-    {"EnderecoConcatenado", Kind::Text, O | N},
-    {"InscricaoEstadual", Kind::Text, O | N},
-    {"Latitude", Kind::Text, O | N},
-    {"Logradouro", Kind::Text, O | N},
-    {"Longitude", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"Telefone", Kind::Text, O | N},
-    {"Telefone2", Kind::Text, O | N},
-    {"UF", Kind::Text, O | N},
-};
-const soap::MemberInfo EnderecoDadosComplementares2_members[] = {
-    {"Bairro", Kind::Text, O | N},
-    {"Complemento", Kind::Text, O | N},
-    {"Endereco", Kind::Text, O | N},
-    {"NumeroLote", Kind::Text, O | N},
-};
 const soap::MemberInfo Filial3_members[] = {
     {"CNPJ", Kind::Text, O | N},
     {"Codigo", Kind::Int, O},
     {"NomeFantasia", Kind::Text, O | N},
     {"RazaoSocial", Kind::Text, O | N},
-};
-const soap::MemberInfo Filial4_members[] = {
-    {"Ativo", Kind::Boolean, O},
-    {"CNPJ", Kind::Text, O | N},
-    {"CodigoAtividade", Kind::Int, O},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"Endereco", Kind::Object, O | N, &Endereco2},
-    {"TipoFilial", Kind::Enumeration, O, &TipoFilial},
-};
-const soap::MemberInfo GrupoPessoa2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"ModelosVeiculares", Kind::Array, O | N, &ArrayOfModeloVeicular},
-    {"TiposOperacaoes", Kind::Array, O | N, &ArrayOfTipoOperacao},
-};
-const soap::MemberInfo Localidade2_members[] = {
-    {"Atualizar", Kind::Boolean, O},
-    {"Codigo", Kind::Int, O},
-    {"CodigoDocumento", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"IBGE", Kind::Int, O},
-    {"Pais", Kind::Object, O | N, &Pais2},
-    {"Regiao", Kind::Object, O | N, &Regiao2},
-    {"SiglaUF", Kind::Text, O | N},
-};
-const soap::MemberInfo MesoRegiao2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-};
-const soap::MemberInfo Pais2_members[] = {
-    {"CodigoPais", Kind::Int, O},
-    {"NomePais", Kind::Text, O | N},
-    {"SiglaPais", Kind::Text, O | N},
-};
-const soap::MemberInfo Pessoa2_members[] = {
-    {"AdicionarComoOutroEndereco", Kind::Boolean, O},
-    {"AtualizarEnderecoPessoa", Kind::Boolean, O},
-    {"CNAE", Kind::Text, O | N},
-    {"CPFCNPJ", Kind::Text, O | N},
-    {"Cliente", Kind::Boolean, O},
-    {"ClienteExterior", Kind::Boolean, O},
-    {"Codigo", Kind::Text, O | N},
-    {"CodigoAtividade", Kind::Int, O},
-    {"CodigoCategoria", Kind::Text, O | N},
-    {"CodigoDocumento", Kind::Text, O | N},
-    {"CodigoDocumentoFornecedor", Kind::Text, O | N},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"DadosBancarios", Kind::Object, O | N, &DadosBancarios2},
-    {"Email", Kind::Text, O | N},
-    {"EmailFatura", Kind::Text, O | N},
-    {"Endereco", Kind::Object, O | N, &Endereco2},
-    {"ExigeAgendamento", Kind::Boolean, O | N},
-    {"ExigirNumeroControleCliente", Kind::Boolean, O},
-    {"ExigirNumeroNumeroReferenciaCliente", Kind::Boolean, O},
-    {"Fornecedor", Kind::Boolean, O},
-    {"GerarCIOT", Kind::Boolean, O | N},
-    {"GrupoPessoa", Kind::Object, O | N, &GrupoPessoa2},
-    {"IM", Kind::Text, O | N},
-    {"InativarCliente", Kind::Boolean, O},
-    {"IndicadorIE", Kind::Enumeration, O | N, &IndicadorIE},
-    {"MesoRegiao", Kind::Object, O | N, &MesoRegiao2},
-    {"NaoEObrigatorioInformarNfeNaColeta", Kind::Boolean, O | N},
-    {"NaoEnviarParaDocsys", Kind::Boolean, O},
-    {"NaoExigePreenchimentoDeChecklistEntrega", Kind::Boolean, O | N},
-    {"NomeFantasia", Kind::Text, O | N},
-    {"NumeroCUITRUIT", Kind::Text, O | N},
-    {"NumeroCartaoCIOT", Kind::Text, O | N},
-    {"Observacao", Kind::Text, O | N},
-    {"ParametroRateioFormulaExclusivo", Kind::Enumeration, O, &ParametroRateioFormula},
-    {"RGIE", Kind::Text, O | N},
-    {"RNTRC", Kind::Text, O | N},
-    {"RaioEmMetros", Kind::Int, O},
-    {"RazaoSocial", Kind::Text, O | N},
-    {"RegimeTributario", Kind::Enumeration, O, &RegimeTributario},
-    {"TipoEmissaoCTeDocumentosExclusivo", Kind::Enumeration, O, &TipoEmissaoCTeDocumentos},
-    {"TipoFavorecidoCIOT", Kind::Enumeration, O | N, &TipoFavorecidoCIOT},
-    {"TipoPagamentoCIOT", Kind::Enumeration, O | N, &TipoPagamentoCIOT},
-    {"TipoPessoa", Kind::Enumeration, O, &TipoPessoa},
-};
-const soap::MemberInfo Regiao2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"CodigoIntegracaoLocalidadePolo", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"IBGELocalidadePolo", Kind::Int, O},
 };
 const soap::MemberInfo SubareaCliente2_members[] = {
     {"Area", Kind::Text, O | N},
@@ -2637,174 +1355,6 @@ const soap::MemberInfo SubareaCliente2_members[] = {
     {"CodigoCliente", Kind::Double, O},
     {"Descricao", Kind::Text, O | N},
     {"TipoSubarea", Kind::Enumeration, O, &TipoTipoSubareaCliente},
-};
-const soap::MemberInfo CTe4_members[] = {
-    {"Afretamento", Kind::Boolean, O},
-    {"AliquotaCofins", Kind::Decimal, O},
-    {"AliquotaISS", Kind::Decimal, O},
-    {"AliquotaIcmsDestinatario", Kind::Decimal, O},
-    {"AliquotaIcmsPobreza", Kind::Decimal, O},
-    {"AliquotaIcmsRemetente", Kind::Decimal, O},
-    {"AliquotaPis", Kind::Decimal, O},
-    {"CFOP", Kind::Int, O},
-    {"CTeFaturadoExclusivamente", Kind::Boolean, O},
-    {"CentroResultado", Kind::Object, O | N, &CentroResultado4},
-    {"CentroResultadoDestinatario", Kind::Object, O | N, &CentroResultado4},
-    {"CentroResultadoEscrituracao", Kind::Object, O | N, &CentroResultado4},
-    {"Chave", Kind::Text, O | N},
-    {"ChaveCTeVinculado", Kind::Text, O | N},
-    {"Containeres", Kind::Array, O | N, &ArrayOfContainer},
-    {"ContasContabeis", Kind::Array, O | N, &ArrayOfContaContabil},
-    {"DataAnulacao", Kind::Text, O | N},
-    {"DataAutorizacao", Kind::Text, O | N},
-    {"DataCancelamento", Kind::Text, O | N},
-    {"DataColeta", Kind::Text, O | N},
-    {"DataETA", Kind::Text, O | N},
-    {"DataEmbarque", Kind::Text, O | N},
-    {"DataEmissao", Kind::Text, O | N},
-    {"DataEmissaoBoleto", Kind::Text, O | N},
-    {"DataEmissaoFatura", Kind::Text, O | N},
-    {"DataEmissaoMDFeVinculado", Kind::Text, O | N},
-    {"DataEntrega", Kind::Text, O | N},
-    {"DataPreviaVencimento", Kind::Text, O | N},
-    {"DataPrevisaoEntrega", Kind::Text, O | N},
-    {"Destinatario", Kind::Object, O | N, &Pessoa2},
-    {"DocumentoGlobalizado", Kind::Boolean, O},
-    {"Documentos", Kind::Array, O | N, &ArrayOfDocumentosCTe},
-    {"DocumentosAnterior", Kind::Array, O | N, &ArrayOfCTeAnterior},
-    {"Expedidor", Kind::Object, O | N, &Pessoa2},
-    {"FlagDebitoIcms", Kind::Boolean, O},
-    {"FlagDebitoPisCofins", Kind::Boolean, O},
-    {"FlagIsendoContribuicoes", Kind::Boolean, O},
-    {"FlagIsentoIcms", Kind::Boolean, O},
-    {"FlagIsentoPisCofins", Kind::Boolean, O},
-    {"InticativoRetencaoIss", Kind::Boolean, O},
-    {"ItemServico", Kind::Text, O | N},
-    {"LocalidadeFimPrestacao", Kind::Object, O | N, &Localidade2},
-    {"LocalidadeInicioPrestacao", Kind::Object, O | N, &Localidade2},
-    {"Lotacao", Kind::Boolean, O},
-    {"MensagemRetornoSefaz", Kind::Text, O | N},
-    {"Modelo", Kind::Text, O | N},
-    {"MotivoCancelamento", Kind::Text, O | N},
-    {"Motoristas", Kind::Array, O | N, &ArrayOfMotorista2},
-    {"MunicipioColeta", Kind::Text, O | N},
-    {"MunicipioEntrega", Kind::Text, O | N},
-    {"MunicipioRemetente", Kind::Text, O | N},
-    {"NaturezaOperacao", Kind::Text, O | N},
-    {"NaturezaServico", Kind::Text, O | N},
-    {"Numero", Kind::Int, O},
-    {"NumeroBoleto", Kind::Text, O | N},
-    {"NumeroCEFEEDER", Kind::Text, O | N},
-    {"NumeroCEMercante", Kind::Text, O | N},
-    {"NumeroCTeAnulacao", Kind::Text, O | N},
-    {"NumeroCTeComplementar", Kind::Text, O | N},
-    {"NumeroCTeDuplicado", Kind::Text, O | N},
-    {"NumeroCTeOriginal", Kind::Text, O | N},
-    {"NumeroCTeSubstituto", Kind::Text, O | N},
-    {"NumeroCarga", Kind::Text, O | N},
-    {"NumeroControle", Kind::Text, O | N},
-    {"NumeroControleCTeAnulacao", Kind::Text, O | N},
-    {"NumeroControleCTeComplementar", Kind::Text, O | N},
-    {"NumeroControleCTeDuplicado", Kind::Text, O | N},
-    {"NumeroControleCTeOriginal", Kind::Text, O | N},
-    {"NumeroControleCTeSubstituto", Kind::Text, O | N},
-    {"NumeroMDFeVinculado", Kind::Text, O | N},
-    {"NumeroManifesto", Kind::Text, O | N},
-    {"NumeroManifestoFEEDER", Kind::Text, O | N},
-    {"NumeroManifestoTransbordo", Kind::Text, O | N},
-    {"NumeroNFSePrefeitura", Kind::Text, O | N},
-    {"NumeroProtocoloANTAQ", Kind::Text, O | N},
-    {"NumeroTitulo", Kind::Int, O},
-    {"ObservacoesContribuinte", Kind::Array, O | N, &ArrayOfObservacao2},
-    {"OcorreuSinistroAvaria", Kind::Boolean, O},
-    {"PDF", Kind::Text, O | N},
-    {"PDFBoleto", Kind::Text, O | N},
-    {"PercentualIcmsDestinatario", Kind::Decimal, O},
-    {"PercentualIcmsRemetente", Kind::Decimal, O},
-    {"Peso", Kind::Decimal, O},
-    {"PesoCubado", Kind::Decimal, O},
-    {"PesoFaturado", Kind::Decimal, O},
-    {"PossuiCTeComplementar", Kind::Boolean, O},
-    {"PrazoPgtoCliente", Kind::Text, O | N},
-    {"PrazoPgtoSacado", Kind::Text, O | N},
-    {"ProdutoPredominante", Kind::Text, O | N},
-    {"Protocolo", Kind::Int, O},
-    {"ProtocoloAutorizacao", Kind::Text, O | N},
-    {"ProtocoloCancelamentoInutilizacao", Kind::Text, O | N},
-    {"ProtocoloCarga", Kind::Int, O},
-    {"ProtocolosDePedidos", Kind::Array, O | N, &ArrayOfint},
-    {"Recebedor", Kind::Object, O | N, &Pessoa2},
-    {"Remetente", Kind::Object, O | N, &Pessoa2},
-    {"SFCSacado", Kind::Text, O | N},
-    {"Serie", Kind::Int, O},
-    {"SituacaoCTeSefaz", Kind::Enumeration, O, &SituacaoCTeSefaz},
-    {"StatusMDFeVinculado", Kind::Enumeration, O, &StatusMDFe},
-    {"TipoCTE", Kind::Enumeration, O, &TipoCTE},
-    {"TipoDocumentoFiscal", Kind::Text, O | N},
-    {"TipoIcms", Kind::Text, O | N},
-    {"TipoModal", Kind::Enumeration, O, &TipoModal},
-    {"TipoOperacao", Kind::Object, O | N, &TipoOperacao2},
-    {"TipoServico", Kind::Enumeration, O, &TipoServico},
-    {"TipoTomador", Kind::Enumeration, O, &TipoTomador},
-    {"Tomador", Kind::Object, O | N, &Pessoa2},
-    {"TransportadoraEmitente", Kind::Object, O | N, &Empresa3},
-    {"ValorBaseIcms", Kind::Decimal, O},
-    {"ValorBaseIcmsDestinatario", Kind::Decimal, O},
-    {"ValorBaseIcmsPobreza", Kind::Decimal, O},
-    {"ValorBaseIcmsRemetente", Kind::Decimal, O},
-    {"ValorFrete", Kind::Object, O | N, &FreteValor2},
-    {"ValorIcmsDestinatario", Kind::Decimal, O},
-    {"ValorIcmsPobreza", Kind::Decimal, O},
-    {"ValorIcmsReduzido", Kind::Decimal, O},
-    {"ValorIcmsRemetente", Kind::Decimal, O},
-    {"ValorIss", Kind::Decimal, O},
-    {"ValorReducao", Kind::Decimal, O},
-    {"ValorTaxaFeeder", Kind::Decimal, O},
-    {"ValorTotalMercadoria", Kind::Decimal, O},
-    {"Veiculo", Kind::Object, O | N, &Veiculo4},
-    {"VersaoCTE", Kind::Text, O | N},
-    {"XML", Kind::Text, O | N},
-    {"XMLAutorizacao", Kind::Text, O | N},
-    {"XMLCancelamento", Kind::Text, O | N},
-};
-const soap::MemberInfo CTeAnterior2_members[] = {
-    {"CNPJCPF", Kind::Text, O | N},
-    {"ChaveCTe", Kind::Text, O | N},
-    {"DataHoraEmissao", Kind::Text, O | N},
-    {"IERG", Kind::Text, O | N},
-    {"Notas", Kind::Array, O | N, &ArrayOfCTeAnteriorNota},
-    {"Numero", Kind::Int, O},
-    {"PesoTotal", Kind::Decimal, O},
-    {"Serie", Kind::Text, O | N},
-    {"TipoDocumento", Kind::Text, O | N},
-    {"ValorMercadoria", Kind::Decimal, O},
-    {"ValorTotal", Kind::Decimal, O},
-};
-const soap::MemberInfo CTeAnteriorNota2_members[] = {
-    {"ChaveNFe", Kind::Text, O | N},
-    {"CodigoProduto", Kind::Text, O | N},
-    {"NCMPredominante", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"PINSuframa", Kind::Text, O | N},
-    {"ReferenciaEDI", Kind::Text, O | N},
-    {"Serie", Kind::Text, O | N},
-};
-const soap::MemberInfo DocumentosCTe2_members[] = {
-    {"ChaveNFe", Kind::Text, O | N},
-    {"CodigoProduto", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"NCMPredominante", Kind::Text, O | N},
-    {"Numero", Kind::Text, O | N},
-    {"NumeroCanhoto", Kind::Text, O | N},
-    {"NumeroControleCliente", Kind::Text, O | N},
-    {"NumeroReferenciaEDI", Kind::Text, O | N},
-    {"PINSuframa", Kind::Text, O | N},
-    {"Serie", Kind::Text, O | N},
-    {"XML", Kind::Text, O | N},
-};
-const soap::MemberInfo Observacao4_members[] = {
-    {"Descricao", Kind::Text, O | N},
-    {"Identificador", Kind::Text, O | N},
 };
 const soap::MemberInfo Agrupador2_members[] = {
     {"CodigoAgrupador", Kind::Text, O | N},
@@ -2912,39 +1462,6 @@ const soap::MemberInfo Roteirizacao2_members[] = {
     {"Sequencia", Kind::Int, O},
     {"TempoDescarregamentoMinutos", Kind::Int, O},
 };
-const soap::MemberInfo CentroResultado3_members[] = {
-    {"Codigo", Kind::Int, O},
-    {"Descricao", Kind::Text, O | N},
-};
-const soap::MemberInfo CentroResultado4_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Valor", Kind::Decimal, O},
-};
-const soap::MemberInfo ContaContabil2_members[] = {
-    {"CodigoIntegracao", Kind::Text, O | N},
-};
-const soap::MemberInfo ICMS2_members[] = {
-    {"Aliquota", Kind::Decimal, O},
-    {"CST", Kind::Text, O | N},
-    {"ExibirNaDacte", Kind::Boolean, O},
-    {"IncluirICMSBC", Kind::Boolean, O},
-    {"ObservacaoCTe", Kind::Text, O | N},
-    {"PercentualInclusaoBC", Kind::Decimal, O},
-    {"PercentualReducaoBC", Kind::Decimal, O},
-    {"SimplesNacional", Kind::Boolean, O},
-    {"ValorBaseCalculoICMS", Kind::Decimal, O},
-    {"ValorCreditoPresumido", Kind::Decimal, O},
-    {"ValorICMS", Kind::Decimal, O},
-    {"ValorTotalTributos", Kind::Decimal, O},
-};
-const soap::MemberInfo ISS2_members[] = {
-    {"Aliquota", Kind::Decimal, O},
-    {"IncluirISSBaseCalculo", Kind::Boolean, O},
-    {"PercentualRetencao", Kind::Decimal, O},
-    {"ValorBaseCalculoISS", Kind::Decimal, O},
-    {"ValorISS", Kind::Decimal, O},
-    {"ValorRetencaoISS", Kind::Decimal, O},
-};
 const soap::MemberInfo Justificativa2_members[] = {
     {"Codigo", Kind::Int, O},
     {"CodigoIntegradao", Kind::Text, O | N},
@@ -2957,12 +1474,6 @@ const soap::MemberInfo PerfilAcesso2_members[] = {
     {"HorarioInicioAcesso", Kind::Text, O | N},
     {"Protocolo", Kind::Int, O},
     {"Situacao", Kind::Text, O | N},
-};
-const soap::MemberInfo PlanoDeConta2_members[] = {
-    {"Codigo", Kind::Int, O},
-    {"CodigoIntegracao", Kind::Text, O | N},
-    {"Descricao", Kind::Text, O | N},
-    {"Plano", Kind::Text, O | N},
 };
 } // namespace
 
@@ -3000,11 +1511,11 @@ const soap::TypeInfo CodigosIntegracao2{.kind = TypeKind::Class, .name = "Codigo
 const soap::TypeInfo CodigosIntegracao{.kind = TypeKind::Class, .name = "CodigosIntegracao", .parent = &CodigosIntegracao2};
 const soap::TypeInfo DadosTransporte2{.kind = TypeKind::Class, .name = "DadosTransporte2", .members = DadosTransporte2_members};
 const soap::TypeInfo DadosTransporte{.kind = TypeKind::Class, .name = "DadosTransporte", .parent = &DadosTransporte2};
-const soap::TypeInfo NotaFiscal4{.kind = TypeKind::Class, .name = "NotaFiscal4", .members = NotaFiscal4_members};
+soap::TypeInfo NotaFiscal4{.kind = TypeKind::Class, .name = "NotaFiscal4"}; // members: its shared wire type's
 const soap::TypeInfo NotaFiscal{.kind = TypeKind::Class, .name = "NotaFiscal", .parent = &NotaFiscal4};
-const soap::TypeInfo Pedido7{.kind = TypeKind::Class, .name = "Pedido7", .members = Pedido7_members};
+soap::TypeInfo Pedido7{.kind = TypeKind::Class, .name = "Pedido7"}; // members: its shared wire type's
 const soap::TypeInfo Pedido3{.kind = TypeKind::Class, .name = "Pedido3", .parent = &Pedido7};
-const soap::TypeInfo Protocolos4{.kind = TypeKind::Class, .name = "Protocolos4", .members = Protocolos4_members};
+soap::TypeInfo Protocolos4{.kind = TypeKind::Class, .name = "Protocolos4"}; // members: its shared wire type's
 const soap::TypeInfo Protocolos2{.kind = TypeKind::Class, .name = "Protocolos2", .parent = &Protocolos4};
 const soap::TypeInfo Booking2{.kind = TypeKind::Class, .name = "Booking2", .members = Booking2_members};
 const soap::TypeInfo Booking{.kind = TypeKind::Class, .name = "Booking", .parent = &Booking2};
@@ -3046,89 +1557,89 @@ const soap::TypeInfo RetornoBooking2{.kind = TypeKind::Class, .name = "RetornoBo
 const soap::TypeInfo RetornoBooking{.kind = TypeKind::Class, .name = "RetornoBooking", .parent = &RetornoBooking2};
 const soap::TypeInfo ValePedagio2{.kind = TypeKind::Class, .name = "ValePedagio2", .members = ValePedagio2_members};
 const soap::TypeInfo ValePedagio{.kind = TypeKind::Class, .name = "ValePedagio", .parent = &ValePedagio2};
-const soap::TypeInfo CTe3{.kind = TypeKind::Class, .name = "CTe3", .members = CTe3_members};
+soap::TypeInfo CTe3{.kind = TypeKind::Class, .name = "CTe3"}; // members: its shared wire type's
 const soap::TypeInfo CTe2{.kind = TypeKind::Class, .name = "CTe2", .parent = &CTe3};
-const soap::TypeInfo CTeAnulacao2{.kind = TypeKind::Class, .name = "CTeAnulacao2", .members = CTeAnulacao2_members};
+soap::TypeInfo CTeAnulacao2{.kind = TypeKind::Class, .name = "CTeAnulacao2"}; // members: its shared wire type's
 const soap::TypeInfo CTeAnulacao{.kind = TypeKind::Class, .name = "CTeAnulacao", .parent = &CTeAnulacao2};
-const soap::TypeInfo CTeComplementar2{.kind = TypeKind::Class, .name = "CTeComplementar2", .members = CTeComplementar2_members};
+soap::TypeInfo CTeComplementar2{.kind = TypeKind::Class, .name = "CTeComplementar2"}; // members: its shared wire type's
 const soap::TypeInfo CTeComplementar{.kind = TypeKind::Class, .name = "CTeComplementar", .parent = &CTeComplementar2};
-const soap::TypeInfo CTeSubstituicao2{.kind = TypeKind::Class, .name = "CTeSubstituicao2", .members = CTeSubstituicao2_members};
+soap::TypeInfo CTeSubstituicao2{.kind = TypeKind::Class, .name = "CTeSubstituicao2"}; // members: its shared wire type's
 const soap::TypeInfo CTeSubstituicao{.kind = TypeKind::Class, .name = "CTeSubstituicao", .parent = &CTeSubstituicao2};
-const soap::TypeInfo DocumentoAnterior2{.kind = TypeKind::Class, .name = "DocumentoAnterior2", .members = DocumentoAnterior2_members};
+soap::TypeInfo DocumentoAnterior2{.kind = TypeKind::Class, .name = "DocumentoAnterior2"}; // members: its shared wire type's
 const soap::TypeInfo DocumentoAnterior{.kind = TypeKind::Class, .name = "DocumentoAnterior", .parent = &DocumentoAnterior2};
-const soap::TypeInfo DocumentoAnteriorPapel2{.kind = TypeKind::Class, .name = "DocumentoAnteriorPapel2", .members = DocumentoAnteriorPapel2_members};
+soap::TypeInfo DocumentoAnteriorPapel2{.kind = TypeKind::Class, .name = "DocumentoAnteriorPapel2"}; // members: its shared wire type's
 const soap::TypeInfo DocumentoAnteriorPapel{.kind = TypeKind::Class, .name = "DocumentoAnteriorPapel", .parent = &DocumentoAnteriorPapel2};
-const soap::TypeInfo Duplicata2{.kind = TypeKind::Class, .name = "Duplicata2", .members = Duplicata2_members};
+soap::TypeInfo Duplicata2{.kind = TypeKind::Class, .name = "Duplicata2"}; // members: its shared wire type's
 const soap::TypeInfo Duplicata{.kind = TypeKind::Class, .name = "Duplicata", .parent = &Duplicata2};
-const soap::TypeInfo InformacaoCarga2{.kind = TypeKind::Class, .name = "InformacaoCarga2", .members = InformacaoCarga2_members};
+soap::TypeInfo InformacaoCarga2{.kind = TypeKind::Class, .name = "InformacaoCarga2"}; // members: its shared wire type's
 const soap::TypeInfo InformacaoCarga{.kind = TypeKind::Class, .name = "InformacaoCarga", .parent = &InformacaoCarga2};
-const soap::TypeInfo NFe2{.kind = TypeKind::Class, .name = "NFe2", .members = NFe2_members};
+soap::TypeInfo NFe2{.kind = TypeKind::Class, .name = "NFe2"}; // members: its shared wire type's
 const soap::TypeInfo NFe{.kind = TypeKind::Class, .name = "NFe", .parent = &NFe2};
-const soap::TypeInfo NotaFiscal6{.kind = TypeKind::Class, .name = "NotaFiscal6", .members = NotaFiscal6_members};
+soap::TypeInfo NotaFiscal6{.kind = TypeKind::Class, .name = "NotaFiscal6"}; // members: its shared wire type's
 const soap::TypeInfo NotaFiscal3{.kind = TypeKind::Class, .name = "NotaFiscal3", .parent = &NotaFiscal6};
-const soap::TypeInfo Observacao3{.kind = TypeKind::Class, .name = "Observacao3", .members = Observacao3_members};
+soap::TypeInfo Observacao3{.kind = TypeKind::Class, .name = "Observacao3"}; // members: its shared wire type's
 const soap::TypeInfo Observacao2{.kind = TypeKind::Class, .name = "Observacao2", .parent = &Observacao3};
-const soap::TypeInfo OutroDocumento2{.kind = TypeKind::Class, .name = "OutroDocumento2", .members = OutroDocumento2_members};
+soap::TypeInfo OutroDocumento2{.kind = TypeKind::Class, .name = "OutroDocumento2"}; // members: its shared wire type's
 const soap::TypeInfo OutroDocumento{.kind = TypeKind::Class, .name = "OutroDocumento", .parent = &OutroDocumento2};
-const soap::TypeInfo ProdutoPerigoso2{.kind = TypeKind::Class, .name = "ProdutoPerigoso2", .members = ProdutoPerigoso2_members};
+soap::TypeInfo ProdutoPerigoso2{.kind = TypeKind::Class, .name = "ProdutoPerigoso2"}; // members: its shared wire type's
 const soap::TypeInfo ProdutoPerigoso{.kind = TypeKind::Class, .name = "ProdutoPerigoso", .parent = &ProdutoPerigoso2};
-const soap::TypeInfo QuantidadeCarga2{.kind = TypeKind::Class, .name = "QuantidadeCarga2", .members = QuantidadeCarga2_members};
+soap::TypeInfo QuantidadeCarga2{.kind = TypeKind::Class, .name = "QuantidadeCarga2"}; // members: its shared wire type's
 const soap::TypeInfo QuantidadeCarga{.kind = TypeKind::Class, .name = "QuantidadeCarga", .parent = &QuantidadeCarga2};
-const soap::TypeInfo Seguro2{.kind = TypeKind::Class, .name = "Seguro2", .members = Seguro2_members};
+soap::TypeInfo Seguro2{.kind = TypeKind::Class, .name = "Seguro2"}; // members: its shared wire type's
 const soap::TypeInfo Seguro{.kind = TypeKind::Class, .name = "Seguro", .parent = &Seguro2};
-const soap::TypeInfo UnidadeMedida3{.kind = TypeKind::Class, .name = "UnidadeMedida3", .members = UnidadeMedida3_members};
+soap::TypeInfo UnidadeMedida3{.kind = TypeKind::Class, .name = "UnidadeMedida3"}; // members: its shared wire type's
 const soap::TypeInfo UnidadeMedida{.kind = TypeKind::Class, .name = "UnidadeMedida", .parent = &UnidadeMedida3};
-const soap::TypeInfo InformacaoModal2{.kind = TypeKind::Class, .name = "InformacaoModal2", .members = InformacaoModal2_members};
+soap::TypeInfo InformacaoModal2{.kind = TypeKind::Class, .name = "InformacaoModal2"}; // members: its shared wire type's
 const soap::TypeInfo InformacaoModal{.kind = TypeKind::Class, .name = "InformacaoModal", .parent = &InformacaoModal2};
-const soap::TypeInfo ModalAereo2{.kind = TypeKind::Class, .name = "ModalAereo2", .members = ModalAereo2_members};
+soap::TypeInfo ModalAereo2{.kind = TypeKind::Class, .name = "ModalAereo2"}; // members: its shared wire type's
 const soap::TypeInfo ModalAereo{.kind = TypeKind::Class, .name = "ModalAereo", .parent = &ModalAereo2};
-const soap::TypeInfo ModalAereoManuseio2{.kind = TypeKind::Class, .name = "ModalAereoManuseio2", .members = ModalAereoManuseio2_members};
+soap::TypeInfo ModalAereoManuseio2{.kind = TypeKind::Class, .name = "ModalAereoManuseio2"}; // members: its shared wire type's
 const soap::TypeInfo ModalAereoManuseio{.kind = TypeKind::Class, .name = "ModalAereoManuseio", .parent = &ModalAereoManuseio2};
-const soap::TypeInfo ModalAquaviario2{.kind = TypeKind::Class, .name = "ModalAquaviario2", .members = ModalAquaviario2_members};
+soap::TypeInfo ModalAquaviario2{.kind = TypeKind::Class, .name = "ModalAquaviario2"}; // members: its shared wire type's
 const soap::TypeInfo ModalAquaviario{.kind = TypeKind::Class, .name = "ModalAquaviario", .parent = &ModalAquaviario2};
-const soap::TypeInfo ModalAquaviarioBalsa2{.kind = TypeKind::Class, .name = "ModalAquaviarioBalsa2", .members = ModalAquaviarioBalsa2_members};
+soap::TypeInfo ModalAquaviarioBalsa2{.kind = TypeKind::Class, .name = "ModalAquaviarioBalsa2"}; // members: its shared wire type's
 const soap::TypeInfo ModalAquaviarioBalsa{.kind = TypeKind::Class, .name = "ModalAquaviarioBalsa", .parent = &ModalAquaviarioBalsa2};
-const soap::TypeInfo ModalAquaviarioContainer2{.kind = TypeKind::Class, .name = "ModalAquaviarioContainer2", .members = ModalAquaviarioContainer2_members};
+soap::TypeInfo ModalAquaviarioContainer2{.kind = TypeKind::Class, .name = "ModalAquaviarioContainer2"}; // members: its shared wire type's
 const soap::TypeInfo ModalAquaviarioContainer{.kind = TypeKind::Class, .name = "ModalAquaviarioContainer", .parent = &ModalAquaviarioContainer2};
-const soap::TypeInfo ModalAquaviarioContainerDocumento2{.kind = TypeKind::Class, .name = "ModalAquaviarioContainerDocumento2", .members = ModalAquaviarioContainerDocumento2_members};
+soap::TypeInfo ModalAquaviarioContainerDocumento2{.kind = TypeKind::Class, .name = "ModalAquaviarioContainerDocumento2"}; // members: its shared wire type's
 const soap::TypeInfo ModalAquaviarioContainerDocumento{.kind = TypeKind::Class, .name = "ModalAquaviarioContainerDocumento", .parent = &ModalAquaviarioContainerDocumento2};
-const soap::TypeInfo ModalDutoviario2{.kind = TypeKind::Class, .name = "ModalDutoviario2", .members = ModalDutoviario2_members};
+soap::TypeInfo ModalDutoviario2{.kind = TypeKind::Class, .name = "ModalDutoviario2"}; // members: its shared wire type's
 const soap::TypeInfo ModalDutoviario{.kind = TypeKind::Class, .name = "ModalDutoviario", .parent = &ModalDutoviario2};
-const soap::TypeInfo ModalFerroviario2{.kind = TypeKind::Class, .name = "ModalFerroviario2", .members = ModalFerroviario2_members};
+soap::TypeInfo ModalFerroviario2{.kind = TypeKind::Class, .name = "ModalFerroviario2"}; // members: its shared wire type's
 const soap::TypeInfo ModalFerroviario{.kind = TypeKind::Class, .name = "ModalFerroviario", .parent = &ModalFerroviario2};
-const soap::TypeInfo ModalFerroviarioFerrovia2{.kind = TypeKind::Class, .name = "ModalFerroviarioFerrovia2", .members = ModalFerroviarioFerrovia2_members};
+soap::TypeInfo ModalFerroviarioFerrovia2{.kind = TypeKind::Class, .name = "ModalFerroviarioFerrovia2"}; // members: its shared wire type's
 const soap::TypeInfo ModalFerroviarioFerrovia{.kind = TypeKind::Class, .name = "ModalFerroviarioFerrovia", .parent = &ModalFerroviarioFerrovia2};
-const soap::TypeInfo ModalMultimodal2{.kind = TypeKind::Class, .name = "ModalMultimodal2", .members = ModalMultimodal2_members};
+soap::TypeInfo ModalMultimodal2{.kind = TypeKind::Class, .name = "ModalMultimodal2"}; // members: its shared wire type's
 const soap::TypeInfo ModalMultimodal{.kind = TypeKind::Class, .name = "ModalMultimodal", .parent = &ModalMultimodal2};
-const soap::TypeInfo ModalMultimodalContainer2{.kind = TypeKind::Class, .name = "ModalMultimodalContainer2", .members = ModalMultimodalContainer2_members};
+soap::TypeInfo ModalMultimodalContainer2{.kind = TypeKind::Class, .name = "ModalMultimodalContainer2"}; // members: its shared wire type's
 const soap::TypeInfo ModalMultimodalContainer{.kind = TypeKind::Class, .name = "ModalMultimodalContainer", .parent = &ModalMultimodalContainer2};
-const soap::TypeInfo ModalMultimodalContainerDocumento2{.kind = TypeKind::Class, .name = "ModalMultimodalContainerDocumento2", .members = ModalMultimodalContainerDocumento2_members};
+soap::TypeInfo ModalMultimodalContainerDocumento2{.kind = TypeKind::Class, .name = "ModalMultimodalContainerDocumento2"}; // members: its shared wire type's
 const soap::TypeInfo ModalMultimodalContainerDocumento{.kind = TypeKind::Class, .name = "ModalMultimodalContainerDocumento", .parent = &ModalMultimodalContainerDocumento2};
-const soap::TypeInfo ModalRodoviario2{.kind = TypeKind::Class, .name = "ModalRodoviario2", .members = ModalRodoviario2_members};
+soap::TypeInfo ModalRodoviario2{.kind = TypeKind::Class, .name = "ModalRodoviario2"}; // members: its shared wire type's
 const soap::TypeInfo ModalRodoviario{.kind = TypeKind::Class, .name = "ModalRodoviario", .parent = &ModalRodoviario2};
-const soap::TypeInfo Canhoto2{.kind = TypeKind::Class, .name = "Canhoto2", .members = Canhoto2_members};
+soap::TypeInfo Canhoto2{.kind = TypeKind::Class, .name = "Canhoto2"}; // members: its shared wire type's
 const soap::TypeInfo Canhoto{.kind = TypeKind::Class, .name = "Canhoto", .parent = &Canhoto2};
 const soap::TypeInfo Documentacao2{.kind = TypeKind::Class, .name = "Documentacao2", .members = Documentacao2_members};
 const soap::TypeInfo Documentacao{.kind = TypeKind::Class, .name = "Documentacao", .parent = &Documentacao2};
-const soap::TypeInfo NotaFiscal5{.kind = TypeKind::Class, .name = "NotaFiscal5", .members = NotaFiscal5_members};
+soap::TypeInfo NotaFiscal5{.kind = TypeKind::Class, .name = "NotaFiscal5"}; // members: its shared wire type's
 const soap::TypeInfo NotaFiscal2{.kind = TypeKind::Class, .name = "NotaFiscal2", .parent = &NotaFiscal5};
-const soap::TypeInfo NotaFiscalContabilizacao2{.kind = TypeKind::Class, .name = "NotaFiscalContabilizacao2", .members = NotaFiscalContabilizacao2_members};
+soap::TypeInfo NotaFiscalContabilizacao2{.kind = TypeKind::Class, .name = "NotaFiscalContabilizacao2"}; // members: its shared wire type's
 const soap::TypeInfo NotaFiscalContabilizacao{.kind = TypeKind::Class, .name = "NotaFiscalContabilizacao", .parent = &NotaFiscalContabilizacao2};
 const soap::TypeInfo Protocolos3{.kind = TypeKind::Class, .name = "Protocolos3", .members = Protocolos3_members};
 const soap::TypeInfo Protocolos{.kind = TypeKind::Class, .name = "Protocolos", .parent = &Protocolos3};
-const soap::TypeInfo Volume2{.kind = TypeKind::Class, .name = "Volume2", .members = Volume2_members};
+soap::TypeInfo Volume2{.kind = TypeKind::Class, .name = "Volume2"}; // members: its shared wire type's
 const soap::TypeInfo Volume{.kind = TypeKind::Class, .name = "Volume", .parent = &Volume2};
 const soap::TypeInfo AgrupamentoCarga2{.kind = TypeKind::Class, .name = "AgrupamentoCarga2", .members = AgrupamentoCarga2_members};
 const soap::TypeInfo AgrupamentoCarga{.kind = TypeKind::Class, .name = "AgrupamentoCarga", .parent = &AgrupamentoCarga2};
-const soap::TypeInfo Anexo2{.kind = TypeKind::Class, .name = "Anexo2", .members = Anexo2_members};
+soap::TypeInfo Anexo2{.kind = TypeKind::Class, .name = "Anexo2"}; // members: its shared wire type's
 const soap::TypeInfo Anexo{.kind = TypeKind::Class, .name = "Anexo", .parent = &Anexo2};
-const soap::TypeInfo Averbacao2{.kind = TypeKind::Class, .name = "Averbacao2", .members = Averbacao2_members};
+soap::TypeInfo Averbacao2{.kind = TypeKind::Class, .name = "Averbacao2"}; // members: its shared wire type's
 const soap::TypeInfo Averbacao{.kind = TypeKind::Class, .name = "Averbacao", .parent = &Averbacao2};
-const soap::TypeInfo CargaPedidoProduto2{.kind = TypeKind::Class, .name = "CargaPedidoProduto2", .members = CargaPedidoProduto2_members};
+soap::TypeInfo CargaPedidoProduto2{.kind = TypeKind::Class, .name = "CargaPedidoProduto2"}; // members: its shared wire type's
 const soap::TypeInfo CargaPedidoProduto{.kind = TypeKind::Class, .name = "CargaPedidoProduto", .parent = &CargaPedidoProduto2};
-const soap::TypeInfo CentroCusto2{.kind = TypeKind::Class, .name = "CentroCusto2", .members = CentroCusto2_members};
+soap::TypeInfo CentroCusto2{.kind = TypeKind::Class, .name = "CentroCusto2"}; // members: its shared wire type's
 const soap::TypeInfo CentroCusto{.kind = TypeKind::Class, .name = "CentroCusto", .parent = &CentroCusto2};
-const soap::TypeInfo DivisaoCapacidadeModeloVeicular2{.kind = TypeKind::Class, .name = "DivisaoCapacidadeModeloVeicular2", .members = DivisaoCapacidadeModeloVeicular2_members};
+soap::TypeInfo DivisaoCapacidadeModeloVeicular2{.kind = TypeKind::Class, .name = "DivisaoCapacidadeModeloVeicular2"}; // members: its shared wire type's
 const soap::TypeInfo DivisaoCapacidadeModeloVeicular{.kind = TypeKind::Class, .name = "DivisaoCapacidadeModeloVeicular", .parent = &DivisaoCapacidadeModeloVeicular2};
 const soap::TypeInfo Doca2{.kind = TypeKind::Class, .name = "Doca2", .members = Doca2_members};
 const soap::TypeInfo Doca{.kind = TypeKind::Class, .name = "Doca", .parent = &Doca2};
@@ -3144,19 +1655,19 @@ const soap::TypeInfo FreteNegociadoAprovador2{.kind = TypeKind::Class, .name = "
 const soap::TypeInfo FreteNegociadoAprovador{.kind = TypeKind::Class, .name = "FreteNegociadoAprovador", .parent = &FreteNegociadoAprovador2};
 const soap::TypeInfo Funcionario2{.kind = TypeKind::Class, .name = "Funcionario2", .members = Funcionario2_members};
 const soap::TypeInfo Funcionario{.kind = TypeKind::Class, .name = "Funcionario", .parent = &Funcionario2};
-const soap::TypeInfo ModeloVeicular2{.kind = TypeKind::Class, .name = "ModeloVeicular2", .members = ModeloVeicular2_members};
+soap::TypeInfo ModeloVeicular2{.kind = TypeKind::Class, .name = "ModeloVeicular2"}; // members: its shared wire type's
 const soap::TypeInfo ModeloVeicular{.kind = TypeKind::Class, .name = "ModeloVeicular", .parent = &ModeloVeicular2};
-const soap::TypeInfo MotoristaContato2{.kind = TypeKind::Class, .name = "MotoristaContato2", .members = MotoristaContato2_members};
+soap::TypeInfo MotoristaContato2{.kind = TypeKind::Class, .name = "MotoristaContato2"}; // members: its shared wire type's
 const soap::TypeInfo MotoristaContato{.kind = TypeKind::Class, .name = "MotoristaContato", .parent = &MotoristaContato2};
-const soap::TypeInfo PropostaComercial2{.kind = TypeKind::Class, .name = "PropostaComercial2", .members = PropostaComercial2_members};
+soap::TypeInfo PropostaComercial2{.kind = TypeKind::Class, .name = "PropostaComercial2"}; // members: its shared wire type's
 const soap::TypeInfo PropostaComercial{.kind = TypeKind::Class, .name = "PropostaComercial", .parent = &PropostaComercial2};
-const soap::TypeInfo TipoCargaEmbarcador2{.kind = TypeKind::Class, .name = "TipoCargaEmbarcador2", .members = TipoCargaEmbarcador2_members};
+soap::TypeInfo TipoCargaEmbarcador2{.kind = TypeKind::Class, .name = "TipoCargaEmbarcador2"}; // members: its shared wire type's
 const soap::TypeInfo TipoCargaEmbarcador{.kind = TypeKind::Class, .name = "TipoCargaEmbarcador", .parent = &TipoCargaEmbarcador2};
 const soap::TypeInfo TipoDetalhe2{.kind = TypeKind::Class, .name = "TipoDetalhe2", .members = TipoDetalhe2_members};
 const soap::TypeInfo TipoDetalhe{.kind = TypeKind::Class, .name = "TipoDetalhe", .parent = &TipoDetalhe2};
-const soap::TypeInfo TipoOperacao2{.kind = TypeKind::Class, .name = "TipoOperacao2", .members = TipoOperacao2_members};
+soap::TypeInfo TipoOperacao2{.kind = TypeKind::Class, .name = "TipoOperacao2"}; // members: its shared wire type's
 const soap::TypeInfo TipoOperacao{.kind = TypeKind::Class, .name = "TipoOperacao", .parent = &TipoOperacao2};
-const soap::TypeInfo UnidadeDeMedida2{.kind = TypeKind::Class, .name = "UnidadeDeMedida2", .members = UnidadeDeMedida2_members};
+soap::TypeInfo UnidadeDeMedida2{.kind = TypeKind::Class, .name = "UnidadeDeMedida2"}; // members: its shared wire type's
 const soap::TypeInfo UnidadeDeMedida{.kind = TypeKind::Class, .name = "UnidadeDeMedida", .parent = &UnidadeDeMedida2};
 const soap::TypeInfo AtualizacaoStatusEtapa2{.kind = TypeKind::Class, .name = "AtualizacaoStatusEtapa2", .members = AtualizacaoStatusEtapa2_members};
 const soap::TypeInfo AtualizacaoStatusEtapa{.kind = TypeKind::Class, .name = "AtualizacaoStatusEtapa", .parent = &AtualizacaoStatusEtapa2};
@@ -3172,25 +1683,25 @@ const soap::TypeInfo Carregamento4{.kind = TypeKind::Class, .name = "Carregament
 const soap::TypeInfo Carregamento{.kind = TypeKind::Class, .name = "Carregamento", .parent = &Carregamento4};
 const soap::TypeInfo CarregamentoPreCarga2{.kind = TypeKind::Class, .name = "CarregamentoPreCarga2", .members = CarregamentoPreCarga2_members};
 const soap::TypeInfo CarregamentoPreCarga{.kind = TypeKind::Class, .name = "CarregamentoPreCarga", .parent = &CarregamentoPreCarga2};
-const soap::TypeInfo Container2{.kind = TypeKind::Class, .name = "Container2", .members = Container2_members};
+soap::TypeInfo Container2{.kind = TypeKind::Class, .name = "Container2"}; // members: its shared wire type's
 const soap::TypeInfo Container{.kind = TypeKind::Class, .name = "Container", .parent = &Container2};
-const soap::TypeInfo Navio2{.kind = TypeKind::Class, .name = "Navio2", .members = Navio2_members};
+soap::TypeInfo Navio2{.kind = TypeKind::Class, .name = "Navio2"}; // members: its shared wire type's
 const soap::TypeInfo Navio{.kind = TypeKind::Class, .name = "Navio", .parent = &Navio2};
 const soap::TypeInfo Pedido8{.kind = TypeKind::Class, .name = "Pedido8", .members = Pedido8_members};
 const soap::TypeInfo Pedido4{.kind = TypeKind::Class, .name = "Pedido4", .parent = &Pedido8};
-const soap::TypeInfo Porto2{.kind = TypeKind::Class, .name = "Porto2", .members = Porto2_members};
+soap::TypeInfo Porto2{.kind = TypeKind::Class, .name = "Porto2"}; // members: its shared wire type's
 const soap::TypeInfo Porto{.kind = TypeKind::Class, .name = "Porto", .parent = &Porto2};
 const soap::TypeInfo Produto4{.kind = TypeKind::Class, .name = "Produto4", .members = Produto4_members};
 const soap::TypeInfo Produto2{.kind = TypeKind::Class, .name = "Produto2", .parent = &Produto4};
-const soap::TypeInfo Schedule2{.kind = TypeKind::Class, .name = "Schedule2", .members = Schedule2_members};
+soap::TypeInfo Schedule2{.kind = TypeKind::Class, .name = "Schedule2"}; // members: its shared wire type's
 const soap::TypeInfo Schedule{.kind = TypeKind::Class, .name = "Schedule", .parent = &Schedule2};
-const soap::TypeInfo TerminalPorto2{.kind = TypeKind::Class, .name = "TerminalPorto2", .members = TerminalPorto2_members};
+soap::TypeInfo TerminalPorto2{.kind = TypeKind::Class, .name = "TerminalPorto2"}; // members: its shared wire type's
 const soap::TypeInfo TerminalPorto{.kind = TypeKind::Class, .name = "TerminalPorto", .parent = &TerminalPorto2};
-const soap::TypeInfo TipoContainer2{.kind = TypeKind::Class, .name = "TipoContainer2", .members = TipoContainer2_members};
+soap::TypeInfo TipoContainer2{.kind = TypeKind::Class, .name = "TipoContainer2"}; // members: its shared wire type's
 const soap::TypeInfo TipoContainer{.kind = TypeKind::Class, .name = "TipoContainer", .parent = &TipoContainer2};
-const soap::TypeInfo Transbordo2{.kind = TypeKind::Class, .name = "Transbordo2", .members = Transbordo2_members};
+soap::TypeInfo Transbordo2{.kind = TypeKind::Class, .name = "Transbordo2"}; // members: its shared wire type's
 const soap::TypeInfo Transbordo{.kind = TypeKind::Class, .name = "Transbordo", .parent = &Transbordo2};
-const soap::TypeInfo Viagem2{.kind = TypeKind::Class, .name = "Viagem2", .members = Viagem2_members};
+soap::TypeInfo Viagem2{.kind = TypeKind::Class, .name = "Viagem2"}; // members: its shared wire type's
 const soap::TypeInfo Viagem{.kind = TypeKind::Class, .name = "Viagem", .parent = &Viagem2};
 const soap::TypeInfo AlteracaoPedido2{.kind = TypeKind::Class, .name = "AlteracaoPedido2", .members = AlteracaoPedido2_members};
 const soap::TypeInfo AlteracaoPedido{.kind = TypeKind::Class, .name = "AlteracaoPedido", .parent = &AlteracaoPedido2};
@@ -3198,33 +1709,33 @@ const soap::TypeInfo CanalEntrega2{.kind = TypeKind::Class, .name = "CanalEntreg
 const soap::TypeInfo CanalEntrega{.kind = TypeKind::Class, .name = "CanalEntrega", .parent = &CanalEntrega2};
 const soap::TypeInfo CanalVenda2{.kind = TypeKind::Class, .name = "CanalVenda2", .members = CanalVenda2_members};
 const soap::TypeInfo CanalVenda{.kind = TypeKind::Class, .name = "CanalVenda", .parent = &CanalVenda2};
-const soap::TypeInfo Componente2{.kind = TypeKind::Class, .name = "Componente2", .members = Componente2_members};
+soap::TypeInfo Componente2{.kind = TypeKind::Class, .name = "Componente2"}; // members: its shared wire type's
 const soap::TypeInfo Componente{.kind = TypeKind::Class, .name = "Componente", .parent = &Componente2};
-const soap::TypeInfo ComponenteAdicional2{.kind = TypeKind::Class, .name = "ComponenteAdicional2", .members = ComponenteAdicional2_members};
+soap::TypeInfo ComponenteAdicional2{.kind = TypeKind::Class, .name = "ComponenteAdicional2"}; // members: its shared wire type's
 const soap::TypeInfo ComponenteAdicional{.kind = TypeKind::Class, .name = "ComponenteAdicional", .parent = &ComponenteAdicional2};
 const soap::TypeInfo Deposito2{.kind = TypeKind::Class, .name = "Deposito2", .members = Deposito2_members};
 const soap::TypeInfo Deposito{.kind = TypeKind::Class, .name = "Deposito", .parent = &Deposito2};
-const soap::TypeInfo EnderecoProduto2{.kind = TypeKind::Class, .name = "EnderecoProduto2", .members = EnderecoProduto2_members};
+soap::TypeInfo EnderecoProduto2{.kind = TypeKind::Class, .name = "EnderecoProduto2"}; // members: its shared wire type's
 const soap::TypeInfo EnderecoProduto{.kind = TypeKind::Class, .name = "EnderecoProduto", .parent = &EnderecoProduto2};
-const soap::TypeInfo Filiais2{.kind = TypeKind::Class, .name = "Filiais2", .members = Filiais2_members};
+soap::TypeInfo Filiais2{.kind = TypeKind::Class, .name = "Filiais2"}; // members: its shared wire type's
 const soap::TypeInfo Filiais{.kind = TypeKind::Class, .name = "Filiais", .parent = &Filiais2};
-const soap::TypeInfo FinalidadeProduto2{.kind = TypeKind::Class, .name = "FinalidadeProduto2", .members = FinalidadeProduto2_members};
+soap::TypeInfo FinalidadeProduto2{.kind = TypeKind::Class, .name = "FinalidadeProduto2"}; // members: its shared wire type's
 const soap::TypeInfo FinalidadeProduto{.kind = TypeKind::Class, .name = "FinalidadeProduto", .parent = &FinalidadeProduto2};
 const soap::TypeInfo FreteRota2{.kind = TypeKind::Class, .name = "FreteRota2", .members = FreteRota2_members};
 const soap::TypeInfo FreteRota{.kind = TypeKind::Class, .name = "FreteRota", .parent = &FreteRota2};
-const soap::TypeInfo FreteValor2{.kind = TypeKind::Class, .name = "FreteValor2", .members = FreteValor2_members};
+soap::TypeInfo FreteValor2{.kind = TypeKind::Class, .name = "FreteValor2"}; // members: its shared wire type's
 const soap::TypeInfo FreteValor{.kind = TypeKind::Class, .name = "FreteValor", .parent = &FreteValor2};
-const soap::TypeInfo LinhaSeparacao2{.kind = TypeKind::Class, .name = "LinhaSeparacao2", .members = LinhaSeparacao2_members};
+soap::TypeInfo LinhaSeparacao2{.kind = TypeKind::Class, .name = "LinhaSeparacao2"}; // members: its shared wire type's
 const soap::TypeInfo LinhaSeparacao{.kind = TypeKind::Class, .name = "LinhaSeparacao", .parent = &LinhaSeparacao2};
-const soap::TypeInfo Lote2{.kind = TypeKind::Class, .name = "Lote2", .members = Lote2_members};
+soap::TypeInfo Lote2{.kind = TypeKind::Class, .name = "Lote2"}; // members: its shared wire type's
 const soap::TypeInfo Lote{.kind = TypeKind::Class, .name = "Lote", .parent = &Lote2};
-const soap::TypeInfo MarcaProduto2{.kind = TypeKind::Class, .name = "MarcaProduto2", .members = MarcaProduto2_members};
+soap::TypeInfo MarcaProduto2{.kind = TypeKind::Class, .name = "MarcaProduto2"}; // members: its shared wire type's
 const soap::TypeInfo MarcaProduto{.kind = TypeKind::Class, .name = "MarcaProduto", .parent = &MarcaProduto2};
-const soap::TypeInfo Organizacao2{.kind = TypeKind::Class, .name = "Organizacao2", .members = Organizacao2_members};
+soap::TypeInfo Organizacao2{.kind = TypeKind::Class, .name = "Organizacao2"}; // members: its shared wire type's
 const soap::TypeInfo Organizacao{.kind = TypeKind::Class, .name = "Organizacao", .parent = &Organizacao2};
-const soap::TypeInfo Produto3{.kind = TypeKind::Class, .name = "Produto3", .members = Produto3_members};
+soap::TypeInfo Produto3{.kind = TypeKind::Class, .name = "Produto3"}; // members: its shared wire type's
 const soap::TypeInfo Produto{.kind = TypeKind::Class, .name = "Produto", .parent = &Produto3};
-const soap::TypeInfo ProdutoDivisaoCapacidade2{.kind = TypeKind::Class, .name = "ProdutoDivisaoCapacidade2", .members = ProdutoDivisaoCapacidade2_members};
+soap::TypeInfo ProdutoDivisaoCapacidade2{.kind = TypeKind::Class, .name = "ProdutoDivisaoCapacidade2"}; // members: its shared wire type's
 const soap::TypeInfo ProdutoDivisaoCapacidade{.kind = TypeKind::Class, .name = "ProdutoDivisaoCapacidade", .parent = &ProdutoDivisaoCapacidade2};
 const soap::TypeInfo RateioFreteProduto2{.kind = TypeKind::Class, .name = "RateioFreteProduto2", .members = RateioFreteProduto2_members};
 const soap::TypeInfo RateioFreteProduto{.kind = TypeKind::Class, .name = "RateioFreteProduto", .parent = &RateioFreteProduto2};
@@ -3232,17 +1743,17 @@ const soap::TypeInfo RateioFreteProdutoComponentes2{.kind = TypeKind::Class, .na
 const soap::TypeInfo RateioFreteProdutoComponentes{.kind = TypeKind::Class, .name = "RateioFreteProdutoComponentes", .parent = &RateioFreteProdutoComponentes2};
 const soap::TypeInfo RetornoAlteracaoPedido2{.kind = TypeKind::Class, .name = "RetornoAlteracaoPedido2", .members = RetornoAlteracaoPedido2_members};
 const soap::TypeInfo RetornoAlteracaoPedido{.kind = TypeKind::Class, .name = "RetornoAlteracaoPedido", .parent = &RetornoAlteracaoPedido2};
-const soap::TypeInfo TipoEmbalagem2{.kind = TypeKind::Class, .name = "TipoEmbalagem2", .members = TipoEmbalagem2_members};
+soap::TypeInfo TipoEmbalagem2{.kind = TypeKind::Class, .name = "TipoEmbalagem2"}; // members: its shared wire type's
 const soap::TypeInfo TipoEmbalagem{.kind = TypeKind::Class, .name = "TipoEmbalagem", .parent = &TipoEmbalagem2};
 const soap::TypeInfo PaginacaoOfCarregamentoYCIsJlsP2{.kind = TypeKind::Class, .name = "PaginacaoOfCarregamentoYCIsJlsP2", .members = PaginacaoOfCarregamentoYCIsJlsP2_members};
 const soap::TypeInfo PaginacaoOfCarregamentoYCIsJlsP{.kind = TypeKind::Class, .name = "PaginacaoOfCarregamentoYCIsJlsP", .parent = &PaginacaoOfCarregamentoYCIsJlsP2};
-const soap::TypeInfo PaginacaoOfint2{.kind = TypeKind::Class, .name = "PaginacaoOfint2", .members = PaginacaoOfint2_members};
+soap::TypeInfo PaginacaoOfint2{.kind = TypeKind::Class, .name = "PaginacaoOfint2"}; // members: its shared wire type's
 const soap::TypeInfo PaginacaoOfint{.kind = TypeKind::Class, .name = "PaginacaoOfint", .parent = &PaginacaoOfint2};
 const soap::TypeInfo PaginacaoOfModeloVeicularYCIsJlsP2{.kind = TypeKind::Class, .name = "PaginacaoOfModeloVeicularYCIsJlsP2", .members = PaginacaoOfModeloVeicularYCIsJlsP2_members};
 const soap::TypeInfo PaginacaoOfModeloVeicularYCIsJlsP{.kind = TypeKind::Class, .name = "PaginacaoOfModeloVeicularYCIsJlsP", .parent = &PaginacaoOfModeloVeicularYCIsJlsP2};
 const soap::TypeInfo PaginacaoOfProtocolosoGuvdyq52{.kind = TypeKind::Class, .name = "PaginacaoOfProtocolosoGuvdyq52", .members = PaginacaoOfProtocolosoGuvdyq52_members};
 const soap::TypeInfo PaginacaoOfProtocolosoGuvdyq5{.kind = TypeKind::Class, .name = "PaginacaoOfProtocolosoGuvdyq5", .parent = &PaginacaoOfProtocolosoGuvdyq52};
-const soap::TypeInfo PaginacaoOfProtocolosVQbIXuKl2{.kind = TypeKind::Class, .name = "PaginacaoOfProtocolosVQbIXuKl2", .members = PaginacaoOfProtocolosVQbIXuKl2_members};
+soap::TypeInfo PaginacaoOfProtocolosVQbIXuKl2{.kind = TypeKind::Class, .name = "PaginacaoOfProtocolosVQbIXuKl2"}; // members: its shared wire type's
 const soap::TypeInfo PaginacaoOfProtocolosVQbIXuKl{.kind = TypeKind::Class, .name = "PaginacaoOfProtocolosVQbIXuKl", .parent = &PaginacaoOfProtocolosVQbIXuKl2};
 const soap::TypeInfo PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2{.kind = TypeKind::Class, .name = "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2", .members = PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2_members};
 const soap::TypeInfo PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H{.kind = TypeKind::Class, .name = "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H", .parent = &PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2};
@@ -3274,7 +1785,7 @@ const soap::TypeInfo RetornoOfArrayOfRateioFreteProdutoknUzgH842{.kind = TypeKin
 const soap::TypeInfo RetornoOfArrayOfRateioFreteProdutoknUzgH84{.kind = TypeKind::Class, .name = "RetornoOfArrayOfRateioFreteProdutoknUzgH84", .parent = &RetornoOfArrayOfRateioFreteProdutoknUzgH842};
 const soap::TypeInfo RetornoOfArrayOfstringuHEDJ7Dj2{.kind = TypeKind::Class, .name = "RetornoOfArrayOfstringuHEDJ7Dj2", .members = RetornoOfArrayOfstringuHEDJ7Dj2_members};
 const soap::TypeInfo RetornoOfArrayOfstringuHEDJ7Dj{.kind = TypeKind::Class, .name = "RetornoOfArrayOfstringuHEDJ7Dj", .parent = &RetornoOfArrayOfstringuHEDJ7Dj2};
-const soap::TypeInfo RetornoOfboolean2{.kind = TypeKind::Class, .name = "RetornoOfboolean2", .members = RetornoOfboolean2_members};
+soap::TypeInfo RetornoOfboolean2{.kind = TypeKind::Class, .name = "RetornoOfboolean2"}; // members: its shared wire type's
 const soap::TypeInfo RetornoOfboolean{.kind = TypeKind::Class, .name = "RetornoOfboolean", .parent = &RetornoOfboolean2};
 const soap::TypeInfo RetornoOfCargaCancelamentoVQbIXuKl2{.kind = TypeKind::Class, .name = "RetornoOfCargaCancelamentoVQbIXuKl2", .members = RetornoOfCargaCancelamentoVQbIXuKl2_members};
 const soap::TypeInfo RetornoOfCargaCancelamentoVQbIXuKl{.kind = TypeKind::Class, .name = "RetornoOfCargaCancelamentoVQbIXuKl", .parent = &RetornoOfCargaCancelamentoVQbIXuKl2};
@@ -3284,17 +1795,17 @@ const soap::TypeInfo RetornoOfCargaVQbIXuKl2{.kind = TypeKind::Class, .name = "R
 const soap::TypeInfo RetornoOfCargaVQbIXuKl{.kind = TypeKind::Class, .name = "RetornoOfCargaVQbIXuKl", .parent = &RetornoOfCargaVQbIXuKl2};
 const soap::TypeInfo RetornoOfCarregamentoPreCargaYCIsJlsP2{.kind = TypeKind::Class, .name = "RetornoOfCarregamentoPreCargaYCIsJlsP2", .members = RetornoOfCarregamentoPreCargaYCIsJlsP2_members};
 const soap::TypeInfo RetornoOfCarregamentoPreCargaYCIsJlsP{.kind = TypeKind::Class, .name = "RetornoOfCarregamentoPreCargaYCIsJlsP", .parent = &RetornoOfCarregamentoPreCargaYCIsJlsP2};
-const soap::TypeInfo RetornoOfint2{.kind = TypeKind::Class, .name = "RetornoOfint2", .members = RetornoOfint2_members};
+soap::TypeInfo RetornoOfint2{.kind = TypeKind::Class, .name = "RetornoOfint2"}; // members: its shared wire type's
 const soap::TypeInfo RetornoOfint{.kind = TypeKind::Class, .name = "RetornoOfint", .parent = &RetornoOfint2};
 const soap::TypeInfo RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2", .members = RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2_members};
 const soap::TypeInfo RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU", .parent = &RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2};
-const soap::TypeInfo RetornoOfPaginacaoOfint51p1vPsU2{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfint51p1vPsU2", .members = RetornoOfPaginacaoOfint51p1vPsU2_members};
+soap::TypeInfo RetornoOfPaginacaoOfint51p1vPsU2{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfint51p1vPsU2"}; // members: its shared wire type's
 const soap::TypeInfo RetornoOfPaginacaoOfint51p1vPsU{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfint51p1vPsU", .parent = &RetornoOfPaginacaoOfint51p1vPsU2};
 const soap::TypeInfo RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2", .members = RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2_members};
 const soap::TypeInfo RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU", .parent = &RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2};
 const soap::TypeInfo RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2", .members = RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2_members};
 const soap::TypeInfo RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU", .parent = &RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2};
-const soap::TypeInfo RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", .members = RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2_members};
+soap::TypeInfo RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"}; // members: its shared wire type's
 const soap::TypeInfo RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", .parent = &RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2};
 const soap::TypeInfo RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2", .members = RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2_members};
 const soap::TypeInfo RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU", .parent = &RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2};
@@ -3306,39 +1817,39 @@ const soap::TypeInfo RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2{.kind = Ty
 const soap::TypeInfo RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU{.kind = TypeKind::Class, .name = "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU", .parent = &RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2};
 const soap::TypeInfo RetornoOfProtocolosVQbIXuKl2{.kind = TypeKind::Class, .name = "RetornoOfProtocolosVQbIXuKl2", .members = RetornoOfProtocolosVQbIXuKl2_members};
 const soap::TypeInfo RetornoOfProtocolosVQbIXuKl{.kind = TypeKind::Class, .name = "RetornoOfProtocolosVQbIXuKl", .parent = &RetornoOfProtocolosVQbIXuKl2};
-const soap::TypeInfo RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2{.kind = TypeKind::Class, .name = "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", .members = RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2_members};
+soap::TypeInfo RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2{.kind = TypeKind::Class, .name = "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"}; // members: its shared wire type's
 const soap::TypeInfo RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX{.kind = TypeKind::Class, .name = "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", .parent = &RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2};
-const soap::TypeInfo RetornoOfstring2{.kind = TypeKind::Class, .name = "RetornoOfstring2", .members = RetornoOfstring2_members};
+soap::TypeInfo RetornoOfstring2{.kind = TypeKind::Class, .name = "RetornoOfstring2"}; // members: its shared wire type's
 const soap::TypeInfo RetornoOfstring{.kind = TypeKind::Class, .name = "RetornoOfstring", .parent = &RetornoOfstring2};
 const soap::TypeInfo Distribuicao2{.kind = TypeKind::Class, .name = "Distribuicao2", .members = Distribuicao2_members};
 const soap::TypeInfo Distribuicao{.kind = TypeKind::Class, .name = "Distribuicao", .parent = &Distribuicao2};
 const soap::TypeInfo DocumentoTransporte2{.kind = TypeKind::Class, .name = "DocumentoTransporte2", .members = DocumentoTransporte2_members};
 const soap::TypeInfo DocumentoTransporte{.kind = TypeKind::Class, .name = "DocumentoTransporte", .parent = &DocumentoTransporte2};
-const soap::TypeInfo Equipamento2{.kind = TypeKind::Class, .name = "Equipamento2", .members = Equipamento2_members};
+soap::TypeInfo Equipamento2{.kind = TypeKind::Class, .name = "Equipamento2"}; // members: its shared wire type's
 const soap::TypeInfo Equipamento{.kind = TypeKind::Class, .name = "Equipamento", .parent = &Equipamento2};
 const soap::TypeInfo InformacoesAdicionais2{.kind = TypeKind::Class, .name = "InformacoesAdicionais2", .members = InformacoesAdicionais2_members};
 const soap::TypeInfo InformacoesAdicionais{.kind = TypeKind::Class, .name = "InformacoesAdicionais", .parent = &InformacoesAdicionais2};
-const soap::TypeInfo Marca2{.kind = TypeKind::Class, .name = "Marca2", .members = Marca2_members};
+soap::TypeInfo Marca2{.kind = TypeKind::Class, .name = "Marca2"}; // members: its shared wire type's
 const soap::TypeInfo Marca{.kind = TypeKind::Class, .name = "Marca", .parent = &Marca2};
-const soap::TypeInfo Modelo2{.kind = TypeKind::Class, .name = "Modelo2", .members = Modelo2_members};
+soap::TypeInfo Modelo2{.kind = TypeKind::Class, .name = "Modelo2"}; // members: its shared wire type's
 const soap::TypeInfo Modelo{.kind = TypeKind::Class, .name = "Modelo", .parent = &Modelo2};
 const soap::TypeInfo Motorista4{.kind = TypeKind::Class, .name = "Motorista4", .members = Motorista4_members};
 const soap::TypeInfo Motorista{.kind = TypeKind::Class, .name = "Motorista", .parent = &Motorista4};
-const soap::TypeInfo Motorista5{.kind = TypeKind::Class, .name = "Motorista5", .members = Motorista5_members};
+soap::TypeInfo Motorista5{.kind = TypeKind::Class, .name = "Motorista5"}; // members: its shared wire type's
 const soap::TypeInfo Motorista2{.kind = TypeKind::Class, .name = "Motorista2", .parent = &Motorista5};
-const soap::TypeInfo Motorista6{.kind = TypeKind::Class, .name = "Motorista6", .members = Motorista6_members};
+soap::TypeInfo Motorista6{.kind = TypeKind::Class, .name = "Motorista6"}; // members: its shared wire type's
 const soap::TypeInfo Motorista3{.kind = TypeKind::Class, .name = "Motorista3", .parent = &Motorista6};
 const soap::TypeInfo Pedido5{.kind = TypeKind::Class, .name = "Pedido5", .members = Pedido5_members};
 const soap::TypeInfo Pedido{.kind = TypeKind::Class, .name = "Pedido", .parent = &Pedido5};
-const soap::TypeInfo Proprietario2{.kind = TypeKind::Class, .name = "Proprietario2", .members = Proprietario2_members};
+soap::TypeInfo Proprietario2{.kind = TypeKind::Class, .name = "Proprietario2"}; // members: its shared wire type's
 const soap::TypeInfo Proprietario{.kind = TypeKind::Class, .name = "Proprietario", .parent = &Proprietario2};
-const soap::TypeInfo SegmentoVeiculo2{.kind = TypeKind::Class, .name = "SegmentoVeiculo2", .members = SegmentoVeiculo2_members};
+soap::TypeInfo SegmentoVeiculo2{.kind = TypeKind::Class, .name = "SegmentoVeiculo2"}; // members: its shared wire type's
 const soap::TypeInfo SegmentoVeiculo{.kind = TypeKind::Class, .name = "SegmentoVeiculo", .parent = &SegmentoVeiculo2};
 const soap::TypeInfo Stage2{.kind = TypeKind::Class, .name = "Stage2", .members = Stage2_members};
 const soap::TypeInfo Stage{.kind = TypeKind::Class, .name = "Stage", .parent = &Stage2};
-const soap::TypeInfo TecnologiaRastreador2{.kind = TypeKind::Class, .name = "TecnologiaRastreador2", .members = TecnologiaRastreador2_members};
+soap::TypeInfo TecnologiaRastreador2{.kind = TypeKind::Class, .name = "TecnologiaRastreador2"}; // members: its shared wire type's
 const soap::TypeInfo TecnologiaRastreador{.kind = TypeKind::Class, .name = "TecnologiaRastreador", .parent = &TecnologiaRastreador2};
-const soap::TypeInfo TipoComunicacaoRastreador2{.kind = TypeKind::Class, .name = "TipoComunicacaoRastreador2", .members = TipoComunicacaoRastreador2_members};
+soap::TypeInfo TipoComunicacaoRastreador2{.kind = TypeKind::Class, .name = "TipoComunicacaoRastreador2"}; // members: its shared wire type's
 const soap::TypeInfo TipoComunicacaoRastreador{.kind = TypeKind::Class, .name = "TipoComunicacaoRastreador", .parent = &TipoComunicacaoRastreador2};
 const soap::TypeInfo TipoDT2{.kind = TypeKind::Class, .name = "TipoDT2", .members = TipoDT2_members};
 const soap::TypeInfo TipoDT{.kind = TypeKind::Class, .name = "TipoDT", .parent = &TipoDT2};
@@ -3348,51 +1859,51 @@ const soap::TypeInfo UnidadeNegocio2{.kind = TypeKind::Class, .name = "UnidadeNe
 const soap::TypeInfo UnidadeNegocio{.kind = TypeKind::Class, .name = "UnidadeNegocio", .parent = &UnidadeNegocio2};
 const soap::TypeInfo Veiculo3{.kind = TypeKind::Class, .name = "Veiculo3", .members = Veiculo3_members};
 const soap::TypeInfo Veiculo{.kind = TypeKind::Class, .name = "Veiculo", .parent = &Veiculo3};
-const soap::TypeInfo Veiculo4{.kind = TypeKind::Class, .name = "Veiculo4", .members = Veiculo4_members};
+soap::TypeInfo Veiculo4{.kind = TypeKind::Class, .name = "Veiculo4"}; // members: its shared wire type's
 const soap::TypeInfo Veiculo2{.kind = TypeKind::Class, .name = "Veiculo2", .parent = &Veiculo4};
-const soap::TypeInfo Banco2{.kind = TypeKind::Class, .name = "Banco2", .members = Banco2_members};
+soap::TypeInfo Banco2{.kind = TypeKind::Class, .name = "Banco2"}; // members: its shared wire type's
 const soap::TypeInfo Banco{.kind = TypeKind::Class, .name = "Banco", .parent = &Banco2};
-const soap::TypeInfo Certificado2{.kind = TypeKind::Class, .name = "Certificado2", .members = Certificado2_members};
+soap::TypeInfo Certificado2{.kind = TypeKind::Class, .name = "Certificado2"}; // members: its shared wire type's
 const soap::TypeInfo Certificado{.kind = TypeKind::Class, .name = "Certificado", .parent = &Certificado2};
 const soap::TypeInfo Cliente2{.kind = TypeKind::Class, .name = "Cliente2", .members = Cliente2_members};
 const soap::TypeInfo Cliente{.kind = TypeKind::Class, .name = "Cliente", .parent = &Cliente2};
-const soap::TypeInfo DadosBancarios2{.kind = TypeKind::Class, .name = "DadosBancarios2", .members = DadosBancarios2_members};
+soap::TypeInfo DadosBancarios2{.kind = TypeKind::Class, .name = "DadosBancarios2"}; // members: its shared wire type's
 const soap::TypeInfo DadosBancarios{.kind = TypeKind::Class, .name = "DadosBancarios", .parent = &DadosBancarios2};
-const soap::TypeInfo Empresa3{.kind = TypeKind::Class, .name = "Empresa3", .members = Empresa3_members};
+soap::TypeInfo Empresa3{.kind = TypeKind::Class, .name = "Empresa3"}; // members: its shared wire type's
 const soap::TypeInfo Empresa{.kind = TypeKind::Class, .name = "Empresa", .parent = &Empresa3};
-const soap::TypeInfo Empresa4{.kind = TypeKind::Class, .name = "Empresa4", .members = Empresa4_members};
+soap::TypeInfo Empresa4{.kind = TypeKind::Class, .name = "Empresa4"}; // members: its shared wire type's
 const soap::TypeInfo Empresa2{.kind = TypeKind::Class, .name = "Empresa2", .parent = &Empresa4};
-const soap::TypeInfo Endereco2{.kind = TypeKind::Class, .name = "Endereco2", .members = Endereco2_members};
+soap::TypeInfo Endereco2{.kind = TypeKind::Class, .name = "Endereco2"}; // members: its shared wire type's
 const soap::TypeInfo Endereco{.kind = TypeKind::Class, .name = "Endereco", .parent = &Endereco2};
-const soap::TypeInfo EnderecoDadosComplementares2{.kind = TypeKind::Class, .name = "EnderecoDadosComplementares2", .members = EnderecoDadosComplementares2_members};
+soap::TypeInfo EnderecoDadosComplementares2{.kind = TypeKind::Class, .name = "EnderecoDadosComplementares2"}; // members: its shared wire type's
 const soap::TypeInfo EnderecoDadosComplementares{.kind = TypeKind::Class, .name = "EnderecoDadosComplementares", .parent = &EnderecoDadosComplementares2};
 const soap::TypeInfo Filial3{.kind = TypeKind::Class, .name = "Filial3", .members = Filial3_members};
 const soap::TypeInfo Filial{.kind = TypeKind::Class, .name = "Filial", .parent = &Filial3};
-const soap::TypeInfo Filial4{.kind = TypeKind::Class, .name = "Filial4", .members = Filial4_members};
+soap::TypeInfo Filial4{.kind = TypeKind::Class, .name = "Filial4"}; // members: its shared wire type's
 const soap::TypeInfo Filial2{.kind = TypeKind::Class, .name = "Filial2", .parent = &Filial4};
-const soap::TypeInfo GrupoPessoa2{.kind = TypeKind::Class, .name = "GrupoPessoa2", .members = GrupoPessoa2_members};
+soap::TypeInfo GrupoPessoa2{.kind = TypeKind::Class, .name = "GrupoPessoa2"}; // members: its shared wire type's
 const soap::TypeInfo GrupoPessoa{.kind = TypeKind::Class, .name = "GrupoPessoa", .parent = &GrupoPessoa2};
-const soap::TypeInfo Localidade2{.kind = TypeKind::Class, .name = "Localidade2", .members = Localidade2_members};
+soap::TypeInfo Localidade2{.kind = TypeKind::Class, .name = "Localidade2"}; // members: its shared wire type's
 const soap::TypeInfo Localidade{.kind = TypeKind::Class, .name = "Localidade", .parent = &Localidade2};
-const soap::TypeInfo MesoRegiao2{.kind = TypeKind::Class, .name = "MesoRegiao2", .members = MesoRegiao2_members};
+soap::TypeInfo MesoRegiao2{.kind = TypeKind::Class, .name = "MesoRegiao2"}; // members: its shared wire type's
 const soap::TypeInfo MesoRegiao{.kind = TypeKind::Class, .name = "MesoRegiao", .parent = &MesoRegiao2};
-const soap::TypeInfo Pais2{.kind = TypeKind::Class, .name = "Pais2", .members = Pais2_members};
+soap::TypeInfo Pais2{.kind = TypeKind::Class, .name = "Pais2"}; // members: its shared wire type's
 const soap::TypeInfo Pais{.kind = TypeKind::Class, .name = "Pais", .parent = &Pais2};
-const soap::TypeInfo Pessoa2{.kind = TypeKind::Class, .name = "Pessoa2", .members = Pessoa2_members};
+soap::TypeInfo Pessoa2{.kind = TypeKind::Class, .name = "Pessoa2"}; // members: its shared wire type's
 const soap::TypeInfo Pessoa{.kind = TypeKind::Class, .name = "Pessoa", .parent = &Pessoa2};
-const soap::TypeInfo Regiao2{.kind = TypeKind::Class, .name = "Regiao2", .members = Regiao2_members};
+soap::TypeInfo Regiao2{.kind = TypeKind::Class, .name = "Regiao2"}; // members: its shared wire type's
 const soap::TypeInfo Regiao{.kind = TypeKind::Class, .name = "Regiao", .parent = &Regiao2};
 const soap::TypeInfo SubareaCliente2{.kind = TypeKind::Class, .name = "SubareaCliente2", .members = SubareaCliente2_members};
 const soap::TypeInfo SubareaCliente{.kind = TypeKind::Class, .name = "SubareaCliente", .parent = &SubareaCliente2};
-const soap::TypeInfo CTe4{.kind = TypeKind::Class, .name = "CTe4", .members = CTe4_members};
+soap::TypeInfo CTe4{.kind = TypeKind::Class, .name = "CTe4"}; // members: its shared wire type's
 const soap::TypeInfo CTe{.kind = TypeKind::Class, .name = "CTe", .parent = &CTe4};
-const soap::TypeInfo CTeAnterior2{.kind = TypeKind::Class, .name = "CTeAnterior2", .members = CTeAnterior2_members};
+soap::TypeInfo CTeAnterior2{.kind = TypeKind::Class, .name = "CTeAnterior2"}; // members: its shared wire type's
 const soap::TypeInfo CTeAnterior{.kind = TypeKind::Class, .name = "CTeAnterior", .parent = &CTeAnterior2};
-const soap::TypeInfo CTeAnteriorNota2{.kind = TypeKind::Class, .name = "CTeAnteriorNota2", .members = CTeAnteriorNota2_members};
+soap::TypeInfo CTeAnteriorNota2{.kind = TypeKind::Class, .name = "CTeAnteriorNota2"}; // members: its shared wire type's
 const soap::TypeInfo CTeAnteriorNota{.kind = TypeKind::Class, .name = "CTeAnteriorNota", .parent = &CTeAnteriorNota2};
-const soap::TypeInfo DocumentosCTe2{.kind = TypeKind::Class, .name = "DocumentosCTe2", .members = DocumentosCTe2_members};
+soap::TypeInfo DocumentosCTe2{.kind = TypeKind::Class, .name = "DocumentosCTe2"}; // members: its shared wire type's
 const soap::TypeInfo DocumentosCTe{.kind = TypeKind::Class, .name = "DocumentosCTe", .parent = &DocumentosCTe2};
-const soap::TypeInfo Observacao4{.kind = TypeKind::Class, .name = "Observacao4", .members = Observacao4_members};
+soap::TypeInfo Observacao4{.kind = TypeKind::Class, .name = "Observacao4"}; // members: its shared wire type's
 const soap::TypeInfo Observacao{.kind = TypeKind::Class, .name = "Observacao", .parent = &Observacao4};
 const soap::TypeInfo Agrupador2{.kind = TypeKind::Class, .name = "Agrupador2", .members = Agrupador2_members};
 const soap::TypeInfo Agrupador{.kind = TypeKind::Class, .name = "Agrupador", .parent = &Agrupador2};
@@ -3418,22 +1929,140 @@ const soap::TypeInfo PedidoAgrupamento2{.kind = TypeKind::Class, .name = "Pedido
 const soap::TypeInfo PedidoAgrupamento{.kind = TypeKind::Class, .name = "PedidoAgrupamento", .parent = &PedidoAgrupamento2};
 const soap::TypeInfo Roteirizacao2{.kind = TypeKind::Class, .name = "Roteirizacao2", .members = Roteirizacao2_members};
 const soap::TypeInfo Roteirizacao{.kind = TypeKind::Class, .name = "Roteirizacao", .parent = &Roteirizacao2};
-const soap::TypeInfo CentroResultado3{.kind = TypeKind::Class, .name = "CentroResultado3", .members = CentroResultado3_members};
+soap::TypeInfo CentroResultado3{.kind = TypeKind::Class, .name = "CentroResultado3"}; // members: its shared wire type's
 const soap::TypeInfo CentroResultado{.kind = TypeKind::Class, .name = "CentroResultado", .parent = &CentroResultado3};
-const soap::TypeInfo CentroResultado4{.kind = TypeKind::Class, .name = "CentroResultado4", .members = CentroResultado4_members};
+soap::TypeInfo CentroResultado4{.kind = TypeKind::Class, .name = "CentroResultado4"}; // members: its shared wire type's
 const soap::TypeInfo CentroResultado2{.kind = TypeKind::Class, .name = "CentroResultado2", .parent = &CentroResultado4};
-const soap::TypeInfo ContaContabil2{.kind = TypeKind::Class, .name = "ContaContabil2", .members = ContaContabil2_members};
+soap::TypeInfo ContaContabil2{.kind = TypeKind::Class, .name = "ContaContabil2"}; // members: its shared wire type's
 const soap::TypeInfo ContaContabil{.kind = TypeKind::Class, .name = "ContaContabil", .parent = &ContaContabil2};
-const soap::TypeInfo ICMS2{.kind = TypeKind::Class, .name = "ICMS2", .members = ICMS2_members};
+soap::TypeInfo ICMS2{.kind = TypeKind::Class, .name = "ICMS2"}; // members: its shared wire type's
 const soap::TypeInfo ICMS{.kind = TypeKind::Class, .name = "ICMS", .parent = &ICMS2};
-const soap::TypeInfo ISS2{.kind = TypeKind::Class, .name = "ISS2", .members = ISS2_members};
+soap::TypeInfo ISS2{.kind = TypeKind::Class, .name = "ISS2"}; // members: its shared wire type's
 const soap::TypeInfo ISS{.kind = TypeKind::Class, .name = "ISS", .parent = &ISS2};
 const soap::TypeInfo Justificativa2{.kind = TypeKind::Class, .name = "Justificativa2", .members = Justificativa2_members};
 const soap::TypeInfo Justificativa{.kind = TypeKind::Class, .name = "Justificativa", .parent = &Justificativa2};
 const soap::TypeInfo PerfilAcesso2{.kind = TypeKind::Class, .name = "PerfilAcesso2", .members = PerfilAcesso2_members};
 const soap::TypeInfo PerfilAcesso{.kind = TypeKind::Class, .name = "PerfilAcesso", .parent = &PerfilAcesso2};
-const soap::TypeInfo PlanoDeConta2{.kind = TypeKind::Class, .name = "PlanoDeConta2", .members = PlanoDeConta2_members};
+soap::TypeInfo PlanoDeConta2{.kind = TypeKind::Class, .name = "PlanoDeConta2"}; // members: its shared wire type's
 const soap::TypeInfo PlanoDeConta{.kind = TypeKind::Class, .name = "PlanoDeConta", .parent = &PlanoDeConta2};
+
+// ---- Classes of the wire types that the freight-management bindings share: their members come
+// from the shared description, over this binding's own types, when the binding registers.
+
+soap::TypeInfo* const sharedClasses[] = {
+    &PaginacaoOfProtocolosVQbIXuKl2,
+    &PaginacaoOfint2,
+    &RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2,
+    &RetornoOfPaginacaoOfint51p1vPsU2,
+    &RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2,
+    &RetornoOfboolean2,
+    &RetornoOfint2,
+    &RetornoOfstring2,
+    &Empresa4,
+    &Localidade2,
+    &Motorista5,
+    &Observacao4,
+    &CTe3,
+    &CTeAnulacao2,
+    &CTeComplementar2,
+    &CTeSubstituicao2,
+    &DocumentoAnterior2,
+    &DocumentoAnteriorPapel2,
+    &Duplicata2,
+    &InformacaoCarga2,
+    &InformacaoModal2,
+    &ModalAereo2,
+    &ModalAereoManuseio2,
+    &ModalAquaviario2,
+    &ModalAquaviarioBalsa2,
+    &ModalAquaviarioContainer2,
+    &ModalAquaviarioContainerDocumento2,
+    &ModalDutoviario2,
+    &ModalFerroviario2,
+    &ModalFerroviarioFerrovia2,
+    &ModalMultimodal2,
+    &ModalMultimodalContainer2,
+    &ModalMultimodalContainerDocumento2,
+    &ModalRodoviario2,
+    &NFe2,
+    &NotaFiscal6,
+    &Observacao3,
+    &OutroDocumento2,
+    &ProdutoPerigoso2,
+    &QuantidadeCarga2,
+    &Seguro2,
+    &UnidadeMedida3,
+    &Anexo2,
+    &Averbacao2,
+    &CargaPedidoProduto2,
+    &CentroCusto2,
+    &Container2,
+    &DivisaoCapacidadeModeloVeicular2,
+    &ModeloVeicular2,
+    &Motorista6,
+    &MotoristaContato2,
+    &Navio2,
+    &Porto2,
+    &PropostaComercial2,
+    &Schedule2,
+    &TerminalPorto2,
+    &TipoCargaEmbarcador2,
+    &TipoContainer2,
+    &TipoOperacao2,
+    &Transbordo2,
+    &UnidadeDeMedida2,
+    &Viagem2,
+    &CentroResultado4,
+    &ContaContabil2,
+    &Filial4,
+    &CentroResultado3,
+    &PlanoDeConta2,
+    &Componente2,
+    &ComponenteAdicional2,
+    &FreteValor2,
+    &Equipamento2,
+    &Marca2,
+    &Modelo2,
+    &Proprietario2,
+    &SegmentoVeiculo2,
+    &TecnologiaRastreador2,
+    &TipoComunicacaoRastreador2,
+    &Veiculo4,
+    &ICMS2,
+    &ISS2,
+    &Endereco2,
+    &EnderecoDadosComplementares2,
+    &Pais2,
+    &Regiao2,
+    &Canhoto2,
+    &Lote2,
+    &NotaFiscal5,
+    &NotaFiscalContabilizacao2,
+    &Volume2,
+    &FinalidadeProduto2,
+    &LinhaSeparacao2,
+    &MarcaProduto2,
+    &Produto3,
+    &ProdutoDivisaoCapacidade2,
+    &TipoEmbalagem2,
+    &Banco2,
+    &Certificado2,
+    &DadosBancarios2,
+    &Empresa3,
+    &GrupoPessoa2,
+    &Pessoa2,
+    &EnderecoProduto2,
+    &MesoRegiao2,
+    &CTe4,
+    &CTeAnterior2,
+    &CTeAnteriorNota2,
+    &DocumentosCTe2,
+    &NotaFiscal4,
+    &Pedido7,
+    &Protocolos4,
+    &Filiais2,
+    &Organizacao2,
+};
 
 // ---- Registration records, in registration order: enumerations, arrays, then each complex
 // type followed by the item names of its array members and by its element class.
@@ -4209,5 +2838,6 @@ const TypeRecord typeRecords[] = {
 } // namespace
 
 std::span<const TypeRecord> cargasTypeRecords() { return typeRecords; }
+std::span<soap::TypeInfo* const> cargasSharedClasses() { return sharedClasses; }
 
 } // namespace fiscal::services::cargas

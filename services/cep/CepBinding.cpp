@@ -17,12 +17,12 @@ static const soap::MemberInfo m_CepStruct[] = {
 TypeInfo t_CepStruct{TypeKind::Class, "CepStruct", nullptr, m_CepStruct};
 TypeInfo t_CepStructArray{TypeKind::Array, "CepStructArray", nullptr, {}, {}, Kind::Object, &t_CepStruct};
 
-static const soap::ParamDecl p_ConsultaCep[] = {{"pHashAut", Kind::Text}, {"cep", Kind::Text}, {"pInfo", Kind::Text}};
-static const soap::ParamDecl p_ConsultaEndereco[] = {
+static constexpr soap::ParamDecl p_ConsultaCep[] = {{"pHashAut", Kind::Text}, {"cep", Kind::Text}, {"pInfo", Kind::Text}};
+static constexpr soap::ParamDecl p_ConsultaEndereco[] = {
     {"pHashAut", Kind::Text}, {"endereco", Kind::Text}, {"bairro", Kind::Text}, {"nome_munic", Kind::Text},
     {"uf", Kind::Text},       {"limit", Kind::Int},     {"pInfo", Kind::Text},
 };
-static const auto operations = dataprovider::operationsWith({"ConsultaCep", p_ConsultaCep, &t_CepStructArray},
+static constexpr auto operations = dataprovider::operationsWith({"ConsultaCep", p_ConsultaCep, &t_CepStructArray},
                                                            {"ConsultaEndereco", p_ConsultaEndereco, &t_CepStructArray});
 const soap::InterfaceInfo ISDMCep{"ISDMCep", "{FBC15975-7967-BAC4-3087-4AD43087F34B}", operations};
 

@@ -894,171 +894,171 @@ static const MemberInfo m_PaginacaoOfTitulopIzbOyUQ2[] = {
 };
 TypeInfo t_PaginacaoOfTitulopIzbOyUQ2{TypeKind::Class, "PaginacaoOfTitulopIzbOyUQ2", nullptr, m_PaginacaoOfTitulopIzbOyUQ2};
 TypeInfo t_PaginacaoOfTitulopIzbOyUQ{TypeKind::Class, "PaginacaoOfTitulopIzbOyUQ", &t_PaginacaoOfTitulopIzbOyUQ2};
-TypeInfo t_Localidade2{TypeKind::Class, "Localidade2"}; // members: the cargo binding's
+TypeInfo t_Localidade2{TypeKind::Class, "Localidade2"}; // members: its shared wire type's
 TypeInfo t_Localidade{TypeKind::Class, "Localidade", &t_Localidade2};
-TypeInfo t_Motorista3{TypeKind::Class, "Motorista3"}; // members: the cargo binding's
+TypeInfo t_Motorista3{TypeKind::Class, "Motorista3"}; // members: its shared wire type's
 TypeInfo t_Motorista{TypeKind::Class, "Motorista", &t_Motorista3};
-TypeInfo t_Observacao4{TypeKind::Class, "Observacao4"}; // members: the cargo binding's
+TypeInfo t_Observacao4{TypeKind::Class, "Observacao4"}; // members: its shared wire type's
 TypeInfo t_Observacao2{TypeKind::Class, "Observacao2", &t_Observacao4};
-TypeInfo t_CTe3{TypeKind::Class, "CTe3"}; // members: the cargo binding's
+TypeInfo t_CTe3{TypeKind::Class, "CTe3"}; // members: its shared wire type's
 TypeInfo t_CTe{TypeKind::Class, "CTe", &t_CTe3};
-TypeInfo t_CTeAnulacao2{TypeKind::Class, "CTeAnulacao2"}; // members: the cargo binding's
+TypeInfo t_CTeAnulacao2{TypeKind::Class, "CTeAnulacao2"}; // members: its shared wire type's
 TypeInfo t_CTeAnulacao{TypeKind::Class, "CTeAnulacao", &t_CTeAnulacao2};
-TypeInfo t_CTeComplementar4{TypeKind::Class, "CTeComplementar4"}; // members: the cargo binding's
+TypeInfo t_CTeComplementar4{TypeKind::Class, "CTeComplementar4"}; // members: its shared wire type's
 TypeInfo t_CTeComplementar2{TypeKind::Class, "CTeComplementar2", &t_CTeComplementar4};
-TypeInfo t_CTeSubstituicao2{TypeKind::Class, "CTeSubstituicao2"}; // members: the cargo binding's
+TypeInfo t_CTeSubstituicao2{TypeKind::Class, "CTeSubstituicao2"}; // members: its shared wire type's
 TypeInfo t_CTeSubstituicao{TypeKind::Class, "CTeSubstituicao", &t_CTeSubstituicao2};
-TypeInfo t_DocumentoAnterior2{TypeKind::Class, "DocumentoAnterior2"}; // members: the cargo binding's
+TypeInfo t_DocumentoAnterior2{TypeKind::Class, "DocumentoAnterior2"}; // members: its shared wire type's
 TypeInfo t_DocumentoAnterior{TypeKind::Class, "DocumentoAnterior", &t_DocumentoAnterior2};
-TypeInfo t_DocumentoAnteriorPapel2{TypeKind::Class, "DocumentoAnteriorPapel2"}; // members: the cargo binding's
+TypeInfo t_DocumentoAnteriorPapel2{TypeKind::Class, "DocumentoAnteriorPapel2"}; // members: its shared wire type's
 TypeInfo t_DocumentoAnteriorPapel{TypeKind::Class, "DocumentoAnteriorPapel", &t_DocumentoAnteriorPapel2};
-TypeInfo t_Duplicata2{TypeKind::Class, "Duplicata2"}; // members: the cargo binding's
+TypeInfo t_Duplicata2{TypeKind::Class, "Duplicata2"}; // members: its shared wire type's
 TypeInfo t_Duplicata{TypeKind::Class, "Duplicata", &t_Duplicata2};
-TypeInfo t_InformacaoCarga2{TypeKind::Class, "InformacaoCarga2"}; // members: the cargo binding's
+TypeInfo t_InformacaoCarga2{TypeKind::Class, "InformacaoCarga2"}; // members: its shared wire type's
 TypeInfo t_InformacaoCarga{TypeKind::Class, "InformacaoCarga", &t_InformacaoCarga2};
-TypeInfo t_InformacaoModal2{TypeKind::Class, "InformacaoModal2"}; // members: the cargo binding's
+TypeInfo t_InformacaoModal2{TypeKind::Class, "InformacaoModal2"}; // members: its shared wire type's
 TypeInfo t_InformacaoModal{TypeKind::Class, "InformacaoModal", &t_InformacaoModal2};
-TypeInfo t_ModalAereo2{TypeKind::Class, "ModalAereo2"}; // members: the cargo binding's
+TypeInfo t_ModalAereo2{TypeKind::Class, "ModalAereo2"}; // members: its shared wire type's
 TypeInfo t_ModalAereo{TypeKind::Class, "ModalAereo", &t_ModalAereo2};
-TypeInfo t_ModalAereoManuseio2{TypeKind::Class, "ModalAereoManuseio2"}; // members: the cargo binding's
+TypeInfo t_ModalAereoManuseio2{TypeKind::Class, "ModalAereoManuseio2"}; // members: its shared wire type's
 TypeInfo t_ModalAereoManuseio{TypeKind::Class, "ModalAereoManuseio", &t_ModalAereoManuseio2};
-TypeInfo t_ModalAquaviario2{TypeKind::Class, "ModalAquaviario2"}; // members: the cargo binding's
+TypeInfo t_ModalAquaviario2{TypeKind::Class, "ModalAquaviario2"}; // members: its shared wire type's
 TypeInfo t_ModalAquaviario{TypeKind::Class, "ModalAquaviario", &t_ModalAquaviario2};
-TypeInfo t_ModalAquaviarioBalsa2{TypeKind::Class, "ModalAquaviarioBalsa2"}; // members: the cargo binding's
+TypeInfo t_ModalAquaviarioBalsa2{TypeKind::Class, "ModalAquaviarioBalsa2"}; // members: its shared wire type's
 TypeInfo t_ModalAquaviarioBalsa{TypeKind::Class, "ModalAquaviarioBalsa", &t_ModalAquaviarioBalsa2};
-TypeInfo t_ModalAquaviarioContainer2{TypeKind::Class, "ModalAquaviarioContainer2"}; // members: the cargo binding's
+TypeInfo t_ModalAquaviarioContainer2{TypeKind::Class, "ModalAquaviarioContainer2"}; // members: its shared wire type's
 TypeInfo t_ModalAquaviarioContainer{TypeKind::Class, "ModalAquaviarioContainer", &t_ModalAquaviarioContainer2};
-TypeInfo t_ModalAquaviarioContainerDocumento2{TypeKind::Class, "ModalAquaviarioContainerDocumento2"}; // members: the cargo binding's
+TypeInfo t_ModalAquaviarioContainerDocumento2{TypeKind::Class, "ModalAquaviarioContainerDocumento2"}; // members: its shared wire type's
 TypeInfo t_ModalAquaviarioContainerDocumento{TypeKind::Class, "ModalAquaviarioContainerDocumento", &t_ModalAquaviarioContainerDocumento2};
-TypeInfo t_ModalDutoviario2{TypeKind::Class, "ModalDutoviario2"}; // members: the cargo binding's
+TypeInfo t_ModalDutoviario2{TypeKind::Class, "ModalDutoviario2"}; // members: its shared wire type's
 TypeInfo t_ModalDutoviario{TypeKind::Class, "ModalDutoviario", &t_ModalDutoviario2};
-TypeInfo t_ModalFerroviario2{TypeKind::Class, "ModalFerroviario2"}; // members: the cargo binding's
+TypeInfo t_ModalFerroviario2{TypeKind::Class, "ModalFerroviario2"}; // members: its shared wire type's
 TypeInfo t_ModalFerroviario{TypeKind::Class, "ModalFerroviario", &t_ModalFerroviario2};
-TypeInfo t_ModalFerroviarioFerrovia2{TypeKind::Class, "ModalFerroviarioFerrovia2"}; // members: the cargo binding's
+TypeInfo t_ModalFerroviarioFerrovia2{TypeKind::Class, "ModalFerroviarioFerrovia2"}; // members: its shared wire type's
 TypeInfo t_ModalFerroviarioFerrovia{TypeKind::Class, "ModalFerroviarioFerrovia", &t_ModalFerroviarioFerrovia2};
-TypeInfo t_ModalMultimodal2{TypeKind::Class, "ModalMultimodal2"}; // members: the cargo binding's
+TypeInfo t_ModalMultimodal2{TypeKind::Class, "ModalMultimodal2"}; // members: its shared wire type's
 TypeInfo t_ModalMultimodal{TypeKind::Class, "ModalMultimodal", &t_ModalMultimodal2};
-TypeInfo t_ModalMultimodalContainer2{TypeKind::Class, "ModalMultimodalContainer2"}; // members: the cargo binding's
+TypeInfo t_ModalMultimodalContainer2{TypeKind::Class, "ModalMultimodalContainer2"}; // members: its shared wire type's
 TypeInfo t_ModalMultimodalContainer{TypeKind::Class, "ModalMultimodalContainer", &t_ModalMultimodalContainer2};
-TypeInfo t_ModalMultimodalContainerDocumento2{TypeKind::Class, "ModalMultimodalContainerDocumento2"}; // members: the cargo binding's
+TypeInfo t_ModalMultimodalContainerDocumento2{TypeKind::Class, "ModalMultimodalContainerDocumento2"}; // members: its shared wire type's
 TypeInfo t_ModalMultimodalContainerDocumento{TypeKind::Class, "ModalMultimodalContainerDocumento", &t_ModalMultimodalContainerDocumento2};
-TypeInfo t_ModalRodoviario2{TypeKind::Class, "ModalRodoviario2"}; // members: the cargo binding's
+TypeInfo t_ModalRodoviario2{TypeKind::Class, "ModalRodoviario2"}; // members: its shared wire type's
 TypeInfo t_ModalRodoviario{TypeKind::Class, "ModalRodoviario", &t_ModalRodoviario2};
-TypeInfo t_NFe2{TypeKind::Class, "NFe2"}; // members: the cargo binding's
+TypeInfo t_NFe2{TypeKind::Class, "NFe2"}; // members: its shared wire type's
 TypeInfo t_NFe{TypeKind::Class, "NFe", &t_NFe2};
-TypeInfo t_NotaFiscal2{TypeKind::Class, "NotaFiscal2"}; // members: the cargo binding's
+TypeInfo t_NotaFiscal2{TypeKind::Class, "NotaFiscal2"}; // members: its shared wire type's
 TypeInfo t_NotaFiscal{TypeKind::Class, "NotaFiscal", &t_NotaFiscal2};
-TypeInfo t_Observacao3{TypeKind::Class, "Observacao3"}; // members: the cargo binding's
+TypeInfo t_Observacao3{TypeKind::Class, "Observacao3"}; // members: its shared wire type's
 TypeInfo t_Observacao{TypeKind::Class, "Observacao", &t_Observacao3};
-TypeInfo t_OutroDocumento2{TypeKind::Class, "OutroDocumento2"}; // members: the cargo binding's
+TypeInfo t_OutroDocumento2{TypeKind::Class, "OutroDocumento2"}; // members: its shared wire type's
 TypeInfo t_OutroDocumento{TypeKind::Class, "OutroDocumento", &t_OutroDocumento2};
-TypeInfo t_ProdutoPerigoso2{TypeKind::Class, "ProdutoPerigoso2"}; // members: the cargo binding's
+TypeInfo t_ProdutoPerigoso2{TypeKind::Class, "ProdutoPerigoso2"}; // members: its shared wire type's
 TypeInfo t_ProdutoPerigoso{TypeKind::Class, "ProdutoPerigoso", &t_ProdutoPerigoso2};
-TypeInfo t_QuantidadeCarga2{TypeKind::Class, "QuantidadeCarga2"}; // members: the cargo binding's
+TypeInfo t_QuantidadeCarga2{TypeKind::Class, "QuantidadeCarga2"}; // members: its shared wire type's
 TypeInfo t_QuantidadeCarga{TypeKind::Class, "QuantidadeCarga", &t_QuantidadeCarga2};
-TypeInfo t_Seguro2{TypeKind::Class, "Seguro2"}; // members: the cargo binding's
+TypeInfo t_Seguro2{TypeKind::Class, "Seguro2"}; // members: its shared wire type's
 TypeInfo t_Seguro{TypeKind::Class, "Seguro", &t_Seguro2};
-TypeInfo t_UnidadeMedida3{TypeKind::Class, "UnidadeMedida3"}; // members: the cargo binding's
+TypeInfo t_UnidadeMedida3{TypeKind::Class, "UnidadeMedida3"}; // members: its shared wire type's
 TypeInfo t_UnidadeMedida{TypeKind::Class, "UnidadeMedida", &t_UnidadeMedida3};
-TypeInfo t_Anexo2{TypeKind::Class, "Anexo2"}; // members: the cargo binding's
+TypeInfo t_Anexo2{TypeKind::Class, "Anexo2"}; // members: its shared wire type's
 TypeInfo t_Anexo{TypeKind::Class, "Anexo", &t_Anexo2};
-TypeInfo t_Container2{TypeKind::Class, "Container2"}; // members: the cargo binding's
+TypeInfo t_Container2{TypeKind::Class, "Container2"}; // members: its shared wire type's
 TypeInfo t_Container{TypeKind::Class, "Container", &t_Container2};
-TypeInfo t_DivisaoCapacidadeModeloVeicular2{TypeKind::Class, "DivisaoCapacidadeModeloVeicular2"}; // members: the cargo binding's
+TypeInfo t_DivisaoCapacidadeModeloVeicular2{TypeKind::Class, "DivisaoCapacidadeModeloVeicular2"}; // members: its shared wire type's
 TypeInfo t_DivisaoCapacidadeModeloVeicular{TypeKind::Class, "DivisaoCapacidadeModeloVeicular", &t_DivisaoCapacidadeModeloVeicular2};
-TypeInfo t_ModeloVeicular2{TypeKind::Class, "ModeloVeicular2"}; // members: the cargo binding's
+TypeInfo t_ModeloVeicular2{TypeKind::Class, "ModeloVeicular2"}; // members: its shared wire type's
 TypeInfo t_ModeloVeicular{TypeKind::Class, "ModeloVeicular", &t_ModeloVeicular2};
-TypeInfo t_Motorista4{TypeKind::Class, "Motorista4"}; // members: the cargo binding's
+TypeInfo t_Motorista4{TypeKind::Class, "Motorista4"}; // members: its shared wire type's
 TypeInfo t_Motorista2{TypeKind::Class, "Motorista2", &t_Motorista4};
-TypeInfo t_MotoristaContato2{TypeKind::Class, "MotoristaContato2"}; // members: the cargo binding's
+TypeInfo t_MotoristaContato2{TypeKind::Class, "MotoristaContato2"}; // members: its shared wire type's
 TypeInfo t_MotoristaContato{TypeKind::Class, "MotoristaContato", &t_MotoristaContato2};
-TypeInfo t_Navio2{TypeKind::Class, "Navio2"}; // members: the cargo binding's
+TypeInfo t_Navio2{TypeKind::Class, "Navio2"}; // members: its shared wire type's
 TypeInfo t_Navio{TypeKind::Class, "Navio", &t_Navio2};
-TypeInfo t_Porto2{TypeKind::Class, "Porto2"}; // members: the cargo binding's
+TypeInfo t_Porto2{TypeKind::Class, "Porto2"}; // members: its shared wire type's
 TypeInfo t_Porto{TypeKind::Class, "Porto", &t_Porto2};
-TypeInfo t_Schedule2{TypeKind::Class, "Schedule2"}; // members: the cargo binding's
+TypeInfo t_Schedule2{TypeKind::Class, "Schedule2"}; // members: its shared wire type's
 TypeInfo t_Schedule{TypeKind::Class, "Schedule", &t_Schedule2};
-TypeInfo t_TerminalPorto2{TypeKind::Class, "TerminalPorto2"}; // members: the cargo binding's
+TypeInfo t_TerminalPorto2{TypeKind::Class, "TerminalPorto2"}; // members: its shared wire type's
 TypeInfo t_TerminalPorto{TypeKind::Class, "TerminalPorto", &t_TerminalPorto2};
-TypeInfo t_TipoContainer2{TypeKind::Class, "TipoContainer2"}; // members: the cargo binding's
+TypeInfo t_TipoContainer2{TypeKind::Class, "TipoContainer2"}; // members: its shared wire type's
 TypeInfo t_TipoContainer{TypeKind::Class, "TipoContainer", &t_TipoContainer2};
-TypeInfo t_TipoOperacao2{TypeKind::Class, "TipoOperacao2"}; // members: the cargo binding's
+TypeInfo t_TipoOperacao2{TypeKind::Class, "TipoOperacao2"}; // members: its shared wire type's
 TypeInfo t_TipoOperacao{TypeKind::Class, "TipoOperacao", &t_TipoOperacao2};
-TypeInfo t_UnidadeDeMedida2{TypeKind::Class, "UnidadeDeMedida2"}; // members: the cargo binding's
+TypeInfo t_UnidadeDeMedida2{TypeKind::Class, "UnidadeDeMedida2"}; // members: its shared wire type's
 TypeInfo t_UnidadeDeMedida{TypeKind::Class, "UnidadeDeMedida", &t_UnidadeDeMedida2};
-TypeInfo t_Viagem2{TypeKind::Class, "Viagem2"}; // members: the cargo binding's
+TypeInfo t_Viagem2{TypeKind::Class, "Viagem2"}; // members: its shared wire type's
 TypeInfo t_Viagem{TypeKind::Class, "Viagem", &t_Viagem2};
-TypeInfo t_CentroResultado3{TypeKind::Class, "CentroResultado3"}; // members: the cargo binding's
+TypeInfo t_CentroResultado3{TypeKind::Class, "CentroResultado3"}; // members: its shared wire type's
 TypeInfo t_CentroResultado{TypeKind::Class, "CentroResultado", &t_CentroResultado3};
-TypeInfo t_ContaContabil2{TypeKind::Class, "ContaContabil2"}; // members: the cargo binding's
+TypeInfo t_ContaContabil2{TypeKind::Class, "ContaContabil2"}; // members: its shared wire type's
 TypeInfo t_ContaContabil{TypeKind::Class, "ContaContabil", &t_ContaContabil2};
-TypeInfo t_CentroResultado4{TypeKind::Class, "CentroResultado4"}; // members: the cargo binding's
+TypeInfo t_CentroResultado4{TypeKind::Class, "CentroResultado4"}; // members: its shared wire type's
 TypeInfo t_CentroResultado2{TypeKind::Class, "CentroResultado2", &t_CentroResultado4};
-TypeInfo t_Componente2{TypeKind::Class, "Componente2"}; // members: the cargo binding's
+TypeInfo t_Componente2{TypeKind::Class, "Componente2"}; // members: its shared wire type's
 TypeInfo t_Componente{TypeKind::Class, "Componente", &t_Componente2};
-TypeInfo t_ComponenteAdicional2{TypeKind::Class, "ComponenteAdicional2"}; // members: the cargo binding's
+TypeInfo t_ComponenteAdicional2{TypeKind::Class, "ComponenteAdicional2"}; // members: its shared wire type's
 TypeInfo t_ComponenteAdicional{TypeKind::Class, "ComponenteAdicional", &t_ComponenteAdicional2};
-TypeInfo t_FreteValor2{TypeKind::Class, "FreteValor2"}; // members: the cargo binding's
+TypeInfo t_FreteValor2{TypeKind::Class, "FreteValor2"}; // members: its shared wire type's
 TypeInfo t_FreteValor{TypeKind::Class, "FreteValor", &t_FreteValor2};
-TypeInfo t_Equipamento2{TypeKind::Class, "Equipamento2"}; // members: the cargo binding's
+TypeInfo t_Equipamento2{TypeKind::Class, "Equipamento2"}; // members: its shared wire type's
 TypeInfo t_Equipamento{TypeKind::Class, "Equipamento", &t_Equipamento2};
-TypeInfo t_Marca2{TypeKind::Class, "Marca2"}; // members: the cargo binding's
+TypeInfo t_Marca2{TypeKind::Class, "Marca2"}; // members: its shared wire type's
 TypeInfo t_Marca{TypeKind::Class, "Marca", &t_Marca2};
-TypeInfo t_Modelo2{TypeKind::Class, "Modelo2"}; // members: the cargo binding's
+TypeInfo t_Modelo2{TypeKind::Class, "Modelo2"}; // members: its shared wire type's
 TypeInfo t_Modelo{TypeKind::Class, "Modelo", &t_Modelo2};
-TypeInfo t_Proprietario2{TypeKind::Class, "Proprietario2"}; // members: the cargo binding's
+TypeInfo t_Proprietario2{TypeKind::Class, "Proprietario2"}; // members: its shared wire type's
 TypeInfo t_Proprietario{TypeKind::Class, "Proprietario", &t_Proprietario2};
-TypeInfo t_SegmentoVeiculo2{TypeKind::Class, "SegmentoVeiculo2"}; // members: the cargo binding's
+TypeInfo t_SegmentoVeiculo2{TypeKind::Class, "SegmentoVeiculo2"}; // members: its shared wire type's
 TypeInfo t_SegmentoVeiculo{TypeKind::Class, "SegmentoVeiculo", &t_SegmentoVeiculo2};
-TypeInfo t_TecnologiaRastreador2{TypeKind::Class, "TecnologiaRastreador2"}; // members: the cargo binding's
+TypeInfo t_TecnologiaRastreador2{TypeKind::Class, "TecnologiaRastreador2"}; // members: its shared wire type's
 TypeInfo t_TecnologiaRastreador{TypeKind::Class, "TecnologiaRastreador", &t_TecnologiaRastreador2};
-TypeInfo t_TipoComunicacaoRastreador2{TypeKind::Class, "TipoComunicacaoRastreador2"}; // members: the cargo binding's
+TypeInfo t_TipoComunicacaoRastreador2{TypeKind::Class, "TipoComunicacaoRastreador2"}; // members: its shared wire type's
 TypeInfo t_TipoComunicacaoRastreador{TypeKind::Class, "TipoComunicacaoRastreador", &t_TipoComunicacaoRastreador2};
-TypeInfo t_Veiculo2{TypeKind::Class, "Veiculo2"}; // members: the cargo binding's
+TypeInfo t_Veiculo2{TypeKind::Class, "Veiculo2"}; // members: its shared wire type's
 TypeInfo t_Veiculo{TypeKind::Class, "Veiculo", &t_Veiculo2};
-TypeInfo t_ICMS2{TypeKind::Class, "ICMS2"}; // members: the cargo binding's
+TypeInfo t_ICMS2{TypeKind::Class, "ICMS2"}; // members: its shared wire type's
 TypeInfo t_ICMS{TypeKind::Class, "ICMS", &t_ICMS2};
-TypeInfo t_ISS2{TypeKind::Class, "ISS2"}; // members: the cargo binding's
+TypeInfo t_ISS2{TypeKind::Class, "ISS2"}; // members: its shared wire type's
 TypeInfo t_ISS{TypeKind::Class, "ISS", &t_ISS2};
-TypeInfo t_Endereco2{TypeKind::Class, "Endereco2"}; // members: the cargo binding's
+TypeInfo t_Endereco2{TypeKind::Class, "Endereco2"}; // members: its shared wire type's
 TypeInfo t_Endereco{TypeKind::Class, "Endereco", &t_Endereco2};
-TypeInfo t_EnderecoDadosComplementares2{TypeKind::Class, "EnderecoDadosComplementares2"}; // members: the cargo binding's
+TypeInfo t_EnderecoDadosComplementares2{TypeKind::Class, "EnderecoDadosComplementares2"}; // members: its shared wire type's
 TypeInfo t_EnderecoDadosComplementares{TypeKind::Class, "EnderecoDadosComplementares", &t_EnderecoDadosComplementares2};
-TypeInfo t_Pais2{TypeKind::Class, "Pais2"}; // members: the cargo binding's
+TypeInfo t_Pais2{TypeKind::Class, "Pais2"}; // members: its shared wire type's
 TypeInfo t_Pais{TypeKind::Class, "Pais", &t_Pais2};
-TypeInfo t_Regiao2{TypeKind::Class, "Regiao2"}; // members: the cargo binding's
+TypeInfo t_Regiao2{TypeKind::Class, "Regiao2"}; // members: its shared wire type's
 TypeInfo t_Regiao{TypeKind::Class, "Regiao", &t_Regiao2};
-TypeInfo t_Banco2{TypeKind::Class, "Banco2"}; // members: the cargo binding's
+TypeInfo t_Banco2{TypeKind::Class, "Banco2"}; // members: its shared wire type's
 TypeInfo t_Banco{TypeKind::Class, "Banco", &t_Banco2};
-TypeInfo t_Certificado2{TypeKind::Class, "Certificado2"}; // members: the cargo binding's
+TypeInfo t_Certificado2{TypeKind::Class, "Certificado2"}; // members: its shared wire type's
 TypeInfo t_Certificado{TypeKind::Class, "Certificado", &t_Certificado2};
-TypeInfo t_DadosBancarios2{TypeKind::Class, "DadosBancarios2"}; // members: the cargo binding's
+TypeInfo t_DadosBancarios2{TypeKind::Class, "DadosBancarios2"}; // members: its shared wire type's
 TypeInfo t_DadosBancarios{TypeKind::Class, "DadosBancarios", &t_DadosBancarios2};
-TypeInfo t_Empresa2{TypeKind::Class, "Empresa2"}; // members: the cargo binding's
+TypeInfo t_Empresa2{TypeKind::Class, "Empresa2"}; // members: its shared wire type's
 TypeInfo t_Empresa{TypeKind::Class, "Empresa", &t_Empresa2};
-TypeInfo t_GrupoPessoa2{TypeKind::Class, "GrupoPessoa2"}; // members: the cargo binding's
+TypeInfo t_GrupoPessoa2{TypeKind::Class, "GrupoPessoa2"}; // members: its shared wire type's
 TypeInfo t_GrupoPessoa{TypeKind::Class, "GrupoPessoa", &t_GrupoPessoa2};
-TypeInfo t_Pessoa2{TypeKind::Class, "Pessoa2"}; // members: the cargo binding's
+TypeInfo t_Pessoa2{TypeKind::Class, "Pessoa2"}; // members: its shared wire type's
 TypeInfo t_Pessoa{TypeKind::Class, "Pessoa", &t_Pessoa2};
-TypeInfo t_MesoRegiao2{TypeKind::Class, "MesoRegiao2"}; // members: the cargo binding's
+TypeInfo t_MesoRegiao2{TypeKind::Class, "MesoRegiao2"}; // members: its shared wire type's
 TypeInfo t_MesoRegiao{TypeKind::Class, "MesoRegiao", &t_MesoRegiao2};
-TypeInfo t_CTe4{TypeKind::Class, "CTe4"}; // members: the cargo binding's
+TypeInfo t_CTe4{TypeKind::Class, "CTe4"}; // members: its shared wire type's
 TypeInfo t_CTe2{TypeKind::Class, "CTe2", &t_CTe4};
-TypeInfo t_CTeAnterior2{TypeKind::Class, "CTeAnterior2"}; // members: the cargo binding's
+TypeInfo t_CTeAnterior2{TypeKind::Class, "CTeAnterior2"}; // members: its shared wire type's
 TypeInfo t_CTeAnterior{TypeKind::Class, "CTeAnterior", &t_CTeAnterior2};
-TypeInfo t_CTeAnteriorNota2{TypeKind::Class, "CTeAnteriorNota2"}; // members: the cargo binding's
+TypeInfo t_CTeAnteriorNota2{TypeKind::Class, "CTeAnteriorNota2"}; // members: its shared wire type's
 TypeInfo t_CTeAnteriorNota{TypeKind::Class, "CTeAnteriorNota", &t_CTeAnteriorNota2};
-TypeInfo t_DocumentosCTe2{TypeKind::Class, "DocumentosCTe2"}; // members: the cargo binding's
+TypeInfo t_DocumentosCTe2{TypeKind::Class, "DocumentosCTe2"}; // members: its shared wire type's
 TypeInfo t_DocumentosCTe{TypeKind::Class, "DocumentosCTe", &t_DocumentosCTe2};
-TypeInfo t_Protocolos2{TypeKind::Class, "Protocolos2"}; // members: the cargo binding's
+TypeInfo t_Protocolos2{TypeKind::Class, "Protocolos2"}; // members: its shared wire type's
 TypeInfo t_Protocolos{TypeKind::Class, "Protocolos", &t_Protocolos2};
-TypeInfo t_PaginacaoOfint2{TypeKind::Class, "PaginacaoOfint2"}; // members: the cargo binding's
+TypeInfo t_PaginacaoOfint2{TypeKind::Class, "PaginacaoOfint2"}; // members: its shared wire type's
 TypeInfo t_PaginacaoOfint{TypeKind::Class, "PaginacaoOfint", &t_PaginacaoOfint2};
-TypeInfo t_RetornoOfPaginacaoOfint51p1vPsU2{TypeKind::Class, "RetornoOfPaginacaoOfint51p1vPsU2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfPaginacaoOfint51p1vPsU2{TypeKind::Class, "RetornoOfPaginacaoOfint51p1vPsU2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfPaginacaoOfint51p1vPsU{TypeKind::Class, "RetornoOfPaginacaoOfint51p1vPsU", &t_RetornoOfPaginacaoOfint51p1vPsU2};
-TypeInfo t_RetornoOfboolean2{TypeKind::Class, "RetornoOfboolean2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfboolean2{TypeKind::Class, "RetornoOfboolean2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfboolean{TypeKind::Class, "RetornoOfboolean", &t_RetornoOfboolean2};
-TypeInfo t_RetornoOfstring2{TypeKind::Class, "RetornoOfstring2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfstring2{TypeKind::Class, "RetornoOfstring2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfstring{TypeKind::Class, "RetornoOfstring", &t_RetornoOfstring2};
 
 static const soap::ParamDecl p_BuscarAverbacaoCTes[] = {

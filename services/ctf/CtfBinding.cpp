@@ -27,8 +27,8 @@ TypeInfo t_ParametrosCopia{TypeKind::Class, "ParametrosCopia", &t_VO, m_Parametr
 
 static const soap::ParamDecl p_RecuperarCopia[] = {{"parametroCopia", Kind::Object, &t_ParametrosCopia}};
 static const soap::OperationDecl operations[] = {
-    {"ListarTemplatesDisponiveis", {}, nullptr},
-    {"RecuperarCopia", p_RecuperarCopia, nullptr},
+    {"ListarTemplatesDisponiveis", {}, nullptr, Kind::Text},
+    {"RecuperarCopia", p_RecuperarCopia, nullptr, Kind::Text},
 };
 const soap::InterfaceInfo WsCopiaSoap{"WsCopiaSoap", "{E69F53A7-E4D3-927F-A353-7E60B55C7EED}", operations};
 

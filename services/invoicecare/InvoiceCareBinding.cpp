@@ -6,11 +6,9 @@ using soap::Kind;
 using soap::TypeInfo;
 using soap::TypeKind;
 
-// Two named string types, the results of the two operations. The runtime has no kind for a named
-// simple type, so they are declared as enumerations without values: what the registry keeps of
-// them is their name and namespace, and a caller reads the result as text.
-TypeInfo t_ObterDadosNFeResult{TypeKind::Enumeration, "ObterDadosNFeResult"};
-TypeInfo t_ObterListagemNFeResult{TypeKind::Enumeration, "ObterListagemNFeResult"};
+// Two named string types, the results of the two operations; a caller reads them as text.
+TypeInfo t_ObterDadosNFeResult{TypeKind::String, "ObterDadosNFeResult"};
+TypeInfo t_ObterListagemNFeResult{TypeKind::String, "ObterListagemNFeResult"};
 
 static const soap::ParamDecl p_ObterDadosNFe[] = {
     {"userName", Kind::Text}, {"Password", Kind::Text}, {"chaveNFe", Kind::Text}};
@@ -24,8 +22,8 @@ const soap::InterfaceInfo InvoiceCareServicesSoap{"InvoiceCareServicesSoap", "{F
                                                   operations};
 
 static const TypeRow rows[] = {
-    {RowKind::Enumeration, &t_ObterDadosNFeResult, kNamespace, "ObterDadosNFeResult"},
-    {RowKind::Enumeration, &t_ObterListagemNFeResult, kNamespace, "ObterListagemNFeResult"},
+    {RowKind::String, &t_ObterDadosNFeResult, kNamespace, "ObterDadosNFeResult"},
+    {RowKind::String, &t_ObterListagemNFeResult, kNamespace, "ObterListagemNFeResult"},
 };
 
 const BindingTable& invoiceCareBinding()

@@ -28,14 +28,14 @@ static const soap::MemberInfo m_NFeStruct[] = {
 TypeInfo t_NFeStruct{TypeKind::Class, "NFeStruct", nullptr, m_NFeStruct};
 TypeInfo t_NFeStructArray{TypeKind::Array, "NFeStructArray", nullptr, {}, {}, Kind::Object, &t_NFeStruct};
 
-static const soap::ParamDecl p_XmlArmazenado[] = {{"grupo", Kind::Text}, {"chave", Kind::Text}};
-static const soap::ParamDecl p_ConsultaNotasDestinadas[] = {
+static constexpr soap::ParamDecl p_XmlArmazenado[] = {{"grupo", Kind::Text}, {"chave", Kind::Text}};
+static constexpr soap::ParamDecl p_ConsultaNotasDestinadas[] = {
     {"grupo", Kind::Text},     {"cnpj", Kind::Text}, {"datainicial", Kind::Text},
     {"datafinal", Kind::Text}, {"limit", Kind::Int}, {"customwhere", Kind::Text},
 };
 // XmlArmazenado answers with one unsigned byte.
-static const auto operations =
-    dataprovider::operationsWith({"XmlArmazenado", p_XmlArmazenado, nullptr},
+static constexpr auto operations =
+    dataprovider::operationsWith({"XmlArmazenado", p_XmlArmazenado, nullptr, Kind::UnsignedByte},
                                  {"ConsultaNotasDestinadas", p_ConsultaNotasDestinadas, &t_NFeStructArray});
 const soap::InterfaceInfo ISDM{"ISDM", "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", operations};
 

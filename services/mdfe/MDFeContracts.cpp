@@ -234,7 +234,7 @@ TypeInfo t_ArrayOfMotorista{TypeKind::Array, "ArrayOfMotorista", nullptr, {}, {}
 TypeInfo t_ArrayOfDivisaoCapacidadeModeloVeicular{TypeKind::Array, "ArrayOfDivisaoCapacidadeModeloVeicular", nullptr, {}, {}, Kind::Object, &t_DivisaoCapacidadeModeloVeicular2};
 TypeInfo t_ArrayOfTipoOperacao{TypeKind::Array, "ArrayOfTipoOperacao", nullptr, {}, {}, Kind::Object, &t_TipoOperacao2};
 
-TypeInfo t_TipoComunicacaoRastreador2{TypeKind::Class, "TipoComunicacaoRastreador2"}; // members: the cargo binding's
+TypeInfo t_TipoComunicacaoRastreador2{TypeKind::Class, "TipoComunicacaoRastreador2"}; // members: its shared wire type's
 TypeInfo t_TipoComunicacaoRastreador{TypeKind::Class, "TipoComunicacaoRastreador", &t_TipoComunicacaoRastreador2};
 static const MemberInfo m_CIOT2[] = {
     {"CNPJCPFResponsavel", Kind::Text, Optional | Nillable},
@@ -242,17 +242,17 @@ static const MemberInfo m_CIOT2[] = {
 };
 TypeInfo t_CIOT2{TypeKind::Class, "CIOT2", nullptr, m_CIOT2};
 TypeInfo t_CIOT{TypeKind::Class, "CIOT", &t_CIOT2};
-TypeInfo t_Banco2{TypeKind::Class, "Banco2"}; // members: the cargo binding's
+TypeInfo t_Banco2{TypeKind::Class, "Banco2"}; // members: its shared wire type's
 TypeInfo t_Banco{TypeKind::Class, "Banco", &t_Banco2};
-TypeInfo t_Proprietario2{TypeKind::Class, "Proprietario2"}; // members: the cargo binding's
+TypeInfo t_Proprietario2{TypeKind::Class, "Proprietario2"}; // members: its shared wire type's
 TypeInfo t_Proprietario{TypeKind::Class, "Proprietario", &t_Proprietario2};
-TypeInfo t_Regiao2{TypeKind::Class, "Regiao2"}; // members: the cargo binding's
+TypeInfo t_Regiao2{TypeKind::Class, "Regiao2"}; // members: its shared wire type's
 TypeInfo t_Regiao{TypeKind::Class, "Regiao", &t_Regiao2};
-TypeInfo t_Pais2{TypeKind::Class, "Pais2"}; // members: the cargo binding's
+TypeInfo t_Pais2{TypeKind::Class, "Pais2"}; // members: its shared wire type's
 TypeInfo t_Pais{TypeKind::Class, "Pais", &t_Pais2};
-TypeInfo t_SegmentoVeiculo2{TypeKind::Class, "SegmentoVeiculo2"}; // members: the cargo binding's
+TypeInfo t_SegmentoVeiculo2{TypeKind::Class, "SegmentoVeiculo2"}; // members: its shared wire type's
 TypeInfo t_SegmentoVeiculo{TypeKind::Class, "SegmentoVeiculo", &t_SegmentoVeiculo2};
-TypeInfo t_TecnologiaRastreador2{TypeKind::Class, "TecnologiaRastreador2"}; // members: the cargo binding's
+TypeInfo t_TecnologiaRastreador2{TypeKind::Class, "TecnologiaRastreador2"}; // members: its shared wire type's
 TypeInfo t_TecnologiaRastreador{TypeKind::Class, "TecnologiaRastreador", &t_TecnologiaRastreador2};
 static const MemberInfo m_PaginacaoOfMDFeUBGeyIFJ2[] = {
     {"Itens", Kind::Array, Optional | Nillable, &t_ArrayOfMDFe},
@@ -265,7 +265,7 @@ static const MemberInfo m_ProtocoloMDFeManual2[] = {
 };
 TypeInfo t_ProtocoloMDFeManual2{TypeKind::Class, "ProtocoloMDFeManual2", nullptr, m_ProtocoloMDFeManual2};
 TypeInfo t_ProtocoloMDFeManual{TypeKind::Class, "ProtocoloMDFeManual", &t_ProtocoloMDFeManual2};
-TypeInfo t_CentroResultado2{TypeKind::Class, "CentroResultado2"}; // members: the cargo binding's
+TypeInfo t_CentroResultado2{TypeKind::Class, "CentroResultado2"}; // members: its shared wire type's
 TypeInfo t_CentroResultado{TypeKind::Class, "CentroResultado", &t_CentroResultado2};
 static const MemberInfo m_ValePedagio2[] = {
     {"CNPJFornecedor", Kind::Text, Optional | Nillable},
@@ -298,13 +298,13 @@ static const MemberInfo m_MDFe2[] = {
 };
 TypeInfo t_MDFe2{TypeKind::Class, "MDFe2", nullptr, m_MDFe2};
 TypeInfo t_MDFe{TypeKind::Class, "MDFe", &t_MDFe2};
-TypeInfo t_Empresa3{TypeKind::Class, "Empresa3"}; // members: the cargo binding's
+TypeInfo t_Empresa3{TypeKind::Class, "Empresa3"}; // members: its shared wire type's
 TypeInfo t_Empresa{TypeKind::Class, "Empresa", &t_Empresa3};
-TypeInfo t_Localidade2{TypeKind::Class, "Localidade2"}; // members: the cargo binding's
+TypeInfo t_Localidade2{TypeKind::Class, "Localidade2"}; // members: its shared wire type's
 TypeInfo t_Localidade{TypeKind::Class, "Localidade", &t_Localidade2};
-TypeInfo t_Equipamento2{TypeKind::Class, "Equipamento2"}; // members: the cargo binding's
+TypeInfo t_Equipamento2{TypeKind::Class, "Equipamento2"}; // members: its shared wire type's
 TypeInfo t_Equipamento{TypeKind::Class, "Equipamento", &t_Equipamento2};
-TypeInfo t_Marca2{TypeKind::Class, "Marca2"}; // members: the cargo binding's
+TypeInfo t_Marca2{TypeKind::Class, "Marca2"}; // members: its shared wire type's
 TypeInfo t_Marca{TypeKind::Class, "Marca", &t_Marca2};
 static const MemberInfo m_RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2[] = {
     {"CodigoMensagem", Kind::Int, Optional},
@@ -324,9 +324,9 @@ static const MemberInfo m_RetornoOfStatusMDFeCgwIm_SdB2[] = {
 };
 TypeInfo t_RetornoOfStatusMDFeCgwIm_SdB2{TypeKind::Class, "RetornoOfStatusMDFeCgwIm_SdB2", nullptr, m_RetornoOfStatusMDFeCgwIm_SdB2};
 TypeInfo t_RetornoOfStatusMDFeCgwIm_SdB{TypeKind::Class, "RetornoOfStatusMDFeCgwIm_SdB", &t_RetornoOfStatusMDFeCgwIm_SdB2};
-TypeInfo t_RetornoOfboolean2{TypeKind::Class, "RetornoOfboolean2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfboolean2{TypeKind::Class, "RetornoOfboolean2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfboolean{TypeKind::Class, "RetornoOfboolean", &t_RetornoOfboolean2};
-TypeInfo t_RetornoOfstring2{TypeKind::Class, "RetornoOfstring2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfstring2{TypeKind::Class, "RetornoOfstring2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfstring{TypeKind::Class, "RetornoOfstring", &t_RetornoOfstring2};
 static const MemberInfo m_RetornoOfMDFeUBGeyIFJ2[] = {
     {"CodigoMensagem", Kind::Int, Optional},
@@ -346,23 +346,23 @@ static const MemberInfo m_RetornoOfProtocoloMDFeManualUBGeyIFJ2[] = {
 };
 TypeInfo t_RetornoOfProtocoloMDFeManualUBGeyIFJ2{TypeKind::Class, "RetornoOfProtocoloMDFeManualUBGeyIFJ2", nullptr, m_RetornoOfProtocoloMDFeManualUBGeyIFJ2};
 TypeInfo t_RetornoOfProtocoloMDFeManualUBGeyIFJ{TypeKind::Class, "RetornoOfProtocoloMDFeManualUBGeyIFJ", &t_RetornoOfProtocoloMDFeManualUBGeyIFJ2};
-TypeInfo t_Certificado2{TypeKind::Class, "Certificado2"}; // members: the cargo binding's
+TypeInfo t_Certificado2{TypeKind::Class, "Certificado2"}; // members: its shared wire type's
 TypeInfo t_Certificado{TypeKind::Class, "Certificado", &t_Certificado2};
-TypeInfo t_Modelo2{TypeKind::Class, "Modelo2"}; // members: the cargo binding's
+TypeInfo t_Modelo2{TypeKind::Class, "Modelo2"}; // members: its shared wire type's
 TypeInfo t_Modelo{TypeKind::Class, "Modelo", &t_Modelo2};
-TypeInfo t_Pessoa2{TypeKind::Class, "Pessoa2"}; // members: the cargo binding's
+TypeInfo t_Pessoa2{TypeKind::Class, "Pessoa2"}; // members: its shared wire type's
 TypeInfo t_Pessoa{TypeKind::Class, "Pessoa", &t_Pessoa2};
-TypeInfo t_Navio2{TypeKind::Class, "Navio2"}; // members: the cargo binding's
+TypeInfo t_Navio2{TypeKind::Class, "Navio2"}; // members: its shared wire type's
 TypeInfo t_Navio{TypeKind::Class, "Navio", &t_Navio2};
-TypeInfo t_Schedule2{TypeKind::Class, "Schedule2"}; // members: the cargo binding's
+TypeInfo t_Schedule2{TypeKind::Class, "Schedule2"}; // members: its shared wire type's
 TypeInfo t_Schedule{TypeKind::Class, "Schedule", &t_Schedule2};
-TypeInfo t_Viagem2{TypeKind::Class, "Viagem2"}; // members: the cargo binding's
+TypeInfo t_Viagem2{TypeKind::Class, "Viagem2"}; // members: its shared wire type's
 TypeInfo t_Viagem{TypeKind::Class, "Viagem", &t_Viagem2};
-TypeInfo t_TerminalPorto2{TypeKind::Class, "TerminalPorto2"}; // members: the cargo binding's
+TypeInfo t_TerminalPorto2{TypeKind::Class, "TerminalPorto2"}; // members: its shared wire type's
 TypeInfo t_TerminalPorto{TypeKind::Class, "TerminalPorto", &t_TerminalPorto2};
-TypeInfo t_MotoristaContato2{TypeKind::Class, "MotoristaContato2"}; // members: the cargo binding's
+TypeInfo t_MotoristaContato2{TypeKind::Class, "MotoristaContato2"}; // members: its shared wire type's
 TypeInfo t_MotoristaContato{TypeKind::Class, "MotoristaContato", &t_MotoristaContato2};
-TypeInfo t_Anexo2{TypeKind::Class, "Anexo2"}; // members: the cargo binding's
+TypeInfo t_Anexo2{TypeKind::Class, "Anexo2"}; // members: its shared wire type's
 TypeInfo t_Anexo{TypeKind::Class, "Anexo", &t_Anexo2};
 static const MemberInfo m_MDFeAquaviario2[] = {
     {"Destino", Kind::Object, Optional | Nillable, &t_Localidade2},
@@ -380,19 +380,19 @@ static const MemberInfo m_MDFeAquaviario2[] = {
 };
 TypeInfo t_MDFeAquaviario2{TypeKind::Class, "MDFeAquaviario2", nullptr, m_MDFeAquaviario2};
 TypeInfo t_MDFeAquaviario{TypeKind::Class, "MDFeAquaviario", &t_MDFeAquaviario2};
-TypeInfo t_Porto2{TypeKind::Class, "Porto2"}; // members: the cargo binding's
+TypeInfo t_Porto2{TypeKind::Class, "Porto2"}; // members: its shared wire type's
 TypeInfo t_Porto{TypeKind::Class, "Porto", &t_Porto2};
-TypeInfo t_MesoRegiao2{TypeKind::Class, "MesoRegiao2"}; // members: the cargo binding's
+TypeInfo t_MesoRegiao2{TypeKind::Class, "MesoRegiao2"}; // members: its shared wire type's
 TypeInfo t_MesoRegiao{TypeKind::Class, "MesoRegiao", &t_MesoRegiao2};
-TypeInfo t_EnderecoDadosComplementares2{TypeKind::Class, "EnderecoDadosComplementares2"}; // members: the cargo binding's
+TypeInfo t_EnderecoDadosComplementares2{TypeKind::Class, "EnderecoDadosComplementares2"}; // members: its shared wire type's
 TypeInfo t_EnderecoDadosComplementares{TypeKind::Class, "EnderecoDadosComplementares", &t_EnderecoDadosComplementares2};
-TypeInfo t_Endereco2{TypeKind::Class, "Endereco2"}; // members: the cargo binding's
+TypeInfo t_Endereco2{TypeKind::Class, "Endereco2"}; // members: its shared wire type's
 TypeInfo t_Endereco{TypeKind::Class, "Endereco", &t_Endereco2};
-TypeInfo t_DadosBancarios2{TypeKind::Class, "DadosBancarios2"}; // members: the cargo binding's
+TypeInfo t_DadosBancarios2{TypeKind::Class, "DadosBancarios2"}; // members: its shared wire type's
 TypeInfo t_DadosBancarios{TypeKind::Class, "DadosBancarios", &t_DadosBancarios2};
-TypeInfo t_Empresa4{TypeKind::Class, "Empresa4"}; // members: the cargo binding's
+TypeInfo t_Empresa4{TypeKind::Class, "Empresa4"}; // members: its shared wire type's
 TypeInfo t_Empresa2{TypeKind::Class, "Empresa2", &t_Empresa4};
-TypeInfo t_Motorista2{TypeKind::Class, "Motorista2"}; // members: the cargo binding's
+TypeInfo t_Motorista2{TypeKind::Class, "Motorista2"}; // members: its shared wire type's
 TypeInfo t_Motorista{TypeKind::Class, "Motorista", &t_Motorista2};
 static const MemberInfo m_MDFeManual2[] = {
     {"ListaCIOT", Kind::Array, Optional | Nillable, &t_ArrayOfCIOT},
@@ -403,17 +403,17 @@ static const MemberInfo m_MDFeManual2[] = {
 };
 TypeInfo t_MDFeManual2{TypeKind::Class, "MDFeManual2", nullptr, m_MDFeManual2};
 TypeInfo t_MDFeManual{TypeKind::Class, "MDFeManual", &t_MDFeManual2};
-TypeInfo t_Veiculo2{TypeKind::Class, "Veiculo2"}; // members: the cargo binding's
+TypeInfo t_Veiculo2{TypeKind::Class, "Veiculo2"}; // members: its shared wire type's
 TypeInfo t_Veiculo{TypeKind::Class, "Veiculo", &t_Veiculo2};
-TypeInfo t_DivisaoCapacidadeModeloVeicular2{TypeKind::Class, "DivisaoCapacidadeModeloVeicular2"}; // members: the cargo binding's
+TypeInfo t_DivisaoCapacidadeModeloVeicular2{TypeKind::Class, "DivisaoCapacidadeModeloVeicular2"}; // members: its shared wire type's
 TypeInfo t_DivisaoCapacidadeModeloVeicular{TypeKind::Class, "DivisaoCapacidadeModeloVeicular", &t_DivisaoCapacidadeModeloVeicular2};
-TypeInfo t_ModeloVeicular2{TypeKind::Class, "ModeloVeicular2"}; // members: the cargo binding's
+TypeInfo t_ModeloVeicular2{TypeKind::Class, "ModeloVeicular2"}; // members: its shared wire type's
 TypeInfo t_ModeloVeicular{TypeKind::Class, "ModeloVeicular", &t_ModeloVeicular2};
-TypeInfo t_UnidadeDeMedida2{TypeKind::Class, "UnidadeDeMedida2"}; // members: the cargo binding's
+TypeInfo t_UnidadeDeMedida2{TypeKind::Class, "UnidadeDeMedida2"}; // members: its shared wire type's
 TypeInfo t_UnidadeDeMedida{TypeKind::Class, "UnidadeDeMedida", &t_UnidadeDeMedida2};
-TypeInfo t_TipoOperacao2{TypeKind::Class, "TipoOperacao2"}; // members: the cargo binding's
+TypeInfo t_TipoOperacao2{TypeKind::Class, "TipoOperacao2"}; // members: its shared wire type's
 TypeInfo t_TipoOperacao{TypeKind::Class, "TipoOperacao", &t_TipoOperacao2};
-TypeInfo t_GrupoPessoa2{TypeKind::Class, "GrupoPessoa2"}; // members: the cargo binding's
+TypeInfo t_GrupoPessoa2{TypeKind::Class, "GrupoPessoa2"}; // members: its shared wire type's
 TypeInfo t_GrupoPessoa{TypeKind::Class, "GrupoPessoa", &t_GrupoPessoa2};
 
 static const soap::ParamDecl p_BuscarMDFes[] = {

@@ -1,9 +1,12 @@
 #include "services/nfe/ContractBinding.h"
 
-#include <deque>
+#include "services/nfe/SharedContracts.h"
+
+#include <QLatin1StringView>
+
 #include <map>
 #include <mutex>
-#include <vector>
+#include <string_view>
 
 namespace fiscal::services {
 
@@ -13,14 +16,15 @@ using soap::TypeInfo;
 using soap::TypeKind;
 
 namespace {
-const QString kDataContractBase = QStringLiteral("http://schemas.datacontract.org/2004/07/");
-const QString kArraysNamespace = QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
-const QString kMessageNamespace = QStringLiteral("http://schemas.microsoft.com/Message");
+// Constants that need no construction: the registration runs from the library's load, before
+// any other object of it is initialised.
+constexpr QLatin1StringView kDataContractBase{"http://schemas.datacontract.org/2004/07/"};
+constexpr QLatin1StringView kArraysNamespace{"http://schemas.microsoft.com/2003/10/Serialization/Arrays"};
+constexpr QLatin1StringView kMessageNamespace{"http://schemas.microsoft.com/Message"};
 
 struct SharedState {
     std::mutex mutex;
-    // Member tables copied from the cargo binding; they live as long as the module.
-    std::deque<std::vector<soap::MemberInfo>> copies;
+    // Per binding, what its shared types could not resolve; a binding resolves them once.
     std::map<const BindingTable*, QStringList> unresolved;
 };
 
@@ -30,65 +34,29 @@ SharedState& state()
     return s;
 }
 
-bool isBindingType(const BindingTable& table, const TypeInfo* type)
-{
-    for (const TypeRow& row : table.rows)
-        if (row.type == type)
-            return true;
-    return false;
-}
-
 // The binding's own declaration of the wire type (namespace, XML name) of the given kind.
-TypeInfo* bindingTypeFor(const BindingTable& table, const QString& ns, const QString& xmlName, TypeKind kind)
+TypeInfo* bindingTypeFor(const BindingTable& table, std::string_view ns, std::string_view xmlName, TypeKind kind)
 {
     for (const TypeRow& row : table.rows) {
         const bool declares = row.kind != RowKind::Element && row.kind != RowKind::ItemName;
-        if (declares && row.type->kind == kind && ns == QLatin1StringView(row.ns) &&
-            xmlName == QLatin1StringView(row.xmlName))
+        if (declares && row.type->kind == kind && ns == row.ns && xmlName == row.xmlName)
             return row.type;
     }
     return nullptr;
 }
 
-// The cargo binding's class of a wire type: the first data-contract class registered under it
-// by another binding.
-const TypeInfo* cargoClass(const BindingTable& table, const TypeRow& row)
+// Gives each shared class of the binding the members of its wire type, every member type being
+// the binding's own declaration of the wire type the description names.
+QStringList resolveSharedTypes(const BindingTable& table)
 {
-    for (const auto& e : RemClassRegistry().entries()) {
-        if (!e.isClass || e.type->parent || isBindingType(table, e.type))
-            continue;
-        if (dottedName(e.ns) == QLatin1StringView(row.ns) && e.xmlName() == QLatin1StringView(row.xmlName))
-            return e.type;
-    }
-    return nullptr;
-}
-
-void copySharedMembers(const BindingTable& table, const TypeRow& row, QStringList& problems)
-{
-    if (!row.type->members.empty())
-        return; // already taken on an earlier registration
-    const TypeInfo* cargo = cargoClass(table, row);
-    if (!cargo) {
-        problems << QStringLiteral("%1: no cargo type %2 in %3")
-                        .arg(QLatin1StringView(row.type->name), QLatin1StringView(row.xmlName),
-                             QLatin1StringView(row.ns));
-        return;
-    }
-    std::vector<soap::MemberInfo> members;
-    for (const soap::MemberInfo& m : cargo->members) {
-        soap::MemberInfo copy = m;
-        if (m.type) {
-            const auto entry = RemClassRegistry().entry(*m.type);
-            copy.type = entry ? bindingTypeFor(table, dottedName(entry->ns), entry->xmlName(), m.type->kind) : nullptr;
-            if (!copy.type)
-                problems << QStringLiteral("%1.%2: type %3 not in the binding")
-                                .arg(QLatin1StringView(row.type->name), QLatin1StringView(m.name),
-                                     entry ? entry->xmlName() : QLatin1StringView(m.type->name));
-        }
-        members.push_back(copy);
-    }
-    auto& stored = state().copies.emplace_back(std::move(members));
-    row.type->members = stored;
+    QStringList problems;
+    const WireTypeLookup lookup = [&](std::string_view ns, std::string_view xmlName, TypeKind kind) {
+        return bindingTypeFor(table, ns, xmlName, kind);
+    };
+    for (const TypeRow& row : table.rows)
+        if (row.kind == RowKind::Class && row.sharedMembers)
+            problems << buildSharedMembers(*row.type, row.ns, row.xmlName, lookup);
+    return problems;
 }
 
 QString typeNamespaceAttribute(const BindingTable& table, const TypeInfo* type)
@@ -103,12 +71,12 @@ QString serviceNamespace() { return QStringLiteral("http://tempuri.org/"); }
 QString namespaceUri(const QString& token)
 {
     if (token == u"@arrays")
-        return kArraysNamespace;
+        return QString(kArraysNamespace);
     if (token == u"@message")
-        return kMessageNamespace;
+        return QString(kMessageNamespace);
     if (token.contains(u':'))
         return token; // a partner's own namespace, quoted whole
-    return kDataContractBase + token;
+    return QString(kDataContractBase) + token;
 }
 
 QString dottedName(QStringView uri)
@@ -196,9 +164,14 @@ void registerInterface(const BindingTable& table)
 
 void registerTypes(const BindingTable& table)
 {
-    std::lock_guard lock(state().mutex);
-    QStringList& problems = state().unresolved[&table];
-    problems.clear();
+    {
+        std::lock_guard lock(state().mutex);
+        if (!state().unresolved.contains(&table)) {
+            const QStringList problems = resolveSharedTypes(table);
+            recordRegistrationErrors(table.intf.name, problems);
+            state().unresolved.emplace(&table, problems);
+        }
+    }
     auto& reg = RemClassRegistry();
     for (const TypeRow& row : table.rows) {
         const QString ns = namespaceUri(QString::fromLatin1(row.ns));
@@ -208,14 +181,13 @@ void registerTypes(const BindingTable& table)
         switch (row.kind) {
         case RowKind::Enumeration:
         case RowKind::Array:
+        case RowKind::String:
             reg.RegisterXSInfo(*row.type, ns, name, external);
             break;
         case RowKind::Element:
             reg.RegisterXSClass(*row.type, ns, name, external);
             break;
         case RowKind::Class:
-            if (row.sharedMembers)
-                copySharedMembers(table, row, problems);
             reg.RegisterXSClass(*row.type, ns, name, external);
             if (table.itemNamesFromRows)
                 break;
@@ -237,5 +209,6 @@ QStringList unresolvedSharedMembers(const BindingTable& table)
     auto it = state().unresolved.find(&table);
     return it == state().unresolved.end() ? QStringList() : it->second;
 }
+
 
 } // namespace fiscal::services

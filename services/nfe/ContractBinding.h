@@ -13,12 +13,14 @@
 
 namespace fiscal::services {
 
-enum class RowKind { Enumeration, Array, Class, Element, ItemName };
+// String: a named string type.
+enum class RowKind { Enumeration, Array, String, Class, Element, ItemName };
 
 // One type registration, in the binding's order. `ns` is the dotted data-contract name, or
-// "@arrays" / "@message" for the arrays and message namespaces. A class whose members are the
-// cargo binding's (`sharedMembers`) gets them from that binding's registration. An ItemName row
-// names the items (`xmlName`) of one array member (`member`) of its class.
+// "@arrays" / "@message" for the arrays and message namespaces. A class of a wire type shared with
+// the cargo binding (`sharedMembers`) takes its members from the shared description of that wire
+// type, over the binding's own types. An ItemName row names the items (`xmlName`) of one array
+// member (`member`) of its class.
 struct TypeRow {
     RowKind kind;
     soap::TypeInfo* type;
@@ -51,8 +53,9 @@ void registerInterface(const BindingTable& table);
 // The type registrations in the order of the rows; each class's array item names right after it.
 void registerTypes(const BindingTable& table);
 
-// Members of shared classes that could not be taken from the cargo binding (its type missing,
-// or a member type the binding does not declare); empty when all went well.
+// What the binding's shared classes could not resolve (no description of the wire type, or a
+// member type the binding does not declare); empty when all went well. Each is also one of the
+// registration errors (SharedContracts.h).
 QStringList unresolvedSharedMembers(const BindingTable& table);
 
 // The row that declares a type (its class, enumeration or array row), null when none.

@@ -514,149 +514,149 @@ static const MemberInfo m_PaginacaoOfDadosNotaFiscalgj5B5PAD2[] = {
 };
 TypeInfo t_PaginacaoOfDadosNotaFiscalgj5B5PAD2{TypeKind::Class, "PaginacaoOfDadosNotaFiscalgj5B5PAD2", nullptr, m_PaginacaoOfDadosNotaFiscalgj5B5PAD2};
 TypeInfo t_PaginacaoOfDadosNotaFiscalgj5B5PAD{TypeKind::Class, "PaginacaoOfDadosNotaFiscalgj5B5PAD", &t_PaginacaoOfDadosNotaFiscalgj5B5PAD2};
-TypeInfo t_Empresa4{TypeKind::Class, "Empresa4"}; // members: the cargo binding's
+TypeInfo t_Empresa4{TypeKind::Class, "Empresa4"}; // members: its shared wire type's
 TypeInfo t_Empresa2{TypeKind::Class, "Empresa2", &t_Empresa4};
-TypeInfo t_Localidade2{TypeKind::Class, "Localidade2"}; // members: the cargo binding's
+TypeInfo t_Localidade2{TypeKind::Class, "Localidade2"}; // members: its shared wire type's
 TypeInfo t_Localidade{TypeKind::Class, "Localidade", &t_Localidade2};
-TypeInfo t_Anexo2{TypeKind::Class, "Anexo2"}; // members: the cargo binding's
+TypeInfo t_Anexo2{TypeKind::Class, "Anexo2"}; // members: its shared wire type's
 TypeInfo t_Anexo{TypeKind::Class, "Anexo", &t_Anexo2};
-TypeInfo t_Averbacao2{TypeKind::Class, "Averbacao2"}; // members: the cargo binding's
+TypeInfo t_Averbacao2{TypeKind::Class, "Averbacao2"}; // members: its shared wire type's
 TypeInfo t_Averbacao{TypeKind::Class, "Averbacao", &t_Averbacao2};
-TypeInfo t_CargaPedidoProduto2{TypeKind::Class, "CargaPedidoProduto2"}; // members: the cargo binding's
+TypeInfo t_CargaPedidoProduto2{TypeKind::Class, "CargaPedidoProduto2"}; // members: its shared wire type's
 TypeInfo t_CargaPedidoProduto{TypeKind::Class, "CargaPedidoProduto", &t_CargaPedidoProduto2};
-TypeInfo t_CentroCusto2{TypeKind::Class, "CentroCusto2"}; // members: the cargo binding's
+TypeInfo t_CentroCusto2{TypeKind::Class, "CentroCusto2"}; // members: its shared wire type's
 TypeInfo t_CentroCusto{TypeKind::Class, "CentroCusto", &t_CentroCusto2};
-TypeInfo t_Container2{TypeKind::Class, "Container2"}; // members: the cargo binding's
+TypeInfo t_Container2{TypeKind::Class, "Container2"}; // members: its shared wire type's
 TypeInfo t_Container{TypeKind::Class, "Container", &t_Container2};
-TypeInfo t_DivisaoCapacidadeModeloVeicular2{TypeKind::Class, "DivisaoCapacidadeModeloVeicular2"}; // members: the cargo binding's
+TypeInfo t_DivisaoCapacidadeModeloVeicular2{TypeKind::Class, "DivisaoCapacidadeModeloVeicular2"}; // members: its shared wire type's
 TypeInfo t_DivisaoCapacidadeModeloVeicular{TypeKind::Class, "DivisaoCapacidadeModeloVeicular", &t_DivisaoCapacidadeModeloVeicular2};
-TypeInfo t_ModeloVeicular2{TypeKind::Class, "ModeloVeicular2"}; // members: the cargo binding's
+TypeInfo t_ModeloVeicular2{TypeKind::Class, "ModeloVeicular2"}; // members: its shared wire type's
 TypeInfo t_ModeloVeicular{TypeKind::Class, "ModeloVeicular", &t_ModeloVeicular2};
-TypeInfo t_Motorista2{TypeKind::Class, "Motorista2"}; // members: the cargo binding's
+TypeInfo t_Motorista2{TypeKind::Class, "Motorista2"}; // members: its shared wire type's
 TypeInfo t_Motorista{TypeKind::Class, "Motorista", &t_Motorista2};
-TypeInfo t_MotoristaContato2{TypeKind::Class, "MotoristaContato2"}; // members: the cargo binding's
+TypeInfo t_MotoristaContato2{TypeKind::Class, "MotoristaContato2"}; // members: its shared wire type's
 TypeInfo t_MotoristaContato{TypeKind::Class, "MotoristaContato", &t_MotoristaContato2};
-TypeInfo t_Navio2{TypeKind::Class, "Navio2"}; // members: the cargo binding's
+TypeInfo t_Navio2{TypeKind::Class, "Navio2"}; // members: its shared wire type's
 TypeInfo t_Navio{TypeKind::Class, "Navio", &t_Navio2};
-TypeInfo t_Porto2{TypeKind::Class, "Porto2"}; // members: the cargo binding's
+TypeInfo t_Porto2{TypeKind::Class, "Porto2"}; // members: its shared wire type's
 TypeInfo t_Porto{TypeKind::Class, "Porto", &t_Porto2};
-TypeInfo t_PropostaComercial2{TypeKind::Class, "PropostaComercial2"}; // members: the cargo binding's
+TypeInfo t_PropostaComercial2{TypeKind::Class, "PropostaComercial2"}; // members: its shared wire type's
 TypeInfo t_PropostaComercial{TypeKind::Class, "PropostaComercial", &t_PropostaComercial2};
-TypeInfo t_Schedule2{TypeKind::Class, "Schedule2"}; // members: the cargo binding's
+TypeInfo t_Schedule2{TypeKind::Class, "Schedule2"}; // members: its shared wire type's
 TypeInfo t_Schedule{TypeKind::Class, "Schedule", &t_Schedule2};
-TypeInfo t_TerminalPorto2{TypeKind::Class, "TerminalPorto2"}; // members: the cargo binding's
+TypeInfo t_TerminalPorto2{TypeKind::Class, "TerminalPorto2"}; // members: its shared wire type's
 TypeInfo t_TerminalPorto{TypeKind::Class, "TerminalPorto", &t_TerminalPorto2};
-TypeInfo t_TipoCargaEmbarcador2{TypeKind::Class, "TipoCargaEmbarcador2"}; // members: the cargo binding's
+TypeInfo t_TipoCargaEmbarcador2{TypeKind::Class, "TipoCargaEmbarcador2"}; // members: its shared wire type's
 TypeInfo t_TipoCargaEmbarcador{TypeKind::Class, "TipoCargaEmbarcador", &t_TipoCargaEmbarcador2};
-TypeInfo t_TipoContainer2{TypeKind::Class, "TipoContainer2"}; // members: the cargo binding's
+TypeInfo t_TipoContainer2{TypeKind::Class, "TipoContainer2"}; // members: its shared wire type's
 TypeInfo t_TipoContainer{TypeKind::Class, "TipoContainer", &t_TipoContainer2};
-TypeInfo t_TipoOperacao2{TypeKind::Class, "TipoOperacao2"}; // members: the cargo binding's
+TypeInfo t_TipoOperacao2{TypeKind::Class, "TipoOperacao2"}; // members: its shared wire type's
 TypeInfo t_TipoOperacao{TypeKind::Class, "TipoOperacao", &t_TipoOperacao2};
-TypeInfo t_Transbordo2{TypeKind::Class, "Transbordo2"}; // members: the cargo binding's
+TypeInfo t_Transbordo2{TypeKind::Class, "Transbordo2"}; // members: its shared wire type's
 TypeInfo t_Transbordo{TypeKind::Class, "Transbordo", &t_Transbordo2};
-TypeInfo t_UnidadeDeMedida2{TypeKind::Class, "UnidadeDeMedida2"}; // members: the cargo binding's
+TypeInfo t_UnidadeDeMedida2{TypeKind::Class, "UnidadeDeMedida2"}; // members: its shared wire type's
 TypeInfo t_UnidadeDeMedida{TypeKind::Class, "UnidadeDeMedida", &t_UnidadeDeMedida2};
-TypeInfo t_Viagem2{TypeKind::Class, "Viagem2"}; // members: the cargo binding's
+TypeInfo t_Viagem2{TypeKind::Class, "Viagem2"}; // members: its shared wire type's
 TypeInfo t_Viagem{TypeKind::Class, "Viagem", &t_Viagem2};
-TypeInfo t_Filial2{TypeKind::Class, "Filial2"}; // members: the cargo binding's
+TypeInfo t_Filial2{TypeKind::Class, "Filial2"}; // members: its shared wire type's
 TypeInfo t_Filial{TypeKind::Class, "Filial", &t_Filial2};
-TypeInfo t_CentroResultado2{TypeKind::Class, "CentroResultado2"}; // members: the cargo binding's
+TypeInfo t_CentroResultado2{TypeKind::Class, "CentroResultado2"}; // members: its shared wire type's
 TypeInfo t_CentroResultado{TypeKind::Class, "CentroResultado", &t_CentroResultado2};
-TypeInfo t_PlanoDeConta2{TypeKind::Class, "PlanoDeConta2"}; // members: the cargo binding's
+TypeInfo t_PlanoDeConta2{TypeKind::Class, "PlanoDeConta2"}; // members: its shared wire type's
 TypeInfo t_PlanoDeConta{TypeKind::Class, "PlanoDeConta", &t_PlanoDeConta2};
-TypeInfo t_Componente2{TypeKind::Class, "Componente2"}; // members: the cargo binding's
+TypeInfo t_Componente2{TypeKind::Class, "Componente2"}; // members: its shared wire type's
 TypeInfo t_Componente{TypeKind::Class, "Componente", &t_Componente2};
-TypeInfo t_ComponenteAdicional2{TypeKind::Class, "ComponenteAdicional2"}; // members: the cargo binding's
+TypeInfo t_ComponenteAdicional2{TypeKind::Class, "ComponenteAdicional2"}; // members: its shared wire type's
 TypeInfo t_ComponenteAdicional{TypeKind::Class, "ComponenteAdicional", &t_ComponenteAdicional2};
-TypeInfo t_FreteValor2{TypeKind::Class, "FreteValor2"}; // members: the cargo binding's
+TypeInfo t_FreteValor2{TypeKind::Class, "FreteValor2"}; // members: its shared wire type's
 TypeInfo t_FreteValor{TypeKind::Class, "FreteValor", &t_FreteValor2};
-TypeInfo t_Equipamento2{TypeKind::Class, "Equipamento2"}; // members: the cargo binding's
+TypeInfo t_Equipamento2{TypeKind::Class, "Equipamento2"}; // members: its shared wire type's
 TypeInfo t_Equipamento{TypeKind::Class, "Equipamento", &t_Equipamento2};
-TypeInfo t_Marca2{TypeKind::Class, "Marca2"}; // members: the cargo binding's
+TypeInfo t_Marca2{TypeKind::Class, "Marca2"}; // members: its shared wire type's
 TypeInfo t_Marca{TypeKind::Class, "Marca", &t_Marca2};
-TypeInfo t_Modelo2{TypeKind::Class, "Modelo2"}; // members: the cargo binding's
+TypeInfo t_Modelo2{TypeKind::Class, "Modelo2"}; // members: its shared wire type's
 TypeInfo t_Modelo{TypeKind::Class, "Modelo", &t_Modelo2};
-TypeInfo t_Proprietario2{TypeKind::Class, "Proprietario2"}; // members: the cargo binding's
+TypeInfo t_Proprietario2{TypeKind::Class, "Proprietario2"}; // members: its shared wire type's
 TypeInfo t_Proprietario{TypeKind::Class, "Proprietario", &t_Proprietario2};
-TypeInfo t_SegmentoVeiculo2{TypeKind::Class, "SegmentoVeiculo2"}; // members: the cargo binding's
+TypeInfo t_SegmentoVeiculo2{TypeKind::Class, "SegmentoVeiculo2"}; // members: its shared wire type's
 TypeInfo t_SegmentoVeiculo{TypeKind::Class, "SegmentoVeiculo", &t_SegmentoVeiculo2};
-TypeInfo t_TecnologiaRastreador2{TypeKind::Class, "TecnologiaRastreador2"}; // members: the cargo binding's
+TypeInfo t_TecnologiaRastreador2{TypeKind::Class, "TecnologiaRastreador2"}; // members: its shared wire type's
 TypeInfo t_TecnologiaRastreador{TypeKind::Class, "TecnologiaRastreador", &t_TecnologiaRastreador2};
-TypeInfo t_TipoComunicacaoRastreador2{TypeKind::Class, "TipoComunicacaoRastreador2"}; // members: the cargo binding's
+TypeInfo t_TipoComunicacaoRastreador2{TypeKind::Class, "TipoComunicacaoRastreador2"}; // members: its shared wire type's
 TypeInfo t_TipoComunicacaoRastreador{TypeKind::Class, "TipoComunicacaoRastreador", &t_TipoComunicacaoRastreador2};
-TypeInfo t_Veiculo2{TypeKind::Class, "Veiculo2"}; // members: the cargo binding's
+TypeInfo t_Veiculo2{TypeKind::Class, "Veiculo2"}; // members: its shared wire type's
 TypeInfo t_Veiculo{TypeKind::Class, "Veiculo", &t_Veiculo2};
-TypeInfo t_ICMS2{TypeKind::Class, "ICMS2"}; // members: the cargo binding's
+TypeInfo t_ICMS2{TypeKind::Class, "ICMS2"}; // members: its shared wire type's
 TypeInfo t_ICMS{TypeKind::Class, "ICMS", &t_ICMS2};
-TypeInfo t_ISS2{TypeKind::Class, "ISS2"}; // members: the cargo binding's
+TypeInfo t_ISS2{TypeKind::Class, "ISS2"}; // members: its shared wire type's
 TypeInfo t_ISS{TypeKind::Class, "ISS", &t_ISS2};
-TypeInfo t_Endereco2{TypeKind::Class, "Endereco2"}; // members: the cargo binding's
+TypeInfo t_Endereco2{TypeKind::Class, "Endereco2"}; // members: its shared wire type's
 TypeInfo t_Endereco{TypeKind::Class, "Endereco", &t_Endereco2};
-TypeInfo t_EnderecoDadosComplementares2{TypeKind::Class, "EnderecoDadosComplementares2"}; // members: the cargo binding's
+TypeInfo t_EnderecoDadosComplementares2{TypeKind::Class, "EnderecoDadosComplementares2"}; // members: its shared wire type's
 TypeInfo t_EnderecoDadosComplementares{TypeKind::Class, "EnderecoDadosComplementares", &t_EnderecoDadosComplementares2};
-TypeInfo t_Pais2{TypeKind::Class, "Pais2"}; // members: the cargo binding's
+TypeInfo t_Pais2{TypeKind::Class, "Pais2"}; // members: its shared wire type's
 TypeInfo t_Pais{TypeKind::Class, "Pais", &t_Pais2};
-TypeInfo t_Regiao2{TypeKind::Class, "Regiao2"}; // members: the cargo binding's
+TypeInfo t_Regiao2{TypeKind::Class, "Regiao2"}; // members: its shared wire type's
 TypeInfo t_Regiao{TypeKind::Class, "Regiao", &t_Regiao2};
-TypeInfo t_Canhoto2{TypeKind::Class, "Canhoto2"}; // members: the cargo binding's
+TypeInfo t_Canhoto2{TypeKind::Class, "Canhoto2"}; // members: its shared wire type's
 TypeInfo t_Canhoto{TypeKind::Class, "Canhoto", &t_Canhoto2};
-TypeInfo t_Lote2{TypeKind::Class, "Lote2"}; // members: the cargo binding's
+TypeInfo t_Lote2{TypeKind::Class, "Lote2"}; // members: its shared wire type's
 TypeInfo t_Lote{TypeKind::Class, "Lote", &t_Lote2};
-TypeInfo t_NotaFiscal4{TypeKind::Class, "NotaFiscal4"}; // members: the cargo binding's
+TypeInfo t_NotaFiscal4{TypeKind::Class, "NotaFiscal4"}; // members: its shared wire type's
 TypeInfo t_NotaFiscal2{TypeKind::Class, "NotaFiscal2", &t_NotaFiscal4};
-TypeInfo t_NotaFiscalContabilizacao2{TypeKind::Class, "NotaFiscalContabilizacao2"}; // members: the cargo binding's
+TypeInfo t_NotaFiscalContabilizacao2{TypeKind::Class, "NotaFiscalContabilizacao2"}; // members: its shared wire type's
 TypeInfo t_NotaFiscalContabilizacao{TypeKind::Class, "NotaFiscalContabilizacao", &t_NotaFiscalContabilizacao2};
-TypeInfo t_Volume2{TypeKind::Class, "Volume2"}; // members: the cargo binding's
+TypeInfo t_Volume2{TypeKind::Class, "Volume2"}; // members: its shared wire type's
 TypeInfo t_Volume{TypeKind::Class, "Volume", &t_Volume2};
-TypeInfo t_FinalidadeProduto2{TypeKind::Class, "FinalidadeProduto2"}; // members: the cargo binding's
+TypeInfo t_FinalidadeProduto2{TypeKind::Class, "FinalidadeProduto2"}; // members: its shared wire type's
 TypeInfo t_FinalidadeProduto{TypeKind::Class, "FinalidadeProduto", &t_FinalidadeProduto2};
-TypeInfo t_LinhaSeparacao2{TypeKind::Class, "LinhaSeparacao2"}; // members: the cargo binding's
+TypeInfo t_LinhaSeparacao2{TypeKind::Class, "LinhaSeparacao2"}; // members: its shared wire type's
 TypeInfo t_LinhaSeparacao{TypeKind::Class, "LinhaSeparacao", &t_LinhaSeparacao2};
-TypeInfo t_MarcaProduto2{TypeKind::Class, "MarcaProduto2"}; // members: the cargo binding's
+TypeInfo t_MarcaProduto2{TypeKind::Class, "MarcaProduto2"}; // members: its shared wire type's
 TypeInfo t_MarcaProduto{TypeKind::Class, "MarcaProduto", &t_MarcaProduto2};
-TypeInfo t_Produto2{TypeKind::Class, "Produto2"}; // members: the cargo binding's
+TypeInfo t_Produto2{TypeKind::Class, "Produto2"}; // members: its shared wire type's
 TypeInfo t_Produto{TypeKind::Class, "Produto", &t_Produto2};
-TypeInfo t_ProdutoDivisaoCapacidade2{TypeKind::Class, "ProdutoDivisaoCapacidade2"}; // members: the cargo binding's
+TypeInfo t_ProdutoDivisaoCapacidade2{TypeKind::Class, "ProdutoDivisaoCapacidade2"}; // members: its shared wire type's
 TypeInfo t_ProdutoDivisaoCapacidade{TypeKind::Class, "ProdutoDivisaoCapacidade", &t_ProdutoDivisaoCapacidade2};
-TypeInfo t_TipoEmbalagem2{TypeKind::Class, "TipoEmbalagem2"}; // members: the cargo binding's
+TypeInfo t_TipoEmbalagem2{TypeKind::Class, "TipoEmbalagem2"}; // members: its shared wire type's
 TypeInfo t_TipoEmbalagem{TypeKind::Class, "TipoEmbalagem", &t_TipoEmbalagem2};
-TypeInfo t_Banco2{TypeKind::Class, "Banco2"}; // members: the cargo binding's
+TypeInfo t_Banco2{TypeKind::Class, "Banco2"}; // members: its shared wire type's
 TypeInfo t_Banco{TypeKind::Class, "Banco", &t_Banco2};
-TypeInfo t_Certificado2{TypeKind::Class, "Certificado2"}; // members: the cargo binding's
+TypeInfo t_Certificado2{TypeKind::Class, "Certificado2"}; // members: its shared wire type's
 TypeInfo t_Certificado{TypeKind::Class, "Certificado", &t_Certificado2};
-TypeInfo t_DadosBancarios2{TypeKind::Class, "DadosBancarios2"}; // members: the cargo binding's
+TypeInfo t_DadosBancarios2{TypeKind::Class, "DadosBancarios2"}; // members: its shared wire type's
 TypeInfo t_DadosBancarios{TypeKind::Class, "DadosBancarios", &t_DadosBancarios2};
-TypeInfo t_Empresa3{TypeKind::Class, "Empresa3"}; // members: the cargo binding's
+TypeInfo t_Empresa3{TypeKind::Class, "Empresa3"}; // members: its shared wire type's
 TypeInfo t_Empresa{TypeKind::Class, "Empresa", &t_Empresa3};
-TypeInfo t_GrupoPessoa2{TypeKind::Class, "GrupoPessoa2"}; // members: the cargo binding's
+TypeInfo t_GrupoPessoa2{TypeKind::Class, "GrupoPessoa2"}; // members: its shared wire type's
 TypeInfo t_GrupoPessoa{TypeKind::Class, "GrupoPessoa", &t_GrupoPessoa2};
-TypeInfo t_Pessoa2{TypeKind::Class, "Pessoa2"}; // members: the cargo binding's
+TypeInfo t_Pessoa2{TypeKind::Class, "Pessoa2"}; // members: its shared wire type's
 TypeInfo t_Pessoa{TypeKind::Class, "Pessoa", &t_Pessoa2};
-TypeInfo t_EnderecoProduto2{TypeKind::Class, "EnderecoProduto2"}; // members: the cargo binding's
+TypeInfo t_EnderecoProduto2{TypeKind::Class, "EnderecoProduto2"}; // members: its shared wire type's
 TypeInfo t_EnderecoProduto{TypeKind::Class, "EnderecoProduto", &t_EnderecoProduto2};
-TypeInfo t_MesoRegiao2{TypeKind::Class, "MesoRegiao2"}; // members: the cargo binding's
+TypeInfo t_MesoRegiao2{TypeKind::Class, "MesoRegiao2"}; // members: its shared wire type's
 TypeInfo t_MesoRegiao{TypeKind::Class, "MesoRegiao", &t_MesoRegiao2};
-TypeInfo t_NotaFiscal3{TypeKind::Class, "NotaFiscal3"}; // members: the cargo binding's
+TypeInfo t_NotaFiscal3{TypeKind::Class, "NotaFiscal3"}; // members: its shared wire type's
 TypeInfo t_NotaFiscal{TypeKind::Class, "NotaFiscal", &t_NotaFiscal3};
-TypeInfo t_Pedido2{TypeKind::Class, "Pedido2"}; // members: the cargo binding's
+TypeInfo t_Pedido2{TypeKind::Class, "Pedido2"}; // members: its shared wire type's
 TypeInfo t_Pedido{TypeKind::Class, "Pedido", &t_Pedido2};
-TypeInfo t_Protocolos4{TypeKind::Class, "Protocolos4"}; // members: the cargo binding's
+TypeInfo t_Protocolos4{TypeKind::Class, "Protocolos4"}; // members: its shared wire type's
 TypeInfo t_Protocolos{TypeKind::Class, "Protocolos", &t_Protocolos4};
-TypeInfo t_Filiais2{TypeKind::Class, "Filiais2"}; // members: the cargo binding's
+TypeInfo t_Filiais2{TypeKind::Class, "Filiais2"}; // members: its shared wire type's
 TypeInfo t_Filiais{TypeKind::Class, "Filiais", &t_Filiais2};
-TypeInfo t_Organizacao2{TypeKind::Class, "Organizacao2"}; // members: the cargo binding's
+TypeInfo t_Organizacao2{TypeKind::Class, "Organizacao2"}; // members: its shared wire type's
 TypeInfo t_Organizacao{TypeKind::Class, "Organizacao", &t_Organizacao2};
-TypeInfo t_PaginacaoOfProtocolosVQbIXuKl2{TypeKind::Class, "PaginacaoOfProtocolosVQbIXuKl2"}; // members: the cargo binding's
+TypeInfo t_PaginacaoOfProtocolosVQbIXuKl2{TypeKind::Class, "PaginacaoOfProtocolosVQbIXuKl2"}; // members: its shared wire type's
 TypeInfo t_PaginacaoOfProtocolosVQbIXuKl{TypeKind::Class, "PaginacaoOfProtocolosVQbIXuKl", &t_PaginacaoOfProtocolosVQbIXuKl2};
-TypeInfo t_RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2{TypeKind::Class, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2{TypeKind::Class, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU{TypeKind::Class, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", &t_RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2};
-TypeInfo t_RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2{TypeKind::Class, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2{TypeKind::Class, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX{TypeKind::Class, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", &t_RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2};
-TypeInfo t_RetornoOfboolean2{TypeKind::Class, "RetornoOfboolean2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfboolean2{TypeKind::Class, "RetornoOfboolean2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfboolean{TypeKind::Class, "RetornoOfboolean", &t_RetornoOfboolean2};
-TypeInfo t_RetornoOfint2{TypeKind::Class, "RetornoOfint2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfint2{TypeKind::Class, "RetornoOfint2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfint{TypeKind::Class, "RetornoOfint", &t_RetornoOfint2};
-TypeInfo t_RetornoOfstring2{TypeKind::Class, "RetornoOfstring2"}; // members: the cargo binding's
+TypeInfo t_RetornoOfstring2{TypeKind::Class, "RetornoOfstring2"}; // members: its shared wire type's
 TypeInfo t_RetornoOfstring{TypeKind::Class, "RetornoOfstring", &t_RetornoOfstring2};
 
 static const soap::ParamDecl p_BuscarNotasFiscaisVinculadas[] = {

@@ -361,7 +361,7 @@ static const MemberInfo m_Motorista[] = {
 };
 TypeInfo t_Motorista{TypeKind::Class, "Motorista", nullptr, m_Motorista};
 static const MemberInfo m_Item[] = {
-    {"Sequencia", Kind::Int, soap::NoFlags},
+    {"Sequencia", Kind::UnsignedByte, soap::NoFlags},
     {"Codigo", Kind::Text, soap::Optional},
     {"Descricao", Kind::Text, soap::Optional},
     {"Unidade", Kind::Text, soap::Optional},
@@ -379,7 +379,7 @@ static const MemberInfo m_Item[] = {
 };
 TypeInfo t_Item{TypeKind::Class, "Item", nullptr, m_Item};
 static const MemberInfo m_Entrega[] = {
-    {"Sequencia", Kind::Int, soap::NoFlags},
+    {"Sequencia", Kind::Short, soap::NoFlags},
     {"Codigo", Kind::Text, soap::Optional},
     {"Referencia", Kind::Text, soap::Optional},
     {"Latitude", Kind::Decimal, soap::Nillable},
@@ -403,7 +403,7 @@ static const MemberInfo m_Entrega[] = {
 };
 TypeInfo t_Entrega{TypeKind::Class, "Entrega", nullptr, m_Entrega};
 static const MemberInfo m_NotaFiscal[] = {
-    {"Sequencia", Kind::Int, soap::NoFlags},
+    {"Sequencia", Kind::Short, soap::NoFlags},
     {"Numero", Kind::Text, soap::Optional},
     {"Serie", Kind::Int, soap::Nillable},
     {"TipoOperacao", Kind::Text, soap::Optional},

@@ -19,9 +19,9 @@ static const soap::ParamDecl p_getRotasPer[] = {
     {"codRota", Kind::Text}, {"dateI", Kind::Text}, {"dateF", Kind::Text},
 };
 static const soap::OperationDecl operations[] = {
-    {"getRotas", p_getRotas, nullptr},
-    {"deletePedidosLote", p_deletePedidosLote, nullptr},
-    {"getRotasPer", p_getRotasPer, nullptr},
+    {"getRotas", p_getRotas, nullptr, Kind::Text},
+    {"deletePedidosLote", p_deletePedidosLote, nullptr, Kind::Text},
+    {"getRotasPer", p_getRotasPer, nullptr, Kind::Text},
 };
 const soap::InterfaceInfo VisiLog_Rotas_PRO_WSSoap{"VisiLog_Rotas_PRO_WSSoap", "{9077118E-58D1-808B-0617-66BCB229FBDB}",
                                                    operations};

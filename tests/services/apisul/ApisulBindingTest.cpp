@@ -1,10 +1,13 @@
 // The trip-monitoring binding, registered twice (production unit first) as the module loads it.
 #include "services/apisul/ApisulBinding.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -12,6 +15,7 @@ using namespace fiscal::services;
 using apisul::Unit;
 using soap::InvRegistry;
 using soap::RemClassRegistry;
+using soap::Kind;
 using soap::TRemotable;
 
 QString ns(const char* dotted) { return namespaceUri(QString::fromLatin1(dotted)); }
@@ -52,6 +56,8 @@ TEST_F(Apisul, TwoInterfaceEntriesWithOneContract)
                   serviceNamespace() + QStringLiteral("ISMP/InsereSMP"));
         EXPECT_EQ(InvRegistry().methodCount(intf), 12);
         EXPECT_EQ(InvRegistry().paramCount(intf), 23);
+        ASSERT_TRUE(InvRegistry().interfaceEntry(intf));
+        EXPECT_EQ(InvRegistry().interfaceEntry(intf)->unitName, QLatin1StringView(u->name));
     }
     // The production unit registers first.
     EXPECT_EQ(InvRegistry().interfaceByName(u"ISMP"), &prod.table.intf);
@@ -150,11 +156,64 @@ TEST_F(Apisul, DerivedMessagesCarryTheirBaseMembersFirst)
     EXPECT_EQ(smp->members().size(), 20u);
 }
 
+// Years and kinds of operation are 16-bit signed, kinds of point and document 8-bit unsigned: a
+// setter takes the whole range and refuses a value outside it, leaving the member absent.
+TEST_F(Apisul, ShortAndUnsignedByteMembersKeepTheirRange)
+{
+    struct Case {
+        const char* cls;
+        const char* member;
+        Kind kind;
+        int value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"SMPModeloIntegracao2", "AnoSMP", Kind::Short, 2026, true},
+        {"SMPModeloIntegracao2", "AnoSMP", Kind::Short, -32768, true},
+        {"SMPModeloIntegracao2", "AnoSMP", Kind::Short, 32767, true},
+        {"SMPModeloIntegracao2", "AnoSMP", Kind::Short, 32768, false},
+        {"SMPModeloIntegracao2", "IdTipoOperacao", Kind::Short, -32769, false},
+        {"SMPPontoModeloIntegracao2", "IdTipoPontoSMP", Kind::UnsignedByte, 0, true},
+        {"SMPPontoModeloIntegracao2", "IdTipoPontoSMP", Kind::UnsignedByte, 255, true},
+        {"SMPPontoModeloIntegracao2", "IdTipoPontoSMP", Kind::UnsignedByte, 256, false},
+        {"SMPPontoModeloIntegracao2", "IdTipoPontoSMP", Kind::UnsignedByte, -1, false},
+    };
+    for (const Case& c : cases) {
+        for (const Unit* u : {&prod, &log}) {
+            std::unique_ptr<TRemotable> o(type(*u, c.cls).create());
+            const QString name = QString::fromLatin1(c.member);
+            ASSERT_EQ(o->member(o->indexOf(name)).kind, c.kind) << c.cls << "." << c.member;
+            auto set = [&] {
+                if (c.kind == Kind::Short)
+                    o->setShort(name, c.value);
+                else
+                    o->setUnsignedByte(name, c.value);
+            };
+            // The element carries the class's namespace: "<n1:AnoSMP xmlns:n1=...>2026</n1:AnoSMP>".
+            const QRegularExpression element(QStringLiteral("%1[^>]*>%2</").arg(name).arg(c.value));
+            if (c.accepted) {
+                set();
+                EXPECT_TRUE(o->isStored(name)) << c.member << " " << c.value;
+                EXPECT_EQ(c.kind == Kind::Short ? int(o->shortValue(name)) : int(o->unsignedByteValue(name)), c.value);
+                EXPECT_TRUE(o->ObjectToSOAP(QStringLiteral("o"), QString()).contains(element)) << c.value;
+            } else {
+                EXPECT_THROW(set(), std::out_of_range) << c.member << " " << c.value;
+                EXPECT_FALSE(o->isStored(name)) << c.member << " " << c.value;
+            }
+        }
+    }
+    // Plain integers stay 32-bit.
+    std::unique_ptr<TRemotable> smp(type(prod, "SMPModeloIntegracao2").create());
+    EXPECT_THROW(smp->setInt(u"AnoSMP", 1), std::invalid_argument);
+    smp->setInt(u"NumeroSMP", 100000);
+    EXPECT_EQ(smp->intValue(u"NumeroSMP"), 100000);
+}
+
 TEST_F(Apisul, PresenceAndDestruction)
 {
     std::unique_ptr<TRemotable> smp(type(prod, "SMPModeloIntegracao2").create());
     EXPECT_TRUE(smp->storedMembers().empty());
-    smp->setInt(u"AnoSMP", 0);
+    smp->setShort(u"AnoSMP", 0);
     EXPECT_TRUE(smp->isStored(u"AnoSMP"));
     EXPECT_TRUE(smp->ObjectToSOAP(QStringLiteral("smp"), QString()).contains(QStringLiteral("AnoSMP")));
 

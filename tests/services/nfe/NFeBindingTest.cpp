@@ -2,12 +2,15 @@
 // behaviour of its contract objects.
 #include "../support/BindingAsserts.h"
 
+#include "services/nfe/SharedContracts.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -380,6 +383,49 @@ TEST_F(NFeContracts, ASetterKeepsTheObjectItReplaces)
     EXPECT_EQ(TRemotable::instances(), before + 1); // the replaced one is the caller's
     delete first;
     EXPECT_EQ(TRemotable::instances(), before);
+}
+
+// A shared class is never left silently empty or pointing at nothing: a wire type without a
+// description, or a member type that the binding does not declare, is reported.
+TEST(SharedWireTypes, WhatDoesNotResolveIsReported)
+{
+    using fiscal::services::buildSharedMembers;
+    static soap::TypeInfo pessoa{soap::TypeKind::Class, "Pessoa2"};
+    // A binding that declares Pessoa but none of the other member types of Protocolos.
+    const fiscal::services::WireTypeLookup lookup = [](std::string_view ns, std::string_view xml,
+                                                       soap::TypeKind kind) -> const soap::TypeInfo* {
+        return ns == "Dominio.ObjetosDeValor.Embarcador.Pessoas" && xml == "Pessoa" && kind == soap::TypeKind::Class
+                   ? &pessoa
+                   : nullptr;
+    };
+    soap::TypeInfo protocolos{soap::TypeKind::Class, "Protocolos9"};
+    EXPECT_TRUE(buildSharedMembers(protocolos, "Dominio.ObjetosDeValor.WebService.Carga", "Protocolos", lookup).isEmpty());
+    ASSERT_EQ(protocolos.members.size(), 6u);
+    EXPECT_EQ(protocolos.members[0].type, &pessoa);
+    EXPECT_EQ(protocolos.members[3].type, &pessoa);
+
+    // Same XML name in another namespace: another wire type, of which there is no description.
+    soap::TypeInfo lost{soap::TypeKind::Class, "Protocolos8"};
+    const QStringList none = buildSharedMembers(lost, "Dominio.ObjetosDeValor.Embarcador.Carga", "Protocolos", lookup);
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_TRUE(none[0].contains(u"Protocolos8")) << none[0].toStdString();
+    EXPECT_TRUE(lost.members.empty());
+
+    // Veiculo holds arrays and classes this binding does not declare: each one is named.
+    soap::TypeInfo veiculo{soap::TypeKind::Class, "Veiculo9"};
+    const QStringList missing = buildSharedMembers(veiculo, "Dominio.ObjetosDeValor.Embarcador.Frota", "Veiculo", lookup);
+    EXPECT_EQ(veiculo.members.size(), 54u);
+    int untyped = 0;
+    for (const soap::MemberInfo& m : veiculo.members)
+        untyped += (m.kind == Kind::Object || m.kind == Kind::Array || m.kind == Kind::Enumeration) && !m.type;
+    EXPECT_GT(untyped, 0);
+    EXPECT_EQ(missing.size(), untyped);
+    EXPECT_TRUE(missing.join(u'\n').contains(QStringLiteral("Veiculo9.Reboques: no type ArrayOfVeiculo")))
+        << missing.join(u'\n').toStdString();
+
+    // Recorded errors stay for the module's life, prefixed with the binding's interface.
+    fiscal::services::recordRegistrationErrors("ITeste", none);
+    EXPECT_TRUE(fiscal::services::registrationErrors().contains(QStringLiteral("ITeste: ") + none[0]));
 }
 
 } // namespace

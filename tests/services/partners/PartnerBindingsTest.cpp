@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -195,6 +198,68 @@ TEST_F(Partners, PostalCodeAndAddressedInvoiceRecords)
     }
     EXPECT_EQ(cep::ISDMCep.operation(u"ConsultaEndereco")->params[5].kind, Kind::Int);
     EXPECT_EQ(mde::ISDM.operation(u"ConsultaNotasDestinadas")->params[2].kind, Kind::Text);
+}
+
+// What each operation answers and which way each parameter travels, as the interfaces declare
+// them: a plain value, a type, or nothing.
+TEST_F(Partners, OperationResultsAndParameterDirections)
+{
+    using soap::Direction;
+    struct Result {
+        const soap::InterfaceInfo* intf;
+        const char* op;
+        std::optional<Kind> kind; // plain result
+        const soap::TypeInfo* type; // typed result
+    };
+    const soap::TypeInfo* dados = invoicecare::InvoiceCareServicesSoap.operation(u"ObterDadosNFe")->result;
+    const Result results[] = {
+        {&mde::ISDM, "XmlArmazenado", Kind::UnsignedByte, nullptr},
+        {&mde::ISDM, "AS_ApplyUpdates", Kind::Variant, nullptr},
+        {&cep::ISDMCep, "AS_GetProviderNames", Kind::Variant, nullptr},
+        {&cep::ISDMCep, "AS_Execute", std::nullopt, nullptr},
+        {&cep::ISDMCep, "ConsultaCep", std::nullopt, cep::ISDMCep.operation(u"ConsultaEndereco")->result},
+        {&ctf::WsCopiaSoap, "ListarTemplatesDisponiveis", Kind::Text, nullptr},
+        {&ctf::WsCopiaSoap, "RecuperarCopia", Kind::Text, nullptr},
+        {&atm::ATMWebSvrPortType, "AddBackMail", Kind::Text, nullptr},
+        {&visilog::VisiLog_Rotas_PRO_WSSoap, "getRotasPer", Kind::Text, nullptr},
+        {&safetrace::LeitorCarnesWS, "xml", Kind::Text, nullptr},
+        {&invoicecare::InvoiceCareServicesSoap, "ObterDadosNFe", std::nullopt, dados},
+    };
+    for (const Result& r : results) {
+        const soap::OperationDecl* op = r.intf->operation(QString::fromLatin1(r.op));
+        ASSERT_TRUE(op) << r.op;
+        EXPECT_EQ(op->resultKind, r.kind) << r.op;
+        EXPECT_EQ(op->result, r.type) << r.op;
+        EXPECT_EQ(op->hasResult(), r.kind || r.type) << r.op;
+    }
+    ASSERT_TRUE(dados);
+    EXPECT_EQ(dados->kind, soap::TypeKind::String);
+    EXPECT_TRUE(dados->values.empty());
+
+    struct Param {
+        const char* op;
+        const char* param;
+        Direction direction;
+    };
+    const Param params[] = {
+        {"AS_ApplyUpdates", "Delta", Direction::In},       {"AS_ApplyUpdates", "OwnerData", Direction::InOut},
+        {"AS_ApplyUpdates", "ErrorCount", Direction::Out}, {"AS_GetRecords", "Params", Direction::InOut},
+        {"AS_GetRecords", "RecsOut", Direction::Out},      {"AS_GetParams", "OwnerData", Direction::InOut},
+        {"AS_RowRequest", "RequestType", Direction::In},   {"AS_Execute", "Params", Direction::InOut},
+        {"XmlArmazenado", "chave", Direction::In},
+    };
+    for (const soap::InterfaceInfo* intf : {&cep::ISDMCep, &mde::ISDM}) {
+        for (const Param& p : params) {
+            const soap::OperationDecl* op = intf->operation(QString::fromLatin1(p.op));
+            if (!op)
+                continue; // XmlArmazenado is the addressed-invoices service's own
+            const auto it = std::find_if(op->params.begin(), op->params.end(),
+                                         [&](const soap::ParamDecl& d) { return std::string_view(d.name) == p.param; });
+            ASSERT_NE(it, op->params.end()) << p.op << "." << p.param;
+            EXPECT_EQ(it->direction, p.direction) << intf->name << " " << p.op << "." << p.param;
+        }
+    }
+    EXPECT_EQ(ctf::WsCopiaSoap.operation(u"RecuperarCopia")->params[0].direction, Direction::In);
 }
 
 } // namespace

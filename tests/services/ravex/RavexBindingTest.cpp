@@ -150,7 +150,9 @@ TEST_F(Ravex, MembersAndTheirFlags)
         {"ReturnDataset", "schema", Kind::Xml, soap::Ref},
         {"ReturnDataset2", "schema", Kind::Xml, soap::Ref},
         {"Table1", "DTULTPOS", Kind::DateTime, soap::NoFlags},
-        {"Item", "Sequencia", Kind::Int, soap::NoFlags},
+        {"Item", "Sequencia", Kind::UnsignedByte, soap::NoFlags},
+        {"Entrega", "Sequencia", Kind::Short, soap::NoFlags},
+        {"NotaFiscal", "Sequencia", Kind::Short, soap::NoFlags},
         {"EntregaPlanejada", "Sequencia", Kind::Int, soap::NoFlags},
     };
     for (const Case& c : cases) {
