@@ -430,10 +430,11 @@ void TaxFile::open(const QString& path)
         if (fd < 0)
             throw IoError::fromErrno(errno);
         if (exists) {
-            ::fchmod(fd, st.st_mode & 07777);
+            // The new file keeps the old one's owner (when allowed) and permissions.
             if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
                 // a file of another owner becomes the writer's: nothing else to do
             }
+            ::fchmod(fd, st.st_mode & 07777);
         }
         m_regular = true;
     }
