@@ -23,6 +23,7 @@
 #include "efd/layouts010/ExportacaoEFD010.h"
 #include "efd/layouts014/ExportacaoEFD303.h"
 #include "efd/layouts014/ExportacaoEFD306.h"
+#include "textfile/TaxFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,31 +171,17 @@ const JanelaEFD* janelaEFD(const QString& versao)
     return nullptr;
 }
 
-// ---- File identity ----------------------------------------------------------------------------
+// ---- Files ----------------------------------------------------------------------------------
 
-EstadoArquivo EstadoArquivo::de(const QString& caminho)
+namespace {
+
+bool existeArquivo(const QString& caminho)
 {
-    EstadoArquivo e;
     struct stat st {};
-    if (caminho.isEmpty() || ::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return e;
-    e.existe = true;
-    e.inode = static_cast<quint64>(st.st_ino);
-    e.tamanho = static_cast<qint64>(st.st_size);
-    e.modificadoNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    e.alteradoNs = static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    return e;
+    return !caminho.isEmpty() && ::stat(QFile::encodeName(caminho).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool EstadoArquivo::gravadoDesde(const EstadoArquivo& depois) const
-{
-    if (!depois.existe)
-        return false;
-    if (!existe)
-        return true;
-    return depois.inode != inode || depois.tamanho != tamanho || depois.modificadoNs != modificadoNs
-           || depois.alteradoNs != alteradoNs;
-}
+} // namespace
 
 // ---- Wiring -----------------------------------------------------------------------------------
 
@@ -333,12 +320,13 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
 void TF_ApuracaoIcmsIPIDetalhe::geraECarimba(const QString& caminho, const QString& tipo,
                                              const std::function<void()>& gera)
 {
-    // Only a file the generator wrote during this click is stamped and stored: one that was
-    // already at the path, or none at all, leaves the period as it was. A generator that fails
-    // passes its error on before any stamp.
-    const EstadoArquivo antes = EstadoArquivo::de(caminho.trimmed());
+    // Only a file that a run of this click finished and put at the path is stamped and stored:
+    // a run that failed leaves the older file there, and that one is not taken for the new one,
+    // nor is a file someone else put there. A generator that fails passes its error on before
+    // any stamp.
+    const quint64 antes = textfile::TaxFile::commitSerial();
     gera();
-    if (!antes.gravadoDesde(EstadoArquivo::de(caminho.trimmed())))
+    if (!textfile::TaxFile::committedSince(caminho.trimmed(), antes))
         return;
     db::Query& t = lista();
     t.edit();
@@ -380,7 +368,7 @@ void TF_ApuracaoIcmsIPIDetalhe::GravaArquivoGerado(double idApuracao, const QStr
 {
     // The generators write at the trimmed path.
     const QString caminho = caminhoArquivo.trimmed();
-    if (!EstadoArquivo::de(caminho).existe)
+    if (!existeArquivo(caminho))
         db::abort();
     db::Query& t = lista();
     const QString declaracao = tipo.toUpper();

@@ -33,16 +33,4 @@ struct JanelaEFD {
 const JanelaEFD* janelaEFD(const QString& versao);
 const std::vector<JanelaEFD>& tabelaJanelasEFD();
 
-// The identity of a file at a path at one moment, to tell whether a generator wrote it since.
-struct EstadoArquivo {
-    bool existe = false;
-    quint64 inode = 0;
-    qint64 tamanho = 0;
-    qint64 modificadoNs = 0;
-    qint64 alteradoNs = 0;
-    static EstadoArquivo de(const QString& caminho);
-    // True when `depois` is a file that was created or rewritten after `*this`.
-    bool gravadoDesde(const EstadoArquivo& depois) const;
-};
-
 } // namespace fiscal

@@ -1,8 +1,12 @@
 #include "HostSession.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTimeZone>
+#include <QUrl>
 
+#include <algorithm>
+#include <cstring>
 #include <dlfcn.h>
 #include <stdexcept>
 
@@ -27,14 +31,81 @@ void HostSession::exec(const char* sql, const std::vector<QByteArray>& values)
         throw std::runtime_error(message);
 }
 
+namespace {
+
+const QString kMask = QStringLiteral("****");
+
+// The password values a connection string may hold, however well formed: keyword form
+// (password=..., quoted or not) and URI form (scheme://user:password@host, or ?password=...).
+QStringList passwordsIn(const QString& conninfo, bool withEnvironment)
+{
+    QStringList found;
+    const auto add = [&found](const QString& p) {
+        if (!p.isEmpty() && !found.contains(p))
+            found << p;
+    };
+    static const QRegularExpression keyword(
+        QStringLiteral(R"(password\s*=\s*('((?:[^'\\]|\\.)*)'?|[^\s&]+))"), QRegularExpression::CaseInsensitiveOption);
+    for (auto it = keyword.globalMatch(conninfo); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        add(m.captured(1));
+        if (m.capturedStart(2) >= 0) {
+            add(m.captured(2));
+            add(QString(m.captured(2)).replace(QStringLiteral("\\'"), QStringLiteral("'")).replace(
+                QStringLiteral("\\\\"), QStringLiteral("\\")));
+        }
+    }
+    static const QRegularExpression userinfo(QStringLiteral(R"(://[^/@:?#]*:([^@]*)@)"));
+    for (auto it = userinfo.globalMatch(conninfo); it.hasNext();)
+        add(it.next().captured(1));
+    // Percent-encoded forms stand for the same password.
+    const QStringList raw = found;
+    for (const QString& p : raw)
+        add(QUrl::fromPercentEncoding(p.toUtf8()));
+    if (withEnvironment)
+        add(qEnvironmentVariable("PGPASSWORD"));
+    // Longest first, so that a password holding another is masked whole.
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return found;
+}
+
+} // namespace
+
+QString HostSession::maskPassword(const QString& message, const QString& conninfo)
+{
+    QString masked = message;
+    for (const QString& p : passwordsIn(conninfo, true))
+        masked.replace(p, kMask);
+    return masked;
+}
+
+void HostSession::refusePasswordOnCommandLine(const QString& conninfo)
+{
+    bool has = false;
+    char* error = nullptr;
+    if (PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error)) {
+        for (PQconninfoOption* o = options; o->keyword; ++o)
+            if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val)
+                has = true;
+        PQconninfoFree(options);
+    }
+    if (error)
+        PQfreemem(error);
+    // A string libpq cannot read is looked at by hand.
+    if (has || !passwordsIn(conninfo, false).isEmpty())
+        throw std::runtime_error(
+            "A senha não é aceita na linha de comando. Use o arquivo de senhas do PostgreSQL (~/.pgpass ou o "
+            "indicado por PGPASSFILE) ou a variável de ambiente PGPASSWORD.");
+}
+
 void HostSession::connect(const QString& conninfo, int company)
 {
     m_conn = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(m_conn) != CONNECTION_OK) {
-        const std::string message = PQerrorMessage(m_conn);
+        const QString message = maskPassword(QString::fromUtf8(PQerrorMessage(m_conn)), conninfo);
         PQfinish(m_conn);
         m_conn = nullptr;
-        throw std::runtime_error(message);
+        throw std::runtime_error(message.toStdString());
     }
     exec("SET ROLE tresk_user");
     exec("CALL tresk.set_nls_parameters()");

@@ -17,8 +17,15 @@ public:
     HostSession& operator=(const HostSession&) = delete;
 
     // Connects, then sets what the host owns on its session: the role, date style, the
-    // workstation's time zone and the current company.
+    // workstation's time zone and the current company. A failed connection's message never
+    // shows the password (see maskPassword).
     void connect(const QString& conninfo, int company);
+    // The message with every password that the connection string (or PGPASSWORD) holds
+    // replaced by "****", also in a string libpq could not parse.
+    static QString maskPassword(const QString& message, const QString& conninfo);
+    // A connection string given on the command line, where every local user can read it, may
+    // not carry a password: raises when it does.
+    static void refusePasswordOnCommandLine(const QString& conninfo);
     PGconn* handle() const { return m_conn; }
 
     // Rows "*BDE*" + name for the module, in this order.

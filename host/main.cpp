@@ -13,8 +13,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("fiscal-host"));
     QCommandLineParser cli;
     cli.addHelpOption();
-    cli.addOption({QStringLiteral("database"), QStringLiteral("libpq connection string (default: $FISCAL_DATABASE)"),
-                   QStringLiteral("conninfo"), qEnvironmentVariable("FISCAL_DATABASE")});
+    // No default value here: the help text would print it, password and all.
+    cli.addOption({QStringLiteral("database"),
+                   QStringLiteral("libpq connection string without a password (default: $FISCAL_DATABASE); the "
+                                  "password comes from the libpq password file or PGPASSWORD"),
+                   QStringLiteral("conninfo")});
     cli.addOption({QStringLiteral("company"), QStringLiteral("current company"), QStringLiteral("code"),
                    qEnvironmentVariable("FISCAL_COMPANY", QStringLiteral("1"))});
     cli.addOption({QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English"), QStringLiteral("n"),
@@ -28,8 +31,13 @@ int main(int argc, char** argv)
     const int language = cli.value(QStringLiteral("language")).toInt();
     int rc = 0;
     try {
+        QString conninfo = qEnvironmentVariable("FISCAL_DATABASE");
+        if (cli.isSet(QStringLiteral("database"))) {
+            conninfo = cli.value(QStringLiteral("database"));
+            HostSession::refusePasswordOnCommandLine(conninfo);
+        }
         HostSession host;
-        host.connect(cli.value(QStringLiteral("database")), company);
+        host.connect(conninfo, company);
         host.writeHandOff(HostSession::standardParameters(host.handle(), company, language));
         host.loadModule(cli.value(QStringLiteral("module")));
         host.dbSync();

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/Inconsistencias019.h"
+#include "efd/engine/TextosAlterados.h"
 #include "forms/Preview.h"
 #include "report/Report.h"
 #include "text/LineWriter.h"
@@ -277,6 +278,7 @@ void TF_ExportacaoPGVAT::geraArquivo()
 void TF_ExportacaoPGVAT::ofereceInconsistencias()
 {
     db::Query& q = abre(QStringLiteral("Q_Inscricao"));
+    efd::incluiTextosAlterados(q);
     if (q.isEmpty())
         return;
     if (dialogs::show(dialogs::Kind::Information,
@@ -301,6 +303,7 @@ void TF_ExportacaoPGVAT::B_ImprimeClick()
         arquivo.open(v_caminhoArquivo);
         geraArquivo();
         arquivo.close();
+        efd::guardaTextosAlterados(database(), arquivo);
     } catch (...) {
         // A failed run leaves no file that could be taken for a declaration.
         m_arquivo = nullptr;

@@ -8,6 +8,7 @@
 #include "dialogs/Dialogs.h"
 #include "efd/current/ExportacaoEFD318.h"
 #include "efd/current/Run019.h"
+#include "efd/engine/TextosAlterados.h"
 #include "forms/Preview.h"
 #include "report/Report.h"
 
@@ -68,6 +69,7 @@ std::unique_ptr<db::Query> abreInconsistencias(db::Connection& connection, int c
     q->paramByName(QStringLiteral("data_inicial")).setAsDate(dataInicial);
     q->paramByName(QStringLiteral("data_final")).setAsDate(dataFinal);
     q->open();
+    incluiTextosAlterados(*q);
     return q;
 }
 

@@ -1,5 +1,6 @@
 #include "efd/engine/EfdFile.h"
 
+#include "efd/engine/TextosAlterados.h"
 #include "text/LineWriter.h"
 
 namespace efd {
@@ -31,17 +32,20 @@ void EfdFile::open(const QString& path)
     m_counts.clear();
     m_blockLines = 0;
     m_fileLines = 0;
+    esqueceTextosAlterados(m_conn);
     m_file.open(path);
 }
 
 void EfdFile::close()
 {
     m_file.close();
+    guardaTextosAlterados(m_conn, m_file); // for the run's inconsistency report
 }
 
 void EfdFile::discard()
 {
     m_file.discard();
+    esqueceTextosAlterados(m_conn);
 }
 
 void EfdFile::countLine(const QString& code)
@@ -73,8 +77,9 @@ int EfdFile::writeGroup(db::Query& query, int n, const QString& code, const std:
 void EfdFile::writeAssembled(const QString& code, const QStringList& fields)
 {
     m_file.write(kSep);
-    for (const QString& f : fields) {
-        m_file.write(f);
+    // Fields picked by name come from queries like any other: the same rule for "|" in them.
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        m_file.writeValue(fields[i], static_cast<int>(i), kSep.front());
         m_file.write(kSep);
     }
     m_file.writeLine();

@@ -10,6 +10,7 @@
 #include "grid/DbGrid.h"
 #include "report/Report.h"
 #include "efd/current/Inconsistencias019.h"
+#include "efd/engine/TextosAlterados.h"
 #include "efd/engine/JanelaComum.h"
 
 #include <QAction>
@@ -327,6 +328,7 @@ void TF_ExportacaoEFDPrimeira002::ofereceInconsistencias()
     q.paramByName(QStringLiteral("data_inicial")).setAsDate(Edit_Data_Inicial->date());
     q.paramByName(QStringLiteral("data_final")).setAsDate(Edit_Data_Final->date());
     q.open();
+    efd::incluiTextosAlterados(q);
     if (q.isEmpty())
         return;
     if (dialogs::show(dialogs::Kind::Information,

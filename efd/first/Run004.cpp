@@ -1,5 +1,7 @@
 #include "efd/first/Run004.h"
 
+#include "efd/engine/TextosAlterados.h"
+
 #include "GlobalRoutines.h"
 #include "InscricaoParticipante.h"
 #include "db/Error.h"
@@ -181,6 +183,7 @@ void Run004::execute()
 void Run004::ofereceInconsistencias()
 {
     db::Query& q = open(QStringLiteral("Q_Inscricao"));
+    incluiTextosAlterados(q);
     if (q.isEmpty())
         return;
     if (dialogs::show(dialogs::Kind::Information,

@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/engine/JanelaComum.h"
+#include "efd/engine/TextosAlterados.h"
 #include "forms/DetailGrid5.h"
 #include "grid/DbGrid.h"
 #include "report/Report.h"
@@ -785,6 +786,7 @@ void TF_ExportacaoEFD005::ofereceInconsistencias()
     q.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
     q.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
     q.open();
+    efd::incluiTextosAlterados(q);
     if (q.isEmpty())
         return;
     if (dialogs::show(dialogs::Kind::Information,

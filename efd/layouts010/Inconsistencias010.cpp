@@ -4,6 +4,7 @@
 #include "SqlCatalog.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/Inconsistencias019.h"
+#include "efd/engine/TextosAlterados.h"
 #include "efd/layouts010/Run010.h"
 #include "report/Report.h"
 
@@ -19,6 +20,7 @@ std::unique_ptr<db::Query> abreInconsistencias010(db::Connection& connection, in
     q->paramByName(QStringLiteral("data_inicial")).setAsDate(dataInicial);
     q->paramByName(QStringLiteral("data_final")).setAsDate(dataFinal);
     q->open();
+    incluiTextosAlterados(*q);
     return q;
 }
 

@@ -506,6 +506,9 @@ TF_FiltroGlobal2::Resultado TF_FiltroGlobal2::montaCondicoes(db::Query* MTable, 
             coluna += QStringLiteral("::text");
         if (out.linhas.isEmpty())
             out.linhas << MarcadorWhere << QStringLiteral("WHERE ");
+        // ESCAPE '': a backslash typed in the value is a character, as in the search window.
+        if (sqlOp == QLatin1String("LIKE"))
+            valor += QStringLiteral(" ESCAPE ''");
         out.linhas << ligacao + QStringLiteral("  ") + coluna + u' ' + sqlOp + u' ' + valor;
     }
     return Resultado::Ok;

@@ -54,11 +54,13 @@ bool isSentinel(const db::Field& field)
     return field.asString() == QLatin1String("#FIM#");
 }
 
-void writeValue(const db::Field& field, bool trim, textfile::TaxFile& f)
+// Values go through the file's value writer, so that nothing they hold breaks the line: the
+// separator (`delimiter`) and control characters become blanks, and the change is listed.
+void writeValue(const db::Field& field, int position, bool trim, QChar delimiter, textfile::TaxFile& f)
 {
     const db::Cell& c = field.cell();
     if (!c) {
-        f.write(QStringView()); // Null: an empty value, still checked like any write
+        f.writeValue(QStringView(), position); // Null: an empty value, still checked like any write
         return;
     }
     if (textIsCell(field.dataType())) {
@@ -70,24 +72,27 @@ void writeValue(const db::Field& field, bool trim, textfile::TaxFile& f)
             v = trimControls(v);
         // writeUtf8 would drop another mark now at the front; such a value takes the long way.
         if (!v.startsWith(kBom)) {
-            f.writeUtf8(v);
+            f.writeValueUtf8(v, position, delimiter);
             return;
         }
     }
     const QString text = field.asString();
-    f.write(trim ? fiscal::trimControls(text) : QStringView(text));
+    f.writeValue(trim ? fiscal::trimControls(text) : QStringView(text), position, delimiter);
 }
 
 } // namespace
 
 void GravaLinhaArquivo(db::Query& query, int fieldCount, const QString& separator, textfile::TaxFile& f, int mode)
 {
-    const bool trim = (mode == 1 || mode == 9) && !fiscal::trimControls(separator).isEmpty();
+    const QStringView visible = fiscal::trimControls(separator);
+    const bool trim = (mode == 1 || mode == 9) && !visible.isEmpty();
+    // A one-character separator ("|") may not occur inside a value.
+    const QChar delimiter = visible.size() == 1 ? visible.front() : QChar();
     if (mode == 1)
         f.write(separator);
     if (fieldCount > 0) {
         for (int i = 0; i < fieldCount; ++i) {
-            writeValue(query.field(i), trim, f);
+            writeValue(query.field(i), i, trim, delimiter, f);
             if (i < fieldCount - 1 || mode != 0)
                 f.write(separator);
         }
@@ -97,7 +102,7 @@ void GravaLinhaArquivo(db::Query& query, int fieldCount, const QString& separato
             const db::Field& field = query.field(i);
             if (isSentinel(field))
                 break;
-            writeValue(field, trim, f);
+            writeValue(field, i, trim, delimiter, f);
             f.write(separator);
         }
     }

@@ -101,6 +101,18 @@ QString decimalTextToDisplay(QStringView text)
     return s;
 }
 
+// PostgreSQL text cannot hold NUL, and libpq would cut the value there without a word: such a
+// value is refused before it is sent.
+static QByteArray textBytes(const QString& text)
+{
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        throw Error(QStringLiteral("O texto contém o caractere nulo (NUL) na posição %1 e não pode ser gravado: \"%2\"")
+                        .arg(nul + 1)
+                        .arg(text.left(nul)));
+    return text.toUtf8();
+}
+
 static QString numberText(double v)
 {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.0e15)
@@ -167,7 +179,7 @@ Bound bindVariant(const QVariant& v)
         // As in the suite's original database, an empty text is a null.
         const QString text = v.toString();
         if (!text.isEmpty())
-            b.data = text.toUtf8();
+            b.data = textBytes(text);
         break;
     }
     }
@@ -245,7 +257,7 @@ Cell variantToCell(const QVariant& v, FieldType t)
     const QString text = v.toString();
     if (text.isEmpty())
         return std::nullopt; // an empty text is a null
-    return text.toUtf8();
+    return textBytes(text);
 }
 
 QString cellDisplayText(const Cell& c, FieldType t)

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <sys/mount.h>
+
 namespace {
 
 using fiscal::TF_ApuracaoIcmsIPIDetalhe;
@@ -319,7 +321,7 @@ TEST_F(Despacho, NothingIsStoredUnlessTheGeneratorWroteTheFileDuringTheClick)
          {QStringLiteral(
               "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "),
           QStringLiteral("Erro ao tentar gerar o arquivo!")},
-         false},
+         true}, // a failed run leaves the older file as it was
         {"period without a layout code", 4, 9004, {}, 0, {}, true},
     };
     abreLista(4);
@@ -340,6 +342,49 @@ TEST_F(Despacho, NothingIsStoredUnlessTheGeneratorWroteTheFileDuringTheClick)
         EXPECT_EQ(g.arquivoMd5, QString());
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A run that fails on a full disk leaves the older file at the path byte for byte and no other
+// file beside it, and stores and stamps nothing; so does a file that something other than the
+// run puts at the path while the generator window is open. The full disk is a 16 kB tmpfs that
+// the older file fills.
+TEST_F(Despacho, AFailedRunWithAnOlderFileAtThePathStoresAndStampsNothing)
+{
+    insere({9007, 4, QDate(2026, 4, 1), QDate(2026, 4, 30)});
+    abreLista(4);
+    const QByteArray antigo = "|0000|ARQUIVO ANTIGO|\r\n";
+
+    const QString outro = pasta.filePath(QStringLiteral("EFD-04.txt"));
+    grava(outro, antigo);
+    EXPECT_EQ(geraEFD(9007, outro, [&](TF_ExportacaoEFD318*) { grava(outro, "|0000|DE OUTRO PROGRAMA|\r\n"); }), 1);
+    EXPECT_EQ(conteudo(outro), QByteArray("|0000|DE OUTRO PROGRAMA|\r\n"));
+    EXPECT_EQ(guardado(9007).arquivoMd5, QString());
+    EXPECT_EQ(guardado(9007).usuario, QString());
+
+    const QString disco = pasta.filePath(QStringLiteral("disco"));
+    ASSERT_TRUE(QDir().mkpath(disco));
+    const QByteArray nomeDisco = QFile::encodeName(disco);
+    if (::mount("tmpfs", nomeDisco.constData(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    struct Desmonta {
+        const QByteArray& nome;
+        ~Desmonta() { ::umount(nome.constData()); }
+    } desmonta{nomeDisco};
+    const QString caminho = disco + QStringLiteral("/EFD-04.txt");
+    const QByteArray cheio = antigo + QByteArray(16384 - antigo.size() - 2, 'x') + "\r\n";
+    grava(caminho, cheio);
+    ASSERT_EQ(conteudo(caminho), cheio) << "the older file fills the disk";
+    EXPECT_EQ(geraEFD(9007, caminho, gerar), 1);
+    EXPECT_TRUE(rec.texts().contains(QStringLiteral("Erro ao tentar gerar o arquivo!"))) << rec.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(rec.texts().contains(QStringLiteral("Processamento Concluído!")));
+    EXPECT_TRUE(errors.join(u'\n').contains(QStringLiteral("I/O error 28"))) << errors.join(u'\n').toStdString();
+    errors.clear();
+    EXPECT_EQ(conteudo(caminho), cheio);
+    EXPECT_EQ(QDir(disco).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("EFD-04.txt")});
+    const Guardado g = guardado(9007);
+    EXPECT_EQ(g.usuario, QString());
+    EXPECT_EQ(g.data, QString());
+    EXPECT_EQ(g.arquivoMd5, QString());
 }
 
 // A file already at the path that the generator writes again is the one stored, and a second

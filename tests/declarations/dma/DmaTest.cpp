@@ -328,7 +328,7 @@ TEST_F(Dma, FileOfTheBranch)
 TEST_F(Dma, FailureLeavesNoFileAndNoMessage)
 {
     dialogs::RecordingService dialogs;
-    // A query that fails after the file was opened (no month 13): the file goes.
+    // A query that fails after the file was opened (no month 13): the earlier file stays as it was.
     const QString caminho = m_dir.filePath(QStringLiteral("DMA-falha.txt"));
     {
         QFile antigo(caminho);
@@ -338,7 +338,11 @@ TEST_F(Dma, FailureLeavesNoFileAndNoMessage)
     fiscal::TF_ExportacaoDMA dma(nullptr, 961, 96101, QDate(2027, 3, 1), QDate(2027, 3, 31), caminho);
     dma.v_Mes = 13;
     EXPECT_ANY_THROW(dma.GerarArquivo());
-    EXPECT_FALSE(QFile::exists(caminho));
+    {
+        QFile antigo(caminho);
+        ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(antigo.readAll(), QByteArray("old\r\n"));
+    }
 
     // A file that cannot be created.
     fiscal::TF_ExportacaoDMA semPasta(nullptr, 961, 96101, QDate(2027, 3, 1), QDate(2027, 3, 31),

@@ -317,7 +317,12 @@ TEST_F(Gia, FailuresLeaveNoFile)
     } catch (const std::exception& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Erro na geração do arquivo!!!\r\rOperation aborted"));
     }
-    EXPECT_FALSE(QFile::exists(c));
+    // The failed run leaves the earlier file as it was.
+    {
+        QFile antigo(c);
+        ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(antigo.readAll(), QByteArray("old\r\n"));
+    }
     ASSERT_EQ(mostrados.size(), 1u);
     EXPECT_EQ(mostrados[0].text, QStringLiteral("Código GIA não cadastrado para a cidade (Sorocaba)."));
 

@@ -729,7 +729,13 @@ TEST_F(Sintegra, FailureLeavesNoFileAndNoMessage)
     }
     dialogs::RecordingService dialogs;
     EXPECT_ANY_THROW(w->ExecutaEventoVisualizaFilho());
-    EXPECT_FALSE(QFile::exists(w->v_arquivo));
+    // The failed run leaves the earlier file as it was, and nothing beside it.
+    {
+        QFile antigo(w->v_arquivo);
+        ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(antigo.readAll(), QByteArray("old\r\n"));
+    }
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral(".falha.txt.*")}, QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(dialogs.shown.empty());
 
     // A file that cannot be created.

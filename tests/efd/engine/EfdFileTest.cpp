@@ -2,7 +2,9 @@
 #include "SqlCatalog.h"
 #include "Startup.h"
 #include "TestDatabase.h"
+#include "efd/current/Inconsistencias019.h"
 #include "efd/engine/EfdFile.h"
+#include "efd/engine/TextosAlterados.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -126,6 +128,66 @@ TEST_F(EfdFileTest, CountsStayWithTheirOwnSession)
     theirs.IncluirClausulaIN(2, QStringLiteral("0000"), 7);
     EXPECT_EQ(conn->selectValue(QStringLiteral("select sum(numero) from tresk.clausula_in where chave = 2")).toInt(), 1);
     EXPECT_EQ(other->selectValue(QStringLiteral("select sum(numero) from tresk.clausula_in where chave = 2")).toInt(), 7);
+}
+
+// A participant's name with the separator and an address with a line break, and a line
+// assembled from picked fields: every line keeps its fields, and the run's inconsistency
+// report lists each changed text after its own rows, in its own columns.
+TEST_F(EfdFileTest, TextsThatWouldBreakALineAreMendedAndReported)
+{
+    const QString path = dir.filePath(QStringLiteral("EFD-03.txt"));
+    efd::EfdFile f(*conn);
+    f.open(path);
+    db::Query r0150(*conn, QStringLiteral("select '0150' reg, 'P1' cod_part, 'Pipe|Dentro Ltda' nome, "
+                                          "'01058' cod_pais, E'Rua A\\r\\nFundos' ender"));
+    r0150.open();
+    f.startBlock();
+    f.writeRow(r0150, 5, QStringLiteral("0150"));
+    f.writeAssembled(QStringLiteral("H005"), {QStringLiteral("H005"), QStringLiteral("31012026"), QStringLiteral("A|B")});
+    f.closeBlock(QStringLiteral("0990"));
+    f.close();
+    EXPECT_EQ(linesOf(path), (QStringList{"|0150|P1|Pipe Dentro Ltda|01058|Rua A  Fundos|", "|H005|31012026|A B|",
+                                          "|0990|3|"}));
+
+    const std::unique_ptr<db::Query> report =
+        efd::abreInconsistencias(*conn, 4, QDate(2026, 1, 1), QDate(2026, 1, 31), 19);
+    QStringList names;
+    for (int i = 0; i < report->fieldCount(); ++i)
+        names << report->field(i).fieldName();
+    EXPECT_EQ(names, (QStringList{"Relatorio", "coluna_codigo", "coluna_nome", "coluna_detalhe", "Coluna_UF", "codigo",
+                                  "nome", "rg_inscricao", "uf", "contador"}));
+    ASSERT_GE(report->recordCount(), 3);
+    struct Row {
+        int line;
+        const char* text;
+        const char* where;
+        const char* what;
+    };
+    const Row expected[] = {{1, "Pipe|Dentro Ltda", "Registro 0150, campo 03", "|"},
+                            {1, "Rua A  Fundos", "Registro 0150, campo 05", "Controle"},
+                            {2, "A|B", "Registro H005, campo 03", "|"}};
+    report->setRecNo(report->recordCount() - 2);
+    for (const Row& r : expected) {
+        SCOPED_TRACE(r.text);
+        EXPECT_TRUE(report->field(0).asString().startsWith(QStringLiteral("Textos alterados na gravação do arquivo")));
+        EXPECT_EQ(report->fieldByName(QStringLiteral("coluna_codigo")).asString(), QStringLiteral("Linha"));
+        EXPECT_EQ(report->fieldByName(QStringLiteral("codigo")).asInteger(), r.line);
+        EXPECT_EQ(report->fieldByName(QStringLiteral("nome")).asString(), QString::fromUtf8(r.text));
+        EXPECT_EQ(report->fieldByName(QStringLiteral("rg_inscricao")).asString(), QString::fromUtf8(r.where));
+        EXPECT_EQ(report->fieldByName(QStringLiteral("uf")).asString(), QString::fromUtf8(r.what));
+        EXPECT_EQ(report->fieldByName(QStringLiteral("contador")).asInteger(), 1);
+        report->next();
+    }
+    EXPECT_TRUE(report->eof());
+
+    // A file that changed nothing leaves the report as its query gives it.
+    f.open(path);
+    f.writeAssembled(QStringLiteral("0000"), {QStringLiteral("0000")});
+    f.close();
+    EXPECT_TRUE(efd::textosAlterados(*conn).empty());
+    const std::unique_ptr<db::Query> plain =
+        efd::abreInconsistencias(*conn, 4, QDate(2026, 1, 1), QDate(2026, 1, 31), 19);
+    EXPECT_EQ(plain->recordCount(), report->recordCount() - 3);
 }
 
 } // namespace

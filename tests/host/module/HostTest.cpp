@@ -58,4 +58,65 @@ TEST(Host, MissingModuleIsReported)
     EXPECT_THROW(host.loadModule(QStringLiteral("/nonexistent/libfiscal.so")), std::runtime_error);
 }
 
+// A connection string that libpq cannot use: its message reaches the error box and stderr, and
+// for some strings libpq quotes the string itself. The password never shows.
+TEST(Host, AFailedConnectionNeverShowsThePassword)
+{
+    const QString cases[] = {
+        QStringLiteral("postgresql://fiscal:S3cr3tXY@[::1/fiscal"),         // quoted whole by libpq
+        QStringLiteral("postgresql://fiscal:S3cr3t%ZZXY@localhost/fiscal"), // the bad token is quoted
+        QStringLiteral("postgresql://fiscal@localhost/fiscal?password=S3cr3tXY&port=x y"),
+        QStringLiteral("host=localhost password=S3cr3tXY port=abc"),
+        QStringLiteral("host=localhost password='S3cr3tXY"),
+        QStringLiteral("host=/nonexistent password=S3cr3tXY dbname=fiscal"),
+    };
+    int quotedByLibpq = 0;
+    for (const QString& conninfo : cases) {
+        SCOPED_TRACE(conninfo.toStdString());
+        PGconn* raw = PQconnectdb(conninfo.toUtf8().constData());
+        const QString rawMessage = QString::fromUtf8(PQerrorMessage(raw));
+        PQfinish(raw);
+        if (rawMessage.contains(QStringLiteral("S3cr3t")))
+            ++quotedByLibpq;
+        HostSession host;
+        try {
+            host.connect(conninfo, 1);
+            FAIL() << "connected";
+        } catch (const std::runtime_error& e) {
+            const QString shown = QString::fromUtf8(e.what());
+            EXPECT_FALSE(shown.isEmpty());
+            EXPECT_FALSE(shown.contains(QStringLiteral("S3cr3t"))) << shown.toStdString();
+            if (rawMessage.contains(QStringLiteral("S3cr3t"))) {
+                EXPECT_TRUE(shown.contains(QStringLiteral("****"))) << shown.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(quotedByLibpq, 2) << "the cases must include strings libpq quotes";
+}
+
+TEST(Host, APasswordOnTheCommandLineIsRefused)
+{
+    const char* refused[] = {
+        "host=db user=fiscal password=S3cr3t dbname=fiscal",
+        "host=db password = 'S3 cr3t'",
+        "postgresql://fiscal:S3cr3t@db/fiscal",
+        "postgresql://fiscal@db/fiscal?password=S3cr3t",
+        "host=db password='S3cr3t", // libpq cannot read it, the password is there all the same
+    };
+    for (const char* c : refused) {
+        SCOPED_TRACE(c);
+        try {
+            HostSession::refusePasswordOnCommandLine(QString::fromUtf8(c));
+            FAIL() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("PGPASSWORD"), std::string::npos);
+            EXPECT_EQ(std::string(e.what()).find("S3cr3t"), std::string::npos);
+        }
+    }
+    for (const char* c : {"host=db user=fiscal dbname=fiscal", "postgresql://fiscal@db:5432/fiscal", ""}) {
+        SCOPED_TRACE(c);
+        EXPECT_NO_THROW(HostSession::refusePasswordOnCommandLine(QString::fromUtf8(c)));
+    }
+}
+
 } // namespace

@@ -196,11 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
         FiltroCase{"Igual", {"E", "nome", "IGUAL", " Beta ", ""}, "  \"nome\" = :FILTRO_1", {QStringLiteral("Beta")}, "2"},
         FiltroCase{"Diferente", {"E", "nome", "DIFERENTE", "Beta", ""}, "  \"nome\" <> :FILTRO_1", {QStringLiteral("Beta")},
                    "1,3,5"},
-        FiltroCase{"Contendo", {"E", "nome", "CONTENDO", "lfa", ""}, "  \"nome\" LIKE :FILTRO_1", {QStringLiteral("%lfa%")},
+        FiltroCase{"Contendo", {"E", "nome", "CONTENDO", "lfa", ""}, "  \"nome\" LIKE :FILTRO_1 ESCAPE ''", {QStringLiteral("%lfa%")},
                    "1,5"},
-        FiltroCase{"Iniciado", {"E", "nome", "INICIADO", "Al", ""}, "  \"nome\" LIKE :FILTRO_1", {QStringLiteral("Al%")},
+        FiltroCase{"Iniciado", {"E", "nome", "INICIADO", "Al", ""}, "  \"nome\" LIKE :FILTRO_1 ESCAPE ''", {QStringLiteral("Al%")},
                    "1,5"},
-        FiltroCase{"Finalizado", {"E", "nome", "FINALIZADO", "ma", ""}, "  \"nome\" LIKE :FILTRO_1",
+        FiltroCase{"Finalizado", {"E", "nome", "FINALIZADO", "ma", ""}, "  \"nome\" LIKE :FILTRO_1 ESCAPE ''",
                    {QStringLiteral("%ma")}, "3"},
         FiltroCase{"Maior", {"E", "valor", "MAIOR", "20", ""}, "  \"valor\" > :FILTRO_1", {QStringLiteral("20")}, "3"},
         FiltroCase{"MaiorIgual", {"E", "valor", "MAIOR IGUAL", "20", ""}, "  \"valor\" >= :FILTRO_1",
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}, "1,3,5"},
         FiltroCase{"Nulo", {"E", "nome", "NULO", "", ""}, "  \"nome\" IS NULL ", {}, "4"},
         // a pattern on a number looks at its text
-        FiltroCase{"ContendoNumero", {"E", "valor", "CONTENDO", "0,5", ""}, "  \"valor\"::text LIKE :FILTRO_1",
+        FiltroCase{"ContendoNumero", {"E", "valor", "CONTENDO", "0,5", ""}, "  \"valor\"::text LIKE :FILTRO_1 ESCAPE ''",
                    {QStringLiteral("%0.5%")}, "1"},
         // the field as the criterion names it, written as the data set spells it
         FiltroCase{"CampoSemCaixa", {"E", "NOME", "IGUAL", "Gama", ""}, "  \"nome\" = :FILTRO_1", {QStringLiteral("Gama")},
@@ -233,7 +233,7 @@ TEST_F(EntryGrid5, TwoRowsWithOrKeepTheOrderByAfterThem)
     filtra(w);
     EXPECT_EQ(w.sqlLines(), (QStringList{kBase[0], kBase[1], QStringLiteral("WHERE "),
                                          QStringLiteral("  \"nome\" = :FILTRO_1"),
-                                         QStringLiteral("OR  \"nome\" LIKE :FILTRO_2"), kBase[2], kBase[3]}));
+                                         QStringLiteral("OR  \"nome\" LIKE :FILTRO_2 ESCAPE ''"), kBase[2], kBase[3]}));
     EXPECT_EQ(w.MainTable->paramByName(QStringLiteral("FILTRO_2")).value(), QVariant(QStringLiteral("%lfa%")));
     EXPECT_EQ(w.ids(), (QStringList{"1", "3", "5"}));
 
@@ -241,7 +241,7 @@ TEST_F(EntryGrid5, TwoRowsWithOrKeepTheOrderByAfterThem)
     criterios(*w.Q_Criterio_Filtro2, {{"E", "nome", "INICIADO", "Alfa", ""}, {"E", "valor", "MAIOR", "6", ""}});
     filtra(w);
     EXPECT_EQ(w.sqlLines(), (QStringList{kBase[0], kBase[1], QStringLiteral("WHERE "),
-                                         QStringLiteral("  \"nome\" LIKE :FILTRO_1"),
+                                         QStringLiteral("  \"nome\" LIKE :FILTRO_1 ESCAPE ''"),
                                          QStringLiteral("AND  \"valor\" > :FILTRO_2"), kBase[2], kBase[3]}));
     EXPECT_EQ(w.ids(), QStringList{QStringLiteral("1")});
 
@@ -305,6 +305,25 @@ TEST_F(EntryGrid5, AnInvalidDateEndsTheFilterWithItsMessage)
     criterios(*w.Q_Criterio_Filtro2, {{"E", "data", "MAIOR", "1/2/2026", ""}});
     filtra(w);
     EXPECT_EQ(w.ids(), (QStringList{"2", "3"}));
+}
+
+// A backslash in a pattern is an ordinary character, as the search window takes it: a folder
+// name is found where it is stored.
+TEST_F(EntryGrid5, ABackslashInAPatternIsACharacter)
+{
+    fiscal::database().exec(QStringLiteral("insert into bases_probe (id, nome) values (80, 'Pasta C:\\Dados\\2026'), "
+                                           "(81, 'Pasta C:Dados')"));
+    Lista w;
+    show(w);
+    const std::pair<const char*, const char*> casos[] = {
+        {"CONTENDO", "C:\\Dados"}, {"INICIADO", "Pasta C:\\Dados"}, {"FINALIZADO", "C:\\Dados\\2026"}};
+    for (const auto& [operador, valor] : casos) {
+        SCOPED_TRACE(operador);
+        criterios(*w.Q_Criterio_Filtro2, {{"E", "nome", operador, valor, ""}});
+        filtra(w);
+        EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
+        EXPECT_EQ(w.ids(), QStringList{QStringLiteral("80")});
+    }
 }
 
 TEST_F(EntryGrid5, AFailingTestQueryLeavesTheQueryAndTheTransactionAsTheyWere)
@@ -395,7 +414,7 @@ TEST_F(EntryGrid5, CriteriaRowsOfTheFilterWindow)
     EXPECT_EQ(s.v1AfterNulo, QString());
     EXPECT_TRUE(s.v1ReadOnlyNulo);
     EXPECT_EQ(s.rows, 2);
-    EXPECT_EQ(w.sqlLines()[3], QStringLiteral("  \"nome\" LIKE :FILTRO_1"));
+    EXPECT_EQ(w.sqlLines()[3], QStringLiteral("  \"nome\" LIKE :FILTRO_1 ESCAPE ''"));
     EXPECT_EQ(w.ids(), QStringList{QStringLiteral("3")});
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

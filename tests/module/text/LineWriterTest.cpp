@@ -108,9 +108,10 @@ TEST_F(LineWriterTest, ValuesAsText)
          "1234,5|42|31/01/2024|31/01/2024 10:20:30|01/02/2024|True|12:30:00|ab  |A\xE7\xE3o \x80 \x93x\x94|?\xF1\r\n"},
         {typed, 10, "|", 1,
          "|1234,5|42|31/01/2024|31/01/2024 10:20:30|01/02/2024|True|12:30:00|ab|A\xE7\xE3o \x80 \x93x\x94|?\xF1|\r\n"},
-        // Blanks and control characters go with the trim; inner ones stay.
-        {"select E'\\t X\\tY \\r\\n' a, -0.5::numeric n", 2, "|", 1, "|X\tY|-0,5|\r\n"},
-        {"select E'\\t X\\tY \\r\\n' a", 1, "|", 0, "\t X\tY \r\n\r\n"},
+        // Blanks and control characters go with the trim; inner ones become blanks, and
+        // untrimmed values keep their length.
+        {"select E'\\t X\\tY \\r\\n' a, -0.5::numeric n", 2, "|", 1, "|X Y|-0,5|\r\n"},
+        {"select E'\\t X\\tY \\r\\n' a", 1, "|", 0, "  X Y   \r\n"},
         // A leading byte order mark is not part of the text (as Qt reads UTF-8); one further in is.
         {"select E'\\uFEFFA' a, E' \\uFEFFB' b, E'\\uFEFF \\uFEFFC' c, E'\\uFEFF#FIM#' s, 'D' d", 0, "|", 1,
          "|A|?B|?C|\r\n"},
@@ -182,6 +183,91 @@ TEST_F(LineWriterTest, WriteFailuresReachTheCaller)
         EXPECT_EQ(e.errorCode(), ENOSPC);
     }
     EXPECT_LT(lines, 100'000);
+}
+
+// Names and descriptions holding the separator, line breaks, a tab, a control character and
+// characters outside Windows-1252: every EFD line keeps its fields, every positional record its
+// length, and each changed value is listed with its line, position and record.
+TEST_F(LineWriterTest, NoValueBreaksItsRecord)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = fiscaltest::TestDatabase::instance().connect();
+    const QString hostil = QStringLiteral(
+        "select * from (values "
+        "(1, '0150', 'P1', 'Pipe|Dentro Ltda', E'Rua A\\r\\nApto 2', 'ok'), "
+        "(2, '0200', 'I7', 'ARROZ | TIPO 1', E'Grão\\tlongo', E'x' || chr(7) || 'y'), "
+        "(3, '0450', 'C1', E'Linha 1\\nLinha 2', 'Łódź Ōsaka ＡＢ', '东京 😀'), "
+        "(4, '0150', 'P2', 'Sem problema', 'Rua B', 'ok')) v(n, reg, cod, nome, extra, outro) order by n");
+    db::Query q(*conn, hostil);
+    q.open();
+    textfile::TaxFile efd;
+    efd.open(path());
+    for (q.first(); !q.eof(); q.next()) {
+        // written from the second column: the first only orders the rows
+        db::Query line(*conn, QStringLiteral("select reg, cod, nome, extra, outro from (") + hostil
+                                  + QStringLiteral(") h where n = :n"));
+        line.paramByName(QStringLiteral("n")).setAsInteger(q.field(0).asInteger());
+        line.open();
+        GravaLinhaArquivo(line, 5, QStringLiteral("|"), efd, 1);
+    }
+    efd.close();
+    const QByteArray bytes = fileBytes();
+    EXPECT_EQ(bytes, QByteArray("|0150|P1|Pipe Dentro Ltda|Rua A  Apto 2|ok|\r\n"
+                                "|0200|I7|ARROZ   TIPO 1|Gr\xE3o longo|x y|\r\n"
+                                "|0450|C1|Linha 1 Linha 2|L\xF3" "dz Osaka AB|?? ?|\r\n"
+                                "|0150|P2|Sem problema|Rua B|ok|\r\n"));
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();
+    ASSERT_EQ(lines.size(), 4);
+    for (const QByteArray& l : lines) {
+        EXPECT_EQ(l.count('|'), 6) << l.toStdString(); // five fields between six separators
+        EXPECT_EQ(l.indexOf('\r'), l.size() - 1) << "one CR, the line's own";
+    }
+    struct Listed {
+        qint64 line;
+        int field;
+        const char* record;
+        QString text;
+        unsigned kinds;
+    };
+    const Listed expected[] = {
+        {1, 2, "0150", QStringLiteral("Pipe|Dentro Ltda"), textfile::DelimiterReplaced},
+        {1, 3, "0150", QStringLiteral("Rua A\r\nApto 2"), textfile::ControlReplaced},
+        {2, 2, "0200", QStringLiteral("ARROZ | TIPO 1"), textfile::DelimiterReplaced},
+        {2, 3, "0200", QStringLiteral("Grão\tlongo"), textfile::ControlReplaced},
+        {2, 4, "0200", QStringLiteral("x\ay"), textfile::ControlReplaced},
+        {3, 2, "0450", QStringLiteral("Linha 1\nLinha 2"), textfile::ControlReplaced},
+        {3, 3, "0450", QStringLiteral("Łódź Ōsaka ＡＢ"), textfile::Approximated},
+        {3, 4, "0450", QStringLiteral("东京 😀"), textfile::Unmapped},
+    };
+    ASSERT_EQ(efd.changes().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const textfile::TextChange& c = efd.changes()[i];
+        EXPECT_EQ(c.line, expected[i].line);
+        EXPECT_EQ(c.field, expected[i].field);
+        EXPECT_EQ(c.record, QString::fromLatin1(expected[i].record));
+        EXPECT_EQ(c.text, expected[i].text);
+        EXPECT_EQ(c.kinds, expected[i].kinds);
+    }
+
+    // A positional record (fields padded by the SQL, no separator): same length whatever the text.
+    db::Query positional(*conn, QStringLiteral("select '50' tipo, rpad(nome, 20) nome, rpad(extra, 20) extra, "
+                                               "rpad(outro, 8) outro from (") + hostil + QStringLiteral(") h order by n"));
+    positional.open();
+    textfile::TaxFile sintegra;
+    sintegra.open(path());
+    for (positional.first(); !positional.eof(); positional.next())
+        GravaLinhaArquivo(positional, 4, QString(), sintegra, 0);
+    sintegra.close();
+    const QByteArray records = fileBytes();
+    QList<QByteArray> recs = records.split('\n');
+    recs.removeLast();
+    ASSERT_EQ(recs.size(), 4);
+    for (const QByteArray& r : recs)
+        EXPECT_EQ(r.size(), 2 + 20 + 20 + 8 + 1) << r.toStdString(); // and its CR
+    EXPECT_EQ(recs[0], QByteArray("50Pipe|Dentro Ltda    Rua A  Apto 2       ok      \r"));
+    EXPECT_EQ(sintegra.changes().size(), 6u) << "no separator: the \"|\" values are as they are";
 }
 
 } // namespace

@@ -87,6 +87,41 @@ TEST_F(QueryTest, TypedBindsReachFunctionsAndColumns)
     EXPECT_TRUE(conn->selectValue(QStringLiteral("select :e::text is null"), {{QStringLiteral("e"), QStringLiteral("")}}).toBool());
 }
 
+// PostgreSQL text cannot hold NUL and libpq would cut the value there: "Ana\0XYZ" would be
+// stored as "Ana". Such a value is refused before anything reaches the server, as a parameter
+// and as a field of a cached edit.
+TEST_F(QueryTest, ATextWithNulIsRefusedBeforeItReachesTheDatabase)
+{
+    const QString comNul = QStringLiteral("Ana") + QChar(0) + QStringLiteral("XYZ");
+    db::Query insert(*conn, QStringLiteral("insert into item_probe (id, nome) values (3, :nome)"));
+    insert.paramByName(QStringLiteral("nome")).setAsString(comNul);
+    try {
+        insert.execSql();
+        FAIL() << "the value was sent";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("O texto contém o caractere nulo (NUL) na posição 4 e não pode ser gravado: \"Ana\""));
+    }
+    EXPECT_THROW(conn->exec(QStringLiteral("update item_probe set nome = :nome where id = 1"),
+                            {{QStringLiteral("nome"), comNul}}),
+                 db::Error);
+
+    db::Query q(*conn, QStringLiteral("select id, nome, valor, data, foto from item_probe order by id"));
+    q.cachedUpdates = true;
+    q.updateObject = updateSql();
+    q.open();
+    q.edit();
+    EXPECT_THROW(q.fieldByName(QStringLiteral("nome")).setAsString(comNul), db::Error);
+    q.cancel();
+    EXPECT_EQ(contents(), QStringLiteral("1:Um:10.50 2:Dois:0.00"));
+    // Binary data may hold any byte.
+    q.edit();
+    q.fieldByName(QStringLiteral("foto")).setAsBytes(QByteArray("a\0b", 3));
+    q.post();
+    q.applyUpdates();
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select length(foto) from item_probe where id = 1")).toInt(), 3);
+}
+
 TEST_F(QueryTest, CachedUpdatesApplyThroughUpdateSqlWithOldValues)
 {
     db::Query q(*conn, QStringLiteral("select * from item_probe order by id"));

@@ -8,18 +8,28 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using textfile::IoError;
 using textfile::TaxFile;
+using textfile::TextChange;
 
 namespace {
 
 class TaxFileTest : public ::testing::Test {
 protected:
     QString filePath(const QString& name = QStringLiteral("out.txt")) const { return m_dir.filePath(name); }
+    QStringList allFiles() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    QStringList visibleFiles() const { return QDir(m_dir.path()).entryList(QDir::Files, QDir::Name); }
 
     static QByteArray readAll(const QString& path)
     {
@@ -61,15 +71,15 @@ TEST_F(TaxFileTest, WritesWindows1252Bytes)
         // The whole 0x80-0x9F row of the code page.
         {u"€‚ƒ„…†‡ˆ‰Š‹ŒŽ", "\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E"},
         {u"‘’“”•–—˜™š›œžŸ", "\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F"},
-        // No Windows-1252 byte: one "?" each.
-        {u"ĀŁ中", "???"},
-        {u"\u0080\u0082\u009F", "???"},       // C1 controls that the code page does not map
+        // No Windows-1252 byte: the nearest character, else one "?" each.
+        {u"ĀŁ中", "AL?"},
+        {u"\u0080\u0082\u009F", "   "},       // C1 controls are controls: blanks
         {u"a\U0001F600b", "a?b"},              // outside the BMP: one "?" for the pair
         {u"a\xD83D" u"b", "a?b"},              // lone high surrogate
         {u"a\xDE00", "a?"},                    // lone low surrogate
         {u"\xD83D", "?"},                      // high surrogate at the very end
         {u"\uFEFFx", "?x"},                    // a byte order mark is an ordinary character here
-        {u"a\nb\rc", "a\nb\rc"},               // no line-end translation inside a write
+        {u"a\nb\rc", "a b c"},                 // a line break inside a text never ends the line
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
@@ -147,21 +157,56 @@ TEST_F(TaxFileTest, LongOutputAcrossBufferBoundaries)
     EXPECT_EQ(readAll(filePath()), expected);
 }
 
-TEST_F(TaxFileTest, OpenTruncatesAndDestructorFlushes)
+// The new file takes the old one's place only when close() succeeds; until then, and for good
+// when the writer goes without closing (a failed run), the old file stays as it was.
+TEST_F(TaxFileTest, CloseReplacesTheOldFileAndNothingElseDoes)
 {
+    const QByteArray old = "an older and longer content\r\n";
     {
-        QFile old(filePath());
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("an older and longer content\r\n");
+        QFile f(filePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
     }
+    ASSERT_EQ(::chmod(QFile::encodeName(filePath()).constData(), 0640), 0);
     {
         TaxFile f;
         f.open(filePath());
         EXPECT_TRUE(f.isOpen());
         EXPECT_EQ(f.path(), filePath());
         f.writeLine(u"new");
+        f.flush();
+        EXPECT_EQ(readAll(filePath()), old);
+        EXPECT_EQ(visibleFiles(), QStringList{QStringLiteral("out.txt")});
     }
+    EXPECT_EQ(readAll(filePath()), old);
+    EXPECT_EQ(allFiles(), QStringList{QStringLiteral("out.txt")}) << "the temporary file is gone";
+
+    TaxFile f;
+    f.open(filePath());
+    f.writeLine(u"new");
+    f.close();
     EXPECT_EQ(readAll(filePath()), QByteArray("new\r\n"));
+    EXPECT_EQ(allFiles(), QStringList{QStringLiteral("out.txt")});
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(filePath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << "the replaced file keeps its permissions";
+}
+
+// A link to the file stays a link; the file it names is replaced.
+TEST_F(TaxFileTest, ALinkStaysALink)
+{
+    {
+        QFile f(filePath(QStringLiteral("real.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\r\n");
+    }
+    ASSERT_TRUE(QFile::link(filePath(QStringLiteral("real.txt")), filePath(QStringLiteral("link.txt"))));
+    TaxFile f;
+    f.open(filePath(QStringLiteral("link.txt")));
+    f.writeLine(u"new");
+    f.close();
+    EXPECT_TRUE(QFileInfo(filePath(QStringLiteral("link.txt"))).isSymLink());
+    EXPECT_EQ(readAll(filePath(QStringLiteral("real.txt"))), QByteArray("new\r\n"));
 }
 
 TEST_F(TaxFileTest, OpenFailureRaisesAndCreatesNothing)
@@ -271,6 +316,250 @@ TEST_F(TaxFileTest, DiscardLeavesSomethingThatIsNotARegularFile)
     f.discard();
     ::close(reader);
     EXPECT_TRUE(QFileInfo::exists(QString::fromLocal8Bit(fifo)));
+}
+
+struct ValueCase {
+    const char16_t* text;
+    char16_t delimiter;
+    const char* bytes;
+    unsigned kinds;
+};
+
+// One character always gives one byte, so a positional record keeps its length: its own byte,
+// else the nearest Windows-1252 character, else "?"; control characters and the separator
+// become blanks. Each value so changed says how.
+TEST_F(TaxFileTest, EveryCharacterTakesOneByteAndChangesAreTold)
+{
+    using namespace textfile;
+    const ValueCase cases[] = {
+        {u"Ação “Fiscal” – 10€", u'|', "A\xE7\xE3o \x93" "Fiscal\x94 \x96 10\x80", 0}, // all in the code page
+        {u"Pipe|Dentro Ltda", u'|', "Pipe Dentro Ltda", DelimiterReplaced},
+        {u"Pipe|Dentro Ltda", 0, "Pipe|Dentro Ltda", 0},                        // positional: no separator
+        {u"Linha 1\r\nLinha 2", u'|', "Linha 1  Linha 2", ControlReplaced},
+        {u"A\tB\x01" u"C\x7F" u"D\u0085E\u2028F", 0, "A B C D E F", ControlReplaced},
+        {u"Łódź Ōsaka ŞİŞLİ", 0, "L\xF3" "dz Osaka SISLI", Approximated},      // accents and strokes dropped
+        {u"‐‑‒−―", 0, "----\x97", Approximated},                               // dashes without a byte
+        {u"ＡＢ１ ﬁ", 0, "AB1 ?", Approximated | Unmapped},                    // fullwidth forms; a ligature is two
+        {u"东京 \U0001F600", 0, "?? ?", Unmapped},
+        {u"\U0001D400\U0001D41B", 0, "Ab", Approximated},                         // outside the basic plane too
+        {u"a|b\r\n中", u'|', "a b  ?", DelimiterReplaced | ControlReplaced | Unmapped},
+    };
+    for (const ValueCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        for (const bool utf8 : {false, true}) {
+            TaxFile f;
+            f.open(filePath());
+            f.writeValue(u"REG", 0, QChar(c.delimiter));
+            if (utf8)
+                f.writeValueUtf8(text.toUtf8(), 1, QChar(c.delimiter));
+            else
+                f.writeValue(text, 1, QChar(c.delimiter));
+            f.writeLine();
+            f.close();
+            EXPECT_EQ(readAll(filePath()), QByteArray("REG") + c.bytes + "\r\n") << "utf8 " << utf8;
+            if (c.kinds == 0) {
+                EXPECT_TRUE(f.changes().empty());
+                continue;
+            }
+            ASSERT_EQ(f.changes().size(), 1u);
+            const TextChange& ch = f.changes().front();
+            EXPECT_EQ(ch.line, 1);
+            EXPECT_EQ(ch.field, 1);
+            EXPECT_EQ(ch.record, QStringLiteral("REG"));
+            EXPECT_EQ(ch.text, text);
+            EXPECT_EQ(ch.kinds, c.kinds);
+        }
+    }
+}
+
+// Text written without a value position is listed by its line; lines are counted across values.
+TEST_F(TaxFileTest, ChangesNameTheirLineFieldAndRecord)
+{
+    TaxFile f;
+    f.open(filePath());
+    f.writeLine(u"|0000|ok|");
+    f.write(u"|");
+    f.writeValue(u"0150", 0, u'|');
+    f.write(u"|");
+    f.writeValue(u"P1", 1, u'|');
+    f.write(u"|");
+    f.writeValueUtf8("Pipe|Dentro", 2, u'|');
+    f.write(u"|");
+    f.writeLine();
+    f.writeLine(u"8813 nome\tcom tab");
+    f.close();
+    EXPECT_EQ(readAll(filePath()), QByteArray("|0000|ok|\r\n|0150|P1|Pipe Dentro|\r\n8813 nome com tab\r\n"));
+    ASSERT_EQ(f.changes().size(), 2u);
+    EXPECT_EQ(f.changeCount(), 2);
+    EXPECT_EQ(f.changes()[0].line, 2);
+    EXPECT_EQ(f.changes()[0].field, 2);
+    EXPECT_EQ(f.changes()[0].record, QStringLiteral("0150"));
+    EXPECT_EQ(f.changes()[0].text, QStringLiteral("Pipe|Dentro"));
+    EXPECT_EQ(f.changes()[1].line, 3);
+    EXPECT_EQ(f.changes()[1].field, -1);
+    EXPECT_EQ(f.changes()[1].text, QStringLiteral("8813 nome\tcom tab"));
+    EXPECT_EQ(f.changes()[1].kinds, unsigned(textfile::ControlReplaced));
+    // A new file starts a new list.
+    f.open(filePath());
+    EXPECT_TRUE(f.changes().empty());
+    f.discard();
+}
+
+// A run killed halfway (kill -9 of the process writing a big file) leaves the previous file
+// byte for byte and nothing under the user's name; the next run removes the dead run's
+// temporary file.
+TEST_F(TaxFileTest, AKilledRunLeavesThePreviousFile)
+{
+    const QByteArray old = "|0000|019|0|ARQUIVO ANTERIOR|\r\n|9999|2|\r\n";
+    {
+        QFile f(filePath(QStringLiteral("EFD-03.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        TaxFile f;
+        f.open(filePath(QStringLiteral("EFD-03.txt")));
+        const QString line = QStringLiteral("|C170|1|ITEM|DESCRICAO DO ITEM|1,00|UN|10,00|0,00|0|000|5102|") + QString(60, u'x');
+        for (qint64 n = 0;; ++n) {
+            f.writeLine(line);
+            if (n == 100'000) { // some 13 MB on disk
+                f.flush();
+                const char c = 1;
+                if (::write(ready[1], &c, 1) != 1)
+                    ::_exit(2);
+            }
+        }
+    }
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(readAll(filePath(QStringLiteral("EFD-03.txt"))), old);
+    EXPECT_EQ(visibleFiles(), QStringList{QStringLiteral("EFD-03.txt")});
+    const QStringList left = allFiles();
+    ASSERT_EQ(left.size(), 2) << left.join(u' ').toStdString();
+    EXPECT_TRUE(left.contains(QStringLiteral("EFD-03.txt")));
+    const QString temporary = left.filter(QStringLiteral(".EFD-03.txt.")).value(0);
+    EXPECT_TRUE(temporary.endsWith(QStringLiteral(".tmp"))) << temporary.toStdString();
+    EXPECT_GT(QFileInfo(m_dir.filePath(temporary)).size(), 10'000'000);
+
+    // The temporary file of a run still alive is left alone.
+    TaxFile alive;
+    alive.open(filePath(QStringLiteral("EFD-03.txt")));
+    TaxFile next;
+    next.open(filePath(QStringLiteral("EFD-03.txt")));
+    EXPECT_FALSE(allFiles().contains(temporary)) << "the dead run's file is removed";
+    EXPECT_EQ(allFiles().size(), 3) << "EFD-03.txt and the temporary files of the two open runs";
+    next.writeLine(u"|0000|NOVO|");
+    next.close();
+    EXPECT_EQ(readAll(filePath(QStringLiteral("EFD-03.txt"))), QByteArray("|0000|NOVO|\r\n"));
+    alive.discard();
+    EXPECT_EQ(allFiles(), QStringList{QStringLiteral("EFD-03.txt")});
+}
+
+// A full disk: the write that fails raises, the previous file stays byte for byte and the
+// temporary file goes. The disk is a tmpfs of 256 kB mounted for the test; where mounting is not
+// allowed the same failure comes from a file-size limit in a child process (EFBIG).
+TEST_F(TaxFileTest, AFullDiskLeavesThePreviousFile)
+{
+    const QString disk = m_dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const QByteArray diskName = QFile::encodeName(disk);
+    const bool mounted = ::mount("tmpfs", diskName.constData(), "tmpfs", 0, "size=256k") == 0;
+    struct Unmount {
+        bool mounted;
+        const QByteArray& name;
+        ~Unmount()
+        {
+            if (mounted)
+                ::umount(name.constData());
+        }
+    } unmount{mounted, diskName};
+    const QString path = disk + QStringLiteral("/DIME.txt");
+    const QByteArray old = QByteArray(100'000, 'o') + "\r\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(old), old.size());
+    }
+    const auto run = [&path]() -> int { // the errno of the failure, 0 when none
+        TaxFile f;
+        f.open(path);
+        try {
+            for (int i = 0; i < 20'000; ++i)
+                f.writeLine(QStringLiteral("22") + QString(124, u'0'));
+            f.close();
+        } catch (const IoError& e) {
+            f.discard(); // what a generator does with a failed run
+            return e.errorCode();
+        }
+        return 0;
+    };
+    if (mounted) {
+        EXPECT_EQ(run(), ENOSPC);
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{200'000, 200'000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::_exit(run() == EFBIG ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DIME.txt")});
+}
+
+// A caller tells a file that a run put in place from one that merely lies at the path.
+TEST_F(TaxFileTest, ACommittedFileIsToldFromOneThatMerelyLiesThere)
+{
+    const QString path = filePath(QStringLiteral("GIA.txt"));
+    quint64 mark = TaxFile::commitSerial();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    EXPECT_FALSE(TaxFile::committedSince(path, mark));
+    {
+        TaxFile f;
+        f.open(path);
+        f.writeLine(u"failed run");
+    }
+    EXPECT_FALSE(TaxFile::committedSince(path, mark));
+    {
+        TaxFile f;
+        f.open(path);
+        f.writeLine(u"good run");
+        f.close();
+    }
+    EXPECT_TRUE(TaxFile::committedSince(path, mark));
+    EXPECT_TRUE(TaxFile::committedSince(m_dir.path() + QStringLiteral("/./GIA.txt"), mark));
+    EXPECT_FALSE(TaxFile::committedSince(path, TaxFile::commitSerial())) << "not since a later mark";
+    // Someone else's file at the path afterwards is not the run's.
+    mark = TaxFile::commitSerial() - 1;
+    ASSERT_TRUE(QFile::remove(path));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("other");
+    }
+    EXPECT_FALSE(TaxFile::committedSince(path, mark));
 }
 
 } // namespace
