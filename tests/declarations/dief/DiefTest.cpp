@@ -4,6 +4,7 @@
 #include "DataModule.h"
 #include "Startup.h"
 #include "TestDatabase.h"
+#include "db/Error.h"
 #include "db/Query.h"
 #include "declarations/dief/ExportacaoDIEF.h"
 #include "dialogs/Dialogs.h"
@@ -219,7 +220,11 @@ protected:
             janela.FormShow();
             if (prepara)
                 prepara(janela);
-            janela.ExecutaEventoVisualizaFilho();
+            try {
+                janela.ExecutaEventoVisualizaFilho();
+            } catch (const db::Abort&) {
+                // a silent stop, as the button's guard takes it
+            }
             fiscal::F_ExportacaoDIEF = nullptr;
         }
         g.mostrados = dialogs.shown;
@@ -347,6 +352,38 @@ TEST_F(Dief, RefusalsWriteNoFile)
     EXPECT_EQ(g.mostrados.back().text,
               QStringLiteral("Atenção! Encontramos CFOPs no registros do tipo 88 - Subtipo 23 - Anexo II com o campo "
                              "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (5102)"));
+}
+
+// A record query that fails stops the run with its message: no file, nothing stored in the
+// period row (neither the copy nor the answers and stamps of the run), no success message.
+TEST_F(Dief, FailingRecordQueryLeavesThePeriodAsItWas)
+{
+    const QString linha = QStringLiteral("select row(a.*)::text from tresk_fis.apuracao_icms a where id_apuracao_icms = 97101");
+    const QString antes = valor(linha).toString();
+    ASSERT_FALSE(antes.isEmpty());
+    // The declarant's record (88-10) cannot run while its address function is out of reach.
+    const QString funcao = QStringLiteral("function tresk_fis.formata_logradouro(varchar, varchar)");
+    struct Restaura {
+        QString funcao;
+        ~Restaura() { fiscaltest::adminExec(QStringLiteral("grant execute on %1 to public, tresk_user").arg(funcao)); }
+    } restaura{funcao};
+    fiscaltest::adminExec(QStringLiteral("revoke execute on %1 from public, tresk_user").arg(funcao));
+    db::Query* p = nullptr;
+    const Gerado g = gera(97101, 971, [](fiscal::TF_ExportacaoDIEF& j) {
+        j.dbeContador->setText(QStringLiteral("OUTRO CONTADOR"));
+    }, &p);
+    EXPECT_TRUE(g.bytes.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("DIEF-97101.txt"))));
+    EXPECT_EQ(valor(linha).toString(), antes);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->state(), db::DataSetState::Edit);
+    ASSERT_FALSE(g.mostrados.empty());
+    EXPECT_EQ(g.mostrados.back().kind, dialogs::Kind::Error);
+    EXPECT_TRUE(g.mostrados.back().text.startsWith(QStringLiteral("Falha na geração do Arquivo DIEF: ")))
+        << g.mostrados.back().text.toStdString();
+    for (const auto& m : g.mostrados)
+        EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
+    EXPECT_FALSE(fiscal::database().inTransaction());
 }
 
 TEST_F(Dief, ShorterDeclarantLineAndNoAnnexIII)

@@ -178,6 +178,22 @@ TEST_F(Dime, MonthFieldByField)
     EXPECT_EQ(linhas(), esperado);
 }
 
+// The period's own company always declares in record 21, also when it is a branch; the head
+// office of the same registration is not declared a second time.
+TEST_F(Dime, BranchPeriodDeclaresItself)
+{
+    fiscal::TF_ExportacaoDIME w(nullptr, 972, 97101, QDate(2027, 3, 1), QDate(2027, 3, 31), caminho());
+    dialogs::RecordingService dialogs;
+    w.B_VisualizaClick();
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    QStringList r21;
+    for (const QString& l : linhas())
+        if (l.startsWith(QLatin1String("21")))
+            r21 << l;
+    const QString razao = QStringLiteral("COMÉRCIO CATARINENSE - FILIAL JOINVILLE").leftJustified(50, u' ');
+    EXPECT_EQ(r21, QStringList{"2100251040852" + razao + "032027" + "12311123311" + "00001"});
+}
+
 TEST_F(Dime, AnnualComplementAndBalanceToCarry)
 {
     // April: D 100 < C 500, balance to carry 400; no documents.

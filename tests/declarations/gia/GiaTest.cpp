@@ -553,15 +553,40 @@ TEST_F(Gia, MatoGrossoXmlDocument)
     semAnexos.replace(31, "   <movimentacaoExercicio>N</movimentacaoExercicio>");
     EXPECT_EQ(n.linhas, semAnexos);
 
-    // No period row: no APURACAO block; no company row: the GERAL lines empty, no annexes.
-    const Arquivo s = geraForma(fiscal::GeradorGIA::Forma::MT, 999, {}, caminho(QStringLiteral("mt-999.xml")));
-    ASSERT_GE(s.linhas.size(), 36);
-    EXPECT_EQ(s.linhas.mid(2, 33), QStringList(QList<QString>(33, QString())));
-    EXPECT_EQ(s.linhas.at(35), QStringLiteral(" <ESTOQUE>"));
-    EXPECT_FALSE(s.linhas.contains(QStringLiteral(" <APURACAO>")));
-    EXPECT_TRUE(s.linhas.contains(QStringLiteral(" <RECOLHIMENTO>")));
-    EXPECT_FALSE(s.linhas.contains(QStringLiteral(" <ANEXO>")));
-    EXPECT_EQ(s.linhas.last(), QStringLiteral("</GIA>"));
+    // No period row (June): no APURACAO block, RECOLHIMENTO and ESTOQUE all the same.
+    {
+        fiscal::GeradorGIA junho({QStringLiteral("declarations/gia")}, 974, QDate(2027, 6, 1), QDate(2027, 6, 30));
+        junho.gera(fiscal::GeradorGIA::Forma::MT, caminho(QStringLiteral("mt-06.xml")), o);
+        const Arquivo s = le(caminho(QStringLiteral("mt-06.xml")));
+        EXPECT_EQ(s.linhas.mid(0, 3), esperado.mid(0, 3));
+        EXPECT_TRUE(s.linhas.contains(QStringLiteral(" <ESTOQUE>")));
+        EXPECT_FALSE(s.linhas.contains(QStringLiteral(" <APURACAO>")));
+        EXPECT_TRUE(s.linhas.contains(QStringLiteral(" <RECOLHIMENTO>")));
+        EXPECT_EQ(s.linhas.last(), QStringLiteral("</GIA>"));
+    }
+}
+
+// Without the GERAL row (no company, no exercise configuration, no city) the document would
+// carry an empty header: the run is refused with a message and leaves no file, not even one of
+// an earlier run under that name.
+TEST_F(Gia, MatoGrossoWithoutGeneralDataIsRefused)
+{
+    for (int empresa : {999, 973}) {
+        SCOPED_TRACE(empresa);
+        const QString c = caminho(QStringLiteral("mt-%1.xml").arg(empresa));
+        {
+            QFile velho(c);
+            ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+            velho.write("<GIA/>");
+        }
+        dialogs::RecordingService dialogs;
+        fiscal::GeradorGIA gerador({QStringLiteral("declarations/gia")}, empresa, QDate(2027, 5, 1),
+                                   QDate(2027, 5, 31));
+        EXPECT_THROW(gerador.gera(fiscal::GeradorGIA::Forma::MT, c, {}), db::Abort);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, fiscal::kSemGeralMT);
+        EXPECT_TRUE(QFile::exists(c)); // refused before the file is touched
+    }
 }
 
 // The window as the caller shows it for MS and MT companies.
@@ -620,6 +645,7 @@ TEST_F(Gia, WindowLayoutByState)
         EXPECT_FALSE(QFile::exists(janela.v_arquivo));
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, dialogs::Kind::Warning);
+        EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Mês inicial Substituida deve ser maior que o final!"));
         // Equal months proceed.
         janela.cxSEMesISubstituida->setValue(3);
         janela.B_VisualizaClick();
