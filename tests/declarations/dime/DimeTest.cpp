@@ -38,8 +38,8 @@ delete from tresk_mat.nota_entrada where sequencial_nota_entrada between 970001 
 delete from tresk_coop.propriedade_rural where id_propriedade_rural between 9701 and 9702;
 delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970299;
 delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970001 and 970299;
-delete from tresk_fis.apuracao_icms_item where id_apuracao_icms in (97101, 97102, 97103);
-delete from tresk_fis.apuracao_icms where id_apuracao_icms in (97101, 97102, 97103);
+delete from tresk_fis.apuracao_icms_item where id_apuracao_icms in (97101, 97102, 97103, 97104);
+delete from tresk_fis.apuracao_icms where id_apuracao_icms in (97101, 97102, 97103, 97104);
 delete from tresk_fis.historico_icms where id_historico_icms between 9701 and 9704;
 delete from tresk_fis.configuracao_exercicio where codigo_empresa between 971 and 973;
 delete from tresk_fis.filial where codigo_empresa between 971 and 973;
@@ -192,6 +192,31 @@ TEST_F(Dime, BranchPeriodDeclaresItself)
             r21 << l;
     const QString razao = QStringLiteral("COMÉRCIO CATARINENSE - FILIAL JOINVILLE").leftJustified(50, u' ');
     EXPECT_EQ(r21, QStringList{"2100251040852" + razao + "032027" + "12311123311" + "00001"});
+}
+
+// Several documents per CFOP, from both codes of one establishment: one line per CFOP in
+// quadros 01 and 02, quadro 03 their column sums (the entry without its materials note too), and
+// the counter sale without a buyer's state in the company's own state in quadro 50.
+TEST_F(Dime, QuadrosAddUpPerCfop)
+{
+    auto w = janela(97104, QDate(2027, 6, 1));
+    dialogs::RecordingService dialogs;
+    w->B_VisualizaClick();
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    QStringList quadros;
+    for (const QString& l : linhas())
+        if (QStringList({"22", "23", "24", "50"}).contains(l.left(2)))
+            quadros << l;
+    const QString z = a17(0);
+    EXPECT_EQ(quadros, QStringList({
+                           "220101102" + a17(30000) + z + z + z + z,
+                           "220102102" + a17(150000) + a17(150000) + a17(15000) + z + z,
+                           "230205102" + a17(110000) + a17(110000) + a17(11000) + z + z,
+                           "2403010" + a17(180000), "2403020" + a17(150000), "2403030" + a17(15000),
+                           "2403060" + a17(110000), "2403070" + a17(110000), "2403080" + a17(11000),
+                           "5050SC" + z + a17(110000) + z + a17(110000) + z + z,
+                           "5050TT" + z + a17(110000) + z + a17(110000) + z + z,
+                       }));
 }
 
 TEST_F(Dime, AnnualComplementAndBalanceToCarry)
