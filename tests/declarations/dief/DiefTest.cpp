@@ -137,6 +137,14 @@ insert into tresk_fis.saldo_conta (codigo_conta_contabil, id_filial, data, total
   (97105, null, date '2027-04-01', 300, 800),
   (97106, null, date '2026-11-01', 400, 0), (97106, null, date '2027-04-01', 100, 0),
   (97107, null, date '2026-11-01', 900, 0);
+-- A counter sale with ST to a consumer (no participant, no state) and no exempt or other amount.
+insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+       serie, numero_documento, data_emissao, situacao, categoria)
+values (970103, 971, 1, 0, 4, '1', 970103, date '2028-02-10', 'A', 971);
+insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_natureza_operacao, quantidade,
+       valor_unitario, total_item, base_calculo_icms, aliquota_icms, valor_icms, valor_icms_isentas,
+       valor_icms_outras, base_calculo_icms_st, valor_icms_st)
+values (9701031, 970103, 1, 5405, 1, 300, 300, 300, 7, 21, null, null, 400, 10);
 )";
 
 struct Gerado {
@@ -441,6 +449,12 @@ TEST_F(Dief, PreviousYearInFebruary)
     EXPECT_EQ(linha("8815"), ("8815" + n14("100000") + z14 + n14("50000") + n14("100000")).toStdString());
     EXPECT_EQ(valor(QStringLiteral("select gera_dados_ano_anterior from tresk_fis.apuracao_icms "
                                    "where id_apuracao_icms = 97103")).toInt(), 1);
+
+    // The consumer's sale keeps every field: zeros for the empty exempt and other amounts in
+    // 88-11 (78 characters), a blank CPF/CNPJ and the company's state in 88-23 (57 characters).
+    EXPECT_EQ(linha("8811"), ("88115405" + n14("31000") + n14("30000") + n14("2100") + z14 + z14).toStdString());
+    EXPECT_EQ(linha("8823"), ("88232" "11" + QString(14, u' ') + "PA" + n14("31000") + n14("1000") + "001234")
+                                 .toStdString());
 }
 
 // Types into a bound edit and leaves it, as the user does.
