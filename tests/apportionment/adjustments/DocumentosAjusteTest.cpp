@@ -16,6 +16,20 @@ using ajustestest::Ajustes;
 using ajustestest::quandoModal;
 using fiscal::TF_ApuracaoICMSCadHistorico;
 using fiscal::TF_ApuracaoICMSInserirCadHistorico;
+using fiscal::TF_ApuracaoICMSInserirDocumentos;
+using fiscal::TF_ApuracaoICMSInserirInfoAdicional;
+
+// Runs f on the window of class W when it comes up over the entry window.
+template <class W> void naJanela(bool& mostrou, std::function<void(W&)> f)
+{
+    quandoModal([&mostrou, f](QWidget* j) {
+        auto* w = qobject_cast<W*>(j);
+        ASSERT_NE(w, nullptr) << j->objectName().toStdString();
+        mostrou = true;
+        QApplication::setActiveWindow(w);
+        f(*w);
+    });
+}
 
 TEST_F(Ajustes, AdditionalInformationNeedsAPaymentDocumentOrAProcessWithADescription)
 {
@@ -24,11 +38,8 @@ TEST_F(Ajustes, AdditionalInformationNeedsAPaymentDocumentOrAProcessWithADescrip
     TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
     bool mostrou = false;
     naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
-        quandoModal([&](QWidget* j) {
-            auto* i = qobject_cast<fiscal::TF_ApuracaoICMSInserirInfoAdicional*>(j);
-            ASSERT_NE(i, nullptr) << j->objectName().toStdString();
-            mostrou = true;
-            QApplication::setActiveWindow(i);
+        naJanela<TF_ApuracaoICMSInserirInfoAdicional>(mostrou, [&](TF_ApuracaoICMSInserirInfoAdicional& janela) {
+            auto* i = &janela;
             EXPECT_EQ(i->windowTitle(), QStringLiteral("Detalhes Informações Adicionais"));
             EXPECT_EQ(e.Q_Adicional->fieldByName(QStringLiteral("ORIGEM_PROCESSO")).asInteger(), 0);
             rec.shown.clear();
@@ -68,11 +79,8 @@ TEST_F(Ajustes, ADocumentOfAnAdjustmentIsCheckedBeforeItIsStored)
     TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
     bool mostrou = false;
     naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
-        quandoModal([&](QWidget* j) {
-            auto* d = qobject_cast<fiscal::TF_ApuracaoICMSInserirDocumentos*>(j);
-            ASSERT_NE(d, nullptr) << j->objectName().toStdString();
-            mostrou = true;
-            QApplication::setActiveWindow(d);
+        naJanela<TF_ApuracaoICMSInserirDocumentos>(mostrou, [&](TF_ApuracaoICMSInserirDocumentos& janela) {
+            auto* d = &janela;
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Detalhes Documentos"));
             db::Query& doc = *e.Q_Documentos;
             EXPECT_EQ(doc.fieldByName(QStringLiteral("TIPO")).asString(), QStringLiteral("E"));
@@ -187,11 +195,8 @@ TEST_F(Ajustes, ItemsOfADocumentStayWithinTheAdjustmentsValue)
     QStringList mensagens;
     std::vector<dialogs::Kind> tipos;
     naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
-        quandoModal([&](QWidget* j) {
-            auto* d = qobject_cast<fiscal::TF_ApuracaoICMSInserirDocumentos*>(j);
-            ASSERT_NE(d, nullptr) << j->objectName().toStdString();
-            mostrou = true;
-            QApplication::setActiveWindow(d);
+        naJanela<TF_ApuracaoICMSInserirDocumentos>(mostrou, [&](TF_ApuracaoICMSInserirDocumentos& janela) {
+            auto* d = &janela;
             db::Query& itens = *d->Q_Itens;
             ASSERT_EQ(itens.recordCount(), 2);
             auto naLinha = [&](const QString& material) {
