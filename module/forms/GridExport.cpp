@@ -5,7 +5,6 @@
 #include "dialogs/Dialogs.h"
 #include "grid/DataSetModel.h"
 #include "grid/DbGrid.h"
-#include "xlsx/Xls.h"
 #include "xlsx/Xlsx.h"
 
 #include <QFileDialog>
@@ -96,11 +95,10 @@ Tabela tabelaDoGrid(grid::DbGrid& g)
     return t;
 }
 
-// The same cells in either writer: captions in the first row, then the grid's rows.
-template <class Book>
-void grava(const Tabela& t, const QString& arquivo)
+// Captions in the first row, then the grid's rows, in either format.
+void grava(const Tabela& t, const QString& arquivo, xlsx::Format formato)
 {
-    Book book(arquivo);
+    xlsx::Workbook book(arquivo, formato);
     book.addSheet(NomePlanilha);
     for (int c = 0; c < t.titulos.size(); ++c) {
         book.writeText(0, c, t.titulos[c]);
@@ -147,9 +145,9 @@ void ExportaGrid(grid::DbGrid& grid, const QString& arquivo)
 {
     const QString extensao = u'.' + QFileInfo(arquivo).suffix().toUpper();
     if (extensao == QLatin1String(".XLSX"))
-        grava<xlsx::Workbook>(tabelaDoGrid(grid), arquivo);
+        grava(tabelaDoGrid(grid), arquivo, xlsx::Format::Xlsx);
     else if (extensao == QLatin1String(".XLS"))
-        grava<xls::Workbook>(tabelaDoGrid(grid), arquivo);
+        grava(tabelaDoGrid(grid), arquivo, xlsx::Format::Xls);
     else
         throw db::Error(QStringLiteral("Extensão de arquivo não suportada!"));
 }

@@ -326,18 +326,14 @@ Bytes compoundFile(Bytes stream)
 
 } // namespace
 
-struct Workbook::Impl {
-    QString path;
+struct Book::Impl {
     std::vector<Sheet> sheets;
-    size_t current = 0;
     std::vector<QString> strings;
     QHash<QString, uint32_t> stringIndex;
     uint32_t textCells = 0;
 
-    Cell& cell(int row, int col)
+    Cell& cell(int sheet, int row, int col)
     {
-        if (sheets.empty())
-            addSheet({});
         if (row < 0 || row >= MaxRows || col < 0 || col >= MaxCols)
             throw std::runtime_error(
                 QStringLiteral("A planilha .xls comporta até %1 linhas e %2 colunas (célula %3, %4)")
@@ -346,44 +342,34 @@ struct Workbook::Impl {
                     .arg(row + 1)
                     .arg(col + 1)
                     .toStdString());
-        Cell& c = sheets[current].cells[{row, col}];
+        Cell& c = sheets.at(static_cast<size_t>(sheet)).cells[{row, col}];
         if (c.type == Cell::Type::Text)
             --textCells; // written again
         c = Cell{};
         return c;
     }
-
-    void addSheet(const QString& name)
-    {
-        Sheet s;
-        s.name = name.isEmpty() ? QStringLiteral("Sheet%1").arg(sheets.size() + 1) : name.left(31);
-        sheets.push_back(std::move(s));
-        current = sheets.size() - 1;
-    }
 };
 
-Workbook::Workbook(const QString& path) : d(std::make_unique<Impl>())
+Book::Book() : d(std::make_unique<Impl>()) {}
+
+Book::~Book() = default;
+
+int Book::addSheet(const QString& name)
 {
-    d->path = path;
+    Sheet s;
+    s.name = name.isEmpty() ? QStringLiteral("Sheet%1").arg(d->sheets.size() + 1) : name.left(31);
+    d->sheets.push_back(std::move(s));
+    return static_cast<int>(d->sheets.size()) - 1;
 }
 
-Workbook::~Workbook() = default;
-
-void Workbook::addSheet(const QString& name)
+int Book::sheetCount() const
 {
-    d->addSheet(name);
+    return static_cast<int>(d->sheets.size());
 }
 
-void Workbook::selectSheet(int index)
+void Book::put(int sheet, int row, int col, const QString& text)
 {
-    if (index < 0 || static_cast<size_t>(index) >= d->sheets.size())
-        throw std::out_of_range("xls::Workbook::selectSheet");
-    d->current = static_cast<size_t>(index);
-}
-
-void Workbook::writeText(int row, int col, const QString& text)
-{
-    Cell& c = d->cell(row, col);
+    Cell& c = d->cell(sheet, row, col);
     c.type = Cell::Type::Text;
     auto it = d->stringIndex.constFind(text);
     if (it == d->stringIndex.constEnd()) {
@@ -394,32 +380,30 @@ void Workbook::writeText(int row, int col, const QString& text)
     ++d->textCells;
 }
 
-void Workbook::writeNumber(int row, int col, double value)
+void Book::put(int sheet, int row, int col, double value)
 {
-    d->cell(row, col).number = value;
+    d->cell(sheet, row, col).number = value;
 }
 
-void Workbook::writeDateTime(int row, int col, const QDateTime& value)
+void Book::put(int sheet, int row, int col, const QDateTime& value)
 {
-    Cell& c = d->cell(row, col);
+    Cell& c = d->cell(sheet, row, col);
     c.number = serial(value);
     c.xf = value.time() == QTime(0, 0) ? XfDate : XfDateTime;
 }
 
-void Workbook::setColumnWidth(int col, double width)
+void Book::setWidth(int sheet, int col, double characters)
 {
-    if (d->sheets.empty())
-        d->addSheet({});
     if (col < 0 || col >= MaxCols)
         return;
-    const double units = std::min(255.0, std::max(0.0, width)) * 256.0;
-    d->sheets[d->current].widths[col] = static_cast<uint16_t>(units);
+    const double units = std::min(255.0, std::max(0.0, characters)) * 256.0;
+    d->sheets.at(static_cast<size_t>(sheet)).widths[col] = static_cast<uint16_t>(units);
 }
 
-void Workbook::close()
+void Book::save(const QString& path) const
 {
     if (d->sheets.empty())
-        d->addSheet({});
+        throw std::runtime_error("xls::Book::save: a workbook without sheets");
     Bytes globals;
     bof(globals, 0x0005);
     {
@@ -504,13 +488,13 @@ void Workbook::close()
     }
     const Bytes file = compoundFile(std::move(stream));
 
-    QSaveFile f(d->path);
+    QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)
         || f.write(reinterpret_cast<const char*>(file.data()), static_cast<qint64>(file.size()))
                != static_cast<qint64>(file.size())
         || !f.commit())
         throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(d->path, f.errorString()).toStdString());
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, f.errorString()).toStdString());
 }
 
 } // namespace xls

@@ -7,27 +7,22 @@
 
 namespace xls {
 
-// An Excel 97-2003 workbook (.xls: BIFF8 records in a compound file) written cell by cell; rows
-// and columns count from 0, at most 65536 rows and 256 columns a sheet. The same calls as
-// xlsx::Workbook. Text is kept in the shared string table, numbers as numbers, dates as day
-// numbers shown dd/mm/yyyy (hh:mm:ss when they carry a time).
-class Workbook {
+// An Excel 97-2003 workbook (BIFF8 records in a compound file), built in memory and written
+// by save(); xlsx::Workbook with Format::Xls is the way in. At most 65536 rows and 256 columns
+// a sheet (beyond: std::runtime_error). Text goes to the shared string table; dates are day
+// numbers shown dd/mm/yyyy, with hh:mm:ss when they carry a time.
+class Book {
 public:
-    explicit Workbook(const QString& path);
-    ~Workbook();
-    Workbook(const Workbook&) = delete;
-    Workbook& operator=(const Workbook&) = delete;
+    Book();
+    ~Book();
 
-    // Adds a worksheet and makes it the one written to.
-    void addSheet(const QString& name = {});
-    void selectSheet(int index);
-    void writeText(int row, int col, const QString& text);
-    void writeNumber(int row, int col, double value);
-    void writeDateTime(int row, int col, const QDateTime& value);
-    void setColumnWidth(int col, double width); // in characters, as xlsx::Workbook
-    // Writes the file; raises std::runtime_error with the reason when it cannot. Nothing is
-    // written before it is called.
-    void close();
+    int addSheet(const QString& name); // the new sheet's index; an empty name gives "SheetN"
+    int sheetCount() const;
+    void put(int sheet, int row, int col, const QString& text);
+    void put(int sheet, int row, int col, double value);
+    void put(int sheet, int row, int col, const QDateTime& value);
+    void setWidth(int sheet, int col, double characters);
+    void save(const QString& path) const;
 
 private:
     struct Impl;

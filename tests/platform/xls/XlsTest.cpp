@@ -1,4 +1,4 @@
-#include "xlsx/Xls.h"
+#include "xlsx/Xlsx.h"
 
 #include "XlsReader.h"
 
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(XlsTest, CompoundFileWithTheWorkbookStream)
 {
-    xls::Workbook book(path("a.xls"));
+    xlsx::Workbook book(path("a.xls"), xlsx::Format::Xls);
     book.addSheet(QStringLiteral("Sheet1"));
     book.writeText(0, 0, QStringLiteral("x"));
     book.close();
@@ -50,7 +50,7 @@ TEST_F(XlsTest, CompoundFileWithTheWorkbookStream)
 
 TEST_F(XlsTest, CellsKeepTheirTypes)
 {
-    xls::Workbook book(path("b.xls"));
+    xlsx::Workbook book(path("b.xls"), xlsx::Format::Xls);
     book.addSheet(QStringLiteral("Dados"));
     book.writeText(0, 0, QStringLiteral("Código"));
     book.writeText(0, 1, QStringLiteral("Ação € ✓"));
@@ -92,7 +92,7 @@ TEST_F(XlsTest, CellsKeepTheirTypes)
 
 TEST_F(XlsTest, RewritingACellKeepsTheLastValue)
 {
-    xls::Workbook book(path("c.xls"));
+    xlsx::Workbook book(path("c.xls"), xlsx::Format::Xls);
     book.writeText(0, 0, QStringLiteral("a"));
     book.writeNumber(0, 0, 7);
     book.writeText(0, 1, QStringLiteral("b"));
@@ -105,7 +105,7 @@ TEST_F(XlsTest, RewritingACellKeepsTheLastValue)
 
 TEST_F(XlsTest, LongStringTablesGoOnInContinueRecords)
 {
-    xls::Workbook book(path("d.xls"));
+    xlsx::Workbook book(path("d.xls"), xlsx::Format::Xls);
     book.addSheet(QStringLiteral("S"));
     std::vector<QString> texts;
     for (int i = 0; i < 3000; ++i)
@@ -148,7 +148,7 @@ TEST_F(XlsTest, LongStringTablesGoOnInContinueRecords)
 TEST_F(XlsTest, LargeSheetsExtendTheAllocationTable)
 {
     // more than 109 table sectors (about 7 MB): the table's list goes on past the header
-    xls::Workbook book(path("e.xls"));
+    xlsx::Workbook book(path("e.xls"), xlsx::Format::Xls);
     book.addSheet(QStringLiteral("Grande"));
     for (int row = 0; row < 30000; ++row)
         for (int col = 0; col < 16; ++col)
@@ -174,7 +174,7 @@ TEST_F(XlsTest, LargeSheetsExtendTheAllocationTable)
 
 TEST_F(XlsTest, CellsPastTheFormatsLimitsAreRefused)
 {
-    xls::Workbook book(path("f.xls"));
+    xlsx::Workbook book(path("f.xls"), xlsx::Format::Xls);
     EXPECT_THROW(book.writeNumber(65536, 0, 1), std::runtime_error);
     EXPECT_THROW(book.writeText(0, 256, QStringLiteral("x")), std::runtime_error);
     EXPECT_FALSE(QFile::exists(path("f.xls"))) << "nothing written before close";
@@ -184,7 +184,7 @@ TEST_F(XlsTest, CellsPastTheFormatsLimitsAreRefused)
 
 TEST_F(XlsTest, AnUnwritableFileRaises)
 {
-    xls::Workbook book(dir.filePath(QStringLiteral("nao/existe/g.xls")));
+    xlsx::Workbook book(dir.filePath(QStringLiteral("nao/existe/g.xls")), xlsx::Format::Xls);
     book.writeNumber(0, 0, 1);
     EXPECT_THROW(book.close(), std::runtime_error);
 }
