@@ -576,6 +576,16 @@ TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
         std::map<QString, int> contagem;
         for (const QString& t : a.tipos())
             ++contagem[t.left(2)];
+        // No document line twice: record 50 per document, CFOP and rate; 54 per document, CFOP,
+        // CST and item number.
+        std::map<QString, int> chaves;
+        for (const QString& l : a.linhas) {
+            if (l.startsWith(QLatin1String("50"))) {
+                EXPECT_EQ(++chaves[l.mid(0, 56) + l.mid(121, 4)], 1) << l.toStdString();
+            } else if (l.startsWith(QLatin1String("54"))) {
+                EXPECT_EQ(++chaves[l.mid(0, 37)], 1) << l.toStdString();
+            }
+        }
         const QStringList r90 = a.registros("90").at(0) + a.registros("90b").at(0).mid(3, 7);
         for (int i = 3; i < r90.size(); ++i) {
             if (r90[i].size() != 10)
