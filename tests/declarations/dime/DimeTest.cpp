@@ -9,6 +9,8 @@
 #include "declarations/dime/ExportacaoDIME.h"
 #include "dialogs/Dialogs.h"
 
+#include "../MesesDemo.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -322,6 +324,47 @@ TEST_F(Dime, RefusalsAndFailure)
     w->B_VisualizaClick();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Erro no  Processo !")});
     EXPECT_FALSE(QFile::exists(caminho()));
+}
+
+// Every month of the demo companies with documents: no record 21, 22 or 23 twice, quadro 03 the
+// column sums of quadros 01 and 02 (items left out when 0), and no quadro 50 line without a state.
+TEST_F(Dime, EveryDemoMonthAddsUp)
+{
+    int arquivos = 0;
+    for (const auto& [empresa, inicio] : declaracoestest::mesesDemo()) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(empresa).arg(inicio.toString(Qt::ISODate)).toStdString());
+        QFile::remove(caminho());
+        fiscal::TF_ExportacaoDIME w(nullptr, empresa, 0, inicio, inicio.addMonths(1).addDays(-1), caminho());
+        dialogs::RecordingService dialogs;
+        w.B_VisualizaClick();
+        if (!QFile::exists(caminho()))
+            continue;
+        ++arquivos;
+        std::map<QString, int> vistas;
+        qint64 somas[2][5] = {};
+        std::map<QString, qint64> quadro03;
+        for (const QString& l : linhas()) {
+            const QString tipo = l.left(2);
+            if (tipo == QLatin1String("21") || tipo == QLatin1String("22") || tipo == QLatin1String("23")) {
+                EXPECT_EQ(++vistas[l], 1) << l.toStdString();
+            }
+            if (tipo == QLatin1String("22") || tipo == QLatin1String("23"))
+                for (int c = 0; c < 5; ++c)
+                    somas[tipo == QLatin1String("23")][c] += l.mid(9 + 17 * c, 17).toLongLong();
+            if (tipo == QLatin1String("24") && l.mid(2, 2) == QLatin1String("03"))
+                quadro03[l.mid(4, 3)] = l.mid(7, 17).toLongLong();
+            if (tipo == QLatin1String("50")) {
+                EXPECT_FALSE(l.mid(4, 2).trimmed().isEmpty()) << l.toStdString();
+            }
+        }
+        std::map<QString, qint64> esperado;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int c = 0; c < 5; ++c)
+                if (somas[lado][c] != 0)
+                    esperado[QStringLiteral("%1").arg(10 * (lado * 5 + c + 1), 3, 10, QLatin1Char('0'))] = somas[lado][c];
+        EXPECT_EQ(quadro03, esperado);
+    }
+    EXPECT_GT(arquivos, 10);
 }
 
 TEST(DimePictures, TypedNumbers)

@@ -5,8 +5,11 @@
 #include "DataModule.h"
 #include "Startup.h"
 #include "TestDatabase.h"
+#include "db/Query.h"
 #include "declarations/dma/ExportacaoDMA.h"
 #include "dialogs/Dialogs.h"
+
+#include "../MesesDemo.h"
 
 #include <QDir>
 #include <QFile>
@@ -350,6 +353,35 @@ TEST_F(Dma, FailureLeavesNoFileAndNoMessage)
 }
 
 // The CFOP code tables and the field forms, straight from the database functions the records use.
+// Every month of the demo companies with documents: no line twice, and one record 10 or 11 per
+// registration, detail and operation code.
+TEST_F(Dma, EveryDemoMonthWithoutRepeatedLines)
+{
+    const QString caminho = m_dir.filePath(QStringLiteral("DMA-demo.txt"));
+    int arquivos = 0;
+    for (const auto& [empresa, inicio] : declaracoestest::mesesDemo()) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(empresa).arg(inicio.toString(Qt::ISODate)).toStdString());
+        QFile::remove(caminho);
+        {
+            dialogs::RecordingService dialogs;
+            fiscal::TF_ExportacaoDMA dma(nullptr, empresa, 0, inicio, inicio.addMonths(1).addDays(-1), caminho);
+            dma.GerarArquivo();
+        }
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        ++arquivos;
+        std::map<QString, int> vistas;
+        for (const QString& l : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            EXPECT_EQ(++vistas[l], 1) << l.toStdString();
+            if (l.startsWith(QLatin1String("10")) || l.startsWith(QLatin1String("11"))) {
+                EXPECT_EQ(++vistas[l.left(20)], 1) << l.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(arquivos, 10);
+}
+
 TEST_F(Dma, CodeTablesAndFieldForms)
 {
     struct Caso {
