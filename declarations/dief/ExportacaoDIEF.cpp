@@ -8,6 +8,7 @@
 #include "SqlCatalog.h"
 #include "apportionment/ApuracaoIcmsIPI.h"
 #include "apportionment/ApuracaoIcmsIPIDetalhe.h"
+#include "db/Error.h"
 #include "db/Query.h"
 #include "dbctrls/DbControls.h"
 #include "dialogs/Dialogs.h"
@@ -600,10 +601,20 @@ void TF_ExportacaoDIEF::GravaLinhasConsultaDIEF(db::Query& q, textfile::TaxFile&
     try {
         for (q.first(); !q.eof(); q.next())
             GravaLinhaArquivo(q, q.fieldCount(), QString(), f, 0);
+    } catch (const db::Abort&) {
+        throw;
     } catch (const std::exception& e) {
-        dialogs::show(dialogs::Kind::Error, QStringLiteral("Falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what()),
-                      dialogs::Ok, {}, this);
+        FalhaConsultaDIEF(e);
     }
+}
+
+// A record that cannot be read would leave a declaration without it, which the state takes as
+// complete: the run stops here, nothing is stored or stamped and no success is shown.
+void TF_ExportacaoDIEF::FalhaConsultaDIEF(const std::exception& e)
+{
+    dialogs::show(dialogs::Kind::Error, QStringLiteral("Falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what()),
+                  dialogs::Ok, {}, this);
+    db::abort();
 }
 
 // The column V_VALUE of every row of the query, from the first, one after the other.
@@ -645,6 +656,9 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
         GravaLinhasConsultaDIEF(*Q_88_Subtipo21_A3, f);
         GravaLinhasConsultaDIEF(*Q_88_Subtipo23_A2, f);
         f.close();
+    } catch (const db::Abort&) {
+        f.discard();
+        throw;
     } catch (const std::exception& e) {
         // A failed run leaves no file that could be taken for a declaration.
         f.discard();
@@ -655,8 +669,6 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
     m_periodo->edit();
     m_periodo->fieldByName(QStringLiteral("USUARIO_GERACAO_DIEF")).setAsString(UsuarioAtual());
     m_periodo->fieldByName(QStringLiteral("DATA_GERACAO_DIEF")).setAsDateTime(DataServidor());
-    dialogs::show(dialogs::Kind::Information, QStringLiteral("Arquivo DIEF gerado com sucesso!"), dialogs::Ok,
-                  S("Exportação DIEF"), this);
 }
 
 void TF_ExportacaoDIEF::GravaArquivoDIEFApuracao(const QString& caminho)
@@ -679,11 +691,36 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
         dbeContador->setFocus();
         return;
     }
-    AtualizaDIEF();
-    if (ValidaRegistro88Subtipo23())
-        return;
-    AbreConsultasDIEF();
-    GeraArquivoDIEF(caminho);
+    // The answers stored first stay when the CFOP check refuses the run; a failure later on
+    // undoes them with the rest, so the period row is left as it was.
+    db::Connection& conn = database();
+    const bool transacao = !conn.inTransaction();
+    if (transacao)
+        conn.startTransaction();
+    try {
+        AtualizaDIEF();
+        if (ValidaRegistro88Subtipo23()) {
+            if (transacao)
+                conn.commit();
+            return;
+        }
+        try {
+            AbreConsultasDIEF();
+        } catch (const db::Abort&) {
+            throw;
+        } catch (const std::exception& e) {
+            FalhaConsultaDIEF(e);
+        }
+        GeraArquivoDIEF(caminho);
+        if (transacao)
+            conn.commit();
+    } catch (...) {
+        if (transacao && conn.inTransaction())
+            conn.rollback();
+        throw;
+    }
+    dialogs::show(dialogs::Kind::Information, QStringLiteral("Arquivo DIEF gerado com sucesso!"), dialogs::Ok,
+                  S("Exportação DIEF"), this);
 }
 
 } // namespace fiscal

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
+
 #include <memory>
 #include <vector>
 
@@ -111,6 +113,7 @@ private:
     void monta();
     db::Query* cria(const char* nome);
     void GravaLinhasConsultaDIEF(db::Query& q, textfile::TaxFile& f);
+    [[noreturn]] void FalhaConsultaDIEF(const std::exception& e);
     void GeraArquivoDIEF(const QString& caminho);
     QString ConcatenaCampoConsulta(db::Query& q);
     void GravaArquivoDIEFApuracao(const QString& caminho);

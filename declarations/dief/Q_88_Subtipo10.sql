@@ -1,4 +1,5 @@
--- Record 88-10, the declarant.
+-- Record 88-10, the declarant. The registration field takes the registration's digits, without
+-- its dots and hyphen.
 with grupo as (
   select e.codigo_empresa
     from tresk_fis.empresa e
@@ -8,7 +9,7 @@ with grupo as (
 )
 select '88' registro, '10' subtipo, '1' periodicidade, to_char(a.data_inicial, 'MMYYYY') referencia,
        a.tipo_declaracao_dief, '0' movimento,
-       rpad(nullif(btrim(e.inscricao_estadual), ''), 9, '0') inscricao_estadual,
+       rpad(nullif(tresk.so_numero(e.inscricao_estadual), ''), 9, '0') inscricao_estadual,
        rpad(nullif(btrim(e.cgc), ''), 14, '0') cnpj,
        rpad(coalesce(e.razao_social, ''), 130) razao_social,
        rpad(coalesce(e.nome_fantasia, ''), 130) nome_fantasia,

@@ -1,4 +1,5 @@
--- Record 88-11, operations by CFOP: entries, then exits.
+-- Record 88-11, operations by CFOP: entries, then exits. A sum of empty amounts is written as
+-- zero, so that every line keeps its 78 characters.
 with grupo as (
   select e.codigo_empresa
     from tresk_fis.empresa e
@@ -24,10 +25,10 @@ with grupo as (
    group by v.cfop
 )
 select '88' registro, '11' subtipo, lpad(l.cfop::text, 4, '0') cfop,
-       tresk_fis.dief_n14(l.valor_contabil) valor_contabil,
-       tresk_fis.dief_n14(l.base_calculo_icms) base_calculo_icms,
-       tresk_fis.dief_n14(l.valor_icms) valor_icms,
-       tresk_fis.dief_n14(l.valor_icms_isentas) valor_icms_isentas,
-       tresk_fis.dief_n14(l.valor_icms_outras) valor_icms_outras
+       tresk_fis.dief_n14(coalesce(l.valor_contabil, 0)) valor_contabil,
+       tresk_fis.dief_n14(coalesce(l.base_calculo_icms, 0)) base_calculo_icms,
+       tresk_fis.dief_n14(coalesce(l.valor_icms, 0)) valor_icms,
+       tresk_fis.dief_n14(coalesce(l.valor_icms_isentas, 0)) valor_icms_isentas,
+       tresk_fis.dief_n14(coalesce(l.valor_icms_outras, 0)) valor_icms_outras
   from linhas l
  order by l.direcao, l.cfop

@@ -1,5 +1,7 @@
 -- Record 88-23, annex II: operations with tax substitution. The ST of a document is the sum of
--- its items' ST, so that a document of several items counts its ST once.
+-- its items' ST, so that a document of several items counts its ST once. A sale without a
+-- participant (a consumer) has a blank CPF/CNPJ field and the company's state, so that every
+-- line keeps its 57 characters.
 with grupo as (
   select e.codigo_empresa
     from tresk_fis.empresa e
@@ -27,8 +29,8 @@ with grupo as (
      and ((v.tipo_natureza = 'DE' and v.operacao_st_dief <> '2') or v.tipo_natureza = 'FE')
 ), saidas as (
   select '2' natureza, '1' tipo_operacao, coalesce(v.operacao_st_dief, '1') numero, v.tipo_entidade,
-         v.cpf_cnpj, upper(v.uf) uf,
-         case when upper(v.uf) in ('PA', 'EX') then lpad(coalesce(v.codigo_gia, 0)::text, 6, '0')
+         v.cpf_cnpj, upper(coalesce(nullif(btrim(v.uf), ''), v.uf_empresa)) uf,
+         case when upper(coalesce(nullif(btrim(v.uf), ''), v.uf_empresa)) in ('PA', 'EX') then lpad(coalesce(v.codigo_gia, 0)::text, 6, '0')
               else (select codigo from municipio_empresa) end municipio,
          v.valor_contabil,
          case when coalesce(v.operacao_st_dief, '1') = '1' then coalesce(v.valor_icms_st, 0) else 0 end valor_st
@@ -50,8 +52,8 @@ with grupo as (
    group by natureza, tipo_operacao, numero, tipo_entidade, cpf_cnpj, uf, municipio
 )
 select '88' registro, '23' subtipo, l.natureza, l.tipo_operacao, l.numero,
-       tresk_fis.dief_cpf_cnpj(l.cpf_cnpj, l.tipo_entidade = 'F') cpf_cnpj,
-       l.uf,
+       rpad(tresk_fis.dief_cpf_cnpj(l.cpf_cnpj, l.tipo_entidade = 'F'), 14) cpf_cnpj,
+       rpad(coalesce(l.uf, ''), 2) uf,
        tresk_fis.dief_n14(l.valor_contabil) valor_contabil,
        tresk_fis.dief_n14(l.valor_st) valor_st,
        l.municipio

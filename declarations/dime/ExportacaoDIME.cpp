@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -395,7 +396,14 @@ db::Query* TF_ExportacaoDIME::novaLista(const QString& nome, const QString& sql)
 db::Query* TF_ExportacaoDIME::novaConsulta(const char* nome)
 {
     const QString n = QString::fromLatin1(nome);
-    m_queries.push_back(std::make_unique<db::Query>(database(), sqlText(QStringLiteral("declarations/dime/%1.sql").arg(n))));
+    QString texto = sqlText(QStringLiteral("declarations/dime/%1.sql").arg(n));
+    // A query that totals the lines of other records reads them as they are written: {{Q_x}}
+    // stands for the text of query Q_x.
+    static const QRegularExpression outra(QStringLiteral("\\{\\{(Q_\\w+)\\}\\}"));
+    for (QRegularExpressionMatch m = outra.match(texto); m.hasMatch(); m = outra.match(texto))
+        texto.replace(m.capturedStart(), m.capturedLength(),
+                      sqlText(QStringLiteral("declarations/dime/%1.sql").arg(m.captured(1))));
+    m_queries.push_back(std::make_unique<db::Query>(database(), texto));
     m_queries.back()->objectName = n;
     return m_queries.back().get();
 }

@@ -1,5 +1,6 @@
--- Record 21: the declarant, the companies of the group that are no one's branch, with the
--- answers of the window's header.
+-- Record 21: the declarant, the period's own company (a branch too) and the companies of the
+-- group that are no one's branch, with the answers of the window's header. Codes of one
+-- establishment (the same registration) declare once, as the period's company when it is one.
 with empresa_periodo as (
   select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
 )
@@ -20,9 +21,12 @@ select '21' tipo_registro,
        cast(:substituto_tributario as text) substituto_tributario,
        cast(:escrita_contabil as text) escrita_contabil,
        lpad(cast(abs(cast(:quantidade_trabalhadores as integer)) as text), 5, '0') quantidade_trabalhadores
-  from tresk_fis.empresa e
-  join empresa_periodo p
-    on e.codigo_empresa = p.codigo_empresa
-    or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
- where not exists (select 1 from tresk_fis.filial f where f.codigo_empresa_filial = e.codigo_empresa)
+  from (select distinct on (tresk.so_numero(e.inscricao_estadual)) e.*
+          from tresk_fis.empresa e
+          join empresa_periodo p
+            on e.codigo_empresa = p.codigo_empresa
+            or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+         where e.codigo_empresa = p.codigo_empresa
+            or not exists (select 1 from tresk_fis.filial f where f.codigo_empresa_filial = e.codigo_empresa)
+         order by tresk.so_numero(e.inscricao_estadual), e.codigo_empresa <> p.codigo_empresa, e.codigo_empresa) e
  order by e.codigo_empresa

@@ -1,5 +1,6 @@
 -- Record 22 (quadro 01): entries of the company group booked in the month (the later of entry
--- and issue), per company and CFOP. Livestock entries (origem 'FE') of a company that keeps
+-- and issue), one line per CFOP (the quadro takes each CFOP once, whichever code of the
+-- establishment booked it). Livestock entries (origem 'FE') of a company that keeps
 -- their tax out of the books count no base and no ICMS, unless the document is a return.
 with periodo as (
   select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
@@ -38,10 +39,10 @@ with periodo as (
      and greatest(v.data_saida_entrada, v.data_emissao) >= periodo.inicio
      and greatest(v.data_saida_entrada, v.data_emissao) < periodo.inicio + interval '1 month'
 ), totais as (
-  select codigo_empresa, cfop, sum(valor_contabil) valor_contabil, sum(base_icms) base_icms,
+  select cfop, sum(valor_contabil) valor_contabil, sum(base_icms) base_icms,
          sum(valor_icms) valor_icms, sum(valor_icms_isentas) isentas, sum(valor_icms_outras) outras
     from linhas
-   group by codigo_empresa, cfop
+   group by cfop
 )
 select '22' tipo_registro,
        '01' quadro,
@@ -52,4 +53,4 @@ select '22' tipo_registro,
        tresk_fis.dime_valor(t.isentas) isentas,
        tresk_fis.dime_valor(t.outras) outras
   from totais t
- order by t.cfop, t.codigo_empresa
+ order by t.cfop

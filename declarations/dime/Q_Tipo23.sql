@@ -1,4 +1,4 @@
--- Record 23 (quadro 02): exits of the company group issued in the month, per CFOP and company.
+-- Record 23 (quadro 02): exits of the company group issued in the month, one line per CFOP.
 with periodo as (
   select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
 ), empresa_periodo as (
@@ -10,8 +10,7 @@ with periodo as (
       on e.codigo_empresa = p.codigo_empresa
       or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
 ), totais as (
-  select v.codigo_empresa,
-         cast(left(cast(v.cfop as text), 4) as integer) cfop,
+  select cast(left(cast(v.cfop as text), 4) as integer) cfop,
          sum(coalesce(v.valor_contabil, 0)) valor_contabil,
          sum(coalesce(v.base_calculo_icms, 0)) base_icms,
          sum(coalesce(v.valor_icms, 0)) valor_icms,
@@ -27,7 +26,7 @@ with periodo as (
      and cast(left(cast(v.cfop as text), 4) as integer) not in (1602, 5602)
      and v.data_emissao >= periodo.inicio
      and v.data_emissao < periodo.inicio + interval '1 month'
-   group by v.codigo_empresa, cast(left(cast(v.cfop as text), 4) as integer)
+   group by cast(left(cast(v.cfop as text), 4) as integer)
 )
 select '23' tipo_registro,
        '02' quadro,
@@ -38,4 +37,4 @@ select '23' tipo_registro,
        tresk_fis.dime_valor(t.isentas) isentas,
        tresk_fis.dime_valor(t.outras) outras
   from totais t
- order by t.cfop, t.codigo_empresa
+ order by t.cfop

@@ -1,7 +1,8 @@
 -- Record 50 (quadro 50): exits of the company group issued in the month per state of
 -- destination, split between buyers that are not ICMS contributors (persons, abroad, exempt
 -- registration) and contributors, then the total "TT" when there is a state. Goods billed to a
--- member's rural property, directly or through a point-of-sale sale, go to the property's state.
+-- member's rural property, directly or through a point-of-sale sale, go to the property's state;
+-- a sale without a buyer's state (a consumer at the counter) stays in the company's own state.
 with periodo as (
   select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
 ), empresa_periodo as (
@@ -13,7 +14,7 @@ with periodo as (
       on e.codigo_empresa = p.codigo_empresa
       or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
 ), linhas as (
-  select coalesce(prn.uf, prv.uf, v.uf, '') uf,
+  select coalesce(prn.uf, prv.uf, nullif(btrim(v.uf), ''), v.uf_empresa, '') uf,
          case when v.tipo_entidade in ('F', 'E') or upper(coalesce(v.rg_inscricao, '')) like 'I%'
               then 0 else 1 end contribuinte,
          coalesce(v.valor_contabil, 0) valor_contabil,

@@ -1,5 +1,5 @@
 -- Exits by detail: per registration, detail number (0 Bahia or no state, 2 abroad, 1 other
--- states), detail code of the CFOP and company of the group.
+-- states) and detail code of the CFOP; the codes of one establishment add into one line.
 with periodo as (
   select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
 ), empresa_periodo as (
@@ -15,7 +15,6 @@ with periodo as (
          case coalesce(nullif(btrim(v.uf), ''), 'BA') when 'BA' then '0' when 'EX' then '2' else '1' end
            numero_detalhamento,
          tresk_fis.dma_detalhe_saida(v.cfop) tipo_detalhamento,
-         v.codigo_empresa,
          sum(v.valor_contabil) valor_contabil,
          sum(v.base_calculo_icms) base_calculo,
          sum(v.valor_icms_isentas) isenta,
@@ -27,7 +26,7 @@ with periodo as (
      and v.data_emissao < periodo.inicio + interval '1 month'
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(v.isenta_valor_contabil, 0) <> 1
-   group by 1, 2, 3, 4
+   group by 1, 2, 3
 )
 select '11' tipo_registro,
        lpad(cast(:ano as text), 4, '0') ano,
@@ -41,5 +40,4 @@ select '11' tipo_registro,
        tresk_fis.dma_valor(t.isenta, 12) isenta,
        tresk_fis.dma_valor(t.outra, 12) outra
   from totais t
- order by t.inscricao collate "C", t.numero_detalhamento collate "C", t.tipo_detalhamento collate "C",
-          t.codigo_empresa
+ order by t.inscricao collate "C", t.numero_detalhamento collate "C", t.tipo_detalhamento collate "C"

@@ -370,7 +370,7 @@ void TF_ExportacaoNovaGIA::B_VisualizaClick()
     const bool ms = Q_Empresa->active() && !Q_Empresa->isEmpty()
                     && Q_Empresa->fieldByName(QStringLiteral("UF")).asString() == QLatin1String("MS");
     if (cxSEMesISubstituida->value() > cxSEMesFSubstituida->value() && ms) {
-        dialogs::warning(QStringLiteral("O mês inicial da GIA substituída não pode ser maior que o mês final!"), this);
+        dialogs::warning(QStringLiteral("Mês inicial Substituida deve ser maior que o final!"), this);
         cxSEMesISubstituida->setFocus();
         db::abort();
     }

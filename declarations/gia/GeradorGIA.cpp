@@ -138,6 +138,8 @@ void GeradorGIA::abre(db::Query& q, const QVariantMap& extra)
 void GeradorGIA::gera(Forma forma, const QString& caminho, const OpcoesGIA& opcoes)
 {
     m_opcoes = opcoes;
+    if (forma == Forma::MT)
+        verificaGeralMT();
     textfile::TaxFile arquivo;
     arquivo.open(caminho); // a file that cannot be created fails as it is
     try {
@@ -260,26 +262,35 @@ void GeradorGIA::gravaMS(textfile::TaxFile& f)
     }
 }
 
+// Without the GERAL row (no company row, no exercise configuration of the head office, no city
+// for the CEP) the document would open <GIA> with an empty header: the state's program refuses
+// it, so the run is refused before any file is made.
+void GeradorGIA::verificaGeralMT()
+{
+    db::Query& geral = consulta(QStringLiteral("Q_GERAL"));
+    abre(geral);
+    if (geral.isEmpty()) {
+        dialogs::information(kSemGeralMT);
+        db::abort();
+    }
+}
+
 void GeradorGIA::gravaMT(textfile::TaxFile& f)
 {
     f.writeLine(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
     f.writeLine(QStringLiteral("<!DOCTYPE GIA SYSTEM \"DTDGia.DTD\">"));
     db::Query& geral = consulta(QStringLiteral("Q_GERAL"));
     abre(geral);
-    bool anexos = false;
     geral.first();
-    if (geral.eof()) {
-        // Without the company's row the block keeps its lines, empty.
-        for (int i = 0; i < 33; ++i)
-            f.writeLine();
-    } else {
-        for (int i = 0; i < geral.fieldCount(); ++i) {
-            if (geral.field(i).asString() == kFim)
-                break;
-            f.writeLine(geral.field(i).asString());
-        }
-        anexos = geral.fieldByName(QStringLiteral("MOVIMENTACAOEXERCICIO")).asString() == QLatin1String("S");
+    if (geral.eof())
+        throw std::runtime_error(kSemGeralMT.toStdString());
+    for (int i = 0; i < geral.fieldCount(); ++i) {
+        if (geral.field(i).asString() == kFim)
+            break;
+        f.writeLine(geral.field(i).asString());
     }
+    const bool anexos =
+        geral.fieldByName(QStringLiteral("MOVIMENTACAOEXERCICIO")).asString() == QLatin1String("S");
     auto bloco = [&](const char* nome) {
         db::Query& q = consulta(QString::fromLatin1(nome));
         abre(q);

@@ -73,6 +73,7 @@ private:
     void gravaNovaGIA(textfile::TaxFile& f);
     void gravaMS(textfile::TaxFile& f);
     void gravaMT(textfile::TaxFile& f);
+    void verificaGeralMT();
 
     QStringList m_pastas;
     int m_empresa;
@@ -83,6 +84,10 @@ private:
     OpcoesGIA m_opcoes;
     std::map<QString, std::unique_ptr<db::Query>> m_consultas;
 };
+
+// The refusal of an MT document without its GERAL block.
+inline const QString kSemGeralMT = QStringLiteral(
+    "Configuração do exercício da empresa (ou cidade do seu CEP) não encontrada: o arquivo da GIA não foi gerado!");
 
 // A line of a GIA file: prefix, the query's current row up to the field "#FIM#" (every field
 // when it has none), suffix, CR LF.

@@ -1,10 +1,17 @@
 -- MT annex III, exits to other states by state, split by the CFOPs of sales to non-taxpayers.
-with itens as (
+with grupo as (
+  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), itens as (
   select uf.codigo_uf_gia, v.valor_contabil, v.base_calculo_icms, v.valor_icms_outras, v.valor_icms_isentas,
          trunc(v.cfop) in (6107, 6108, 6258, 6307, 6357) nao_contribuinte
     from tresk_fis.v_nota_saida_icms v
     join tresk_mat.estado uf on uf.uf = v.uf
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(v.isenta_valor_contabil, 0) <> 1

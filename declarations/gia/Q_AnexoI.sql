@@ -1,11 +1,18 @@
 -- MT annex I: the freight and CT-e exits of the period by municipality of the declaring state.
-with notas as (
+with grupo as (
+  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), notas as (
   select distinct v.id_nota_fiscal, c.codigo_gia municipio, v.valor_total
     from tresk_pec.frete_ctrc f
     join tresk_fis.v_nota_saida_icms v on v.sequencial_nota = f.sequencial_nota_saida_frete
     join tresk_fin.cidade c on c.id_cidade = f.id_cidade_coleta
     join tresk_mat.estado uf on uf.uf = c.uf and uf.codigo_regiao_uf = 'DE'
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.situacao_nfe = 'A'
      and f.data_emissao between :data_inicial and :data_final
      and c.codigo_gia is not null
@@ -14,7 +21,7 @@ with notas as (
     from tresk_fis.v_nota_saida_icms v
     join tresk_fis.cte ct on ct.sequencial_nota_saida = v.sequencial_nota
     join tresk_mat.estado uf on uf.uf = v.uf and uf.codigo_regiao_uf = 'DE'
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.situacao_nfe = 'A'
      and v.data_emissao between :data_inicial and :data_final
      and v.codigo_gia_dest is not null

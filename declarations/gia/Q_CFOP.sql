@@ -1,11 +1,18 @@
 -- CR 10, operations by CFOP: exits and entries of the period grouped by integer CFOP, items
 -- whose values add up to nothing left out. The run adds the count of record 14 lines after the
 -- fields before #FIM#.
-with saidas as (
+with grupo as (
+  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), saidas as (
   select trunc(v.cfop) cfop, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas,
          v.valor_icms_outras, v.valor_icms_st
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(v.isenta_valor_contabil, 0) <> 1
@@ -17,7 +24,7 @@ with saidas as (
   select trunc(v.cfop) cfop, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas,
          v.valor_icms_outras, v.valor_icms_st
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and v.cfop is not null

@@ -1,5 +1,13 @@
 -- CR 18, free-trade-zone exits of one exit record 14 line (:cfop of record 10, :uf the state's
 -- GIA code): the exempt exits to the free-trade-zone states, one line per document.
+with grupo as (
+  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+)
 select distinct '18' cr,
        tresk_fis.gia_numero(cast(v.documento as numeric), 6) nf,
        to_char(v.data_emissao, 'YYYYMMDD') data,
@@ -12,7 +20,7 @@ select distinct '18' cr,
   from tresk_fis.v_nota_saida_icms v
   join tresk_mat.estado uf on uf.uf = v.uf
   left join tresk_ven.entidade ent on ent.id_entidade = v.id_entidade
- where v.codigo_empresa = :codigo_empresa
+ where v.codigo_empresa in (select codigo_empresa from grupo)
    and v.data_emissao between :data_inicial and :data_final
    and v.situacao_nfe not in ('C', 'G')
    and coalesce(v.isenta_valor_contabil, 0) <> 1

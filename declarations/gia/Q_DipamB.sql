@@ -1,14 +1,21 @@
 -- CR 30, DIPAM-B: purchases from producers (11) and transport services (23) by municipality
 -- of São Paulo, from four groups of notes, each note once per group. A line whose city has a
 -- name but no GIA code stops the run (NOME_MUNICIPIO after #FIM#).
-with entradas_produtor as (
+with grupo as (
+  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), entradas_produtor as (
   select distinct v.id_nota_fiscal, '11' cod_dip, v.codigo_gia_dest municipio, cd.descricao nome_municipio, v.uf,
          0::numeric documento, v.valor_total
     from tresk_fis.v_nota_entrada_icms v
     left join tresk_ven.entidade ent on ent.id_entidade = v.id_entidade
     left join tresk_fin.cep cp on cp.cep = ent.cep
     left join tresk_fin.cidade cd on cd.id_cidade = cp.codigo_cidade
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and v.origem = 'FE'
@@ -16,7 +23,7 @@ with entradas_produtor as (
 ), saidas_transporte as (
   select v.*
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.situacao_nfe in ('D', 'A')
      and ((trunc(v.cfop) between 5351 and 5399) or (trunc(v.cfop) between 6351 and 6399))
@@ -27,7 +34,7 @@ with entradas_produtor as (
     join tresk_fis.v_nota_saida_icms v on v.sequencial_nota = f.sequencial_nota_saida_frete
     join tresk_fin.cidade c on c.id_cidade = f.id_cidade_coleta
    where f.data_emissao between :data_inicial and :data_final
-     and v.codigo_empresa = :codigo_empresa
+     and v.codigo_empresa in (select codigo_empresa from grupo)
      and v.situacao_nfe in ('D', 'A')
      and ((trunc(v.cfop) between 5351 and 5399) or (trunc(v.cfop) between 6351 and 6399))
      and c.codigo_gia is not null

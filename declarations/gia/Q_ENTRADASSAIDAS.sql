@@ -1,16 +1,23 @@
 -- MT blocks ENTRADASSAIDAS: one per CFOP of the period's entries and exits.
-with itens as (
+with grupo as (
+  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), itens as (
   select v.cfop, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas, v.valor_icms_outras,
          v.base_calculo_ipi
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
   union all
   select v.cfop, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas, v.valor_icms_outras,
          v.base_calculo_ipi
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
 ), por_cfop as (

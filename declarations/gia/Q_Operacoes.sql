@@ -1,11 +1,18 @@
 -- MS record 01, operations by CFOP, ICMS rate and state of the period's exits and entries.
-with itens as (
+with grupo as (
+  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
+  select e.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
+   where e.codigo_empresa = p.codigo_empresa
+      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
+), itens as (
   select trunc(v.cfop) cfop, v.uf, coalesce(v.aliquota_icms, 0) aliquota,
          sum(v.valor_contabil) valor_contabil, sum(v.base_calculo_icms) base_calculo, sum(v.valor_icms) imposto,
          sum(v.valor_icms_isentas) isenta, sum(v.valor_icms_outras) outras,
          sum(v.base_calculo_icms_st) base_st, sum(v.valor_icms_st) imposto_st
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(v.isenta_valor_contabil, 0) <> 1
@@ -17,7 +24,7 @@ with itens as (
          sum(v.valor_contabil), sum(v.base_calculo_icms), sum(v.valor_icms), sum(v.valor_icms_isentas),
          sum(v.valor_icms_outras), sum(v.base_calculo_icms_st), sum(v.valor_icms_st)
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and v.cfop is not null

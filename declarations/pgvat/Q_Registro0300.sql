@@ -69,7 +69,7 @@ completos as (
          i.codigo_material,
          cast(i.cfop as integer) cfop,
          coalesce(p.descricao, m.nome, i.descricao) descricao,
-         coalesce(m.codigo_unidade_medida, i.unidade_medida) unidade,
+         coalesce(p.codigo_unidade_medida, m.codigo_unidade_medida, i.unidade_medida) unidade,
          coalesce(t.codigo_tipo_efd, case when p.sequencial_produto is null then '07' else '04' end) tipo_item,
          tresk.so_numero(coalesce(nullif(trim(i.ncm), ''), p.codigo_ncm, m.codigo_ncm)) ncm
     from itens i

@@ -1,5 +1,7 @@
--- Record 51, IPI totals per document and CFOP. An item bears IPI when it carries an IPI tax
--- situation. In GRF mode only the GRF entries count.
+-- Record 51, IPI totals per document and CFOP, of the items the IPI is levied on: a taxed IPI
+-- situation (00 entry with credit, 50 taxed exit) or an IPI base or value; the mere presence of
+-- an IPI situation code (exempt, not taxed, suspended) does not list an item. In GRF mode only
+-- the GRF entries count.
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
@@ -17,7 +19,8 @@ with par as (
      and v.data_emissao between par.ini and par.fim and par.saida = 'S'
      and (par.uf is null or v.uf = par.uf)
      and coalesce(v.isenta_valor_contabil, 0) <> 1
-     and v.registro_51 = 1 and v.cst_ipi is not null
+     and v.registro_51 = 1
+     and (v.cst_ipi in (0, 50) or coalesce(v.base_calculo_ipi, 0) <> 0 or coalesce(v.vlr_ipi_item, 0) <> 0)
   union all
   select v.tipo_pessoa, v.cpf_cnpj, v.rg_inscricao, v.data_saida_entrada, v.uf, v.serie, v.documento, v.cfop,
          v.situacao_nfe, v.valor_contabil, v.vlr_ipi_item, v.valor_ipi_isentas, v.valor_ipi_outras
@@ -25,7 +28,8 @@ with par as (
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between par.ini and par.fim and par.entrada = 'S'
      and (par.uf is null or v.uf = par.uf)
-     and v.registro_51 = 1 and v.cst_ipi is not null
+     and v.registro_51 = 1
+     and (v.cst_ipi in (0, 50) or coalesce(v.base_calculo_ipi, 0) <> 0 or coalesce(v.vlr_ipi_item, 0) <> 0)
      and (par.grf <> 1 or v.registro_88_grf = 1)
 ), documentos as (
   select tipo_pessoa, cpf_cnpj, rg_inscricao, data, uf, serie, documento, cfop, situacao_nfe,

@@ -1,6 +1,7 @@
 -- Record 71, freight documents issued (exits) with the invoice they cover, which here is the
 -- document's own data: those with a CT-e take the document's total, the others the summed
--- accounting value. SEQUENCIAL_NOTA null (no sales note) feeds the inconsistency side file.
+-- accounting value. Only those with a CT-e need their order category. SEQUENCIAL_NOTA null (no
+-- sales note) feeds the inconsistency side file.
 -- None in GRF mode.
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
@@ -23,10 +24,11 @@ with par as (
          l.serie, l.modelo, l.documento, l.situacao_nfe, l.valor_total,
          exists (select 1 from tresk_fis.cte c join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = c.sequencial_nota_saida
                   where ns.sequencial_nota_saida = l.sequencial_nota_saida) com_cte,
+         cp.sequencial_categoria_pedido is not null com_categoria,
          sum(coalesce(l.valor_contabil, 0)) valor_contabil
     from linhas l
-    join tresk_ven.categoria_pedido cp on cp.sequencial_categoria_pedido = l.categoria
-   group by l.id_nota_fiscal, l.sequencial_nota, l.sequencial_nota_saida, l.tipo_pessoa, l.cpf_cnpj, l.rg_inscricao,
+    left join tresk_ven.categoria_pedido cp on cp.sequencial_categoria_pedido = l.categoria
+   group by cp.sequencial_categoria_pedido, l.id_nota_fiscal, l.sequencial_nota, l.sequencial_nota_saida, l.tipo_pessoa, l.cpf_cnpj, l.rg_inscricao,
             l.data_emissao, l.uf, l.serie, l.modelo, l.documento, l.situacao_nfe, l.valor_total
 )
 select '71' campo01,
@@ -53,4 +55,5 @@ select '71' campo01,
        d.sequencial_nota,
        count(*) over () registro71
   from documentos d
+ where d.com_categoria or not d.com_cte
  order by d.data_emissao, lpad(left(d.documento, 6), 6, '0')

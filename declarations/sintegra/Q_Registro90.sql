@@ -7,8 +7,8 @@ with empresa_periodo as (
     from tresk_fis.empresa e
     join empresa_periodo p on e.codigo_empresa = cast(:codigo_empresa as numeric)
                            or btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual)
-   where not exists (select 1 from tresk_fis.filial f where f.codigo_empresa_filial = e.codigo_empresa)
-   order by e.codigo_empresa
+   order by exists (select 1 from tresk_fis.filial f where f.codigo_empresa_filial = e.codigo_empresa),
+            e.codigo_empresa <> cast(:codigo_empresa as numeric), e.codigo_empresa
    limit 1
 ), contagem as (
   select coalesce(cast(:total10 as integer), 0) t10, coalesce(cast(:total11 as integer), 0) t11,

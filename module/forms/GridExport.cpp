@@ -9,9 +9,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
-#include <QSaveFile>
-#include <QXmlStreamWriter>
 
 #include <vector>
 
@@ -98,9 +95,10 @@ Tabela tabelaDoGrid(grid::DbGrid& g)
     return t;
 }
 
-void gravaXlsx(const Tabela& t, const QString& arquivo)
+// Captions in the first row, then the grid's rows, in either format.
+void grava(const Tabela& t, const QString& arquivo, xlsx::Format formato)
 {
-    xlsx::Workbook book(arquivo);
+    xlsx::Workbook book(arquivo, formato);
     book.addSheet(NomePlanilha);
     for (int c = 0; c < t.titulos.size(); ++c) {
         book.writeText(0, c, t.titulos[c]);
@@ -120,85 +118,6 @@ void gravaXlsx(const Tabela& t, const QString& arquivo)
         }
     }
     book.close();
-}
-
-// Excel 2003 XML spreadsheet (SpreadsheetML): the .xls a program without the binary format's
-// writer can give, and that spreadsheet programs open.
-void gravaSpreadsheetMl(const Tabela& t, const QString& arquivo)
-{
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        throw db::Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()));
-    QXmlStreamWriter x(&f);
-    x.setAutoFormatting(true);
-    x.writeStartDocument();
-    x.writeProcessingInstruction(QStringLiteral("mso-application"), QStringLiteral("progid=\"Excel.Sheet\""));
-    // Written as the format's own files are: elements unprefixed, attributes with "ss:".
-    const QString ss = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");
-    x.writeStartElement(QStringLiteral("Workbook"));
-    x.writeAttribute(QStringLiteral("xmlns"), ss);
-    x.writeAttribute(QStringLiteral("xmlns:ss"), ss);
-    x.writeStartElement(QStringLiteral("Styles"));
-    auto estilo = [&](const QString& id, const QString& formato) {
-        x.writeStartElement(QStringLiteral("Style"));
-        x.writeAttribute(QStringLiteral("ss:ID"), id);
-        x.writeEmptyElement(QStringLiteral("NumberFormat"));
-        x.writeAttribute(QStringLiteral("ss:Format"), formato);
-        x.writeEndElement();
-    };
-    estilo(QStringLiteral("data"), QStringLiteral("dd/mm/yyyy"));
-    estilo(QStringLiteral("dataHora"), QStringLiteral("dd/mm/yyyy hh:mm:ss"));
-    x.writeEndElement(); // Styles
-    x.writeStartElement(QStringLiteral("Worksheet"));
-    x.writeAttribute(QStringLiteral("ss:Name"), NomePlanilha);
-    x.writeStartElement(QStringLiteral("Table"));
-    for (int largura : t.larguras) {
-        x.writeEmptyElement(QStringLiteral("Column"));
-        x.writeAttribute(QStringLiteral("ss:Width"), QString::number(largura * 0.75)); // points
-    }
-    auto celula = [&](int indice, bool pulou, const QString& tipo, const QString& valor, const QString& estiloId) {
-        x.writeStartElement(QStringLiteral("Cell"));
-        if (pulou)
-            x.writeAttribute(QStringLiteral("ss:Index"), QString::number(indice + 1));
-        if (!estiloId.isEmpty())
-            x.writeAttribute(QStringLiteral("ss:StyleID"), estiloId);
-        x.writeStartElement(QStringLiteral("Data"));
-        x.writeAttribute(QStringLiteral("ss:Type"), tipo);
-        x.writeCharacters(valor);
-        x.writeEndElement();
-        x.writeEndElement();
-    };
-    x.writeStartElement(QStringLiteral("Row"));
-    for (int c = 0; c < t.titulos.size(); ++c)
-        celula(c, false, QStringLiteral("String"), t.titulos[c], {});
-    x.writeEndElement();
-    for (const std::vector<Celula>& linha : t.linhas) {
-        x.writeStartElement(QStringLiteral("Row"));
-        bool pulou = false; // an empty cell is left out: the next one says where it stands
-        for (size_t c = 0; c < linha.size(); ++c) {
-            const Celula& cel = linha[c];
-            const int i = static_cast<int>(c);
-            switch (cel.tipo) {
-            case Celula::Tipo::Vazia: pulou = true; continue;
-            case Celula::Tipo::Numero:
-                celula(i, pulou, QStringLiteral("Number"), QString::number(cel.numero, 'g', QLocale::FloatingPointShortest), {});
-                break;
-            case Celula::Tipo::Data:
-                celula(i, pulou, QStringLiteral("DateTime"), cel.data.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")),
-                       cel.data.time() == QTime(0, 0) ? QStringLiteral("data") : QStringLiteral("dataHora"));
-                break;
-            case Celula::Tipo::Texto: celula(i, pulou, QStringLiteral("String"), cel.texto, {}); break;
-            }
-            pulou = false;
-        }
-        x.writeEndElement();
-    }
-    x.writeEndElement(); // Table
-    x.writeEndElement(); // Worksheet
-    x.writeEndElement(); // Workbook
-    x.writeEndDocument();
-    if (x.hasError() || !f.commit())
-        throw db::Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()));
 }
 
 } // namespace
@@ -226,9 +145,9 @@ void ExportaGrid(grid::DbGrid& grid, const QString& arquivo)
 {
     const QString extensao = u'.' + QFileInfo(arquivo).suffix().toUpper();
     if (extensao == QLatin1String(".XLSX"))
-        gravaXlsx(tabelaDoGrid(grid), arquivo);
+        grava(tabelaDoGrid(grid), arquivo, xlsx::Format::Xlsx);
     else if (extensao == QLatin1String(".XLS"))
-        gravaSpreadsheetMl(tabelaDoGrid(grid), arquivo);
+        grava(tabelaDoGrid(grid), arquivo, xlsx::Format::Xls);
     else
         throw db::Error(QStringLiteral("Extensão de arquivo não suportada!"));
 }

@@ -19,8 +19,8 @@ QString EscolheArquivoExportacao(QWidget* parent = nullptr);
 // "Exportação do grid concluída.".
 void ExportaGridExcel(grid::DbGrid& Grid);
 
-// The export itself, by the file's extension: ".xlsx" through the spreadsheet writer, ".xls" as
-// an Excel 2003 XML spreadsheet (the format spreadsheet programs open from a .xls name). Any other
+// The export itself, by the file's extension: ".xlsx" as an Office Open XML workbook, ".xls" as an
+// Excel 97-2003 binary workbook (BIFF8, at most 65536 rows: more raise and write nothing). Any other
 // extension raises "Extensão de arquivo não suportada!" and writes nothing.
 // A header row with the visible columns' captions, then every row the grid shows, in its order:
 // numbers as numbers, dates as dates, everything else as the text the grid shows.

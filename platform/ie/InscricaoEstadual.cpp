@@ -76,10 +76,9 @@ bool checkAC(std::string_view d) { return startsWith(d, "01") && thirteenDigitTw
 
 bool checkAL(std::string_view d)
 {
-    // 24 + company type (0 normal, 3 rural producer, 5 substitute, 7 street micro, 8 micro).
+    // 24 + seven digits + check digit. The third digit once told the company type (0, 3, 5, 7,
+    // 8); numbers issued since carry any digit there, so it is not checked.
     if (d.size() != 9 || !startsWith(d, "24"))
-        return false;
-    if (std::string_view("03578").find(d[2]) == std::string_view::npos)
         return false;
     return times10Mod11(descendingSum(d, 8)) == digitAt(d, 8);
 }
@@ -141,7 +140,11 @@ bool checkBA(std::string_view d)
     return checkDigit(sum) == digitAt(d, base);
 }
 
-bool checkDF(std::string_view d) { return startsWith(d, "07") && thirteenDigitTwoChecks(d); }
+// Series 07 and, since it ran out, 08.
+bool checkDF(std::string_view d)
+{
+    return (startsWith(d, "07") || startsWith(d, "08")) && thirteenDigitTwoChecks(d);
+}
 
 bool checkGO(std::string_view d)
 {
@@ -264,9 +267,9 @@ int spDigit(int sum) { return sum % 11 % 10; }
 bool checkSP(std::string_view d)
 {
     if (!d.empty() && d[0] == 'P') {
-        // Rural producer: P + 8 digits + check digit + 3 digits.
+        // Rural producer: P + 0 + 7 digits + check digit + 3 digits.
         const std::string_view rural = d.substr(1);
-        return rural.size() == 12 && spDigit(weightedSum(rural, {1, 3, 4, 5, 6, 7, 8, 10})) == digitAt(rural, 8);
+        return rural.size() == 12 && rural[0] == '0' && spDigit(weightedSum(rural, {1, 3, 4, 5, 6, 7, 8, 10})) == digitAt(rural, 8);
     }
     return d.size() == 12
         && spDigit(weightedSum(d, {1, 3, 4, 5, 6, 7, 8, 10})) == digitAt(d, 8)

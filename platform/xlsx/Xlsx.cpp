@@ -1,5 +1,7 @@
 #include "xlsx/Xlsx.h"
 
+#include "xlsx/Xls.h"
+
 #include <stdexcept>
 #include <vector>
 #include <xlsxwriter.h>
@@ -13,6 +15,16 @@ struct Workbook::Impl {
     lxw_format* date = nullptr;
     lxw_format* dateTime = nullptr;
     QString path;
+    std::unique_ptr<xls::Book> xls; // Format::Xls
+    int xlsSheet = -1;
+
+    // The .xls sheet written to, added when there is none yet.
+    int sheetXls()
+    {
+        if (xlsSheet < 0)
+            xlsSheet = xls->addSheet({});
+        return xlsSheet;
+    }
 };
 
 namespace {
@@ -23,9 +35,13 @@ void check(lxw_error e, const QString& what)
 }
 } // namespace
 
-Workbook::Workbook(const QString& path) : d(std::make_unique<Impl>())
+Workbook::Workbook(const QString& path, Format format) : d(std::make_unique<Impl>())
 {
     d->path = path;
+    if (format == Format::Xls) {
+        d->xls = std::make_unique<xls::Book>();
+        return;
+    }
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
     d->book = workbook_new_opt(path.toLocal8Bit().constData(), &options);
@@ -45,6 +61,10 @@ Workbook::~Workbook()
 
 void Workbook::addSheet(const QString& name)
 {
+    if (d->xls) {
+        d->xlsSheet = d->xls->addSheet(name);
+        return;
+    }
     const QByteArray n = name.toUtf8();
     lxw_worksheet* s = workbook_add_worksheet(d->book, name.isEmpty() ? nullptr : n.constData());
     if (!s)
@@ -55,11 +75,19 @@ void Workbook::addSheet(const QString& name)
 
 void Workbook::selectSheet(int index)
 {
+    if (d->xls) {
+        if (index < 0 || index >= d->xls->sheetCount())
+            throw std::out_of_range("xlsx::Workbook::selectSheet");
+        d->xlsSheet = index;
+        return;
+    }
     d->sheet = d->sheets.at(static_cast<size_t>(index));
 }
 
 void Workbook::writeText(int row, int col, const QString& text)
 {
+    if (d->xls)
+        return d->xls->put(d->sheetXls(), row, col, text);
     if (!d->sheet)
         addSheet();
     check(worksheet_write_string(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
@@ -69,6 +97,8 @@ void Workbook::writeText(int row, int col, const QString& text)
 
 void Workbook::writeNumber(int row, int col, double value)
 {
+    if (d->xls)
+        return d->xls->put(d->sheetXls(), row, col, value);
     if (!d->sheet)
         addSheet();
     check(worksheet_write_number(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value, nullptr),
@@ -77,6 +107,8 @@ void Workbook::writeNumber(int row, int col, double value)
 
 void Workbook::writeDateTime(int row, int col, const QDateTime& value)
 {
+    if (d->xls)
+        return d->xls->put(d->sheetXls(), row, col, value);
     if (!d->sheet)
         addSheet();
     lxw_datetime dt{value.date().year(),  value.date().month(),   value.date().day(),
@@ -88,6 +120,8 @@ void Workbook::writeDateTime(int row, int col, const QDateTime& value)
 
 void Workbook::setColumnWidth(int col, double width)
 {
+    if (d->xls)
+        return d->xls->setWidth(d->sheetXls(), col, width);
     if (!d->sheet)
         addSheet();
     check(worksheet_set_column(d->sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), width, nullptr),
@@ -96,6 +130,11 @@ void Workbook::setColumnWidth(int col, double width)
 
 void Workbook::close()
 {
+    if (d->xls) {
+        d->sheetXls();
+        d->xls->save(d->path);
+        return;
+    }
     lxw_workbook* book = d->book;
     d->book = nullptr;
     check(workbook_close(book), QStringLiteral("Erro ao gravar %1").arg(d->path));

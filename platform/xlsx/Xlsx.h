@@ -7,10 +7,14 @@
 
 namespace xlsx {
 
-// A spreadsheet file (.xlsx) written cell by cell; rows and columns count from 0.
+// A spreadsheet file written cell by cell; rows and columns count from 0. Format::Xlsx is an
+// Office Open XML workbook; Format::Xls an Excel 97-2003 binary one (xls::Book: at most 65536
+// rows and 256 columns, nothing written before close()).
+enum class Format { Xlsx, Xls };
+
 class Workbook {
 public:
-    explicit Workbook(const QString& path);
+    explicit Workbook(const QString& path, Format format = Format::Xlsx);
     ~Workbook();
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;

@@ -15,9 +15,10 @@ with grupo as (
                 else coalesce(v.valor_ipi_outras_gia, 0) end outras
     from tresk_fis.v_nota_entrada_icms v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
-    left join tresk_fis.classificacao_material_gia c
-           on c.codigo_familia = m.codigo_familia
-          and (c.codigo_empresa = v.codigo_empresa or c.codigo_empresa is null)
+    left join lateral (select g.tipo from tresk_fis.classificacao_material_gia g
+                        where g.codigo_familia = m.codigo_familia
+                          and (g.codigo_empresa = v.codigo_empresa or g.codigo_empresa is null)
+                        order by g.codigo_empresa nulls last limit 1) c on true
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada <= :data_final
      and v.situacao_nfe not in ('C', 'G')
@@ -26,9 +27,10 @@ with grupo as (
          coalesce(v.base_calculo_icms, 0), coalesce(v.valor_icms_isentas, 0), coalesce(v.valor_icms_outras, 0)
     from tresk_fis.v_nota_saida_icms v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
-    left join tresk_fis.classificacao_material_gia c
-           on c.codigo_familia = m.codigo_familia
-          and (c.codigo_empresa = v.codigo_empresa or c.codigo_empresa is null)
+    left join lateral (select g.tipo from tresk_fis.classificacao_material_gia g
+                        where g.codigo_familia = m.codigo_familia
+                          and (g.codigo_empresa = v.codigo_empresa or g.codigo_empresa is null)
+                        order by g.codigo_empresa nulls last limit 1) c on true
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao <= :data_final
      and v.situacao_nfe not in ('C', 'G')

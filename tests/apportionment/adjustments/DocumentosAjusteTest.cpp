@@ -16,6 +16,20 @@ using ajustestest::Ajustes;
 using ajustestest::quandoModal;
 using fiscal::TF_ApuracaoICMSCadHistorico;
 using fiscal::TF_ApuracaoICMSInserirCadHistorico;
+using fiscal::TF_ApuracaoICMSInserirDocumentos;
+using fiscal::TF_ApuracaoICMSInserirInfoAdicional;
+
+// Runs f on the window of class W when it comes up over the entry window.
+template <class W> void naJanela(bool& mostrou, std::function<void(W&)> f)
+{
+    quandoModal([&mostrou, f](QWidget* j) {
+        auto* w = qobject_cast<W*>(j);
+        ASSERT_NE(w, nullptr) << j->objectName().toStdString();
+        mostrou = true;
+        QApplication::setActiveWindow(w);
+        f(*w);
+    });
+}
 
 TEST_F(Ajustes, AdditionalInformationNeedsAPaymentDocumentOrAProcessWithADescription)
 {
@@ -24,11 +38,8 @@ TEST_F(Ajustes, AdditionalInformationNeedsAPaymentDocumentOrAProcessWithADescrip
     TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
     bool mostrou = false;
     naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
-        quandoModal([&](QWidget* j) {
-            auto* i = qobject_cast<fiscal::TF_ApuracaoICMSInserirInfoAdicional*>(j);
-            ASSERT_NE(i, nullptr) << j->objectName().toStdString();
-            mostrou = true;
-            QApplication::setActiveWindow(i);
+        naJanela<TF_ApuracaoICMSInserirInfoAdicional>(mostrou, [&](TF_ApuracaoICMSInserirInfoAdicional& janela) {
+            auto* i = &janela;
             EXPECT_EQ(i->windowTitle(), QStringLiteral("Detalhes Informações Adicionais"));
             EXPECT_EQ(e.Q_Adicional->fieldByName(QStringLiteral("ORIGEM_PROCESSO")).asInteger(), 0);
             rec.shown.clear();
@@ -68,11 +79,8 @@ TEST_F(Ajustes, ADocumentOfAnAdjustmentIsCheckedBeforeItIsStored)
     TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
     bool mostrou = false;
     naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
-        quandoModal([&](QWidget* j) {
-            auto* d = qobject_cast<fiscal::TF_ApuracaoICMSInserirDocumentos*>(j);
-            ASSERT_NE(d, nullptr) << j->objectName().toStdString();
-            mostrou = true;
-            QApplication::setActiveWindow(d);
+        naJanela<TF_ApuracaoICMSInserirDocumentos>(mostrou, [&](TF_ApuracaoICMSInserirDocumentos& janela) {
+            auto* d = &janela;
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Detalhes Documentos"));
             db::Query& doc = *e.Q_Documentos;
             EXPECT_EQ(doc.fieldByName(QStringLiteral("TIPO")).asString(), QStringLiteral("E"));
@@ -165,6 +173,82 @@ TEST_F(Ajustes, TheInconsistentDocumentsWindowListsThePeriodsRowsOfTheFunction)
     fiscal::TF_Documentos_Inconsistentes limpo(nullptr);
     limpo.show();
     EXPECT_EQ(limpo.Q_DocumentosInconsistentes->recordCount(), 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The items of an adjustment's document: a material typed into the grid must exist and not be
+// an item of the document yet; a value must be above zero, and all the values together no more
+// than the adjustment line's value (the one over is cleared again).
+TEST_F(Ajustes, ItemsOfADocumentStayWithinTheAdjustmentsValue)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    linhaIcms(12101, 12001, 40, "10.00");
+    const QString entidade = stored(QStringLiteral("select min(id_entidade)::text from tresk_ven.entidade"));
+    exec(QStringLiteral("insert into tresk_fis.historico_icms_doc (id_historico_icms_doc, id_apuracao_icms_item, tipo, "
+                        "id_entidade_emitente, modelo, numero_documento, emissao) values (12201, 12101, 'E', %1, 1, "
+                        "4521, date '2025-03-10'); "
+                        "insert into tresk_fis.historico_icms_doc_itens (id_doc_item, id_historico_icms_doc, "
+                        "codigo_material, valor_ajuste) values (12301, 12201, 1001, 4.00), (12302, 12201, 1002, null)")
+             .arg(entidade));
+    TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
+    bool mostrou = false;
+    QStringList mensagens;
+    std::vector<dialogs::Kind> tipos;
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        naJanela<TF_ApuracaoICMSInserirDocumentos>(mostrou, [&](TF_ApuracaoICMSInserirDocumentos& janela) {
+            auto* d = &janela;
+            db::Query& itens = *d->Q_Itens;
+            ASSERT_EQ(itens.recordCount(), 2);
+            auto naLinha = [&](const QString& material) {
+                if (itens.state() != db::DataSetState::Browse)
+                    itens.post();
+                ASSERT_TRUE(itens.locate(QStringLiteral("CODIGO_MATERIAL"), material)) << material.toStdString();
+                itens.edit();
+            };
+            auto poe = [&](const char* campo, const QString& valor) {
+                try {
+                    itens[QString::fromLatin1(campo)].setAsString(valor);
+                } catch (const db::Abort&) {
+                }
+                QCoreApplication::processEvents();
+            };
+            rec.shown.clear();
+            naLinha(QStringLiteral("1002"));
+            poe("VALOR_AJUSTE", QStringLiteral("7")); // 4 + 7 over 10
+            EXPECT_TRUE(itens[QStringLiteral("VALOR_AJUSTE")].isNull()) << "the value over is cleared";
+            naLinha(QStringLiteral("1002"));
+            poe("VALOR_AJUSTE", QStringLiteral("0"));
+            naLinha(QStringLiteral("1002"));
+            poe("VALOR_AJUSTE", QStringLiteral("-2"));
+            naLinha(QStringLiteral("1002"));
+            poe("VALOR_AJUSTE", QStringLiteral("6")); // exactly the line's value
+            naLinha(QStringLiteral("1002"));
+            poe("CODIGO_MATERIAL", QStringLiteral("1001")); // already an item of the document
+            poe("CODIGO_MATERIAL", QStringLiteral("999999")); // no such material
+            for (const auto& m : rec.shown) {
+                mensagens << m.text;
+                tipos.push_back(m.kind);
+            }
+            if (itens.state() != db::DataSetState::Browse)
+                itens.cancel();
+        });
+        ASSERT_TRUE(e.Q_Documentos->locate(QStringLiteral("ID_HISTORICO_ICMS_DOC"), 12201));
+        e.B_AlteraDoc->click();
+    });
+    w.B_Altera->click();
+    EXPECT_TRUE(mostrou);
+    const QString repetido = QStringLiteral("Material não cadastrado ou já existe no Documento Histórico de ICMS");
+    const QString zero = QStringLiteral("O Valor não pode ser zero ou negativo, Por favor, Verifique!");
+    EXPECT_EQ(mensagens, (QStringList{QStringLiteral("A Soma dos Itens (R$11) Não pode ser maior do que o Valor do "
+                                                     "Ajuste (R$10)"),
+                                      zero, zero, repetido, repetido}));
+    ASSERT_EQ(tipos.size(), 5u);
+    EXPECT_EQ(tipos[0], dialogs::Kind::Error);
+    EXPECT_EQ(tipos[1], dialogs::Kind::Warning);
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_material || '=' || coalesce(valor_ajuste::text, '-'), ' ' "
+                                    "order by codigo_material) from tresk_fis.historico_icms_doc_itens "
+                                    "where id_historico_icms_doc = 12201")),
+              QStringLiteral("1001=4.00 1002=6.00"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "apportionment/DespachoDeclaracoes.h"
 #include "efd/current/ExportacaoEFD318.h"
+#include "efd/layouts005/ExportacaoEFD005.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -792,6 +793,53 @@ TEST_F(Despacho, DimePgvatAndDiefOpenTheirWindows)
 }
 
 // One row per layout code "002" to "019", "019" with its window, nothing for other codes.
+// Layout "008" (periods of 2014): the account chosen in the generator window replaces the
+// period's when the file is produced; a window closed without a file leaves the period's.
+TEST_F(Despacho, Layout008TakesTheGeneratorsAccount)
+{
+    insere({9031, 1, QDate(2014, 1, 1), QDate(2014, 1, 31)});
+    insere({9032, 1, QDate(2014, 2, 1), QDate(2014, 2, 28)});
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.apuracao_icms set codigo_conta_contabil = 7501 where id_apuracao_icms in (9031, 9032)"));
+    abreLista(1);
+    auto gera = [&](int id, const QString& caminho, bool gerar) {
+        QString contaNaJanela;
+        int abertas = -1;
+        altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("VERSAO_EFD")).asString(), QStringLiteral("008"));
+            d.PageControl1->setCurrentWidget(d.TabSheet4);
+            d.EdtSalvarEmEFD->setText(caminho);
+            rec.shown.clear();
+            Vigia<fiscal::TF_ExportacaoEFD213> vigia([&](fiscal::TF_ExportacaoEFD213* w) {
+                contaNaJanela = w->DBEdtConta->text(); // the period's account comes in
+                w->DBEdtConta->setText(QStringLiteral("1142"));
+                w->DBEdtContaExit();
+                EXPECT_EQ(w->getContaContabil().toInt(), 7502);
+                if (gerar)
+                    w->B_Imprime->click();
+            });
+            d.findChild<QPushButton*>(QStringLiteral("SpeedButton10"))->click();
+            abertas = vigia.vezes;
+        });
+        EXPECT_EQ(abertas, 1);
+        return contaNaJanela;
+    };
+    const QString caminho = pasta.filePath(QStringLiteral("EFD-01.txt"));
+    EXPECT_EQ(gera(9031, caminho, true), QStringLiteral("1141"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_TRUE(QFile::exists(caminho));
+    EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', codigo_conta_contabil, usuario_geracao_efd, "
+                                    "md5(arquivo_efd_fiscal) = '%1') from tresk_fis.apuracao_icms "
+                                    "where id_apuracao_icms = 9031")
+                         .arg(md5(conteudo(caminho)))),
+              QStringLiteral("7502|FISCAL|t"));
+    EXPECT_EQ(gera(9032, pasta.filePath(QStringLiteral("EFD-02.txt")), false), QStringLiteral("1141"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', codigo_conta_contabil, coalesce(usuario_geracao_efd, '-')) "
+                                    "from tresk_fis.apuracao_icms where id_apuracao_icms = 9032")),
+              QStringLiteral("7501|-"));
+}
+
 TEST(TabelaDespachoEFD, OneRowPerLayoutCode)
 {
     const auto& tabela = fiscal::tabelaJanelasEFD();

@@ -565,4 +565,102 @@ TEST_F(Parcial, OwnIcmsToPayNeedsItsPaymentData)
     }
 }
 
+// ICMS ST and DIFAL to pay, state by state: each state with tax to pay wants its obligation
+// code, revenue code and due date, in this order, and the message names the state; a state
+// with nothing to pay is not asked. The DIFAL rows get back their payment data as they stand
+// in the summary: the state without tax keeps them empty. The summary's totals replace the
+// package's (a credit shows as 0 to pay and the credit carried forward).
+TEST_F(Parcial, StatesToPayNeedTheirPaymentData)
+{
+    periodoDoMes(9030, 1, QDate(2027, 3, 1), 0);
+    parcialDireto(9031, 9030, 1, "2027-03-05", "2027-03-12");
+    // RJ 70 of ICMS ST to pay, PR a credit; MG 80 of DIFAL to pay, BA a credit.
+    sql(QStringLiteral(
+        "insert into tresk_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf) values "
+        "(9901, 9031, 'RJ'), (9902, 9031, 'PR'); "
+        "insert into tresk_fis.apuracao_icms_st_item (id_apuracao_icms_st, id_apuracao_icms, id_historico_icms, valor) "
+        "values (9901, 9031, 20, 70), (9902, 9031, 22, 10); "
+        "insert into tresk_fis.apuracao_difal (id_apuracao_difal, id_apuracao_icms, uf, origem) values "
+        "(9911, 9031, 'MG', 'D'), (9912, 9031, 'BA', 'D'); "
+        "insert into tresk_fis.apuracao_difal_item (id_apuracao_difal, id_historico_icms, valor) "
+        "values (9911, 30, 80), (9912, 31, 5)"));
+    const QString obrigacao = stored(QStringLiteral("select min(id_tabela_obrigacao_icms) from tresk_fis.tabela_obrigacao_icms"));
+    auto msg = [](const char* o, const char* imposto) {
+        return QStringLiteral("Operação não permitida! Por favor informe %1 para o %2.")
+            .arg(QString::fromUtf8(o), QString::fromUtf8(imposto));
+    };
+    auto pagamento = [&](const char* tabela, const char* chave, int id, const QString& obr, const QString& receita,
+                         const char* vencimento) {
+        sql(QStringLiteral("update tresk_fis.%1 set id_tabela_obrigacao_icms = %3, codigo_receita_efd = %4, "
+                           "data_vencimento_recolher = %5 where %2 = %6")
+                .arg(QLatin1String(tabela), QLatin1String(chave), obr.isEmpty() ? QStringLiteral("null") : obr,
+                     receita.isNull() ? QStringLiteral("null") : u'\'' + receita + u'\'', QLatin1String(vencimento))
+                .arg(id));
+    };
+    struct Caso {
+        std::function<void()> dados;
+        QString erro;
+    } casos[] = {
+        {[] {}, msg("o Código Obrigação", "ICMS ST (RJ)")},
+        {[&] { pagamento("apuracao_icms_st", "id_apuracao_icms_st", 9901, QStringLiteral("0"), QStringLiteral("100080"), "null"); },
+         msg("o Código Obrigação", "ICMS ST (RJ)")},
+        {[&] { pagamento("apuracao_icms_st", "id_apuracao_icms_st", 9901, obrigacao, QStringLiteral("  "), "null"); },
+         msg("o Código Receita", "ICMS ST (RJ)")},
+        {[&] { pagamento("apuracao_icms_st", "id_apuracao_icms_st", 9901, obrigacao, QStringLiteral("100080"), "null"); },
+         msg("a Data do Vencimento do recolhimento", "ICMS ST (RJ)")},
+        {[&] {
+             pagamento("apuracao_icms_st", "id_apuracao_icms_st", 9901, obrigacao, QStringLiteral("100080"), "'2027-04-09'");
+         },
+         msg("o Código Obrigação", "DIFAL (MG)")},
+        {[&] { pagamento("apuracao_difal", "id_apuracao_difal", 9911, obrigacao, QString(), "null"); },
+         msg("o Código Receita", "DIFAL (MG)")},
+        {[&] { pagamento("apuracao_difal", "id_apuracao_difal", 9911, obrigacao, QStringLiteral("100102"), "null"); },
+         msg("a Data do Vencimento do recolhimento", "DIFAL (MG)")},
+    };
+    abreLista(1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.erro.toStdString());
+        c.dados();
+        errors.clear();
+        naParcial(9030, &TF_ApuracaoIcmsIPIDetalhe::B_ModificaApuracaoParcial,
+                  [&](TF_ApuracaoIcmsIPIDetalhe&, TF_ApuracaoIcmsIPIDetalheApuracaoParcial& p) {
+                      if (p.MainTable->state() == db::DataSetState::Browse)
+                          p.MainTable->edit();
+                      p.btnApurar->click();
+                  });
+        EXPECT_EQ(errors, QStringList{c.erro});
+    }
+    // The last due date typed in the DIFAL summary, as the user would: the post stores it.
+    errors.clear();
+    QStringList estados;
+    naParcial(9030, &TF_ApuracaoIcmsIPIDetalhe::B_ModificaApuracaoParcial,
+              [&](TF_ApuracaoIcmsIPIDetalhe&, TF_ApuracaoIcmsIPIDetalheApuracaoParcial& p) {
+                  db::Query& r = *p.Q_ResumoDIFAL;
+                  for (int i = 1; i <= r.recordCount(); ++i) {
+                      if (r.state() != db::DataSetState::Browse)
+                          r.post();
+                      r.setRecNo(i);
+                      estados << r[QStringLiteral("UF")].asString();
+                      if (r[QStringLiteral("UF")].asString() != QLatin1String("MG"))
+                          continue;
+                      r.edit();
+                      r[QStringLiteral("DATA_VENCIMENTO_RECOLHER")].setAsDate(QDate(2027, 4, 12));
+                  }
+                  if (p.MainTable->state() == db::DataSetState::Browse)
+                      p.MainTable->edit();
+                  p.btnApurar->click();
+              });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    estados.sort();
+    EXPECT_EQ(estados, (QStringList{"BA", "MG"}));
+    const QString linhas = QStringLiteral(
+        "select string_agg(concat_ws('|', uf, imposto_recolher, saldo_credor_transportar, id_tabela_obrigacao_icms = %2, "
+        "coalesce(codigo_receita_efd, '-'), coalesce(data_vencimento_recolher::text, '-')), ', ' order by uf) "
+        "from tresk_fis.%1 where id_apuracao_icms = 9031");
+    EXPECT_EQ(stored(linhas.arg(QStringLiteral("apuracao_difal"), obrigacao)),
+              QStringLiteral("BA|0.00|5.00|-|-, MG|80.00|0.00|t|100102|2027-04-12"));
+    EXPECT_EQ(stored(linhas.arg(QStringLiteral("apuracao_icms_st"), obrigacao)),
+              QStringLiteral("PR|0.00|10.00|-|-, RJ|70.00|0.00|t|100080|2027-04-09"));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "DataModule.h"
 #include "Startup.h"
 #include "TestDatabase.h"
+#include "db/Error.h"
 #include "db/Query.h"
 #include "declarations/dief/ExportacaoDIEF.h"
 #include "dialogs/Dialogs.h"
@@ -136,6 +137,14 @@ insert into tresk_fis.saldo_conta (codigo_conta_contabil, id_filial, data, total
   (97105, null, date '2027-04-01', 300, 800),
   (97106, null, date '2026-11-01', 400, 0), (97106, null, date '2027-04-01', 100, 0),
   (97107, null, date '2026-11-01', 900, 0);
+-- A counter sale with ST to a consumer (no participant, no state) and no exempt or other amount.
+insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+       serie, numero_documento, data_emissao, situacao, categoria)
+values (970103, 971, 1, 0, 4, '1', 970103, date '2028-02-10', 'A', 971);
+insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_natureza_operacao, quantidade,
+       valor_unitario, total_item, base_calculo_icms, aliquota_icms, valor_icms, valor_icms_isentas,
+       valor_icms_outras, base_calculo_icms_st, valor_icms_st)
+values (9701031, 970103, 1, 5405, 1, 300, 300, 300, 7, 21, null, null, 400, 10);
 )";
 
 struct Gerado {
@@ -219,7 +228,11 @@ protected:
             janela.FormShow();
             if (prepara)
                 prepara(janela);
-            janela.ExecutaEventoVisualizaFilho();
+            try {
+                janela.ExecutaEventoVisualizaFilho();
+            } catch (const db::Abort&) {
+                // a silent stop, as the button's guard takes it
+            }
             fiscal::F_ExportacaoDIEF = nullptr;
         }
         g.mostrados = dialogs.shown;
@@ -349,6 +362,38 @@ TEST_F(Dief, RefusalsWriteNoFile)
                              "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (5102)"));
 }
 
+// A record query that fails stops the run with its message: no file, nothing stored in the
+// period row (neither the copy nor the answers and stamps of the run), no success message.
+TEST_F(Dief, FailingRecordQueryLeavesThePeriodAsItWas)
+{
+    const QString linha = QStringLiteral("select row(a.*)::text from tresk_fis.apuracao_icms a where id_apuracao_icms = 97101");
+    const QString antes = valor(linha).toString();
+    ASSERT_FALSE(antes.isEmpty());
+    // The declarant's record (88-10) cannot run while its address function is out of reach.
+    const QString funcao = QStringLiteral("function tresk_fis.formata_logradouro(varchar, varchar)");
+    struct Restaura {
+        QString funcao;
+        ~Restaura() { fiscaltest::adminExec(QStringLiteral("grant execute on %1 to public, tresk_user").arg(funcao)); }
+    } restaura{funcao};
+    fiscaltest::adminExec(QStringLiteral("revoke execute on %1 from public, tresk_user").arg(funcao));
+    db::Query* p = nullptr;
+    const Gerado g = gera(97101, 971, [](fiscal::TF_ExportacaoDIEF& j) {
+        j.dbeContador->setText(QStringLiteral("OUTRO CONTADOR"));
+    }, &p);
+    EXPECT_TRUE(g.bytes.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("DIEF-97101.txt"))));
+    EXPECT_EQ(valor(linha).toString(), antes);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->state(), db::DataSetState::Edit);
+    ASSERT_FALSE(g.mostrados.empty());
+    EXPECT_EQ(g.mostrados.back().kind, dialogs::Kind::Error);
+    EXPECT_TRUE(g.mostrados.back().text.startsWith(QStringLiteral("Falha na geração do Arquivo DIEF: ")))
+        << g.mostrados.back().text.toStdString();
+    for (const auto& m : g.mostrados)
+        EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
+    EXPECT_FALSE(fiscal::database().inTransaction());
+}
+
 TEST_F(Dief, ShorterDeclarantLineAndNoAnnexIII)
 {
     // 972: no registration and no district (fields empty, line shorter), no annex III (flag 1).
@@ -404,6 +449,12 @@ TEST_F(Dief, PreviousYearInFebruary)
     EXPECT_EQ(linha("8815"), ("8815" + n14("100000") + z14 + n14("50000") + n14("100000")).toStdString());
     EXPECT_EQ(valor(QStringLiteral("select gera_dados_ano_anterior from tresk_fis.apuracao_icms "
                                    "where id_apuracao_icms = 97103")).toInt(), 1);
+
+    // The consumer's sale keeps every field: zeros for the empty exempt and other amounts in
+    // 88-11 (78 characters), a blank CPF/CNPJ and the company's state in 88-23 (57 characters).
+    EXPECT_EQ(linha("8811"), ("88115405" + n14("31000") + n14("30000") + n14("2100") + z14 + z14).toStdString());
+    EXPECT_EQ(linha("8823"), ("88232" "11" + QString(14, u' ') + "PA" + n14("31000") + n14("1000") + "001234")
+                                 .toStdString());
 }
 
 // Types into a bound edit and leaves it, as the user does.

@@ -9,6 +9,8 @@
 #include "declarations/dime/ExportacaoDIME.h"
 #include "dialogs/Dialogs.h"
 
+#include "../MesesDemo.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -38,8 +40,8 @@ delete from tresk_mat.nota_entrada where sequencial_nota_entrada between 970001 
 delete from tresk_coop.propriedade_rural where id_propriedade_rural between 9701 and 9702;
 delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970299;
 delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970001 and 970299;
-delete from tresk_fis.apuracao_icms_item where id_apuracao_icms in (97101, 97102, 97103);
-delete from tresk_fis.apuracao_icms where id_apuracao_icms in (97101, 97102, 97103);
+delete from tresk_fis.apuracao_icms_item where id_apuracao_icms in (97101, 97102, 97103, 97104);
+delete from tresk_fis.apuracao_icms where id_apuracao_icms in (97101, 97102, 97103, 97104);
 delete from tresk_fis.historico_icms where id_historico_icms between 9701 and 9704;
 delete from tresk_fis.configuracao_exercicio where codigo_empresa between 971 and 973;
 delete from tresk_fis.filial where codigo_empresa between 971 and 973;
@@ -178,6 +180,47 @@ TEST_F(Dime, MonthFieldByField)
     EXPECT_EQ(linhas(), esperado);
 }
 
+// The period's own company always declares in record 21, also when it is a branch; the head
+// office of the same registration is not declared a second time.
+TEST_F(Dime, BranchPeriodDeclaresItself)
+{
+    fiscal::TF_ExportacaoDIME w(nullptr, 972, 97101, QDate(2027, 3, 1), QDate(2027, 3, 31), caminho());
+    dialogs::RecordingService dialogs;
+    w.B_VisualizaClick();
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    QStringList r21;
+    for (const QString& l : linhas())
+        if (l.startsWith(QLatin1String("21")))
+            r21 << l;
+    const QString razao = QStringLiteral("COMÉRCIO CATARINENSE - FILIAL JOINVILLE").leftJustified(50, u' ');
+    EXPECT_EQ(r21, QStringList{"2100251040852" + razao + "032027" + "12311123311" + "00001"});
+}
+
+// Several documents per CFOP, from both codes of one establishment: one line per CFOP in
+// quadros 01 and 02, quadro 03 their column sums (the entry without its materials note too), and
+// the counter sale without a buyer's state in the company's own state in quadro 50.
+TEST_F(Dime, QuadrosAddUpPerCfop)
+{
+    auto w = janela(97104, QDate(2027, 6, 1));
+    dialogs::RecordingService dialogs;
+    w->B_VisualizaClick();
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    QStringList quadros;
+    for (const QString& l : linhas())
+        if (QStringList({"22", "23", "24", "50"}).contains(l.left(2)))
+            quadros << l;
+    const QString z = a17(0);
+    EXPECT_EQ(quadros, QStringList({
+                           "220101102" + a17(30000) + z + z + z + z,
+                           "220102102" + a17(150000) + a17(150000) + a17(15000) + z + z,
+                           "230205102" + a17(110000) + a17(110000) + a17(11000) + z + z,
+                           "2403010" + a17(180000), "2403020" + a17(150000), "2403030" + a17(15000),
+                           "2403060" + a17(110000), "2403070" + a17(110000), "2403080" + a17(11000),
+                           "5050SC" + z + a17(110000) + z + a17(110000) + z + z,
+                           "5050TT" + z + a17(110000) + z + a17(110000) + z + z,
+                       }));
+}
+
 TEST_F(Dime, AnnualComplementAndBalanceToCarry)
 {
     // April: D 100 < C 500, balance to carry 400; no documents.
@@ -281,6 +324,47 @@ TEST_F(Dime, RefusalsAndFailure)
     w->B_VisualizaClick();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Erro no  Processo !")});
     EXPECT_FALSE(QFile::exists(caminho()));
+}
+
+// Every month of the demo companies with documents: no record 21, 22 or 23 twice, quadro 03 the
+// column sums of quadros 01 and 02 (items left out when 0), and no quadro 50 line without a state.
+TEST_F(Dime, EveryDemoMonthAddsUp)
+{
+    int arquivos = 0;
+    for (const auto& [empresa, inicio] : declaracoestest::mesesDemo()) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(empresa).arg(inicio.toString(Qt::ISODate)).toStdString());
+        QFile::remove(caminho());
+        fiscal::TF_ExportacaoDIME w(nullptr, empresa, 0, inicio, inicio.addMonths(1).addDays(-1), caminho());
+        dialogs::RecordingService dialogs;
+        w.B_VisualizaClick();
+        if (!QFile::exists(caminho()))
+            continue;
+        ++arquivos;
+        std::map<QString, int> vistas;
+        qint64 somas[2][5] = {};
+        std::map<QString, qint64> quadro03;
+        for (const QString& l : linhas()) {
+            const QString tipo = l.left(2);
+            if (tipo == QLatin1String("21") || tipo == QLatin1String("22") || tipo == QLatin1String("23")) {
+                EXPECT_EQ(++vistas[l], 1) << l.toStdString();
+            }
+            if (tipo == QLatin1String("22") || tipo == QLatin1String("23"))
+                for (int c = 0; c < 5; ++c)
+                    somas[tipo == QLatin1String("23")][c] += l.mid(9 + 17 * c, 17).toLongLong();
+            if (tipo == QLatin1String("24") && l.mid(2, 2) == QLatin1String("03"))
+                quadro03[l.mid(4, 3)] = l.mid(7, 17).toLongLong();
+            if (tipo == QLatin1String("50")) {
+                EXPECT_FALSE(l.mid(4, 2).trimmed().isEmpty()) << l.toStdString();
+            }
+        }
+        std::map<QString, qint64> esperado;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int c = 0; c < 5; ++c)
+                if (somas[lado][c] != 0)
+                    esperado[QStringLiteral("%1").arg(10 * (lado * 5 + c + 1), 3, 10, QLatin1Char('0'))] = somas[lado][c];
+        EXPECT_EQ(quadro03, esperado);
+    }
+    EXPECT_GT(arquivos, 10);
 }
 
 TEST(DimePictures, TypedNumbers)

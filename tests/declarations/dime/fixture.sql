@@ -172,3 +172,21 @@ select pg_temp.entrada(970214, 972, 'SP');
 insert into tresk_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
        base_calculo, imposto_creditado)
 values (970212, 11, 1, 999, 0), (970213, 11, 1, 777, 0), (970214, 11, 1, 666, 0);
+
+-- June: several documents per CFOP from both codes of the establishment (971 and its branch
+-- 972), an entry without its materials note, and a counter sale without the buyer's state.
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final)
+values (97104, 971, 'P', 2027, 6, date '2027-06-01', date '2027-06-30');
+select pg_temp.nota(970291, 971, 0, date '2027-06-02', 'SP');
+select pg_temp.item(970291, 9702911, 2102, 1000, 1000);
+select pg_temp.nota(970292, 972, 0, date '2027-06-03', 'SP');
+select pg_temp.item(970292, 9702921, 2102, 500, 500);
+select pg_temp.nota(970293, 971, 0, date '2027-06-04', 'SC');
+select pg_temp.item(970293, 9702931, 1102, 300);
+delete from tresk_mat.nota_entrada where id_nota_fiscal = 970293;
+select pg_temp.nota(970294, 971, 1, date '2027-06-10', 'SC');
+select pg_temp.item(970294, 9702941, 5102, 400, 400);
+select pg_temp.nota(970295, 972, 1, date '2027-06-11', 'SC');
+select pg_temp.item(970295, 9702951, 5102, 600, 600);
+select pg_temp.nota(970296, 971, 1, date '2027-06-12', null);
+select pg_temp.item(970296, 9702961, 5102, 100, 100);

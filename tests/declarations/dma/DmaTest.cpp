@@ -5,8 +5,11 @@
 #include "DataModule.h"
 #include "Startup.h"
 #include "TestDatabase.h"
+#include "db/Query.h"
 #include "declarations/dma/ExportacaoDMA.h"
 #include "dialogs/Dialogs.h"
+
+#include "../MesesDemo.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,22 +213,21 @@ TEST_F(Dma, FileOfTheHeadOffice)
     QStringList tipos;
     for (const QString& l : a.linhas)
         tipos << l.left(2);
-    EXPECT_EQ(tipos, QStringList({"00", "01", "01", "08", "08", "08", "09", "10", "10", "10", "10", "10", "10", "11",
-                                  "11", "11", "11", "11", "11", "13", "13", "14", "15", "16", "17", "17", "21", "22",
-                                  "99"}));
+    EXPECT_EQ(tipos, QStringList({"00", "01", "08", "08", "08", "09", "10", "10", "10", "10", "10", "10", "11", "11",
+                                  "11", "11", "11", "13", "13", "14", "15", "16", "17", "21", "22", "99"}));
 
     // 00: the declaring company 961's configuration 9601 (it covers March through the month of its
     // final day; 9603 has the higher id but ends in 2026).
     const QString maria = pad(QStringLiteral("MARIA DAS GRAÇAS SANTOS"), 35);
     EXPECT_EQ(a.registros("00").at(0), QStringList({"00", "DMA  ", "O", "52998224725", maria, "2000"}));
 
-    // 01: the declaring set without the branch 962; the name cut to 50; Salvador 2927408.
+    // 01: the declaring set without the branch 962, one line for the registration that 961 and 963
+    // share (961, the period's company); the name cut to 50; Salvador 2927408.
     const auto r01 = a.registros("01");
-    ASSERT_EQ(r01.size(), 2u);
+    ASSERT_EQ(r01.size(), 1u);
     const QStringList fim01{"27408", "1511301", "51", "N"};
     EXPECT_EQ(r01[0], reg("01", QStringList{"N", "N", "N", "N", "01032027",
                                                "ATACADÃO RECÔNCAVO DISTRIBUIDORA DE ALIMENTOS E BE"} + fim01));
-    EXPECT_EQ(r01[1], reg("01", QStringList{"N", "N", "N", "N", "01032027", pad("RECÔNCAVO LOGÍSTICA", 50)} + fim01));
 
     // 08: other states only (Bahia, abroad and no state stay out); the isenta category counts here.
     // GO: 800 under the livestock rule (base 0, item value as "other") + the return 100 with its base.
@@ -254,16 +256,15 @@ TEST_F(Dma, FileOfTheHeadOffice)
     EXPECT_EQ(r10[4], reg("10", QStringList{"E", "1", "08", "000000012000", z12, z12, "000000012000"}));
     EXPECT_EQ(r10[5], reg("10", QStringList{"E", "2", "01", "000000300000", "000000300000", z12, z12}));
 
-    // 11: one line per company for the same registration and detail (961 and its branch 962); the
-    // exit without a state counts as Bahia; 7949 is "04".
+    // 11: one line per registration and detail, 961's and its branch 962's sales together
+    // (1500 + 500); the exit without a state counts as Bahia; 7949 is "04".
     const auto r11 = a.registros("11");
-    ASSERT_EQ(r11.size(), 6u);
-    EXPECT_EQ(r11[0], reg("11", QStringList{"S", "0", "01", "000000150000", "000000150000", z12, z12}));
-    EXPECT_EQ(r11[1], reg("11", QStringList{"S", "0", "01", "000000050000", "000000050000", z12, z12}));
-    EXPECT_EQ(r11[2], reg("11", QStringList{"S", "0", "07", "000000009000", z12, z12, "000000009000"}));
-    EXPECT_EQ(r11[3], reg("11", QStringList{"S", "1", "01", "000000071800", "000000070000", z12, z12}));
-    EXPECT_EQ(r11[4], reg("11", QStringList{"S", "1", "07", "000000003500", z12, z12, "000000003500"}));
-    EXPECT_EQ(r11[5], reg("11", QStringList{"S", "2", "04", "000000025000", z12, "000000025000", z12}));
+    ASSERT_EQ(r11.size(), 5u);
+    EXPECT_EQ(r11[0], reg("11", QStringList{"S", "0", "01", "000000200000", "000000200000", z12, z12}));
+    EXPECT_EQ(r11[1], reg("11", QStringList{"S", "0", "07", "000000009000", z12, z12, "000000009000"}));
+    EXPECT_EQ(r11[2], reg("11", QStringList{"S", "1", "01", "000000071800", "000000070000", z12, z12}));
+    EXPECT_EQ(r11[3], reg("11", QStringList{"S", "1", "07", "000000003500", z12, z12, "000000003500"}));
+    EXPECT_EQ(r11[4], reg("11", QStringList{"S", "2", "04", "000000025000", z12, "000000025000", z12}));
 
     // 13: exits first; "others" eleven wide: exits 250 (7949) + 90 (5949) + 35 (6949); entries
     // 60 (1949); assets 500 (2551), use 120 (1556).
@@ -281,7 +282,7 @@ TEST_F(Dma, FileOfTheHeadOffice)
     EXPECT_EQ(a.registros("16").at(0), reg("16", QStringList{"000000003000", "000000001800", z12, z12, z12, z12}));
 
     const auto r17 = a.registros("17");
-    ASSERT_EQ(r17.size(), 2u);
+    ASSERT_EQ(r17.size(), 1u);
     for (const QStringList& r : r17)
         EXPECT_EQ(r, reg("17", QStringList{"000000", "0000000", "00000000000", z12, z12, z12, z12, z12}));
 
@@ -290,7 +291,7 @@ TEST_F(Dma, FileOfTheHeadOffice)
     EXPECT_EQ(a.registros("22").at(0), reg("22", QStringList{"CAMINHO DAS ÁRVO", pad("1632", 9),
                                                                 pad("7133415500", 16), "41820021", "3849 ",
                                                                 pad("Salvador", 30)}));
-    EXPECT_EQ(a.linhas.last(), QStringLiteral("9900002"));
+    EXPECT_EQ(a.linhas.last(), QStringLiteral("9900001"));
 
     // Bytes: Windows-1252 (Ç 0xC7, Ã 0xC3; not their UTF-8 pairs), every line ended by CR LF.
     EXPECT_TRUE(a.bytes.contains("GRA\xC7" "AS"));
@@ -306,23 +307,24 @@ TEST_F(Dma, FileOfTheHeadOffice)
     EXPECT_EQ(mostrados[0].text, QStringLiteral("Processamento Concluído!"));
 }
 
-// The branch's own period: the declaring set takes the branch in, and the accountant is the head
-// office's (the branch's own configuration 9605 is not taken).
+// The branch's own period: the declaring set takes the branch in, one line for the registration
+// it shares with 961 and 963, and the accountant is the head office's (the branch's own
+// configuration 9605 is not taken).
 TEST_F(Dma, FileOfTheBranch)
 {
     const Arquivo a = gera(962, 96201);
     const auto r01 = a.registros("01");
-    ASSERT_EQ(r01.size(), 3u);
-    EXPECT_EQ(r01[1].at(9), pad(QStringLiteral("ATACADÃO RECÔNCAVO - FILIAL BARREIRAS"), 50));
-    EXPECT_EQ(r01[1].at(10), QStringLiteral("03201")); // Barreiras 2903201, digits 3 to 7
-    EXPECT_EQ(a.registros("17").size(), 3u);
+    ASSERT_EQ(r01.size(), 1u);
+    EXPECT_EQ(r01[0].at(9), pad(QStringLiteral("ATACADÃO RECÔNCAVO - FILIAL BARREIRAS"), 50));
+    EXPECT_EQ(r01[0].at(10), QStringLiteral("03201")); // Barreiras 2903201, digits 3 to 7
+    EXPECT_EQ(a.registros("17").size(), 1u);
     EXPECT_EQ(a.registros("00").at(0).at(4), pad(QStringLiteral("MARIA DAS GRAÇAS SANTOS"), 35));
     EXPECT_EQ(a.registros("21").at(0).at(4), QStringLiteral("BA12345"));
     EXPECT_EQ(a.registros("22").at(0).at(4), QStringLiteral("CAMINHO DAS ÁRVO"));
     EXPECT_EQ(a.registros("14").at(0), reg("14", QStringList{z12, z12, z12, z12, z12, z12, z12}));
     // The documents are the group's whoever's period it is.
-    EXPECT_EQ(a.registros("11").size(), 6u);
-    EXPECT_EQ(a.linhas.last(), QStringLiteral("9900003"));
+    EXPECT_EQ(a.registros("11").size(), 5u);
+    EXPECT_EQ(a.linhas.last(), QStringLiteral("9900001"));
 }
 
 TEST_F(Dma, FailureLeavesNoFileAndNoMessage)
@@ -355,6 +357,35 @@ TEST_F(Dma, FailureLeavesNoFileAndNoMessage)
 }
 
 // The CFOP code tables and the field forms, straight from the database functions the records use.
+// Every month of the demo companies with documents: no line twice, and one record 10 or 11 per
+// registration, detail and operation code.
+TEST_F(Dma, EveryDemoMonthWithoutRepeatedLines)
+{
+    const QString caminho = m_dir.filePath(QStringLiteral("DMA-demo.txt"));
+    int arquivos = 0;
+    for (const auto& [empresa, inicio] : declaracoestest::mesesDemo()) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(empresa).arg(inicio.toString(Qt::ISODate)).toStdString());
+        QFile::remove(caminho);
+        {
+            dialogs::RecordingService dialogs;
+            fiscal::TF_ExportacaoDMA dma(nullptr, empresa, 0, inicio, inicio.addMonths(1).addDays(-1), caminho);
+            dma.GerarArquivo();
+        }
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        ++arquivos;
+        std::map<QString, int> vistas;
+        for (const QString& l : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            EXPECT_EQ(++vistas[l], 1) << l.toStdString();
+            if (l.startsWith(QLatin1String("10")) || l.startsWith(QLatin1String("11"))) {
+                EXPECT_EQ(++vistas[l.left(20)], 1) << l.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(arquivos, 10);
+}
+
 TEST_F(Dma, CodeTablesAndFieldForms)
 {
     struct Caso {

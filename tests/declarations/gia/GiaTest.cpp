@@ -210,9 +210,10 @@ TEST_F(Gia, NovaGiaOfSaoPauloCompany)
     ASSERT_FALSE(a.linhas.isEmpty());
 
     // Order: 01, 05, each 10 with its 14 lines and their 18 lines, each 20 with its
-    // reimbursement lines, 30, 31.
+    // reimbursement lines, 30, 31. The documents are those of the company group: 975 is the
+    // same establishment (CNPJ and registration) under another code.
     EXPECT_EQ(a.tipos(), QStringList({"01", "05", "10", "10", "14", "10", "14", "10", "10", "10", "14", "10", "14",
-                                      "18", "10", "20", "25", "25", "28", "20", "20", "30", "30", "31"}));
+                                      "18", "10", "20", "25", "25", "28", "20", "20", "30", "30", "31", "31"}));
 
     const QStringList r01 = a.registros("01").at(0);
     EXPECT_EQ(r01.mid(0, 3), QStringList({"01", "01", "20270501"}));
@@ -222,7 +223,7 @@ TEST_F(Gia, NovaGiaOfSaoPauloCompany)
     EXPECT_EQ(a.registros("05").at(0),
               QStringList({"05", "110042490114", "12345678000195", "0000000", "01", "202705", "000000", "01", "1",
                            "0", z15, z15, "12345678000195", "0", z15, QString(32, u'0'), "0000", "0008", "0003",
-                           "0002", "0001"}));
+                           "0002", "0002"}));
 
     // 10: ordered by the six-character CFOP; 1949 adds up to nothing, 5927 is left out, and so
     // are the cancelled exit, June's exit and the exit whose category leaves its value out.
@@ -237,9 +238,10 @@ TEST_F(Gia, NovaGiaOfSaoPauloCompany)
     EXPECT_EQ(r10[2], cr10("255600", 25000, 25000, 1750, 0, 0, "0001"));
     EXPECT_EQ(r10[3], cr10("510200", 100000, 100000, 18000, 0, 0, "0000"));
     EXPECT_EQ(r10[4], cr10("535300", 35000, 35000, 4200, 0, 0, "0000"));
-    EXPECT_EQ(r10[5], cr10("610200", 53000, 50000, 6000, 0, 3000, "0001"));
+    // 6102 and 7101 with 975's sales (105,00 with its IPI; 310,00 exported).
+    EXPECT_EQ(r10[5], cr10("610200", 63500, 60000, 7200, 0, 3000, "0001"));
     EXPECT_EQ(r10[6], cr10("610900", 80000, 0, 0, 80000, 0, "0001"));
-    EXPECT_EQ(r10[7], cr10("710100", 200000, 0, 0, 200000, 0, "0000"));
+    EXPECT_EQ(r10[7], cr10("710100", 231000, 0, 0, 231000, 0, "0000"));
 
     // 14: the entry's ST goes to "other products", the exit's to "charged by ST"; only the
     // free-trade-zone exit has documents of record 18.
@@ -249,7 +251,7 @@ TEST_F(Gia, NovaGiaOfSaoPauloCompany)
                                    "0", "0000"}));
     EXPECT_EQ(r14[1], QStringList({"14", "10", v15(25000), v15(25000), z15, z15, v15(1750), z15, z15, z15, z15, "0",
                                    "0000"}));
-    EXPECT_EQ(r14[2], QStringList({"14", "17", v15(53000), v15(50000), z15, z15, v15(6000), z15, v15(3000), z15, z15,
+    EXPECT_EQ(r14[2], QStringList({"14", "17", v15(63500), v15(60000), z15, z15, v15(7200), z15, v15(3000), z15, z15,
                                    "0", "0000"}));
     EXPECT_EQ(r14[3], QStringList({"14", "04", v15(80000), z15, z15, z15, z15, z15, z15, z15, z15, "1", "0001"}));
     EXPECT_EQ(a.registros("18").at(0), QStringList({"18", "000103", "20270505", v15(80000), "04252011000110", "00255"}));
@@ -278,8 +280,12 @@ TEST_F(Gia, NovaGiaOfSaoPauloCompany)
     EXPECT_EQ(r30[0], QStringList({"30", "11", "02435", v15(150000)}));
     EXPECT_EQ(r30[1], QStringList({"30", "23", "01004", v15(35000)}));
 
-    // 31: the product row's registration, cut where its letters begin.
-    EXPECT_EQ(a.registros("31").at(0), QStringList({"31", "000271234567001"}));
+    // 31: 975's invoice without declaration number; the product row's registration, cut where
+    // its letters begin.
+    const auto r31 = a.registros("31");
+    ASSERT_EQ(r31.size(), 2u);
+    EXPECT_EQ(r31[0], QStringList({"31", z15}));
+    EXPECT_EQ(r31[1], QStringList({"31", "000271234567001"}));
 
     EXPECT_TRUE(a.bytes.contains("d\xE9" "bitos")); // é in Windows-1252
     EXPECT_FALSE(a.bytes.contains("\xC3\xA9"));
@@ -558,15 +564,40 @@ TEST_F(Gia, MatoGrossoXmlDocument)
     semAnexos.replace(31, "   <movimentacaoExercicio>N</movimentacaoExercicio>");
     EXPECT_EQ(n.linhas, semAnexos);
 
-    // No period row: no APURACAO block; no company row: the GERAL lines empty, no annexes.
-    const Arquivo s = geraForma(fiscal::GeradorGIA::Forma::MT, 999, {}, caminho(QStringLiteral("mt-999.xml")));
-    ASSERT_GE(s.linhas.size(), 36);
-    EXPECT_EQ(s.linhas.mid(2, 33), QStringList(QList<QString>(33, QString())));
-    EXPECT_EQ(s.linhas.at(35), QStringLiteral(" <ESTOQUE>"));
-    EXPECT_FALSE(s.linhas.contains(QStringLiteral(" <APURACAO>")));
-    EXPECT_TRUE(s.linhas.contains(QStringLiteral(" <RECOLHIMENTO>")));
-    EXPECT_FALSE(s.linhas.contains(QStringLiteral(" <ANEXO>")));
-    EXPECT_EQ(s.linhas.last(), QStringLiteral("</GIA>"));
+    // No period row (June): no APURACAO block, RECOLHIMENTO and ESTOQUE all the same.
+    {
+        fiscal::GeradorGIA junho({QStringLiteral("declarations/gia")}, 974, QDate(2027, 6, 1), QDate(2027, 6, 30));
+        junho.gera(fiscal::GeradorGIA::Forma::MT, caminho(QStringLiteral("mt-06.xml")), o);
+        const Arquivo s = le(caminho(QStringLiteral("mt-06.xml")));
+        EXPECT_EQ(s.linhas.mid(0, 3), esperado.mid(0, 3));
+        EXPECT_TRUE(s.linhas.contains(QStringLiteral(" <ESTOQUE>")));
+        EXPECT_FALSE(s.linhas.contains(QStringLiteral(" <APURACAO>")));
+        EXPECT_TRUE(s.linhas.contains(QStringLiteral(" <RECOLHIMENTO>")));
+        EXPECT_EQ(s.linhas.last(), QStringLiteral("</GIA>"));
+    }
+}
+
+// Without the GERAL row (no company, no exercise configuration, no city) the document would
+// carry an empty header: the run is refused with a message and leaves no file, not even one of
+// an earlier run under that name.
+TEST_F(Gia, MatoGrossoWithoutGeneralDataIsRefused)
+{
+    for (int empresa : {999, 973}) {
+        SCOPED_TRACE(empresa);
+        const QString c = caminho(QStringLiteral("mt-%1.xml").arg(empresa));
+        {
+            QFile velho(c);
+            ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+            velho.write("<GIA/>");
+        }
+        dialogs::RecordingService dialogs;
+        fiscal::GeradorGIA gerador({QStringLiteral("declarations/gia")}, empresa, QDate(2027, 5, 1),
+                                   QDate(2027, 5, 31));
+        EXPECT_THROW(gerador.gera(fiscal::GeradorGIA::Forma::MT, c, {}), db::Abort);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, fiscal::kSemGeralMT);
+        EXPECT_TRUE(QFile::exists(c)); // refused before the file is touched
+    }
 }
 
 // The window as the caller shows it for MS and MT companies.
@@ -625,6 +656,7 @@ TEST_F(Gia, WindowLayoutByState)
         EXPECT_FALSE(QFile::exists(janela.v_arquivo));
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, dialogs::Kind::Warning);
+        EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Mês inicial Substituida deve ser maior que o final!"));
         // Equal months proceed.
         janela.cxSEMesISubstituida->setValue(3);
         janela.B_VisualizaClick();

@@ -193,7 +193,9 @@ insert into tresk_mat.material (codigo_material, nome, codigo_unidade_medida, co
 values (9711, 'ARROZ GIA', 'UNGIA', 971), (9712, 'SACARIA GIA', 'UNGIA', 972)
 on conflict do nothing;
 insert into tresk_fis.classificacao_material_gia (id_classificacao_material_gia, codigo_empresa, codigo_familia, tipo)
-values (9701, null, 971, 'ME');
+values (9701, null, 971, 'ME'),
+       -- the same family classified for company 974 as well: its items count once
+       (9702, 974, 971, 'ME');
 insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,
        contador_nome, contador_crc)
 values (9701, 974, date '2027-01-01', date '2027-12-31', 'CONTADORA CUIABANA', 'MT-012345/O-1'),

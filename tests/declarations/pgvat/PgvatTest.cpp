@@ -163,7 +163,7 @@ TEST_F(Pgvat, FileOfTheMonthLineByLine)
         // items: material code behind "99"; a transport service; a product without NCM
         "0300|999701|12019000|Soja em grao|KG",
         "0300|999702||SERVIÇO DE TRANSPORTE|",
-        "0300|PRD-9702|I9702|Farelo de soja peletizado|KG",
+        "0300|PRD-9702|I9702|Farelo de soja peletizado|FD",
         "0990|10",
         // block 5: the voided entry keeps kind, series (blanks out, padded left) and number
         "5001|0",

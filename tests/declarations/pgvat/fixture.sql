@@ -43,7 +43,8 @@ insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_uni
 values (9701, 'Soja em grão', 'M', 'KG', '12019000'), (9702, 'Farelo de soja', 'P', 'KG', null);
 insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
        codigo_unidade_medida)
-values (9701, 'PRD-9702', 9702, 'Farelo de soja peletizado', 1, 'KG');
+-- sold by the bale: record 0300 takes the product's unit, not the material's
+values (9701, 'PRD-9702', 9702, 'Farelo de soja peletizado', 1, 'FD');
 
 insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,
        endereco, numero, bairro, fone)

@@ -180,8 +180,8 @@ delete from tresk_mat.categoria_nota_entrada where sequencial_categoria_entrada 
 delete from tresk_ven.categoria_pedido where sequencial_categoria_pedido between 971 and 974;
 delete from tresk_mat.fornecedor where codigo_fornecedor in (9701, 9705);
 delete from tresk_ven.entidade where id_entidade between 9701 and 9709;
-delete from tresk_fis.filial where id_filial = 971;
-delete from tresk_fis.empresa where codigo_empresa between 971 and 976;
+delete from tresk_fis.filial where id_filial in (971, 972);
+delete from tresk_fis.empresa where codigo_empresa between 971 and 977;
 delete from tresk_fin.cep where cep in ('79002971', '01310971');
 )";
 
@@ -314,7 +314,8 @@ TEST_F(Sintegra, FileOfTheBranchFieldByField)
     EXPECT_EQ(r50[5], QStringList({"50", z(14), isento, "20270722", "EX", "55", "3  ", "002001", "7102", "P",
                                    "0000000500000", z(13), z(13), "0000000500000", z(13), "0000", "N"}));
 
-    // 51: only the item with an IPI tax situation; 53: the item with ST.
+    // 51: only the item the IPI is levied on (the exit's item not taxed by IPI stays out); 53:
+    // the item with ST.
     EXPECT_EQ(a.registros("51").at(0),
               QStringList({"51", paulista, ieSp, "20270705", "SP", "1  ", "345678", "2102", "0000000058100",
                            "0000000002500", z(13), z(13), b(20), "N"}));
@@ -523,6 +524,79 @@ TEST_F(Sintegra, OptionsOfTheWindow)
         auto w = janela(972, c.uf, QStringLiteral("opcao.txt"));
         c.ajusta(*w);
         c.confere(gera(*w));
+    }
+}
+
+// A branch whose group holds no head office declares as itself: its file still starts with 10
+// and 11 and ends with the two 90 lines.
+TEST_F(Sintegra, BranchWithoutHeadOfficeInItsGroupDeclaresItself)
+{
+    auto w = janela(977, QStringLiteral("MS"), QStringLiteral("filial.txt"));
+    const Arquivo a = gera(*w);
+    ASSERT_GE(a.linhas.size(), 4);
+    EXPECT_EQ(a.tipos().mid(0, 2), QStringList({"10", "11"}));
+    EXPECT_EQ(a.tipos().mid(a.linhas.size() - 2), QStringList({"90", "90b"}));
+    const QString cnpj = QStringLiteral("03345123000233");
+    const QString ie = pad(QStringLiteral("283456795"), 14);
+    EXPECT_EQ(a.registros("10").at(0),
+              QStringList({"10", cnpj, ie, pad(QStringLiteral("PANTANAL ALIMENTOS - DOURADOS"), 35),
+                           pad(QStringLiteral("Campo Grande"), 30), "MS", z(10), "20270701", "20270731", "3", "3",
+                           "1"}));
+    EXPECT_EQ(a.registros("11").at(0),
+              QStringList({"11", pad(QStringLiteral("RUA MARCELINO PIRES 300"), 34), "00000", pad("S/N", 22),
+                           pad("CENTRO", 15), "79002971", pad("X", 28), "006734210000"}));
+    const QStringList r90 = a.registros("90").at(0);
+    EXPECT_EQ(r90.mid(0, 4), QStringList({"90", cnpj, ie, "5000000000"}));
+    // The grand total counts every line of the file.
+    EXPECT_EQ(a.registros("90b").at(0).at(9), QStringLiteral("99") + QString::number(a.linhas.size()).rightJustified(8, u'0'));
+}
+
+// Every demo period's file starts with 10 and 11 and ends with its two 90 lines, whose counts are
+// those of the lines of each type.
+TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
+{
+    db::Query periodos(fiscal::database(),
+                       QStringLiteral("select a.codigo_empresa, a.data_inicial, a.data_final, e.uf "
+                                      "from tresk_fis.apuracao_icms a "
+                                      "join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa "
+                                      "where a.codigo_empresa < 900 order by a.codigo_empresa, a.data_inicial"));
+    periodos.open();
+    ASSERT_FALSE(periodos.isEmpty());
+    int n = 0;
+    for (periodos.first(); !periodos.eof(); periodos.next(), ++n) {
+        const int empresa = int(periodos.field(0).asInteger());
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(empresa).arg(periodos.field(1).asDate().toString(Qt::ISODate)).toStdString());
+        auto w = janela(empresa, periodos.field(3).asString(), QStringLiteral("demo%1.txt").arg(n),
+                        periodos.field(1).asDate(), periodos.field(2).asDate());
+        w->CheckBox1->setChecked(true);
+        const Arquivo a = gera(*w);
+        ASSERT_GE(a.linhas.size(), 4);
+        EXPECT_EQ(a.tipos().mid(0, 2), QStringList({"10", "11"}));
+        EXPECT_EQ(a.tipos().mid(a.linhas.size() - 2), QStringList({"90", "90b"}));
+        std::map<QString, int> contagem;
+        for (const QString& t : a.tipos())
+            ++contagem[t.left(2)];
+        // No document line twice: record 50 per document, CFOP and rate; 54 per document, CFOP,
+        // CST and item number.
+        std::map<QString, int> chaves;
+        for (const QString& l : a.linhas) {
+            if (l.startsWith(QLatin1String("50"))) {
+                EXPECT_EQ(++chaves[l.mid(0, 56) + l.mid(121, 4)], 1) << l.toStdString();
+            } else if (l.startsWith(QLatin1String("54"))) {
+                EXPECT_EQ(++chaves[l.mid(0, 37)], 1) << l.toStdString();
+            }
+        }
+        const QStringList r90 = a.registros("90").at(0) + a.registros("90b").at(0).mid(3, 7);
+        for (int i = 3; i < r90.size(); ++i) {
+            if (r90[i].size() != 10)
+                continue;
+            const QString tipo = r90[i].left(2);
+            const int total = r90[i].mid(2).toInt();
+            if (tipo == QLatin1String("99"))
+                EXPECT_EQ(total, a.linhas.size());
+            else
+                EXPECT_EQ(total, contagem[tipo]) << tipo.toStdString();
+        }
     }
 }
 

@@ -21,9 +21,13 @@ values (971, 'PANTANAL ALIMENTAÇÃO LTDA', 'J', '03345123000152', '28.345.678-0
         'RUA DOM AQUINO', '1', null, 'CENTRO', null, null, null),
        -- a registration with a letter, which record 10 cannot take as a number
        (976, 'INSCRICAO INVALIDA LTDA', 'J', '27182936000137', '28A456780', 'MS', '79002971',
-        'RUA BARAO DO RIO BRANCO', '5', null, 'CENTRO', null, null, null);
+        'RUA BARAO DO RIO BRANCO', '5', null, 'CENTRO', null, null, null),
+       -- a branch of 971 with its own CNPJ and registration: a group of branches only
+       (977, 'PANTANAL ALIMENTOS - DOURADOS', 'J', '03345123000233', '28.345.679-5', 'MS', '79002971',
+        'RUA MARCELINO PIRES', '300', null, 'CENTRO', '6734210000', null, null);
 insert into tresk_fis.filial (id_filial, codigo_empresa, codigo_empresa_filial, codigo_filial, descricao, coligada)
-values (971, 971, 972, 2, 'Filial Amambai', 0);
+values (971, 971, 972, 2, 'Filial Amambai', 0),
+       (972, 971, 977, 3, 'Filial Dourados', 0);
 
 -- Participants.
 insert into tresk_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, fone, e_mail)
@@ -159,11 +163,12 @@ select pg_temp.nota(970007, 971, 0, 4, 'NFE', '1', 6, date '2027-07-30', 9701, 9
 select pg_temp.item(970007, 9700071, 2102, 'P100', 9701, 'CARNE', 'KG', 1, 888, 888, 12, 106.56);
 
 -- Exits.
--- S1: to Paraná ("I S E N T O" registration), two rates; the second product's billing text has two lines.
+-- S1: to Paraná ("I S E N T O" registration), two rates; the second product's billing text has two lines
+-- and an IPI situation of an item the IPI is not levied on (no record 51).
 select pg_temp.nota(970101, 971, 1, 4, 'NFE', '2', 1001, date '2027-07-08', 9703, 971, p_total => 590);
 select pg_temp.item(970101, 9701011, 6102, 'P100', 9701, 'CARNE BOVINA CONGELADA', 'KG', 4, 400, 390, 12, 46.8,
                     p_desconto => 10);
-select pg_temp.item(970101, 9701012, 6102, 'P300', 9703, 'PICANHA', 'KG', 1, 200, 200, 7, 14);
+select pg_temp.item(970101, 9701012, 6102, 'P300', 9703, 'PICANHA', 'KG', 1, 200, 200, 7, 14, p_cst_ipi => 53);
 -- S2: cancelled sale of the branch within the state: zero amounts in record 50, out of record 54.
 select pg_temp.nota(970102, 972, 1, 4, 'NFE', '2', 1002, date '2027-07-09', 9706, 971, p_situacao => 'C');
 select pg_temp.item(970102, 9701021, 5102, 'P100', 9701, 'CARNE BOVINA CONGELADA', 'KG', 1, 150, 150, 17, 25.5);

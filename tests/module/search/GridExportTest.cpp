@@ -7,6 +7,8 @@
 #include "forms/GridExport.h"
 #include "grid/DbGrid.h"
 
+#include "../../platform/xls/XlsReader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -146,40 +148,39 @@ TEST_F(GridExportTest, XlsxCellsKeepTheirTypes)
     EXPECT_EQ(celula("A4"), QStringLiteral("|<v>3</v>"));
 }
 
-TEST_F(GridExportTest, XlsIsAnExcel2003XmlSpreadsheet)
+TEST_F(GridExportTest, XlsIsAnExcel97BinaryWorkbook)
 {
     const QString arquivo = pasta.filePath(QStringLiteral("grade.XLS"));
     fiscal::ExportaGrid(*grade, arquivo);
-    const QString xml = texto(arquivo);
     QFile::remove(QDir::current().absoluteFilePath(QStringLiteral("grade.xls")));
     QFile::copy(arquivo, QDir::current().absoluteFilePath(QStringLiteral("grade.xls"))); // to open by hand
-    EXPECT_TRUE(xml.contains(QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet")));
-    auto dados = [&](int linha) {
-        // the <Data> elements of one <Row>, as type=value
-        const QRegularExpression rows(QStringLiteral("<Row>(.*?)</Row>"), QRegularExpression::DotMatchesEverythingOption);
+    const xlsread::Read r = xlsread::read(arquivo);
+    EXPECT_EQ(r.header.left(8), QByteArray::fromHex("D0CF11E0A1B11AE1")) << "a compound file";
+    ASSERT_FALSE(r.records.empty());
+    EXPECT_EQ(xlsread::u16(r.records.front().data, 0), 0x0600u) << "BIFF8";
+    EXPECT_EQ(r.sheetNames, QStringList{"Sheet1"});
+    ASSERT_EQ(r.sheets.size(), 1u);
+    auto linha = [&](int row) {
+        // the row's cells as they were stored: text, number, or a date in its format
         QStringList out;
-        auto it = rows.globalMatch(xml);
-        for (int i = 0; it.hasNext(); ++i) {
-            const QString row = it.next().captured(1);
-            if (i != linha)
+        for (const auto& [pos, v] : r.sheets[0]) {
+            if (pos.first != row)
                 continue;
-            const QRegularExpression cell(QStringLiteral("<Cell([^>]*)>\\s*<Data ss:Type=\"(\\w+)\">([^<]*)</Data>"));
-            for (auto c = cell.globalMatch(row); c.hasNext();) {
-                const QRegularExpressionMatch m = c.next();
-                out << (m.captured(1).trimmed() + u' ' + m.captured(2) + u'=' + m.captured(3)).trimmed();
-            }
+            const QString formato = r.formats.count(r.xfFormats.at(v.xf)) ? r.formats.at(r.xfFormats.at(v.xf)) : QString();
+            out << QStringLiteral("%1:%2").arg(pos.second).arg(
+                v.text ? u'"' + v.s + u'"'
+                       : QString::number(v.n, 'g', 12) + (formato.isEmpty() ? QString() : u' ' + formato));
         }
         return out;
     };
-    EXPECT_EQ(dados(0), (QStringList{"String=Código", "String=Valor", "String=Data", "String=Momento", "String=Nome"}));
-    EXPECT_EQ(dados(1), (QStringList{"Number=1", "Number=1234.5", "ss:StyleID=\"data\" DateTime=2025-01-05T00:00:00.000",
-                                     "ss:StyleID=\"dataHora\" DateTime=2025-01-05T13:45:10.000",
-                                     "String=Ana &amp; &lt;Filhos&gt;"}));
-    EXPECT_EQ(dados(2), (QStringList{"Number=2", "Number=-0.25", "ss:StyleID=\"data\" DateTime=2024-02-29T00:00:00.000",
-                                     "ss:StyleID=\"data\" DateTime=2024-02-29T00:00:00.000", "String=O'Brien"}));
-    EXPECT_EQ(dados(3), QStringList{"Number=3"}) << "nulls leave their cells out";
-    EXPECT_TRUE(xml.contains(QStringLiteral("<NumberFormat ss:Format=\"dd/mm/yyyy\"/>")));
+    EXPECT_EQ(linha(0), (QStringList{"0:\"Código\"", "1:\"Valor\"", "2:\"Data\"", "3:\"Momento\"", "4:\"Nome\""}));
+    // dates as day numbers from 1899-12-30: 2025-01-05 is 45662, 13:45:10 is 0.573032...
+    EXPECT_EQ(linha(1), (QStringList{"0:1", "1:1234.5", "2:45662 dd/mm/yyyy", "3:45662.5730324 dd/mm/yyyy hh:mm:ss",
+                                     "4:\"Ana & <Filhos>\""}));
+    EXPECT_EQ(linha(2), (QStringList{"0:2", "1:-0.25", "2:45351 dd/mm/yyyy", "3:45351 dd/mm/yyyy", "4:\"O'Brien\""}));
+    EXPECT_EQ(linha(3), QStringList{"0:3"}) << "nulls leave their cells out";
+    EXPECT_EQ(r.dims[0], (std::pair<uint32_t, uint32_t>{4, 5}));
+    EXPECT_EQ(r.widths[0].at(4), 2560u) << "70 screen units, 10 characters";
 }
 
 TEST_F(GridExportTest, OtherExtensionsAreRefusedWritingNothing)
