@@ -34,16 +34,3 @@ values
    0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1, 40,
    1000, '0462', date '2025-01-20')
 on conflict (id_apuracao_icms) do nothing;
-
--- The windows draw the next ids from the sequence: move it past the ids used here.
-do $$
-declare
-  v_max numeric := (select max(id_apuracao_icms) from tresk_fis.apuracao_icms);
-begin
-  if v_max is not null
-     and v_max >= (select case when is_called then last_value + 1 else last_value end
-                     from tresk_fis.sq_apuracao_icms) then
-    perform setval('tresk_fis.sq_apuracao_icms', v_max::bigint);
-  end if;
-end
-$$;
