@@ -409,6 +409,8 @@ private:
             editor->setGeometry(c.frame->x() + 4, c.frame->y() + v->y() + (v->height() - h) / 2, largura, h);
             editor->show();
             editor->raise();
+            // The editor shows the row's value: the label under it would show through at its edges.
+            v->hide();
         }
         // Tall enough for the last row, below the first column's top.
         const int altura = m_colunas.front().frame->mapTo(this, QPoint(0, fundo + margem)).y()
@@ -462,8 +464,12 @@ void limpaLayout(QWidget* w)
     if (!l)
         return;
     while (QLayoutItem* item = l->takeAt(0)) {
-        if (auto* rot = qobject_cast<QLabel*>(item->widget()); rot && !qobject_cast<dbctrls::DbText*>(rot))
+        if (auto* rot = qobject_cast<QLabel*>(item->widget()); rot && !qobject_cast<dbctrls::DbText*>(rot)) {
+            // Hidden at once: inside a modal window's loop the deletion can wait, and without
+            // their layout the captions would all be drawn at one spot.
+            rot->hide();
             rot->deleteLater();
+        }
         delete item;
     }
     delete l;
@@ -570,6 +576,8 @@ void TF_ApuracaoIcmsIPIDetalhe::montaResumos()
             legenda->setAutoFillBackground(true);
             QPalette p = legenda->palette();
             p.setColor(QPalette::Window, clScrollBar);
+            // The closed period's summary is disabled: its grey caption must stay readable on the grey bar.
+            p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x50, 0x50, 0x50));
             legenda->setPalette(p);
         }
         g->addWidget(legenda, linha, 0);
