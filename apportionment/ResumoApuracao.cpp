@@ -409,8 +409,6 @@ private:
             editor->setGeometry(c.frame->x() + 4, c.frame->y() + v->y() + (v->height() - h) / 2, largura, h);
             editor->show();
             editor->raise();
-            // The editor shows the row's value: the label under it would show through at its edges.
-            v->hide();
         }
         // Tall enough for the last row, below the first column's top.
         const int altura = m_colunas.front().frame->mapTo(this, QPoint(0, fundo + margem)).y()

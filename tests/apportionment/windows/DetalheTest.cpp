@@ -501,6 +501,10 @@ QStringList sobrepostos(QWidget& janela)
             QWidget* b = textos[j];
             if (a->isAncestorOf(b) || b->isAncestorOf(a))
                 continue;
+            // A payment editor stands, raised, on its row's figure in the current state's column.
+            auto figura = [](QWidget* w) { return w->objectName().startsWith(QStringLiteral("linha")); };
+            if ((figura(a) && !qobject_cast<QLabel*>(b)) || (figura(b) && !qobject_cast<QLabel*>(a)))
+                continue;
             const QRect ra(a->mapTo(&janela, QPoint(0, 0)), a->size());
             const QRect rb(b->mapTo(&janela, QPoint(0, 0)), b->size());
             const QRect comum = ra.intersected(rb);
