@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fiscal {
 
 TF_ApuracaoIcmsIPIDetalhe* F_ApuracaoIcmsIPIDetalhe = nullptr;
@@ -139,6 +141,8 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : QLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
     setMaximumWidth(110);
+    // Narrow windows must not cut the year off.
+    setMinimumWidth(std::min(110, fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16));
     connect(this, &QLineEdit::textEdited, this, [this] {
         // Dirty first: entering edit state reloads every control of the record, this one too.
         m_dirty = true;

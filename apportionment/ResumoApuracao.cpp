@@ -462,8 +462,12 @@ void limpaLayout(QWidget* w)
     if (!l)
         return;
     while (QLayoutItem* item = l->takeAt(0)) {
-        if (auto* rot = qobject_cast<QLabel*>(item->widget()); rot && !qobject_cast<dbctrls::DbText*>(rot))
+        if (auto* rot = qobject_cast<QLabel*>(item->widget()); rot && !qobject_cast<dbctrls::DbText*>(rot)) {
+            // Hidden at once: inside a modal window's loop the deletion can wait, and without
+            // their layout the captions would all be drawn at one spot.
+            rot->hide();
             rot->deleteLater();
+        }
         delete item;
     }
     delete l;
@@ -570,6 +574,8 @@ void TF_ApuracaoIcmsIPIDetalhe::montaResumos()
             legenda->setAutoFillBackground(true);
             QPalette p = legenda->palette();
             p.setColor(QPalette::Window, clScrollBar);
+            // The closed period's summary is disabled: its grey caption must stay readable on the grey bar.
+            p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x50, 0x50, 0x50));
             legenda->setPalette(p);
         }
         g->addWidget(legenda, linha, 0);

@@ -1,6 +1,8 @@
 -- Demo fiscal documents of the company group: places, participants, materials and products,
 -- the CFOPs and categories they use, and the entry and exit documents of December 2024 and of
--- every month of 2025 for companies 1 to 4.
+-- every month of 2025 for companies 1 to 4, of November 2025 for the companies of Santa
+-- Catarina, Bahia and Mato Grosso (21, 22 and 23), and of one month in each EFD layout's years
+-- for company 24.
 --
 -- Company 3, March 2025 holds only the small hand-made set of documents below (exits 3001 to
 -- 3012, entries 3101 to 3108), whose figures the view tests work out by hand; every other
@@ -69,6 +71,23 @@ begin
       return d || pg_temp.dv11(d, array[2, 7, 6, 5, 4, 3, 2]);
     when 'MT' then
       return d || pg_temp.dv11(d, array[3, 2, 9, 8, 7, 6, 5, 4, 3, 2]);
+    when 'BA' then
+      -- 7 digits, then two check digits: the second is worked out first and weighs in the
+      -- first; modulo 11 when the second digit is 6, 7 or 9, else modulo 10.
+      declare
+        v_m11 boolean := substr(d, 2, 1) in ('6', '7', '9');
+        v_s   int;
+        v_d2  int;
+        v_d1  int;
+      begin
+        v_s := (select sum(substr(d, k, 1)::int * (9 - k)) from generate_series(1, 7) k);
+        v_d2 := case when v_m11 then case when v_s % 11 < 2 then 0 else 11 - v_s % 11 end
+                     else (10 - v_s % 10) % 10 end;
+        v_s := (select sum(substr(d, k, 1)::int * (10 - k)) from generate_series(1, 7) k) + v_d2 * 2;
+        v_d1 := case when v_m11 then case when v_s % 11 < 2 then 0 else 11 - v_s % 11 end
+                     else (10 - v_s % 10) % 10 end;
+        return d || v_d1 || v_d2;
+      end;
     when 'GO' then
       r := (select sum(substr(d, k, 1)::int * (10 - k)) from generate_series(1, 8) k) % 11;
       n := d::bigint;
@@ -99,7 +118,7 @@ declare
   s int := 0;
   dv int;
 begin
-  c := (array['50', '35', '41', '43', '42', '52', '51', '33'])[array_position(array['MS', 'SP', 'PR', 'RS', 'SC', 'GO', 'MT', 'RJ'], p_uf)]
+  c := (array['50', '35', '41', '43', '42', '52', '51', '33', '29'])[array_position(array['MS', 'SP', 'PR', 'RS', 'SC', 'GO', 'MT', 'RJ', 'BA'], p_uf)]
        || to_char(p_data, 'YYMM') || lpad(regexp_replace(p_cnpj, '\D', '', 'g'), 14, '0')
        || p_modelo || lpad(coalesce(p_serie, '0'), 3, '0') || lpad(p_numero::text, 9, '0') || '1'
        || lpad((p_codigo % 100000000)::text, 8, '0');
@@ -141,7 +160,9 @@ insert into tresk_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge, c
   (17, 'Cuiabá', 'MT', 5103403, null, 1),
   (18, 'Rondonópolis', 'MT', 5107602, null, 1),
   (19, 'Rio de Janeiro', 'RJ', 3304557, null, 1),
-  (20, 'Assunção', 'EX', 9999999, null, 2)
+  (20, 'Assunção', 'EX', 9999999, null, 2),
+  (21, 'Salvador', 'BA', 2927408, null, 1),
+  (22, 'Feira de Santana', 'BA', 2910800, null, 1)
 on conflict do nothing;
 
 insert into tresk_fin.cep (cep, codigo_cidade, logradouro, bairro) values
@@ -169,7 +190,12 @@ insert into tresk_fin.cep (cep, codigo_cidade, logradouro, bairro) values
   ('75020000', 16, 'Rua Barão do Rio Branco', 'Centro'),
   ('78005000', 17, 'Avenida Getúlio Vargas', 'Centro'),
   ('78700000', 18, 'Avenida Marechal Rondon', 'Centro'),
-  ('20040000', 19, 'Avenida Rio Branco', 'Centro')
+  ('20040000', 19, 'Avenida Rio Branco', 'Centro'),
+  ('40015000', 21, 'Avenida Estados Unidos', 'Comércio'),
+  ('41820000', 21, 'Avenida Tancredo Neves', 'Caminho das Árvores'),
+  ('44001000', 22, 'Avenida Getúlio Vargas', 'Centro'),
+  ('88015000', 13, 'Avenida Mauro Ramos', 'Centro'),
+  ('78008000', 17, 'Avenida Historiador Rubens de Mendonça', 'Bosque da Saúde')
 on conflict do nothing;
 
 ------------------------------------------------------------------------------------------------
@@ -191,7 +217,7 @@ select v.codigo, v.razao, regexp_replace(v.cgc, '\D', '', 'g'), v.ie, v.uf, v.ce
 -- A company postal code this table lacks goes to the state's capital (Campo Grande for MS).
 insert into tresk_fin.cep (cep, codigo_cidade)
 select distinct e.cep, case e.uf when 'SP' then 5 when 'PR' then 8 when 'RS' then 11 when 'SC' then 13
-                                 when 'GO' then 15 when 'MT' then 17 when 'RJ' then 19 else 1 end
+                                 when 'GO' then 15 when 'MT' then 17 when 'RJ' then 19 when 'BA' then 21 else 1 end
   from tresk_fis.empresa e
  where e.cep ~ '^[0-9]{8}$'
 on conflict do nothing;
@@ -220,6 +246,7 @@ select v.id, v.id, v.nome, v.tipo,
     (109, 'Transportadora Serra de Maracaju Ltda', 'J', '69012386', '28456713', 'MS', '79040000', 'Avenida Ceará', '2010', 'Jardim dos Estados', 1, 0, 1),
     (110, 'Distribuidora de Energia do Centro-Oeste S.A.', 'J', '15023497', '28398215', 'MS', '79008000', 'Avenida Afonso Pena', '3000', 'Amambaí', 1, 0, 1),
     (111, 'Companhia Paulista de Energia S.A.', 'J', '26134508', '1107429613', 'SP', '14010000', 'Rua General Osório', '500', 'Centro', 1, 0, 1),
+    (112, 'Cerealista Baiana de Alimentos Ltda', 'J', '37245916', '1395827', 'BA', '40015000', 'Avenida Estados Unidos', '340', 'Comércio', 1, 0, 1),
     -- customers
     (201, 'Supermercado Bom Preço de Dourados Ltda', 'J', '37245619', '28367124', 'MS', '79800000', 'Rua Marcelino Pires', '1801', 'Centro', 1, 0, 1),
     (202, 'Mercearia Três Lagoas Ltda', 'J', '48356720', '28379462', 'MS', '79600000', 'Avenida Antônio Trajano', '95', 'Centro', 1, 1, 1),
@@ -230,6 +257,9 @@ select v.id, v.id, v.nome, v.tipo,
     (207, 'Comércio de Alimentos Carioca Ltda', 'J', '93801275', '8654321', 'RJ', '20040000', 'Avenida Rio Branco', '156', 'Centro', 1, 0, 1),
     (208, 'Hotel Fazenda Rio Verde Ltda', 'J', '14912386', null, 'RJ', '20040000', 'Avenida Rio Branco', '88', 'Centro', 1, 0, 0),
     (209, 'Importadora Asunción S.R.L.', 'E', null, null, 'EX', null, 'Avenida Mariscal López', '1500', 'Centro', 2, 0, 0),
+    (210, 'Supermercado Ilha de Santa Catarina Ltda', 'J', '48356027', '25619347', 'SC', '88015000', 'Avenida Mauro Ramos', '1450', 'Centro', 1, 0, 1),
+    (211, 'Atacadão Feirense de Alimentos Ltda', 'J', '59467138', '0846213', 'BA', '44001000', 'Avenida Getúlio Vargas', '2210', 'Centro', 1, 0, 1),
+    (212, 'Mercado Bosque da Saúde Ltda', 'J', '60578249', '0013652918', 'MT', '78008000', 'Avenida Historiador Rubens de Mendonça', '880', 'Bosque da Saúde', 1, 0, 1),
     -- consumers
     (301, 'Maria Aparecida dos Santos', 'F', '123456789', null, 'MS', '79040000', 'Rua Bahia', '120', 'Jardim dos Estados', 1, 0, 0),
     (302, 'João Carlos Pereira', 'F', '234567890', null, 'MS', '79800000', 'Rua Hayel Bon Faker', '45', 'Centro', 1, 0, 0),
@@ -387,7 +417,7 @@ on conflict do nothing;
 insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao)
 select e.codigo_empresa, e.codigo_empresa, 'Depósito principal'
   from tresk_fis.empresa e
- where e.codigo_empresa between 1 and 4
+ where e.codigo_empresa between 1 and 4 or e.codigo_empresa between 21 and 24
 on conflict do nothing;
 
 ------------------------------------------------------------------------------------------------
@@ -574,10 +604,13 @@ begin
            sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
     values (n.id_nota_fiscal, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.categoria,
             n.id_entidade_dest, n.data_emissao, n.data_saida_entrada);
+    -- with the item's own ICMS, which the transport documents of block D read
     insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, id_item_nota, codigo_material,
-           quantidade, valor_unitario, codigo_almoxarifado)
+           quantidade, valor_unitario, codigo_almoxarifado, valor_total, situacao_tributaria_icms,
+           codigo_natureza_operacao, aliquota_icms_nfe, base_calculo_icms, valor_icms_nfe)
     select i.id_item_nota, n.id_nota_fiscal, i.id_item_nota, coalesce(i.codigo_material, p.codigo_material),
-           i.quantidade, i.valor_unitario, n.codigo_empresa
+           i.quantidade, i.valor_unitario, n.codigo_empresa, i.total_item, lpad(i.cst_icms::text, 3, '0'),
+           i.codigo_natureza_operacao, i.aliquota_icms, i.base_calculo_icms, i.valor_icms
       from tresk_nfe.item_nota i
       left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
      where i.id_nota_fiscal = p_nota;
@@ -627,7 +660,8 @@ $$;
 -- and Southeast but Espírito Santo to the other regions, else 12%).
 create function pg_temp.aliq_interna(p_uf text) returns numeric
   language sql immutable as $$
-  select case p_uf when 'SP' then 18 when 'PR' then 19.5 when 'GO' then 19 when 'RJ' then 20 else 17 end::numeric
+  select case p_uf when 'SP' then 18 when 'PR' then 19.5 when 'GO' then 19 when 'RJ' then 20 when 'BA' then 20.5
+                   else 17 end::numeric
 $$;
 create function pg_temp.aliq_inter(p_origem text, p_destino text) returns numeric
   language sql immutable as $$
@@ -635,7 +669,11 @@ create function pg_temp.aliq_inter(p_origem text, p_destino text) returns numeri
                    and p_destino not in ('SP', 'PR', 'RS', 'SC', 'MG', 'RJ') then 7 else 12 end::numeric
 $$;
 
-create function pg_temp.gera_documentos() returns void
+-- The generated documents of the companies p_empresas, months p_inicio to p_fim; the company's
+-- NF-e numbers follow p_numero. Before 2016 a sale to a consumer of another state takes the
+-- internal rate and no DIFAL, and before 2017 there are no NFC-e.
+create function pg_temp.gera_documentos(p_empresas int[], p_inicio date, p_fim date, p_numero int default 1000)
+  returns void
   language plpgsql as $$
 declare
   c          record;
@@ -665,18 +703,22 @@ declare
   v_fora     numeric[];
   v_forn     numeric[] := array[101, 103, 106, 107, 108];
 begin
-  perform setseed(0.314);
-  for c in select e.codigo_empresa, e.uf from tresk_fis.empresa e where e.codigo_empresa between 1 and 4
+  perform setseed(case when p_numero = 1000 then 0.314 else p_numero / 10000.0 end);
+  for c in select e.codigo_empresa, e.uf from tresk_fis.empresa e where e.codigo_empresa = any (p_empresas)
             order by e.codigo_empresa loop
     v_uf := c.uf;
     v_int := pg_temp.aliq_interna(v_uf);
     v_serie := case c.codigo_empresa when 2 then '2' else '1' end;
-    v_nfe := 1000;
-    v_nfce := 100;
-    v_locais := case when v_uf = 'MS' then array[201, 202] else array[203] end;
+    v_nfe := p_numero;
+    v_nfce := p_numero / 10;
+    v_locais := case v_uf when 'MS' then array[201, 202] when 'SC' then array[210] when 'BA' then array[211]
+                          when 'MT' then array[212, 206] else array[203] end;
+    if c.codigo_empresa = 24 then
+      v_locais := array[202, 201];
+    end if;
     v_fora := case when v_uf = 'MS' then array[203, 204, 205, 206, 207] else array[201, 202, 204, 205, 207] end;
     v_mes_idx := 0;
-    for v_mes in select generate_series(date '2024-12-01', date '2025-12-01', interval '1 month')::date loop
+    for v_mes in select generate_series(p_inicio, p_fim, interval '1 month')::date loop
       v_mes_idx := v_mes_idx + 1;
       continue when c.codigo_empresa = 3 and v_mes = date '2025-03-01';
 
@@ -702,13 +744,14 @@ begin
       v_n := pg_temp.doc(null, c.codigo_empresa, 0, 1, '55', '1', 10000 + nextval('tresk_nfe.sq_nota_fiscal') % 90000,
                          v_mes + 7, 1, 102, p_entrada => v_mes + 8, p_modalidade_frete => 0);
       perform pg_temp.item(v_n, '10070', case when v_uf = 'SP' then 1403 else 2403 end, 120 + floor(random() * 240)::int, 5.90, 10,
-                           case when v_uf = 'SP' then 18 else 7 end, p_mva => 40, p_aliq_st => v_int);
+                           case when v_uf = 'SP' then 18 else pg_temp.aliq_inter('SP', v_uf) end, p_mva => 40, p_aliq_st => v_int);
       perform pg_temp.item(v_n, '10080', case when v_uf = 'SP' then 1403 else 2403 end, 240 + floor(random() * 480)::int, 2.80, 10,
-                           case when v_uf = 'SP' then 18 else 7 end, p_mva => 45, p_aliq_st => v_int);
+                           case when v_uf = 'SP' then 18 else pg_temp.aliq_inter('SP', v_uf) end, p_mva => 45, p_aliq_st => v_int);
       perform pg_temp.fecha(v_n);
 
       -- Material for use and consumption from the South: the rate difference is owed.
-      v_cli := case when v_mes_idx % 2 = 0 then 104 else 105 end;
+      -- (a Santa Catarina company buys it from Rio Grande do Sul only)
+      v_cli := case when v_mes_idx % 2 = 0 or v_uf = 'SC' then 104 else 105 end;
       v_n := pg_temp.doc(null, c.codigo_empresa, 0, 1, '55', '1', 10000 + nextval('tresk_nfe.sq_nota_fiscal') % 90000,
                          v_mes + 11, 2, v_cli, p_entrada => v_mes + 12);
       perform pg_temp.item(v_n, 'M2001', 2556, 10 + floor(random() * 20)::int, 24.00, 0,
@@ -760,7 +803,7 @@ begin
         v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + 14, 3, 204, p_modalidade_frete => 0);
         perform pg_temp.item(v_n, '10070', 6403, 60 + floor(random() * 120)::int, 7.67, 10, 12, p_mva => 40, p_aliq_st => 19.5);
       else
-        v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + 14, 3, 203, p_modalidade_frete => 0);
+        v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + 14, 3, v_locais[1], p_modalidade_frete => 0);
         perform pg_temp.item(v_n, '10080', 5405, 120 + floor(random() * 240)::int, 3.64, 60);
       end if;
       perform pg_temp.fecha(v_n);
@@ -768,12 +811,17 @@ begin
       -- To a final consumer in Rio de Janeiro: DIFAL and poverty fund of the destination.
       v_nfe := v_nfe + 1;
       v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '55', v_serie, v_nfe, v_mes + 16, 1, 304, p_consumidor_final => 1);
-      perform pg_temp.item(v_n, v_prod[1 + v_mes_idx % 6], 6108, 2 + floor(random() * 6)::int, v_venda[1 + v_mes_idx % 6],
-                           0, 12, p_difal_interna => 20, p_fcp => 2);
+      if v_mes >= date '2016-01-01' then
+        perform pg_temp.item(v_n, v_prod[1 + v_mes_idx % 6], 6108, 2 + floor(random() * 6)::int, v_venda[1 + v_mes_idx % 6],
+                             0, 12, p_difal_interna => 20, p_fcp => 2);
+      else
+        perform pg_temp.item(v_n, v_prod[1 + v_mes_idx % 6], 6108, 2 + floor(random() * 6)::int, v_venda[1 + v_mes_idx % 6],
+                             0, v_int);
+      end if;
       perform pg_temp.fecha(v_n);
 
       -- NFC-e at the counter.
-      for v_k in 1 .. 3 loop
+      for v_k in 1 .. case when v_mes >= date '2017-01-01' then 3 else 0 end loop
         v_nfce := v_nfce + 1;
         v_n := pg_temp.doc(null, c.codigo_empresa, 1, 0, '65', v_serie, v_nfce, v_mes + 2 + v_k * 5, 2,
                            case v_k when 1 then null else case when v_uf = 'SP' then 303 else 300 + v_k - 1 end end,
@@ -861,6 +909,18 @@ begin
     from tresk_mat.almoxarifado a
    cross join tresk_mat.material m
    where m.codigo_familia in (1, 2) and a.codigo_almoxarifado between 1 and 4;
+  -- The same for the companies of Santa Catarina, Bahia and Mato Grosso, 31/10/2025.
+  insert into tresk_mat.movimento_estoque (codigo_almoxarifado, codigo_material, data_movimento, origem, quantidade, valor)
+  select a.codigo_almoxarifado, m.codigo_material, date '2025-10-31', 'I', 500, round(500 * m.custo_mercado, 2)
+    from tresk_mat.almoxarifado a
+   cross join tresk_mat.material m
+   where m.codigo_familia in (1, 2) and a.codigo_almoxarifado between 21 and 23;
+  -- Company 24 from the end of 2008.
+  insert into tresk_mat.movimento_estoque (codigo_almoxarifado, codigo_material, data_movimento, origem, quantidade, valor)
+  select a.codigo_almoxarifado, m.codigo_material, date '2008-12-31', 'I', 2000, round(2000 * m.custo_mercado, 2)
+    from tresk_mat.almoxarifado a
+   cross join tresk_mat.material m
+   where m.codigo_familia in (1, 2) and a.codigo_almoxarifado = 24;
 
   ----------------------------------------------------------------------------------------------
   -- Company 3 (MS, internal rate 17%), March 2025: the hand-made set.
@@ -970,8 +1030,14 @@ begin
   perform pg_temp.fecha(v_n);
 
   ----------------------------------------------------------------------------------------------
-  -- Generated documents: every company, December 2024 to December 2025.
+  -- Generated documents: companies 1 to 4, December 2024 to December 2025; the companies of
+  -- Santa Catarina, Bahia and Mato Grosso, November 2025.
   ----------------------------------------------------------------------------------------------
-  perform pg_temp.gera_documentos();
+  perform pg_temp.gera_documentos(array[1, 2, 3, 4], date '2024-12-01', date '2025-12-01');
+  perform pg_temp.gera_documentos(array[21, 22, 23], date '2025-11-01', date '2025-11-01');
+  -- Company 24, one month in the years of each EFD layout: March of 2009 to 2025 and September 2012.
+  perform pg_temp.gera_documentos(array[24], x.m, x.m, 1000 + 100 * x.k::int)
+     from unnest(array(select make_date(y, 3, 1) from generate_series(2009, 2025) y) || date '2012-09-01')
+          with ordinality as x (m, k);
 end
 $$;

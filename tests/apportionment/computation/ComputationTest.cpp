@@ -518,11 +518,12 @@ TEST_F(Calculo, DemoMonthComputedWithApurar)
     EXPECT_DOUBLE_EQ(anterior.toDouble(),
                      stored(QStringLiteral("select saldo_credor_transportar from tresk_fis.apuracao_icms "
                                            "where id_apuracao_icms = 1")).toDouble());
-    EXPECT_EQ(anterior.toDouble(), 1250.0);
+    // December's credits 2913.85 less its debits 2346.29 and reversed credits 438.76.
+    EXPECT_DOUBLE_EQ(anterior.toDouble(), 128.80);
     EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', codigo_empresa, ano, mes, valor_saida, "
                                     "saldo_credor_periodo_anterior, usuario_apuracao is not null, data_apuracao) "
                                     "from tresk_fis.apuracao_ipi where id_apuracao_ipi = 9010")),
-              QStringLiteral("1|2025|1|%1|86.90|t|%2 00:00:00")
+              QStringLiteral("1|2025|1|%1|333.73|t|%2 00:00:00")
                   .arg(QString::number(ipiSaida.toDouble(), 'f', 2), hoje.toString(Qt::ISODate)));
     EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', ano, mes, usuario_apuracao is not null, "
                                     "data_apuracao is not null) from tresk_fis.apuracao_icms where id_apuracao_icms = 9010")),

@@ -385,9 +385,11 @@ TEST_F(Parcial, CreatedAndComputedOnTheDemoMonth)
     EXPECT_GT(saidas.toDouble(), 0);
     EXPECT_DOUBLE_EQ(debito.toDouble(), saidas.toDouble());
     EXPECT_DOUBLE_EQ(credito.toDouble(), entradas.toDouble());
-    // Starting on the 1st it carries December's balance (main period 1: 1250; its IPI row 86.90).
-    EXPECT_DOUBLE_EQ(anterior.toDouble(), 1250.0);
-    EXPECT_DOUBLE_EQ(ipiAnterior.toDouble(), 86.90);
+    // Starting on the 1st it carries December's balance (main period 1: credits 2913.85 less
+    // debits 2346.29 and the reversed credits of resale under ST and use and consumption
+    // 438.76; its IPI row the IPI of December's entries, 333.73).
+    EXPECT_DOUBLE_EQ(anterior.toDouble(), 128.80);
+    EXPECT_DOUBLE_EQ(ipiAnterior.toDouble(), 333.73);
     EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', r.id_apuracao_icms_principal, a.codigo_empresa, a.tipo, "
                                     "a.ano, a.mes, a.valor_saida = %2, a.valor_entrada = %3, "
                                     "a.saldo_credor_periodo_anterior, a.imposto_recolher = %4, "
@@ -396,11 +398,11 @@ TEST_F(Parcial, CreatedAndComputedOnTheDemoMonth)
                                     "on r.id_apuracao_icms_parcial = a.id_apuracao_icms where a.id_apuracao_icms = %1")
                          .arg(id)
                          .arg(saidas, entradas, aRecolher.isEmpty() ? QStringLiteral("0") : aRecolher)),
-              QStringLiteral("9010|1|P|2025|1|t|t|1250.00|t|t|1120"));
+              QStringLiteral("9010|1|P|2025|1|t|t|128.80|t|t|1120"));
     EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', codigo_empresa, ano, mes, data_inicial, data_final, "
                                     "saldo_credor_periodo_anterior) from tresk_fis.apuracao_ipi where id_apuracao_ipi = %1")
                          .arg(id)),
-              QStringLiteral("1|2025|1|2025-01-01|2025-01-15|86.90"));
+              QStringLiteral("1|2025|1|2025-01-01|2025-01-15|333.73"));
     // A partial run stamps the main period too.
     EXPECT_EQ(stored(QStringLiteral("select usuario_apuracao is not null and data_apuracao is not null from "
                                     "tresk_fis.apuracao_icms where id_apuracao_icms = 9010")),

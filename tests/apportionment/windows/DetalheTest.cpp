@@ -5,6 +5,9 @@
 #include "grid/DbGrid.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
@@ -472,6 +475,94 @@ TEST_F(Detalhe, PartialPeriodUpdateWritesOnlyItsColumns)
                               "saida_registro_e111, codigo_conta_contabil) from tresk_fis.apuracao_icms "
                               "where id_apuracao_icms = 9002")),
         QStringLiteral("1|1|12.34|0|88"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The texts a user reads on the window's current page that lie over another such text.
+QStringList sobrepostos(QWidget& janela)
+{
+    QList<QWidget*> textos;
+    for (QWidget* w : janela.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l ? !l->text().trimmed().isEmpty()
+                                                  : qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+                                                        || qobject_cast<QAbstractButton*>(w))
+            textos << w;
+    }
+    auto nome = [](QWidget* w) {
+        auto* l = qobject_cast<QLabel*>(w);
+        return w->objectName() + QStringLiteral(" \"") + (l ? l->text().left(40) : QString()) + u'"';
+    };
+    QStringList achados;
+    for (qsizetype i = 0; i < textos.size(); ++i)
+        for (qsizetype j = i + 1; j < textos.size(); ++j) {
+            QWidget* a = textos[i];
+            QWidget* b = textos[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            // A payment editor stands, raised, on its row's figure in the current state's column.
+            auto figura = [](QWidget* w) { return w->objectName().startsWith(QStringLiteral("linha")); };
+            if ((figura(a) && !qobject_cast<QLabel*>(b)) || (figura(b) && !qobject_cast<QLabel*>(a)))
+                continue;
+            const QRect ra(a->mapTo(&janela, QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(&janela, QPoint(0, 0)), b->size());
+            const QRect comum = ra.intersected(rb);
+            if (comum.width() > 2 && comum.height() > 2)
+                achados << nome(a) + QStringLiteral(" over ") + nome(b);
+        }
+    return achados;
+}
+
+// Every page and tab of a closed period and of a reopened one, as laid out on screen.
+TEST_F(Detalhe, NoTextLiesOverAnotherOnAnyPage)
+{
+    const QString fechamento = admin->selectValue(QStringLiteral(
+        "select data_fechamento::text from tresk_fis.apuracao_icms where id_apuracao_icms = 2101")).toString();
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set data_fechamento = null "
+                                         "where id_apuracao_icms = 2101; "
+                                         // The fixture takes the user's access to them away again.
+                                         "insert into tresk.usuario_empresa values ('FISCAL', 21), ('FISCAL', 24)"));
+    QStringList achados;
+    auto percorre = [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.setWindowState(Qt::WindowNoState);
+        d.resize(1100, 720);
+        auto olha = [&](const QString& onde) {
+            QTest::qWait(100);
+            for (const QString& s : sobrepostos(d))
+                achados << d.lblCodigoApuracao->text() + u' ' + onde + QStringLiteral(": ") + s;
+        };
+        for (int i = 0; i < d.PageControl1->count(); ++i) {
+            d.PageControl1->setCurrentIndex(i);
+            olha(d.PageControl1->tabText(i));
+            for (QTabWidget* abas : d.PageControl1->currentWidget()->findChildren<QTabWidget*>()) {
+                if (!abas->isVisible())
+                    continue;
+                for (int j = 0; j < abas->count(); ++j)
+                    if (abas->isTabVisible(j)) {
+                        abas->setCurrentIndex(j);
+                        olha(d.PageControl1->tabText(i) + u'/' + abas->tabText(j));
+                    }
+            }
+        }
+    };
+    // The first period of the list, opened as soon as the list is on screen.
+    lista = fiscal::F_ApuracaoIcmsIPI = new fiscal::TF_ApuracaoIcmsIPI();
+    lista->show();
+    noDetalhe(percorre);
+    lista->B_Altera->click();
+    EXPECT_TRUE(shownDetail);
+    delete lista.data();
+    // A closed period and a reopened one of companies the demo added.
+    for (const auto& [empresa, id] : {std::pair{24, 2418}, std::pair{21, 2101}}) {
+        abreLista(empresa);
+        altera(id, percorre);
+        delete lista.data();
+    }
+    EXPECT_TRUE(achados.isEmpty()) << achados.join(u'\n').toStdString();
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set data_fechamento = '%1' "
+                                         "where id_apuracao_icms = 2101")
+                              .arg(fechamento));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -79,12 +79,15 @@ protected:
                                              "delete from tresk_fis.apuracao_ipi_item where id_apuracao_ipi <= 3; "
                                              "delete from tresk_fis.apuracao_icms_st where id_apuracao_icms <= 3; "
                                              "delete from tresk_fis.apuracao_difal where id_apuracao_icms <= 3; "
-                                             "delete from tresk_fis.apuracao_icms where id_apuracao_icms > 3; "
+                                             // 21 to 24: the demo's SC, BA and MT companies and the one
+                                             // with a month of each EFD layout, with their documents
+                                             "delete from tresk_fis.apuracao_icms where id_apuracao_icms > 3 "
+                                             "and codigo_empresa not between 21 and 24; "
                                              // 14: the demo's meat-packing plant (block K)
                                              "delete from tresk.usuario_empresa where codigo_empresa > 4 "
                                              "and codigo_empresa <> 14; "
                                              "delete from tresk_fis.empresa where codigo_empresa > 4 "
-                                             "and codigo_empresa <> 14; "
+                                             "and codigo_empresa not in (14, 21, 22, 23, 24); "
                                              "update tresk.config_tresk set permite_alt_periodo_apuracao = 0"));
     }
     // An open period of a company with an accountant, the E110/E111/C197 options and the

@@ -39,13 +39,13 @@ protected:
 TEST_F(CompanyAccess, DemoUserSeesTheDemoCompaniesOnly)
 {
     auto conn = TestDatabase::instance().connect();
-    for (int company : {1, 2, 3, 4})
+    for (int company : {1, 2, 3, 4, 21, 22, 23, 24})
         EXPECT_EQ(permission(*conn, company), 1) << company;
     EXPECT_EQ(permission(*conn, 1.0), 1); // ids bound as floating-point numbers
     EXPECT_EQ(permission(*conn, 99), 0);
     EXPECT_EQ(permission(*conn, 12345), 0); // no such company
     EXPECT_EQ(permission(*conn, QVariant()), 0);
-    EXPECT_EQ(permitted(*conn), QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(permitted(*conn), QStringLiteral("1,2,3,4,21,22,23,24"));
 }
 
 TEST_F(CompanyAccess, RowsNameUsersWithoutCaseAndMayOpenEveryCompany)
@@ -53,7 +53,7 @@ TEST_F(CompanyAccess, RowsNameUsersWithoutCaseAndMayOpenEveryCompany)
     auto conn = TestDatabase::instance().connect();
     adminExec(QStringLiteral("insert into tresk.usuario_empresa (usuario, codigo_empresa) values ('Fiscal', 99)"));
     EXPECT_EQ(permission(*conn, 99), 1);
-    EXPECT_EQ(permitted(*conn), QStringLiteral("1,2,3,4,99"));
+    EXPECT_EQ(permitted(*conn), QStringLiteral("1,2,3,4,21,22,23,24,99"));
     adminExec(QStringLiteral("delete from tresk.usuario_empresa where codigo_empresa = 99"));
 
     // A row without company opens all of them; another user's rows do not count.
@@ -62,7 +62,7 @@ TEST_F(CompanyAccess, RowsNameUsersWithoutCaseAndMayOpenEveryCompany)
     EXPECT_EQ(permission(*conn, 99), 1);
     adminExec(QStringLiteral("delete from tresk.usuario_empresa where codigo_empresa is null"));
     EXPECT_EQ(permission(*conn, 99), 0);
-    EXPECT_EQ(permitted(*conn), QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(permitted(*conn), QStringLiteral("1,2,3,4,21,22,23,24"));
 }
 
 TEST_F(CompanyAccess, CompanyGroupsOfThePeriodList)
@@ -76,10 +76,14 @@ TEST_F(CompanyAccess, CompanyGroupsOfThePeriodList)
         " group by btrim(cgc), btrim(inscricao_estadual), tipo_pessoa, uf "
         "having tresk.permissao_empresa(min(codigo_empresa)) = 1"
         " order by 1"));
-    ASSERT_EQ(r.rows(), 3);
+    // 21 to 24: the companies of Santa Catarina, Bahia and Mato Grosso and the one with a month
+    // of each EFD layout, each a taxpayer of its own.
+    ASSERT_EQ(r.rows(), 7);
     EXPECT_EQ(r.text(0, 2), QStringLiteral("1,2"));
     EXPECT_EQ(r.text(1, 2), QStringLiteral("3"));
     EXPECT_EQ(r.text(2, 2), QStringLiteral("4"));
+    for (int i = 3; i < 7; ++i)
+        EXPECT_EQ(r.text(i, 2), QString::number(18 + i));
 }
 
 } // namespace

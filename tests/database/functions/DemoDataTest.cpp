@@ -66,8 +66,8 @@ TEST(DemoData, EveryCnpjCpfAndRegistrationIsValid)
     auto conn = TestDatabase::instance().connect();
     const db::Result companies = conn->exec(QStringLiteral(
         "select codigo_empresa, cgc, inscricao_estadual, uf, tipo_pessoa from tresk_fis.empresa"
-        " where codigo_empresa between 1 and 4 order by codigo_empresa"));
-    ASSERT_EQ(companies.rows(), 4);
+        " where codigo_empresa between 1 and 4 or codigo_empresa between 21 and 24 order by codigo_empresa"));
+    ASSERT_EQ(companies.rows(), 8); // 21 to 24: Santa Catarina, Bahia, Mato Grosso, the EFD layouts' years
     for (int i = 0; i < companies.rows(); ++i) {
         SCOPED_TRACE(companies.text(i, 0).toStdString());
         EXPECT_EQ(companies.text(i, 4), QStringLiteral("J"));
@@ -152,7 +152,7 @@ TEST(DemoData, HistoryCodesOfEveryGroupWithMatchingAdjustmentCodes)
         const QString code = r.text(i, 4);
         SCOPED_TRACE((r.text(i, 0) + u' ' + group + u' ' + code).toStdString());
         ASSERT_EQ(code.size(), 8);
-        EXPECT_TRUE(code.left(2) == u"MS" || code.left(2) == u"SP");
+        EXPECT_TRUE(QStringList({"MS", "SP", "SC", "BA", "MT"}).contains(code.left(2))); // the demo companies' states
         const std::map<QString, QChar> kind = {{"D/0", u'0'}, {"C/1", u'1'}, {"C/0", u'2'}, {"D/1", u'3'},
                                                {"E/0", u'4'}, {"D/0/extra", u'5'}, {"E/0/extra", u'4'}};
         ASSERT_TRUE(kind.count(group));
@@ -223,16 +223,17 @@ TEST(DemoData, PreviousPeriodsAreClosedAndAddUp)
             EXPECT_EQ(v(10), debit - credit - deduction < 0 ? credit + deduction - debit : 0);
         }
     }
-    // The groups' representatives 1, 3 and 4, none of them a partial period; the return-of-sales
-    // history they pass on to new periods is a debit that is no reversal.
+    // The groups' representatives 1, 3 and 4 and the companies 21 to 24, none of them a partial
+    // period; the return-of-sales history they pass on to new periods is a debit that is no
+    // reversal.
     EXPECT_EQ(conn->selectValue(QStringLiteral(
-                  "select string_agg(a.codigo_empresa::text, ',' order by a.codigo_empresa)"
+                  "select string_agg(c::text, ',' order by c) from (select distinct a.codigo_empresa c"
                   "  from tresk_fis.apuracao_icms a join tresk_fis.historico_icms h on h.id_historico_icms = a.id_historico_icms"
                   " where a.tipo = 'P' and h.tipo = 'D' and h.estorno = 0"
                   "   and not exists (select 1 from tresk_fis.relacionamento_apuracao_icms r"
-                  "                    where r.id_apuracao_icms_parcial = a.id_apuracao_icms)"))
+                  "                    where r.id_apuracao_icms_parcial = a.id_apuracao_icms)) x"))
                   .toString(),
-              QStringLiteral("1,3,4"));
+              QStringLiteral("1,3,4,21,22,23,24"));
     // New periods get ids past the demo's.
     EXPECT_EQ(conn->selectValue(QStringLiteral(
                        "select count(*) from tresk_fis.apuracao_icms"

@@ -1,0 +1,64 @@
+-- Demo periods of company 24 (LAGOAS COMERCIO DE CEREAIS, Três Lagoas/MS), one month in the years
+-- of each EFD layout, so that the detail window's EFD button reaches every layout generation
+-- through its dispatch:
+--
+--   2401  March 2009      "002"        810  March 2016  "010"
+--   2402  March 2010      "003"        811  March 2017  "011"
+--   2403  March 2011      "004"        812  March 2018  "012"
+--   2404  March 2012      "005"        813  March 2019  "013"
+--   2405  September 2012  "006"        814  March 2020  "014"
+--   2406  March 2013      "007"        815  March 2021  "015"
+--   2407  March 2014      "008"        816  March 2022  "016"
+--   2408  March 2015      "009"        817  March 2023  "017"
+--                                     818  March 2024  "018"
+--                                     819  March 2025  "019"
+--
+-- The documents are those 030_documentos.sql generates for these months. Each period names the
+-- accounting office (layout "007" asks for its e-mail), the payment data of its own ICMS and,
+-- from "008" on, the inventory account. 900_apuracao_fechamento.sql computes and closes them in
+-- date order; the months between them have no period, so each opens without a balance carried.
+-- Safe to apply again: rows already there are left as they are.
+
+insert into tresk_fis.parametro_livros (id_parametro_livro, codigo_empresa, codigo_receita_fundersul,
+                                        id_tabela_obrigacao_fundersul, codigo_receita_difal, id_tabela_obrigacao_difal)
+values (24, 24, '910', 90, '1141', 90)
+on conflict do nothing;
+
+-- The fiscal-year configuration of each year, which the first-generation windows require.
+insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,
+       contador_nome, contador_cpf, contador_crc, end_escritorio_contabil, num_escritorio_contabil,
+       bairro_escritorio_contabil, fone_escritorio_contabil, cep_escritorio_contabil)
+select 240000 + y, 24, make_date(y, 1, 1), make_date(y, 12, 31), 'MARCOS VINICIUS DE ALMEIDA', '38461729013',
+       '1MS012345/O-8', 'RUA ANTONIO MARIA COELHO', '1870', 'JARDIM DOS ESTADOS', '6733842210', '79040000'
+  from generate_series(2009, 2025) y
+on conflict do nothing;
+
+insert into tresk_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao, ativa)
+values (7524, 24, '1141', '1.1.4.01.0001', 'ESTOQUE DE MERCADORIAS PARA REVENDA', 1)
+on conflict do nothing;
+
+insert into tresk_fis.apuracao_icms (
+  id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final, ano, mes, tipo_escrituracao,
+  valor_saida, valor_entrada, total_debito, total_credito, estorno_credito, estorno_debito,
+  saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher, saldo_credor_transportar,
+  valor_saida_subst, valor_entrada_subst,
+  nome_contador, cpf_contador, crc_contador, atividade_preponderante, id_entidade_escritorio,
+  gera_bloco_1400, gera_bloco_k, bloco_k_completo, tipo_doc_bloco_k, utiliza_data_averbacao_1100,
+  considera_nota_cancelada_1100, gera_registro_c197, saida_credito_registro_e110,
+  saida_registro_e111, devolucao_saida_credito_e110, devolucao_saida_debito_e110,
+  devolucao_saida_e111, id_historico_icms, codigo_conta_contabil,
+  id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher)
+select 2400 + v.n, 24, 'P', v.inicio, (v.inicio + interval '1 month - 1 day')::date,
+       extract(year from v.inicio), extract(month from v.inicio), 0,
+       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+       'MARCOS VINICIUS DE ALMEIDA', '38461729013', '1MS012345/O-8', 2, 150,
+       0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1, 2,
+       case when v.n >= 7 then 7524 end,
+       1000, '310', (v.inicio + interval '1 month' + interval '9 days')::date
+  from (select k as n, m as inicio
+          from unnest(array[date '2009-03-01', date '2010-03-01', date '2011-03-01', date '2012-03-01',
+                            date '2012-09-01', date '2013-03-01', date '2014-03-01', date '2015-03-01',
+                            date '2016-03-01', date '2017-03-01', date '2018-03-01', date '2019-03-01',
+                            date '2020-03-01', date '2021-03-01', date '2022-03-01', date '2023-03-01',
+                            date '2024-03-01', date '2025-03-01']) with ordinality as x (m, k)) v
+on conflict (id_apuracao_icms) do nothing;

@@ -1,0 +1,230 @@
+// The demo as a newcomer finds it: every closed demo period holds what "Apurar" computes again,
+// its EFD file (through the dispatch of its layout) agrees with itself in block E, and every
+// declaration tab writes a file for a demo period.
+#include "../windows/WindowsFixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+using fiscal::TF_ApuracaoIcmsIPIDetalhe;
+using janelastest::Janelas;
+
+// Presses the generate button of the generator window that the click opens modally (the EFD
+// and PGVAT windows write on "B_Imprime", the others on "B_Visualiza") and closes it.
+class Gerador {
+public:
+    Gerador()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() == QLatin1String("F_ApuracaoIcmsIPIDetalhe") || w == m_ultima)
+                return;
+            m_ultima = w;
+            janelas << w->objectName();
+            const bool imprime = w->objectName().startsWith(QLatin1String("F_ExportacaoEFD"))
+                                 || w->objectName() == QLatin1String("F_ExportacaoPGVAT");
+            auto* b = w->findChild<QToolButton*>(imprime ? QStringLiteral("B_Imprime") : QStringLiteral("B_Visualiza"));
+            if (b)
+                b->click();
+            QPointer<QWidget> ainda = w;
+            if (ainda && ainda->isVisible())
+                ainda->close();
+        });
+        m_timer.start();
+    }
+    QStringList janelas;
+
+private:
+    QTimer m_timer;
+    QPointer<QWidget> m_ultima;
+};
+
+QStringList linhasDe(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+qint64 centavos(const QString& valor) { return qRound64(QString(valor).replace(u',', u'.').toDouble() * 100); }
+
+class Demo : public Janelas {
+protected:
+    void SetUp() override
+    {
+        Janelas::SetUp();
+        if (host)
+            fiscaltest::adminExec(QStringLiteral("insert into tresk.usuario_empresa (usuario, codigo_empresa) "
+                                                 "select 'FISCAL', c from generate_series(21, 24) c on conflict do nothing"));
+    }
+
+    struct Periodo {
+        int id, empresa;
+        QString versao;
+    };
+    // The closed main periods of the demo companies that the user works with.
+    QList<Periodo> periodos()
+    {
+        const db::Result r = admin->exec(QStringLiteral(
+            "select a.id_apuracao_icms, a.codigo_empresa, pkg_apuracao_icms.buscaversaoefdfiscal(a.data_inicial)"
+            "  from tresk_fis.apuracao_icms a"
+            " where a.data_fechamento is not null and a.codigo_empresa in (1, 3, 4, 21, 22, 23, 24)"
+            " order by a.codigo_empresa, a.data_inicial"));
+        QList<Periodo> l;
+        for (int i = 0; i < r.rows(); ++i)
+            l.append({r.text(i, 0).toInt(), r.text(i, 1).toInt(), r.text(i, 2)});
+        return l;
+    }
+    QTemporaryDir pasta;
+};
+
+TEST_F(Demo, EveryPeriodIsClosedWithWhatApurarComputesAgain)
+{
+    const QList<Periodo> demo = periodos();
+    ASSERT_EQ(demo.size(), 24); // December 2024 of 1, 3 and 4; November 2025 of 21, 22 and 23; 18 months of 24
+    static const char* colunas[][2] = {
+        {"saldo_credor_periodo_anterior", "saldo_credor_icms"}, {"saldo_credor_transportar", "saldocr_trans_seguinte_icms"},
+        {"total_debito", "total_debito_imposto_icms"},          {"total_credito", "total_credito_imposto_icms"},
+        {"saldo_devedor", "saldo_devedor_icms"},                {"imposto_recolher", "imposto_recolher_icms"},
+        {"deducao", "deducao_icms"},                            {"estorno_credito", "estornos_credito_icms"},
+        {"estorno_debito", "estornos_debito_icms"},             {"valor_saida", "valor_imposto_icms_debito"},
+        {"valor_entrada", "valor_imposto_icms_credito"}};
+    int empresa = 0;
+    for (const Periodo& p : demo) {
+        SCOPED_TRACE("period " + std::to_string(p.id));
+        QMap<QString, qint64> guardado;
+        for (const auto& c : colunas)
+            guardado[QLatin1String(c[1])] = centavos(stored(
+                QStringLiteral("select %1 from tresk_fis.apuracao_icms where id_apuracao_icms = %2").arg(QLatin1String(c[0])).arg(p.id)));
+        // Reopened behind the window's back, so that any month can be computed again, and closed
+        // again afterwards.
+        const QString fechamento = stored(QStringLiteral(
+            "select data_fechamento from tresk_fis.apuracao_icms where id_apuracao_icms = %1").arg(p.id));
+        fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set data_fechamento = null, "
+                                             "usuario_fechamento = null where id_apuracao_icms = %1").arg(p.id));
+        if (p.empresa != empresa) {
+            delete lista.data();
+            abreLista(p.empresa);
+            empresa = p.empresa;
+        }
+        QMap<QString, qint64> calculado;
+        altera(p.id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.btnApurar->click();
+            for (const auto& c : colunas)
+                calculado[QLatin1String(c[1])] = qRound64((*d.QryResumo)[QLatin1String(c[1])].asFloat() * 100);
+        });
+        fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set data_fechamento = '%2', "
+                                             "usuario_fechamento = 'FISCAL' where id_apuracao_icms = %1")
+                                  .arg(p.id)
+                                  .arg(fechamento));
+        EXPECT_EQ(calculado, guardado);
+        EXPECT_GT(guardado.value(QStringLiteral("valor_imposto_icms_debito")), 0);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Each period's EFD file comes from the generator of its own layout, and its block E agrees with
+// the documents' summaries: debits the ICMS of the exits' C190, C590 and D190 lines, credits the
+// entries', and the obligations of E116 the tax to pay plus the special debits.
+TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
+{
+    QStringList versoes;
+    int empresa = 0;
+    for (const Periodo& p : periodos()) {
+        SCOPED_TRACE("period " + std::to_string(p.id) + ", layout " + p.versao.toStdString());
+        if (p.empresa != empresa) {
+            delete lista.data();
+            abreLista(p.empresa);
+            empresa = p.empresa;
+        }
+        // The first generation writes record 0000 of the session's company, the one the host
+        // logged in with.
+        fiscal::database().exec(QStringLiteral("call pkg_tresk.set_empresa(%1)").arg(p.empresa));
+        const QString caminho = pasta.filePath(QStringLiteral("EFD-%1.txt").arg(p.id));
+        Gerador g;
+        altera(p.id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheet4);
+            d.EdtSalvarEmEFD->setText(caminho);
+            d.findChild<QPushButton*>(QStringLiteral("SpeedButton10"))->click();
+        });
+        const QStringList linhas = linhasDe(caminho);
+        ASSERT_FALSE(linhas.isEmpty()) << g.janelas.join(u',').toStdString() << " " << rec.texts().join(u'\n').toStdString();
+        EXPECT_EQ(linhas.first().section(u'|', 2, 2), p.versao) << linhas.mid(0, 3).join(u'\n').toStdString();
+        versoes << p.versao;
+        qint64 debitos = 0, creditos = 0, obrigacoes = 0;
+        QStringList e110;
+        for (const QString& l : linhas) {
+            const QStringList c = l.split(u'|');
+            if (c.size() > 7 && (c[1] == QLatin1String("C190") || c[1] == QLatin1String("C590") || c[1] == QLatin1String("D190"))) {
+                (c[3].startsWith(u'5') || c[3].startsWith(u'6') || c[3].startsWith(u'7') ? debitos : creditos) += centavos(c[7]);
+            } else if (c.size() > 3 && c[1] == QLatin1String("E110")) {
+                e110 = c;
+            } else if (c.size() > 3 && c[1] == QLatin1String("E116")) {
+                obrigacoes += centavos(c[3]);
+            }
+        }
+        ASSERT_GE(e110.size(), 16) << linhas.join(u'\n').toStdString();
+        EXPECT_EQ(centavos(e110[2]), debitos);
+        EXPECT_EQ(centavos(e110[6]), creditos) << linhas.filter(QRegularExpression(QStringLiteral("^\\|D1"))).join(u'\n').toStdString();
+        EXPECT_EQ(obrigacoes, centavos(e110[13]) + centavos(e110[15]));
+        EXPECT_EQ(centavos(e110[13]),
+                  centavos(stored(QStringLiteral("select imposto_recolher from tresk_fis.apuracao_icms where id_apuracao_icms = %1").arg(p.id))));
+    }
+    versoes.removeDuplicates();
+    versoes.sort();
+    QStringList todas;
+    for (int v = 2; v <= 19; ++v)
+        todas << QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
+    EXPECT_EQ(versoes, todas);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Every declaration tab writes its file for a demo period: the DIME for Santa Catarina, the DMA
+// for Bahia, the GIA for São Paulo (02.10, at once), Mato Grosso do Sul and Mato Grosso (its
+// XML), these two in their window.
+TEST_F(Demo, EveryDeclarationTabWritesAFile)
+{
+    struct Caso {
+        int empresa, id;
+        const char *botao, *campo, *inicio;
+    } casos[] = {
+        {1, 1, "SpeedButton12", "EdtSalvarEmSintegra", "10"},
+        {4, 3, "b_GerarArquivoGIA", "EdtSalvarEmGIA", ""},
+        {1, 1, "b_GerarArquivoGIA", "EdtSalvarEmGIA", ""},
+        {23, 2301, "b_GerarArquivoGIA", "EdtSalvarEmGIA", "<"},
+        {22, 2201, "b_GerarArquivoDMA", "EdtSalvarEmDma", ""},
+        {21, 2101, "b_GerarArquivoDIME", "EdtSalvarEmDIME", ""},
+        {1, 1, "b_GerarArquivoPGVAT", "EdtSalvarEmPGVAT", ""},
+        {21, 2101, "b_GerarArquivoDIEF", "edtSalvarEmDIEF", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao + std::string(" of period ") + std::to_string(c.id));
+        delete lista.data();
+        abreLista(c.empresa);
+        const QString caminho = pasta.filePath(QStringLiteral("%1-%2.txt").arg(QLatin1String(c.botao)).arg(c.id));
+        Gerador g;
+        altera(c.id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheet4);
+            d.findChild<QLineEdit*>(QLatin1String(c.campo))->setText(caminho);
+            d.findChild<QPushButton*>(QLatin1String(c.botao))->click();
+        });
+        const QStringList linhas = linhasDe(caminho);
+        ASSERT_GT(linhas.size(), 1) << g.janelas.join(u',').toStdString() << " " << rec.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(linhas.first().startsWith(QLatin1String(c.inicio))) << linhas.first().toStdString();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
