@@ -257,7 +257,9 @@ void coletaProducao(Run010& run)
         const int chave = ehMaterial(k220) ? 6 : 10;
         for (const QString& c : {QStringLiteral("codigo_material_ori"), QStringLiteral("codigo_material_dest")}) {
             const QString codigo = k220[c].asString();
-            inclui(run, chave, codigo, comoNumero(codigo));
+            // Layout 016: a product is listed by its code, which need not be a number (the
+            // number of a key-10 row is never read).
+            inclui(run, chave, codigo, chave == 10 && run.leiaute() >= 16 ? codigo.trimmed().toDouble() : comoNumero(codigo));
         }
     }
 

@@ -162,7 +162,7 @@ TEST_P(LayoutsDemoTest, WritesEveryDemoMonth)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Leiautes, LayoutsDemoTest, ::testing::Values(14, 15, 17, 18, 19),
+INSTANTIATE_TEST_SUITE_P(Leiautes, LayoutsDemoTest, ::testing::Values(14, 15, 16, 17, 18, 19),
                          [](const testing::TestParamInfo<int>& i) { return "L0" + std::to_string(i.param); });
 
 } // namespace
