@@ -1,6 +1,7 @@
 // Layout 016: the window and the run written as their differences from layout 013, over the
 // companies that share the chosen company's CNPJ.
 #include "DataModule.h"
+#include "SqlCatalog.h"
 #include "Startup.h"
 #include "TestDatabase.h"
 #include "db/Query.h"
@@ -435,6 +436,29 @@ TEST(Leiaute016, PastasCaemPara013)
 {
     EXPECT_EQ(efd::pastasDoLeiaute010(16), (QStringList{"efd/layouts010/016", "efd/layouts010/013"}));
     EXPECT_EQ(efd::pastasDoLeiaute010(13), QStringList{"efd/layouts010/013"});
+}
+
+// Record 0300: the conveyor with its March instalment is a component of the silo of the other
+// company of the CNPJ, which is listed as a good of its own without an instalment; the dryer
+// without instalment is not.
+TEST_F(Blocos016Test, Registro0300ComBemPrincipal)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_Registro0300")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+    q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(QDate(2026, 3, 1));
+    q.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(QDate(2026, 3, 31));
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList f;
+        for (int i = 0; i < 7; ++i)
+            f << q.field(i).asString().trimmed();
+        linhas << line(f);
+    }
+    EXPECT_EQ(linhas, (QStringList{line({"0300", "BEM-3160", "1", "Silo metalico", "", "1.2.3.01.0001", "48"}),
+                                   line({"0300", "BEM-3161", "2", "Transportador do silo", "BEM-3160", "1.2.3.01.0001",
+                                         "48"})}));
 }
 
 } // namespace

@@ -229,3 +229,14 @@ select pg_temp.nota(316202, 0, 1, '55', '1', 6202, date '2026-03-06', 1, 106, p_
                     p_chave => '52260336789053000180550010000062021316202000');
 select pg_temp.item(316202, 3162021, '10010', 2102, 5, 10.00, 0, 7);
 select pg_temp.fecha(316202);
+
+-- CIAP assets: the silo BEM-3160 of company 3162 (same CNPJ), without instalment in March, and
+-- its conveyor BEM-3161 of company 3161, aggregated to it, with its March instalment; the dryer
+-- BEM-3162 of 3161 without instalment.
+insert into tresk_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, data_baixa, id_categoria)
+values (3160, 3162, 'BEM-3160', 'Silo metalico', null, 1),
+       (3161, 3161, 'BEM-3161', 'Transportador do silo', null, 1),
+       (3162, 3161, 'BEM-3162', 'Secador de graos', null, 1);
+insert into tresk_fis.bem_agregado (id_bem_agregado, id_bem, id_agregado) values (3161, 3160, 3161);
+insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_referencia)
+values (3161, 3161, date '2026-03-31');
