@@ -461,4 +461,25 @@ TEST_F(Blocos016Test, Registro0300ComBemPrincipal)
                                          "48"})}));
 }
 
+// Record H010 on the weighted average cost: the soybean in the warehouse of company 3162 is
+// valued by that company's average cost, not by that of the chosen company 3161, which has
+// none.
+TEST_F(Blocos016Test, RegistroH010PeloCustoDaEmpresaDoAlmoxarifado)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_RegistroH005_H010")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+    q.paramByName(QStringLiteral("empresa")).setAsString(QStringLiteral("3161"));
+    q.paramByName(QStringLiteral("data_base")).setAsDate(QDate(2026, 3, 31));
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, 3, 1));
+    q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 3, 31));
+    q.paramByName(QStringLiteral("custo")).setAsInteger(1);
+    q.paramByName(QStringLiteral("ultimo_processamento")).setAsString(QStringLiteral("N"));
+    q.paramByName(QStringLiteral("situacao")).setAsString(QStringLiteral("T"));
+    q.open();
+    ASSERT_TRUE(q.locate(QStringLiteral("COD_ITEM"), QStringLiteral("31650")));
+    EXPECT_EQ(q[QStringLiteral("QTD")].asString(), QStringLiteral("10,000"));
+    EXPECT_EQ(q[QStringLiteral("VL_UNIT")].asString(), QStringLiteral("8,000000"));
+}
+
 } // namespace

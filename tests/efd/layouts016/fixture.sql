@@ -240,3 +240,17 @@ values (3160, 3162, 'BEM-3160', 'Silo metalico', null, 1),
 insert into tresk_fis.bem_agregado (id_bem_agregado, id_bem, id_agregado) values (3161, 3160, 3161);
 insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_referencia)
 values (3161, 3161, date '2026-03-31');
+
+-- Stock at the end of March: 10 kg of the soybean 31650 in warehouse 3162 of company 3162,
+-- bought for 80,00 (an average cost of 8,00 in company 3162, none in company 3161).
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (3165, 'Soja em grao', 'P', 'KG', 1, 17);
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_unidade_medida)
+values (3165, '31650', 3165, 'SOJA EM GRAO', 1, 'KG');
+insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros)
+values (3162, 3162, 'Armazem da filial', 0);
+insert into tresk_mat.movimento_estoque (id_movimento_estoque, codigo_almoxarifado, codigo_material, data_movimento,
+                                         origem, quantidade, valor)
+values (3165, 3162, 3165, date '2026-03-10', 'E', 10, 80.00);
