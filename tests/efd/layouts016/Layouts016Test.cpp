@@ -482,4 +482,21 @@ TEST_F(Blocos016Test, RegistroH010PeloCustoDaEmpresaDoAlmoxarifado)
     EXPECT_EQ(q[QStringLiteral("VL_UNIT")].asString(), QStringLiteral("8,000000"));
 }
 
+// Record 1400 of a producer entry: the farmer's city has no GIA code, the city of the farm the
+// entry names has one, so the entry counts, in the farmer's municipality.
+TEST_F(Blocos016Test, Registro1400PeloCodigoGiaDaPropriedade)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_Registro1400")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, 2, 1));
+    q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 2, 28));
+    q.paramByName(QStringLiteral("gera_bloco_1400")).setAsInteger(1);
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next())
+        linhas << line({q.field(0).asString(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString()});
+    EXPECT_EQ(linhas, QStringList{line({"1400", "31650", "5107602", "500,00"})});
+}
+
 } // namespace

@@ -254,3 +254,24 @@ values (3162, 3162, 'Armazem da filial', 0);
 insert into tresk_mat.movimento_estoque (id_movimento_estoque, codigo_almoxarifado, codigo_material, data_movimento,
                                          origem, quantidade, valor)
 values (3165, 3162, 3165, date '2026-03-10', 'E', 10, 80.00);
+
+-- A producer entry of 12/02 of company 3161: 100 kg of soybean (500,00) from the farmer 31690 of
+-- Rondonópolis/MT, a city without GIA code, grown on his farm near Cuiabá, whose city has one.
+update tresk_fin.cidade set codigo_gia = 17001 where id_cidade = 17;
+insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, cep, id_pais)
+values (31690, 31690, 'Produtor da Serra Azul', 'F', '52998224725', 'MT', '78700000', 1);
+insert into tresk_pec.propriedade_rural (id_propriedade_rural, id_entidade, nome, cep)
+values (31690, 31690, 'Fazenda Serra Azul', '78005000');
+insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+       serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, id_entidade_dest,
+       id_propriedade_rural, modalidade_frete, valor_total, total_produtos)
+select 316901, 3161, 0, 1, m.id_modelo_documento_efd, '1', 9001, date '2026-02-12', date '2026-02-12', 'A', 1, 'FE',
+       31690, 31690, 9, 500.00, 500.00
+  from tresk_fis.modelo_documento_efd m
+ where m.codigo = '55';
+insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material,
+       codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms)
+values (3169011, 316901, 1, '31650', 3165, 1102, 'KG', 100, 5.00, 500.00, 90);
+insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+       sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
+values (316901, 316901, 3161, 9001, '1', 1, 31690, date '2026-02-12', date '2026-02-12');
