@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,12 @@ protected:
                              order by p.data_inicial desc limit 1) a on true
              where not exists (select 1 from tresk_fis.apuracao_icms p
                                 where p.codigo_empresa = m.codigo_empresa and p.data_inicial = m.inicio))"));
+        // The direct export EXP-2505/01 of May 2025 also has a purchase registered for its
+        // container, from the accountant's office 150, which no document of the month names.
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_ven.container set codigo_fornecedor_ind = 150 where id_container = 8501;"
+            "insert into tresk_ven.container_export_indireta (id_container, sequencial_nota_entrada) "
+            "values (8501, 1000001)"));
     }
     void SetUp() override { FISCAL_REQUIRE_DB(); }
 };
@@ -160,6 +167,33 @@ TEST_P(LayoutsDemoTest, WritesEveryDemoMonth)
             EXPECT_EQ(fieldsOf(lines.first()).value(1), QStringLiteral("%1").arg(escrito, 3, 10, QChar(u'0')));
         }
     }
+}
+
+// The purchases registered for a direct export's container: layout 014 lists their supplier in
+// record 0150 (its 1110 pre-pass reads every declaration), the other layouts only the suppliers
+// of indirect exports; no layout writes 1110 lines for a direct export.
+TEST_P(LayoutsDemoTest, SupplierOfADirectExportsPurchase)
+{
+    const int leiaute = GetParam();
+    auto conn = TestDatabase::instance().connect();
+    const int periodo = conn->selectValue(QStringLiteral("select id_apuracao_icms from tresk_fis.apuracao_icms "
+                                                         "where codigo_empresa = 1 and data_inicial = date '2025-05-01'"))
+                            .toInt();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EFD.txt"));
+    if (leiaute == 16) {
+        efd::Opcoes010 o;
+        o.leiaute = 16;
+        efd::Run010(*conn, 1, periodo, QDate(2025, 5, 1), QDate(2025, 5, 31), path, o).execute();
+    } else {
+        efd::Opcoes019 o;
+        o.leiaute = leiaute;
+        efd::Run019(*conn, 1, periodo, QDate(2025, 5, 1), QDate(2025, 5, 31), path, o).execute();
+    }
+    const QStringList lines = linesOf(path);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\\|0150\\|150\\|"))).size(), leiaute == 14 ? 1 : 0);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\\|1110\\|150\\|"))).size(), 0);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\\|1110\\|108\\|"))).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, LayoutsDemoTest, ::testing::Values(14, 15, 16, 17, 18, 19),
