@@ -499,4 +499,25 @@ TEST_F(Blocos016Test, Registro1400PeloCodigoGiaDaPropriedade)
     EXPECT_EQ(linhas, QStringList{line({"1400", "31650", "5107602", "500,00"})});
 }
 
+// Record K200: the corn in the own warehouse of the other company of the CNPJ and at the farmer's
+// gives two lines, own stock first, each with its participant.
+TEST_F(Blocos016Test, RegistroK200PorIndicadorDeEstoque)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_RegistroK200")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+    q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 3, 31));
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next())
+        if (q[QStringLiteral("cod_item")].asString() == QLatin1String("31660")) {
+            QStringList f;
+            for (int i = 0; i < 6; ++i)
+                f << q.field(i).asString().trimmed();
+            linhas << line(f) + q[QStringLiteral("id_entidade")].asString();
+        }
+    EXPECT_EQ(linhas, (QStringList{line({"K200", "31032026", "31660", "7,000", "0", ""}) + u'0',
+                                   line({"K200", "31032026", "31660", "3,000", "1", "31690"}) + QStringLiteral("31690")}));
+}
+
 } // namespace

@@ -275,3 +275,18 @@ values (3169011, 316901, 1, '31650', 3165, 1102, 'KG', 100, 5.00, 500.00, 90);
 insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
        sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
 values (316901, 316901, 3161, 9001, '1', 1, 31690, date '2026-02-12', date '2026-02-12');
+
+-- Stock of the corn 31660 at the end of March: 7 kg in the own warehouse 3162 of company 3162
+-- and 3 kg in warehouse 3163 of company 3161, held by the farmer 31690.
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno, id_tipo_item_efd)
+values (3166, 'Milho em grao', 'P', 'KG', 1, 17, 5);
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_unidade_medida)
+values (3166, '31660', 3166, 'MILHO EM GRAO', 1, 'KG');
+insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros, id_entidade_relacionada)
+values (3163, 3161, 'Armazem do produtor', 1, 31690);
+insert into tresk_mat.movimento_estoque (id_movimento_estoque, codigo_almoxarifado, codigo_material, data_movimento,
+                                         origem, quantidade, valor)
+values (3166, 3162, 3166, date '2026-03-11', 'E', 7, 35.00),
+       (3167, 3163, 3166, date '2026-03-11', 'E', 3, 15.00);
