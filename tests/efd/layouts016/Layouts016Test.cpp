@@ -520,4 +520,24 @@ TEST_F(Blocos016Test, RegistroK200PorIndicadorDeEstoque)
                                    line({"K200", "31032026", "31660", "3,000", "1", "31690"}) + QStringLiteral("31690")}));
 }
 
+// Record K230 over 5 to 31 March of a tripe lot produced on 5 March by the schedule of 3 March,
+// which closed on 3 March: start and end are brought to the window's first day, and the whole
+// quantity has three decimals.
+TEST_F(Blocos016Test, RegistroK230NoPeriodoComTresDecimais)
+{
+    fiscaltest::adminExec(QStringLiteral("update tresk_ven.produto set movimentacao_producao = 'N' where codigo_produto = 'TRAS'"));
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_pcp.lote_entrada select 3167001, 140102, null, sequencial_produto, codigo_almoxarifado,"
+        " id_parametro_lote, 'PRD', '2026-03-05 09:00', 12, 1, null from tresk_pcp.lote_entrada"
+        " where id_tabela_pcp = 140102 and sequencial_produto = 1403 order by id_lote_entrada limit 1"));
+    const Saida s = gera(14, 1401, QDate(2026, 3, 5), QDate(2026, 3, 31), 0, efd::blocoK010, 1);
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_pcp.lote_entrada where id_lote_entrada = 3167001"));
+    fiscaltest::adminExec(QStringLiteral("update tresk_ven.produto set movimentacao_producao = null where codigo_produto = 'TRAS'"));
+    QStringList tripa;
+    for (const QString& l : linesOf(s.linhas, {"K230"}))
+        if (l.contains(QLatin1String("|TRAS|")))
+            tripa << l;
+    EXPECT_EQ(tripa, QStringList{line({"K230", "05032026", "05032026", "10-202603", "TRAS", "12,000"})});
+}
+
 } // namespace
