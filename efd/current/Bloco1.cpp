@@ -34,8 +34,9 @@ void incluiUnidade(Run019& run, const QString& unidade)
 // Key of the exports whose product code is no number (the inconsistency report lists them).
 constexpr int kChaveItemNaoNumerico = 17;
 
-// Q_Registro1110BeforeOpen: the product of the current 1105 row as a number, its container and
-// the period. A product code that is no number has no purchases to look up: false, and the
+// Q_Registro1110BeforeOpen: the product of the current 1105 row as a number, its container and,
+// where the 1105 query carries it, the period (layout 014's takes notes of any situation and has
+// no period). A product code that is no number has no purchases to look up: false, and the
 // 1105 line goes without 1110 lines.
 bool Q_Registro1110BeforeOpen(db::Query& q1105, QVariantMap& params)
 {
@@ -45,8 +46,9 @@ bool Q_Registro1110BeforeOpen(db::Query& q1105, QVariantMap& params)
     if (!ok)
         return false;
     params = {{QStringLiteral("CODIGO_PRODUTO"), produto},
-              {QStringLiteral("ID_CONTAINER"), q1105[QStringLiteral("id_container")].value()},
-              {QStringLiteral("ID_APURACAO_ICMS"), q1105[QStringLiteral("id_apuracao_icms")].value()}};
+              {QStringLiteral("ID_CONTAINER"), q1105[QStringLiteral("id_container")].value()}};
+    if (const db::Field* periodo = q1105.findField(QStringLiteral("id_apuracao_icms")))
+        params.insert(QStringLiteral("ID_APURACAO_ICMS"), periodo->value());
     return true;
 }
 
@@ -93,9 +95,9 @@ void passes1601e1100(Run019& run)
             incluiParticipante(run, cartoes[QStringLiteral("cod_part2")]);
     }
     cartoes.close();
-    // Layouts 015 and 014 collect the participants and units of every declaration's purchases,
-    // direct exports too.
-    const bool todas = !declaraGrupo(run.leiaute());
+    // Layout 014 collects the participants and units of every declaration's purchases, direct
+    // exports too.
+    const bool todas = run.leiaute() == 14;
 
     run.connection().exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE chave = :chave"),
                           {{QStringLiteral("chave"), kChaveItemNaoNumerico}});

@@ -41,10 +41,28 @@ void fecha(Run019& run, std::initializer_list<const char*> codes)
         run.query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
 }
 
+// Key of the fiscal-printer coupons whose number is no number on a day of several reductions
+// (the inconsistency report lists them).
+constexpr int kChaveCupomNaoNumerico = 18;
+
+// The coupons that no Z reduction declares because their number cannot be compared with the
+// COOs, for the inconsistency report, instead of a conversion error that would stop the run.
+void listaCuponsNaoNumericos(Run019& run)
+{
+    run.connection().exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE chave = :chave"),
+                          {{QStringLiteral("chave"), kChaveCupomNaoNumerico}});
+    db::Query& q = run.open(QStringLiteral("Q_ValidaNumeroCupomC400"));
+    for (q.first(); !q.eof(); q.next())
+        run.file().IncluirClausulaIN(kChaveCupomNaoNumerico, q[QStringLiteral("documento")].asString(),
+                                     q[QStringLiteral("nota_saida")].asFloat());
+    q.close();
+}
+
 } // namespace
 
 void blocoC400(Run019& run)
 {
+    listaCuponsNaoNumericos(run);
     db::Query& c400 = principal(run, QStringLiteral("Q_RegistroC400"));
     for (c400.first(); !c400.eof(); c400.next()) {
         run.file().writeRow(c400, 5, QStringLiteral("C400"));

@@ -1,4 +1,4 @@
--- The inconsistency report of the generation: the rows of the run's keys 7, 8, 9, 12, 16 and 17,
+-- The inconsistency report of the generation: the rows of the run's keys 7, 8, 9, 12, 16, 17 and 18,
 -- the coupons whose intermediary has no entity and the agencies of the 1601 receipts without
 -- a valid CNPJ. Equal rows are counted; a section's rows stay together under the code caption.
 with grupo as (
@@ -79,6 +79,12 @@ secoes as (
          k.numero, k.caracter, ' ', ' '
     from tresk.clausula_in k
    where k.chave = 17
+  union all
+  -- key 18 (block C): fiscal-printer coupons whose number no COO comparison can place
+  select 'Cupom Fiscal com Número não Numérico em Dia de mais de uma Redução Z (Registros C410, C460 e C490)',
+         'Nota Saída', 'Número do Cupom', ' ', ' ', k.numero, k.caracter, ' ', ' '
+    from tresk.clausula_in k
+   where k.chave = 18
   union all
   select 'CNPJ do Intermediador sem Cadastro de Entidade', 'Cupom', 'CNPJ', 'Categoria Saída', ' ', i.id_cupom,
          i.cnpj, cast(i.sequencial_categoria_pedido as text), ' '

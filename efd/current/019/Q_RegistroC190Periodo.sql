@@ -1,7 +1,7 @@
 -- C190 of every document of the period's C100 list (pg_temp.efd_c100, made by the run from
 -- Q_RegistroC100), in document order (efd_ordem, the last column), each document's rows as
 -- Q_RegistroC190 gives them for it alone.
--- Amounts without any value are written 0,00: every amount of the analytic line is required.
+-- Amounts without any value are written 0,00, except the reduced base, which is then empty.
 select 'C190' reg,
        trim(to_char(g.cst_icms, '000')) cst_icms,
        trim(to_char(trunc(g.cfop), '0000')) cfop,
@@ -11,7 +11,7 @@ select 'C190' reg,
        replace(cast(trunc(coalesce(g.vl_icms, 0), 2) as text), '.', ',') vl_icms,
        replace(cast(trunc(coalesce(g.vl_bc_icms_st, 0), 2) as text), '.', ',') vl_bc_icms_st,
        replace(cast(trunc(coalesce(g.vl_icms_st, 0), 2) as text), '.', ',') vl_icms_st,
-       replace(cast(round(coalesce(g.vl_red_bc, 0), 2) as text), '.', ',') vl_red_bc,
+       replace(cast(round(g.vl_red_bc, 2) as text), '.', ',') vl_red_bc,
        replace(cast(trunc(coalesce(g.vl_ipi, 0), 2) as text), '.', ',') vl_ipi,
        ' ' cod_obs,
        -- not written: the group, for its C191 line
@@ -26,8 +26,13 @@ select 'C190' reg,
                sum(e.valor_icms) vl_icms,
                sum(e.base_calculo_icms_st) vl_bc_icms_st,
                sum(case when coalesce(e.base_calculo_icms_st, 0) <> 0 then e.valor_icms_st end) vl_icms_st,
-               sum(coalesce(e.valor_reducao_base_calculo, 0))
-                 + sum(coalesce(e.base_calculo_desoneracao_icms, 0) * coalesce(e.aliquota_desoneracao_icms, 0) / 100) vl_red_bc,
+               -- empty when neither the reduction nor the relief has a value; either alone keeps its
+               -- value (a sum without value would drop the other from the line)
+               case when count(e.valor_reducao_base_calculo) > 0
+                         or count(e.base_calculo_desoneracao_icms * e.aliquota_desoneracao_icms) > 0
+                    then sum(coalesce(e.valor_reducao_base_calculo, 0))
+                           + sum(coalesce(e.base_calculo_desoneracao_icms * e.aliquota_desoneracao_icms / 100, 0))
+               end vl_red_bc,
                sum(case when coalesce(e.aliquota_ipi, 0) <> 0 then e.vlr_ipi_item end) vl_ipi
           from tresk_fis.v_nota_entrada_icms e
           join pg_temp.efd_c100 d on d.id_nota_fiscal = e.id_nota_fiscal

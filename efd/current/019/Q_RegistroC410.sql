@@ -25,9 +25,13 @@ itens as (
                                where e.codigo_empresa = z.codigo_empresa)
      and ((v.serie = z.serie_nota and ns.sequencial_pdv is null) or ns.sequencial_pdv = z.sequencial_pdv)
      -- A day with several reductions: each takes the coupons after the one before it, the last
-     -- one also those after its own COO.
-     and (z.coo_anterior is null or cast(v.documento as numeric) > z.coo_anterior)
-     and (not z.tem_posterior or cast(v.documento as numeric) < z.numero_coo)
+     -- one also those after its own COO. A number that is not numeric cannot be placed among
+     -- the COOs: it stays out (the inconsistency report lists it), and a day of one reduction
+     -- takes it without comparing.
+     and (z.coo_anterior is null
+          or case when trim(v.documento) ~ '^[0-9]+$' then cast(v.documento as numeric) end > z.coo_anterior)
+     and (not z.tem_posterior
+          or case when trim(v.documento) ~ '^[0-9]+$' then cast(v.documento as numeric) end < z.numero_coo)
 )
 select 'C410' reg,
        replace(to_char(trunc(sum(i.valor_pis), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,

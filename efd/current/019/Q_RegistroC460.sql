@@ -25,9 +25,13 @@ itens as (
                                where e.codigo_empresa = z.codigo_empresa)
      and ((v.serie = z.serie_nota and ns.sequencial_pdv is null) or ns.sequencial_pdv = z.sequencial_pdv)
      -- A day with several reductions: each takes the coupons after the one before it, the last
-     -- one also those after its own COO.
-     and (z.coo_anterior is null or cast(v.documento as numeric) > z.coo_anterior)
-     and (not z.tem_posterior or cast(v.documento as numeric) < z.numero_coo)
+     -- one also those after its own COO. A number that is not numeric cannot be placed among
+     -- the COOs: it stays out (the inconsistency report lists it), and a day of one reduction
+     -- takes it without comparing.
+     and (z.coo_anterior is null
+          or case when trim(v.documento) ~ '^[0-9]+$' then cast(v.documento as numeric) end > z.coo_anterior)
+     and (not z.tem_posterior
+          or case when trim(v.documento) ~ '^[0-9]+$' then cast(v.documento as numeric) end < z.numero_coo)
 )
 select 'C460' reg,
        trim(i.modelo) cod_mod,
@@ -47,4 +51,4 @@ select 'C460' reg,
  where i.registro_efd = 'C400'
    and i.cod_sit not in ('04', '05')
  group by i.modelo, i.cod_sit, substr(i.documento, 1, 6), i.data_emissao, i.valor_total, i.id_nota_fiscal
- order by min(cast(i.documento as numeric)), i.id_nota_fiscal
+ order by min(case when trim(i.documento) ~ '^[0-9]+$' then cast(i.documento as numeric) end), i.id_nota_fiscal

@@ -1,13 +1,18 @@
 -- Obligations of the own ICMS: the amount to pay of the period, then the state funds (FEEF,
--- FUNDERSUL) and the rate difference of the entries when the company pays it apart. Codes the
+-- FUNDERSUL) and the rate difference of the entries that record E110 declares as a special
+-- debit (so that the amount to pay and the special debits are what these lines pay). Codes the
 -- book parameters leave empty take the usual ones.
 with periodo as (
   select a.id_apuracao_icms, a.codigo_empresa, a.data_inicial, a.data_final, a.imposto_recolher,
          a.id_tabela_obrigacao_icms, a.codigo_receita_efd, a.data_vencimento_recolher,
          to_char(a.data_final, 'mmyyyy') mes_ref,
          to_char(date_trunc('month', a.data_final) + interval '1 month', 'mmyyyy') mes_seguinte,
-         coalesce(e.gera_registro_e116_difal, 0) gera_registro_e116_difal,
          coalesce(e.gerar_registro_c197, 0) gerar_registro_c197,
+         coalesce(e.gerar_registro_d197, 0) gerar_registro_d197,
+         coalesce(e.cons_dif_aliquota_c197, 'I') cons_dif_aliquota_c197,
+         coalesce(e.cons_dif_aliquota_d197, 'I') cons_dif_aliquota_d197,
+         coalesce(e.gera_ajuste_difal_e110, 0) gera_ajuste_difal_e110,
+         coalesce(e.gera_extra_apuracao_difal_e110, 0) gera_extra_apuracao_difal_e110,
          pl.codigo_receita_feef, pl.id_tabela_obrigacao_feef,
          pl.codigo_receita_fundersul, pl.id_tabela_obrigacao_fundersul,
          pl.codigo_receita_difal, pl.id_tabela_obrigacao_difal
@@ -72,8 +77,13 @@ linhas as (
    cross join lateral (
          select coalesce(nullif(btrim(v.cod_ajuste_difal), ''), nullif(btrim(v.codigo_ajuste_dif_aliquota), '')) codigo) x
     left join tresk_fis.tabela_obrigacao_icms o on o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_difal
-   where p.gera_registro_e116_difal = 1
-     and p.gerar_registro_c197 = 1
+   -- the entries of E110's special debit: booked as ICMS by the C197 lines of C100 documents or
+   -- the D197 lines of D100 documents, whatever the company's E116 switch (a special debit
+   -- without its obligation would break the equation of E110 and E116)
+   where p.gera_ajuste_difal_e110 = 0
+     and p.gera_extra_apuracao_difal_e110 = 0
+     and ((v.registro_efd = 'C100' and p.gerar_registro_c197 = 1 and p.cons_dif_aliquota_c197 = 'I')
+          or (v.registro_efd = 'D100' and p.gerar_registro_d197 = 1 and p.cons_dif_aliquota_d197 = 'I'))
      and v.data_saida_entrada between p.data_inicial and p.data_final
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.diferencial_aliquota_icms > 0

@@ -18,7 +18,13 @@ with linhas as (
      and v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
      and v.situacao_nfe not in ('C', 'G')
      and v.origem = 'FE'
-     and v.codigo_gia is not null
+     -- the GIA code of the rural property's city, else of the participant's city
+     and coalesce((select ci.codigo_gia
+                     from tresk_pec.propriedade_rural r
+                     join tresk_fin.cep ce on ce.cep = r.cep
+                     join tresk_fin.cidade ci on ci.id_cidade = ce.codigo_cidade
+                    where r.id_propriedade_rural = v.id_propriedade_rural),
+                  v.codigo_gia_dest) is not null
      and v.data_saida_entrada between :data_inicial and :data_final
      and coalesce((select f.tipo_pessoa from tresk_pec.pecuarista f where f.id_entidade = v.id_entidade), 'J')
          not in ('A', 'C')

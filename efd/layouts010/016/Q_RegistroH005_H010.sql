@@ -1,4 +1,5 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Layout 016: the companies of the same CNPJ as the chosen one; the average cost by the
+-- warehouse's company.
 -- The inventory lines of block H at the base date: from stock, or from the stored list of
 -- the base date when ultimo_processamento is "S". One line per item with a positive quantity.
 with produtos as (
@@ -8,7 +9,7 @@ with produtos as (
          tresk_mat.estoque_atual_almoxarifado(m.codigo_material, a.codigo_almoxarifado, :data_base) qtd,
          round(coalesce(case cast(:custo as integer)
                           when 0 then pkg_custo_produto.custo_produto(p.sequencial_produto, :data_base, a.codigo_almoxarifado)
-                          when 1 then tresk_mat.custo_medio(m.codigo_material, :data_base, :codigo_empresa)
+                          when 1 then tresk_mat.custo_medio(m.codigo_material, :data_base, a.codigo_empresa)
                           when 2 then pkg_ajuste_preco_item.preco_calculado_data(:sequencial_tabela_preco,
                                                                                  p.sequencial_produto, :data_base)
                           else tresk_mat.f_valor_ultima_entrada(m.codigo_material, :data_base)

@@ -1,4 +1,5 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Layout 016: the companies of the same CNPJ as the chosen one; the principal product of a
+-- material; one line per item, ownership and participant, own stock first.
 -- Stock of the company's warehouses at the period end, per item, unit and owner; only
 -- positive quantities.
 with posicoes as (
@@ -20,6 +21,7 @@ with posicoes as (
         from tresk_ven.produto pr
        where pr.codigo_material = m.codigo_material
          and m.tipo_material = 'P'
+         and coalesce(pr.principal, 1) = 1
        order by pr.sequencial_produto
        limit 1) p on true
    cross join lateral pkg_saldo_estoque.ppl_saldo_estoque_atual(a.codigo_empresa, a.codigo_almoxarifado,
@@ -28,13 +30,14 @@ with posicoes as (
      and t.codigo_tipo_efd in ('00', '01', '02', '03', '04', '05', '06', '10')
 ),
 itens as (
-  select x.cod_item, x.codigo_produto, x.codigo_material, x.codigo_unidade_medida, x.tipo_material,
-         min(x.ind_est) ind_est,
-         min(case when x.ind_est = 0 then ' ' else left(cast(x.id_entidade_relacionada as text), 60) end) cod_part,
-         min(case when x.ind_est = 0 then 0 else x.id_entidade_relacionada end) id_entidade,
-         sum(x.peso) qtd
-    from posicoes x
-   group by x.cod_item, x.codigo_produto, x.codigo_material, x.codigo_unidade_medida, x.tipo_material
+  select x.cod_item, x.codigo_material, x.codigo_unidade_medida, x.tipo_material, x.ind_est, x.cod_part,
+         x.id_entidade, sum(x.peso) qtd
+    from (select p.*,
+                 case when p.ind_est = 0 then ' ' else left(cast(p.id_entidade_relacionada as text), 60) end cod_part,
+                 case when p.ind_est = 0 then 0 else coalesce(p.id_entidade_relacionada, 0) end id_entidade
+            from posicoes p) x
+   group by x.cod_item, x.codigo_material, x.codigo_unidade_medida, x.tipo_material, x.ind_est, x.cod_part,
+            x.id_entidade
 )
 select /*PRG# 8819*/ 'K200' reg,
        to_char(cast(:data_final as date), 'ddmmyyyy') dt_est,
@@ -43,10 +46,9 @@ select /*PRG# 8819*/ 'K200' reg,
        i.ind_est,
        i.cod_part,
        i.id_entidade,
-       i.codigo_produto,
        i.codigo_material,
        i.codigo_unidade_medida,
        i.tipo_material
   from itens i
  where i.qtd > 0
- order by i.cod_item collate "C"
+ order by i.cod_item collate "C", i.ind_est

@@ -1,4 +1,5 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Layout 016: the companies of the same CNPJ as the chosen one; the start day brought into
+-- the period; the produced quantity with three decimals.
 -- Own production of the period grouped into documents by tipo_agrupamento (0 the start month,
 -- 1 the start day, 2 the schedule). The BeforeOpen switches the sections: with 0 a document
 -- spans its schedules' earliest start and latest end (A, B, E, F), otherwise the start and end
@@ -141,18 +142,24 @@ sobras as (
    group by p.codigo_produto, cast(o.data_programacao as date)
 )
 select * from (
+  -- the start day brought into the period, an end before the period at its first day; the
+  -- produced quantity less the leftovers with three decimals, and as a number for K235
   select /*PRG# 8819*/ 'K230' reg,
-         to_char(d.dt_ini_op, 'ddmmyyyy') dt_ini_op,
-         to_char(d.dt_fin_op, 'ddmmyyyy') dt_fin_op,
+         to_char(case when d.dt_ini_op < cast(:data_inicial as date) then cast(:data_inicial as date)
+                      when d.dt_ini_op > cast(:data_final as date) then cast(:data_final as date)
+                      else d.dt_ini_op end, 'ddmmyyyy') dt_ini_op,
+         to_char(case when d.dt_fin_op < cast(:data_inicial as date) then cast(:data_inicial as date)
+                      else d.dt_fin_op end, 'ddmmyyyy') dt_fin_op,
          cast(d.ordem_custo as text) || '-' || d.agrupamento cod_doc_op,
          d.codigo_produto cod_item,
-         round(d.qtde, 3) - coalesce(s.qtde_sobra, 0) qtde_enc,
+         replace(to_char(round(round(d.qtde, 3) - coalesce(s.qtde_sobra, 0), 3), 'FM9999999999999990.000'), '.', ',') qtd_enc,
          d.tipo_processo,
-         d.qtde,
-         s.qtde_sobra,
+         replace(to_char(round(d.qtde, 3), 'FM9999999999999990.000'), '.', ',') qtde,
+         replace(to_char(round(s.qtde_sobra, 3), 'FM9999999999999990.000'), '.', ',') qtde_sobra,
          d.agrupamento,
          d.dt_inicio,
-         d.dt_final
+         d.dt_final,
+         round(d.qtde, 3) - coalesce(s.qtde_sobra, 0) qtde_enc
     from documentos d
     left join sobras s on s.codigo_produto = d.codigo_produto
    where s.codigo_produto is null or s.inicio = d.dt_ini_op

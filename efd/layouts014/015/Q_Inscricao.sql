@@ -1,4 +1,4 @@
--- The inconsistency report of the generation: the rows of the run's keys 7, 8, 9, 12, 16 and 17
+-- The inconsistency report of the generation: the rows of the run's keys 7, 8, 9, 12, 16, 17 and 18
 -- of the chosen company. Equal rows are counted; a section's rows stay together under the code
 -- caption.
 with secoes as (
@@ -40,6 +40,12 @@ with secoes as (
          k.numero, k.caracter, ' ', ' '
     from tresk.clausula_in k
    where k.chave = 17
+  union all
+  -- key 18 (block C): fiscal-printer coupons whose number no COO comparison can place
+  select 'Cupom Fiscal com Número não Numérico em Dia de mais de uma Redução Z (Registros C410, C460 e C490)',
+         'Nota Saída', 'Número do Cupom', ' ', ' ', k.numero, k.caracter, ' ', ' '
+    from tresk.clausula_in k
+   where k.chave = 18
 )
 select s.relatorio "Relatorio", s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf "Coluna_UF",
        s.codigo, s.nome, s.rg_inscricao, s.uf, count(*) contador

@@ -13,7 +13,7 @@ select '0000' reg,
        ' ' suframa,
        coalesce(e.perfil_efd, 'B') ind_perfil,
        case when coalesce(a.atividade_preponderante, 0) <> 0 then '1' else '0' end ind_ativ,
-       coalesce(e.gera_bloco_1400, 0) gera_bloco_1400,
+       coalesce(a.gera_bloco_1400, 0) gera_bloco_1400,
        coalesce(a.gera_bloco_k, 0) gera_bloco_k,
        coalesce(a.tipo_doc_bloco_k, 0) tipo_doc_bloco_k,
        coalesce(a.bloco_k_completo, 0) bloco_k_completo

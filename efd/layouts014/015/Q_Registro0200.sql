@@ -1,5 +1,5 @@
--- Layouts 015 and 014: no electricity branch; the unit is the material's own; a CEST of
--- 9999999 is written; the D197 items are those with a rate difference or a FUNDERSUL value.
+-- Layout 015: layout 019's items without the electricity-note branch; the rate-difference
+-- entries are taken whatever the electricity mark.
 -- The items the file uses, one line per item code: the items of the period's documents, of
 -- the documents of records 1400 and 1105, of the CIAP assets' entries, of the documents whose
 -- book observations give C197/D197 lines, and of the inventory (keys 6 and 10). The first
@@ -22,24 +22,57 @@ bens as (
                   where c.id_bem = b.id_bem
                     and c.data_referencia between :data_inicial and :data_final)
 ),
+-- The period's entry and exit items grouped on what the sources below test, each group with its
+-- first item (by document, then item): a source's first row of an item code is the first of
+-- its groups' first items, so the item rows are read once and never kept.
 entradas as (
-  -- only the columns the sources read: the view's other columns cost per row
-  select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.codigo_produto, v.descricao,
-         v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.gtin, v.registro_efd, v.cod_sit, v.geraregistroitem,
-         v.situacao_nfe, v.origem, v.categoria, v.id_propriedade_rural, v.id_entidade, v.codigo_gia_dest,
-         v.codigo_municipio, v.uf_empresa, v.diferencial_aliquota_icms, v.nota_energia_eletrica,
-         v.observacao_livro_fiscal
+  select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.cod_sit, v.geraregistroitem,
+         v.situacao_nfe, v.origem, v.categoria, v.codigo_municipio, v.uf_empresa,
+         v.diferencial_aliquota_icms > 0 com_diferencial, v.nota_energia_eletrica,
+         nullif(trim(v.observacao_livro_fiscal), '') is not null tem_texto_livro,
+         -- an item of a livestock species is its receiving material
+         eg.codigo_material_recebimento,
+         -- producer entries: a GIA city code, and the farmer's person type ('J' without a farmer row)
+         coalesce(c.codigo_gia, v.codigo_gia_dest) is not null com_gia,
+         coalesce(pc.tipo_pessoa, 'J') tipo_pecuarista,
+         -- book observations (C197/D197 lines)
+         v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
+         min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa in (select codigo_empresa from grupo)
+    left join tresk_pec.item_especie_nota ien on ien.id_item_nota = v.id_item_nota
+    left join tresk_pec.especie_gado eg on eg.id_especie_gado = ien.id_especie_gado
+    left join tresk_pec.propriedade_rural r on r.id_propriedade_rural = v.id_propriedade_rural
+    left join tresk_fin.cep ce on ce.cep = r.cep
+    left join tresk_fin.cidade c on c.id_cidade = ce.codigo_cidade
+    left join (select distinct on (p.id_entidade) p.id_entidade, p.tipo_pessoa
+                 from tresk_pec.pecuarista p
+                order by p.id_entidade, p.id_pecuarista) pc on pc.id_entidade = v.id_entidade
+   -- the group as an array: tested on the documents, before their items are joined
+   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_saida_entrada between :data_inicial and :data_final
+   group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18
 ),
 saidas as (
-  select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.codigo_produto, v.descricao,
-         v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.gtin, v.registro_efd, v.cod_sit, v.geraregistroitem,
-         v.situacao_nfe, v.categoria, v.sequencial_nota_saida, v.uf_empresa, v.valor_fundersul
+  select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.cod_sit, v.geraregistroitem,
+         v.situacao_nfe, v.categoria, v.uf_empresa,
+         -- a CT-e whose service starts in the company's state, a freight collected in it (record
+         -- 1400 only: without it the exits' stock documents need not be joined)
+         :gera_bloco_1400 = 1
+         and (v.sequencial_nota_saida, v.uf_empresa) in (select t.sequencial_nota_saida, c.uf
+                                                           from tresk_fis.cte t
+                                                           join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
+                                                          where coalesce(t.situacao, 'A') not in ('C', 'G')) cte_na_uf,
+         :gera_bloco_1400 = 1
+         and (v.sequencial_nota_saida, v.uf_empresa) in (select f.sequencial_nota_saida_frete, c.uf
+                                                           from tresk_pec.frete_ctrc f
+                                                           join tresk_fin.cidade c on c.id_cidade = f.id_cidade_coleta) frete_na_uf,
+         -- book observations (C197/D197 lines)
+         v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
+         min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa in (select codigo_empresa from grupo)
+   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_emissao between :data_inicial and :data_final
+   group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12
 ),
 -- The DIPAM code of a category in the book parameters of the document's company.
 dipam as (
@@ -47,26 +80,17 @@ dipam as (
     from tresk_fis.parametro_dipam d
     join tresk_fis.parametro_livros l on l.id_parametro_livro = d.id_parametro_livro
 ),
--- Producer entries with a GIA city code, with the farmer's person type ('J' without a farmer row).
+-- Producer entries with a GIA city code.
 produtores as (
-  select v.*, coalesce(pc.tipo_pessoa, 'J') tipo_pecuarista
+  select v.*
     from entradas v
-    left join tresk_pec.propriedade_rural r on r.id_propriedade_rural = v.id_propriedade_rural
-    left join tresk_fin.cep ce on ce.cep = r.cep
-    left join tresk_fin.cidade c on c.id_cidade = ce.codigo_cidade
-    left join lateral (select p.tipo_pessoa
-                         from tresk_pec.pecuarista p
-                        where p.id_entidade = v.id_entidade
-                        order by p.id_pecuarista
-                        limit 1) pc on true
    where v.situacao_nfe not in ('C', 'G')
-     and coalesce(c.codigo_gia, v.codigo_gia_dest) is not null
+     and v.com_gia
 ),
 fontes as (
   -- producer entries of the items of key 10 whose category has no DIPAM code
-  select 1 selecao, v.id_nota_fiscal ordem, v.id_item_nota item, v.codigo_material,
-         coalesce(v.codigo_produto, 'M' || v.codigo_material) cod_item,
-         v.descricao, v.unidade_medida unidade, v.ncm, v.aliquota_icms aliquota, v.cest
+  select 1 selecao, v.primeiro[1] ordem, v.primeiro[2] item, v.codigo_material,
+         coalesce(v.codigo_produto, 'M' || v.codigo_material) cod_item
     from produtores v
    where v.origem = 'FE'
      and v.tipo_pecuarista <> 'A'
@@ -76,29 +100,24 @@ fontes as (
                         and d.sequencial_categoria_entrada = v.categoria
                         and d.codigo_ipm is not null)
   union all
-  -- entries (an item of a livestock species is its receiving material)
-  select 2, v.id_nota_fiscal, v.id_item_nota, coalesce(eg.codigo_material_recebimento, v.codigo_material),
-         coalesce(v.codigo_produto, 'M' || coalesce(eg.codigo_material_recebimento, v.codigo_material)),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  -- entries
+  select 2, v.primeiro[1], v.primeiro[2], coalesce(v.codigo_material_recebimento, v.codigo_material),
+         coalesce(v.codigo_produto, 'M' || coalesce(v.codigo_material_recebimento, v.codigo_material))
     from entradas v
-    left join tresk_pec.item_especie_nota ien on ien.id_item_nota = v.id_item_nota
-    left join tresk_pec.especie_gado eg on eg.id_especie_gado = ien.id_especie_gado
    where v.registro_efd in ('C100', 'C400', 'C500', 'D500')
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.geraregistroitem = 1
   union all
   -- exits
-  select 3, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 3, v.primeiro[1], v.primeiro[2], v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from saidas v
    where v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.geraregistroitem = 1
   union all
   -- record 1400: producer and supply entries of the state
-  select 4, v.id_nota_fiscal, v.id_item_nota, v.codigo_material,
-         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 4, v.primeiro[1], v.primeiro[2], v.codigo_material,
+         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material)
     from produtores v
     left join lateral (select min(d.codigo_ipm) codigo_ipm
                          from dipam d
@@ -110,12 +129,9 @@ fontes as (
      and v.codigo_municipio in (select c.codigo_municipio_ibge from tresk_fin.cidade c where c.uf = v.uf_empresa)
   union all
   -- record 1400: CT-e exits whose service starts in the company's state
-  select 5, v.id_nota_fiscal, v.id_item_nota, v.codigo_material,
-         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 5, v.primeiro[1], v.primeiro[2], v.codigo_material,
+         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material)
     from saidas v
-    join tresk_fis.cte t on t.sequencial_nota_saida = v.sequencial_nota_saida
-    join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
     left join lateral (select min(d.codigo_ipm) codigo_ipm
                          from dipam d
                         where d.codigo_empresa = v.codigo_empresa
@@ -123,16 +139,12 @@ fontes as (
    where :gera_bloco_1400 = 1
      and v.registro_efd = 'D100'
      and v.situacao_nfe not in ('C', 'G')
-     and coalesce(t.situacao, 'A') not in ('C', 'G')
-     and c.uf = v.uf_empresa
+     and v.cte_na_uf
   union all
   -- record 1400: freight exits collected in the company's state
-  select 6, v.id_nota_fiscal, v.id_item_nota, v.codigo_material,
-         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 6, v.primeiro[1], v.primeiro[2], v.codigo_material,
+         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material)
     from saidas v
-    join tresk_pec.frete_ctrc fr on fr.sequencial_nota_saida_frete = v.sequencial_nota_saida
-    join tresk_fin.cidade c on c.id_cidade = fr.id_cidade_coleta
     left join lateral (select min(d.codigo_ipm) codigo_ipm
                          from dipam d
                         where d.codigo_empresa = v.codigo_empresa
@@ -141,11 +153,10 @@ fontes as (
      and v.registro_efd = 'D100'
      and v.geraregistroitem = 1
      and v.situacao_nfe not in ('C', 'G')
-     and c.uf = v.uf_empresa
+     and v.frete_na_uf
   union all
   -- record 1105: the exits of the export invoices of the period
-  select 7, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 7, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from tresk_fis.v_nota_saida_icms v
     join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
     join tresk_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido and p.situacao = 'F'
@@ -157,84 +168,101 @@ fontes as (
           or (a.utiliza_data_averbacao_1100 = 1 and i.data_averbacao_sd between :data_inicial and :data_final))
   union all
   -- entries of the CIAP assets
-  select 8, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 8, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from tresk_fis.v_nota_entrada_icms v
    where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
   union all
   -- entries with book observations for C197 (rate difference) ...
-  select 9, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 9, v.primeiro[1], v.primeiro[2], v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from entradas v
     join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
    where e.gerar_registro_c197 = 1
      and v.registro_efd = 'C100'
      and v.cod_sit not in ('02', '03', '04', '05')
-     and v.diferencial_aliquota_icms > 0
-     and exists (select 1 from tresk_fis.observacao_livro o
-                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+     and v.com_diferencial
+     and v.tem_observacao
   union all
   -- ... exits with book observations for C197 ...
-  select 10, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 10, v.primeiro[1], v.primeiro[2], v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from saidas v
     join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
    where e.gerar_registro_c197 = 1
      and v.registro_efd = 'C100'
      and v.cod_sit not in ('02', '03', '04', '05')
-     and exists (select 1 from tresk_fis.observacao_livro o
-                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+     and v.tem_observacao
   union all
   -- ... and entries and exits with book observations for D197
-  select 11, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 11, v.primeiro[1], v.primeiro[2], v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from entradas v
     join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
    where e.gerar_registro_d197 = 1
      and v.registro_efd = 'D100'
      and v.cod_sit not in ('02', '03', '04', '05')
-     and v.diferencial_aliquota_icms > 0
-     and exists (select 1 from tresk_fis.observacao_livro o
-                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+     and v.tem_observacao
   union all
-  select 12, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+  select 12, v.primeiro[1], v.primeiro[2], v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from saidas v
     join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
    where e.gerar_registro_d197 = 1
      and v.registro_efd = 'D100'
      and v.cod_sit not in ('02', '03', '04', '05')
-     and v.valor_fundersul > 0
-     and exists (select 1 from tresk_fis.observacao_livro o
-                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+     and v.tem_observacao
   union all
   -- inventory materials (key 6)
-  select 13, m.codigo_material, 0, m.codigo_material, 'M' || m.codigo_material,
-         m.nome, m.codigo_unidade_medida, m.codigo_ncm, trunc(m.aliquota_icms_interno, 2), m.codigo_cest
+  select 13, m.codigo_material, 0, m.codigo_material, 'M' || m.codigo_material
     from tresk_mat.material m
    where m.codigo_material in (select k.numero from tresk.clausula_in k where k.chave = 6)
   union all
   -- inventory products (key 10): main products of goods
-  select 14, m.codigo_material, 0, m.codigo_material, p.codigo_produto,
-         m.nome, m.codigo_unidade_medida, p.codigo_ncm, trunc(m.aliquota_icms_interno, 2), m.codigo_cest
+  select 14, m.codigo_material, 0, m.codigo_material, p.codigo_produto
     from tresk_ven.produto p
     join tresk_mat.material m on m.codigo_material = p.codigo_material
    where m.tipo_material = 'P'
      and p.principal = 1
      and p.codigo_produto in (select trim(k.caracter) from tresk.clausula_in k where k.chave = 10)
 ),
+-- The first source row of each item code, found on the keys alone: the array compares as
+-- (selecao, ordem, item), and no two source rows share those three with another material.
+-- Grouped on the code's bytes: the same groups, cheaper to compare.
+primeiros as (
+  select f.cod_item collate "C" collate "default" cod_item,
+         min(array[f.selecao, f.ordem, f.item, f.codigo_material]) chave
+    from fontes f
+   group by f.cod_item collate "C"
+),
+-- Its descriptive values: a document's item row (one per item in the views) or the inventory's
+-- material or product.
 itens as (
-  select f.*
-    from (select f.*, row_number() over (partition by f.cod_item order by f.selecao, f.ordem, f.item) primeira
-            from fontes f) f
-   where f.primeira = 1
+  select f.cod_item, f.chave[4] codigo_material, d.descricao, d.unidade, d.ncm, d.aliquota, d.cest
+    from primeiros f
+   cross join lateral (
+         select v.descricao, v.unidade_medida unidade, v.ncm, v.aliquota_icms aliquota, v.cest
+           from tresk_fis.v_nota_entrada_icms v
+          where f.chave[1] in (1, 2, 4, 8, 9, 11)
+            and v.id_item_nota = f.chave[3]
+         union all
+         select v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+           from tresk_fis.v_nota_saida_icms v
+          where f.chave[1] in (3, 5, 6, 7, 10, 12)
+            and v.id_item_nota = f.chave[3]
+         union all
+         select m.nome, m.codigo_unidade_medida, m.codigo_ncm, trunc(m.aliquota_icms_interno, 2), m.codigo_cest
+           from tresk_mat.material m
+          where f.chave[1] = 13
+            and m.codigo_material = f.chave[2]
+         union all
+         select m.nome, m.codigo_unidade_medida, p.codigo_ncm, trunc(m.aliquota_icms_interno, 2), m.codigo_cest
+           from tresk_ven.produto p
+           join tresk_mat.material m on m.codigo_material = p.codigo_material
+          where f.chave[1] = 14
+            and p.codigo_produto = f.cod_item) d
 ),
 completos as (
   select i.cod_item,
          i.codigo_material,
          coalesce(p.descricao, m.nome, i.descricao) descricao,
          p.codigo_barra,
-         m.codigo_unidade_medida unidade,
+         coalesce(m.codigo_unidade_medida, i.unidade) unidade,
          coalesce(t.codigo_tipo_efd, case when p.sequencial_produto is null then '07' else '04' end) tipo_item,
          tresk.so_numero(coalesce(nullif(trim(i.ncm), ''), p.codigo_ncm, m.codigo_ncm)) ncm,
          m.codigo_ex_ipi,
@@ -265,7 +293,7 @@ select '0200' reg,
        coalesce(substr(c.codigo_lst, 1, 4), ' ') cod_lst,
        coalesce(replace(to_char(trunc(c.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
        coalesce(case when (select x.inicio_vigencia_codigo_cest from tresk.config_tresk x) <= :data_inicial
-                     then nullif(replace(c.cest, '.', ''), '') end, ' ') cest,
+                     then nullif(nullif(replace(c.cest, '.', ''), '9999999'), '') end, ' ') cest,
        c.codigo_material
   from completos c
  order by c.cod_item collate "C"

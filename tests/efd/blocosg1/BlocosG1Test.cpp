@@ -727,8 +727,13 @@ TEST_F(BlocosG1Test, ItemsOfTheBlock1AndCiapDocumentsAreListed)
 {
     conn = TestDatabase::instance().connect();
     const auto gera = [&](int idApuracao, const QDate& d1, const QDate& d2, int bloco1400) {
+        // The switch is the period's: the company's, set the other way, plays no part.
         fiscaltest::adminExec(
-            QStringLiteral("update tresk_fis.empresa set gera_bloco_1400 = %1 where codigo_empresa = 61").arg(bloco1400));
+            QStringLiteral("update tresk_fis.apuracao_icms set gera_bloco_1400 = %1 where id_apuracao_icms = %2;"
+                           "update tresk_fis.empresa set gera_bloco_1400 = %3 where codigo_empresa = 61")
+                .arg(bloco1400)
+                .arg(idApuracao)
+                .arg(1 - bloco1400));
         const QString path = dir.filePath(QStringLiteral("EFD-%1-%2.txt").arg(idApuracao).arg(bloco1400));
         efd::Run019(*conn, 61, idApuracao, d1, d2, path, {}).execute();
         return linesOf(path);
@@ -766,7 +771,9 @@ TEST_F(BlocosG1Test, ItemsOfTheBlock1AndCiapDocumentsAreListed)
     EXPECT_EQ(listados(agosto), (QStringList{"10010", "10040", "M4001", "M4002"}));
     EXPECT_EQ(select(agosto, {QStringLiteral("0200|M4001")}),
               QStringList{QStringLiteral("|0200|M4001|Empilhadeira eletrica 2,5 t|||UN|07|84272010||84||17,00||")});
-    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set gera_bloco_1400 = null where codigo_empresa = 61"));
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set gera_bloco_1400 = null where codigo_empresa = 61;"
+                                         "update tresk_fis.apuracao_icms set gera_bloco_1400 = null "
+                                         "where id_apuracao_icms in (961, 971)"));
 }
 
 } // namespace

@@ -405,4 +405,122 @@ TEST_F(Layouts014Test, UtilityBillsHaveThirtyThreeFields)
         EXPECT_EQ(fieldsOf(c500).size(), 40);
 }
 
+// The CT-e 88001 received with a rate difference of its own code MS70000001, booked as ICMS by
+// D197 (company 81 takes D197 lines as ICMS and has no E116 switch for the rate difference):
+// layout 019 declares it as a special debit of E110 and pays it in an E116 line of its own, so
+// that the amount to pay and the special debits are what the E116 lines pay. Layouts 015 and
+// 014 read the category's code, which the CT-e's category lacks: no special debit, no line.
+TEST_F(Layouts014Test, SpecialDebitsArePaidByE116)
+{
+    const auto centavos = [](const QString& v) {
+        const QStringList p = v.split(u',');
+        return p.value(0).toLongLong() * 100 + p.value(1).leftJustified(2, u'0').left(2).toLongLong();
+    };
+    for (int l : {19, 15, 14}) {
+        SCOPED_TRACE(l);
+        const QStringList e110 = linhas(l, QStringLiteral("E110"));
+        ASSERT_EQ(e110.size(), 1);
+        const QStringList f = fieldsOf(e110.first());
+        qint64 pago = 0;
+        for (const QString& e116 : linhas(l, QStringLiteral("E116")))
+            pago += centavos(fieldsOf(e116).value(2));
+        EXPECT_EQ(centavos(f.value(12)) + centavos(f.value(14)), pago);
+        const QStringList difal = linhas(l, QStringLiteral("E116")).filter(QStringLiteral("|Diferencial de Aliquota|"));
+        if (l == 19) {
+            EXPECT_EQ(f.value(14), QStringLiteral("12500,00"));
+            ASSERT_EQ(difal.size(), 1);
+            EXPECT_EQ(fieldsOf(difal.first()).value(2), QStringLiteral("12500"));
+        } else {
+            EXPECT_EQ(f.value(14), QStringLiteral("0,00"));
+            EXPECT_TRUE(difal.isEmpty());
+        }
+    }
+}
+
+// The "Gera Registro 1400" switch of record 0000 is the period's, whatever the company's, in
+// every layout that derives from layout 019.
+TEST_F(Layouts014Test, Record1400SwitchIsThePeriods)
+{
+    auto conn = TestDatabase::instance().connect();
+    for (int periodo : {1, 0}) {
+        fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set gera_bloco_1400 = %1 "
+                                             "where id_apuracao_icms = 8101;"
+                                             "update tresk_fis.empresa set gera_bloco_1400 = %2 where codigo_empresa = 81")
+                                  .arg(periodo)
+                                  .arg(1 - periodo));
+        for (int l : {19, 18, 17, 15, 14}) {
+            db::Query q(*conn, efd::sqlDoLeiaute(l, QStringLiteral("Q_Registro0000")));
+            q.paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(8101);
+            q.paramByName(QStringLiteral("codigo_finalidade")).setAsInteger(0);
+            q.open();
+            ASSERT_EQ(q.recordCount(), 1);
+            EXPECT_EQ(q[QStringLiteral("gera_bloco_1400")].asInteger(), periodo) << "layout " << l;
+        }
+    }
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set gera_bloco_1400 = null "
+                                         "where id_apuracao_icms = 8101;"
+                                         "update tresk_fis.empresa set gera_bloco_1400 = null where codigo_empresa = 81"));
+}
+
+// The reduced base of an entry's analytic line: layout 019 adds the relieved base times the
+// relief rate to the stored reduction (40,00 + 12% of 100,00), layouts 015 and 014 take the
+// reduction alone; a reduction without relief keeps its value.
+TEST_F(Layouts014Test, ReducedBaseOfEntries)
+{
+    const auto reducao = [](int l, const char* nota) {
+        const QStringList& f = s_arquivos[l];
+        const QString numero = QStringLiteral("|55|00|1|") + QString::fromLatin1(nota) + u'|';
+        qsizetype i = 0;
+        while (i < f.size() && !(f[i].startsWith(QLatin1String("|C100|")) && f[i].contains(numero)))
+            ++i;
+        QStringList c190;
+        for (++i; i < f.size() && !f[i].startsWith(QLatin1String("|C100|")) && f[i].startsWith(QLatin1String("|C1")); ++i)
+            if (f[i].startsWith(QLatin1String("|C190|")))
+                c190 << fieldsOf(f[i]).value(9);
+        return c190;
+    };
+    EXPECT_EQ(reducao(19, "99101"), QStringList{QStringLiteral("52,00")});
+    EXPECT_EQ(reducao(19, "99102"), QStringList{QStringLiteral("30,00")});
+    for (int l : {15, 14}) {
+        EXPECT_EQ(reducao(l, "99101"), QStringList{QStringLiteral("40,00")}) << l;
+        EXPECT_EQ(reducao(l, "99102"), QStringList{QStringLiteral("30,00")}) << l;
+    }
+}
+
+// Record 0300: an asset aggregated to a main asset is a component (IDENT_MERC 2) and names it in
+// COD_PRNC; the main asset is a good of its own (1). Layouts 019 and 015 list the main asset of
+// a component with an instalment in the period, layout 014 only the assets with an instalment.
+TEST_F(Layouts014Test, AssetsAndTheirMainAssets)
+{
+    auto conn = TestDatabase::instance().connect();
+    const QString compressor = QStringLiteral("|0300|BEM-8101|2|Compressor da camara fria|BEM-8100||48|");
+    const QString camara = QStringLiteral("|0300|BEM-8100|1|Camara fria|||48|");
+    for (int l : {19, 15, 14}) {
+        db::Query q(*conn, efd::sqlDoLeiaute(l, QStringLiteral("Q_Registro0300")));
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(81);
+        q.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2026, 4, 1));
+        q.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2026, 4, 30));
+        q.open();
+        QStringList linhas;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList f;
+            for (int i = 0; i < 7; ++i)
+                f << q.field(i).asString().trimmed();
+            linhas << u'|' + f.join(u'|') + u'|';
+        }
+        EXPECT_EQ(linhas, l == 14 ? QStringList{compressor} : (QStringList{camara, compressor})) << l;
+    }
+}
+
+// Record 0200 of an item booked with the CEST 9999999: layout 014 writes the code, layouts 019
+// and 015 leave it empty.
+TEST_F(Layouts014Test, NoCestCode)
+{
+    for (int l : {19, 15, 14}) {
+        const QStringList arroz = linhas(l, QStringLiteral("0200|10010"));
+        ASSERT_EQ(arroz.size(), 1) << l;
+        EXPECT_EQ(fieldsOf(arroz.first()).value(12), l == 14 ? QStringLiteral("9999999") : QString()) << l;
+    }
+}
+
 } // namespace

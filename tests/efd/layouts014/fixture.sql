@@ -64,3 +64,37 @@ values (8401, 81, '1', 3010, 3010, date '2026-04-15');
 
 update tresk_ven.entidade set nome = 'Transportadora Serra de Maracaju Ltda - Filial de Campo Grande, Mato Grosso do Sul'
  where id_entidade = 109;
+
+-- Two entries of 23/04 from the carrier 109 with a reduced base (CST 020): NF-e 99101, 100,00 of
+-- rice with 40,00 of its base reduced and an ICMS relief of 12% on 100,00; NF-e 99102, 50,00 with
+-- 30,00 reduced and no relief.
+select pg_temp.nota(810391, 81, 0, 1, '55', '1', 99101, date '2026-04-23', 1, 109);
+select pg_temp.item(810391, 8103911, '10010', 1102, 4, 25.00, 20, 17);
+update tresk_nfe.item_nota set base_calculo_icms = 60, valor_icms = 10.20, valor_reducao_base_calculo = 40,
+       base_calculo_desoneracao_icms = 100, aliquota_desoneracao_icms = 12
+ where id_item_nota = 8103911;
+select pg_temp.fecha(810391);
+select pg_temp.nota(810392, 81, 0, 1, '55', '1', 99102, date '2026-04-23', 1, 109);
+select pg_temp.item(810392, 8103921, '10010', 1102, 2, 25.00, 20, 17);
+update tresk_nfe.item_nota set base_calculo_icms = 20, valor_icms = 3.40, valor_reducao_base_calculo = 30
+ where id_item_nota = 8103921;
+select pg_temp.fecha(810392);
+insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+       sequencial_categoria_entrada, id_entidade, data_emissao)
+values (810391, 810391, 81, 99101, '1', 1, 109, date '2026-04-23'),
+       (810392, 810392, 81, 99102, '1', 1, 109, date '2026-04-23');
+
+-- CIAP assets of company 81: the cold room BEM-8100 (a main asset without instalment in April)
+-- and its compressor BEM-8101, aggregated to it, with its April instalment.
+insert into tresk_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, data_baixa)
+values (8100, 81, 'BEM-8100', 'Camara fria', null),
+       (8101, 81, 'BEM-8101', 'Compressor da camara fria', null);
+insert into tresk_fis.bem_agregado (id_bem_agregado, id_bem, id_agregado) values (8101, 8100, 8101);
+insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_referencia)
+values (8101, 8101, date '2026-04-30');
+
+-- The rice 10010 is booked in April with the CEST 99.999.99 ("no CEST").
+update tresk_nfe.item_nota i set cest = '99.999.99'
+  from tresk_nfe.nota_fiscal n
+ where n.id_nota_fiscal = i.id_nota_fiscal and n.codigo_empresa in (81, 82) and i.codigo_produto = '10010'
+   and n.data_emissao between date '2026-04-01' and date '2026-04-30';

@@ -1,6 +1,7 @@
 // Layout 016: the window and the run written as their differences from layout 013, over the
 // companies that share the chosen company's CNPJ.
 #include "DataModule.h"
+#include "SqlCatalog.h"
 #include "Startup.h"
 #include "TestDatabase.h"
 #include "db/Query.h"
@@ -435,6 +436,108 @@ TEST(Leiaute016, PastasCaemPara013)
 {
     EXPECT_EQ(efd::pastasDoLeiaute010(16), (QStringList{"efd/layouts010/016", "efd/layouts010/013"}));
     EXPECT_EQ(efd::pastasDoLeiaute010(13), QStringList{"efd/layouts010/013"});
+}
+
+// Record 0300: the conveyor with its March instalment is a component of the silo of the other
+// company of the CNPJ, which is listed as a good of its own without an instalment; the dryer
+// without instalment is not.
+TEST_F(Blocos016Test, Registro0300ComBemPrincipal)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_Registro0300")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+    q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(QDate(2026, 3, 1));
+    q.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(QDate(2026, 3, 31));
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList f;
+        for (int i = 0; i < 7; ++i)
+            f << q.field(i).asString().trimmed();
+        linhas << line(f);
+    }
+    EXPECT_EQ(linhas, (QStringList{line({"0300", "BEM-3160", "1", "Silo metalico", "", "1.2.3.01.0001", "48"}),
+                                   line({"0300", "BEM-3161", "2", "Transportador do silo", "BEM-3160", "1.2.3.01.0001",
+                                         "48"})}));
+}
+
+// Record H010 on the weighted average cost: the soybean in the warehouse of company 3162 is
+// valued by that company's average cost, not by that of the chosen company 3161, which has
+// none.
+TEST_F(Blocos016Test, RegistroH010PeloCustoDaEmpresaDoAlmoxarifado)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_RegistroH005_H010")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+    q.paramByName(QStringLiteral("empresa")).setAsString(QStringLiteral("3161"));
+    q.paramByName(QStringLiteral("data_base")).setAsDate(QDate(2026, 3, 31));
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, 3, 1));
+    q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 3, 31));
+    q.paramByName(QStringLiteral("custo")).setAsInteger(1);
+    q.paramByName(QStringLiteral("ultimo_processamento")).setAsString(QStringLiteral("N"));
+    q.paramByName(QStringLiteral("situacao")).setAsString(QStringLiteral("T"));
+    q.open();
+    ASSERT_TRUE(q.locate(QStringLiteral("COD_ITEM"), QStringLiteral("31650")));
+    EXPECT_EQ(q[QStringLiteral("QTD")].asString(), QStringLiteral("10,000"));
+    EXPECT_EQ(q[QStringLiteral("VL_UNIT")].asString(), QStringLiteral("8,000000"));
+}
+
+// Record 1400 of a producer entry: the farmer's city has no GIA code, the city of the farm the
+// entry names has one, so the entry counts, in the farmer's municipality.
+TEST_F(Blocos016Test, Registro1400PeloCodigoGiaDaPropriedade)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_Registro1400")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, 2, 1));
+    q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 2, 28));
+    q.paramByName(QStringLiteral("gera_bloco_1400")).setAsInteger(1);
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next())
+        linhas << line({q.field(0).asString(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString()});
+    EXPECT_EQ(linhas, QStringList{line({"1400", "31650", "5107602", "500,00"})});
+}
+
+// Record K200: the corn in the own warehouse of the other company of the CNPJ and at the farmer's
+// gives two lines, own stock first, each with its participant.
+TEST_F(Blocos016Test, RegistroK200PorIndicadorDeEstoque)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_RegistroK200")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+    q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 3, 31));
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next())
+        if (q[QStringLiteral("cod_item")].asString() == QLatin1String("31660")) {
+            QStringList f;
+            for (int i = 0; i < 6; ++i)
+                f << q.field(i).asString().trimmed();
+            linhas << line(f) + q[QStringLiteral("id_entidade")].asString();
+        }
+    EXPECT_EQ(linhas, (QStringList{line({"K200", "31032026", "31660", "7,000", "0", ""}) + u'0',
+                                   line({"K200", "31032026", "31660", "3,000", "1", "31690"}) + QStringLiteral("31690")}));
+}
+
+// Record K230 over 5 to 31 March of a tripe lot produced on 5 March by the schedule of 3 March,
+// which closed on 3 March: start and end are brought to the window's first day, and the whole
+// quantity has three decimals.
+TEST_F(Blocos016Test, RegistroK230NoPeriodoComTresDecimais)
+{
+    fiscaltest::adminExec(QStringLiteral("update tresk_ven.produto set movimentacao_producao = 'N' where codigo_produto = 'TRAS'"));
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_pcp.lote_entrada select 3167001, 140102, null, sequencial_produto, codigo_almoxarifado,"
+        " id_parametro_lote, 'PRD', '2026-03-05 09:00', 12, 1, null from tresk_pcp.lote_entrada"
+        " where id_tabela_pcp = 140102 and sequencial_produto = 1403 order by id_lote_entrada limit 1"));
+    const Saida s = gera(14, 1401, QDate(2026, 3, 5), QDate(2026, 3, 31), 0, efd::blocoK010, 1);
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_pcp.lote_entrada where id_lote_entrada = 3167001"));
+    fiscaltest::adminExec(QStringLiteral("update tresk_ven.produto set movimentacao_producao = null where codigo_produto = 'TRAS'"));
+    QStringList tripa;
+    for (const QString& l : linesOf(s.linhas, {"K230"}))
+        if (l.contains(QLatin1String("|TRAS|")))
+            tripa << l;
+    EXPECT_EQ(tripa, QStringList{line({"K230", "05032026", "05032026", "10-202603", "TRAS", "12,000"})});
 }
 
 } // namespace

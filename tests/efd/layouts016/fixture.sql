@@ -229,3 +229,64 @@ select pg_temp.nota(316202, 0, 1, '55', '1', 6202, date '2026-03-06', 1, 106, p_
                     p_chave => '52260336789053000180550010000062021316202000');
 select pg_temp.item(316202, 3162021, '10010', 2102, 5, 10.00, 0, 7);
 select pg_temp.fecha(316202);
+
+-- CIAP assets: the silo BEM-3160 of company 3162 (same CNPJ), without instalment in March, and
+-- its conveyor BEM-3161 of company 3161, aggregated to it, with its March instalment; the dryer
+-- BEM-3162 of 3161 without instalment.
+insert into tresk_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, data_baixa, id_categoria)
+values (3160, 3162, 'BEM-3160', 'Silo metalico', null, 1),
+       (3161, 3161, 'BEM-3161', 'Transportador do silo', null, 1),
+       (3162, 3161, 'BEM-3162', 'Secador de graos', null, 1);
+insert into tresk_fis.bem_agregado (id_bem_agregado, id_bem, id_agregado) values (3161, 3160, 3161);
+insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_referencia)
+values (3161, 3161, date '2026-03-31');
+
+-- Stock at the end of March: 10 kg of the soybean 31650 in warehouse 3162 of company 3162,
+-- bought for 80,00 (an average cost of 8,00 in company 3162, none in company 3161).
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (3165, 'Soja em grao', 'P', 'KG', 1, 17);
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_unidade_medida)
+values (3165, '31650', 3165, 'SOJA EM GRAO', 1, 'KG');
+insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros)
+values (3162, 3162, 'Armazem da filial', 0);
+insert into tresk_mat.movimento_estoque (id_movimento_estoque, codigo_almoxarifado, codigo_material, data_movimento,
+                                         origem, quantidade, valor)
+values (3165, 3162, 3165, date '2026-03-10', 'E', 10, 80.00);
+
+-- A producer entry of 12/02 of company 3161: 100 kg of soybean (500,00) from the farmer 31690 of
+-- Rondonópolis/MT, a city without GIA code, grown on his farm near Cuiabá, whose city has one.
+update tresk_fin.cidade set codigo_gia = 17001 where id_cidade = 17;
+insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, cep, id_pais)
+values (31690, 31690, 'Produtor da Serra Azul', 'F', '52998224725', 'MT', '78700000', 1);
+insert into tresk_pec.propriedade_rural (id_propriedade_rural, id_entidade, nome, cep)
+values (31690, 31690, 'Fazenda Serra Azul', '78005000');
+insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+       serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, id_entidade_dest,
+       id_propriedade_rural, modalidade_frete, valor_total, total_produtos)
+select 316901, 3161, 0, 1, m.id_modelo_documento_efd, '1', 9001, date '2026-02-12', date '2026-02-12', 'A', 1, 'FE',
+       31690, 31690, 9, 500.00, 500.00
+  from tresk_fis.modelo_documento_efd m
+ where m.codigo = '55';
+insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material,
+       codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms)
+values (3169011, 316901, 1, '31650', 3165, 1102, 'KG', 100, 5.00, 500.00, 90);
+insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+       sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
+values (316901, 316901, 3161, 9001, '1', 1, 31690, date '2026-02-12', date '2026-02-12');
+
+-- Stock of the corn 31660 at the end of March: 7 kg in the own warehouse 3162 of company 3162
+-- and 3 kg in warehouse 3163 of company 3161, held by the farmer 31690.
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno, id_tipo_item_efd)
+values (3166, 'Milho em grao', 'P', 'KG', 1, 17, 5);
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_unidade_medida)
+values (3166, '31660', 3166, 'MILHO EM GRAO', 1, 'KG');
+insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros, id_entidade_relacionada)
+values (3163, 3161, 'Armazem do produtor', 1, 31690);
+insert into tresk_mat.movimento_estoque (id_movimento_estoque, codigo_almoxarifado, codigo_material, data_movimento,
+                                         origem, quantidade, valor)
+values (3166, 3162, 3166, date '2026-03-11', 'E', 7, 35.00),
+       (3167, 3163, 3166, date '2026-03-11', 'E', 3, 15.00);
