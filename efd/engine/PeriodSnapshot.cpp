@@ -1,90 +1,63 @@
 #include "efd/engine/PeriodSnapshot.h"
 
-#include "SqlCatalog.h"
-
-#include <QDir>
 #include <QRegularExpression>
-#include <QSet>
 
 namespace efd {
 
 namespace {
 
-struct Fonte {
+struct Visao {
     const char* view;
-    const char* tabela;
+    const char* nome;
 };
 
-const Fonte kFontes[] = {{"tresk_fis.v_nota_saida_icms", "efd_nota_saida"},
+const Visao kVisoes[] = {{"tresk_fis.v_nota_saida_icms", "efd_nota_saida"},
                          {"tresk_fis.v_nota_entrada_icms", "efd_nota_entrada"}};
 
-// The columns the tables are filtered, joined and analysed on, whatever the queries name.
-const QStringList kChaves{QStringLiteral("id_nota_fiscal"), QStringLiteral("id_item_nota"),
-                          QStringLiteral("codigo_empresa"), QStringLiteral("data_emissao"),
-                          QStringLiteral("data_saida_entrada"), QStringLiteral("registro_efd"),
-                          QStringLiteral("cod_sit"), QStringLiteral("geraregistroitem")};
-
-// Every word of the queries' text: a view column none of them names is left out.
-QSet<QString> palavrasDasConsultas(const QStringList& folders)
+bool existe(db::Connection& c, const QString& nome)
 {
-    fiscal::sqlExists(QString()); // the embedded files are there to be listed
-    static const QRegularExpression palavra(QStringLiteral("[a-z_][a-z0-9_]*"));
-    QSet<QString> palavras;
-    for (const QString& pasta : folders)
-        for (const QString& f : QDir(QStringLiteral(":/sql/") + pasta).entryList({QStringLiteral("*.sql")}, QDir::Files)) {
-            const QString sql = fiscal::sqlText(pasta + u'/' + f).toLower();
-            for (auto it = palavra.globalMatch(sql); it.hasNext();)
-                palavras.insert(it.next().captured());
-        }
-    return palavras;
+    return c.selectValue(QStringLiteral("SELECT to_regclass(:t) IS NOT NULL"), {{QStringLiteral("t"), nome}}).toBool();
 }
 
-QString colunas(db::Connection& c, const QString& view, const QSet<QString>& palavras)
+// The view's own definition, reading the session's copies of the documents and items.
+QString sobreAsCopias(db::Connection& c, const QString& view)
 {
-    const db::Result r = c.exec(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = cast(:v as regclass) "
-                                               "AND attnum > 0 AND NOT attisdropped ORDER BY attnum"),
-                                {{QStringLiteral("v"), view}});
-    QStringList lista;
-    for (int i = 0; i < r.rows(); ++i) {
-        const QString nome = r.text(i, 0);
-        if (palavras.contains(nome) || kChaves.contains(nome))
-            lista << nome; // catalogue names of our own views: plain lower-case identifiers
-    }
-    return lista.join(QStringLiteral(", "));
+    static const QRegularExpression notas(QStringLiteral(R"(\btresk_nfe\.nota_fiscal\b)"));
+    static const QRegularExpression itens(QStringLiteral(R"(\btresk_nfe\.item_nota\b)"));
+    QString sql = c.selectValue(QStringLiteral("SELECT pg_get_viewdef(cast(:v as regclass))"), {{QStringLiteral("v"), view}})
+                      .toString();
+    sql.replace(notas, QStringLiteral("pg_temp.efd_nota_fiscal"));
+    return sql.replace(itens, QStringLiteral("pg_temp.efd_item_nota"));
 }
 
 } // namespace
 
-void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
-                        const QStringList& sqlFolders)
+void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataInicial, const QDate& dataFinal)
 {
-    const QSet<QString> palavras = palavrasDasConsultas(sqlFolders);
-    for (const Fonte& f : kFontes)
-        if (c.selectValue(QStringLiteral("SELECT to_regclass(:t) IS NOT NULL"),
-                          {{QStringLiteral("t"), QStringLiteral("pg_temp.") + QLatin1String(f.tabela)}})
-                .toBool())
-            c.exec(QStringLiteral("DROP TABLE pg_temp.") + QLatin1String(f.tabela));
+    for (const Visao& v : kVisoes)
+        if (existe(c, QStringLiteral("pg_temp.") + QLatin1String(v.nome)))
+            c.exec(QStringLiteral("DROP VIEW pg_temp.") + QLatin1String(v.nome));
+    for (const char* t : {"efd_item_nota", "efd_nota_fiscal"})
+        if (existe(c, QStringLiteral("pg_temp.") + QLatin1String(t)))
+            c.exec(QStringLiteral("DROP TABLE pg_temp.") + QLatin1String(t));
 
-    const QVariantMap params{{QStringLiteral("codigo_empresa"), codigoEmpresa},
-                             {QStringLiteral("data_inicial"), dataInicial},
-                             {QStringLiteral("data_final"), dataFinal}};
-    // Both tables in one snapshot: a document changed meanwhile by another session is in both
-    // as it was, or in both as it is.
+    // Documents and items in one snapshot: a document changed meanwhile by another session is
+    // copied with its items all as it was, or all as it is.
     const bool propria = !c.inTransaction();
     if (propria)
         c.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
     try {
-        for (const Fonte& f : kFontes) {
-            const QString view = QLatin1String(f.view);
-            c.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %2 FROM %3 v "
-                                  "WHERE v.codigo_empresa IN (SELECT g.codigo_empresa FROM tresk_fis.empresa e "
-                                  "JOIN tresk_fis.empresa g ON g.codigo_empresa = e.codigo_empresa OR trim(g.cgc) = trim(e.cgc) "
-                                  "WHERE e.codigo_empresa = :codigo_empresa) "
-                                  "AND (v.data_emissao BETWEEN :data_inicial AND :data_final "
-                                  "OR v.data_saida_entrada BETWEEN :data_inicial AND :data_final)")
-                       .arg(QLatin1String(f.tabela), colunas(c, view, palavras), view),
-                   params);
-        }
+        c.exec(QStringLiteral("CREATE TEMP TABLE efd_nota_fiscal AS SELECT n.* FROM tresk_nfe.nota_fiscal n "
+                              "WHERE n.codigo_empresa IN (SELECT g.codigo_empresa FROM tresk_fis.empresa e "
+                              "JOIN tresk_fis.empresa g ON g.codigo_empresa = e.codigo_empresa OR trim(g.cgc) = trim(e.cgc) "
+                              "WHERE e.codigo_empresa = :codigo_empresa) "
+                              "AND (n.data_emissao BETWEEN :data_inicial AND :data_final "
+                              "OR coalesce(n.data_saida_entrada, n.data_emissao) BETWEEN :data_inicial AND :data_final)"),
+               {{QStringLiteral("codigo_empresa"), codigoEmpresa},
+                {QStringLiteral("data_inicial"), dataInicial},
+                {QStringLiteral("data_final"), dataFinal}});
+        c.exec(QStringLiteral("CREATE TEMP TABLE efd_item_nota AS SELECT i.* FROM tresk_nfe.item_nota i "
+                              "WHERE i.id_nota_fiscal IN (SELECT n.id_nota_fiscal FROM pg_temp.efd_nota_fiscal n)"));
         if (propria)
             c.exec(QStringLiteral("COMMIT"));
     } catch (...) {
@@ -92,13 +65,20 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
             c.exec(QStringLiteral("ROLLBACK"));
         throw;
     }
-    for (const Fonte& f : kFontes) {
-        const QString t = QStringLiteral("pg_temp.") + QLatin1String(f.tabela);
-        c.exec(QStringLiteral("CREATE INDEX ON %1 (id_nota_fiscal)").arg(t));
-        // The queries filter and join on these; statistics of every wide column would cost
-        // more than the plans gain from them.
-        c.exec(QStringLiteral("ANALYZE %1 (%2)").arg(t, kChaves.join(QStringLiteral(", "))));
-    }
+    // The views join and sum the items by document and look an item up by its id; statistics of
+    // the other columns would cost more than the plans gain from them.
+    c.exec(QStringLiteral("CREATE INDEX ON pg_temp.efd_nota_fiscal (id_nota_fiscal)"));
+    // As on the table: the entries' date as the views show it gets statistics of its own, so
+    // that the planner knows the period's entries are most of the copy.
+    c.exec(QStringLiteral("CREATE INDEX ON pg_temp.efd_nota_fiscal (tipo_documento, (coalesce(data_saida_entrada, data_emissao)))"));
+    c.exec(QStringLiteral("CREATE INDEX ON pg_temp.efd_item_nota (id_nota_fiscal)"));
+    c.exec(QStringLiteral("CREATE INDEX ON pg_temp.efd_item_nota (id_item_nota)"));
+    c.exec(QStringLiteral("ANALYZE pg_temp.efd_nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, data_emissao, "
+                          "data_saida_entrada, categoria, id_modelo_documento_efd, situacao, id_entidade_dest)"));
+    c.exec(QStringLiteral("ANALYZE pg_temp.efd_item_nota (id_nota_fiscal, id_item_nota, codigo_natureza_operacao, "
+                          "codigo_produto, codigo_material)"));
+    for (const Visao& v : kVisoes)
+        c.exec(QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(QLatin1String(v.nome), sobreAsCopias(c, QLatin1String(v.view))));
 }
 
 } // namespace efd

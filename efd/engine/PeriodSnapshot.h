@@ -3,20 +3,21 @@
 #include "db/Connection.h"
 
 #include <QDate>
-#include <QStringList>
 
 namespace efd {
 
-// The period's document rows as one picture for a whole run: the rows of the two document
-// views (tresk_fis.v_nota_saida_icms, tresk_fis.v_nota_entrada_icms) of the company's CNPJ
-// whose issue or entry date lies in the period, read in one snapshot into the session's own
-// tables pg_temp.efd_nota_saida and pg_temp.efd_nota_entrada, which the record queries read in
-// place of the views. The tables hold the views' columns that the queries of sqlFolders name,
-// with the views' types; the views' rules stay in the views.
+// The period's documents as one picture for a whole run. In one snapshot, the rows of
+// tresk_nfe.nota_fiscal of the company's CNPJ whose issue or entry date lies in the period,
+// and all their items, are copied into the session's own tables pg_temp.efd_nota_fiscal and
+// pg_temp.efd_item_nota; over them, pg_temp.efd_nota_saida and pg_temp.efd_nota_entrada are
+// the document views (tresk_fis.v_nota_saida_icms, tresk_fis.v_nota_entrada_icms) as the
+// database defines them, reading those copies in place of the two tables. The record queries
+// read these two in place of the views: the views' rules stay in the views, and each query
+// still pays only for the columns it reads.
 //
-// A query that reads these tables still applies its own company group and dates: the tables
-// hold every row any of them asks for (the widest group, the company's CNPJ, and both dates).
+// A query that reads them still applies its own company group and dates: the copies hold every
+// document any of them asks for (the widest group, the company's CNPJ, and both dates).
 void takePeriodSnapshot(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
-                        const QDate& dataFinal, const QStringList& sqlFolders);
+                        const QDate& dataFinal);
 
 } // namespace efd

@@ -30,7 +30,7 @@ QString rowText(db::Query& q)
 // period's snapshot of the document views that the run takes first; its size.
 int listaC100(db::Connection* conn, int empresa, const QDate& inicio)
 {
-    efd::takePeriodSnapshot(*conn, empresa, inicio, inicio.addMonths(1).addDays(-1), {QStringLiteral("efd/current/019")});
+    efd::takePeriodSnapshot(*conn, empresa, inicio, inicio.addMonths(1).addDays(-1));
     conn->exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
     db::Query lista(*conn, QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem "
                                           "FROM (\n")
