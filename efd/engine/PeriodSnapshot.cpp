@@ -47,17 +47,22 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
     if (propria)
         c.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
     try {
-        c.exec(QStringLiteral("CREATE TEMP TABLE efd_nota_fiscal AS SELECT n.* FROM tresk_nfe.nota_fiscal n "
-                              "WHERE n.codigo_empresa IN (SELECT g.codigo_empresa FROM tresk_fis.empresa e "
-                              "JOIN tresk_fis.empresa g ON g.codigo_empresa = e.codigo_empresa OR trim(g.cgc) = trim(e.cgc) "
-                              "WHERE e.codigo_empresa = :codigo_empresa) "
-                              "AND (n.data_emissao BETWEEN :data_inicial AND :data_final "
-                              "OR coalesce(n.data_saida_entrada, n.data_emissao) BETWEEN :data_inicial AND :data_final)"),
-               {{QStringLiteral("codigo_empresa"), codigoEmpresa},
-                {QStringLiteral("data_inicial"), dataInicial},
-                {QStringLiteral("data_final"), dataFinal}});
+        // The items are those of the same documents, found on the tables themselves (a read of
+        // the session's copy would keep the parallel workers out).
+        const QString periodo = QStringLiteral(
+            "n.codigo_empresa IN (SELECT g.codigo_empresa FROM tresk_fis.empresa e "
+            "JOIN tresk_fis.empresa g ON g.codigo_empresa = e.codigo_empresa OR trim(g.cgc) = trim(e.cgc) "
+            "WHERE e.codigo_empresa = :codigo_empresa) "
+            "AND (n.data_emissao BETWEEN :data_inicial AND :data_final "
+            "OR coalesce(n.data_saida_entrada, n.data_emissao) BETWEEN :data_inicial AND :data_final)");
+        const QVariantMap params{{QStringLiteral("codigo_empresa"), codigoEmpresa},
+                                 {QStringLiteral("data_inicial"), dataInicial},
+                                 {QStringLiteral("data_final"), dataFinal}};
+        c.exec(QStringLiteral("CREATE TEMP TABLE efd_nota_fiscal AS SELECT n.* FROM tresk_nfe.nota_fiscal n WHERE ") + periodo,
+               params);
         c.exec(QStringLiteral("CREATE TEMP TABLE efd_item_nota AS SELECT i.* FROM tresk_nfe.item_nota i "
-                              "WHERE i.id_nota_fiscal IN (SELECT n.id_nota_fiscal FROM pg_temp.efd_nota_fiscal n)"));
+                              "JOIN tresk_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal WHERE ") + periodo,
+               params);
         if (propria)
             c.exec(QStringLiteral("COMMIT"));
     } catch (...) {
