@@ -1,6 +1,7 @@
 // Benchmark of one EFD ICMS/IPI generation (layout 019) through the generator window's run:
 // lines written, wall seconds, lines per second, peak resident memory, and beside them the
-// seconds PostgreSQL takes to export the same item rows with COPY ... TO STDOUT.
+// seconds PostgreSQL takes to export the period's raw item rows joined to their documents with
+// COPY ... TO STDOUT, and the ratio of the two.
 //
 //   efd_month --synthetic N [--output FILE]
 //   efd_month --period MM/YYYY --company CODE [--output FILE]
@@ -121,19 +122,19 @@ QString quoteIdent(PGconn* c, const QString& name)
     return out;
 }
 
-// Seconds of COPY (SELECT the period's item rows of a document view) TO STDOUT, the rows read
-// and thrown away as a client would stream them; exits and entries, one COPY each.
+// Seconds of COPY (SELECT the period's raw item rows joined to their documents, every column)
+// TO STDOUT, the rows read and thrown away as a client would stream them: what PostgreSQL needs
+// at the least to hand over the month's source rows once, without the views' rules.
 double copySeconds(PGconn* c, int empresa, const QDate& ini, const QDate& fim, qint64* rows)
 {
     const QString range = QStringLiteral("BETWEEN DATE '%1' AND DATE '%2'").arg(ini.toString(Qt::ISODate), fim.toString(Qt::ISODate));
     const QString group = QStringLiteral(
         "(SELECT g.codigo_empresa FROM tresk_fis.empresa g JOIN tresk_fis.empresa x ON trim(x.cgc) = trim(g.cgc) "
         "AND trim(x.inscricao_estadual) = trim(g.inscricao_estadual) WHERE x.codigo_empresa = %1)").arg(empresa);
-    const QStringList sqls{
-        QStringLiteral("COPY (SELECT s.* FROM tresk_fis.v_nota_saida_icms s WHERE s.codigo_empresa IN %1 "
-                       "AND s.data_emissao %2 AND s.registro_efd = 'C100') TO STDOUT").arg(group, range),
-        QStringLiteral("COPY (SELECT e.* FROM tresk_fis.v_nota_entrada_icms e WHERE e.codigo_empresa IN %1 "
-                       "AND e.data_saida_entrada %2 AND e.registro_efd = 'C100') TO STDOUT").arg(group, range)};
+    const QStringList sqls{QStringLiteral(
+        "COPY (SELECT i.*, n.* FROM tresk_nfe.item_nota i JOIN tresk_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal "
+        "WHERE n.codigo_empresa IN %1 AND ((n.tipo_documento = 1 AND n.data_emissao %2) "
+        "OR (n.tipo_documento = 0 AND coalesce(n.data_saida_entrada, n.data_emissao) %2))) TO STDOUT").arg(group, range)};
     // The run compiles none of its statements (it switches JIT off), so neither does the export.
     PQclear(PQexec(c, "set jit = off"));
     QElapsedTimer t;
@@ -278,7 +279,7 @@ int main(int argc, char** argv)
         std::printf("wall seconds:         %.2f\n", seconds);
         std::printf("lines per second:     %.0f\n", seconds > 0 ? static_cast<double>(lines) / seconds : 0.0);
         std::printf("peak resident memory: %.1f MB\n", peak);
-        std::printf("COPY of the item rows: %lld rows in %.2f s (run / COPY = %.2f)\n", static_cast<long long>(copyRows),
+        std::printf("raw COPY of the items: %lld rows in %.2f s (run / raw COPY = %.2f)\n", static_cast<long long>(copyRows),
                     copy, copy > 0 ? seconds / copy : 0.0);
         if (!o.output.isEmpty())
             std::printf("file: %s\n", path.toUtf8().constData());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that need several connections of fiscal at once: the session privacy of
-# tresk.clausula_in, and the messages for real lock conflicts.
+# tresk.clausula_in (also against a session that names another's id), and the messages for real lock conflicts.
 #
 #   database/checks/sessions.sh DBNAME [--timing]
 #
@@ -102,7 +102,20 @@ expect "A deletes its own rows only" "$(run a "with d as (delete from tresk.clau
 expect "B after A's delete" "$(run b "$list2")" "10,20,30"
 
 # B ends with committed rows; a new session sees none of them, and its first insert clears them.
-b_id=$(run b "select current_setting('tresk.clausula_sessao');")
+b_id=$(run b "select tresk.clausula_in_sessao_atual();")
+
+# Another session that names B's id in the setting the lists once read, or reads it out of
+# pg_locks, still sees only its own rows, and its inserts never reach B's list.
+open_session x
+run x "select set_config('tresk.clausula_sessao', '$b_id', false);" >/dev/null
+expect "taker sees none of B's rows" "$(run x "$list2")" "-"
+run x "insert into tresk.clausula_in (chave, caracter, numero) values (2, 'ZZZZ', 7);" >/dev/null
+expect "taker's insert stays its own" "$(run x "$list2")" "7"
+[ "$(run x "select tresk.clausula_in_sessao_atual();")" != "$b_id" ] || fail "the taker got B's id"
+expect "B after the taker's insert" "$(run b "$list2")" "10,20,30"
+expect "taker cannot hold B's lock" "$(run x "select pg_try_advisory_lock(tresk.clausula_in_classe_lock(), $b_id);")" "f"
+close_session x
+
 b_pid=$(run b "select pg_backend_pid();")
 close_session b
 for _ in $(seq 1 100); do
@@ -111,23 +124,25 @@ for _ in $(seq 1 100); do
 done
 open_session c
 expect "new session before inserting" "$(run c "$list2")" "-"
-expect "new session has no id yet" "$(run c "select coalesce(nullif(current_setting('tresk.clausula_sessao', true), ''), '-');")" "-"
+expect "new session has no id yet" "$(run c "select tresk.clausula_in_sessao_atual();")" "0"
 run c "insert into tresk.clausula_in (chave, numero) values (2, 99);" >/dev/null
 expect "new session" "$(run c "$list2")" "99"
-c_id=$(run c "select current_setting('tresk.clausula_sessao');")
+c_id=$(run c "select tresk.clausula_in_sessao_atual();")
 [ "$c_id" != "$b_id" ] || fail "the new session got the ended session's id $b_id"
 expect "rows of the ended session cleared" \
   "$(psql -X -A -t -U postgres -d "$db" -c "select count(*) from tresk.clausula_in_dados where sessao = $b_id")" "0"
 expect "registry of the ended session cleared" \
   "$(psql -X -A -t -U postgres -d "$db" -c "select count(*) from tresk.clausula_in_sessao where id = $b_id")" "0"
 expect "A's registry row kept" \
-  "$(psql -X -A -t -U postgres -d "$db" -c "select count(*) from tresk.clausula_in_sessao where id = $(run a "select current_setting('tresk.clausula_sessao');")")" "1"
+  "$(psql -X -A -t -U postgres -d "$db" -c "select count(*) from tresk.clausula_in_sessao where id = $(run a "select tresk.clausula_in_sessao_atual();")")" "1"
 
-# A first use that is rolled back: the id goes with it, the next insert starts clean.
+# A first use that is rolled back: the rows go with it, the next insert starts clean under the
+# same id (its lock outlives the rollback).
 open_session d
 run d "begin; insert into tresk.clausula_in (chave, numero) values (5, 1); rollback;" >/dev/null
-expect "id undone by rollback" "$(run d "select coalesce(nullif(current_setting('tresk.clausula_sessao', true), ''), '-');")" "-"
+d_id=$(run d "select tresk.clausula_in_sessao_atual();")
 run d "insert into tresk.clausula_in (chave, numero) values (5, 2);" >/dev/null
+expect "same id after the rollback" "$(run d "select tresk.clausula_in_sessao_atual();")" "$d_id"
 expect "after a rolled-back first use" "$(run d "select string_agg(numero::text, ',') from tresk.clausula_in;")" "2"
 close_session d
 

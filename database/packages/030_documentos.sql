@@ -23,7 +23,7 @@ grant usage on schema pkg_inutilizacao_nfe, pkg_inutilizacao_nfce, pkg_inutiliza
 -- the document views already list it, with situation '05'.
 create or replace function pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(p_data_inicial date, p_data_final date)
   returns table (codigo_empresa numeric, serie varchar, numero numeric, indicador_operacao numeric)
-  language sql stable
+  language sql stable parallel safe
 as $$
   select u.codigo_empresa, u.serie::varchar, g.numero::numeric, u.indicador_operacao
     from tresk_mat.inutilizacao_nfe u
@@ -42,7 +42,7 @@ $$;
 
 create or replace function pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(p_data_inicial date, p_data_final date)
   returns table (codigo_empresa numeric, serie varchar, numero numeric)
-  language sql stable
+  language sql stable parallel safe
 as $$
   select u.codigo_empresa, u.serie::varchar, g.numero::numeric
     from tresk_pdv.inutilizacao_nfce u
@@ -65,7 +65,7 @@ create or replace function pkg_cte.ppl_inutilizacao_cte(p_codigo_empresa numeric
                                                         p_data_final date,
                                                         p_consolidar_empresa_cnpj numeric default 0)
   returns table (serie varchar, numero numeric)
-  language sql stable
+  language sql stable parallel safe
 as $$
   select u.serie::varchar, g.numero::numeric
     from tresk_fis.cte_inutilizacao u
@@ -86,7 +86,7 @@ create or replace function pkg_cte.ppl_inutilizacao_cte(p_codigo_empresa double 
                                                         p_data_final date,
                                                         p_consolidar_empresa_cnpj double precision default 0)
   returns table (serie varchar, numero numeric)
-  language sql stable
+  language sql stable parallel safe
 as $$
   select * from pkg_cte.ppl_inutilizacao_cte(p_codigo_empresa::numeric, p_data_inicial, p_data_final,
                                              p_consolidar_empresa_cnpj::numeric)
@@ -95,7 +95,7 @@ $$;
 -- Voided CT-e numbers of every company (the caller keeps its own).
 create or replace function pkg_inutilizacao_cte.ppl_inutilizacao_cte(p_data_inicial date, p_data_final date)
   returns table (codigo_empresa numeric, serie varchar, numero numeric)
-  language sql stable
+  language sql stable parallel safe
 as $$
   select u.codigo_empresa, u.serie::varchar, g.numero::numeric
     from tresk_fis.cte_inutilizacao u
@@ -119,7 +119,7 @@ create or replace function tresk_mat.estoque_atual_almoxarifado(p_codigo_materia
                                                                 p_codigo_almoxarifado numeric,
                                                                 p_data_base date)
   returns numeric
-  language sql stable
+  language sql stable parallel safe
 as $$
   select coalesce(sum(m.quantidade), 0)
     from tresk_mat.movimento_estoque m
@@ -132,7 +132,7 @@ $$;
 create or replace function tresk_mat.estoque_atual(p_codigo_material numeric, p_data_base date,
                                                    p_codigo_empresa numeric)
   returns numeric
-  language sql stable
+  language sql stable parallel safe
 as $$
   select coalesce(sum(m.quantidade), 0)
     from tresk_mat.movimento_estoque m
@@ -148,7 +148,7 @@ $$;
 create or replace function tresk_mat.custo_medio(p_codigo_material numeric, p_data_base date,
                                                  p_codigo_empresa numeric)
   returns numeric
-  language sql stable
+  language sql stable parallel safe
 as $$
   select round(sum(m.valor) / nullif(sum(m.quantidade), 0), 6)
     from tresk_mat.movimento_estoque m
@@ -163,7 +163,7 @@ $$;
 -- Unit value of the last entry of a material up to the base date (of any company).
 create or replace function tresk_mat.f_valor_ultima_entrada(p_codigo_material numeric, p_data_base date)
   returns numeric
-  language sql stable
+  language sql stable parallel safe
 as $$
   select round(m.valor / m.quantidade, 6)
     from tresk_mat.movimento_estoque m
@@ -180,7 +180,7 @@ $$;
 create or replace function pkg_custo_produto.custo_produto(p_sequencial_produto numeric, p_data_base date,
                                                            p_codigo_almoxarifado numeric)
   returns numeric
-  language sql stable
+  language sql stable parallel safe
 as $$
   select coalesce(nullif(p.custo, 0),
                   tresk_mat.custo_medio(p.codigo_material, p_data_base, a.codigo_empresa))
@@ -194,7 +194,7 @@ create or replace function pkg_ajuste_preco_item.preco_calculado_data(p_sequenci
                                                                       p_sequencial_produto numeric,
                                                                       p_data date)
   returns numeric
-  language sql stable
+  language sql stable parallel safe
 as $$
   select t.preco
     from tresk_ven.tabela_preco_item t
@@ -248,33 +248,33 @@ grant execute on function tresk_mat.estoque_atual_almoxarifado(numeric, numeric,
 ------------------------------------------------------------------------------------------------
 
 create or replace function tresk_fis.base_icms(p_sequencial_nota_saida numeric)
-  returns numeric language sql stable as $$
+  returns numeric language sql stable parallel safe as $$
   select coalesce(sum(v.base_calculo_icms), 0) from tresk_fis.v_nota_saida_icms v
    where v.sequencial_nota = p_sequencial_nota_saida
 $$;
 create or replace function tresk_fis.valor_icms(p_sequencial_nota_saida numeric)
-  returns numeric language sql stable as $$
+  returns numeric language sql stable parallel safe as $$
   select coalesce(sum(v.valor_icms), 0) from tresk_fis.v_nota_saida_icms v
    where v.sequencial_nota = p_sequencial_nota_saida
 $$;
 create or replace function tresk_fis.aliquota_icms(p_sequencial_nota_saida numeric)
-  returns numeric language sql stable as $$
+  returns numeric language sql stable parallel safe as $$
   select coalesce((select v.aliquota_icms from tresk_fis.v_nota_saida_icms v
                     where v.sequencial_nota = p_sequencial_nota_saida and v.valor_icms > 0
                     order by v.numero_item limit 1), 0)
 $$;
 create or replace function tresk_mat.f_base_icms(p_sequencial_nota_entrada numeric)
-  returns numeric language sql stable as $$
+  returns numeric language sql stable parallel safe as $$
   select coalesce(sum(v.base_calculo_icms), 0) from tresk_fis.v_nota_entrada_icms v
    where v.sequencial_nota = p_sequencial_nota_entrada
 $$;
 create or replace function tresk_mat.f_valor_icms(p_sequencial_nota_entrada numeric)
-  returns numeric language sql stable as $$
+  returns numeric language sql stable parallel safe as $$
   select coalesce(sum(v.valor_icms), 0) from tresk_fis.v_nota_entrada_icms v
    where v.sequencial_nota = p_sequencial_nota_entrada
 $$;
 create or replace function tresk_mat.f_aliquota_icms(p_sequencial_nota_entrada numeric)
-  returns numeric language sql stable as $$
+  returns numeric language sql stable parallel safe as $$
   select coalesce((select v.aliquota_icms from tresk_fis.v_nota_entrada_icms v
                     where v.sequencial_nota = p_sequencial_nota_entrada and v.valor_icms > 0
                     order by v.numero_item limit 1), 0)

@@ -61,23 +61,59 @@ grant select on tresk.usuario_direito to tresk_user;
 -- The statements use tresk.clausula_in as a plain table. It is a view over
 -- tresk.clausula_in_dados that shows only the rows of the own session; inserts through the view
 -- stamp the session. A session is known by an id drawn from a sequence the first time it
--- inserts, kept in the setting tresk.clausula_sessao, so a new backend never inherits the rows
--- of an earlier one with the same pid. The session holds a session-level advisory lock on its
--- id while it lives: an id without its lock belongs to an ended session, whose rows the next
--- newcomer deletes.
+-- inserts, on which it takes a session-level advisory lock that it holds while it lives. The
+-- id is the one whose lock this backend holds: nothing a session can set names it, no other
+-- session can hold that lock, and a later backend with the same pid does not inherit it. An id
+-- without its lock belongs to an ended session, whose rows the next newcomer deletes.
 ------------------------------------------------------------------------------------------------
 
 create unlogged table if not exists tresk.clausula_in_sessao (
   id      integer primary key,
   criacao timestamptz not null default now()
 );
-
 create sequence if not exists tresk.clausula_in_sessao_seq as integer cycle;
 
 -- Advisory locks of the scratch sessions live under this first key, apart from other uses.
 create or replace function tresk.clausula_in_classe_lock()
   returns integer language sql immutable parallel safe
   as $$ select 5526091 $$;  -- 'TRK'
+
+-- The id of the own session: the id whose advisory lock this backend holds, 0 before its first
+-- insert (id 0 is never drawn; the cleaners' transaction locks use 0 and -1).
+create or replace function tresk.clausula_in_sessao_atual()
+  returns integer
+  language sql stable parallel restricted
+  set search_path = pg_catalog, pg_temp
+as $$
+  select coalesce((select max(l.objid::bigint)::integer
+                     from pg_locks l
+                    where l.locktype = 'advisory'
+                      and l.pid = pg_backend_pid()
+                      and l.database = (select oid from pg_database where datname = current_database())
+                      and l.classid = tresk.clausula_in_classe_lock()::oid
+                      and l.objsubid = 2
+                      and l.mode = 'ExclusiveLock'
+                      and l.granted
+                      and l.objid between 1 and 2147483647), 0)
+$$;
+grant execute on function tresk.clausula_in_sessao_atual() to tresk_user;
+
+-- The ids of the live sessions: those whose advisory lock some backend holds.
+create or replace function tresk.clausula_in_vivas()
+  returns integer[]
+  language sql stable
+  set search_path = pg_catalog, pg_temp
+as $$
+  select coalesce(array_agg(l.objid::bigint::integer), '{}')
+    from pg_locks l
+   where l.locktype = 'advisory'
+     and l.database = (select oid from pg_database where datname = current_database())
+     and l.classid = tresk.clausula_in_classe_lock()::oid
+     and l.objsubid = 2
+     and l.mode = 'ExclusiveLock'
+     and l.granted
+     and l.objid between 1 and 2147483647
+$$;
 
 -- The session's id, registering the session on its first call. Runs as tresk: it clears the
 -- rows of ended sessions, which the users cannot see.
@@ -87,45 +123,26 @@ create or replace function tresk.clausula_in_registra()
   set search_path = pg_catalog, pg_temp
 as $$
 declare
-  v_id     integer := nullif(current_setting('tresk.clausula_sessao', true), '')::integer;
+  v_id     integer := tresk.clausula_in_sessao_atual();
   v_classe integer := tresk.clausula_in_classe_lock();
   v_vivas  integer[];
 begin
-  if v_id is not null then
+  if v_id <> 0 then
     return v_id;
   end if;
 
   v_id := nextval('tresk.clausula_in_sessao_seq');
-  -- Held until the session ends: a rollback does not release it (a rolled-back first use
-  -- only strands an id with no rows).
+  -- Held until the session ends: a rollback does not release it, so the session keeps its id
+  -- (and the rows it inserts after) even when its first use is rolled back.
   perform pg_advisory_lock(v_classe, v_id);
-  insert into tresk.clausula_in_sessao (id) values (v_id);
-  -- Reverted with the (sub)transaction that registered, together with the registry row.
-  perform set_config('tresk.clausula_sessao', v_id::text, false);
+  insert into tresk.clausula_in_sessao (id) values (v_id) on conflict (id) do nothing;
 
   -- One cleaner at a time; the others leave the work to the next newcomer.
   if pg_try_advisory_xact_lock(v_classe, 0) then
-    select array_agg(l.objid::bigint::integer)
-      into v_vivas
-      from pg_locks l
-     where l.locktype = 'advisory'
-       and l.database = (select oid from pg_database where datname = current_database())
-       and l.classid = v_classe::oid
-       and l.objsubid = 2
-       and l.granted;
-    with mortas as (
-      delete from tresk.clausula_in_sessao s
-       where s.id <> all (v_vivas)
-      returning s.id
-    )
-    , listas as (
-      delete from tresk.clausula_in_dados d
-       using mortas
-       where d.sessao = mortas.id
-    )
-    delete from tresk.tresk_session_dados t
-     using mortas
-     where t.sessao = mortas.id;
+    v_vivas := tresk.clausula_in_vivas() || v_id;
+    delete from tresk.clausula_in_sessao s where s.id <> all (v_vivas);
+    delete from tresk.clausula_in_dados d where d.sessao <> all (v_vivas);
+    delete from tresk.tresk_session_dados t where t.sessao <> all (v_vivas);
   end if;
   return v_id;
 end
@@ -133,24 +150,25 @@ $$;
 
 create unlogged table if not exists tresk.clausula_in_dados (
   sessao   integer not null
-           default coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer,
-                            tresk.clausula_in_registra()),
+           default tresk.clausula_in_registra(),
   chave    numeric,
   numero   numeric,
   data     timestamp(0),
   caracter varchar(4000)
 );
+-- (A database built before the id was taken from the lock gets the new default.)
+alter table tresk.clausula_in_dados alter column sessao set default tresk.clausula_in_registra();
 create index if not exists clausula_in_dados_sessao_chave
   on tresk.clausula_in_dados (sessao, chave, numero);
 -- Every query filters on its own session: tell the planner the column splits nothing, so that
 -- the rows of the other sessions seen at the last analyze do not shrink its estimates.
 alter table tresk.clausula_in_dados alter column sessao set (n_distinct = 1);
 
--- A session that has inserted nothing yet has no id and sees no rows (id 0 is never drawn).
+-- A session that has inserted nothing yet has no id and sees no rows.
 create or replace view tresk.clausula_in as
 select chave, numero, data, caracter
   from tresk.clausula_in_dados
- where sessao = coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer, 0);
+ where sessao = (select tresk.clausula_in_sessao_atual());
 
 grant select, insert, update, delete on tresk.clausula_in to tresk_user;
 
@@ -162,17 +180,17 @@ grant select, insert, update, delete on tresk.clausula_in to tresk_user;
 
 create unlogged table if not exists tresk.tresk_session_dados (
   sessao  integer not null
-          default coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer,
-                           tresk.clausula_in_registra()),
+          default tresk.clausula_in_registra(),
   name    varchar(200),
   c_value varchar(4000),
   n_value numeric
 );
+alter table tresk.tresk_session_dados alter column sessao set default tresk.clausula_in_registra();
 create index if not exists tresk_session_dados_sessao on tresk.tresk_session_dados (sessao);
 
 create or replace view tresk.tresk_session as
 select name, c_value, n_value
   from tresk.tresk_session_dados
- where sessao = coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer, 0);
+ where sessao = (select tresk.clausula_in_sessao_atual());
 
 grant select, insert, update, delete on tresk.tresk_session to tresk_user;

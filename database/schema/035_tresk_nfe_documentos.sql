@@ -270,24 +270,23 @@ grant select on tresk_nfe.nota_fiscal_devolucao to tresk_user;
 -- Registration scratch tables of records 0015 and 0150, private to each database session.
 --
 -- The statements use TEMP_INSCRICAO_ESTADUAL_0015/0150 as plain tables. Each is a view over a
--- data table stamped with the session id of tresk.clausula_in (same registry, same setting
--- tresk.clausula_sessao), showing only the own session's rows; inserts through the view
--- register the session. Rows of ended sessions are dropped by the next insert of anyone.
+-- data table stamped with the session id of tresk.clausula_in (same registry, same id),
+-- showing only the own session's rows; inserts through the view register the session. Rows
+-- of ended sessions are dropped by the next insert of anyone.
 ------------------------------------------------------------------------------------------------
 
 create unlogged table if not exists tresk_nfe.temp_inscricao_estadual_0015_dados (
   sessao                  integer not null
-                          default coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer,
-                                           tresk.clausula_in_registra()),
+                          default tresk.clausula_in_registra(),
   uf_dest                 varchar(2),
   inscricao_estadual_dest varchar(20)
 );
+alter table tresk_nfe.temp_inscricao_estadual_0015_dados alter column sessao set default tresk.clausula_in_registra();
 create index if not exists temp_ie_0015_sessao on tresk_nfe.temp_inscricao_estadual_0015_dados (sessao);
 
 create unlogged table if not exists tresk_nfe.temp_inscricao_estadual_0150_dados (
   sessao                  integer not null
-                          default coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer,
-                                           tresk.clausula_in_registra()),
+                          default tresk.clausula_in_registra(),
   inscricao_estadual_dest varchar(4000),
   id_entidade_dest        varchar(4000),
   tipo_dest               varchar(4000),
@@ -302,9 +301,10 @@ create unlogged table if not exists tresk_nfe.temp_inscricao_estadual_0150_dados
   bairro_dest             varchar(4000),
   codigo_cliente          varchar(4000)
 );
+alter table tresk_nfe.temp_inscricao_estadual_0150_dados alter column sessao set default tresk.clausula_in_registra();
 create index if not exists temp_ie_0150_sessao on tresk_nfe.temp_inscricao_estadual_0150_dados (sessao);
 
--- Drops the rows of sessions the registry no longer knows (it forgets ended sessions). Runs as
+-- Drops the rows of ended sessions (whose id no backend holds the lock of). Runs as
 -- tresk, since the users see only their own rows.
 create or replace function tresk_nfe.temp_inscricao_limpa()
   returns trigger
@@ -313,8 +313,8 @@ create or replace function tresk_nfe.temp_inscricao_limpa()
 as $$
 begin
   if pg_try_advisory_xact_lock(tresk.clausula_in_classe_lock(), -1) then
-    execute format('delete from %I.%I d where not exists (select 1 from tresk.clausula_in_sessao s where s.id = d.sessao)',
-                   tg_table_schema, tg_table_name);
+    execute format('delete from %I.%I d where d.sessao <> all ($1)', tg_table_schema, tg_table_name)
+      using tresk.clausula_in_vivas();
   end if;
   return null;
 end
@@ -330,14 +330,14 @@ create trigger temp_inscricao_0150_limpa after insert on tresk_nfe.temp_inscrica
 create or replace view tresk_nfe.temp_inscricao_estadual_0015 as
 select uf_dest, inscricao_estadual_dest
   from tresk_nfe.temp_inscricao_estadual_0015_dados
- where sessao = coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer, 0);
+ where sessao = (select tresk.clausula_in_sessao_atual());
 
 create or replace view tresk_nfe.temp_inscricao_estadual_0150 as
 select inscricao_estadual_dest, id_entidade_dest, tipo_dest, nome_dest, codigo_pais_dest,
        cnpj_dest, cpf_dest, codigo_municipio_dest, suframa_dest, logradouro_dest, numero_dest,
        bairro_dest, codigo_cliente
   from tresk_nfe.temp_inscricao_estadual_0150_dados
- where sessao = coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer, 0);
+ where sessao = (select tresk.clausula_in_sessao_atual());
 
 grant select, insert, update, delete on tresk_nfe.temp_inscricao_estadual_0015,
   tresk_nfe.temp_inscricao_estadual_0150 to tresk_user;

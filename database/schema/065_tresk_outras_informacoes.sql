@@ -314,7 +314,7 @@ create or replace function tresk_nfe.sequencia_contingencia(p_data_inicial date,
                                                            p_numero numeric, p_codigo_empresa numeric,
                                                            p_serie varchar, p_id_param_nfe_contingencia numeric)
   returns numeric
-  language plpgsql stable
+  language plpgsql stable parallel safe
 as $$
 declare
   v_cancelado boolean;

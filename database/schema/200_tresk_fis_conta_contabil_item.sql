@@ -5,7 +5,7 @@ set local role tresk;
 
 create or replace function tresk_fis.conta_contabil_item(p_sequencial_nota numeric, p_codigo_material numeric)
   returns varchar
-  language sql stable
+  language sql stable parallel safe
 as $$
   select coalesce((select max(cc.conta)
                      from tresk_fis.conta_contabil cc

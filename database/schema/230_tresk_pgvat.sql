@@ -20,7 +20,7 @@ select inscricao_estadual_dest, id_entidade_dest, tipo_dest, nome_dest, codigo_p
        cnpj_dest, cpf_dest, codigo_municipio_dest, suframa_dest, logradouro_dest, numero_dest,
        bairro_dest, codigo_cliente, uf_dest, cep, fone
   from tresk_nfe.temp_inscricao_estadual_0150_dados
- where sessao = coalesce(nullif(current_setting('tresk.clausula_sessao', true), '')::integer, 0);
+ where sessao = (select tresk.clausula_in_sessao_atual());
 grant select, insert, update, delete on tresk_nfe.temp_inscricao_estadual_0150_pgvat to tresk_user;
 
 -- Amount field: truncated to two decimals, comma, no thousands separator, at least one

@@ -1,6 +1,7 @@
 #include "efd/current/Run019.h"
 
 #include "SqlCatalog.h"
+#include "efd/engine/PeriodSnapshot.h"
 #include "dialogs/Dialogs.h"
 
 #include <QDir>
@@ -21,6 +22,9 @@ Run019::Run019(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
     setParam(QStringLiteral("data_inicial"), dataInicial);
     setParam(QStringLiteral("data_final"), dataFinal);
     setParam(QStringLiteral("codigo_finalidade"), opcoes.finalidade);
+    // Every record query reads the period's documents from this one picture, so that a
+    // document another session changes meanwhile is written all as it was.
+    setPreparation([this] { takePeriodSnapshot(this->connection(), v_CodigoEmpresa, v_DataInicial, v_DataFinal); });
     if (!declaraGrupo(leiaute())) {
         // Every record query of the layout takes the company scope before its first use.
         fiscal::sqlExists(QString()); // the embedded files are there to be listed
@@ -146,6 +150,7 @@ void Run019::execute()
     file().open(v_caminhoArquivo);
     try {
         const AjustesDaSessao ajustes(connection());
+        prepare();
         // The run works on its own connection only, so that runs of other sessions stay apart.
         for (int chave : chavesDaGeracao())
             if (chave != 92 || temRegistro(QStringLiteral("K291"))) // a layout without K291 leaves key 92 alone

@@ -67,8 +67,17 @@ db::Query& Generator::open(const QString& name, const QVariantMap& extra)
     return q;
 }
 
+void Generator::prepare()
+{
+    m_prepared = true;
+    if (m_preparation)
+        m_preparation();
+}
+
 db::Query& Generator::bind(const QString& name, const QVariantMap& extra)
 {
+    if (!m_prepared)
+        prepare();
     db::Query& q = query(name);
     q.close();
     for (db::Param& p : q.params()) {

@@ -56,12 +56,19 @@ public:
     // Stores the counts of those record codes.
     void storeCounts(const QStringList& codes);
 
+    // A step that reads what every record query of the run reads (the period's snapshot). It is
+    // taken before the first query is opened or bound, and again by each prepare().
+    void setPreparation(std::function<void()> step) { m_preparation = std::move(step); }
+    void prepare();
+
 private:
     db::Connection& m_conn;
     QStringList m_folders;
     EfdFile m_file;
     QHash<QString, std::shared_ptr<db::Query>> m_queries;
     QVariantMap m_params; // lower-case names
+    std::function<void()> m_preparation;
+    bool m_prepared = false;
 };
 
 } // namespace efd

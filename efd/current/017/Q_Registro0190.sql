@@ -22,7 +22,7 @@ bens as (
 -- Item rows of the documents above, with the material's own unit.
 itens as (
   select v.unidade_medida, m.codigo_unidade_medida unidade_material
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
@@ -30,7 +30,7 @@ itens as (
      and v.geraregistroitem = 1
   union all
   select v.unidade_medida, m.codigo_unidade_medida
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
@@ -85,7 +85,7 @@ unidades as (
   union
   -- CT-e exits whose service starts in Mato Grosso
   select v.unidade_medida
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
     join tresk_fis.cte t on t.sequencial_nota_saida = v.sequencial_nota_saida
     join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
    where v.codigo_empresa in (select codigo_empresa from grupo)

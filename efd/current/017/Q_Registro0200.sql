@@ -22,13 +22,13 @@ bens as (
 ),
 entradas as (
   select v.*
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
 ),
 saidas as (
   select v.*
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
 ),

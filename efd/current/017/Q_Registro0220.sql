@@ -25,7 +25,7 @@ entradas as (
          v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.gtin, v.registro_efd, v.cod_sit, v.geraregistroitem,
          v.situacao_nfe, v.origem, v.categoria, v.id_propriedade_rural, v.id_entidade, v.codigo_gia_dest,
          v.codigo_municipio, v.uf_empresa, v.diferencial_aliquota_icms, v.nota_energia_eletrica
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
 ),
@@ -33,7 +33,7 @@ saidas as (
   select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.codigo_produto, v.descricao,
          v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.gtin, v.registro_efd, v.cod_sit, v.geraregistroitem,
          v.situacao_nfe, v.categoria, v.sequencial_nota_saida, v.uf_empresa
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
 ),

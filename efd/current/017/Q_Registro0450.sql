@@ -10,7 +10,7 @@ with grupo as (
 ),
 observacoes as (
   select v.id_nota_fiscal, coalesce(v.observacoes, 'NOTA SUPRIMENTOS REFERENCIADA') observacoes
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.cod_sit not in ('02', '03', '04', '05')
@@ -20,7 +20,7 @@ observacoes as (
                       where d.sequencial_nota_entrada = v.sequencial_nota_entrada))
   union
   select v.id_nota_fiscal, v.observacoes
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.cod_sit not in ('02', '03', '04', '05')

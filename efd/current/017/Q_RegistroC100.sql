@@ -92,7 +92,7 @@ select 'C100' reg,
                        coalesce(lpad(cast(v.cst_icms as text), 3, '0') = '090' and v.possui_regime_especial = 1
                                 and v.valor_desoneracao_icms > 0, false) regime_especial,
                        sum(coalesce(v.valor_contabil, 0)) over (partition by v.id_nota_fiscal) contabil_documento
-                  from tresk_fis.v_nota_entrada_icms v
+                  from pg_temp.efd_nota_entrada v
                  where v.codigo_empresa in (select g.codigo_empresa
                                               from tresk_fis.empresa g
                                               join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)
@@ -136,7 +136,7 @@ select 'C100' reg,
                sum(coalesce(s.valor_pis, 0)) pis,
                sum(coalesce(s.valor_cofins, 0)) cofins,
                1 direcao
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
          where s.codigo_empresa in (select g.codigo_empresa
                                       from tresk_fis.empresa g
                                       join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)

@@ -5,7 +5,7 @@ select 'C110' reg,
        substr(replace(replace(x.observacoes, chr(13), ' '), chr(10), ' '), 1, 247) txt_compl,
        x.id_nota_fiscal
   from (select e.id_nota_fiscal, trim(coalesce(e.observacoes, 'NOTA SUPRIMENTOS REFERENCIADA')) observacoes
-          from tresk_fis.v_nota_entrada_icms e
+          from pg_temp.efd_nota_entrada e
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
            and (nullif(trim(e.observacoes), '') is not null
@@ -13,7 +13,7 @@ select 'C110' reg,
                             where d.sequencial_nota_entrada = e.sequencial_nota_entrada))
         union
         select s.id_nota_fiscal, trim(s.observacoes)
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.cod_sit not in ('02', '03', '04', '05')
            and trim(s.modelo) <> '65'

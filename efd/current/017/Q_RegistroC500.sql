@@ -14,7 +14,7 @@ doc as (
          sum(coalesce(v.valor_desconto, 0)) valor_desconto, sum(v.despesas_acessorias) despesas_acessorias,
          sum(v.base_calculo_icms) base_calculo_icms, sum(v.valor_icms) valor_icms,
          sum(v.valor_pis) valor_pis, sum(v.valor_cofins) valor_cofins
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd = 'C500'
@@ -30,7 +30,7 @@ doc as (
          sum(coalesce(v.valor_desconto, 0)), sum(v.despesas_acessorias),
          sum(v.base_calculo_icms), sum(v.valor_icms),
          sum(v.valor_pis), sum(v.valor_cofins)
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and (v.modelo not in ('06', '28', '29') or v.ind_perfil = 'A')

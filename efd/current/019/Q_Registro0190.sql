@@ -25,7 +25,7 @@ bens as (
 -- period's documents for a few hundred and reads their items one document at a time.
 itens as (
   select v.unidade_medida, case when v.geraregistroitem = 1 then v.codigo_material end codigo_material
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'C400', 'C500', 'D500')
@@ -37,7 +37,7 @@ itens as (
    group by 1, 2
   union
   select v.unidade_medida, v.codigo_material
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
@@ -92,7 +92,7 @@ unidades as (
   union
   -- CT-e exits whose service starts in Mato Grosso
   select v.unidade_medida
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
     join tresk_fis.cte t on t.sequencial_nota_saida = v.sequencial_nota_saida
     join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
    where v.codigo_empresa in (select codigo_empresa from grupo)

@@ -37,7 +37,7 @@ entradas as (
          -- book observations (C197/D197 lines)
          v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
          v.unidade_medida, v.gtin
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
     left join tresk_pec.item_especie_nota ien on ien.id_item_nota = v.id_item_nota
     left join tresk_pec.especie_gado eg on eg.id_especie_gado = ien.id_especie_gado
     left join tresk_pec.propriedade_rural r on r.id_propriedade_rural = v.id_propriedade_rural
@@ -68,7 +68,7 @@ saidas as (
          -- book observations (C197/D197 lines)
          v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
          v.unidade_medida, v.gtin
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_emissao between :data_inicial and :data_final
    group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14

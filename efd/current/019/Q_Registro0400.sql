@@ -11,7 +11,7 @@ with grupo as (
 ),
 cfops as (
   select v.cfop
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.cod_sit not in ('02', '03', '04', '05')
@@ -19,7 +19,7 @@ cfops as (
      and v.geraregistroitem = 1
   union
   select v.cfop
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_emissao between :data_inicial and :data_final
      and v.cod_sit not in ('02', '03', '04', '05')

@@ -27,7 +27,7 @@ select '0460' reg,
                                                 or (n.tipo_documento = 1 and n.data_emissao between :data_inicial and :data_final))
                 offset 0) o
          where (exists (select 1
-                          from tresk_fis.v_nota_entrada_icms v
+                          from pg_temp.efd_nota_entrada v
                          where v.id_nota_fiscal = o.id_nota_fiscal
                            and v.codigo_empresa in (select codigo_empresa from grupo)
                            and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
@@ -35,7 +35,7 @@ select '0460' reg,
                            and v.registro_efd in ('C100', 'D100', 'C800')
                         offset 0)
                 or exists (select 1
-                             from tresk_fis.v_nota_saida_icms v
+                             from pg_temp.efd_nota_saida v
                             where v.id_nota_fiscal = o.id_nota_fiscal
                               and v.codigo_empresa in (select codigo_empresa from grupo)
                               and v.data_emissao between :data_inicial and :data_final

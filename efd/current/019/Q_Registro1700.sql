@@ -11,7 +11,7 @@ with grupo as (
 documentos as (
   select distinct v.id_nota_fiscal, v.codigo_empresa, v.forma_emissao, v.serie,
          cast(v.documento as numeric) numero, v.id_param_nfe_contingencia
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.registro_efd = 'C100'
      and v.forma_emissao in (2, 5)
@@ -19,7 +19,7 @@ documentos as (
   union
   select distinct v.id_nota_fiscal, v.codigo_empresa, v.forma_emissao, v.serie,
          cast(v.documento as numeric), v.id_param_nfe_contingencia
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.registro_efd = 'C100'
      and v.forma_emissao in (2, 5)

@@ -121,7 +121,7 @@ select 'C100' reg,
                        -- the view's per-document total, repeated on each row: every item of the
                        -- document is one of its rows, so it is their own sum
                        count(*) * coalesce(sum(v.valor_combate_pobreza), 0) fcp
-                  from tresk_fis.v_nota_entrada_icms v
+                  from pg_temp.efd_nota_entrada v
                  where v.codigo_empresa in (select g.codigo_empresa
                                               from tresk_fis.empresa g
                                               join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)
@@ -188,7 +188,7 @@ select 'C100' reg,
                        -- the view's per-document total, repeated on each row: every item of the
                        -- document is one of its rows, so it is their own sum
                        count(*) * coalesce(sum(v.valor_combate_pobreza), 0) fcp
-                  from tresk_fis.v_nota_saida_icms v
+                  from pg_temp.efd_nota_saida v
                  where v.codigo_empresa in (select g.codigo_empresa
                                               from tresk_fis.empresa g
                                               join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)

@@ -12,13 +12,13 @@ select 'C110' reg,
           join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = d.id_nota_fiscal
          cross join lateral (
                 select e.id_nota_fiscal, trim(e.observacoes) observacoes
-                  from tresk_fis.v_nota_entrada_icms e
+                  from pg_temp.efd_nota_entrada e
                  where e.id_nota_fiscal = n.id_nota_fiscal
                    and e.cod_sit not in ('02', '03', '04', '05')
                    and nullif(trim(e.observacoes), '') is not null
                 union all
                 select s.id_nota_fiscal, trim(s.observacoes)
-                  from tresk_fis.v_nota_saida_icms s
+                  from pg_temp.efd_nota_saida s
                  where s.id_nota_fiscal = n.id_nota_fiscal
                    and s.cod_sit not in ('02', '03', '04', '05')
                    and trim(s.modelo) <> '65'

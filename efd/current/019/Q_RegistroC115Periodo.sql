@@ -13,7 +13,7 @@ select distinct 'C115' reg,
        case when s.tipo_entidade = 'F' then coalesce(substr(tresk.so_numero(s.cpf_cnpj), 1, 11), ' ') else ' ' end cpf_entg,
        coalesce(lpad(cast(ce.codigo_municipio_ibge as text), 7, '0'), ' ') cod_mun_entg,
        c.efd_ordem
-  from tresk_fis.v_nota_saida_icms s
+  from pg_temp.efd_nota_saida s
   join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = s.sequencial_nota_saida
   join tresk_ven.pedido pd on pd.sequencial_pedido = ns.sequencial_pedido
   join tresk_fin.local_entrega le on le.sequencial_local_entrega = pd.sequencial_local_entrega

@@ -4,7 +4,7 @@ select 'C120' reg,
        replace(to_char(trunc(sum(coalesce(e.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') pis_imp,
        replace(to_char(trunc(sum(coalesce(e.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') cofins_imp,
        sum(e.numero_acdraw) num_acdraw
-  from tresk_fis.v_nota_entrada_icms e
+  from pg_temp.efd_nota_entrada e
  where e.id_nota_fiscal = :ID_NOTA_FISCAL
    and e.importacao = 1
  group by e.tipo_di, e.numero_di

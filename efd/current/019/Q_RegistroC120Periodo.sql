@@ -7,7 +7,7 @@ select 'C120' reg,
        replace(to_char(trunc(sum(coalesce(e.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') cofins_imp,
        sum(e.numero_acdraw) num_acdraw,
        c.efd_ordem
-  from tresk_fis.v_nota_entrada_icms e
+  from pg_temp.efd_nota_entrada e
   join pg_temp.efd_c100 c on c.id_nota_fiscal = e.id_nota_fiscal
  where e.importacao = 1
  group by c.efd_ordem, e.tipo_di, e.numero_di

@@ -9,7 +9,7 @@ select 'C130' reg,
        coalesce(sum(case when t.codigo_tipo_imposto = 6 then t.imposto_debitado end), 0) vl_prev,
        d.id_nota_fiscal
   from (select distinct s.id_nota_fiscal, s.sequencial_nota, s.valor_total
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and trim(s.modelo) <> '65') d
   join tresk_fis.tributacao_saida t on t.sequencial_nota_saida = d.sequencial_nota

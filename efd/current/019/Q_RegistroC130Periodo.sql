@@ -13,7 +13,7 @@ select 'C130' reg,
        d.id_nota_fiscal,
        d.efd_ordem
   from (select distinct c.efd_ordem, s.id_nota_fiscal, s.sequencial_nota, s.valor_total
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
           join pg_temp.efd_c100 c on c.id_nota_fiscal = s.id_nota_fiscal
          where true
            and trim(s.modelo) <> '65') d

@@ -7,7 +7,7 @@ select 'C141' reg, cast(x.num_parc as text) num_parc, to_char(x.vencimento, 'ddm
   from (
         select row_number() over (partition by s.efd_ordem order by t.data_vencimento, t.sequencial_titulo_receber) num_parc,
                t.data_vencimento vencimento, t.valor, t.sequencial_titulo_receber chave_titulo, s.efd_ordem
-          from (select distinct c.efd_ordem, s.sequencial_nota from tresk_fis.v_nota_saida_icms s
+          from (select distinct c.efd_ordem, s.sequencial_nota from pg_temp.efd_nota_saida s
                   join pg_temp.efd_c100 c on c.id_nota_fiscal = s.id_nota_fiscal
                  where trim(s.modelo) = '01') s
           join tresk_fin.relacionamento_titulo_receber rt on rt.sequencial_nota_saida = s.sequencial_nota
@@ -15,7 +15,7 @@ select 'C141' reg, cast(x.num_parc as text) num_parc, to_char(x.vencimento, 'ddm
         union all
         select row_number() over (partition by e.efd_ordem order by t.data_vencimento, t.sequencial_titulo_pagar),
                t.data_vencimento, t.valor, t.sequencial_titulo_pagar, e.efd_ordem
-          from (select distinct c.efd_ordem, e.sequencial_nota from tresk_fis.v_nota_entrada_icms e
+          from (select distinct c.efd_ordem, e.sequencial_nota from pg_temp.efd_nota_entrada e
                   join pg_temp.efd_c100 c on c.id_nota_fiscal = e.id_nota_fiscal
                  where trim(e.modelo) = '01') e
           join tresk_mat.vencimentos_nota v on v.sequencial_nota_entrada = e.sequencial_nota
@@ -28,7 +28,7 @@ select 'C141' reg, cast(x.num_parc as text) num_parc, to_char(x.vencimento, 'ddm
                case when t.data_vencimento > e.data_doc then t.data_vencimento else e.data_doc end,
                v.valor, t.sequencial_titulo_pagar, e.efd_ordem
           from (select distinct c.efd_ordem, cast(c.data_documento as date) data_doc, e.sequencial_nota
-                  from tresk_fis.v_nota_entrada_icms e
+                  from pg_temp.efd_nota_entrada e
                   join pg_temp.efd_c100 c on c.id_nota_fiscal = e.id_nota_fiscal
                  where trim(e.modelo) = '01') e
           join tresk_mat.vencimentos_nota v on v.sequencial_nota_entrada = e.sequencial_nota

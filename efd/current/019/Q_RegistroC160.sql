@@ -8,7 +8,7 @@ select distinct 'C160' reg,
        coalesce(nullif(trim(s.uf_placa), ''), ' ') uf_id,
        case when s.ramo_atividade = 'TRAN' and nullif(trim(s.cnpj_empresa), '') is not null then 0
             else s.id_entidade end codigo_participante
-  from tresk_fis.v_nota_saida_icms s
+  from pg_temp.efd_nota_saida s
  where s.id_nota_fiscal = :ID_NOTA_FISCAL
    and trim(s.modelo) in ('01', '04')
    and s.cod_sit <> '02'

@@ -12,7 +12,7 @@ select distinct 'C160' reg,
        case when s.ramo_atividade = 'TRAN' and nullif(trim(s.cnpj_empresa), '') is not null then 0
             else s.id_entidade end codigo_participante,
        d.efd_ordem
-  from tresk_fis.v_nota_saida_icms s
+  from pg_temp.efd_nota_saida s
   join pg_temp.efd_c100 d on d.id_nota_fiscal = s.id_nota_fiscal
  where true
    and trim(s.modelo) in ('01', '04')

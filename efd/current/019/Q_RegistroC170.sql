@@ -50,7 +50,7 @@ select 'C170' reg,
                s.aliquota_ipi, s.vlr_ipi_item, s.cst_pis, s.base_calculo_pis, s.aliquota_pis, s.valor_pis,
                s.cst_cofins, s.base_calculo_cofins, s.aliquota_cofins, s.valor_cofins, s.cod_cta_item,
                coalesce(s.registro_c100_monofasica, 0) monofasica, s.codigo_material
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.cod_sit not in ('02', '03', '04', '05')
            and s.geraregistroitem = 1
@@ -64,7 +64,7 @@ select 'C170' reg,
                coalesce(e.valor_pis, 0), e.cst_cofins, coalesce(e.base_calculo_cofins, 0), e.aliquota_cofins,
                coalesce(e.valor_cofins, 0), e.cod_cta_item,
                coalesce(e.registro_c100_monofasica, 0), e.codigo_material
-          from tresk_fis.v_nota_entrada_icms e
+          from pg_temp.efd_nota_entrada e
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
            and e.geraregistroitem = 1) i

@@ -30,7 +30,7 @@ select 'C190' reg,
                            + sum(coalesce(e.base_calculo_desoneracao_icms * e.aliquota_desoneracao_icms / 100, 0))
                end vl_red_bc,
                sum(case when coalesce(e.aliquota_ipi, 0) <> 0 then e.vlr_ipi_item end) vl_ipi
-          from tresk_fis.v_nota_entrada_icms e
+          from pg_temp.efd_nota_entrada e
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
          group by e.cst_icms, e.cfop, e.aliquota_icms
@@ -51,7 +51,7 @@ select 'C190' reg,
                sum(s.valor_reducao_base_calculo),
                sum(case when coalesce(s.aliquota_ipi, 0) <> 0 then s.vlr_ipi_item end)
           from (select v.*, case when coalesce(v.tributacao_monofasica, 0) <> 0 then 1 else 0 end monofasica
-                  from tresk_fis.v_nota_saida_icms v
+                  from pg_temp.efd_nota_saida v
                  where v.id_nota_fiscal = :ID_NOTA_FISCAL
                    and v.cod_sit not in ('02', '03', '04', '05')) s
          group by s.cst_icms, s.cfop, s.aliquota_icms, s.monofasica) g

@@ -9,7 +9,7 @@ select 'C191' reg,
        case when x.cst in ('060', '500')
             then replace(to_char(trunc(x.fcp, 2), 'FM9999999999999990.00'), '.', ',') else '0,00' end vl_fcp_ret
   from (select trim(to_char(s.cst_icms, '000')) cst, sum(s.valor_combate_pobreza) fcp
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.cod_sit not in ('02', '03', '04', '05')
            and s.valor_combate_pobreza > 0
@@ -17,7 +17,7 @@ select 'C191' reg,
            and s.cfop is not distinct from :CFOP
            and s.aliquota_icms is not distinct from :ALIQUOTA_ICMS
            and case when coalesce(s.tributacao_monofasica, 0) <> 0 then 1 else 0 end = :MONOFASICA
-           and not exists (select 1 from tresk_fis.v_nota_saida_icms c
+           and not exists (select 1 from pg_temp.efd_nota_saida c
                             where c.id_nota_fiscal = s.id_nota_fiscal
                               and coalesce(c.situacao_nfe, ' ') not in ('C', 'G')
                               and c.tipo_documento = 1
@@ -27,14 +27,14 @@ select 'C191' reg,
          group by s.cst_icms
         union all
         select trim(to_char(e.cst_icms, '000')), sum(e.valor_combate_pobreza)
-          from tresk_fis.v_nota_entrada_icms e
+          from pg_temp.efd_nota_entrada e
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
            and e.valor_combate_pobreza > 0
            and e.cst_icms is not distinct from :CST_ICMS
            and e.cfop is not distinct from :CFOP
            and e.aliquota_icms is not distinct from :ALIQUOTA_ICMS
-           and not exists (select 1 from tresk_fis.v_nota_entrada_icms c
+           and not exists (select 1 from pg_temp.efd_nota_entrada c
                             where c.id_nota_fiscal = e.id_nota_fiscal
                               and coalesce(c.situacao_nfe, ' ') not in ('C', 'G')
                               and c.tipo_documento = 0

@@ -11,7 +11,7 @@ select 'C195' reg,
   from (
         -- the book observations of the entry, but those of its CAT 66 and energy adjustments
         select e.id_nota_fiscal, ob.id_observacao_livro, ob.descricao, 0 id_observacao_fiscal_ajuste
-          from tresk_fis.v_nota_entrada_icms e
+          from pg_temp.efd_nota_entrada e
           join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = e.id_nota_fiscal
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
@@ -24,7 +24,7 @@ select 'C195' reg,
         union
         -- the same for exits
         select s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao, 0
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
           join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = s.id_nota_fiscal
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.cod_sit not in ('02', '03', '04', '05')

@@ -23,11 +23,11 @@ select 'C195' reg,
                  where o.id_nota_fiscal in (select x.id_nota_fiscal from pg_temp.efd_c100 x)
                    and nullif(o.descricao, '') is not null
                 offset 0) ob
-         where (exists (select 1 from tresk_fis.v_nota_entrada_icms e
+         where (exists (select 1 from pg_temp.efd_nota_entrada e
                          where e.id_nota_fiscal = ob.id_nota_fiscal
                            and e.cod_sit not in ('02', '03', '04', '05')
                         offset 0)
-                or exists (select 1 from tresk_fis.v_nota_saida_icms s
+                or exists (select 1 from pg_temp.efd_nota_saida s
                             where s.id_nota_fiscal = ob.id_nota_fiscal
                               and s.cod_sit not in ('02', '03', '04', '05')
                               and trim(s.modelo) <> '65'

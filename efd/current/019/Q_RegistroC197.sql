@@ -17,7 +17,7 @@ select 'C197' reg,
                trunc(coalesce(e.aliquota_icms_diferencial, 0), 2) aliq,
                trunc(case when emp.cons_dif_aliquota_c197 = 'I' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) icms,
                trunc(case when emp.cons_dif_aliquota_c197 = 'O' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) outros
-          from tresk_fis.v_nota_entrada_icms e
+          from pg_temp.efd_nota_entrada e
           join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
@@ -30,7 +30,7 @@ select 'C197' reg,
         -- FUNDERSUL of exits
         select 'MS70000002', ' ', coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)),
                0, 0, trunc(s.valor_fundersul, 2), 0
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.valor_fundersul > 0
            and s.data_emissao >= date '2019-03-01'
@@ -43,7 +43,7 @@ select 'C197' reg,
                'CRÉDITO PRESUMIDO', ' ',
                trunc(coalesce(sum(e.base_credito_presumido), 0), 2), trunc(e.aliquota_credito_presumido, 2),
                trunc(coalesce(sum(e.valor_credito_presumido), 0), 2), 0
-          from tresk_fis.v_nota_entrada_icms e
+          from pg_temp.efd_nota_entrada e
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
            and e.aliquota_credito_presumido > 0
@@ -59,7 +59,7 @@ select 'C197' reg,
         select s.cod_ajuste_credito_presumido, 'CRÉDITO PRESUMIDO', ' ',
                trunc(coalesce(sum(s.base_credito_presumido), 0), 2), trunc(s.aliquota_credito_presumido, 2),
                trunc(coalesce(sum(s.valor_credito_presumido), 0), 2), 0
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.aliquota_credito_presumido > 0
            and s.valor_credito_presumido > 0
@@ -73,7 +73,7 @@ select 'C197' reg,
         select substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
                trunc(coalesce(sum(e.base_calculo_desoneracao_icms), 0), 2), trunc(e.aliq_desoneracao_icms, 2),
                trunc(coalesce(sum(e.desoneracao_valor_icms), 0), 2), 0
-          from tresk_fis.v_nota_entrada_icms e
+          from pg_temp.efd_nota_entrada e
           join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
@@ -89,7 +89,7 @@ select 'C197' reg,
         select s.cod_ajuste_icms_desonerado, 'ICMS DESONERADO', ' ',
                trunc(coalesce(sum(s.base_calculo_desoneracao_icms), 0), 2), trunc(s.aliquota_desoneracao_icms, 2),
                trunc(coalesce(sum(s.valor_desoneracao_icms), 0), 2), 0
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
           join tresk_fis.empresa emp on emp.codigo_empresa = s.codigo_empresa
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.aliquota_desoneracao_icms > 0

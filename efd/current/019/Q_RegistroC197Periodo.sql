@@ -18,7 +18,7 @@ ke as materialized (
                 e.codigo_produto, e.codigo_material, e.base_calculo_icms_diferencial, e.aliquota_icms_diferencial,
                 e.valor_icms_diferencial, e.base_credito_presumido, e.aliquota_credito_presumido, e.valor_credito_presumido,
                 e.cod_ajuste_icms_desonerado, e.base_calculo_desoneracao_icms, e.aliq_desoneracao_icms, e.desoneracao_valor_icms
-           from tresk_fis.v_nota_entrada_icms e
+           from pg_temp.efd_nota_entrada e
           where e.id_nota_fiscal = k.id_nota_fiscal
             and e.cod_sit not in ('02', '03', '04', '05')
          offset 0) e
@@ -31,7 +31,7 @@ ks as materialized (
                 s.valor_fundersul, s.base_credito_presumido, s.aliquota_credito_presumido, s.valor_credito_presumido,
                 s.cod_ajuste_credito_presumido, s.base_calculo_desoneracao_icms, s.aliquota_desoneracao_icms,
                 s.valor_desoneracao_icms, s.cod_ajuste_icms_desonerado
-           from tresk_fis.v_nota_saida_icms s
+           from pg_temp.efd_nota_saida s
           where s.id_nota_fiscal = k.id_nota_fiscal
             and s.data_emissao >= date '2019-03-01'
          offset 0) s

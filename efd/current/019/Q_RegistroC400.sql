@@ -16,7 +16,7 @@ select 'C400' reg,
   from tresk_fin.pdv p
   left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = p.id_modelo_documento_efd
  where exists (select 1
-                 from tresk_fis.v_nota_saida_icms v
+                 from pg_temp.efd_nota_saida v
                  join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
                 where v.registro_efd = 'C400'
                   and v.codigo_empresa in (select codigo_empresa from grupo)
@@ -29,7 +29,7 @@ select 'C400' reg,
                                  and z.data between :data_inicial and :data_final
                                  and z.data = v.data_emissao))
     or exists (select 1
-                 from tresk_fis.v_nota_saida_icms v
+                 from pg_temp.efd_nota_saida v
                  join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
                 where v.registro_efd = 'C400'
                   and ns.sequencial_pdv = p.sequencial_pdv

@@ -16,7 +16,7 @@ itens as (
   -- printer and no printer, or naming the printer
   select v.*
     from z
-    join tresk_fis.v_nota_saida_icms v on v.data_emissao = z.data
+    join pg_temp.efd_nota_saida v on v.data_emissao = z.data
     join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
    where v.codigo_empresa in (select g.codigo_empresa
                                 from tresk_fis.empresa g

@@ -11,7 +11,7 @@ select 'C470' reg,
        replace(to_char(trunc(v.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
        replace(to_char(trunc(v.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
        v.id_item_nota
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
  where v.id_nota_fiscal = :id_nota_fiscal
    and v.cod_sit not in ('02', '03', '04', '05')
    and v.quantidade > 0

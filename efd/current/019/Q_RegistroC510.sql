@@ -4,7 +4,7 @@ with itens as (
          v.valor_desconto, v.cst_icms, v.cfop, v.base_calculo_icms, v.aliquota_icms, v.valor_icms,
          v.base_calculo_icms_st, v.aliquota_icms_st, v.valor_icms_st, v.id_entidade, v.valor_pis, v.valor_cofins,
          v.id_item_nota
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
      and v.geraregistroitem = 1
   union
@@ -12,7 +12,7 @@ with itens as (
          v.valor_desconto, v.cst_icms, v.cfop, v.base_calculo_icms, v.aliquota_icms, v.valor_icms,
          v.base_calculo_icms_st, v.aliquota_icms_st, v.valor_icms_st, v.id_entidade, v.valor_pis, v.valor_cofins,
          v.id_item_nota
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
      and v.geraregistroitem = 1
 )

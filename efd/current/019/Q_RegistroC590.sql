@@ -4,7 +4,7 @@ with linhas as (
          sum(round(v.total_item, 2)) vl_opr, sum(v.base_calculo_icms) vl_bc_icms, sum(v.valor_icms) vl_icms,
          sum(v.base_calculo_icms_st) vl_bc_icms_st, sum(v.valor_icms_st) vl_icms_st,
          sum(coalesce(v.valor_reducao_base_calculo, 0)) vl_red_bc
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
    group by trunc(v.cst_icms), v.cfop, trunc(v.aliquota_icms, 2)
   union
@@ -12,7 +12,7 @@ with linhas as (
          sum(round(v.total_item, 2)), sum(v.base_calculo_icms), sum(v.valor_icms),
          sum(v.base_calculo_icms_st), sum(v.valor_icms_st),
          sum(coalesce(v.valor_reducao_base_calculo, 0))
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
    group by trunc(v.cst_icms), v.cfop, trunc(v.aliquota_icms, 2)
 )

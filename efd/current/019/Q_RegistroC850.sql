@@ -7,7 +7,7 @@ select 'C850' reg,
        replace(to_char(trunc(sum(v.base_calculo_icms), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(trunc(sum(v.valor_icms), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        ' ' cod_obs
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
  where v.id_nota_fiscal = :ID_NOTA_FISCAL
    and v.registro_efd = 'C800'
    and v.cod_sit not in ('02', '03')

@@ -16,7 +16,7 @@ select 'C860' reg,
        substr(cast(max(cast(v.documento as numeric)) as text), 1, 9) doc_fim,
        v.data_emissao,
        v.codigo_empresa
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
   left join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
   left join tresk_pdv.cupom cu on cu.id_cupom = ns.id_cupom
   left join tresk_fin.pdv p on p.sequencial_pdv = cu.sequencial_pdv

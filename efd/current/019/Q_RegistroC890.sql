@@ -7,7 +7,7 @@ select 'C890' reg,
        replace(to_char(trunc(sum(v.base_calculo_icms), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(trunc(sum(v.valor_icms), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        ' ' cod_obs
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
   join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
   join tresk_pdv.cupom cu on cu.id_cupom = ns.id_cupom
   join tresk_fin.pdv p on p.sequencial_pdv = cu.sequencial_pdv

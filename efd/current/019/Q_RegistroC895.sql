@@ -8,7 +8,7 @@ select 'C895' reg,
   from tresk_fis.observacao_livro o
  where o.descricao is not null
    and o.id_nota_fiscal in (select v.id_nota_fiscal
-                              from tresk_fis.v_nota_saida_icms v
+                              from pg_temp.efd_nota_saida v
                               join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
                               join tresk_pdv.cupom cu on cu.id_cupom = ns.id_cupom
                               join tresk_fin.pdv p on p.sequencial_pdv = cu.sequencial_pdv

@@ -5,7 +5,7 @@ select 'D101' reg,
        replace(to_char(trunc(v.valor_icms_inter_uf_destino, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_dest,
        replace(to_char(trunc(v.valor_icms_inter_uf_rem, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_rem,
        v.id_item_nota
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
  where v.id_nota_fiscal = :id_nota_fiscal
    and v.situacao_nfe not in ('C', 'G')
    and v.modelo in ('07', '57')
@@ -18,7 +18,7 @@ select 'D101' reg,
        replace(to_char(trunc(v.valor_icms_inter_uf_rem, 2), 'FM9999999999999990.00'), '.', ','),
        replace(to_char(trunc(v.valor_icms_inter_uf_destino, 2), 'FM9999999999999990.00'), '.', ','),
        v.id_item_nota
-  from tresk_fis.v_nota_entrada_icms v
+  from pg_temp.efd_nota_entrada v
  where v.id_nota_fiscal = :id_nota_fiscal
    and v.situacao_nfe not in ('C', 'G')
    and v.modelo in ('07', '57')

@@ -5,7 +5,7 @@ select 'D110' reg,
        replace(to_char(trunc(coalesce(v.valor_contabil, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_serv,
        '0' vl_outr,
        v.id_item_nota
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
  where v.id_nota_fiscal = :id_nota_fiscal
    and v.modelo = '07'
    and v.situacao_nfe not in ('C', 'G')

@@ -4,7 +4,7 @@ select distinct 'D120' reg,
        lpad(cast(ce.codigo_municipio_ibge as text), 7, '0') cod_mun_dest,
        substr(trim(f.placa), 1, 7) veic_id,
        f.uf_placa uf_id
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
   join tresk_pec.frete_ctrc f on f.sequencial_nota_saida_frete = v.sequencial_nota_saida
   left join tresk_fin.cidade cc on cc.id_cidade = f.id_cidade_coleta
   left join tresk_fin.cidade ce on ce.id_cidade = f.id_cidade_entrega

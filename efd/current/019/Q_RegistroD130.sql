@@ -13,7 +13,7 @@ select distinct 'D130' reg,
        replace(to_char(trunc(f.valor_outros, 2), 'FM9999999999999990.00'), '.', ',') vl_out,
        replace(to_char(trunc(f.valor_total, 2), 'FM9999999999999990.00'), '.', ',') vl_frt,
        f.uf_placa uf_id
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
   join tresk_pec.frete_ctrc f on f.sequencial_nota_saida_frete = v.sequencial_nota_saida
   left join tresk_fin.cidade cc on cc.id_cidade = f.id_cidade_coleta
   left join tresk_fin.cidade ce on ce.id_cidade = f.id_cidade_entrega

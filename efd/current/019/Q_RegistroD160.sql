@@ -9,7 +9,7 @@ select distinct 'D160' reg,
        case when d.tipo_entidade = 'J' and translate(d.rg_inscricao, '.-/ ', '') <> 'ISENTO'
             then substr(translate(d.rg_inscricao, '.-/ ', ''), 1, 14) else ' ' end ie_dest,
        lpad(cast(dc.codigo_municipio_ibge as text), 7, '0') cod_mun_dest
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
   join tresk_pec.frete_ctrc f on f.sequencial_nota_saida_frete = v.sequencial_nota_saida
   left join tresk_ven.entidade r on r.id_entidade = f.id_entidade_remetente
   left join tresk_fin.cep rp on rp.cep = r.cep

@@ -2,13 +2,13 @@
 with itens as (
   select v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
          v.valor_reducao_base_calculo
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.id_nota_fiscal = :id_nota_fiscal
      and v.cod_sit not in ('02', '03', '04', '05')
   union all
   select v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
          v.valor_reducao_base_calculo
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.id_nota_fiscal = :id_nota_fiscal
      and v.cod_sit not in ('02', '03', '04', '05')
 ),

@@ -12,7 +12,7 @@ with ajustes as (
               else '0,00' end vl_icms,
          case when e.cons_dif_aliquota_d197 = 'O' then replace(to_char(trunc(coalesce(v.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
               else '0,00' end vl_outros
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
     join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
      and v.cod_sit not in ('02', '03', '04', '05')
@@ -30,7 +30,7 @@ with ajustes as (
          '0,00',
          replace(to_char(trunc(v.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','),
          '0,00'
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
      and v.valor_fundersul > 0
      and v.data_emissao >= date '2019-03-01'

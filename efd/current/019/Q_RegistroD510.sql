@@ -20,7 +20,7 @@ select 'D510' reg,
        replace(to_char(trunc(coalesce(v.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
        ' ' cod_cta,
        v.id_item_nota
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
   left join tresk_ven.produto p on p.codigo_material = v.codigo_material and p.principal = 1
   left join tresk_mat.material m on m.codigo_material = coalesce(p.codigo_material, v.codigo_material)
   left join tresk_fis.classificacao_item_nfe c on c.id_classificacao_item_nfe = m.id_classificacao_item_nfe

@@ -2,13 +2,13 @@
 with itens as (
   select v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
          v.base_calculo_icms_st, v.valor_icms_st, v.valor_reducao_base_calculo
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
      and v.situacao_nfe not in ('C', 'G')
   union all
   select v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
          v.base_calculo_icms_st, v.valor_icms_st, v.valor_reducao_base_calculo
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
      and v.situacao_nfe not in ('C', 'G')
 )

@@ -44,7 +44,7 @@ difal as (
     -- period row, the planner went through the documents once per entry category.
     join (select v.codigo_empresa, v.data_saida_entrada, v.cod_sit, v.registro_efd, v.valor_icms_diferencial,
                  coalesce(nullif(btrim(v.cod_ajuste_difal), ''), nullif(btrim(v.codigo_ajuste_dif_aliquota), '')) codigo
-            from tresk_fis.v_nota_entrada_icms v
+            from pg_temp.efd_nota_entrada v
            where v.codigo_empresa = (select p.codigo_empresa from periodo p)
              and v.data_saida_entrada between (select p.data_inicial from periodo p) and (select p.data_final from periodo p)
              and v.diferencial_aliquota_icms > 0

@@ -73,7 +73,7 @@ linhas as (
          'Diferencial de Aliquota',
          p.mes_ref
     from periodo p
-    join tresk_fis.v_nota_entrada_icms v on v.codigo_empresa = p.codigo_empresa
+    join pg_temp.efd_nota_entrada v on v.codigo_empresa = p.codigo_empresa
    cross join lateral (
          select coalesce(nullif(btrim(v.cod_ajuste_difal), ''), nullif(btrim(v.codigo_ajuste_dif_aliquota), '')) codigo) x
     left join tresk_fis.tabela_obrigacao_icms o on o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_difal

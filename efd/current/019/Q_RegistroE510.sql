@@ -14,7 +14,7 @@ documentos as (
          trunc(v.valor_total, 2) vl_cont,
          trunc(sum(v.base_calculo_ipi), 2) vl_bc,
          trunc(sum(v.vlr_ipi_item), 2) vl_ipi
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.vlr_ipi_item > 0
@@ -27,7 +27,7 @@ documentos as (
          trunc(v.valor_total, 2),
          trunc(sum(v.base_calculo_ipi), 2),
          trunc(sum(v.vlr_ipi_item), 2)
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.vlr_ipi_item > 0

@@ -36,7 +36,7 @@ saidas as (
          v.base_calculo_icms,
          v.valor_total,
          row_number() over (partition by v.id_nota_fiscal order by v.id_item_nota) item
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :DATA_INICIAL and :DATA_FINAL
      and v.cod_sit not in ('02', '03', '04', '05')

@@ -3,7 +3,7 @@
 select distinct ns.nota_saida, v.documento
   from tresk_fis.reducao_z z
   join tresk_fin.pdv p on p.sequencial_pdv = z.sequencial_pdv
-  join tresk_fis.v_nota_saida_icms v on v.data_emissao = z.data
+  join pg_temp.efd_nota_saida v on v.data_emissao = z.data
   join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
  where z.codigo_empresa in (select g.codigo_empresa
                               from tresk_fis.empresa g

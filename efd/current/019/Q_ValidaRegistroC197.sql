@@ -24,7 +24,7 @@ select distinct v.sequencial_nota_entrada
   from observadas d
  cross join lateral (
        select v.sequencial_nota_entrada
-         from tresk_fis.v_nota_entrada_icms v
+         from pg_temp.efd_nota_entrada v
          join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
         where v.id_nota_fiscal = d.id_nota_fiscal
           and v.codigo_empresa in (select codigo_empresa from grupo)

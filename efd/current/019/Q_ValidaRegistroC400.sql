@@ -9,7 +9,7 @@ with grupo as (
    where e.codigo_empresa = :codigo_empresa
 )
 select distinct v.sequencial_nota_saida
-  from tresk_fis.v_nota_saida_icms v
+  from pg_temp.efd_nota_saida v
  where v.codigo_empresa in (select codigo_empresa from grupo)
    and v.data_emissao between :data_inicial and :data_final
    and v.registro_efd = 'C400'

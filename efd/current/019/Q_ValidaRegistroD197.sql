@@ -9,7 +9,7 @@ with grupo as (
    where e.codigo_empresa = :codigo_empresa
 )
 select distinct v.sequencial_nota_entrada
-  from tresk_fis.v_nota_entrada_icms v
+  from pg_temp.efd_nota_entrada v
   join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
   join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = v.categoria
  where v.codigo_empresa in (select codigo_empresa from grupo)

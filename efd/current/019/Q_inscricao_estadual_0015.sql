@@ -13,7 +13,7 @@ with grupo as (
 ),
 entradas as (
   select v.*
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.emitente = 0
@@ -21,7 +21,7 @@ entradas as (
 ),
 saidas as (
   select v.*
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.aliquota_icms_st > 0

@@ -26,7 +26,7 @@ documentos_todos as (
   select 1 selecao, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
          v.nome, v.codigo_municipio, v.codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest, n.inscricao_estadual_dest,
          n.id_propriedade_rural
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
     join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
@@ -36,7 +36,7 @@ documentos_todos as (
   select 2, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
          v.nome, v.codigo_municipio, v.codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest, n.inscricao_estadual_dest,
          n.id_propriedade_rural
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
     join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final

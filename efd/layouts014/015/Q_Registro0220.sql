@@ -7,14 +7,14 @@ select distinct v.unidade_medida unid_conv,
        cu.fator_conversao fat_conv,
        v.codigo_material
   from (select x.codigo_material, x.unidade_medida
-          from tresk_fis.v_nota_saida_icms x
+          from pg_temp.efd_nota_saida x
          where x.codigo_empresa = :codigo_empresa
            and x.data_emissao between :data_inicial and :data_final
            and x.cod_sit not in ('02', '03', '04', '05')
            and x.geraregistroitem = 1
         union all
         select x.codigo_material, x.unidade_medida
-          from tresk_fis.v_nota_entrada_icms x
+          from pg_temp.efd_nota_entrada x
          where x.codigo_empresa = :codigo_empresa
            and x.data_saida_entrada between :data_inicial and :data_final
            and x.cod_sit not in ('02', '03', '04', '05')

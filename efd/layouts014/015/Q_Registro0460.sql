@@ -11,14 +11,14 @@ with grupo as (
 ),
 documentos as (
   select v.id_nota_fiscal
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.registro_efd in ('C100', 'D100')
   union
   select v.id_nota_fiscal
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.cod_sit not in ('02', '03', '04', '05')

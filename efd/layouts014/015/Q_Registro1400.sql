@@ -16,7 +16,7 @@ entradas as (
          v.codigo_municipio mun,
          v.total_item valor,
          v.unidade_medida
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
     join grupo g on g.codigo_empresa = v.codigo_empresa
     left join lateral (select pd.codigo_ipm
                     from tresk_fis.parametro_dipam pd
@@ -41,7 +41,7 @@ entradas as (
 saidas as (
   select v.*, g.uf uf_grupo,
          row_number() over (partition by v.id_nota_fiscal order by v.id_item_nota) item
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
     join grupo g on g.codigo_empresa = v.codigo_empresa
    where cast(:gera_bloco_1400 as integer) = 1
      and v.registro_efd = 'D100'

@@ -92,7 +92,7 @@ select 'C100' reg,
                sum(round(coalesce(e.valor_cofins, 0), 2)) cofins,
                0 direcao
           from (select v.*
-                  from tresk_fis.v_nota_entrada_icms v
+                  from pg_temp.efd_nota_entrada v
                  where v.codigo_empresa in (select g.codigo_empresa
                                               from tresk_fis.empresa g
                                               join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)
@@ -135,7 +135,7 @@ select 'C100' reg,
                sum(coalesce(s.valor_pis, 0)) pis,
                sum(coalesce(s.valor_cofins, 0)) cofins,
                1 direcao
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
          where s.codigo_empresa in (select g.codigo_empresa
                                       from tresk_fis.empresa g
                                       join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)

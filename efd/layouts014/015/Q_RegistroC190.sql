@@ -26,7 +26,7 @@ select 'C190' reg,
                sum(case when coalesce(e.base_calculo_icms_st, 0) <> 0 then e.valor_icms_st end) vl_icms_st,
                sum(e.valor_reducao_base_calculo) vl_red_bc,
                sum(case when coalesce(e.aliquota_ipi, 0) <> 0 then e.vlr_ipi_item end) vl_ipi
-          from tresk_fis.v_nota_entrada_icms e
+          from pg_temp.efd_nota_entrada e
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
          group by e.cst_icms, e.cfop, e.aliquota_icms
@@ -39,7 +39,7 @@ select 'C190' reg,
                sum(case when coalesce(s.base_calculo_icms_st, 0) <> 0 then s.valor_icms_st else 0 end),
                sum(s.valor_reducao_base_calculo),
                sum(case when coalesce(s.aliquota_ipi, 0) <> 0 then s.vlr_ipi_item end)
-          from tresk_fis.v_nota_saida_icms s
+          from pg_temp.efd_nota_saida s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.cod_sit not in ('02', '03', '04', '05')
          group by s.cst_icms, s.cfop, s.aliquota_icms) g

@@ -12,7 +12,7 @@ select 'C197' reg,
        case when emp.cons_dif_aliquota_c197 = 'O'
             then replace(to_char(trunc(coalesce(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
             else '0,00' end vl_outros
-  from tresk_fis.v_nota_entrada_icms e
+  from pg_temp.efd_nota_entrada e
   join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
  where e.id_nota_fiscal = :ID_NOTA_FISCAL
    and emp.gerar_registro_c197 = 1
@@ -28,7 +28,7 @@ select 'C197',
        '0,00',
        replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','),
        '0,00'
-  from tresk_fis.v_nota_saida_icms s
+  from pg_temp.efd_nota_saida s
  where s.id_nota_fiscal = :ID_NOTA_FISCAL
    and s.valor_fundersul > 0
    and s.data_emissao >= date '2019-03-01'

@@ -14,7 +14,7 @@ doc as (
          sum(v.valor_pis) valor_pis, sum(v.valor_cofins) valor_cofins, sum(v.valor_desconto) valor_desconto,
          sum(v.total_item) total_itens, sum(v.despesas_acessorias) despesas_acessorias,
          sum(v.valor_icms) valor_icms
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd = 'C800'

@@ -18,7 +18,7 @@ saidas as (
          coalesce(ci.codigo_municipio_ibge, cc.codigo_municipio_ibge) mun_origem,
          sum(coalesce(v.valor_desconto, 0)) valor_desconto, sum(v.base_calculo_icms) base_calculo_icms,
          sum(v.valor_icms) valor_icms, sum(v.valor_icms_isentas) valor_nt, max(v.cod_cta_item) cod_cta
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
     join tresk_fin.cep ce on ce.cep = v.cep_empresa
     join tresk_fin.cidade cc on cc.id_cidade = ce.codigo_cidade
     left join tresk_fis.cte c on c.sequencial_nota_saida = v.sequencial_nota_saida
@@ -39,7 +39,7 @@ entradas as (
          v.municipio_destino_frete mun_destino, v.municipio_origem_frete mun_origem,
          sum(coalesce(v.valor_desconto, 0)) valor_desconto, sum(v.base_calculo_icms) base_calculo_icms,
          sum(v.valor_icms) valor_icms, max(v.cod_cta_item) cod_cta
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
     join tresk_fin.cep ce on ce.cep = v.cep_empresa
     join tresk_fin.cidade cc on cc.id_cidade = ce.codigo_cidade
    where v.codigo_empresa in (select codigo_empresa from grupo)

@@ -3,13 +3,13 @@
 -- characters without trimming.
 with obs as (
   select v.id_nota_fiscal, o.id_observacao_livro, replace(o.descricao, chr(13), ' ') descricao
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
     join tresk_fis.observacao_livro o on o.id_nota_fiscal = v.id_nota_fiscal
    where v.id_nota_fiscal = :id_nota_fiscal
      and v.cod_sit not in ('02', '03', '04', '05')
   union
   select v.id_nota_fiscal, o.id_observacao_livro, replace(o.descricao, chr(13), ' ')
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
     join tresk_fis.observacao_livro o on o.id_nota_fiscal = v.id_nota_fiscal
    where v.id_nota_fiscal = :id_nota_fiscal
      and v.cod_sit not in ('02', '03', '04', '05')

@@ -15,7 +15,7 @@ doc as (
          max(v.cod_cta_item) cod_cta_item, sum(trunc(v.valor_desconto, 2)) valor_desconto,
          sum(trunc(v.base_calculo_icms, 2)) base_calculo_icms, sum(trunc(v.valor_icms, 2)) valor_icms, sum(trunc(v.valor_pis, 2)) valor_pis,
          sum(trunc(v.valor_cofins, 2)) valor_cofins
-    from tresk_fis.v_nota_entrada_icms v
+    from pg_temp.efd_nota_entrada v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd = 'D500'
@@ -27,7 +27,7 @@ doc as (
          max(v.cod_cta_item), sum(trunc(v.valor_desconto, 2)),
          sum(trunc(v.base_calculo_icms, 2)), sum(trunc(v.valor_icms, 2)), sum(trunc(v.valor_pis, 2)),
          sum(trunc(v.valor_cofins, 2))
-    from tresk_fis.v_nota_saida_icms v
+    from pg_temp.efd_nota_saida v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.ind_perfil <> 'B'

@@ -27,7 +27,7 @@ difal as (
          substr(btrim(v.codigo_ajuste_dif_aliquota), 3, 1) p3,
          substr(btrim(v.codigo_ajuste_dif_aliquota), 4, 1) p4
     from periodo p
-    join tresk_fis.v_nota_entrada_icms v on v.codigo_empresa = p.codigo_empresa
+    join pg_temp.efd_nota_entrada v on v.codigo_empresa = p.codigo_empresa
    where v.data_saida_entrada between p.data_inicial and p.data_final
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.diferencial_aliquota_icms > 0

@@ -61,7 +61,7 @@ linhas as (
          'Diferencial de Aliquota',
          p.mes_ref
     from periodo p
-    join tresk_fis.v_nota_entrada_icms v on v.codigo_empresa = p.codigo_empresa
+    join pg_temp.efd_nota_entrada v on v.codigo_empresa = p.codigo_empresa
    cross join lateral (select nullif(btrim(v.codigo_ajuste_dif_aliquota), '') codigo) x
    where p.gerar_registro_c197 = 1
      and v.data_saida_entrada between p.data_inicial and p.data_final

@@ -6,6 +6,7 @@
 #include "SqlCatalog.h"
 #include "TestDatabase.h"
 #include "db/Query.h"
+#include "efd/engine/PeriodSnapshot.h"
 
 #include <QDate>
 #include <QSet>
@@ -25,9 +26,11 @@ QString rowText(db::Query& q)
     return cells.join(u'|');
 }
 
-// The period's C100 list of a company, as the run keeps it in pg_temp.efd_c100; its size.
+// The period's C100 list of a company, as the run keeps it in pg_temp.efd_c100, over the
+// period's snapshot of the document views that the run takes first; its size.
 int listaC100(db::Connection* conn, int empresa, const QDate& inicio)
 {
+    efd::takePeriodSnapshot(*conn, empresa, inicio, inicio.addMonths(1).addDays(-1));
     conn->exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
     db::Query lista(*conn, QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem "
                                           "FROM (\n")

@@ -1,0 +1,127 @@
+// A generation while another session works on the same database: the period's documents are
+// written as one picture, however the other session changes their items meanwhile, and the
+// run's scratch lists stay its own, even against a session that names the run's id.
+#include "TestDatabase.h"
+#include "db/Query.h"
+#include "efd/current/Run019.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// August 2026 of company 3: entries and exits with items and ICMS (database/demo).
+constexpr int kEmpresa = 3;
+constexpr int kApuracao = 9411;
+const QDate kInicio(2026, 8, 1);
+const QDate kFim(2026, 8, 31);
+
+// One more centavo of ICMS on every item of the month's documents (minus: the change undone).
+const QString kMudaItens = QStringLiteral(
+    "update tresk_nfe.item_nota i set valor_icms = coalesce(i.valor_icms, 0) %1 0.01 "
+    "  from tresk_nfe.nota_fiscal n "
+    " where n.id_nota_fiscal = i.id_nota_fiscal and n.codigo_empresa = %2 "
+    "   and coalesce(n.data_saida_entrada, n.data_emissao) between date '2026-08-01' and date '2026-08-31'");
+
+class OutraSessaoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!TestDatabase::available())
+            return;
+        fiscaltest::adminExec(QStringLiteral(
+            "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, "
+            "  data_final, atividade_preponderante, nome_contador, cpf_contador, crc_contador) values "
+            "(%1, %2, 'P', 2026, 8, date '2026-08-01', date '2026-08-31', 1, 'ANA CONTADORA', '71520394888', 'MS1234')")
+                                  .arg(kApuracao)
+                                  .arg(kEmpresa));
+    }
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        conn = TestDatabase::instance().connect();
+        outra = TestDatabase::instance().connect();
+    }
+
+    // The file of one run; during (the other session's step) runs once, when block C opens its
+    // item stream, after the document list and before the analytic lines are read.
+    QByteArray gera(const QString& nome, const std::function<void()>& during = {})
+    {
+        const QString path = dir.filePath(nome);
+        efd::Run019 run(*conn, kEmpresa, kApuracao, kInicio, kFim, path, {});
+        if (during)
+            run.query(QStringLiteral("Q_RegistroC170Periodo")).afterOpen = [&](db::Query&) { during(); };
+        run.execute();
+        return readAll(path);
+    }
+
+    std::unique_ptr<db::Connection> conn, outra;
+    QTemporaryDir dir;
+};
+
+TEST_F(OutraSessaoTest, ItemsChangedWhileBlockCIsWrittenLeaveTheDocumentsAsTheyWere)
+{
+    const QByteArray antes = gera(QStringLiteral("antes.txt"));
+    ASSERT_TRUE(antes.contains("\r\n|C170|"));
+
+    // Another session commits the change while block C is being written; the file holds every
+    // document as it was when the run began: C100, C170 and C190 alike.
+    bool mudou = false;
+    const QByteArray durante = gera(QStringLiteral("durante.txt"), [&] {
+        fiscaltest::adminExec(kMudaItens.arg(QLatin1Char('+')).arg(kEmpresa));
+        mudou = true;
+    });
+    ASSERT_TRUE(mudou);
+    EXPECT_EQ(durante.toStdString(), antes.toStdString());
+
+    // The change is one the file shows: a run after it writes other amounts, all of them new.
+    const QByteArray depois = gera(QStringLiteral("depois.txt"));
+    fiscaltest::adminExec(kMudaItens.arg(QLatin1Char('-')).arg(kEmpresa));
+    EXPECT_NE(depois, antes);
+    EXPECT_EQ(gera(QStringLiteral("desfeito.txt")), antes);
+}
+
+TEST_F(OutraSessaoTest, ASessionThatNamesTheRunsIdNeitherSeesNorAddsToItsLists)
+{
+    const qint64 pid = conn->selectValue(QStringLiteral("select pg_backend_pid()")).toLongLong();
+    qint64 vistas = -1;
+    QString id;
+    const QByteArray arquivo = gera(QStringLiteral("lista.txt"), [&] {
+        // The run's id is no secret: its advisory lock shows it to everyone.
+        id = outra->selectValue(QStringLiteral("select max(objid::bigint)::text from pg_locks where locktype = 'advisory' "
+                                               "and pid = :pid and classid = tresk.clausula_in_classe_lock()::oid "
+                                               "and objsubid = 2"),
+                                {{QStringLiteral("pid"), pid}})
+                 .toString();
+        outra->exec(QStringLiteral("select set_config('tresk.clausula_sessao', :id, false)"), {{QStringLiteral("id"), id}});
+        vistas = outra->selectValue(QStringLiteral("select count(*) from tresk.clausula_in")).toLongLong();
+        outra->exec(QStringLiteral("insert into tresk.clausula_in (chave, caracter, numero) values (2, 'ZZZZ', 5)"));
+        outra->exec(QStringLiteral("insert into tresk.clausula_in (chave, numero) values (13, 1)"));
+    });
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(vistas, 0);
+    ASSERT_TRUE(arquivo.contains("\r\n|9900|C170|"));
+    EXPECT_FALSE(arquivo.contains("ZZZZ"));
+
+    // The run's keys are there, for the run's own session only.
+    EXPECT_GT(conn->selectValue(QStringLiteral("select count(*) from tresk.clausula_in where chave = 2")).toLongLong(), 10);
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select count(*) from tresk.clausula_in where caracter = 'ZZZZ'")).toLongLong(), 0);
+    EXPECT_EQ(outra->selectValue(QStringLiteral("select string_agg(chave || ':' || numero, ',' order by chave) "
+                                                "from tresk.clausula_in"))
+                  .toString(),
+              QStringLiteral("2:5,13:1"));
+}
+
+} // namespace
