@@ -12,6 +12,7 @@
 #include "efd/current/Inconsistencias019.h"
 #include "efd/engine/TextosAlterados.h"
 #include "efd/engine/JanelaComum.h"
+#include "efd/first/JanelaPrimeiraGeracao.h"
 
 #include <QAction>
 #include <algorithm>
@@ -68,35 +69,13 @@ TF_ExportacaoEFDPrimeira002::TF_ExportacaoEFDPrimeira002(int leiaute, QWidget* o
     auto* g = new QGridLayout();
     g->setColumnStretch(1, 1);
 
-    g->addWidget(label("Label1", QStringLiteral("Empresa"), c), 0, 0, Qt::AlignTop);
-    auto* empresa = new QHBoxLayout();
-    MemoEmpresa = new QPlainTextEdit(c);
-    MemoEmpresa->setObjectName(QStringLiteral("MemoEmpresa"));
-    MemoEmpresa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoEmpresa->setMaximumHeight(60);
-    b_empresa = toolButton("b_empresa", QStringLiteral("Pesquisar empresa"), c);
-    empresa->addWidget(MemoEmpresa, 1);
-    empresa->addWidget(b_empresa, 0, Qt::AlignTop);
-    g->addLayout(empresa, 0, 1);
-
-    g->addWidget(label("Label2", QStringLiteral("Período"), c), 1, 0);
-    auto* periodo = new QHBoxLayout();
-    Edit_Data_Inicial = dateEdit("Edit_Data_Inicial", c);
-    Edit_Data_Final = dateEdit("Edit_Data_Final", c);
-    periodo->addWidget(Edit_Data_Inicial);
-    periodo->addWidget(label("Label3", QStringLiteral("a"), c));
-    periodo->addWidget(Edit_Data_Final);
-    periodo->addStretch(1);
-    g->addLayout(periodo, 1, 1);
-
-    g->addWidget(label("Label4", QStringLiteral("Salvar em"), c), 2, 0);
-    auto* arquivo = new QHBoxLayout();
-    Edit1 = new QLineEdit(c);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    SpeedButton2 = toolButton("SpeedButton2", QStringLiteral("Salvar em"), c);
-    arquivo->addWidget(Edit1, 1);
-    arquivo->addWidget(SpeedButton2);
-    g->addLayout(arquivo, 2, 1);
+    const primeira::CamposDoArquivo campos = primeira::montaCamposDoArquivo(c, g, {"Label2", "Label3", "Label4"});
+    MemoEmpresa = campos.memoEmpresa;
+    b_empresa = campos.bEmpresa;
+    Edit_Data_Inicial = campos.dataInicial;
+    Edit_Data_Final = campos.dataFinal;
+    Edit1 = campos.caminho;
+    SpeedButton2 = campos.salvarEm;
 
     cxRadioGroup1 = new RadioGroup(QStringLiteral("Finalidade do Arquivo"),
                                    {QStringLiteral("Remessa do Arquivo Original"), QStringLiteral("Remessa do Arquivo Substituto")},

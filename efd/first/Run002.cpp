@@ -1,5 +1,7 @@
 #include "efd/first/Run002.h"
 
+#include "efd/first/PrimeiraGeracao.h"
+
 #include "GlobalRoutines.h"
 #include "InscricaoParticipante.h"
 #include "db/Error.h"
@@ -10,15 +12,11 @@
 
 namespace efd {
 
+using primeira::texto;
+
 namespace {
 
 const QString kEmpty;
-
-QString texto(db::Query& q, const QString& coluna)
-{
-    db::Field* f = q.findField(coluna);
-    return (f && !f->isNull()) ? f->asString() : QString();
-}
 
 void limpaChave(db::Connection& c, int chave)
 {
@@ -369,55 +367,7 @@ QVariantMap Run002::faixa(db::Query& c300)
 
 void Run002::consumidor()
 {
-    db::Query& c300 = open(QStringLiteral("Q_RegistroC300"));
-    for (c300.first(); !c300.eof(); c300.next()) {
-        writeNamed(c300, QStringLiteral("C300"),
-              {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc_ini"),
-               QStringLiteral("num_doc_fin"), QStringLiteral("dt_doc"), QStringLiteral("vl_doc"), QStringLiteral("vl_pis"),
-               QStringLiteral("vl_cofins"), kEmpty});
-        const QVariantMap f = faixa(c300);
-        db::Query& c310 = open(QStringLiteral("Q_RegistroC310"), f);
-        for (c310.first(); !c310.eof(); c310.next())
-            writeNamed(c310, QStringLiteral("C310"), {QStringLiteral("reg"), QStringLiteral("num_doc_canc")});
-        db::Query& c320 = open(QStringLiteral("Q_RegistroC320"), f);
-        for (c320.first(); !c320.eof(); c320.next()) {
-            writeNamed(c320, QStringLiteral("C320"),
-                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
-                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
-                   QStringLiteral("vl_red_icms"), QStringLiteral("cod_obs")});
-            QVariantMap g = f;
-            for (const QString& c : {QStringLiteral("cfop"), QStringLiteral("cst_icms"), QStringLiteral("aliq_icms")})
-                g.insert(c, texto(c320, c));
-            db::Query& c321 = open(QStringLiteral("Q_RegistroC321"), g);
-            for (c321.first(); !c321.eof(); c321.next())
-                writeNamed(c321, QStringLiteral("C321"),
-                      {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("qtd"), QStringLiteral("unid"),
-                       QStringLiteral("vl_item"), QStringLiteral("vl_desc"), QStringLiteral("vl_bc_icms"),
-                       QStringLiteral("vl_icms"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
-        }
-    }
-    storeCounts({QStringLiteral("C300"), QStringLiteral("C310"), QStringLiteral("C320"), QStringLiteral("C321")});
-
-    db::Query& c350 = open(QStringLiteral("Q_RegistroC350"));
-    for (c350.first(); !c350.eof(); c350.next()) {
-        writeNamed(c350, QStringLiteral("C350"),
-              {QStringLiteral("reg"), QStringLiteral("ser"), kEmpty, QStringLiteral("num_doc"), QStringLiteral("dt_doc"),
-               QStringLiteral("cnpj_cpj"), QStringLiteral("vl_merc"), QStringLiteral("vl_doc"), QStringLiteral("vl_desc"),
-               QStringLiteral("vl_pis"), QStringLiteral("vl_cofins"), kEmpty});
-        const QVariantMap doc{{QStringLiteral("id_nota_fiscal"), c350.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
-        db::Query& c370 = open(QStringLiteral("Q_RegistroC370"), doc);
-        for (c370.first(); !c370.eof(); c370.next())
-            writeNamed(c370, QStringLiteral("C370"),
-                  {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("qtd"),
-                   QStringLiteral("unid"), QStringLiteral("vl_item"), QStringLiteral("vl_desc")});
-        db::Query& c390 = open(QStringLiteral("Q_RegistroC390"), doc);
-        for (c390.first(); !c390.eof(); c390.next())
-            writeNamed(c390, QStringLiteral("C390"),
-                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
-                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
-                   QStringLiteral("vl_red_bc"), layout002() ? kEmpty : QStringLiteral("cod_obs")});
-    }
-    storeCounts({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});
+    primeira::gruposC300C350(*this, QStringLiteral("cod_obs"), layout002() ? kEmpty : QStringLiteral("cod_obs"));
 
     // Utility bills; the profile of record 0000 keeps the exits out for profile "B".
     db::Query& q0000 = query(QStringLiteral("Q_Registro0000"));
@@ -752,65 +702,7 @@ void Run002::blocoD()
 
 void Run002::blocoE()
 {
-    const QStringList campos110{
-        QStringLiteral("reg"), QStringLiteral("vl_tot_debitos"), QStringLiteral("vl_aj_debitos"),
-        QStringLiteral("vl_total_aj_debitos"), QStringLiteral("vl_estornos_cred"), QStringLiteral("vl_tot_creditos"),
-        QStringLiteral("vl_aj_creditos"), QStringLiteral("vl_total_aj_creditos"), QStringLiteral("vl_estorno_deb"),
-        QStringLiteral("vl_sld_credor_ant"), QStringLiteral("vl_sld_apurado"), QStringLiteral("vl_tot_ded"),
-        QStringLiteral("vl_icms_recolher"), QStringLiteral("vl_sld_credor_transportar"), QStringLiteral("deb_esp")};
-    const QStringList camposAjuste{QStringLiteral("reg"), QStringLiteral("cod_aj_apur"), QStringLiteral("descr_compl_aj"),
-                                   QStringLiteral("vl_aj_apur")};
-    const QStringList campos210{
-        QStringLiteral("reg"), QStringLiteral("ind_mov_st"), QStringLiteral("vl_sld_cred_ant_st"),
-        QStringLiteral("vl_devol_st"), QStringLiteral("vl_ressarc_st"), QStringLiteral("vl_out_cred_st"),
-        QStringLiteral("vl_aj_creditos_st"), QStringLiteral("vl_retencao_st"), QStringLiteral("vl_out_deb_st"),
-        QStringLiteral("vl_aj_debitos_st"), QStringLiteral("vl_sld_dev_ant_st"), QStringLiteral("vl_deducoes_st"),
-        QStringLiteral("vl_icms_recol_st"), QStringLiteral("vl_sld_cred_st_transportar"), QStringLiteral("deb_esp_st")};
-    const QString ini = opcoes.dataInicial.toString(QStringLiteral("ddMMyyyy"));
-    const QString fin = opcoes.dataFinal.toString(QStringLiteral("ddMMyyyy"));
-
-    db::Query& e110 = open(QStringLiteral("Q_RegistroE110"));
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("E001"), {QStringLiteral("E001"), QStringLiteral("0")});
-    storeCounts({QStringLiteral("E001")});
-    file().writeAssembled(QStringLiteral("E100"), {QStringLiteral("E100"), ini, fin});
-    for (e110.first(); !e110.eof(); e110.next()) {
-        writeNamed(e110, QStringLiteral("E110"), campos110);
-        db::Query& e111 = open(QStringLiteral("Q_RegistroE111"));
-        for (e111.first(); !e111.eof(); e111.next())
-            writeNamed(e111, QStringLiteral("E111"), camposAjuste);
-    }
-    storeCounts({QStringLiteral("E100"), QStringLiteral("E110"), QStringLiteral("E111")});
-
-    db::Query& e200 = open(QStringLiteral("Q_RegistroE200"));
-    for (e200.first(); !e200.eof(); e200.next()) {
-        writeNamed(e200, QStringLiteral("E200"), {QStringLiteral("reg"), QStringLiteral("uf"), QStringLiteral("dt_ini"), QStringLiteral("dt_fin")});
-        db::Query& e210 = open(QStringLiteral("Q_RegistroE210"), {{QStringLiteral("uf"), texto(e200, QStringLiteral("uf"))}});
-        for (e210.first(); !e210.eof(); e210.next()) {
-            writeNamed(e210, QStringLiteral("E210"), campos210);
-            db::Field& id = e210.fieldByName(QStringLiteral("id_apuracao_icms"));
-            db::Query& e220 = open(QStringLiteral("Q_RegistroE220"),
-                                   {{QStringLiteral("id_apuracao_icms"), id.isNull() ? QVariant(0) : id.value()}});
-            for (e220.first(); !e220.eof(); e220.next())
-                writeNamed(e220, QStringLiteral("E220"), camposAjuste);
-        }
-    }
-    storeCounts({QStringLiteral("E200"), QStringLiteral("E210"), QStringLiteral("E220")});
-
-    file().writeAssembled(QStringLiteral("E500"), {QStringLiteral("E500"), QStringLiteral("0"), ini, fin});
-    db::Query& e510 = open(QStringLiteral("Q_RegistroE510"));
-    for (e510.first(); !e510.eof(); e510.next())
-        writeNamed(e510, QStringLiteral("E510"),
-              {QStringLiteral("reg"), QStringLiteral("cfop"), QStringLiteral("cst_ipi"), QStringLiteral("vl_cont_ipi"),
-               QStringLiteral("vl_bc_ipi"), QStringLiteral("vl_ipi")});
-    db::Query& e520 = open(QStringLiteral("Q_RegistroE520"));
-    if (!e520.isEmpty())
-        writeNamed(e520, QStringLiteral("E520"),
-              {QStringLiteral("reg"), QStringLiteral("vl_sd_ant_ipi"), QStringLiteral("vl_deb_ipi"),
-               QStringLiteral("vl_cred_ipi"), QStringLiteral("vl_od_ipi"), QStringLiteral("vl_oc_ipi"),
-               QStringLiteral("vl_sc_ipi"), QStringLiteral("vl_sd_ipi")});
-    storeCounts({QStringLiteral("E500"), QStringLiteral("E510"), QStringLiteral("E520")});
-    file().closeBlock(QStringLiteral("E990"));
+    primeira::blocoE(*this, opcoes.dataInicial, opcoes.dataFinal);
 }
 
 void Run002::blocoH()

@@ -12,7 +12,9 @@
 #include "efd/layouts005/Run005.h"
 #include "efd/layouts010/Run010.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -159,6 +161,9 @@ TEST_F(Demo002a013, CadaPeriodoEmCadaLeiaute)
             linhas.removeLast();
             EXPECT_EQ(linhas.value(0).section(u'|', 2, 2), QStringLiteral("%1").arg(leiaute, 3, 10, QLatin1Char('0')));
             confereMoldura(linhas);
+            // FISCAL_DEMO_OUT keeps every file, so that their checksums can be compared across changes.
+            if (const QString keep = qEnvironmentVariable("FISCAL_DEMO_OUT"); !keep.isEmpty())
+                QFile::copy(path, QDir(keep).filePath(QFileInfo(path).fileName()));
 
             ++arquivos;
         }

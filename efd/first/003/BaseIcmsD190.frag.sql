@@ -1,0 +1,1 @@
+       sum(coalesce(d.bc, 0)) vl_bc_icms,

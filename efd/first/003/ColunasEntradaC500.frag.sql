@@ -1,0 +1,1 @@
+  select n.*, m.codigo modelo,

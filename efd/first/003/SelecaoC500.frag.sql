@@ -1,0 +1,1 @@
+select /*PRG# 8424*/ 'C500' reg,

@@ -1,0 +1,1 @@
+select /*PRG# 8424*/ 'D190' reg,

@@ -1,0 +1,1 @@
+  select n.*, m.codigo, c.efd_registro0450,

@@ -1,0 +1,1 @@
+select /*PRG# 8819*/ 'D190' reg,

@@ -1,0 +1,2 @@
+--#include Itens0200C197Entradas
+--#include Itens0200C197Saidas

@@ -1,0 +1,2 @@
+         g.codigo genero,
+         f.cest

@@ -1,0 +1,1 @@
+       case when x.cancelado then ' ' else coalesce(d.identificador_frete, ' ') end ind_frt,

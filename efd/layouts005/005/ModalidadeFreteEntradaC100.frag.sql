@@ -1,0 +1,1 @@
+                       e.identificador_frete,

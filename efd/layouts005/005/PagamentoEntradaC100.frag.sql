@@ -1,0 +1,1 @@
+                       e.ind_pgto,

@@ -1,0 +1,1 @@
+       coalesce(g.codigo_lst, ' ') cod_lst,

@@ -1,0 +1,1 @@
+       coalesce(substr(lpad(tresk.retira_espacos(replace(

@@ -1,0 +1,1 @@
+         coalesce(p.codigo_unidade_medida, m.codigo_unidade_medida, f.unidade) unidade,

@@ -1,0 +1,1 @@
+       coalesce(tresk.retira_espacos(g.unidade), ' ') unid_inv,

@@ -1,0 +1,1 @@
+         v.ncm, v.aliquota_icms, v.registro_efd, v.cod_sit, v.geraregistroitem, v.situacao_nfe

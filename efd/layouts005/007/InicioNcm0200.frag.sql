@@ -1,0 +1,1 @@
+       coalesce(substr(trim(replace(replace(

@@ -1,0 +1,2 @@
+-- voided NF-e numbers of the company
+select 'C100', '1',

@@ -1,0 +1,1 @@
+  -- no inventory units in layout 007

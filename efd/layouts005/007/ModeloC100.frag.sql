@@ -1,0 +1,2 @@
+               false modelo_65,
+               case when d.modelo in ('01', '1B', '04', '55') then d.modelo else '55' end cod_mod

@@ -1,0 +1,1 @@
+         where d.id_nota_fiscal_devolucao = :ID_NOTA_FISCAL) r

@@ -1,0 +1,1 @@
+            else trunc(sum(l.qtd) * trunc(max(l.vl_unit), 6), 2) end vl_item

@@ -1,0 +1,1 @@
+    join tresk_fis.apuracao_icms a on a.id_apuracao_icms = :id_apuracao_icms

@@ -1,0 +1,1 @@
+       to_char(cast(:data_final as date), 'ddmmyyyy') dt_inv,

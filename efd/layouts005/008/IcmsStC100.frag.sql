@@ -1,0 +1,1 @@
+       case when t.sem_valores or t.modelo_65 then ' '

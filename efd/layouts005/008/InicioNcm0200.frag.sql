@@ -1,0 +1,1 @@
+       coalesce(nullif(substr(trim(replace(replace(

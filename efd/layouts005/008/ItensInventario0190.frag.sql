@@ -1,0 +1,2 @@
+                          and p.principal = 1))
+          or m.tipo_material = 'M')

@@ -1,0 +1,2 @@
+       '0' "IND_PROP",
+       ' ' "COD_PART",

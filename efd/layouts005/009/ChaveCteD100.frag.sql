@@ -1,0 +1,1 @@
+              else c.chave_acesso end chave,

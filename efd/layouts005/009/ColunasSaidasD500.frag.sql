@@ -1,0 +1,1 @@
+         v.data_saida_entrada, v.valor_total, v.cod_obs, v.situacao_nfe, v.id_nota_fiscal, v.cod_cta_item,

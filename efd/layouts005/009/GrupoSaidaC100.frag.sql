@@ -1,0 +1,2 @@
+                          s.data_emissao, s.data_saida_entrada, s.valor_total, s.forma_pagamento, s.origem,
+                          s.total_produtos, s.modalidade_frete, s.id_nota_fiscal) d) t

@@ -1,0 +1,1 @@
+            v.valor_total, v.modalidade_frete, v.cod_obs, v.situacao_nfe, c.chave_acesso, v.id_nota_fiscal

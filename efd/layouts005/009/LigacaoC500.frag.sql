@@ -1,0 +1,2 @@
+       ' ' tp_ligacao,
+       ' ' cod_grupo_tensao,

@@ -1,0 +1,1 @@
+                       e.modalidade_frete,

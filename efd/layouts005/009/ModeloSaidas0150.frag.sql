@@ -1,0 +1,1 @@
+     and v.modelo <> '65'

@@ -1,0 +1,1 @@
+                       e.forma_pagamento,

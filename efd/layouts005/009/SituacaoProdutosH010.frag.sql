@@ -1,0 +1,1 @@
+     and m.situacao is distinct from cast(:situacao as text)

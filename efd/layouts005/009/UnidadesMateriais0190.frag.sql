@@ -1,0 +1,1 @@
+  -- a material's own unit counts from layout 013

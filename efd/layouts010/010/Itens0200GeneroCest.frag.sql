@@ -1,0 +1,2 @@
+         null genero,
+         null cest

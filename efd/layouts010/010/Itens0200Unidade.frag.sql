@@ -1,0 +1,1 @@
+         coalesce(f.unidade, p.codigo_unidade_medida, m.codigo_unidade_medida) unidade,

@@ -1,0 +1,1 @@
+     -- lines producing through third parties count in layout 010

@@ -1,0 +1,1 @@
+     -- reclassification schedules count as orders in layout 010

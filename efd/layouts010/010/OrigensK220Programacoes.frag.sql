@@ -1,0 +1,1 @@
+-- reclassification schedules came with layout 011

@@ -1,0 +1,2 @@
+       ' ' cod_cta,
+       '0,00' vl_abat_nt,

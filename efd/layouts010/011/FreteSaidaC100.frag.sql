@@ -1,0 +1,1 @@
+                            else case s.modalidade_frete when 0 then '1' when 1 then '2' when 2 then '0' else cast(s.modalidade_frete as text) end end,

@@ -1,0 +1,1 @@
+-- the exits of record C197 came with layout 013

@@ -1,0 +1,1 @@
+-- closed product transformations came with layout 013

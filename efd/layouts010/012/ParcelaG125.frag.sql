@@ -1,0 +1,1 @@
+         c.valor vl_parc,

@@ -1,0 +1,1 @@
+       replace(to_char(round(m.vl_parc, 2), 'FM9999999999999990.00'), '.', ',') vl_parc_pass,

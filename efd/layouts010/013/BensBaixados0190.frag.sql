@@ -1,0 +1,1 @@
+     -- an asset written off in the period counts in layout 013

@@ -1,0 +1,1 @@
+         v.nome, v.codigo_municipio, cast(cl.codigo_cliente as text) codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest

@@ -1,0 +1,3 @@
+       l.codigo_almoxarifado,
+       l.ind_prop,
+       l.cod_part

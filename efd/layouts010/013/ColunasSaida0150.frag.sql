@@ -1,0 +1,1 @@
+         v.nome, v.codigo_municipio, cast(v.codigo_cliente as text), v.rg_inscricao, n.cnpj_cpf_dest

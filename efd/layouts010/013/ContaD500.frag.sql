@@ -1,0 +1,1 @@
+       coalesce(d.cod_cta_item, ' ') cod_cta,

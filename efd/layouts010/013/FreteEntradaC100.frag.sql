@@ -1,0 +1,1 @@
+                       cast(e.modalidade_frete as text) ind_frt,

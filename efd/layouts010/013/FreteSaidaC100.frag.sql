@@ -1,0 +1,1 @@
+                            else cast(s.modalidade_frete as text) end,

@@ -1,0 +1,1 @@
+       cast(coalesce(i.ind_mov, 1) as text) ind_mov,

@@ -1,0 +1,1 @@
+         m.codigo_unidade_medida unidade,

@@ -1,0 +1,1 @@
+     and lp.tipo_processo <> 'B'

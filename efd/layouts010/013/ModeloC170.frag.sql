@@ -1,0 +1,1 @@
+           and coalesce(trim(s.modelo), '') <> '65'

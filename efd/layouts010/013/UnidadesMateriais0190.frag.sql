@@ -1,0 +1,2 @@
+  union
+  select i.unidade_material from itens i where i.unidade_material <> i.unidade

@@ -1,0 +1,1 @@
+and shared = 1

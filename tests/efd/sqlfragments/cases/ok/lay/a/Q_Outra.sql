@@ -1,0 +1,4 @@
+select y; -- [no list]
+--#include Colunas
+--#include Filtro
+from u
