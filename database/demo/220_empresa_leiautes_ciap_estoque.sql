@@ -22,9 +22,10 @@
 --     00) kept in the company's own silo, bought at each harvest (February) and shipped until
 --     May; a period with block K writes it restricted to the stock balances (K200), as a
 --     wholesaler does.
---   Inventory (block H): the stock of each period's last day as the generator window saves it
---     ("Valores do Sistema" at the base date the window proposes, the period's end), the
---     quantity times the average cost of the entries.
+--   Inventory (block H): the stock of each period's last day (the base date the generator
+--     window proposes), the quantity times the average cost of the entries, which the file takes
+--     from the system's values; it is also saved as the period's last processing, as the
+--     window's "Valores do Sistema" saves it, so that its grid and "Último Processamento" show it.
 --
 -- Safe to apply again: nothing is added when the assets are there.
 
@@ -163,18 +164,19 @@ begin
             where a.codigo_empresa = 24 and a.tipo = 'P' and a.data_apuracao is null
             order by a.data_inicial loop
     v_sql := (select texto from demo_g110 where leiaute = pkg_apuracao_icms.buscaversaoefdfiscal(p.data_inicial));
-    continue when v_sql is null; -- "002" and "003" have no block G
-    -- The first generation takes the companies of the run from its list (key 1).
-    v_sql := replace(v_sql, '(select k.numero from tresk.clausula_in k where k.chave = 1)', '(24)');
-    v_sql := replace(v_sql, ':codigo_empresa', '24');
-    v_sql := replace(v_sql, ':DATA_INICIAL', quote_literal(p.data_inicial) || '::date');
-    v_sql := replace(v_sql, ':DATA_FINAL', quote_literal(p.data_final) || '::date');
-    execute 'select replace(icms_aprop::text, '','', ''.'')::numeric from (' || v_sql || ') g' into v_credito;
-    if coalesce(v_credito, 0) > 0 then
-      insert into tresk_fis.apuracao_icms_item (id_apuracao_icms, id_historico_icms, codigo_ajuste, valor, observacao,
-                                                origem, automatico)
-      values (p.id_apuracao_icms, 5, 'MS020001', v_credito,
-              'Parcelas do CIAP de ' || to_char(p.data_inicial, 'MM/YYYY') || ' (registro G110)', 'M', 0);
+    if v_sql is not null then -- "002" and "003" have no block G
+      -- The first generation takes the companies of the run from its list (key 1).
+      v_sql := replace(v_sql, '(select k.numero from tresk.clausula_in k where k.chave = 1)', '(24)');
+      v_sql := replace(v_sql, ':codigo_empresa', '24');
+      v_sql := replace(v_sql, ':DATA_INICIAL', quote_literal(p.data_inicial) || '::date');
+      v_sql := replace(v_sql, ':DATA_FINAL', quote_literal(p.data_final) || '::date');
+      execute 'select replace(icms_aprop::text, '','', ''.'')::numeric from (' || v_sql || ') g' into v_credito;
+      if coalesce(v_credito, 0) > 0 then
+        insert into tresk_fis.apuracao_icms_item (id_apuracao_icms, id_historico_icms, codigo_ajuste, valor, observacao,
+                                                  origem, automatico)
+        values (p.id_apuracao_icms, 5, 'MS020001', v_credito,
+                'Parcelas do CIAP de ' || to_char(p.data_inicial, 'MM/YYYY') || ' (registro G110)', 'M', 0);
+      end if;
     end if;
 
     insert into tresk_fis.inventario_efd (empresa, data_inicial, data_final, data_base, cod_item, descricao, unid,

@@ -142,8 +142,9 @@ TEST_F(Demo, EveryPeriodIsClosedWithWhatApurarComputesAgain)
 // Each period's EFD file comes from the generator of its own layout, and its block E agrees with
 // the documents' summaries: debits the ICMS of the exits' C190, C590 and D190 lines, credits the
 // entries', and the obligations of E116 the tax to pay plus the special debits. The months of
-// company 24, generated with block H, carry their inventory (H010), from 2011 on their CIAP
-// (G110, its credit the period's E111 line of the CIAP) and from 2017 on their stock (K200).
+// company 24, generated with block H, carry their inventory (H010, its total the one saved for
+// the month), from 2011 on their CIAP (G110, its credit the period's E111 line of the CIAP) and
+// from 2017 on their stock (K200).
 TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
 {
     QStringList versoes;
@@ -174,7 +175,8 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
         QMap<QString, QStringList> blocosGHK;
         for (const QString& l : linhas) {
             const QStringList c = l.split(u'|');
-            if (c.size() > 2 && (c[1] == QLatin1String("G110") || c[1] == QLatin1String("H010") || c[1] == QLatin1String("K200")
+            if (c.size() > 2 && (c[1] == QLatin1String("G110") || c[1] == QLatin1String("H005") || c[1] == QLatin1String("H010")
+                                 || c[1] == QLatin1String("K200")
                                  || (c[1] == QLatin1String("E111") && c[2].mid(2, 2) == QLatin1String("02"))))
                 blocosGHK[c[1]] = c;
             if (c.size() > 7 && (c[1] == QLatin1String("C190") || c[1] == QLatin1String("C590") || c[1] == QLatin1String("D190"))) {
@@ -194,6 +196,16 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
         if (p.empresa == 24) {
             const int ano = linhas.first().section(u'|', 4, 4).right(4).toInt(); // of DT_INI
             EXPECT_TRUE(blocosGHK.contains(QStringLiteral("H010"))) << ano;
+            // The system's stock at the base date is the inventory the demo saved for the month ("002"
+            // and "003" list a material with a main product twice, as product and as material).
+            if (p.versao >= QLatin1String("004")) {
+                EXPECT_EQ(centavos(blocosGHK.value(QStringLiteral("H005")).value(3)),
+                          centavos(stored(QStringLiteral("select coalesce(sum(vl_item), 0) from tresk_fis.inventario_efd i "
+                                                         "join tresk_fis.apuracao_icms a on i.empresa = a.codigo_empresa::text "
+                                                         "and i.data_inicial = a.data_inicial and i.data_base = a.data_final "
+                                                         "where a.id_apuracao_icms = %1").arg(p.id))))
+                    << ano;
+            }
             EXPECT_EQ(blocosGHK.contains(QStringLiteral("G110")), ano >= 2011) << ano;
             EXPECT_EQ(blocosGHK.contains(QStringLiteral("K200")), ano >= 2017) << ano;
             if (ano >= 2011) {
