@@ -2,20 +2,21 @@
 -- of each EFD layout, so that the detail window's EFD button reaches every layout generation
 -- through its dispatch:
 --
---   2401  March 2009      "002"        810  March 2016  "010"
---   2402  March 2010      "003"        811  March 2017  "011"
---   2403  March 2011      "004"        812  March 2018  "012"
---   2404  March 2012      "005"        813  March 2019  "013"
---   2405  September 2012  "006"        814  March 2020  "014"
---   2406  March 2013      "007"        815  March 2021  "015"
---   2407  March 2014      "008"        816  March 2022  "016"
---   2408  March 2015      "009"        817  March 2023  "017"
---                                     818  March 2024  "018"
---                                     819  March 2025  "019"
+--   2401  March 2009      "002"        2409  March 2016  "010"
+--   2402  March 2010      "003"        2410  March 2017  "011"
+--   2403  March 2011      "004"        2411  March 2018  "012"
+--   2404  March 2012      "005"        2412  March 2019  "013"
+--   2405  September 2012  "006"        2413  March 2020  "014"
+--   2406  March 2013      "007"        2414  March 2021  "015"
+--   2407  March 2014      "008"        2415  March 2022  "016"
+--   2408  March 2015      "009"        2416  March 2023  "017"
+--                                      2417  March 2024  "018"
+--                                      2418  March 2025  "019"
 --
 -- The documents are those 030_documentos.sql generates for these months. Each period names the
 -- accounting office (layout "007" asks for its e-mail), the payment data of its own ICMS and,
--- from "008" on, the inventory account. 900_apuracao_fechamento.sql computes and closes them in
+-- from "008" on, the inventory account; 220_empresa_leiautes_ciap_estoque.sql adds their assets,
+-- inventory and block K stock. 900_apuracao_fechamento.sql computes and closes them in
 -- date order; the months between them have no period, so each opens without a balance carried.
 -- Safe to apply again: rows already there are left as they are.
 

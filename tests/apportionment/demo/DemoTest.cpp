@@ -3,6 +3,7 @@
 // declaration tab writes a file for a demo period.
 #include "../windows/WindowsFixture.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
@@ -17,13 +18,14 @@ using fiscal::TF_ApuracaoIcmsIPIDetalhe;
 using janelastest::Janelas;
 
 // Presses the generate button of the generator window that the click opens modally (the EFD
-// and PGVAT windows write on "B_Imprime", the others on "B_Visualiza") and closes it.
+// and PGVAT windows write on "B_Imprime", the others on "B_Visualiza") and closes it. With
+// `inventario` the EFD window's "Gerar Bloco H" is ticked first, at the base date it proposes.
 class Gerador {
 public:
-    Gerador()
+    explicit Gerador(bool inventario = false)
     {
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, inventario] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w || w->objectName() == QLatin1String("F_ApuracaoIcmsIPIDetalhe") || w == m_ultima)
                 return;
@@ -31,6 +33,8 @@ public:
             janelas << w->objectName();
             const bool imprime = w->objectName().startsWith(QLatin1String("F_ExportacaoEFD"))
                                  || w->objectName() == QLatin1String("F_ExportacaoPGVAT");
+            if (auto* h = w->findChild<QCheckBox*>(QStringLiteral("CheckBox2")); inventario && imprime && h && !h->isChecked())
+                h->click();
             auto* b = w->findChild<QToolButton*>(imprime ? QStringLiteral("B_Imprime") : QStringLiteral("B_Visualiza"));
             if (b)
                 b->click();
@@ -137,7 +141,10 @@ TEST_F(Demo, EveryPeriodIsClosedWithWhatApurarComputesAgain)
 
 // Each period's EFD file comes from the generator of its own layout, and its block E agrees with
 // the documents' summaries: debits the ICMS of the exits' C190, C590 and D190 lines, credits the
-// entries', and the obligations of E116 the tax to pay plus the special debits.
+// entries', and the obligations of E116 the tax to pay plus the special debits. The months of
+// company 24, generated with block H, carry their inventory (H010, its total the one saved for
+// the month), from 2011 on their CIAP (G110, its credit the period's E111 line of the CIAP) and
+// from 2017 on their stock (K200).
 TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
 {
     QStringList versoes;
@@ -153,7 +160,7 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
         // logged in with.
         fiscal::database().exec(QStringLiteral("call pkg_tresk.set_empresa(%1)").arg(p.empresa));
         const QString caminho = pasta.filePath(QStringLiteral("EFD-%1.txt").arg(p.id));
-        Gerador g;
+        Gerador g(p.empresa == 24);
         altera(p.id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
             d.PageControl1->setCurrentWidget(d.TabSheet4);
             d.EdtSalvarEmEFD->setText(caminho);
@@ -165,8 +172,13 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
         versoes << p.versao;
         qint64 debitos = 0, creditos = 0, obrigacoes = 0;
         QStringList e110;
+        QMap<QString, QStringList> blocosGHK;
         for (const QString& l : linhas) {
             const QStringList c = l.split(u'|');
+            if (c.size() > 2 && (c[1] == QLatin1String("G110") || c[1] == QLatin1String("H005") || c[1] == QLatin1String("H010")
+                                 || c[1] == QLatin1String("K200")
+                                 || (c[1] == QLatin1String("E111") && c[2].mid(2, 2) == QLatin1String("02"))))
+                blocosGHK[c[1]] = c;
             if (c.size() > 7 && (c[1] == QLatin1String("C190") || c[1] == QLatin1String("C590") || c[1] == QLatin1String("D190"))) {
                 (c[3].startsWith(u'5') || c[3].startsWith(u'6') || c[3].startsWith(u'7') ? debitos : creditos) += centavos(c[7]);
             } else if (c.size() > 3 && c[1] == QLatin1String("E110")) {
@@ -181,6 +193,30 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
         EXPECT_EQ(obrigacoes, centavos(e110[13]) + centavos(e110[15]));
         EXPECT_EQ(centavos(e110[13]),
                   centavos(stored(QStringLiteral("select imposto_recolher from tresk_fis.apuracao_icms where id_apuracao_icms = %1").arg(p.id))));
+        if (p.empresa == 24) {
+            const int ano = linhas.first().section(u'|', 4, 4).right(4).toInt(); // of DT_INI
+            EXPECT_TRUE(blocosGHK.contains(QStringLiteral("H010"))) << ano;
+            // The system's stock at the base date is the inventory the demo saved for the month ("002"
+            // and "003" list a material with a main product twice, as product and as material).
+            if (p.versao >= QLatin1String("004")) {
+                EXPECT_EQ(centavos(blocosGHK.value(QStringLiteral("H005")).value(3)),
+                          centavos(stored(QStringLiteral("select coalesce(sum(vl_item), 0) from tresk_fis.inventario_efd i "
+                                                         "join tresk_fis.apuracao_icms a on i.empresa = a.codigo_empresa::text "
+                                                         "and i.data_inicial = a.data_inicial and i.data_base = a.data_final "
+                                                         "where a.id_apuracao_icms = %1").arg(p.id))))
+                    << ano;
+            }
+            EXPECT_EQ(blocosGHK.contains(QStringLiteral("G110")), ano >= 2011) << ano;
+            EXPECT_EQ(blocosGHK.contains(QStringLiteral("K200")), ano >= 2017) << ano;
+            if (ano >= 2011) {
+                // The CIAP credit of the month is the other-credits line (code xx02) block E carries.
+                const QStringList g110 = blocosGHK.value(QStringLiteral("G110"));
+                ASSERT_GE(g110.size(), 10);
+                EXPECT_GT(centavos(g110[9]), 0);
+                EXPECT_EQ(centavos(blocosGHK.value(QStringLiteral("E111")).value(4)), centavos(g110[9])) // ICMS_APROP
+                    << linhas.filter(QRegularExpression(QStringLiteral("^\\|(G110|E111)\\|"))).join(u'\n').toStdString();
+            }
+        }
     }
     versoes.removeDuplicates();
     versoes.sort();
