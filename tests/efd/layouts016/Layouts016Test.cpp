@@ -344,16 +344,14 @@ TEST_F(Blocos016Test, RelatorioListaIntermediadorSemCadastro)
                                             "316201;98.765.432/0001-98;3161")});
 }
 
-// 1601 sums the card sales of the CNPJ group per operator and intermediary.
+// 1601 sums the card sales of the CNPJ group per operator and intermediary, each named by the
+// id that record 0150 lists it by (the operator's own code is 9202).
 TEST_F(Blocos016Test, Registro1601DoGrupo)
 {
-    auto conn = TestDatabase::instance().connect();
-    const QVariant operadora = conn->selectValue(QStringLiteral("select codigo_entidade from tresk_ven.entidade where id_entidade = 202"));
-    const QVariant intermediario = conn->selectValue(QStringLiteral("select codigo_entidade from tresk_ven.entidade where id_entidade = 201"));
     const Saida s = gera(3161, 316001, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::bloco1010);
     EXPECT_EQ(linesOf(s.linhas, {"1601"}),
-              (QStringList{line({"1601", operadora.toString(), intermediario.toString(), "70,25", "0", "70,25"}),
-                           line({"1601", operadora.toString(), "", "50", "0", "50"})}));
+              (QStringList{line({"1601", "202", "201", "70,25", "0", "70,25"}),
+                           line({"1601", "202", "", "50", "0", "50"})}));
     EXPECT_EQ(linesOf(s.linhas, {"1010"}).value(0).section(u'|', 8, 8), QStringLiteral("S"));
     EXPECT_TRUE(linesOf(s.linhas, {"1600"}).isEmpty());
 }
@@ -538,6 +536,138 @@ TEST_F(Blocos016Test, RegistroK230NoPeriodoComTresDecimais)
         if (l.contains(QLatin1String("|TRAS|")))
             tripa << l;
     EXPECT_EQ(tripa, QStringList{line({"K230", "05032026", "05032026", "10-202603", "TRAS", "12,000"})});
+}
+
+// Record 0150 of a natural-person farmer: the registration of the farm that bears his own CPF
+// as a farmer, else of the farm the entry names, without dots and dashes, never checked.
+TEST_F(Blocos016Test, Registro0150InscricaoDoProdutorRural)
+{
+    const struct {
+        const char* pecuarista;
+        const char* ie;
+    } casos[] = {
+        {nullptr, "132004567"},
+        {"insert into tresk_pec.pecuarista (id_pecuarista, id_entidade, cnpj, tipo_pessoa) "
+         "values (31690, 31690, '529.982.247-25', 'F')",
+         "132009991"},
+    };
+    auto conn = TestDatabase::instance().connect();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ie);
+        if (c.pecuarista)
+            fiscaltest::adminExec(QString::fromLatin1(c.pecuarista));
+        db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_Inscricao_0150")));
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+        q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, 2, 1));
+        q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 2, 28));
+        q.paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(316003);
+        q.open();
+        fiscaltest::adminExec(QStringLiteral("delete from tresk_pec.pecuarista where id_pecuarista = 31690"));
+        ASSERT_TRUE(q.locate(QStringLiteral("id_entidade"), 31690));
+        EXPECT_EQ(q[QStringLiteral("ie")].asString(), QString::fromLatin1(c.ie));
+    }
+}
+
+// Record 0200 names the item of a CT-e that record D197 reads, while its company writes D197.
+TEST_F(Blocos016Test, Registro0200ComItensDoD197)
+{
+    const struct {
+        int geraD197;
+        bool listado;
+    } casos[] = {{1, true}, {0, false}};
+    auto conn = TestDatabase::instance().connect();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.geraD197);
+        fiscaltest::adminExec(
+            QStringLiteral("update tresk_fis.empresa set gerar_registro_d197 = %1 where codigo_empresa = 3162").arg(c.geraD197));
+        db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_Registro0200")));
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+        q.paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(316001);
+        q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, 3, 1));
+        q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 3, 31));
+        q.paramByName(QStringLiteral("gera_bloco_1400")).setAsInteger(0);
+        q.open();
+        fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set gerar_registro_d197 = 1 where codigo_empresa = 3162"));
+        EXPECT_EQ(q.locate(QStringLiteral("cod_item"), QStringLiteral("M3168")), c.listado);
+    }
+}
+
+// Whole files of the two CNPJs: every participant that E113 and 1601 name has its 0150 line,
+// and every item that E113 names its 0200 line (the supplier 107 and the tarpaulin M3168 only
+// through the FEEF document of 3163).
+TEST_F(Blocos016Test, E113e1601SoComParticipantesEItensListados)
+{
+    const struct {
+        int empresa, periodo;
+    } casos[] = {{3161, 316001}, {3163, 316301}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("efd.txt"));
+        auto conn = TestDatabase::instance().connect();
+        efd::Opcoes010 o;
+        o.leiaute = 16;
+        efd::Run010(*conn, c.empresa, c.periodo, QDate(2026, 3, 1), QDate(2026, 3, 31), path, o).execute();
+        const QStringList file = readLines(path);
+        QStringList participantes, itens;
+        for (const QString& l : linesOf(file, {"0150"}))
+            participantes << l.section(u'|', 2, 2);
+        for (const QString& l : linesOf(file, {"0200"}))
+            itens << l.section(u'|', 2, 2);
+        QStringList nomeados;
+        for (const QString& l : linesOf(file, {"E113"})) {
+            EXPECT_TRUE(participantes.contains(l.section(u'|', 2, 2))) << l.toStdString();
+            EXPECT_TRUE(itens.contains(l.section(u'|', 8, 8))) << l.toStdString();
+            nomeados << l.section(u'|', 2, 2) + u'/' + l.section(u'|', 8, 8);
+        }
+        for (const QString& l : linesOf(file, {"1601"}))
+            for (int f : {2, 3}) {
+                if (!l.section(u'|', f, f).isEmpty()) {
+                    EXPECT_TRUE(participantes.contains(l.section(u'|', f, f))) << l.toStdString();
+                }
+            }
+        if (c.empresa == 3163)
+            EXPECT_EQ(nomeados, QStringList{QStringLiteral("107/M3168")});
+        else
+            EXPECT_EQ(linesOf(file, {"1601"}).size(), 2);
+    }
+}
+
+// Record 0220 under the wire's 0200 line: the bales' factor below 1 gives way to the 1 of the
+// item set, which names the unit too; the boxes keep their 12; the packs, without a conversion,
+// come from the item set with 1.
+TEST_F(Blocos016Test, Registro0220ComConjuntoDeItens)
+{
+    const Saida s = gera(3161, 316003, QDate(2026, 2, 1), QDate(2026, 2, 28), 0, efd::registros0190a0220_010);
+    QStringList arame;
+    bool sob = false;
+    for (const QString& l : s.linhas) {
+        if (code(l) == QLatin1String("0200"))
+            sob = l.section(u'|', 2, 2) == QLatin1String("M3169");
+        else if (sob && code(l) == QLatin1String("0220"))
+            arame << l;
+    }
+    arame.sort();
+    EXPECT_EQ(arame, (QStringList{line({"0220", "CX", "12", ""}), line({"0220", "FD", "1", ""}),
+                                  line({"0220", "PC", "1", ""})}));
+}
+
+// Record C113 of a return: of the entries it names, only its own company's is listed, once.
+TEST_F(Blocos016Test, RegistroC113SoDaEmpresaDaDevolucao)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_RegistroC113")));
+    q.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsInteger(316401);
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList f;
+        for (int i = 0; i < 10; ++i)
+            f << q.field(i).asString().trimmed();
+        linhas << line(f);
+    }
+    EXPECT_EQ(linhas, QStringList{line({"C113", "0", "1", "106", "55", "1", "", "6202", "06032026",
+                                        "52260336789053000180550010000062021316202000"})});
 }
 
 } // namespace

@@ -290,3 +290,49 @@ insert into tresk_mat.movimento_estoque (id_movimento_estoque, codigo_almoxarifa
                                          origem, quantidade, valor)
 values (3166, 3162, 3166, date '2026-03-11', 'E', 7, 35.00),
        (3167, 3163, 3166, date '2026-03-11', 'E', 3, 15.00);
+
+-- Rural producer registrations of the farmer 31690: the farm his February entry names, and a
+-- second farm that bears his own CPF (the test gives him a farmer's row with it).
+update tresk_pec.propriedade_rural set inscricao_produtor = ' 13.200.456-7 ' where id_propriedade_rural = 31690;
+insert into tresk_pec.propriedade_rural (id_propriedade_rural, id_entidade, nome, cep, cnpj, inscricao_produtor)
+values (31691, 31690, 'Sitio do Produtor', '78700000', '529.982.247-25', '13.200.999-1');
+
+-- The tarpaulin 3168 travels only on the CT-e 8102 of company 3162, which has an observation:
+-- record D197's documents name it.
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (3168, 'Lona de cobertura', 'M', 'UN', 1, 17);
+update tresk_nfe.item_nota set codigo_material = 3168 where id_item_nota = 3161021;
+
+-- The card operator 202 has a code of its own, apart from its id.
+update tresk_ven.entidade set codigo_entidade = 9202 where id_entidade = 202;
+
+-- The FEEF line of 3163 backed by a document of the supplier 107 for the tarpaulin 3168, which
+-- no document of 3163 names.
+insert into tresk_fis.historico_icms_doc (id_historico_icms_doc, id_apuracao_icms_item, id_entidade_emitente, modelo,
+       serie, subserie, numero_documento, emissao, chave_acesso)
+values (316311, 3163101, 107, (select id_modelo_documento_efd from tresk_fis.modelo_documento_efd where codigo = '01'),
+        'A', '1', 7301, date '2026-03-09', null);
+insert into tresk_fis.historico_icms_doc_itens (id_historico_icms_doc, codigo_material, valor_ajuste) values
+  (316311, 3168, 12);
+
+-- Entry 6301 of 12/02 of 3161: the wire 3169 (kept in KG) bought in bales (FD, 0,5 kg each by
+-- its conversion), boxes (CX, 12 kg) and packs (PC, without a conversion).
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (3169, 'Arame galvanizado', 'M', 'KG', 1, 17);
+insert into tresk_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)
+values (3169, 'FD', 0.5), (3169, 'CX', 12);
+select pg_temp.nota(316301, 0, 1, '55', '1', 6301, date '2026-02-12', 1, 106,
+                    p_chave => '52260236789053000180550010000063011316301000');
+select pg_temp.item(316301, 3163011, 'M3169', 1102, 4, 10.00, 0, 7);
+select pg_temp.item(316301, 3163012, 'M3169', 1102, 1, 50.00, 0, 7);
+select pg_temp.item(316301, 3163013, 'M3169', 1102, 2, 5.00, 0, 7);
+update tresk_nfe.item_nota set unidade_medida = case id_item_nota when 3163011 then 'FD' when 3163012 then 'CX' else 'PC' end
+ where id_nota_fiscal = 316301;
+select pg_temp.fecha(316301);
+
+-- Return 6401 of 02/04 of 3161 names the entries 6201 (of 3162) and 6202 (of 3161).
+select pg_temp.nota(316401, 1, 0, '55', '1', 6401, date '2026-04-02', 1, 106);
+insert into tresk_nfe.nota_fiscal_devolucao (id_nota_fiscal_devolucao, id_nota_fiscal_referenciada)
+values (316401, 316201), (316401, 316202);
