@@ -670,4 +670,66 @@ TEST_F(Blocos016Test, RegistroC113SoDaEmpresaDaDevolucao)
                                         "52260336789053000180550010000062021316202000"})});
 }
 
+// Lines of a query of layout 016, the first `n` fields of each row.
+QStringList linhasDe(const QString& consulta, const QVariantMap& params, int n)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), consulta));
+    for (db::Param& p : q.params())
+        p.setValue(params.value(p.name().toLower()));
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList f;
+        for (int i = 0; i < n; ++i)
+            f << q.field(i).asString().trimmed();
+        linhas << line(f);
+    }
+    return linhas;
+}
+
+// Record K220 of a composed purchase: its two ledger rows summed, on the day of entry.
+TEST_F(Blocos016Test, RegistroK220DaNotaSomadoNaEntrada)
+{
+    const QStringList linhas = linhasDe(QStringLiteral("Q_RegistroK220"),
+                                        {{QStringLiteral("codigo_empresa"), 3161},
+                                         {QStringLiteral("data_inicial"), QDate(2026, 3, 1)},
+                                         {QStringLiteral("data_final"), QDate(2026, 3, 31)}},
+                                        6);
+    EXPECT_EQ(linhas, QStringList{line({"K220", "02032026", "31650", "31660", "10,000", "10,000"})});
+}
+
+// The K235 inputs of the meat plant's March: the cuts are not an input of themselves; products
+// without a technical sheet have inputs and count in the offal yield; a hindquarter quartered in
+// a joint schedule is no input of the hindquarters.
+TEST_F(Blocos016Test, RegistroK235DoLeiaute016)
+{
+    const struct {
+        const char* consulta;
+        const char* produto;
+        const char* peso;
+        QStringList linhas;
+    } casos[] = {
+        {"Q_RegistroK235_DESOSSA", "CORT", "1000", {line({"K235", "11032026", "DIAN", "400,000", ""}),
+                                                    line({"K235", "04032026", "TRAS", "600,000", ""})}},
+        {"Q_RegistroK235_DESOSSA", "CORE", "100", {line({"K235", "12032026", "CORT", "4,943", ""}),
+                                                   line({"K235", "11032026", "DIAN", "38,023", ""}),
+                                                   line({"K235", "04032026", "TRAS", "57,034", ""})}},
+        {"Q_RegistroK235_Insumos", "CORE", "100", {line({"K235", "05032026", "M1410", "7,000", ""})}},
+        {"Q_RegistroK235_MIUDOS", "FIGA", "20", {line({"K235", "02032026", "BOI", "2,667", ""})}},
+        {"Q_RegistroK235_TENDAL", "TRAS", "620", {line({"K235", "03032026", "CARC", "620,000", ""})}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.consulta) + " " + c.produto);
+        const QStringList linhas = linhasDe(QString::fromLatin1(c.consulta),
+                                            {{QStringLiteral("codigo_empresa"), 14},
+                                             {QStringLiteral("data_inicial"), QDate(2026, 3, 1)},
+                                             {QStringLiteral("data_final"), QDate(2026, 3, 31)},
+                                             {QStringLiteral("codigo_produto"), QString::fromLatin1(c.produto)},
+                                             {QStringLiteral("peso_produzido"), QString::fromLatin1(c.peso)}},
+                                            5);
+        EXPECT_EQ(linhas, c.linhas);
+    }
+}
+
 } // namespace

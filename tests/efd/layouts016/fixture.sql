@@ -336,3 +336,41 @@ select pg_temp.fecha(316301);
 select pg_temp.nota(316401, 1, 0, '55', '1', 6401, date '2026-04-02', 1, 106);
 insert into tresk_nfe.nota_fiscal_devolucao (id_nota_fiscal_devolucao, id_nota_fiscal_referenciada)
 values (316401, 316201), (316401, 316202);
+
+-- Purchase 6501 of 3161, issued 27/02 and entered 02/03: 10 kg of soybean, composed into corn
+-- in two ledger rows of 4 and 6 kg.
+insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie,
+       sequencial_categoria_entrada, id_entidade, data_emissao, data_livro, data_entrada)
+values (316501, 3161, 6501, '1', 1, 106, date '2026-02-27', date '2026-03-02', date '2026-03-02');
+insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade)
+values (316501, 316501, 3165, 10);
+insert into tresk_mat.conta_corrente_estoque (sequencial_estoque, codigo_material, codigo_almoxarifado, data_saldo,
+       operacao, quantidade)
+values (316501, 3166, 3163, date '2026-03-02', 'E', 4), (316502, 3166, 3163, date '2026-03-02', 'E', 6);
+insert into tresk_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material,
+       sequencial_estoque)
+values (316501, 316501, 3166, 316501), (316502, 316501, 3166, 316502);
+
+-- The meat plant of company 14: the special cuts CORE of the cuts' group without a technical
+-- sheet, with a requisition of 7 bags in the deboning of 04/03; the kidney RIM of the offal
+-- group, without a sheet, 10 kg of slaughter yield on 02/03; a hindquarter of 50 kg quartered
+-- in the joint schedule of 16/03.
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_unidade_medida, id_grupo)
+values (3170, 'CORE', 1405, 'Cortes especiais', 0, 'KG', 1404),
+       (3171, 'RIM', 1406, 'Rim bovino', 0, 'KG', 1405);
+insert into tresk_mat.requisicao (id_requisicao, id_tabela_pcp, sequencial_produto, codigo_almoxarifado,
+                                  data_atendimento)
+values (3170, 140103, 3170, 1402, timestamp '2026-03-05 08:00');
+insert into tresk_mat.item_requisicao (id_item_requisicao, id_requisicao, codigo_material, quantidade_retirada)
+values (3170, 3170, 1410, 7);
+insert into tresk_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, id_item_tabela_pcp, sequencial_produto,
+                                    codigo_almoxarifado, id_parametro_lote, especie_movimento, data_producao,
+                                    peso, quantidade)
+values (3171001, 140104, null, 3171, 1401, 1402, 'PRD', timestamp '2026-03-02 15:30', 10, 1),
+       (3172001, 140108, null, 1403, 1401, 1401, 'PRD', timestamp '2026-03-16 11:30', 50, 1);
+insert into tresk_pcp.quarteio (id_quarteio, id_carcaca_pesagem, id_lote_entrada) values (3172001, 140101, 3172001);
+-- The plant's slaughter lot comes from a purchase order on its slaughter line: 4 heads.
+insert into tresk_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, data_ordem, id_linha_producao)
+values (3171, 14, date '2026-03-01', 1401);
+update tresk_pec.lote_abate set id_ordem_compra_gado = 3171 where id_lote_abate = 1401;
