@@ -1,10 +1,9 @@
--- Layout 014: joint production orders are not left out.
--- Production by other parties: the items of the company's orders, on lines producing through
--- other parties, closed in the window, of products produced through their ledger or of orders
--- of that origin; one line per closing date and product.
--- the chosen company alone, not the companies of its CNPJ and registration
+-- Joint production orders are not left out.
+-- Production by other parties: the items of the company group's orders that are not joint, on
+-- lines producing through other parties, closed in the window, of products produced through
+-- their ledger or of orders of that origin; one line per closing date and product.
 with grupo as (
-  select cast(:codigo_empresa as numeric) codigo_empresa
+  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
 )
 select 'K250' reg,
        to_char(o.data_encerramento::date, 'ddmmyyyy') dt_prod,

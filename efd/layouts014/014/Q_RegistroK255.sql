@@ -2,9 +2,8 @@
 -- Inputs of a K250 line: the materials of the processing returns of the orders closed on its
 -- date that made its product (items not for direct use), of the EFD item types of stock; the
 -- substitute column names the sheet item of the product that this material may replace.
--- the chosen company alone, not the companies of its CNPJ and registration
 with grupo as (
-  select cast(:codigo_empresa as numeric) codigo_empresa
+  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
 ),
 pedidos as (
   select distinct o.id_tabela_pcp

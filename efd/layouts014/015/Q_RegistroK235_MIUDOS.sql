@@ -6,9 +6,8 @@
 -- on the company group's lines, shared by the produced quantity over the weight the group
 -- produced in the range. A group that produced no weight gives no line (the run then notes
 -- the document in the audit log) instead of dividing by zero.
--- the chosen company alone, not the companies of its CNPJ and registration
 with grupo as (
-  select cast(:codigo_empresa as numeric) codigo_empresa
+  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
 ),
 produto as (
   select k.id_grupo from tresk_ven.produto k where k.codigo_produto = :codigo_produto
