@@ -652,22 +652,33 @@ TEST_F(Blocos016Test, Registro0220ComConjuntoDeItens)
                                   line({"0220", "PC", "1", ""})}));
 }
 
-// Record C113 of a return: of the entries it names, only its own company's is listed, once.
-TEST_F(Blocos016Test, RegistroC113SoDaEmpresaDaDevolucao)
+// Record C113: of the entries a return names, only its own company's is listed; the paper note
+// of a settled producer entry once, under the entry's participant, and not its single-sheet note.
+TEST_F(Blocos016Test, RegistroC113DoLeiaute016)
 {
+    const struct {
+        int nota;
+        QStringList linhas;
+    } casos[] = {
+        {316401, {line({"C113", "0", "1", "106", "55", "1", "", "6202", "06032026",
+                        "52260336789053000180550010000062021316202000"})}},
+        {316901, {line({"C113", "0", "1", "31690", "04", "1", "", "123", "10022026", ""})}},
+    };
     auto conn = TestDatabase::instance().connect();
-    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_RegistroC113")));
-    q.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsInteger(316401);
-    q.open();
-    QStringList linhas;
-    for (q.first(); !q.eof(); q.next()) {
-        QStringList f;
-        for (int i = 0; i < 10; ++i)
-            f << q.field(i).asString().trimmed();
-        linhas << line(f);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_RegistroC113")));
+        q.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsInteger(c.nota);
+        q.open();
+        QStringList linhas;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList f;
+            for (int i = 0; i < 10; ++i)
+                f << q.field(i).asString().trimmed();
+            linhas << line(f);
+        }
+        EXPECT_EQ(linhas, c.linhas);
     }
-    EXPECT_EQ(linhas, QStringList{line({"C113", "0", "1", "106", "55", "1", "", "6202", "06032026",
-                                        "52260336789053000180550010000062021316202000"})});
 }
 
 // Lines of a query of layout 016, the first `n` fields of each row.

@@ -374,3 +374,15 @@ insert into tresk_pcp.quarteio (id_quarteio, id_carcaca_pesagem, id_lote_entrada
 insert into tresk_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, data_ordem, id_linha_producao)
 values (3171, 14, date '2026-03-01', 1401);
 update tresk_pec.lote_abate set id_ordem_compra_gado = 3171 where id_lote_abate = 1401;
+
+-- The producer entry 9001 of 12/02 settles the cattle order of the farmer 31690, booked twice in
+-- the settlement, with his paper note 123 of 10/02 and a single-sheet note (model 7).
+insert into tresk_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_entidade, data_ordem)
+values (3169, 3161, 31690, date '2026-02-10');
+insert into tresk_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_entrada, data_acerto)
+values (3169, 3169, 316901, date '2026-02-12'), (3170, 3169, 316901, date '2026-02-12');
+insert into tresk_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,
+       id_propriedade_rural, codigo_natureza_operacao, modelo_documento_fiscal, serie, numero_nota_fiscal_produtor,
+       data_emissao, valor_total)
+values (3169, 3169, 31690, 31690, 1102, '4', '1', '123', date '2026-02-10', 500.00),
+       (3170, 3169, 31690, 31690, 1102, '7', '1', '124', date '2026-02-10', 500.00);
