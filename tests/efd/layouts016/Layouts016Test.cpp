@@ -539,17 +539,20 @@ TEST_F(Blocos016Test, RegistroK230NoPeriodoComTresDecimais)
 }
 
 // Record 0150 of a natural-person farmer: the registration of the farm that bears his own CPF
-// as a farmer, else of the farm the entry names, without dots and dashes, never checked.
+// as a farmer, else of the farm his February entry names (without dots and dashes), or of his
+// farm whose registration his January sale carries (as it stands); never checked.
 TEST_F(Blocos016Test, Registro0150InscricaoDoProdutorRural)
 {
+    const char* pecuarista = "insert into tresk_pec.pecuarista (id_pecuarista, id_entidade, cnpj, tipo_pessoa) "
+                             "values (31690, 31690, '529.982.247-25', 'F')";
     const struct {
         const char* pecuarista;
+        int mes;
         const char* ie;
     } casos[] = {
-        {nullptr, "132004567"},
-        {"insert into tresk_pec.pecuarista (id_pecuarista, id_entidade, cnpj, tipo_pessoa) "
-         "values (31690, 31690, '529.982.247-25', 'F')",
-         "132009991"},
+        {nullptr, 2, "132004567"},
+        {pecuarista, 2, "132009991"},
+        {nullptr, 1, "13.200.999-1"},
     };
     auto conn = TestDatabase::instance().connect();
     for (const auto& c : casos) {
@@ -558,8 +561,8 @@ TEST_F(Blocos016Test, Registro0150InscricaoDoProdutorRural)
             fiscaltest::adminExec(QString::fromLatin1(c.pecuarista));
         db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_Inscricao_0150")));
         q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
-        q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, 2, 1));
-        q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 2, 28));
+        q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, c.mes, 1));
+        q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, c.mes, 1).addMonths(1).addDays(-1));
         q.paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(316003);
         q.open();
         fiscaltest::adminExec(QStringLiteral("delete from tresk_pec.pecuarista where id_pecuarista = 31690"));

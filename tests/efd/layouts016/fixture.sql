@@ -386,3 +386,9 @@ insert into tresk_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_co
        data_emissao, valor_total)
 values (3169, 3169, 31690, 31690, 1102, '4', '1', '123', date '2026-02-10', 500.00),
        (3170, 3169, 31690, 31690, 1102, '7', '1', '124', date '2026-02-10', 500.00);
+
+-- Sale 9002 of 20/01 of 3161 to the farmer 31690 under the registration of his second farm.
+select pg_temp.nota(316902, 1, 0, '55', '1', 9002, date '2026-01-20', 1, 31690);
+select pg_temp.item(316902, 3169021, '31650', 5102, 10, 6.00, 0, 0, false);
+update tresk_nfe.nota_fiscal set inscricao_estadual_dest = '13.200.999-1' where id_nota_fiscal = 316902;
+select pg_temp.fecha(316902);
