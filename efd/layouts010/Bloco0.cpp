@@ -328,10 +328,13 @@ void registros0190a0220_010(Run010& run)
             comp.close();
         }
         if (desde011) {
+            // 016's item set names further units, which its 0200 row carries.
+            const db::Field* unidades = escritos.findField(QStringLiteral("unidades_item"));
             db::Query& conversoes = run.open(
                 QStringLiteral("Q_Registro0220"),
                 {{QStringLiteral("codigo_empresa"), run.v_CodigoEmpresa},
-                 {QStringLiteral("codigo_material"), escritos[QStringLiteral("codigo_material")].value()}});
+                 {QStringLiteral("codigo_material"), escritos[QStringLiteral("codigo_material")].value()},
+                 {QStringLiteral("unidades_item"), unidades ? unidades->value() : QVariant()}});
             for (conversoes.first(); !conversoes.eof(); conversoes.next())
                 file.writeRow(conversoes, desde016 ? 4 : 3, QStringLiteral("0220"));
             conversoes.close();

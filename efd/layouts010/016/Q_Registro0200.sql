@@ -1,8 +1,8 @@
 -- Layout 016: the companies of the same CNPJ as the chosen one; the CEST "9999999" is written
 -- empty, and the unit is the material's own unless it has none.
 -- The items the file names, one line per item code: the items of the period's documents, of
--- the documents of records 1400, 1105 and C197, of the CIAP assets' entries and of the
--- inventory and production (keys 6 and 10). The register completes them.
+-- the documents of records 1400, 1105, C197, D197 and E113, of the CIAP assets' entries and of
+-- the inventory and production (keys 6 and 10). The register completes them.
 with bens as (
   select b.sequencial_item_entrada
     from tresk_fis.bem b
@@ -157,12 +157,47 @@ fontes as (
      and exists (select 1 from tresk_fis.observacao_livro o
                   where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
   union all
-  -- materials of key 6
+  -- entries of record D197
+  select v.codigo_material, coalesce(cast(v.codigo_produto as text), 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from entradas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+    join tresk_mat.categoria_nota_entrada ce on ce.sequencial_categoria_entrada = v.categoria
+   where e.gerar_registro_d197 = 1
+     and v.registro_efd = 'D100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and exists (select 1 from tresk_fis.observacao_livro o
+                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+  union all
+  -- exits of record D197
+  select v.codigo_material, coalesce(cast(v.codigo_produto as text), 'M' || v.codigo_material),
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
+    from saidas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+    join tresk_ven.categoria_pedido cp on cp.sequencial_categoria_pedido = v.categoria
+   where e.gerar_registro_d197 = 1
+     and v.registro_efd = 'D100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.data_saida_entrada between :data_inicial and :data_final
+     and exists (select 1 from tresk_fis.observacao_livro o
+                  where o.id_nota_fiscal = v.id_nota_fiscal and o.descricao is not null)
+  union all
+  -- materials of key 6 and those that record E113 names
   select m.codigo_material, 'M' || m.codigo_material, m.nome, m.codigo_unidade_medida,
          lpad(tresk.so_numero(coalesce(cf.codigo_ncm, m.codigo_ncm)), 8, '0'), trunc(m.aliquota_icms_interno, 2), m.codigo_cest
     from tresk_mat.material m
     left join tresk_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = m.id_classificacao_fiscal
    where m.codigo_material in (select k.numero from tresk.clausula_in k where k.chave = 6)
+      or m.codigo_material in (select di.codigo_material
+                                 from tresk_fis.historico_icms_doc_itens di
+                                 join tresk_fis.historico_icms_doc d on d.id_historico_icms_doc = di.id_historico_icms_doc
+                                 join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms_item = d.id_apuracao_icms_item
+                                 join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
+                                 left join tresk_fis.modelo_documento_efd md on md.id_modelo_documento_efd = d.modelo
+                                where i.id_apuracao_icms = :id_apuracao_icms
+                                  and coalesce(i.origem, 'M') <> 'U'
+                                  and h.efd_gia = 1
+                                  and coalesce(md.codigo, ' ') <> '63')
   union all
   -- products of key 10: the principal products of goods
   select m.codigo_material, cast(p.codigo_produto as text), m.nome, m.codigo_unidade_medida,
@@ -186,7 +221,8 @@ completos as (
          coalesce(m.aliquota_icms_interno, f.aliquota) aliquota,
          f.codigo_material,
          g.codigo genero,
-         f.cest
+         f.cest,
+         f.unidade unidade_fonte
     from fontes f
     left join tresk_mat.material m on m.codigo_material = f.codigo_material
     left join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
@@ -222,7 +258,12 @@ select /*PRG# 8819*/ '0200' reg,
        coalesce(replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
        coalesce(case when (select x.inicio_vigencia_codigo_cest from tresk.config_tresk x limit 1) <= :data_inicial
                      then nullif(nullif(replace(g.cest, '.', ''), ''), '9999999') end, ' ') cest,
-       g.codigo_material
+       g.codigo_material,
+       -- the other units the item set names the material in, for record 0220
+       (select string_agg(distinct c.unidade_fonte, '|')
+          from completos c
+         where c.codigo_material = g.codigo_material
+           and c.unidade_fonte <> c.unidade) unidades_item
   from grupos g
  where g.ordem = 1
  order by g.cod_item collate "C"

@@ -1,6 +1,6 @@
 -- Card sales of the period's coupons of the companies of the same CNPJ, per card operator's
--- participant and order category intermediary. The participants' ids follow the written
--- fields, for the list of record 0150. More than one participant with the intermediary's
+-- participant and order category intermediary. Both are named by their ids, the codes record
+-- 0150 lists them by; the ids follow the written fields again, for that list. More than one participant with the intermediary's
 -- digits is an error of the register, and the subquery fails on it.
 with grupo as (
   select g.codigo_empresa
@@ -9,7 +9,7 @@ with grupo as (
    where e.codigo_empresa = :codigo_empresa
 ),
 cartoes as (
-  select eo.codigo_entidade, eo.id_entidade, cp.cnpj_intermediador, coalesce(r.valor, 0) valor
+  select eo.id_entidade, cp.cnpj_intermediador, coalesce(r.valor, 0) valor
     from tresk_pdv.cupom c
     join tresk_pdv.cupom_recebimento r on r.id_cupom = c.id_cupom
     join tresk_pdv.cartao_tarifa t on t.id_cartao_tarifa = r.id_cartao_tarifa
@@ -21,9 +21,9 @@ cartoes as (
      and (c.situacao = 'A' or (c.situacao = 'D' and coalesce(c.tipo_emissao_nfce, 0) <> 1))
 ),
 grupos as (
-  select k.codigo_entidade, max(k.id_entidade) id_entidade, k.cnpj_intermediador, sum(k.valor) tot_venda
+  select k.id_entidade, k.cnpj_intermediador, sum(k.valor) tot_venda
     from cartoes k
-   group by k.codigo_entidade, k.cnpj_intermediador
+   group by k.id_entidade, k.cnpj_intermediador
 ),
 intermediarios as (
   -- a scalar subquery: two participants with the intermediary's digits stop the run
@@ -33,8 +33,8 @@ intermediarios as (
     from grupos x
 )
 select '1601' "REG",
-       x.codigo_entidade "COD_PART",
-       i.codigo_entidade "COD_PART2",
+       x.id_entidade "COD_PART",
+       x.id_entidade2 "COD_PART2",
        x.tot_venda "TOT_VENDA",
        0 "TOT_ISS",
        x.tot_venda "TOT_VENDA_GERAL",
@@ -42,5 +42,4 @@ select '1601' "REG",
        x.id_entidade "ID_ENTIDADE",
        x.id_entidade2 "ID_ENTIDADE2"
   from intermediarios x
-  left join tresk_ven.entidade i on i.id_entidade = x.id_entidade2
- order by x.codigo_entidade, i.codigo_entidade nulls last
+ order by x.id_entidade, x.id_entidade2 nulls last

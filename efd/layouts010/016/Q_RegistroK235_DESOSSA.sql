@@ -1,4 +1,6 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Layout 016: the companies of the same CNPJ as the chosen one, joint schedules apart; the
+-- product needs no technical sheet and is never its own input; the output day is not before
+-- the K230 line's start.
 -- Inputs of a K230 line from deboning: the raw materials of the K230 product's group weighed
 -- into deboning in the range on the company's lines (leftover batches apart), sharing the
 -- produced quantity by weight (rounded to 6 decimals, then written with 3). Weighings that
@@ -7,7 +9,6 @@ with k230 as (
   select p.sequencial_produto, p.id_grupo
     from tresk_ven.produto p
    where p.codigo_produto = cast(:codigo_produto as text)
-     and exists (select 1 from tresk_pcp.ficha_tecnica ft where ft.sequencial_produto = p.sequencial_produto)
 ),
 pesagens as (
   select w.sequencial_produto, w.codigo_produto, w.descricao,
@@ -33,10 +34,11 @@ pesagens as (
    where lp.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
      and cast(pd.data_pesagem as date) between cast(:data_inicial as date) and cast(:data_final as date)
      and coalesce(pl.sobra_producao, 0) <> 1
+     and w.sequencial_produto <> k.sequencial_produto
 ),
 grupos as (
   select g.sequencial_produto, g.codigo_produto, g.descricao, g.cod_ins_subst,
-         max(g.dia) dt_saida, sum(g.peso) peso_entrada_desossa
+         greatest(max(g.dia), cast(:data_inicial as date)) dt_saida, sum(g.peso) peso_entrada_desossa
     from pesagens g
    group by g.sequencial_produto, g.codigo_produto, g.descricao, g.cod_ins_subst
 ),

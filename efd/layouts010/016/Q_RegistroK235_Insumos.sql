@@ -1,11 +1,12 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Layout 016: the companies of the same CNPJ as the chosen one; requisitions of schedules
+-- that are not joint; the product needs no technical sheet; the output day is not before the
+-- K230 line's start.
 -- Inputs of a K230 line from the requisitions for its product withdrawn in the range from the
 -- company's warehouses; positive sums only.
 with k230 as (
   select p.sequencial_produto, p.codigo_material
     from tresk_ven.produto p
    where p.codigo_produto = cast(:codigo_produto as text)
-     and exists (select 1 from tresk_pcp.ficha_tecnica ft where ft.sequencial_produto = p.sequencial_produto)
 ),
 retiradas as (
   select m.codigo_material, m.codigo_unidade_medida, m.tipo_material,
@@ -28,7 +29,7 @@ retiradas as (
      and cast(r.data_atendimento as date) between cast(:data_inicial as date) and cast(:data_final as date)
 )
 select /*PRG# 8819*/ 'K235' reg,
-       to_char(max(x.dia), 'ddmmyyyy') dt_saida,
+       to_char(greatest(max(x.dia), cast(:data_inicial as date)), 'ddmmyyyy') dt_saida,
        'M' || cast(x.codigo_material as text) cod_item,
        replace(to_char(round(sum(x.quantidade_retirada), 3), 'FM9999999999999990.000'), '.', ',') qtd_enc,
        case when x.cod_ins_subst = '0' then ' ' else left(x.cod_ins_subst, 60) end cod_ins_subst,
@@ -38,4 +39,4 @@ select /*PRG# 8819*/ 'K235' reg,
   from retiradas x
  group by x.codigo_material, x.codigo_unidade_medida, x.tipo_material, x.cod_ins_subst
 having sum(x.quantidade_retirada) > 0
- order by to_char(max(x.dia), 'ddmmyyyy') collate "C", x.codigo_material
+ order by to_char(greatest(max(x.dia), cast(:data_inicial as date)), 'ddmmyyyy') collate "C", x.codigo_material

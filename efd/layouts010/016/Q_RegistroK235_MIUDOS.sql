@@ -1,4 +1,6 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Layout 016: the companies of the same CNPJ as the chosen one; joint schedules apart; the
+-- production weighed needs no technical sheet; the output day is not before the K230 line's
+-- start.
 -- Inputs of a K230 line in heads of slaughtered animals: for each received-animal product that
 -- is a raw material of the K230 product's group, the heads slaughtered in the range on the
 -- company's lines times the K230 quantity's share of the group's production weight.
@@ -33,7 +35,6 @@ producao as (
    where lp.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
      and cast(le.data_producao as date) between cast(:data_inicial as date) and cast(:data_final as date)
      and pl.origem = 'M' and pl.rendimento = 1
-     and exists (select 1 from tresk_pcp.ficha_tecnica ft where ft.sequencial_produto = p.sequencial_produto)
      and coalesce(gr.apuracao_rendimento, 'P') = 'P'
      and (le.data_cancelamento is null or cast(le.data_cancelamento as date) >= cast(le.data_producao as date))
   union all
@@ -46,7 +47,6 @@ producao as (
    where a.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
      and pl.rendimento = 1 and pl.origem = 'M'
      and cast(pp.data_pesagem as date) between cast(:data_inicial as date) and cast(:data_final as date)
-     and exists (select 1 from tresk_pcp.ficha_tecnica ft where ft.sequencial_produto = p.sequencial_produto)
   union all
   -- production entered by hand into stock
   select p.id_grupo, p.sequencial_produto, c.data_saldo, c.quantidade
@@ -87,7 +87,7 @@ pesos as (
 ),
 consumo as (
   select a.codigo_produto, a.cabecas, w.cod_ins_subst,
-         max(w.dia) dt_saida,
+         greatest(max(w.dia), cast(:data_inicial as date)) dt_saida,
          sum(w.peso) producao
     from animais a
     join k230 k on k.id_grupo = a.id_grupo

@@ -1,4 +1,5 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Layout 016: the companies of the same CNPJ as the chosen one; batches of joint schedules
+-- apart; the output day is not before the K230 line's start.
 -- Inputs of a K230 line from quartering: the carcasses whose quarters became batches of the
 -- K230 product produced in the range, in the company's warehouses, per carcass product.
 with k230 as (
@@ -9,7 +10,7 @@ with k230 as (
    where p.codigo_produto = cast(:codigo_produto as text)
 )
 select /*PRG# 8819*/ 'K235' reg,
-       to_char(max(cast(le.data_producao as date)), 'ddmmyyyy') dt_saida,
+       to_char(greatest(max(cast(le.data_producao as date)), cast(:data_inicial as date)), 'ddmmyyyy') dt_saida,
        left(c.codigo_produto, 60) cod_item,
        replace(to_char(round(sum(le.peso), 3), 'FM9999999999999990.000'), '.', ',') qtd_enc,
        coalesce(left((select max(ps.codigo_produto)
@@ -20,6 +21,7 @@ select /*PRG# 8819*/ 'K235' reg,
                          and fs.codigo_material = c.codigo_material), 60), ' ') cod_ins_subst
   from k230 k
   join tresk_pcp.lote_entrada le on le.sequencial_produto = k.sequencial_produto
+  left join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = le.id_tabela_pcp
   join tresk_mat.almoxarifado a on a.codigo_almoxarifado = le.codigo_almoxarifado
   join tresk_pcp.quarteio q on q.id_lote_entrada = le.id_lote_entrada
   join tresk_pec.carcaca_pesagem cp on cp.id_carcaca_pesagem = q.id_carcaca_pesagem
@@ -28,5 +30,6 @@ select /*PRG# 8819*/ 'K235' reg,
   join tresk_ven.produto c on c.sequencial_produto = eg.sequencial_produto
  where a.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
    and cast(le.data_producao as date) between cast(:data_inicial as date) and cast(:data_final as date)
+   and coalesce(o.producao_conjunta, 0) = 0
  group by c.codigo_produto, c.codigo_material, k.id_ficha_tecnica
  order by c.codigo_produto collate "C"

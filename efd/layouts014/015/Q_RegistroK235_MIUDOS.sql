@@ -1,4 +1,6 @@
--- Layouts 015 and 014: the consumption date as stored, also before the window.
+-- Layout 015: the consumption date as stored, also before the window; the substitute looked
+-- up per production row in the sheet of the product it reads, whose sheet the normal production
+-- and the product weighings require.
 -- Consumption of a K230 document from the offal yield: per receiving product of a cattle
 -- species that is raw material of the K230 product's group, the heads slaughtered in the range
 -- on the company group's lines, shared by the produced quantity over the weight the group
@@ -25,7 +27,7 @@ cabecas as (
 ),
 produzido as (
   -- normal production lots of slaughter yield
-  select le.peso, le.data_producao::date data_producao
+  select le.peso, le.data_producao::date data_producao, p.codigo_material, ft.id_ficha_tecnica
     from tresk_pcp.lote_entrada le
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
     join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = le.id_tabela_pcp
@@ -33,6 +35,7 @@ produzido as (
     join grupo g on g.codigo_empresa = lp.codigo_empresa
     join tresk_ven.produto p on p.sequencial_produto = le.sequencial_produto
     join produto k on k.id_grupo = p.id_grupo
+    join tresk_pcp.ficha_tecnica ft on ft.id_ficha_tecnica = p.id_ficha_tecnica
    where le.especie_movimento = 'PRD'
      and pl.origem = 'M' and pl.rendimento = 1
      and (le.data_cancelamento is null or le.data_cancelamento > le.data_producao)
@@ -40,18 +43,19 @@ produzido as (
      and le.data_producao::date between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- product weighings of slaughter yield
-  select pp.peso, pp.data_pesagem::date
+  select pp.peso, pp.data_pesagem::date, p.codigo_material, ft.id_ficha_tecnica
     from tresk_pcp.pesagem_produto pp
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = pp.id_parametro_lote
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = pp.codigo_almoxarifado
     join grupo g on g.codigo_empresa = a.codigo_empresa
     join tresk_ven.produto p on p.sequencial_produto = pp.sequencial_produto
     join produto k on k.id_grupo = p.id_grupo
+    join tresk_pcp.ficha_tecnica ft on ft.id_ficha_tecnica = p.id_ficha_tecnica
    where pl.origem = 'M' and pl.rendimento = 1
      and pp.data_pesagem::date between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- manual stock entries for items of slaughter orders
-  select c.quantidade, c.data_saldo
+  select c.quantidade, c.data_saldo, p.codigo_material, p.id_ficha_tecnica
     from tresk_mat.v_conta_corrente_estoque c
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
     join grupo g on g.codigo_empresa = a.codigo_empresa
@@ -64,7 +68,7 @@ produzido as (
      and c.data_saldo between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- carcass weights
-  select coalesce(cp.peso1, 0) + coalesce(cp.peso2, 0), la.data
+  select coalesce(cp.peso1, 0) + coalesce(cp.peso2, 0), la.data, p.codigo_material, p.id_ficha_tecnica
     from tresk_pec.lote_abate la
     join tresk_pcp.linha_producao lp on lp.id_linha_producao = la.id_linha_producao
     join grupo g on g.codigo_empresa = lp.codigo_empresa
@@ -74,8 +78,19 @@ produzido as (
     join produto k on k.id_grupo = p.id_grupo
    where la.data between cast(:data_inicial as date) and cast(:data_final as date)
 ),
+-- the highest product of a line of the row's sheet that lists the row's material as substitute
+substitutos as (
+  select x.peso, x.data_producao,
+         coalesce((select max(sp.codigo_produto)
+                     from tresk_pcp.ficha_tecnica_item fi
+                     join tresk_pcp.ficha_tecnica_item_sub fs on fs.id_ficha_tecnica_item = fi.id_ficha_tecnica_item
+                     join tresk_ven.produto sp on sp.codigo_material = fi.codigo_material
+                    where fi.id_ficha_tecnica = x.id_ficha_tecnica
+                      and fs.codigo_material = x.codigo_material), '0') cod_ins_subst
+    from produzido x
+),
 total as (
-  select sum(peso) peso, max(data_producao) data_producao from produzido
+  select cod_ins_subst, sum(peso) peso, max(data_producao) data_producao from substitutos group by cod_ins_subst
 )
 select * from (
   select 'K235' reg,
@@ -83,7 +98,7 @@ select * from (
          left(c.codigo_produto, 60) cod_item,
          replace(to_char(round(c.cabecas * cast(:peso_produzido as numeric) / t.peso, 6),
                          'FM9999999999999990.000'), '.', ',') qtd_enc,
-         ' ' cod_ins_subst,
+         case when t.cod_ins_subst = '0' then ' ' else left(t.cod_ins_subst, 60) end cod_ins_subst,
          c.codigo_material,
          'P' tipo_material
     from cabecas c

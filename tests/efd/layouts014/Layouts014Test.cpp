@@ -523,4 +523,86 @@ TEST_F(Layouts014Test, NoCestCode)
     }
 }
 
+// The lines of a query of a layout, the first `n` fields of each row.
+QStringList linhasDaConsulta(int layout, const QString& consulta, const QVariantMap& params, int n)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, efd::sqlDoLeiaute(layout, consulta));
+    for (db::Param& p : q.params())
+        p.setValue(params.value(p.name().toLower()));
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList f;
+        for (int i = 0; i < n; ++i)
+            f << q.field(i).asString().trimmed();
+        linhas << u'|' + f.join(u'|') + u'|';
+    }
+    return linhas;
+}
+
+// Record K250: layout 015 leaves the plant's joint processing of 25/03 out, as layout 019
+// does, and layout 014 keeps it; neither of them takes company 82's processing into company
+// 81's file, which layout 019 does.
+TEST_F(Layouts014Test, ProcessingByOtherPartiesOfTheCompanyAndItsOrders)
+{
+    const QString hamburguer = QStringLiteral("|K250|20032026|HAMB|300,000|");
+    const QStringList conjunta{QStringLiteral("|K250|25032026|HAMB|80,000|"), QStringLiteral("|K250|25032026|LING|120,000|")};
+    const QString arroz = QStringLiteral("|K250|15042026|84020|100,000|");
+    const struct {
+        int layout, empresa;
+        QDate inicio, fim;
+        QStringList linhas;
+    } casos[] = {
+        {19, 14, QDate(2026, 3, 1), QDate(2026, 3, 31), {hamburguer}},
+        {15, 14, QDate(2026, 3, 1), QDate(2026, 3, 31), {hamburguer}},
+        {14, 14, QDate(2026, 3, 1), QDate(2026, 3, 31), QStringList{hamburguer} + conjunta},
+        {19, 81, QDate(2026, 4, 1), QDate(2026, 4, 30), {arroz}},
+        {15, 81, QDate(2026, 4, 1), QDate(2026, 4, 30), {}},
+        {14, 81, QDate(2026, 4, 1), QDate(2026, 4, 30), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.layout).arg(c.empresa).toStdString());
+        EXPECT_EQ(linhasDaConsulta(c.layout, QStringLiteral("Q_RegistroK250"),
+                                   {{QStringLiteral("codigo_empresa"), c.empresa},
+                                    {QStringLiteral("data_inicial"), c.inicio},
+                                    {QStringLiteral("data_final"), c.fim}},
+                                   4),
+                  c.linhas);
+    }
+    // The inputs of the joint processing's day: in layout 014 only.
+    for (int l : {15, 14}) {
+        const QStringList k255 = linhasDaConsulta(l, QStringLiteral("Q_RegistroK255"),
+                                                  {{QStringLiteral("codigo_empresa"), 14},
+                                                   {QStringLiteral("data_consumo"), QDate(2026, 3, 25)},
+                                                   {QStringLiteral("codigo_produto"), QStringLiteral("HAMB")}},
+                                                  4);
+        EXPECT_EQ(k255.isEmpty(), l == 15) << l;
+    }
+}
+
+// The offal consumption of the liver: the heart is named as substitute through the liver's
+// sheet; layout 015 leaves the joint production of 16/03 out of the yield, layout 014 counts
+// the liver of it (4 heads x 20 / 35) and not the heart, whose product has no sheet.
+TEST_F(Layouts014Test, OffalConsumptionWithSubstituteAndSheet)
+{
+    const struct {
+        int layout;
+        QStringList linhas;
+    } casos[] = {
+        {15, {QStringLiteral("|K235|02032026|BOI|4,000|CORA|")}},
+        {14, {QStringLiteral("|K235|16032026|BOI|2,286|CORA|")}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(linhasDaConsulta(c.layout, QStringLiteral("Q_RegistroK235_MIUDOS"),
+                                   {{QStringLiteral("codigo_empresa"), 14},
+                                    {QStringLiteral("data_inicial"), QDate(2026, 3, 1)},
+                                    {QStringLiteral("data_final"), QDate(2026, 3, 31)},
+                                    {QStringLiteral("codigo_produto"), QStringLiteral("FIGA")},
+                                    {QStringLiteral("peso_produzido"), QStringLiteral("20")}},
+                                   5),
+                  c.linhas)
+            << c.layout;
+}
+
 } // namespace

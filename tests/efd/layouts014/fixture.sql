@@ -98,3 +98,23 @@ update tresk_nfe.item_nota i set cest = '99.999.99'
   from tresk_nfe.nota_fiscal n
  where n.id_nota_fiscal = i.id_nota_fiscal and n.codigo_empresa in (81, 82) and i.codigo_produto = '10010'
    and n.data_emissao between date '2026-04-01' and date '2026-04-30';
+
+-- The liver FIGA of the demo meat plant (company 14, March 2026) gets a technical sheet whose
+-- heart line lists the liver's own material as its substitute: the offal consumption of the
+-- liver names the heart CORA as the substitute.
+insert into tresk_pcp.ficha_tecnica (id_ficha_tecnica, sequencial_produto) values (8406, 1406);
+update tresk_ven.produto set id_ficha_tecnica = 8406 where codigo_produto = 'FIGA';
+insert into tresk_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, codigo_material, tipo, quantidade,
+                                          codigo_unidade_medida, id_ficha_tecnica_componente)
+values (84061, 8406, 1408, 'N', 1, 'KG', null);
+insert into tresk_pcp.ficha_tecnica_item_sub (id_ficha_tecnica_item, codigo_material) values (84061, 1406);
+
+-- Company 82 (same CNPJ and registration as 81) has rice processed by another party, closed on
+-- 15/04.
+insert into tresk_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo)
+values (8201, 82, 'Beneficiamento por terceiros', 'B');
+insert into tresk_pcp.tabela_pcp (id_tabela_pcp, data_programacao, data_encerramento, operacao, origem,
+                                  producao_conjunta, id_linha_producao)
+values (8201, timestamp '2026-04-10 08:00', timestamp '2026-04-15 10:00', 'P', 'B', 0, 8201);
+insert into tresk_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, quantidade_produzida)
+values (8201, 8201, 8402, 100);

@@ -344,16 +344,14 @@ TEST_F(Blocos016Test, RelatorioListaIntermediadorSemCadastro)
                                             "316201;98.765.432/0001-98;3161")});
 }
 
-// 1601 sums the card sales of the CNPJ group per operator and intermediary.
+// 1601 sums the card sales of the CNPJ group per operator and intermediary, each named by the
+// id that record 0150 lists it by (the operator's own code is 9202).
 TEST_F(Blocos016Test, Registro1601DoGrupo)
 {
-    auto conn = TestDatabase::instance().connect();
-    const QVariant operadora = conn->selectValue(QStringLiteral("select codigo_entidade from tresk_ven.entidade where id_entidade = 202"));
-    const QVariant intermediario = conn->selectValue(QStringLiteral("select codigo_entidade from tresk_ven.entidade where id_entidade = 201"));
     const Saida s = gera(3161, 316001, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::bloco1010);
     EXPECT_EQ(linesOf(s.linhas, {"1601"}),
-              (QStringList{line({"1601", operadora.toString(), intermediario.toString(), "70,25", "0", "70,25"}),
-                           line({"1601", operadora.toString(), "", "50", "0", "50"})}));
+              (QStringList{line({"1601", "202", "201", "70,25", "0", "70,25"}),
+                           line({"1601", "202", "", "50", "0", "50"})}));
     EXPECT_EQ(linesOf(s.linhas, {"1010"}).value(0).section(u'|', 8, 8), QStringLiteral("S"));
     EXPECT_TRUE(linesOf(s.linhas, {"1600"}).isEmpty());
 }
@@ -538,6 +536,214 @@ TEST_F(Blocos016Test, RegistroK230NoPeriodoComTresDecimais)
         if (l.contains(QLatin1String("|TRAS|")))
             tripa << l;
     EXPECT_EQ(tripa, QStringList{line({"K230", "05032026", "05032026", "10-202603", "TRAS", "12,000"})});
+}
+
+// Record 0150 of a natural-person farmer: the registration of the farm that bears his own CPF
+// as a farmer, else of the farm his February entry names (without dots and dashes), or of his
+// farm whose registration his January sale carries (as it stands); never checked.
+TEST_F(Blocos016Test, Registro0150InscricaoDoProdutorRural)
+{
+    const char* pecuarista = "insert into tresk_pec.pecuarista (id_pecuarista, id_entidade, cnpj, tipo_pessoa) "
+                             "values (31690, 31690, '529.982.247-25', 'F')";
+    const struct {
+        const char* pecuarista;
+        int mes;
+        const char* ie;
+    } casos[] = {
+        {nullptr, 2, "132004567"},
+        {pecuarista, 2, "132009991"},
+        {nullptr, 1, "13.200.999-1"},
+    };
+    auto conn = TestDatabase::instance().connect();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ie);
+        if (c.pecuarista)
+            fiscaltest::adminExec(QString::fromLatin1(c.pecuarista));
+        db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_Inscricao_0150")));
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+        q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, c.mes, 1));
+        q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, c.mes, 1).addMonths(1).addDays(-1));
+        q.paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(316003);
+        q.open();
+        fiscaltest::adminExec(QStringLiteral("delete from tresk_pec.pecuarista where id_pecuarista = 31690"));
+        ASSERT_TRUE(q.locate(QStringLiteral("id_entidade"), 31690));
+        EXPECT_EQ(q[QStringLiteral("ie")].asString(), QString::fromLatin1(c.ie));
+    }
+}
+
+// Record 0200 names the item of a CT-e that record D197 reads, while its company writes D197.
+TEST_F(Blocos016Test, Registro0200ComItensDoD197)
+{
+    const struct {
+        int geraD197;
+        bool listado;
+    } casos[] = {{1, true}, {0, false}};
+    auto conn = TestDatabase::instance().connect();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.geraD197);
+        fiscaltest::adminExec(
+            QStringLiteral("update tresk_fis.empresa set gerar_registro_d197 = %1 where codigo_empresa = 3162").arg(c.geraD197));
+        db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_Registro0200")));
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(3161);
+        q.paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(316001);
+        q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDate(2026, 3, 1));
+        q.paramByName(QStringLiteral("data_final")).setAsDate(QDate(2026, 3, 31));
+        q.paramByName(QStringLiteral("gera_bloco_1400")).setAsInteger(0);
+        q.open();
+        fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set gerar_registro_d197 = 1 where codigo_empresa = 3162"));
+        EXPECT_EQ(q.locate(QStringLiteral("cod_item"), QStringLiteral("M3168")), c.listado);
+    }
+}
+
+// Whole files of the two CNPJs: every participant that E113 and 1601 name has its 0150 line,
+// and every item that E113 names its 0200 line (the supplier 107 and the tarpaulin M3168 only
+// through the FEEF document of 3163).
+TEST_F(Blocos016Test, E113e1601SoComParticipantesEItensListados)
+{
+    const struct {
+        int empresa, periodo;
+    } casos[] = {{3161, 316001}, {3163, 316301}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("efd.txt"));
+        auto conn = TestDatabase::instance().connect();
+        efd::Opcoes010 o;
+        o.leiaute = 16;
+        efd::Run010(*conn, c.empresa, c.periodo, QDate(2026, 3, 1), QDate(2026, 3, 31), path, o).execute();
+        const QStringList file = readLines(path);
+        QStringList participantes, itens;
+        for (const QString& l : linesOf(file, {"0150"}))
+            participantes << l.section(u'|', 2, 2);
+        for (const QString& l : linesOf(file, {"0200"}))
+            itens << l.section(u'|', 2, 2);
+        QStringList nomeados;
+        for (const QString& l : linesOf(file, {"E113"})) {
+            EXPECT_TRUE(participantes.contains(l.section(u'|', 2, 2))) << l.toStdString();
+            EXPECT_TRUE(itens.contains(l.section(u'|', 8, 8))) << l.toStdString();
+            nomeados << l.section(u'|', 2, 2) + u'/' + l.section(u'|', 8, 8);
+        }
+        for (const QString& l : linesOf(file, {"1601"}))
+            for (int f : {2, 3}) {
+                if (!l.section(u'|', f, f).isEmpty()) {
+                    EXPECT_TRUE(participantes.contains(l.section(u'|', f, f))) << l.toStdString();
+                }
+            }
+        if (c.empresa == 3163)
+            EXPECT_EQ(nomeados, QStringList{QStringLiteral("107/M3168")});
+        else
+            EXPECT_EQ(linesOf(file, {"1601"}).size(), 2);
+    }
+}
+
+// Record 0220 under the wire's 0200 line: the bales' factor below 1 gives way to the 1 of the
+// item set, which names the unit too; the boxes keep their 12; the packs, without a conversion,
+// come from the item set with 1.
+TEST_F(Blocos016Test, Registro0220ComConjuntoDeItens)
+{
+    const Saida s = gera(3161, 316003, QDate(2026, 2, 1), QDate(2026, 2, 28), 0, efd::registros0190a0220_010);
+    QStringList arame;
+    bool sob = false;
+    for (const QString& l : s.linhas) {
+        if (code(l) == QLatin1String("0200"))
+            sob = l.section(u'|', 2, 2) == QLatin1String("M3169");
+        else if (sob && code(l) == QLatin1String("0220"))
+            arame << l;
+    }
+    arame.sort();
+    EXPECT_EQ(arame, (QStringList{line({"0220", "CX", "12", ""}), line({"0220", "FD", "1", ""}),
+                                  line({"0220", "PC", "1", ""})}));
+}
+
+// Record C113: of the entries a return names, only its own company's is listed; the paper note
+// of a settled producer entry once, under the entry's participant, and not its single-sheet note.
+TEST_F(Blocos016Test, RegistroC113DoLeiaute016)
+{
+    const struct {
+        int nota;
+        QStringList linhas;
+    } casos[] = {
+        {316401, {line({"C113", "0", "1", "106", "55", "1", "", "6202", "06032026",
+                        "52260336789053000180550010000062021316202000"})}},
+        {316901, {line({"C113", "0", "1", "31690", "04", "1", "", "123", "10022026", ""})}},
+    };
+    auto conn = TestDatabase::instance().connect();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), QStringLiteral("Q_RegistroC113")));
+        q.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsInteger(c.nota);
+        q.open();
+        QStringList linhas;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList f;
+            for (int i = 0; i < 10; ++i)
+                f << q.field(i).asString().trimmed();
+            linhas << line(f);
+        }
+        EXPECT_EQ(linhas, c.linhas);
+    }
+}
+
+// Lines of a query of layout 016, the first `n` fields of each row.
+QStringList linhasDe(const QString& consulta, const QVariantMap& params, int n)
+{
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(16), consulta));
+    for (db::Param& p : q.params())
+        p.setValue(params.value(p.name().toLower()));
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList f;
+        for (int i = 0; i < n; ++i)
+            f << q.field(i).asString().trimmed();
+        linhas << line(f);
+    }
+    return linhas;
+}
+
+// Record K220 of a composed purchase: its two ledger rows summed, on the day of entry.
+TEST_F(Blocos016Test, RegistroK220DaNotaSomadoNaEntrada)
+{
+    const QStringList linhas = linhasDe(QStringLiteral("Q_RegistroK220"),
+                                        {{QStringLiteral("codigo_empresa"), 3161},
+                                         {QStringLiteral("data_inicial"), QDate(2026, 3, 1)},
+                                         {QStringLiteral("data_final"), QDate(2026, 3, 31)}},
+                                        6);
+    EXPECT_EQ(linhas, QStringList{line({"K220", "02032026", "31650", "31660", "10,000", "10,000"})});
+}
+
+// The K235 inputs of the meat plant's March: the cuts are not an input of themselves; products
+// without a technical sheet have inputs and count in the offal yield; a hindquarter quartered in
+// a joint schedule is no input of the hindquarters.
+TEST_F(Blocos016Test, RegistroK235DoLeiaute016)
+{
+    const struct {
+        const char* consulta;
+        const char* produto;
+        const char* peso;
+        QStringList linhas;
+    } casos[] = {
+        {"Q_RegistroK235_DESOSSA", "CORT", "1000", {line({"K235", "11032026", "DIAN", "400,000", ""}),
+                                                    line({"K235", "04032026", "TRAS", "600,000", ""})}},
+        {"Q_RegistroK235_DESOSSA", "CORE", "100", {line({"K235", "12032026", "CORT", "4,943", ""}),
+                                                   line({"K235", "11032026", "DIAN", "38,023", ""}),
+                                                   line({"K235", "04032026", "TRAS", "57,034", ""})}},
+        {"Q_RegistroK235_Insumos", "CORE", "100", {line({"K235", "05032026", "M1410", "7,000", ""})}},
+        {"Q_RegistroK235_MIUDOS", "FIGA", "20", {line({"K235", "02032026", "BOI", "2,667", ""})}},
+        {"Q_RegistroK235_TENDAL", "TRAS", "620", {line({"K235", "03032026", "CARC", "620,000", ""})}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.consulta) + " " + c.produto);
+        const QStringList linhas = linhasDe(QString::fromLatin1(c.consulta),
+                                            {{QStringLiteral("codigo_empresa"), 14},
+                                             {QStringLiteral("data_inicial"), QDate(2026, 3, 1)},
+                                             {QStringLiteral("data_final"), QDate(2026, 3, 31)},
+                                             {QStringLiteral("codigo_produto"), QString::fromLatin1(c.produto)},
+                                             {QStringLiteral("peso_produzido"), QString::fromLatin1(c.peso)}},
+                                            5);
+        EXPECT_EQ(linhas, c.linhas);
+    }
 }
 
 } // namespace

@@ -290,3 +290,105 @@ insert into tresk_mat.movimento_estoque (id_movimento_estoque, codigo_almoxarifa
                                          origem, quantidade, valor)
 values (3166, 3162, 3166, date '2026-03-11', 'E', 7, 35.00),
        (3167, 3163, 3166, date '2026-03-11', 'E', 3, 15.00);
+
+-- Rural producer registrations of the farmer 31690: the farm his February entry names, and a
+-- second farm that bears his own CPF (the test gives him a farmer's row with it).
+update tresk_pec.propriedade_rural set inscricao_produtor = ' 13.200.456-7 ' where id_propriedade_rural = 31690;
+insert into tresk_pec.propriedade_rural (id_propriedade_rural, id_entidade, nome, cep, cnpj, inscricao_produtor)
+values (31691, 31690, 'Sitio do Produtor', '78700000', '529.982.247-25', '13.200.999-1');
+
+-- The tarpaulin 3168 travels only on the CT-e 8102 of company 3162, which has an observation:
+-- record D197's documents name it.
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (3168, 'Lona de cobertura', 'M', 'UN', 1, 17);
+update tresk_nfe.item_nota set codigo_material = 3168 where id_item_nota = 3161021;
+
+-- The card operator 202 has a code of its own, apart from its id.
+update tresk_ven.entidade set codigo_entidade = 9202 where id_entidade = 202;
+
+-- The FEEF line of 3163 backed by a document of the supplier 107 for the tarpaulin 3168, which
+-- no document of 3163 names.
+insert into tresk_fis.historico_icms_doc (id_historico_icms_doc, id_apuracao_icms_item, id_entidade_emitente, modelo,
+       serie, subserie, numero_documento, emissao, chave_acesso)
+values (316311, 3163101, 107, (select id_modelo_documento_efd from tresk_fis.modelo_documento_efd where codigo = '01'),
+        'A', '1', 7301, date '2026-03-09', null);
+insert into tresk_fis.historico_icms_doc_itens (id_historico_icms_doc, codigo_material, valor_ajuste) values
+  (316311, 3168, 12);
+
+-- Entry 6301 of 12/02 of 3161: the wire 3169 (kept in KG) bought in bales (FD, 0,5 kg each by
+-- its conversion), boxes (CX, 12 kg) and packs (PC, without a conversion).
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (3169, 'Arame galvanizado', 'M', 'KG', 1, 17);
+insert into tresk_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)
+values (3169, 'FD', 0.5), (3169, 'CX', 12);
+select pg_temp.nota(316301, 0, 1, '55', '1', 6301, date '2026-02-12', 1, 106,
+                    p_chave => '52260236789053000180550010000063011316301000');
+select pg_temp.item(316301, 3163011, 'M3169', 1102, 4, 10.00, 0, 7);
+select pg_temp.item(316301, 3163012, 'M3169', 1102, 1, 50.00, 0, 7);
+select pg_temp.item(316301, 3163013, 'M3169', 1102, 2, 5.00, 0, 7);
+update tresk_nfe.item_nota set unidade_medida = case id_item_nota when 3163011 then 'FD' when 3163012 then 'CX' else 'PC' end
+ where id_nota_fiscal = 316301;
+select pg_temp.fecha(316301);
+
+-- Return 6401 of 02/04 of 3161 names the entries 6201 (of 3162) and 6202 (of 3161).
+select pg_temp.nota(316401, 1, 0, '55', '1', 6401, date '2026-04-02', 1, 106);
+insert into tresk_nfe.nota_fiscal_devolucao (id_nota_fiscal_devolucao, id_nota_fiscal_referenciada)
+values (316401, 316201), (316401, 316202);
+
+-- Purchase 6501 of 3161, issued 27/02 and entered 02/03: 10 kg of soybean, composed into corn
+-- in two ledger rows of 4 and 6 kg.
+insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie,
+       sequencial_categoria_entrada, id_entidade, data_emissao, data_livro, data_entrada)
+values (316501, 3161, 6501, '1', 1, 106, date '2026-02-27', date '2026-03-02', date '2026-03-02');
+insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade)
+values (316501, 316501, 3165, 10);
+insert into tresk_mat.conta_corrente_estoque (sequencial_estoque, codigo_material, codigo_almoxarifado, data_saldo,
+       operacao, quantidade)
+values (316501, 3166, 3163, date '2026-03-02', 'E', 4), (316502, 3166, 3163, date '2026-03-02', 'E', 6);
+insert into tresk_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material,
+       sequencial_estoque)
+values (316501, 316501, 3166, 316501), (316502, 316501, 3166, 316502);
+
+-- The meat plant of company 14: the special cuts CORE of the cuts' group without a technical
+-- sheet, with a requisition of 7 bags in the deboning of 04/03; the kidney RIM of the offal
+-- group, without a sheet, 10 kg of slaughter yield on 02/03; a hindquarter of 50 kg quartered
+-- in the joint schedule of 16/03.
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_unidade_medida, id_grupo)
+values (3170, 'CORE', 1405, 'Cortes especiais', 0, 'KG', 1404),
+       (3171, 'RIM', 1406, 'Rim bovino', 0, 'KG', 1405);
+insert into tresk_mat.requisicao (id_requisicao, id_tabela_pcp, sequencial_produto, codigo_almoxarifado,
+                                  data_atendimento)
+values (3170, 140103, 3170, 1402, timestamp '2026-03-05 08:00');
+insert into tresk_mat.item_requisicao (id_item_requisicao, id_requisicao, codigo_material, quantidade_retirada)
+values (3170, 3170, 1410, 7);
+insert into tresk_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, id_item_tabela_pcp, sequencial_produto,
+                                    codigo_almoxarifado, id_parametro_lote, especie_movimento, data_producao,
+                                    peso, quantidade)
+values (3171001, 140104, null, 3171, 1401, 1402, 'PRD', timestamp '2026-03-02 15:30', 10, 1),
+       (3172001, 140108, null, 1403, 1401, 1401, 'PRD', timestamp '2026-03-16 11:30', 50, 1);
+insert into tresk_pcp.quarteio (id_quarteio, id_carcaca_pesagem, id_lote_entrada) values (3172001, 140101, 3172001);
+-- The plant's slaughter lot comes from a purchase order on its slaughter line: 4 heads.
+insert into tresk_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, data_ordem, id_linha_producao)
+values (3171, 14, date '2026-03-01', 1401);
+update tresk_pec.lote_abate set id_ordem_compra_gado = 3171 where id_lote_abate = 1401;
+
+-- The producer entry 9001 of 12/02 settles the cattle order of the farmer 31690, booked twice in
+-- the settlement, with his paper note 123 of 10/02 and a single-sheet note (model 7).
+insert into tresk_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_entidade, data_ordem)
+values (3169, 3161, 31690, date '2026-02-10');
+insert into tresk_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_entrada, data_acerto)
+values (3169, 3169, 316901, date '2026-02-12'), (3170, 3169, 316901, date '2026-02-12');
+insert into tresk_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade,
+       id_propriedade_rural, codigo_natureza_operacao, modelo_documento_fiscal, serie, numero_nota_fiscal_produtor,
+       data_emissao, valor_total)
+values (3169, 3169, 31690, 31690, 1102, '4', '1', '123', date '2026-02-10', 500.00),
+       (3170, 3169, 31690, 31690, 1102, '7', '1', '124', date '2026-02-10', 500.00);
+
+-- Sale 9002 of 20/01 of 3161 to the farmer 31690 under the registration of his second farm.
+select pg_temp.nota(316902, 1, 0, '55', '1', 9002, date '2026-01-20', 1, 31690);
+select pg_temp.item(316902, 3169021, '31650', 5102, 10, 6.00, 0, 0, false);
+update tresk_nfe.nota_fiscal set inscricao_estadual_dest = '13.200.999-1' where id_nota_fiscal = 316902;
+select pg_temp.fecha(316902);
