@@ -40,6 +40,11 @@ set local role tresk;
 \set G110_016 `cat :'fiscal_raiz'/efd/layouts010/016/Q_RegistroG110.sql`
 \set G110_019 `cat :'fiscal_raiz'/efd/current/019/Q_RegistroG110.sql`
 
+-- The later layouts' period queries read the run's copy of the period's documents; nothing
+-- changes them here, so the views themselves stand for it.
+create or replace temp view efd_nota_saida as select * from tresk_fis.v_nota_saida_icms;
+create or replace temp view efd_nota_entrada as select * from tresk_fis.v_nota_entrada_icms;
+
 create temp table demo_g110 (leiaute text primary key, texto text not null) on commit drop;
 insert into demo_g110
 select v.leiaute, case when v.leiaute = '004' then :'G110_004'
