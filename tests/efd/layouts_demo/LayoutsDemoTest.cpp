@@ -8,6 +8,7 @@
 #include "efd/current/Run019.h"
 #include "efd/layouts010/Run010.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -155,6 +156,9 @@ TEST_P(LayoutsDemoTest, WritesEveryDemoMonth)
                 conn->rollback();
             continue;
         }
+        // FISCAL_DEMO_OUT keeps every file, so that their checksums can be compared across changes.
+        if (const QString keep = qEnvironmentVariable("FISCAL_DEMO_OUT"); !keep.isEmpty())
+            QFile::copy(path, QDir(keep).filePath(QStringLiteral("EFD-L%1-%2.txt").arg(leiaute, 3, 10, QChar(u'0')).arg(p.id)));
         const QStringList lines = linesOf(path);
         expectArquivoConsistente(lines);
         // The windows of layouts 019 and 018 write the layout in force at the period's start.

@@ -58,4 +58,13 @@ TEST(SqlFragments, AsPastasDosFragmentosSaoAsDoLeiaute)
     }
 }
 
+TEST(SqlFragments, AsPastasDosFragmentosSaoAsDoLeiaute017a019)
+{
+    for (int leiaute = 17; leiaute <= 19; ++leiaute) {
+        SCOPED_TRACE(folderName(leiaute).toStdString());
+        const QStringList pastas = efdtest::pastasDoLeiaute(leiaute);
+        EXPECT_EQ(derivesFrom(pastas.first()), pastas);
+    }
+}
+
 } // namespace

@@ -1,0 +1,1 @@
+        -- no electric-energy adjustments in this layout

@@ -1,0 +1,1 @@
+               sum(e.base_calculo_icms) vl_bc_icms,

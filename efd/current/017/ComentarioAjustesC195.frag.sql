@@ -1,0 +1,1 @@
+        -- the book observations of the entry, but those of its CAT 66 adjustments

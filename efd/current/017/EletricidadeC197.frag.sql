@@ -1,0 +1,1 @@
+     -- every category, electricity too; electricity bills have no source of their own

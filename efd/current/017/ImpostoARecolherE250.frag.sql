@@ -1,0 +1,1 @@
+       sum(greatest(coalesce(s.imposto_recolher, 0), 0)) imposto_recolher,

@@ -1,0 +1,1 @@
+-- the entries, as the exits, are the company group's

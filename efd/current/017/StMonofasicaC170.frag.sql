@@ -1,0 +1,1 @@
+                                  -- a single-phase exit keeps its ST amount

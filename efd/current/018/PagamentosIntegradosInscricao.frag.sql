@@ -1,0 +1,1 @@
+  -- the payment forms integrated with the automation name no intermediary here

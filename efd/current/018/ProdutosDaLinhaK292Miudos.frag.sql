@@ -1,0 +1,2 @@
+    from tresk_ven.produto k
+   where k.codigo_produto = :codigo_produto

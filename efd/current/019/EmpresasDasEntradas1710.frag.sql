@@ -1,0 +1,1 @@
+   where v.codigo_empresa in (select codigo_empresa from mesmo_cnpj)

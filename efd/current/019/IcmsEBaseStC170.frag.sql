@@ -1,0 +1,2 @@
+       replace(to_char(round(case when i.entrada and i.monofasica <> 0 then 0 else i.valor_icms end, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(round(case when i.monofasica <> 0 then 0 else i.base_calculo_icms_st end, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,

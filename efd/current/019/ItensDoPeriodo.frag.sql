@@ -1,0 +1,208 @@
+-- The company group, its documents of the period and the item sources that records 0200 and
+-- 0220 read, up to record 0200's inventory sources.
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa e
+    join tresk_fis.empresa g
+      on g.codigo_empresa = e.codigo_empresa
+      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
+   where e.codigo_empresa = :codigo_empresa
+),
+bens as (
+  select b.sequencial_item_entrada
+    from tresk_fis.bem b
+   where b.codigo_empresa in (select codigo_empresa from grupo)
+     and exists (select 1
+                   from tresk_fis.conta_corrente_ciap c
+                  where c.id_bem = b.id_bem
+                    and c.data_referencia between :data_inicial and :data_final)
+),
+-- The period's entry and exit items grouped on what the sources below test and return (the
+-- units and bar codes are sets for record 0220), each group with its first item (by document,
+-- then item) for record 0200: a source's first row of an item code is the first of its groups'
+-- first items, so the item rows are read once and never kept.
+entradas as (
+  select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.cod_sit, v.geraregistroitem,
+         v.situacao_nfe, v.origem, v.categoria, v.codigo_municipio, v.uf_empresa,
+         v.diferencial_aliquota_icms > 0 com_diferencial, v.nota_energia_eletrica,
+         nullif(trim(v.observacao_livro_fiscal), '') is not null tem_texto_livro,
+         -- an item of a livestock species is its receiving material
+         eg.codigo_material_recebimento,
+         -- producer entries: a GIA city code, and the farmer's person type ('J' without a farmer row)
+         coalesce(c.codigo_gia, v.codigo_gia_dest) is not null com_gia,
+         coalesce(pc.tipo_pessoa, 'J') tipo_pecuarista,
+         -- book observations (C197/D197 lines)
+         v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
+         v.unidade_medida, v.gtin,
+         min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
+    from pg_temp.efd_nota_entrada v
+    left join tresk_pec.item_especie_nota ien on ien.id_item_nota = v.id_item_nota
+    left join tresk_pec.especie_gado eg on eg.id_especie_gado = ien.id_especie_gado
+    left join tresk_pec.propriedade_rural r on r.id_propriedade_rural = v.id_propriedade_rural
+    left join tresk_fin.cep ce on ce.cep = r.cep
+    left join tresk_fin.cidade c on c.id_cidade = ce.codigo_cidade
+    left join (select distinct on (p.id_entidade) p.id_entidade, p.tipo_pessoa
+                 from tresk_pec.pecuarista p
+                order by p.id_entidade, p.id_pecuarista) pc on pc.id_entidade = v.id_entidade
+   -- the group as an array: tested on the documents, before their items are joined
+   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
+     and v.data_saida_entrada between :data_inicial and :data_final
+   group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20
+),
+saidas as (
+  select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.cod_sit, v.geraregistroitem,
+         v.situacao_nfe, v.categoria, v.uf_empresa,
+         -- a CT-e whose service starts in the company's state, a freight collected in it (record
+         -- 1400 only: without it the exits' stock documents need not be joined)
+         :gera_bloco_1400 = 1
+         and (v.sequencial_nota_saida, v.uf_empresa) in (select t.sequencial_nota_saida, c.uf
+                                                           from tresk_fis.cte t
+                                                           join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
+                                                          where coalesce(t.situacao, 'A') not in ('C', 'G')) cte_na_uf,
+         :gera_bloco_1400 = 1
+         and (v.sequencial_nota_saida, v.uf_empresa) in (select f.sequencial_nota_saida_frete, c.uf
+                                                           from tresk_pec.frete_ctrc f
+                                                           join tresk_fin.cidade c on c.id_cidade = f.id_cidade_coleta) frete_na_uf,
+         -- book observations (C197/D197 lines)
+         v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
+         v.unidade_medida, v.gtin,
+         min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
+    from pg_temp.efd_nota_saida v
+   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
+     and v.data_emissao between :data_inicial and :data_final
+   group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14
+),
+-- The DIPAM code of a category in the book parameters of the document's company.
+dipam as (
+  select l.codigo_empresa, d.sequencial_categoria_entrada, d.sequencial_categoria_pedido, d.codigo_ipm
+    from tresk_fis.parametro_dipam d
+    join tresk_fis.parametro_livros l on l.id_parametro_livro = d.id_parametro_livro
+),
+-- Producer entries with a GIA city code.
+produtores as (
+  select v.*
+    from entradas v
+   where v.situacao_nfe not in ('C', 'G')
+     and v.com_gia
+),
+fontes as (
+  -- producer entries of the items of key 10 whose category has no DIPAM code
+  select 1 selecao, v.primeiro[1] ordem, v.primeiro[2] item, v.unidade_medida unidade, v.codigo_material,
+         coalesce(v.codigo_produto, 'M' || v.codigo_material) cod_item
+    from produtores v
+   where v.origem = 'FE'
+     and v.tipo_pecuarista <> 'A'
+     and v.codigo_produto in (select trim(k.caracter) from tresk.clausula_in k where k.chave = 10)
+     and not exists (select 1 from dipam d
+                      where d.codigo_empresa = v.codigo_empresa
+                        and d.sequencial_categoria_entrada = v.categoria
+                        and d.codigo_ipm is not null)
+  union all
+  -- entries
+  select 2, v.primeiro[1], v.primeiro[2], v.unidade_medida, coalesce(v.codigo_material_recebimento, v.codigo_material),
+         coalesce(v.codigo_produto, 'M' || coalesce(v.codigo_material_recebimento, v.codigo_material))
+    from entradas v
+   where v.registro_efd in ('C100', 'C400', 'C500', 'D500')
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.geraregistroitem = 1
+  union all
+  -- exits
+  select 3, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
+    from saidas v
+   where v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.geraregistroitem = 1
+  union all
+  -- record 1400: producer and supply entries of the state
+  select 4, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material,
+         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material)
+    from produtores v
+    left join lateral (select min(d.codigo_ipm) codigo_ipm
+                         from dipam d
+                        where d.codigo_empresa = v.codigo_empresa
+                          and d.sequencial_categoria_entrada = v.categoria) d on true
+   where :gera_bloco_1400 = 1
+     and v.origem in ('FE', 'ES')
+     and v.tipo_pecuarista not in ('A', 'C')
+     and v.codigo_municipio in (select c.codigo_municipio_ibge from tresk_fin.cidade c where c.uf = v.uf_empresa)
+  union all
+  -- record 1400: CT-e exits whose service starts in the company's state
+  select 5, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material,
+         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material)
+    from saidas v
+    left join lateral (select min(d.codigo_ipm) codigo_ipm
+                         from dipam d
+                        where d.codigo_empresa = v.codigo_empresa
+                          and d.sequencial_categoria_pedido = v.categoria) d on true
+   where :gera_bloco_1400 = 1
+     and v.registro_efd = 'D100'
+     and v.situacao_nfe not in ('C', 'G')
+     and v.cte_na_uf
+  union all
+  -- record 1400: freight exits collected in the company's state
+  select 6, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material,
+         coalesce(d.codigo_ipm, v.codigo_produto, 'M' || v.codigo_material)
+    from saidas v
+    left join lateral (select min(d.codigo_ipm) codigo_ipm
+                         from dipam d
+                        where d.codigo_empresa = v.codigo_empresa
+                          and d.sequencial_categoria_pedido = v.categoria) d on true
+   where :gera_bloco_1400 = 1
+     and v.registro_efd = 'D100'
+     and v.geraregistroitem = 1
+     and v.situacao_nfe not in ('C', 'G')
+     and v.frete_na_uf
+  union all
+  -- record 1105: the exits of the export invoices of the period
+  select 7, v.id_nota_fiscal, v.id_item_nota, v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
+    from tresk_fis.v_nota_saida_icms v
+    join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
+    join tresk_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido and p.situacao = 'F'
+    join tresk_ven.container co on co.sequencial_pedido = p.sequencial_pedido
+    join tresk_ven.invoice i on i.id_invoice = co.id_invoice
+    join tresk_fis.apuracao_icms a on a.id_apuracao_icms = :id_apuracao_icms
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and ((a.utiliza_data_averbacao_1100 = 0 and i.data_bl between :data_inicial and :data_final)
+          or (a.utiliza_data_averbacao_1100 = 1 and i.data_averbacao_sd between :data_inicial and :data_final))
+  union all
+  -- entries of the CIAP assets
+  select 8, v.id_nota_fiscal, v.id_item_nota, v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
+    from tresk_fis.v_nota_entrada_icms v
+   where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
+  union all
+  -- entries with book observations for C197 (rate difference) ...
+  select 9, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
+    from entradas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+   where e.gerar_registro_c197 = 1
+     and v.registro_efd = 'C100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.com_diferencial
+     and v.tem_observacao
+--#include EletricidadeC197
+  union all
+  -- ... exits with book observations for C197 ...
+  select 10, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
+    from saidas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+   where e.gerar_registro_c197 = 1
+     and v.registro_efd = 'C100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.tem_observacao
+  union all
+  -- ... and entries and exits with book observations for D197
+  select 11, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
+    from entradas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+   where e.gerar_registro_d197 = 1
+     and v.registro_efd = 'D100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.tem_observacao
+  union all
+  select 12, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
+    from saidas v
+    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
+   where e.gerar_registro_d197 = 1
+     and v.registro_efd = 'D100'
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and v.tem_observacao

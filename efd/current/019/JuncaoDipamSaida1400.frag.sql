@@ -1,0 +1,2 @@
+    -- an exit without a DIPAM code for its category is left out
+    join lateral (select pd.codigo_ipm

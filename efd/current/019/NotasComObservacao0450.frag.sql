@@ -1,0 +1,1 @@
+     and v.observacoes is not null

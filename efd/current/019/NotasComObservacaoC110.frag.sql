@@ -1,0 +1,1 @@
+           and nullif(trim(e.observacoes), '') is not null

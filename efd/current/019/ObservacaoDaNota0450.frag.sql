@@ -1,0 +1,1 @@
+  select v.id_nota_fiscal, v.observacoes

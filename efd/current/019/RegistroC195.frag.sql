@@ -1,0 +1,50 @@
+select 'C195' reg,
+       lpad(right(cast(o.id_observacao_livro as text), 6), 6, '0') cod_inf,
+       substr(replace(replace(o.descricao, chr(13), ' '), chr(10), ' '), 1, 247) txt_compl,
+       '#FIM#' fim,
+       o.id_nota_fiscal,
+       o.id_observacao_livro,
+       case when trim(o.descricao) = 'Recolhimento da contribuição destinada ao FUNDERSUL' then 'MS70000002'
+            when o.descricao like '%Dif. Aliquota no vr de%' then 'MS70000001'
+            else 'OUTROS' end desc_complementar,
+       o.id_observacao_fiscal_ajuste
+  from (
+--#include ComentarioAjustesC195
+        select e.id_nota_fiscal, ob.id_observacao_livro, ob.descricao, 0 id_observacao_fiscal_ajuste
+          from pg_temp.efd_nota_entrada e
+          join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = e.id_nota_fiscal
+         where e.id_nota_fiscal = :ID_NOTA_FISCAL
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and nullif(ob.descricao, '') is not null
+           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
+                            where a.id_nota_fiscal = e.id_nota_fiscal
+                              and a.id_observacao_livro = ob.id_observacao_livro
+--#include TiposDeAjusteC195
+         group by e.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
+        union
+        -- the same for exits
+        select s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao, 0
+          from pg_temp.efd_nota_saida s
+          join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = s.id_nota_fiscal
+         where s.id_nota_fiscal = :ID_NOTA_FISCAL
+           and s.cod_sit not in ('02', '03', '04', '05')
+           and trim(s.modelo) <> '65'
+           and nullif(ob.descricao, '') is not null
+           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
+                            where a.id_nota_fiscal = s.id_nota_fiscal
+                              and a.id_observacao_livro = ob.id_observacao_livro
+--#include TiposDeAjusteC195
+         group by s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
+        union
+        -- the observations of the document's CAT 66 adjustments
+        select a.id_nota_fiscal, ob.id_observacao_livro, ob.descricao,
+               max(case when a.id_apuracao_icms is not null then ob.id_observacao_livro else 0 end)
+          from tresk_nfe.nota_fiscal_ajuste a
+          join tresk_fis.observacao_livro ob on ob.id_observacao_livro = a.id_observacao_livro
+         where a.id_nota_fiscal = :ID_NOTA_FISCAL
+           and a.tipo_ajuste = 'PC'
+           and nullif(ob.descricao, '') is not null
+         group by a.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
+--#include AjustesDeEnergiaC195
+       ) o
+ order by 7, 6

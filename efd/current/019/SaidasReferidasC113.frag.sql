@@ -1,0 +1,1 @@
+        -- a supply entry's referred outgoing documents are not listed

@@ -1,0 +1,1 @@
+                                  when not i.entrada and i.monofasica <> 0 then 0

@@ -1,0 +1,1 @@
+                              and a.tipo_ajuste in ('PC', 'EE'))
