@@ -173,6 +173,7 @@ begin
       -- The first generation takes the companies of the run from its list (key 1).
       v_sql := replace(v_sql, '(select k.numero from tresk.clausula_in k where k.chave = 1)', '(24)');
       v_sql := replace(v_sql, ':codigo_empresa', '24');
+      v_sql := replace(v_sql, '--#include GrupoDeclarado', 'true');
       v_sql := replace(v_sql, ':DATA_INICIAL', quote_literal(p.data_inicial) || '::date');
       v_sql := replace(v_sql, ':DATA_FINAL', quote_literal(p.data_final) || '::date');
       execute 'select replace(icms_aprop::text, '','', ''.'')::numeric from (' || v_sql || ') g' into v_credito;

@@ -4,8 +4,6 @@
 #include "efd/engine/PeriodSnapshot.h"
 #include "dialogs/Dialogs.h"
 
-#include <QDir>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace efd {
@@ -25,16 +23,6 @@ Run019::Run019(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
     // Every record query reads the period's documents from this one picture, so that a
     // document another session changes meanwhile is written all as it was.
     setPreparation([this] { takePeriodSnapshot(this->connection(), v_CodigoEmpresa, v_DataInicial, v_DataFinal); });
-    if (!declaraGrupo(leiaute())) {
-        // Every record query of the layout takes the company scope before its first use.
-        fiscal::sqlExists(QString()); // the embedded files are there to be listed
-        QSet<QString> nomes;
-        for (const QString& pasta : folders())
-            for (const QString& f : QDir(QStringLiteral(":/sql/") + pasta).entryList({QStringLiteral("*.sql")}, QDir::Files))
-                nomes.insert(f.chopped(4));
-        for (const QString& nome : std::as_const(nomes))
-            defineQuery(nome, sqlDoLeiaute(leiaute(), nome)).prepared = true;
-    }
 }
 
 QStringList pastasDoLeiaute(int leiaute)
@@ -53,29 +41,9 @@ QStringList pastasDoLeiaute(int leiaute)
     return pastas;
 }
 
-namespace {
-
-// The company group of layout 019 (the companies of the chosen company's trimmed CNPJ and state
-// registration, or of its CNPJ alone) narrowed to the company itself: each comparison of the two
-// companies' CNPJ, with their registrations where it has them, becomes one of their codes, and
-// block K's group of companies becomes the company.
-QString soAEmpresa(QString sql)
-{
-    static const QRegularExpression grupo(
-        QStringLiteral(R"(trim\((\w+)\.cgc\)\s*=\s*trim\((\w+)\.cgc\)(\s+and\s+trim\(\1\.inscricao_estadual\)\s*=\s*trim\(\2\.inscricao_estadual\))?)"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression grupoK(QStringLiteral(R"(pkg_bloco_k\.empresas_grupo\(:codigo_empresa\))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    sql.replace(grupo, QStringLiteral("\\1.codigo_empresa = \\2.codigo_empresa"));
-    return sql.replace(grupoK, QStringLiteral("(values (cast(:codigo_empresa as numeric)))"));
-}
-
-} // namespace
-
 QString sqlDoLeiaute(int leiaute, const QString& name)
 {
-    const QString sql = fiscal::sqlFromLayers(pastasDoLeiaute(leiaute), name);
-    return declaraGrupo(leiaute) ? sql : soAEmpresa(sql);
+    return fiscal::sqlFromLayers(pastasDoLeiaute(leiaute), name);
 }
 
 bool Run019::temRegistro(const QString& codigo) const

@@ -124,8 +124,11 @@ select 'C100' reg,
                   from pg_temp.efd_nota_entrada v
                  where v.codigo_empresa in (select g.codigo_empresa
                                               from tresk_fis.empresa g
-                                              join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)
+                                              join tresk_fis.empresa x on (trim(x.cgc) = trim(g.cgc)
                                                                       and trim(x.inscricao_estadual) = trim(g.inscricao_estadual)
+                                                                      and (x.codigo_empresa = g.codigo_empresa or
+--#include GrupoDeclarado
+                                                                          ))
                                              where x.codigo_empresa = :codigo_empresa)
                    and v.data_saida_entrada between :data_inicial and :data_final
                    and v.registro_efd = 'C100'
@@ -191,8 +194,11 @@ select 'C100' reg,
                   from pg_temp.efd_nota_saida v
                  where v.codigo_empresa in (select g.codigo_empresa
                                               from tresk_fis.empresa g
-                                              join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)
+                                              join tresk_fis.empresa x on (trim(x.cgc) = trim(g.cgc)
                                                                       and trim(x.inscricao_estadual) = trim(g.inscricao_estadual)
+                                                                      and (x.codigo_empresa = g.codigo_empresa or
+--#include GrupoDeclarado
+                                                                          ))
                                              where x.codigo_empresa = :codigo_empresa)
                    and v.data_emissao between :data_inicial and :data_final
                    and v.registro_efd = 'C100'

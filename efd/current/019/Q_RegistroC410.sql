@@ -20,8 +20,11 @@ itens as (
     join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
    where v.codigo_empresa in (select g.codigo_empresa
                                 from tresk_fis.empresa g
-                                join tresk_fis.empresa e on trim(g.cgc) = trim(e.cgc)
+                                join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc)
                                                         and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
+                                                        and (g.codigo_empresa = e.codigo_empresa or
+--#include GrupoDeclarado
+                                                            ))
                                where e.codigo_empresa = z.codigo_empresa)
      and ((v.serie = z.serie_nota and ns.sequencial_pdv is null) or ns.sequencial_pdv = z.sequencial_pdv)
      -- A day with several reductions: each takes the coupons after the one before it, the last

@@ -16,8 +16,11 @@ select 'C890' reg,
    and p.sat_numero_serie_equipamento = cast(:SAT_NUMERO_SERIE_EQUIPAMENTO as text)
    and v.codigo_empresa in (select g.codigo_empresa
                               from tresk_fis.empresa g
-                              join tresk_fis.empresa e on trim(g.cgc) = trim(e.cgc)
+                              join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc)
                                                       and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
+                                                      and (g.codigo_empresa = e.codigo_empresa or
+--#include GrupoDeclarado
+                                                          ))
                              where e.codigo_empresa = :CODIGO_EMPRESA)
  group by v.cst_icms, v.cfop, v.aliquota_icms
  order by v.cst_icms, v.cfop, v.aliquota_icms

@@ -21,8 +21,11 @@ select 'C895' reg,
                                and v.codigo_empresa in (select g.codigo_empresa
                                                           from tresk_fis.empresa g
                                                           join tresk_fis.empresa e
-                                                            on trim(g.cgc) = trim(e.cgc)
+                                                            on (trim(g.cgc) = trim(e.cgc)
                                                            and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
+                                                           and (g.codigo_empresa = e.codigo_empresa or
+--#include GrupoDeclarado
+                                                               ))
                                                          where e.codigo_empresa = :CODIGO_EMPRESA))
  group by o.descricao
  order by max(o.id_observacao_livro)

@@ -7,7 +7,10 @@ with grupo as (
     from tresk_fis.empresa e
     join tresk_fis.empresa g
       on g.codigo_empresa = e.codigo_empresa
-      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
+      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
+           and (g.codigo_empresa = e.codigo_empresa or
+--#include GrupoDeclarado
+               )))
    where e.codigo_empresa = :codigo_empresa
 ),
 parcelas as (

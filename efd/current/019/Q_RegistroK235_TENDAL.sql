@@ -3,6 +3,8 @@
 -- (the cattle species' product). The lots are those of the company group's warehouses.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 )
 select 'K235' reg,
        to_char(greatest(max(le.data_producao::date), cast(:data_inicial as date)), 'ddmmyyyy') dt_saida,

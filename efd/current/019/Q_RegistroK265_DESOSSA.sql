@@ -3,6 +3,8 @@
 -- by weight. The product must have a technical sheet.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 ),
 pesagens as (
   select w.codigo_produto, w.codigo_material, sum(pd.peso) peso

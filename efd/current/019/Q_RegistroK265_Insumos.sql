@@ -3,6 +3,8 @@
 -- technical sheet. One line per material, positive sums only.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 )
 select * from (
   select 'K265' reg,

@@ -3,6 +3,8 @@
 -- of the period's K291 lines (scratch key 92) that has a technical sheet.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 ),
 grupos as (
   select distinct k.id_grupo

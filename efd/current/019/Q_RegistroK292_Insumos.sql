@@ -2,6 +2,8 @@
 -- the range, served from the group's warehouses; one line per material, positive sums only.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 )
 select * from (
   select 'K292' reg,

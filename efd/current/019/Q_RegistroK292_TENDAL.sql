@@ -3,6 +3,8 @@
 -- carcass product. The lots are those of the company group's warehouses.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 )
 select * from (
   select 'K292' reg,

@@ -3,6 +3,8 @@
 -- their ledger or of orders of that origin.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 )
 select distinct 'K300' reg,
        to_char(o.data_encerramento::date, 'ddmmyyyy') dt_prod,

@@ -1,6 +1,8 @@
 -- The products of the joint orders by other parties closed on a K300 date.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 )
 select * from (
   select 'K301' reg,

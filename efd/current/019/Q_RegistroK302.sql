@@ -2,6 +2,8 @@
 -- parties closed on it (items not for direct use), of the EFD item types of stock.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 ),
 pedidos as (
   select o.id_tabela_pcp

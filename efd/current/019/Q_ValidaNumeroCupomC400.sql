@@ -7,13 +7,19 @@ select distinct ns.nota_saida, v.documento
   join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
  where z.codigo_empresa in (select g.codigo_empresa
                               from tresk_fis.empresa g
-                              join tresk_fis.empresa e on trim(g.cgc) = trim(e.cgc)
+                              join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc)
                                                       and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
+                                                      and (g.codigo_empresa = e.codigo_empresa or
+--#include GrupoDeclarado
+                                                          ))
                              where e.codigo_empresa = :codigo_empresa)
    and v.codigo_empresa in (select g.codigo_empresa
                               from tresk_fis.empresa g
-                              join tresk_fis.empresa e on trim(g.cgc) = trim(e.cgc)
+                              join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc)
                                                       and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
+                                                      and (g.codigo_empresa = e.codigo_empresa or
+--#include GrupoDeclarado
+                                                          ))
                              where e.codigo_empresa = z.codigo_empresa)
    and z.data between :data_inicial and :data_final
    and ((v.serie = p.serie_nota and ns.sequencial_pdv is null) or ns.sequencial_pdv = z.sequencial_pdv)

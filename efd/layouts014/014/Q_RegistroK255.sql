@@ -4,6 +4,8 @@
 -- substitute column names the sheet item of the product that this material may replace.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 ),
 pedidos as (
   select distinct o.id_tabela_pcp

@@ -5,6 +5,8 @@
 -- weight produced gives no line instead of a division by zero.
 with grupo as (
   select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
+   where g.codigo_empresa = :codigo_empresa or
+--#include GrupoDeclarado
 ),
 grupos as (
   select distinct k.id_grupo

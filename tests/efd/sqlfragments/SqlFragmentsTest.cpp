@@ -67,4 +67,13 @@ TEST(SqlFragments, AsPastasDosFragmentosSaoAsDoLeiaute017a019)
     }
 }
 
+TEST(SqlFragments, AsPastasDosFragmentosSaoAsDoLeiaute014a016)
+{
+    for (int leiaute = 14; leiaute <= 16; ++leiaute) {
+        SCOPED_TRACE(folderName(leiaute).toStdString());
+        const QStringList pastas = efdtest::pastasDoLeiaute(leiaute);
+        EXPECT_EQ(derivesFrom(pastas.first()), pastas);
+    }
+}
+
 } // namespace

@@ -1,0 +1,2 @@
+select z
+from v
