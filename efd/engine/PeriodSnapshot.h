@@ -6,14 +6,11 @@
 
 namespace efd {
 
-// The period's documents as one picture for a whole run. In one snapshot, the rows of
-// tresk_nfe.nota_fiscal of the company's CNPJ whose issue or entry date lies in the period,
-// and all their items, are copied into the session's own tables pg_temp.efd_nota_fiscal and
-// pg_temp.efd_item_nota; over them, pg_temp.efd_nota_saida and pg_temp.efd_nota_entrada are
-// the document views (tresk_fis.v_nota_saida_icms, tresk_fis.v_nota_entrada_icms) as the
-// database defines them, reading those copies in place of the two tables. The record queries
-// read these two in place of the views: the views' rules stay in the views, and each query
-// still pays only for the columns it reads.
+// The period's documents as one picture for a whole run. In one snapshot, the rows of the
+// document views (tresk_fis.v_nota_saida_icms, tresk_fis.v_nota_entrada_icms) of the documents of
+// the company's CNPJ whose issue or entry date lies in the period are copied, as the views give
+// them, into the session's own tables pg_temp.efd_nota_saida and pg_temp.efd_nota_entrada. The
+// record queries read these two in place of the views: the views' rules stay in the views.
 //
 // A query that reads them still applies its own company group and dates: the copies hold every
 // document any of them asks for (the widest group, the company's CNPJ, and both dates).
