@@ -543,6 +543,26 @@ TEST_F(Layouts014Test, ItemsThatOnlyBookObservationsBring)
     }
 }
 
+// Company 83 books the rate difference of its entries through C197, and its electricity bill
+// 99004 (M8152) has a rate difference and a book observation but no book text: layouts 015 and
+// 014 take the rate-difference entries whatever the electricity mark, so its item is in record
+// 0200; layout 019 takes no electricity bill there, and without a book text none elsewhere.
+TEST_F(Layouts014Test, RateDifferenceEntryOfAnElectricityCategory)
+{
+    auto conn = TestDatabase::instance().connect();
+    QTemporaryDir dir;
+    for (int l : {19, 15, 14}) {
+        SCOPED_TRACE(l);
+        efd::Opcoes019 o;
+        o.leiaute = l;
+        const QString path = dir.filePath(QStringLiteral("mercado-%1.txt").arg(l));
+        efd::Run019(*conn, 83, 8301, QDate(2026, 4, 1), QDate(2026, 4, 30), path, o).execute();
+        const QStringList f = linesOf(path);
+        ASSERT_FALSE(f.isEmpty());
+        EXPECT_EQ(f.filter(QStringLiteral("|0200|M8152|")).size(), l == 19 ? 0 : 1);
+    }
+}
+
 // The lines of a query of a layout, the first `n` fields of each row.
 QStringList linhasDaConsulta(int layout, const QString& consulta, const QVariantMap& params, int n)
 {

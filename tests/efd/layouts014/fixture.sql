@@ -15,7 +15,10 @@
 --   transport documents whose book observations alone bring their items into record 0200
 --   (company 81 generates D197): the CT-e 88002 received from the carrier 109 without a rate
 --   difference (freight of inputs, M8405) and the CT-e 3004 issued to the consumer 304 without
---   FUNDERSUL (freight of returned packaging, M8406), both of 20/04.
+--   FUNDERSUL (freight of returned packaging, M8406), both of 20/04;
+--   company 83 generates C197 and receives on 24/04 an electricity bill on an NF-e of an energy
+--   category without a book text (NF-e 99004 from the distributor 110, M8152) with a rate
+--   difference of 8,00 and a book observation.
 
 update tresk_fis.apuracao_icms set gera_bloco_k = 1, bloco_k_completo = 0 where id_apuracao_icms = 8101;
 
@@ -165,3 +168,28 @@ insert into tresk_mat.requisicao (id_requisicao, id_tabela_pcp, sequencial_produ
 values (8407, 8407, 1405, 1402, timestamp '2026-03-17 07:00');
 insert into tresk_mat.item_requisicao (id_item_requisicao, id_requisicao, codigo_material, quantidade_retirada)
 values (8407, 8407, 1410, 30);
+
+-- Company 83's electricity bill of 24/04 with a rate difference: its items are not itemised and
+-- its category has neither a book text nor an adjustment code.
+update tresk_fis.empresa set gerar_registro_c197 = 1 where codigo_empresa = 83;
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (8152, 'Energia elétrica em baixa tensão', 'M', 'KWH', 4, 17);
+insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal,
+       id_modelo_documento_efd, operacao, sub_operacao, nota_energia_eletrica, observacao_livro_fiscal,
+       efd_registro0150, efd_registro0190, efd_registro0200, efd_registro0400, efd_registro0450,
+       efd_registroc100, efd_registroc170, efd_registroc190)
+values (8152, 'Energia elétrica para uso e consumo', 1, 4, 'ent', 'ene', 1, null, 1, 1, 1, 1, 1, 1, 0, 1);
+select pg_temp.nota(830398, 83, 0, 1, '55', '1', 99004, date '2026-04-24', 8152, 110,
+                    p_chave => '50260415023497000155550010000990041000990048');
+select pg_temp.item(830398, 8303981, 'M8152', 1253, 100, 0.80, 0, 17, false);
+update tresk_nfe.item_nota
+   set diferencial_aliquota_icms = 1, base_calculo_icms_diferencial = 80.00, aliquota_icms_diferencial = 10,
+       valor_icms_diferencial = 8.00
+ where id_item_nota = 8303981;
+select pg_temp.fecha(830398);
+insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+       sequencial_categoria_entrada, id_entidade, data_emissao)
+values (830398, 830398, 83, 99004, '1', 8152, 110, date '2026-04-24');
+insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)
+values (8340001, 830398, 'Energia elétrica do escritório');
