@@ -2,44 +2,17 @@
 -- period row always gives one row, so a missing period still writes one line of zeros. The
 -- rate difference of the company's entries counts once for each adjustment record (C197, D197)
 -- the company generates, whatever the document's record.
-with periodo as (
-  select a.id_apuracao_icms, a.codigo_empresa, a.data_inicial, a.data_final,
-         a.valor_saida, a.valor_entrada, a.estorno_credito, a.estorno_debito,
-         a.saldo_credor_periodo_anterior, a.saldo_devedor, a.deducao, a.imposto_recolher,
-         a.saldo_credor_transportar,
-         coalesce(e.gerar_registro_c197, 0) gerar_registro_c197,
-         coalesce(e.gerar_registro_d197, 0) gerar_registro_d197,
-         coalesce(e.cons_dif_aliquota_c197, 'I') cons_dif_aliquota_c197,
-         coalesce(e.cons_dif_aliquota_d197, 'I') cons_dif_aliquota_d197
-    from tresk_fis.apuracao_icms a
-    join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
-   where a.id_apuracao_icms = :id_apuracao_icms
-     and a.tipo = 'P'
-),
+with
+--#include E110Periodo
+,
 itens as (
   select i.valor, coalesce(i.origem, 'M') origem, h.tipo, h.estorno, h.efd_gia
     from periodo p
     join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms = p.id_apuracao_icms
     join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
 ),
-difal as (
-  select trunc(coalesce(v.valor_icms_diferencial, 0), 2) valor,
-         substr(btrim(v.codigo_ajuste_dif_aliquota), 3, 1) p3,
-         substr(btrim(v.codigo_ajuste_dif_aliquota), 4, 1) p4
-    from periodo p
-    join pg_temp.efd_nota_entrada v on v.codigo_empresa = p.codigo_empresa
-   where v.data_saida_entrada between p.data_inicial and p.data_final
-     and v.cod_sit not in ('02', '03', '04', '05')
-     and v.diferencial_aliquota_icms > 0
-     and nullif(btrim(v.codigo_ajuste_dif_aliquota), '') is not null
-),
-vezes as (
-  select case when p.gerar_registro_c197 = 1 and p.cons_dif_aliquota_c197 = 'O' then 1 else 0 end
-         + case when p.gerar_registro_d197 = 1 and p.cons_dif_aliquota_d197 = 'O' then 1 else 0 end outros,
-         case when p.gerar_registro_c197 = 1 and p.cons_dif_aliquota_c197 = 'I' then 1 else 0 end
-         + case when p.gerar_registro_d197 = 1 and p.cons_dif_aliquota_d197 = 'I' then 1 else 0 end icms
-    from periodo p
-),
+--#include E110DebitosEspeciais
+,
 r as (
   select (select coalesce(sum(p.valor_saida), 0) from periodo p) vl_tot_debitos,
          0 vl_aj_debitos,
@@ -56,10 +29,7 @@ r as (
          (select coalesce(sum(p.deducao), 0) from periodo p) vl_tot_ded,
          (select coalesce(sum(p.imposto_recolher), 0) from periodo p) vl_icms_recolher,
          (select coalesce(sum(p.saldo_credor_transportar), 0) from periodo p) vl_sld_credor_transportar,
-         (select coalesce(sum(i.valor), 0) from itens i
-           where i.efd_gia = 1 and i.estorno = 0 and i.origem in ('F', 'U') and (i.tipo = 'D' or i.origem = 'U'))
-         + (select coalesce(sum(d.valor), 0) from difal d where d.p3 = '7' and d.p4 = '0')
-           * coalesce((select x.icms from vezes x), 0) deb_esp
+         (select coalesce(sum(d.valor), 0) from debitos_especiais d) deb_esp
 )
 select 'E110' reg,
        replace(to_char(trunc(r.vl_tot_debitos, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_debitos,

@@ -415,12 +415,14 @@ QStringList BlocoETest::blocoE(int company, qint64 id, const QDate& start, const
     return readLines(path);
 }
 
-QStringList BlocoETest::arquivo(int company, qint64 id, const QDate& start, const QDate& end)
+QStringList BlocoETest::arquivo(int company, qint64 id, const QDate& start, const QDate& end, int leiaute)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("efd.txt"));
     auto conn = TestDatabase::instance().connect();
-    efd::Run019(*conn, company, static_cast<int>(id), start, end, path, {}).execute();
+    efd::Opcoes019 opcoes;
+    opcoes.leiaute = leiaute;
+    efd::Run019(*conn, company, static_cast<int>(id), start, end, path, opcoes).execute();
     return readLines(path);
 }
 

@@ -73,8 +73,8 @@ protected:
     // session, the 0015 scratch table holding the given states). Lines without CR LF.
     QStringList blocoE(int company, qint64 id, const QDate& start, const QDate& end,
                        const QStringList& estados0015 = {});
-    // The lines of the whole file of the period.
-    QStringList arquivo(int company, qint64 id, const QDate& start, const QDate& end);
+    // The lines of the whole file of the period in a layout.
+    QStringList arquivo(int company, qint64 id, const QDate& start, const QDate& end, int leiaute = 19);
 
     // Block 9 as it follows a file whose only counted records are `counts` (code, count; 9001
     // added), in code order, after `linesBefore` lines.

@@ -359,7 +359,7 @@ TEST_F(Layouts014Test, VoidedNumbers)
         QStringList numeros;
         for (const QString& d : linhas(l, QStringLiteral("D100")))
             numeros << fieldsOf(d).value(8) + u'/' + fieldsOf(d).value(5);
-        EXPECT_EQ(numeros, (QStringList{"3001/00", "3002/02", "3003/05", "3010/05", "88001/00"}));
+        EXPECT_EQ(numeros, (QStringList{"3001/00", "3002/02", "3003/05", "3004/00", "3010/05", "88001/00", "88002/00"}));
         EXPECT_TRUE(linhas(l, QStringLiteral("D100")).contains(QStringLiteral("|D100|1|0||57|05|1||3010|")
                                                                + QString(16, u'|')));
     }
@@ -523,6 +523,46 @@ TEST_F(Layouts014Test, NoCestCode)
     }
 }
 
+// Record 0200 of the items that only book observations bring: the electricity bill 99002
+// (M8151, an energy category with a book text) through layout 019's electricity branch, which
+// layouts 015 and 014 lack; the CT-e 88002 received without a rate difference (M8405) and the
+// CT-e 3004 issued without FUNDERSUL (M8406) through the D197 branches, which in layout 014
+// take only entries with a rate difference and exits with FUNDERSUL.
+TEST_F(Layouts014Test, ItemsThatOnlyBookObservationsBring)
+{
+    const struct {
+        int layout;
+        bool energia, d197;
+    } casos[] = {{19, true, true}, {15, false, true}, {14, false, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        EXPECT_EQ(linhas(c.layout, QStringLiteral("0200|M8151")).size(), c.energia ? 1 : 0);
+        for (const char* item : {"M8405", "M8406"})
+            EXPECT_EQ(linhas(c.layout, QStringLiteral("0200|") + QString::fromLatin1(item)).size(), c.d197 ? 1 : 0)
+                << item;
+    }
+}
+
+// Company 83 books the rate difference of its entries through C197, and its electricity bill
+// 99004 (M8152) has a rate difference and a book observation but no book text: layouts 015 and
+// 014 take the rate-difference entries whatever the electricity mark, so its item is in record
+// 0200; layout 019 takes no electricity bill there, and without a book text none elsewhere.
+TEST_F(Layouts014Test, RateDifferenceEntryOfAnElectricityCategory)
+{
+    auto conn = TestDatabase::instance().connect();
+    QTemporaryDir dir;
+    for (int l : {19, 15, 14}) {
+        SCOPED_TRACE(l);
+        efd::Opcoes019 o;
+        o.leiaute = l;
+        const QString path = dir.filePath(QStringLiteral("mercado-%1.txt").arg(l));
+        efd::Run019(*conn, 83, 8301, QDate(2026, 4, 1), QDate(2026, 4, 30), path, o).execute();
+        const QStringList f = linesOf(path);
+        ASSERT_FALSE(f.isEmpty());
+        EXPECT_EQ(f.filter(QStringLiteral("|0200|M8152|")).size(), l == 19 ? 0 : 1);
+    }
+}
+
 // The lines of a query of a layout, the first `n` fields of each row.
 QStringList linhasDaConsulta(int layout, const QString& consulta, const QVariantMap& params, int n)
 {
@@ -603,6 +643,38 @@ TEST_F(Layouts014Test, OffalConsumptionWithSubstituteAndSheet)
                                    5),
                   c.linhas)
             << c.layout;
+}
+
+// The deboning and inputs consumption of the cuts CORT, whose product names its technical
+// sheet: the raw materials of CORT's group weighed into deboning in March (the hindquarters'
+// 600 kg of 04/03, the forequarters' 400 kg of 10-11/03 and the cuts' own 52 kg reprocessed on
+// 12/03, the K230 product itself being one of them; the 10 kg leftover lot apart) share the
+// 1000 kg produced, and the bags requisitioned for CORT (150 + 100 + 5) are its inputs. Layout
+// 014 also counts the joint order of 17/03 (30 kg of forequarters, 30 bags); layout 015 leaves
+// it out.
+TEST_F(Layouts014Test, DeboningAndInputsOfAProductWithASheet)
+{
+    const struct {
+        int layout;
+        QStringList desossa, insumos;
+    } casos[] = {
+        {15,
+         {"|K235|12032026|CORT|49,430||", "|K235|11032026|DIAN|380,228||", "|K235|04032026|TRAS|570,342||"},
+         {"|K235|12032026|M1410|255,000||"}},
+        {14,
+         {"|K235|12032026|CORT|48,059||", "|K235|17032026|DIAN|397,412||", "|K235|04032026|TRAS|554,529||"},
+         {"|K235|17032026|M1410|285,000||"}},
+    };
+    const QVariantMap params{{QStringLiteral("codigo_empresa"), 14},
+                             {QStringLiteral("data_inicial"), QDate(2026, 3, 1)},
+                             {QStringLiteral("data_final"), QDate(2026, 3, 31)},
+                             {QStringLiteral("codigo_produto"), QStringLiteral("CORT")},
+                             {QStringLiteral("peso_produzido"), QStringLiteral("1000")}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        EXPECT_EQ(linhasDaConsulta(c.layout, QStringLiteral("Q_RegistroK235_DESOSSA"), params, 5), c.desossa);
+        EXPECT_EQ(linhasDaConsulta(c.layout, QStringLiteral("Q_RegistroK235_Insumos"), params, 5), c.insumos);
+    }
 }
 
 } // namespace

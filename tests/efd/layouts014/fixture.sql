@@ -11,7 +11,14 @@
 --   company 82 do not count;
 --   voided numbers of company 81: NF-e 4601 and 4602 of series 1, NFC-e 7001 of series 2, CT-e
 --   3010 of series 1; and an NF-e of company 82, which company 81's file leaves out;
---   the carrier 109 with a name of 82 characters.
+--   the carrier 109 with a name of 82 characters;
+--   transport documents whose book observations alone bring their items into record 0200
+--   (company 81 generates D197): the CT-e 88002 received from the carrier 109 without a rate
+--   difference (freight of inputs, M8405) and the CT-e 3004 issued to the consumer 304 without
+--   FUNDERSUL (freight of returned packaging, M8406), both of 20/04;
+--   company 83 generates C197 and receives on 24/04 an electricity bill on an NF-e of an energy
+--   category without a book text (NF-e 99004 from the distributor 110, M8152) with a rate
+--   difference of 8,00 and a book observation.
 
 update tresk_fis.apuracao_icms set gera_bloco_k = 1, bloco_k_completo = 0 where id_apuracao_icms = 8101;
 
@@ -118,3 +125,71 @@ insert into tresk_pcp.tabela_pcp (id_tabela_pcp, data_programacao, data_encerram
 values (8201, timestamp '2026-04-10 08:00', timestamp '2026-04-15 10:00', 'P', 'B', 0, 8201);
 insert into tresk_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, quantidade_produzida)
 values (8201, 8201, 8402, 100);
+
+-- The CT-e 88002 received and the CT-e 3004 issued on 20/04, each with a book observation.
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (8405, 'Frete de insumos', 'M', 'UN', 4, 12),
+       (8406, 'Frete de retorno de embalagens', 'M', 'UN', 4, 12);
+select pg_temp.nota(810306, 81, 0, 1, '57', '1', 88002, date '2026-04-20', 4, 109,
+                    p_chave => '50260469012386000158570010000880021000880025');
+select pg_temp.item(810306, 8103061, 'M8405', 1353, 1, 300.00, 0, 12, false);
+select pg_temp.fecha(810306);
+insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+       sequencial_categoria_entrada, id_entidade, data_emissao)
+values (810306, 810306, 81, 88002, '1', 4, 109, date '2026-04-20');
+select pg_temp.nota(810307, 81, 1, 0, '57', '1', 3004, date '2026-04-20', 82, 304, p_modalidade => 0,
+                    p_chave => '50260411222333000181570010000030041000030047');
+select pg_temp.item(810307, 8103071, 'M8406', 6357, 1, 200.00, 0, 12, false);
+select pg_temp.fecha(810307);
+insert into tresk_fis.cte (id_cte, sequencial_nota_saida, codigo_empresa, numero_cte, serie, data_emissao, chave_acesso,
+                           tipo_cte, id_cte_substituido, chave_acesso_referenciado, id_cidade_inicio_prestacao,
+                           id_cidade_fim_prestacao)
+values (810307, 810307, 81, 3004, '1', date '2026-04-20', '50260411222333000181570010000030041000030047', 0, null,
+        null, 1, 19);
+insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)
+values (8140030, 810306, 'Frete de insumos da produção'),
+       (8140031, 810307, 'Retorno de embalagens vazias');
+
+-- The cuts CORT of the meat plant get their technical sheet (vacuum bags), and a joint deboning
+-- order of 17/03 weighs 30 kg of forequarters DIAN into cuts and takes 30 bags: the deboning and
+-- inputs consumption of CORT, which layout 015 takes without the joint order and layout 014
+-- with it.
+update tresk_ven.produto set id_ficha_tecnica = 1405 where codigo_produto = 'CORT';
+insert into tresk_pcp.tabela_pcp (id_tabela_pcp, data_programacao, data_encerramento, operacao, origem,
+                                  producao_conjunta, id_linha_producao, id_familia)
+values (8407, timestamp '2026-03-17 06:00', timestamp '2026-03-17 12:00', 'P', null, 1, 1402, 1401);
+insert into tresk_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto) values (8407, 8407, 1405);
+insert into tresk_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, sequencial_produto, id_lote_entrada,
+                                       data_pesagem, peso)
+values (8407, 8407, 1404, null, timestamp '2026-03-17 07:00', 30);
+insert into tresk_mat.requisicao (id_requisicao, id_tabela_pcp, sequencial_produto, codigo_almoxarifado,
+                                  data_atendimento)
+values (8407, 8407, 1405, 1402, timestamp '2026-03-17 07:00');
+insert into tresk_mat.item_requisicao (id_item_requisicao, id_requisicao, codigo_material, quantidade_retirada)
+values (8407, 8407, 1410, 30);
+
+-- Company 83's electricity bill of 24/04 with a rate difference: its items are not itemised and
+-- its category has neither a book text nor an adjustment code.
+update tresk_fis.empresa set gerar_registro_c197 = 1 where codigo_empresa = 83;
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                aliquota_icms_interno)
+values (8152, 'Energia elétrica em baixa tensão', 'M', 'KWH', 4, 17);
+insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal,
+       id_modelo_documento_efd, operacao, sub_operacao, nota_energia_eletrica, observacao_livro_fiscal,
+       efd_registro0150, efd_registro0190, efd_registro0200, efd_registro0400, efd_registro0450,
+       efd_registroc100, efd_registroc170, efd_registroc190)
+values (8152, 'Energia elétrica para uso e consumo', 1, 4, 'ent', 'ene', 1, null, 1, 1, 1, 1, 1, 1, 0, 1);
+select pg_temp.nota(830398, 83, 0, 1, '55', '1', 99004, date '2026-04-24', 8152, 110,
+                    p_chave => '50260415023497000155550010000990041000990048');
+select pg_temp.item(830398, 8303981, 'M8152', 1253, 100, 0.80, 0, 17, false);
+update tresk_nfe.item_nota
+   set diferencial_aliquota_icms = 1, base_calculo_icms_diferencial = 80.00, aliquota_icms_diferencial = 10,
+       valor_icms_diferencial = 8.00
+ where id_item_nota = 8303981;
+select pg_temp.fecha(830398);
+insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+       sequencial_categoria_entrada, id_entidade, data_emissao)
+values (830398, 830398, 83, 99004, '1', 8152, 110, date '2026-04-24');
+insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)
+values (8340001, 830398, 'Energia elétrica do escritório');
