@@ -2,13 +2,7 @@
 -- one line per range of numbers, as the range function closes it, with its lowest number.
 with grupo as (
   select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
+--#include GrupoDoBloco1
    where e.codigo_empresa = :CODIGO_EMPRESA
 ),
 documentos as (

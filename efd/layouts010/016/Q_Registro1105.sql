@@ -15,6 +15,5 @@ select /*PRG# 8819*/ '1105' reg,
   join tresk_fis.v_nota_saida_icms v on v.id_nota_fiscal = ns.id_nota_fiscal
   join tresk_fis.apuracao_icms a on a.id_apuracao_icms = :id_apuracao_icms
  where c.id_invoice = :id_invoice
-   and ((a.considera_nota_cancelada_1100 = 0 and v.cod_sit not in ('02', '03', '04', '05'))
-        or a.considera_nota_cancelada_1100 = 1)
+--#include SituacaoDasNotas1105
  order by v.id_nota_fiscal, v.id_item_nota, c.id_container

@@ -17,6 +17,5 @@ select '1110' reg,
  where x.id_container = :ID_CONTAINER
    and v.codigo_produto ~ '^[0-9]+$'
    and cast(v.codigo_produto as numeric) = :CODIGO_PRODUTO
-   and ((a.considera_nota_cancelada_1100 = 0 and v.cod_sit not in ('02', '03', '04', '05'))
-        or a.considera_nota_cancelada_1100 = 1)
+--#include SituacaoDasNotas1105
  order by v.data_emissao, v.id_nota_fiscal, v.id_item_nota
