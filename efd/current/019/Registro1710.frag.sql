@@ -40,10 +40,4 @@ pares as (
      and cast(u.data_criacao as date) between :DATA_INICIAL and :DATA_FINAL
 )
 select '1710' reg,
-       min(p.ini) num_doc_ini,
-       p.fim num_doc_fim
-  from pares p
- where p.ini >= :NUM_DOC_INI
-   and p.fim <= :NUM_DOC_FIM
- group by p.fim
- order by min(p.ini)
+--#include Faixas1710
