@@ -1,16 +1,7 @@
 -- The purchases with the export purpose behind an indirect export: the entry items of the
 -- 1105 line's product registered for its container (or another container of the same invoice
 -- holding the same order).
-select '1110' reg,
-       cast(c.codigo_fornecedor_ind as text) cod_part,
-       coalesce(nullif(trim(v.modelo), ''), '55') cod_mod,
-       substr(v.serie, 1, 3) ser,
-       substr(v.documento, 1, 9) num_doc,
-       to_char(v.data_emissao, 'ddmmyyyy') dt_doc,
-       v.chave_acesso chv_nfe,
-       ' ' nr_memo,
-       v.quantidade qtd,
-       v.unidade_medida unid
+--#include Colunas1110
   from tresk_ven.container c0
   join tresk_ven.container c
     on c.id_invoice = c0.id_invoice
