@@ -3,4 +3,4 @@
 select /*PRG# 8819*/ '1010' reg,
 --#include Indicadores1010
 --#include CartoesEGiaf1010
-       'N' ind_giaf4
+--#include UltimosIndicadores1010

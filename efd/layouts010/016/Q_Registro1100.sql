@@ -1,4 +1,0 @@
--- Export invoices dated in the period by the bill of lading or by the registration of the
--- export, as the period says, with a container of a finished order invoiced by a valid exit
--- document of the companies of the same CNPJ; NAT_EXP 1 when a container is an indirect export.
---#include Registro1100
