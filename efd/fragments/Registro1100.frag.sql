@@ -1,5 +1,6 @@
--- Export invoices with a container of a finished order invoiced by an exit document of the
--- company; the parts that differ between the layouts are fragments of their own.
+-- Export invoices with a container of a finished order invoiced by an exit document; the
+-- declaration, the country, the dating, the companies and the documents' situation are
+-- fragments that a layout may replace.
 select /*PRG# 8819*/ '1100' reg,
 --#include Declaracao1100
        i.numero_bl chc_emb,
