@@ -14,54 +14,26 @@ with linhas as (
          v.unidade_medida
     from tresk_fis.v_nota_entrada_icms v
    where cast(:gera_bloco_1400 as integer) = 1
-     and v.codigo_empresa = :codigo_empresa
+--#include Empresas1400
      and v.situacao_nfe not in ('C', 'G')
      and v.origem = 'FE'
-     and v.codigo_gia is not null
+--#include CodigoGia1400
      and v.data_saida_entrada between :data_inicial and :data_final
      and coalesce((select f.tipo_pessoa from tresk_pec.pecuarista f where f.id_entidade = v.id_entidade), 'J')
 --#include Pecuaristas1400
      and v.codigo_municipio in (select ci.codigo_municipio_ibge from tresk_fin.cidade ci where ci.uf = v.uf_empresa)
   union all
-  select coalesce((select cast(pd.codigo_ipm as text)
-                     from tresk_fis.parametro_dipam pd
-                     join tresk_fis.parametro_livros pl on pl.id_parametro_livro = pd.id_parametro_livro
-                    where pl.codigo_empresa = v.codigo_empresa
-                      and pd.sequencial_categoria_pedido = v.sequencial_categoria_pedido),
-                  v.codigo_produto),
-         ci.codigo_municipio_ibge,
-         coalesce(v.valor_total, 0),
-         v.unidade_medida
-    from tresk_fis.v_nota_saida_icms v
+--#include DipamDaSaida1400
     join tresk_fis.cte c on c.sequencial_nota_saida = v.sequencial_nota
     join tresk_fin.cidade ci on ci.id_cidade = c.id_cidade_inicio_prestacao
-   where cast(:gera_bloco_1400 as integer) = 1
-     and v.codigo_empresa = :codigo_empresa
-     and v.data_emissao between :data_inicial and :data_final
-     and v.situacao_nfe not in ('C', 'G')
-     and v.registro_efd = 'D100'
-     and exists (select 1 from tresk_ven.categoria_pedido cp where cp.sequencial_categoria_pedido = v.categoria)
+--#include SaidasDoPeriodo1400
      and c.situacao not in ('C', 'G')
      and ci.uf = v.uf_empresa
   union all
-  select coalesce((select cast(pd.codigo_ipm as text)
-                     from tresk_fis.parametro_dipam pd
-                     join tresk_fis.parametro_livros pl on pl.id_parametro_livro = pd.id_parametro_livro
-                    where pl.codigo_empresa = v.codigo_empresa
-                      and pd.sequencial_categoria_pedido = v.sequencial_categoria_pedido),
-                  v.codigo_produto),
-         ci.codigo_municipio_ibge,
-         coalesce(v.valor_total, 0),
-         v.unidade_medida
-    from tresk_fis.v_nota_saida_icms v
+--#include DipamDaSaida1400
     join tresk_pec.frete_ctrc fc on fc.sequencial_nota_saida_frete = v.sequencial_nota
     join tresk_fin.cidade ci on ci.id_cidade = fc.id_cidade_coleta
-   where cast(:gera_bloco_1400 as integer) = 1
-     and v.codigo_empresa = :codigo_empresa
-     and v.data_emissao between :data_inicial and :data_final
-     and v.situacao_nfe not in ('C', 'G')
-     and v.registro_efd = 'D100'
-     and exists (select 1 from tresk_ven.categoria_pedido cp where cp.sequencial_categoria_pedido = v.categoria)
+--#include SaidasDoPeriodo1400
      and v.geraregistroitem = 1
      and ci.uf = v.uf_empresa
 )

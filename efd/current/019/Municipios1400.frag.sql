@@ -1,12 +1,6 @@
 with grupo as (
   select g.codigo_empresa, e.uf
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
+--#include GrupoDoBloco1
    where e.codigo_empresa = :codigo_empresa
 ),
 entradas as (
@@ -16,7 +10,7 @@ entradas as (
          v.unidade_medida
     from pg_temp.efd_nota_entrada v
     join grupo g on g.codigo_empresa = v.codigo_empresa
-    join lateral (select pd.codigo_ipm
+--#include JuncaoDipamEntrada1400
                     from tresk_fis.parametro_dipam pd
                     join tresk_fis.parametro_livros pl on pl.id_parametro_livro = pd.id_parametro_livro
                    where pl.codigo_empresa = v.codigo_empresa
@@ -27,7 +21,7 @@ entradas as (
     left join tresk_fin.cep pc on pc.cep = pr.cep
     left join tresk_fin.cidade prc on prc.id_cidade = pc.codigo_cidade
    where cast(:gera_bloco_1400 as integer) = 1
-     and v.origem in ('FE', 'ES')
+--#include OrigensDasEntradas1400
      and coalesce(v.situacao_nfe, 'A') not in ('C', 'G')
      and v.data_saida_entrada between :data_inicial and :data_final
      and coalesce(prc.codigo_gia, v.codigo_gia_dest) is not null
@@ -89,8 +83,7 @@ fretes as (
    where s.geraregistroitem = 1
 ),
 linhas as (
-  select x.cod_item, x.mun, x.valor,
-         case when cast(:lista_unidade_medida as text) = 'S' then x.unidade_medida end unidade_medida
+--#include UnidadeDasLinhas1400
     from (select * from entradas
           union all select * from transportes
           union all select * from fretes) x

@@ -1,15 +1,6 @@
 -- The list of optional records of block 1: the four the run finds data for, the others "N".
 select '1010' reg,
-       cast(:IND_EXP as text) ind_exp,
-       'N' ind_ccrf,
-       'N' ind_comb,
-       'N' ind_usina,
-       cast(:IND_VA as text) ind_va,
-       'N' ind_ee,
-       cast(:IND_CART as text) ind_cart,
-       cast(:IND_FORM as text) ind_form,
-       'N' ind_giaf1,
-       'N' ind_giaf2,
-       'N' ind_giaf3,
+--#include Indicadores1010
+--#include CartoesEGiaf1010
        'N' ind_giaf4,
        'N' ind_rest_ressarc

@@ -3,13 +3,7 @@
 -- order invoiced by a valid exit document of the company group.
 with grupo as (
   select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
+--#include GrupoDoBloco1
    where e.codigo_empresa = :codigo_empresa
 )
 select '1100' reg,

@@ -2,13 +2,7 @@
 -- one line per range of numbers, as the range function closes it, with its lowest number.
 with grupo as (
   select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
+--#include GrupoDoBloco1
    where e.codigo_empresa = :CODIGO_EMPRESA
 ),
 documentos as (
@@ -39,13 +33,4 @@ faixas as (
     left join tresk_ven.parametros_nfe_contingencia p on p.id_param_nfe_contingencia = d.id_param_nfe_contingencia
 )
 select '1700' reg,
-       f.cod_disp,
-       '55' cod_mod,
-       f.serie ser,
-       ' ' sub,
-       min(f.numero) num_doc_ini,
-       f.num_doc_fim,
-       f.num_aut
-  from faixas f
- group by f.cod_disp, f.serie, f.num_doc_fim, f.num_aut
- order by f.serie collate "C", min(f.numero), f.cod_disp
+--#include Faixas1700

@@ -1,12 +1,6 @@
 with grupo as (
   select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
+--#include GrupoDoBloco1
    where e.codigo_empresa = :CODIGO_EMPRESA
 ),
 --#include MesmoCnpj1710
@@ -46,10 +40,4 @@ pares as (
      and cast(u.data_criacao as date) between :DATA_INICIAL and :DATA_FINAL
 )
 select '1710' reg,
-       min(p.ini) num_doc_ini,
-       p.fim num_doc_fim
-  from pares p
- where p.ini >= :NUM_DOC_INI
-   and p.fim <= :NUM_DOC_FIM
- group by p.fim
- order by min(p.ini)
+--#include Faixas1710

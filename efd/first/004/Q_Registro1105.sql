@@ -1,23 +1,4 @@
 -- The exported items: per item and per container of the invoice whose order has the exit
 -- note; the item codes are those record 0200 lists.
 select /*PRG# 8819*/ '1105' reg,
-       case when nullif(trim(m.codigo), '') is not null then trim(m.codigo) else '55' end cod_mod,
-       substr(n.serie, 1, 3) serie, substr(cast(n.numero_documento as text), 1, 9) num_doc,
-       n.chave_acesso chv_nfe, to_char(n.data_emissao, 'DDMMYYYY') dt_doc,
-       case when coalesce(mp.tipo_material, mi.tipo_material) in ('M', 'S')
-                 then case when i.codigo_produto like 'M%' then i.codigo_produto
-                           else 'M' || coalesce(mp.codigo_material, mi.codigo_material) end
-            when coalesce(mp.tipo_material, mi.tipo_material) = 'P' then p.codigo_produto
-            else coalesce(p.codigo_produto, i.codigo_produto || '-' || i.id_item_nota) end cod_item
-  from tresk_ven.container c
-  join tresk_mat.nota_saida s on s.sequencial_pedido = c.sequencial_pedido
-  join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = s.id_nota_fiscal and n.tipo_documento = 1
-  join tresk_ven.categoria_pedido cp on cp.sequencial_categoria_pedido = n.categoria
-  left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = cp.id_modelo_documento_efd
-  join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-  left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto and coalesce(p.principal, 1) = 1
-  left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
-  left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
- where c.id_invoice = :id_invoice
-   and cp.efd_registro1105 = 1 and cp.livro_fiscal = 1
- order by c.id_container, i.numero_item
+--#include Registro1105

@@ -2,14 +2,7 @@
 -- whose CT-e starts in Mato Grosso and freight collected there.
 with linhas as (
   select v.codigo_produto cod_item, v.codigo_municipio mun, v.total_item valor
-    from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa = :codigo_empresa
-     and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
-     and v.origem = 'FE'
-     and v.rg_inscricao = 'ISENTO'
-     and v.uf = 'MT'
-     and v.geraregistroitem = 1
-     and v.cod_sit not in ('02', '03', '04', '05')
+--#include EntradasDeProdutores1400
   union all
   select v.codigo_produto, v.codigo_municipio, v.valor_total
     from tresk_fis.v_nota_saida_icms v
@@ -22,14 +15,7 @@ with linhas as (
      and ci.uf = 'MT'
   union all
   select v.codigo_produto, v.codigo_municipio, coalesce(v.valor_total, 0)
-    from tresk_fis.v_nota_saida_icms v
-    join tresk_pec.frete_ctrc fc on fc.sequencial_nota_saida_frete = v.sequencial_nota
-    join tresk_fin.cidade ci on ci.id_cidade = fc.id_cidade_coleta
-   where v.codigo_empresa = :codigo_empresa
-     and v.data_emissao between :data_inicial and :data_final
-     and v.geraregistroitem = 1
-     and v.situacao_nfe not in ('C', 'G')
-     and ci.uf = 'MT'
+--#include FretesColetados1400
 )
 select /*PRG# 8819*/ '1400' reg,
        l.cod_item,

@@ -1,11 +1,7 @@
 -- The item rows of the exit documents of the orders in the invoice's containers: one line per
 -- item row, however many containers the order has.
 select /*PRG# 8819*/ '1105' reg,
-       coalesce(nullif(btrim(v.modelo), ''), '55') cod_mod,
-       substr(v.serie, 1, 3) serie,
-       substr(v.documento, 1, 9) num_doc,
-       v.chave_acesso chv_nfe,
-       to_char(v.data_emissao, 'ddmmyyyy') dt_doc,
+--#include Documento1105
        v.codigo_produto cod_item
   from tresk_fis.v_nota_saida_icms v
  where exists (select 1

@@ -5,12 +5,11 @@ select /*PRG# 8819*/ '1600' reg,
        coalesce(sum(r.valor) filter (where t.tipo_credito_debito = 'D'), 0) tot_debito
   from tresk_pdv.cupom c
   join tresk_pdv.cupom_recebimento r on r.id_cupom = c.id_cupom
-  join tresk_pdv.cartao_tarifa t on t.id_cartao_tarifa = r.id_cartao_tarifa
+--#include TarifaDoCartao1600
   join tresk_pdv.cartao_operadora o on o.id_cartao_operadora = t.id_cartao_operadora
   left join tresk_ven.entidade en on en.id_entidade = o.id_entidade
  where c.codigo_empresa = :codigo_empresa
-   and c.data_emissao >= :data_inicial
-   and c.data_emissao <= cast(:data_final as date) + interval '86399.136 seconds'
+--#include DataDoCupom1600
    and (c.situacao = 'A' or (c.situacao = 'D' and c.tipo_emissao_nfce <> 1))
  group by en.codigo_entidade
  order by en.codigo_entidade

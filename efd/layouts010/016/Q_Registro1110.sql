@@ -1,15 +1,6 @@
 -- The entry invoices behind an indirect export: the entry items of the 1105 line's product
 -- registered for its container, with the cancelled rule of record 1105.
-select '1110' reg,
-       cast(c.codigo_fornecedor_ind as text) cod_part,
-       coalesce(nullif(trim(v.modelo), ''), '55') cod_mod,
-       substr(v.serie, 1, 3) ser,
-       substr(v.documento, 1, 9) num_doc,
-       to_char(v.data_emissao, 'ddmmyyyy') dt_doc,
-       v.chave_acesso chv_nfe,
-       ' ' nr_memo,
-       v.quantidade qtd,
-       v.unidade_medida unid
+--#include Colunas1110
   from tresk_ven.container_export_indireta x
   join tresk_ven.container c on c.id_container = x.id_container
   join tresk_fis.v_nota_entrada_icms v on v.sequencial_nota = x.sequencial_nota_entrada
@@ -17,6 +8,5 @@ select '1110' reg,
  where x.id_container = :ID_CONTAINER
    and v.codigo_produto ~ '^[0-9]+$'
    and cast(v.codigo_produto as numeric) = :CODIGO_PRODUTO
-   and ((a.considera_nota_cancelada_1100 = 0 and v.cod_sit not in ('02', '03', '04', '05'))
-        or a.considera_nota_cancelada_1100 = 1)
+--#include SituacaoDasNotas1105
  order by v.data_emissao, v.id_nota_fiscal, v.id_item_nota

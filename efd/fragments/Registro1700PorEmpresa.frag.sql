@@ -1,18 +1,16 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
--- C100 documents of the company issued in contingency (forms 2 and 5): one line per range,
--- as the range function closes it, with its lowest number.
+-- Contingency documents of C100 of the company, with the range end the range function gives.
 with documentos as (
   select v.forma_emissao, v.serie, cast(v.documento as numeric) numero, v.codigo_empresa,
          v.id_param_nfe_contingencia
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+--#include EmpresasDasNotas1700
      and v.registro_efd = 'C100'
      and v.forma_emissao in (2, 5)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
   union all
   select v.forma_emissao, v.serie, cast(v.documento as numeric), v.codigo_empresa, v.id_param_nfe_contingencia
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+--#include EmpresasDasNotas1700
      and v.registro_efd = 'C100'
      and v.forma_emissao in (2, 5)
      and v.data_emissao between :data_inicial and :data_final
@@ -28,13 +26,4 @@ faixas as (
     left join tresk_ven.parametros_nfe_contingencia p on p.id_param_nfe_contingencia = d.id_param_nfe_contingencia
 )
 select /*PRG# 8819*/ '1700' reg,
-       f.cod_disp,
-       '55' cod_mod,
-       f.serie ser,
-       ' ' sub,
-       min(f.numero) num_doc_ini,
-       f.num_doc_fim,
-       f.num_aut
-  from faixas f
- group by f.cod_disp, f.serie, f.num_doc_fim, f.num_aut
- order by f.serie collate "C", min(f.numero), f.cod_disp
+--#include Faixas1700

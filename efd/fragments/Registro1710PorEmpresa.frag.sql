@@ -1,11 +1,8 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
--- Cancelled or denied contingency documents of the company with their range end, and the
--- voided NF-e and CT-e ranges created in the period, within the 1700 line's range; one line
--- per range end with its lowest number.
+-- Cancelled or denied contingency documents of the company and voided ranges of the period.
 with documentos as (
   select v.serie, cast(v.documento as numeric) numero, v.codigo_empresa, v.id_param_nfe_contingencia
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+--#include EmpresasDasNotas1700
      and v.registro_efd = 'C100'
      and v.forma_emissao in (2, 5)
      and v.situacao_nfe in ('C', 'G')
@@ -13,7 +10,7 @@ with documentos as (
   union all
   select v.serie, cast(v.documento as numeric), v.codigo_empresa, v.id_param_nfe_contingencia
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+--#include EmpresasDasNotas1700
      and v.registro_efd = 'C100'
      and v.forma_emissao in (2, 5)
      and v.situacao_nfe in ('C', 'G')
@@ -27,19 +24,13 @@ pares as (
   union all
   select u.numero_inicial, u.numero_final
     from tresk_mat.inutilizacao_nfe u
-   where u.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+--#include EmpresasDasInutilizacoes1710
      and cast(u.data_criacao as date) between :data_inicial and :data_final
   union all
   select u.numero_inicial, u.numero_final
-    from tresk_fis.cte_inutilizacao u
-   where u.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+--#include InutilizacoesCte1710
+--#include EmpresasDasInutilizacoes1710
      and cast(u.data_criacao as date) between :data_inicial and :data_final
 )
 select /*PRG# 8819*/ '1710' reg,
-       min(p.ini) num_doc_ini,
-       p.fim num_doc_fim
-  from pares p
- where p.ini >= :NUM_DOC_INI
-   and p.fim <= :NUM_DOC_FIM
- group by p.fim
- order by min(p.ini)
+--#include Faixas1710

@@ -1,0 +1,1 @@
+     and m.origem = 'R'

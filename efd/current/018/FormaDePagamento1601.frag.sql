@@ -1,0 +1,1 @@
+    -- the payment form plays no part in this layout

@@ -1,0 +1,1 @@
+         -- no payment institution in this layout

@@ -1,0 +1,1 @@
+  select eo.codigo_entidade cod_part,

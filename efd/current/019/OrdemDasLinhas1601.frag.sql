@@ -1,0 +1,4 @@
+       l.cnpj_intermediador,
+       l.cnpj_pagamento
+  from linhas l
+ order by l.cod_part nulls first, l.cod_part2 nulls first, l.cnpj_intermediador collate "C", l.cnpj_pagamento collate "C"

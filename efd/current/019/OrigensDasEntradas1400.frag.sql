@@ -1,0 +1,2 @@
+     -- purchases from producers and supply entries
+     and v.origem in ('FE', 'ES')

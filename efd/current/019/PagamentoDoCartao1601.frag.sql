@@ -1,0 +1,1 @@
+         nullif(tresk.so_numero(fp.cnpj_pagamento), '') cnpj_pagamento,

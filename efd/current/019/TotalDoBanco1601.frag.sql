@@ -1,0 +1,1 @@
+  having sum(m.valor) > 0

@@ -1,0 +1,1 @@
+  left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto

@@ -1,0 +1,1 @@
+     and v.codigo_gia is not null

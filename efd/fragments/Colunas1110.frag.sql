@@ -1,0 +1,10 @@
+select '1110' reg,
+       cast(c.codigo_fornecedor_ind as text) cod_part,
+       coalesce(nullif(trim(v.modelo), ''), '55') cod_mod,
+       substr(v.serie, 1, 3) ser,
+       substr(v.documento, 1, 9) num_doc,
+       to_char(v.data_emissao, 'ddmmyyyy') dt_doc,
+       v.chave_acesso chv_nfe,
+       ' ' nr_memo,
+       v.quantidade qtd,
+       v.unidade_medida unid

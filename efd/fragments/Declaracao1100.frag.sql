@@ -1,0 +1,1 @@
+--#include DeclaracaoPorOrdem1100

@@ -1,0 +1,5 @@
+       coalesce(nullif(btrim(v.modelo), ''), '55') cod_mod,
+       substr(v.serie, 1, 3) serie,
+       substr(v.documento, 1, 9) num_doc,
+       v.chave_acesso chv_nfe,
+       to_char(v.data_emissao, 'ddmmyyyy') dt_doc,

@@ -1,0 +1,1 @@
+                  and v.codigo_empresa = :codigo_empresa

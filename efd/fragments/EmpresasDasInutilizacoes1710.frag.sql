@@ -1,0 +1,1 @@
+   where u.codigo_empresa = :codigo_empresa

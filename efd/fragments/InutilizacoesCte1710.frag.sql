@@ -1,0 +1,1 @@
+    from tresk_fis.cte_inutilizacao u

@@ -1,0 +1,1 @@
+    from tresk_mat.inutilizacao_cte u

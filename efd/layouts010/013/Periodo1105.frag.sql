@@ -1,0 +1,1 @@
+ where c.id_invoice = :id_invoice

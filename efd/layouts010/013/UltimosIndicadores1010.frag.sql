@@ -1,0 +1,1 @@
+       'N' ind_giaf4

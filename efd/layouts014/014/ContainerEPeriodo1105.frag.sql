@@ -1,0 +1,1 @@
+       min(c.id_container) id_container

@@ -1,0 +1,2 @@
+     -- purchases from producers only
+     and v.origem = 'FE'
