@@ -1,3 +1,4 @@
+-- Row 0000 of layouts 005 to 013 and 016: the company and period; Opcoes0000 holds the options each layout reads.
 select /*PRG# 8819*/ '0000' reg,
        cast(:cod_ver as text) cod_ver,
        cast(cast(:codigo_finalidade as integer) as text) cod_fin,
@@ -12,7 +13,7 @@ select /*PRG# 8819*/ '0000' reg,
        coalesce(nullif(e.inscricao_municipal, ''), ' ') im,
        ' ' suframa,
        coalesce(e.perfil_efd, 'B') ind_perfil,
-       case when coalesce(a.atividade_preponderante, 0) <> 0 then 1 else 0 end ind_ativ
+--#include Opcoes0000
   from tresk_fis.apuracao_icms a
   join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
   join tresk_fin.cep p on p.cep = e.cep
