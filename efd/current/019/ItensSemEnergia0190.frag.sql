@@ -1,24 +1,4 @@
--- The units the file uses: of the period's document items, the CIAP assets' entries, the
--- electricity entries, the materials' own units where a document used another one, the
--- inventory (with bloco H), the CT-e exits starting in Mato Grosso and key 11. Units without a
--- registry row are left out.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
-   where e.codigo_empresa = :codigo_empresa
-),
-bens as (
-  select b.sequencial_item_entrada
-    from tresk_fis.bem b
-   where b.codigo_empresa in (select codigo_empresa from grupo)
-     and exists (select 1
-                   from tresk_fis.conta_corrente_ciap c
-                  where c.id_bem = b.id_bem
-                    and c.data_referencia between :data_inicial and :data_final)
-),
+-- Layouts 017, 015 and 014: no units of electricity entries.
 -- Item rows of the documents above, with the material's own unit.
 itens as (
   select v.unidade_medida, m.codigo_unidade_medida unidade_material
@@ -49,4 +29,3 @@ unidades as (
   select i.unidade_material
     from itens i
    where i.unidade_material <> i.unidade_medida
---#include UnidadesDoInventario0190
