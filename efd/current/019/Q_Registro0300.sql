@@ -1,6 +1,6 @@
 -- The CIAP assets of the period: those of the company group with a ledger row in the period,
--- not written off before it, and the main assets such assets are aggregated to. A part of a
--- main asset is a component (2) and names its main asset.
+-- not written off before it, and (but in 014) the main assets such assets are aggregated to.
+-- A part of a main asset is a component (2) and names its main asset.
 with grupo as (
   select g.codigo_empresa
     from tresk_fis.empresa e
@@ -24,10 +24,7 @@ com_parcela as (
 ),
 bens as (
   select id_bem from com_parcela
-  union
-  select a.id_bem
-    from tresk_fis.bem_agregado a
-   where a.id_agregado in (select id_bem from com_parcela)
+--#include BensPrincipais0300
 )
 select '0300' reg,
        substr(b.codigo_bem, 1, 15) cod_ind_bem,
