@@ -4,7 +4,8 @@
 with entradas as (
   select v.*
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.aliquota_icms_st > 0
      and v.emitente = 0
@@ -12,7 +13,8 @@ with entradas as (
 saidas as (
   select v.*
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.data_emissao between :data_inicial and :data_final
      and v.aliquota_icms_st > 0
 ),

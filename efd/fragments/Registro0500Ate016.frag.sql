@@ -1,4 +1,4 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Record 0500 of layouts 005 to 013 and 016: the accounts.
 -- The acquisition accounts of the categories of the period's CIAP assets (any write-off).
 select /*PRG# 8819*/ '0500' reg,
        to_char(coalesce(cc.data_criacao, current_date), 'ddmmyyyy') dt_alt,
@@ -12,7 +12,8 @@ select /*PRG# 8819*/ '0500' reg,
          select ca.codigo_conta_aquisicao
            from tresk_fis.bem b
            join tresk_fis.categoria ca on ca.id_categoria = b.id_categoria
-          where b.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+          where b.codigo_empresa
+--#include EmpresasDoArquivo
             and exists (select 1
                           from tresk_fis.conta_corrente_ciap c
                          where c.id_bem = b.id_bem

@@ -1,4 +1,4 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Record 0600 of layouts 005 to 013 and 016: the cost centres.
 -- The active cost objects of the period's CIAP assets whose category has an acquisition account.
 select /*PRG# 8819*/ '0600' "REG",
        to_char(coalesce(o.data_criacao, :data_final), 'ddmmyyyy') "DT_ALT",
@@ -10,7 +10,8 @@ select /*PRG# 8819*/ '0600' "REG",
          select b.codigo_objeto_custo
            from tresk_fis.bem b
            join tresk_fis.categoria ca on ca.id_categoria = b.id_categoria
-          where b.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+          where b.codigo_empresa
+--#include EmpresasDoArquivo
             and ca.codigo_conta_aquisicao is not null
             and exists (select 1
                           from tresk_fis.conta_corrente_ciap c

@@ -1,8 +1,9 @@
--- Layout 016: the companies of the same CNPJ as the chosen one.
+-- Record 0400 of layouts 005 to 013 and 016: the nature of the operations.
 with cfops as (
   select v.cfop
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'C400', 'C500', 'D500')
      and v.cod_sit not in ('02', '03', '04', '05')
@@ -10,7 +11,8 @@ with cfops as (
   union
   select v.cfop
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
      and v.cod_sit not in ('02', '03', '04', '05')

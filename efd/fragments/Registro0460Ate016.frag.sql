@@ -1,17 +1,19 @@
+-- Record 0460 of layouts 005 to 013 and 016: the book observations.
 -- The book observations of the period's C100 and D100 documents, one line per code: of the
--- observations whose ids end in the same six digits, the greatest description. Layout 016: the
--- documents of the companies of the same CNPJ; line breaks become blanks, trimmed after the cut.
+-- observations whose ids end in the same six digits, the greatest description.
 with documentos as (
   select v.id_nota_fiscal
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'D100')
      and v.cod_sit not in ('02', '03', '04', '05')
   union all
   select v.id_nota_fiscal
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'D100')
      and v.cod_sit not in ('02', '03', '04', '05')
@@ -19,12 +21,12 @@ with documentos as (
 ),
 observacoes as (
   select lpad(right(cast(o.id_observacao_livro as text), 6), 6, '0') cod_inf,
-         trim(substr(replace(replace(o.descricao, chr(13), ' '), chr(10), ' '), 1, 247)) txt_compl
+--#include TextoDaObservacao0460
     from tresk_fis.observacao_livro o
     join (select distinct id_nota_fiscal from documentos) d on d.id_nota_fiscal = o.id_nota_fiscal
    where o.descricao is not null
 )
-select /*PRG# 8819*/ '0460' "REG", o.cod_inf "COD_INF", max(o.txt_compl) "TXT_COMPL",
+--#include LinhaDoTexto0460
        0 id_nota_fiscal
   from observacoes o
  group by o.cod_inf
