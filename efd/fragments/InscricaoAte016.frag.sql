@@ -1,6 +1,8 @@
--- The inconsistency report of the run: the rows behind keys 7, 8, 9 and 12, each listed
+-- The inconsistency report of the run: the rows behind keys 7, 8, 9, 12 and (from 011) 16, each listed
 -- thing once per source row, counted per group. A section's rows come together.
-with secoes as (
+with
+--#include GrupoInscricao
+secoes as (
   select 'Inconsistências Inscrição Estadual' relatorio, 'Código' coluna_codigo, 'Nome' coluna_nome,
          'Inscrição' coluna_detalhe, 'UF' coluna_uf,
          cast(e.codigo_entidade as text) codigo, cast(e.nome as text) nome, cast(e.rg_inscricao as text) rg_inscricao,
@@ -18,7 +20,8 @@ with secoes as (
       join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = i.id_nota_fiscal
       join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
      where i.descricao in (select k.caracter from tresk.clausula_in k where k.chave = 9)
-       and n.codigo_empresa = :codigo_empresa
+       and n.codigo_empresa
+--#include EmpresasDoArquivo
        and greatest(n.data_saida_entrada, n.data_emissao) between :data_inicial and :data_final
        and n.tipo_documento = 0
        and c.efd_registro0200 = 1
@@ -29,6 +32,8 @@ with secoes as (
          'Serie Nota ', ' ', ' ', cast(s.nota_saida as text), cast(s.serie as text), '', ' '
     from tresk_mat.nota_saida s
    where s.sequencial_nota_saida in (select k.numero from tresk.clausula_in k where k.chave = 12)
+--#include Chave16Inscricao
+--#include IntermediadoresInscricao
 )
 select /*PRG# 8819*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s.coluna_nome "COLUNA_NOME",
        s.coluna_detalhe "COLUNA_DETALHE", s.coluna_uf "COLUNA_UF", s.codigo "CODIGO", s.nome "NOME",
@@ -36,4 +41,4 @@ select /*PRG# 8819*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s
   from secoes s
  group by s.relatorio, s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf, s.codigo, s.nome,
           s.rg_inscricao, s.uf
- order by s.coluna_codigo, s.relatorio, s.codigo, s.nome
+--#include OrdemInscricao
