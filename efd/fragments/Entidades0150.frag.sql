@@ -16,3 +16,4 @@
     left join tresk_fin.cidade c on c.id_cidade = ce.codigo_cidade
     left join tresk_fin.cliente cl on cl.id_entidade = e.id_entidade
    where e.id_entidade in (select k.numero from tresk.clausula_in k where k.chave = 13)
+--#include EmitentesE1130150
