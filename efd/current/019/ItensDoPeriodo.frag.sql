@@ -69,11 +69,12 @@ saidas as (
          -- book observations (C197/D197 lines)
          v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
          v.unidade_medida, v.gtin,
+--#include FundersulSaidas0200
          min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
     from pg_temp.efd_nota_saida v
    where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_emissao between :data_inicial and :data_final
-   group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14
+--#include AgrupamentoSaidas0200
 ),
 -- The DIPAM code of a category in the book parameters of the document's company.
 dipam as (
@@ -201,6 +202,7 @@ fontes as (
      and v.registro_efd = 'D100'
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.tem_observacao
+--#include DiferencialD1970200
   union all
   select 12, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from saidas v
@@ -209,3 +211,4 @@ fontes as (
      and v.registro_efd = 'D100'
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.tem_observacao
+--#include FundersulD1970200
