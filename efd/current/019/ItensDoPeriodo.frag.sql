@@ -1,15 +1,7 @@
 -- The company group, its documents of the period and the item sources that records 0200 and
 -- 0220 read, up to record 0200's inventory sources.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
 bens as (
   select b.sequencial_item_entrada

@@ -2,15 +2,7 @@
 -- (from 016 on) the coupons whose intermediary has no entity and the agencies of the 1601 receipts
 -- without a valid CNPJ. Equal rows are counted; a section's rows stay together under the code caption.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
 --#include Intermediadores
 secoes as (

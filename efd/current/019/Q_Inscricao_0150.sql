@@ -4,15 +4,7 @@
 -- in the order of the selections (documents by id). A document without participant has no
 -- code to list.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
 bens as (
   select b.sequencial_item_entrada

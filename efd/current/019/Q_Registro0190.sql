@@ -3,15 +3,7 @@
 -- inventory (with bloco H), the CT-e exits starting in Mato Grosso and key 11. Units without a
 -- registry row are left out.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
 bens as (
   select b.sequencial_item_entrada

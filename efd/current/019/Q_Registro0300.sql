@@ -2,15 +2,7 @@
 -- not written off before it, and (but in 014) the main assets such assets are aggregated to.
 -- A part of a main asset is a component (2) and names its main asset.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
 com_parcela as (
   select b.id_bem
