@@ -11,12 +11,7 @@
          case when upper(trim(d.rg_inscricao)) = 'ISENTO' then ' '
               when d.tipo_entidade = 'J' then coalesce(tresk.so_numero(d.rg_inscricao), ' ')
               when d.selecao = 1 then coalesce(
-                     (select r.inscricao_produtor
-                        from tresk_pec.pecuarista pc
-                        join tresk_pec.propriedade_rural r
-                          on r.id_entidade = pc.id_entidade and tresk.so_numero(r.cnpj) = tresk.so_numero(pc.cnpj)
-                       where pc.id_entidade = d.id_entidade
-                       order by r.id_propriedade_rural
+--#include InscricaoDoPecuarista0150
                        limit 1), ' ')
               else ' '
          end ie,
