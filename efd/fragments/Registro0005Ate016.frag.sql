@@ -1,8 +1,8 @@
 -- Record 0005 of layouts 005 to 013 and 016: the company data.
 select /*PRG# 8819*/ '0005' reg,
-       substr(tresk.retira_espacos(e.nome_fantasia), 1, 60) fantasia,
+--#include Fantasia0005
        coalesce(to_char(cast(nullif(tresk.so_numero(replace(e.cep, '-', '')), '') as numeric), 'FM00000000'), ' ') cep,
-       coalesce(substr(tresk.retira_espacos(e.endereco), 1, 60), ' ') "END",
+--#include Endereco0005
        coalesce(nullif(e.numero, ''), ' ') num,
        ' ' compl,
        e.bairro,

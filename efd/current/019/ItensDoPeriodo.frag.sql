@@ -3,15 +3,7 @@
 with grupo as (
 --#include EmpresasDoGrupo
 ),
-bens as (
-  select b.sequencial_item_entrada
-    from tresk_fis.bem b
-   where b.codigo_empresa in (select codigo_empresa from grupo)
-     and exists (select 1
-                   from tresk_fis.conta_corrente_ciap c
-                  where c.id_bem = b.id_bem
-                    and c.data_referencia between :data_inicial and :data_final)
-),
+--#include BensDoPeriodo
 -- The period's entry and exit items grouped on what the sources below test and return (the
 -- units and bar codes are sets for record 0220), each group with its first item (by document,
 -- then item) for record 0200: a source's first row of an item code is the first of its groups'
