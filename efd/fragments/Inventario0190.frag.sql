@@ -11,7 +11,9 @@
                    from tresk_mat.estoque s
                    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado
                   where s.codigo_material = m.codigo_material
-                    and a.codigo_empresa = :codigo_empresa)
+                    and a.codigo_empresa
+--#include EmpresasDoArquivo
+                   )
      and ((m.tipo_material = 'P'
            and exists (select 1
                          from tresk_ven.produto p

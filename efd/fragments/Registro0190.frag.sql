@@ -5,7 +5,8 @@
 with bens as (
   select b.sequencial_item_entrada
     from tresk_fis.bem b
-   where b.codigo_empresa = :codigo_empresa
+   where b.codigo_empresa
+--#include EmpresasDoArquivo
 --#include BensBaixados0190
      and exists (select 1
                    from tresk_fis.conta_corrente_ciap c
@@ -18,7 +19,8 @@ itens as (
     from tresk_fis.v_nota_entrada_icms v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
     left join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'C400', 'C500', 'D500')
      and v.geraregistroitem = 1
@@ -27,7 +29,8 @@ itens as (
     from tresk_fis.v_nota_saida_icms v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
     left join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
      and v.geraregistroitem = 1
@@ -48,7 +51,8 @@ unidades as (
     join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
     left join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.data_emissao between :data_inicial and :data_final
      and c.uf = 'MT'
      and v.situacao_nfe not in ('C', 'G')

@@ -5,7 +5,8 @@
 with bens as (
   select b.sequencial_item_entrada
     from tresk_fis.bem b
-   where b.codigo_empresa = :codigo_empresa
+   where b.codigo_empresa
+--#include EmpresasDoArquivo
      and (b.data_baixa is null or b.data_baixa between :data_inicial and :data_final)
      and exists (select 1
                    from tresk_fis.conta_corrente_ciap c
@@ -18,7 +19,8 @@ entradas as (
          v.situacao_nfe, v.origem, v.codigo_gia, v.categoria, v.id_entidade, v.codigo_municipio, v.uf_empresa,
          v.diferencial_aliquota_icms
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.data_saida_entrada between :data_inicial and :data_final
 ),
 saidas as (
@@ -26,7 +28,8 @@ saidas as (
          v.unidade_medida, v.ncm, v.aliquota_icms, v.cest, v.registro_efd, v.cod_sit, v.geraregistroitem,
          v.situacao_nfe, v.categoria, v.sequencial_nota_saida, v.uf_empresa, v.data_saida_entrada, v.valor_fundersul
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.data_emissao between :data_inicial and :data_final
 ),
 dipam as (
@@ -72,34 +75,7 @@ fontes as (
      and coalesce(pc.tipo_pessoa, ' ') not in ('A', 'C')
      and v.codigo_municipio in (select c.codigo_municipio_ibge from tresk_fin.cidade c where c.uf = v.uf_empresa)
   union all
-  -- record 1400: CT-e exits whose service starts in the company's state
-  select v.codigo_material, coalesce(cast(d.codigo_ipm as text), cast(v.codigo_produto as text)),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
-    from saidas v
-    join tresk_fis.cte t on t.sequencial_nota_saida = v.sequencial_nota_saida
-    join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
-    left join lateral (select min(d.codigo_ipm) codigo_ipm from dipam d
-                        where d.codigo_empresa = v.codigo_empresa and d.sequencial_categoria_pedido = v.categoria) d on true
-   where :gera_bloco_1400 = 1
-     and v.registro_efd = 'D100'
-     and v.situacao_nfe not in ('C', 'G')
-     and coalesce(t.situacao, 'A') not in ('C', 'G')
-     and c.uf = v.uf_empresa
-  union all
-  -- record 1400: freight exits collected in the company's state
-  select v.codigo_material, coalesce(cast(d.codigo_ipm as text), cast(v.codigo_produto as text)),
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
-    from saidas v
-    join tresk_pec.frete_ctrc fr on fr.sequencial_nota_saida_frete = v.sequencial_nota_saida
-    join tresk_fin.cidade c on c.id_cidade = fr.id_cidade_coleta
-    join tresk_ven.categoria_pedido cp on cp.sequencial_categoria_pedido = v.categoria
-    left join lateral (select min(d.codigo_ipm) codigo_ipm from dipam d
-                        where d.codigo_empresa = v.codigo_empresa and d.sequencial_categoria_pedido = v.categoria) d on true
-   where :gera_bloco_1400 = 1
-     and v.registro_efd = 'D100'
-     and v.geraregistroitem = 1
-     and v.situacao_nfe not in ('C', 'G')
-     and c.uf = v.uf_empresa
+--#include Saidas1400Itens0200
   union all
   -- record 1105: the exits of the export invoices of the period
   select v.codigo_material, cast(v.codigo_produto as text), v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.cest
@@ -109,7 +85,8 @@ fontes as (
     join tresk_ven.container co on co.sequencial_pedido = p.sequencial_pedido
     join tresk_ven.invoice i on i.id_invoice = co.id_invoice
     join tresk_fis.apuracao_icms a on a.id_apuracao_icms = :id_apuracao_icms
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasDoArquivo
      and v.cod_sit not in ('02', '03', '04', '05')
      and ((coalesce(a.utiliza_data_averbacao_1100, 0) = 0 and i.data_bl between :data_inicial and :data_final)
           or (a.utiliza_data_averbacao_1100 = 1 and i.data_averbacao_sd between :data_inicial and :data_final))
@@ -127,6 +104,7 @@ fontes as (
     from tresk_mat.material m
     left join tresk_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = m.id_classificacao_fiscal
    where m.codigo_material in (select k.numero from tresk.clausula_in k where k.chave = 6)
+--#include MateriaisE113Itens0200
   union all
   -- products of key 10: the principal products of goods
   select m.codigo_material, cast(p.codigo_produto as text), m.nome, m.codigo_unidade_medida,
@@ -137,17 +115,7 @@ fontes as (
      and p.principal = 1
      and cast(p.codigo_produto as text) in (select k.caracter from tresk.clausula_in k where k.chave = 10)
 ),
-completos as (
-  select distinct f.cod_item,
-         coalesce(p.descricao, m.nome, f.descricao) descricao,
-         p.codigo_barra,
---#include Itens0200Unidade
-         coalesce(t.codigo_tipo_efd, case when p.sequencial_produto is not null then '04' else '07' end) tipo_item,
-         m.codigo_ex_ipi,
-         p.codigo_ncm ncm_produto,
-         coalesce(nullif(trim(f.ncm), ''), p.codigo_ncm, cf.codigo_ncm, m.codigo_ncm) ncm,
-         m.codigo_lst,
-         coalesce(m.aliquota_icms_interno, f.aliquota) aliquota,
+--#include ItensCompletos0200
          f.codigo_material,
 --#include Itens0200GeneroCest
     from fontes f
@@ -183,10 +151,9 @@ select /*PRG# 8819*/ '0200' reg,
 --#include Registro0200CodGen
        coalesce(substr(g.codigo_lst, 1, 4), ' ') cod_lst,
        coalesce(replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
-       coalesce(case when (select x.inicio_vigencia_codigo_cest from tresk.config_tresk x limit 1) <= :data_inicial
-                     then nullif(replace(g.cest, '.', ''), '') end, ' ') cest,
+--#include Cest0200
        g.codigo_material,
-       g.descricao descricao_origem
+--#include ColunasFinais0200
   from grupos g
  where g.ordem = 1
  order by g.cod_item collate "C"

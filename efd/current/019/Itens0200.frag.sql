@@ -54,7 +54,7 @@ completos as (
          i.codigo_material,
          coalesce(p.descricao, m.nome, i.descricao) descricao,
          p.codigo_barra,
-         coalesce(m.codigo_unidade_medida, i.unidade) unidade,
+--#include UnidadeDoItem0200
          coalesce(t.codigo_tipo_efd, case when p.sequencial_produto is null then '07' else '04' end) tipo_item,
          tresk.so_numero(coalesce(nullif(trim(i.ncm), ''), p.codigo_ncm, m.codigo_ncm)) ncm,
          m.codigo_ex_ipi,
@@ -85,7 +85,7 @@ select '0200' reg,
        coalesce(substr(c.codigo_lst, 1, 4), ' ') cod_lst,
        coalesce(replace(to_char(trunc(c.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
        coalesce(case when (select x.inicio_vigencia_codigo_cest from tresk.config_tresk x) <= :data_inicial
-                     then nullif(nullif(replace(c.cest, '.', ''), '9999999'), '') end, ' ') cest,
+--#include CestDoItem0200
        c.codigo_material
   from completos c
  order by c.cod_item collate "C"

@@ -1,25 +1,9 @@
 -- The company group, its documents of the period and the item sources that records 0200 and
 -- 0220 read, up to record 0200's inventory sources.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
-bens as (
-  select b.sequencial_item_entrada
-    from tresk_fis.bem b
-   where b.codigo_empresa in (select codigo_empresa from grupo)
-     and exists (select 1
-                   from tresk_fis.conta_corrente_ciap c
-                  where c.id_bem = b.id_bem
-                    and c.data_referencia between :data_inicial and :data_final)
-),
+--#include BensDoPeriodo
 -- The period's entry and exit items grouped on what the sources below test and return (the
 -- units and bar codes are sets for record 0220), each group with its first item (by document,
 -- then item) for record 0200: a source's first row of an item code is the first of its groups'
@@ -69,11 +53,12 @@ saidas as (
          -- book observations (C197/D197 lines)
          v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
          v.unidade_medida, v.gtin,
+--#include FundersulSaidas0200
          min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
     from pg_temp.efd_nota_saida v
    where v.codigo_empresa = any (array(select codigo_empresa from grupo))
      and v.data_emissao between :data_inicial and :data_final
-   group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14
+--#include AgrupamentoSaidas0200
 ),
 -- The DIPAM code of a category in the book parameters of the document's company.
 dipam as (
@@ -201,6 +186,7 @@ fontes as (
      and v.registro_efd = 'D100'
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.tem_observacao
+--#include DiferencialD1970200
   union all
   select 12, v.primeiro[1], v.primeiro[2], v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
     from saidas v
@@ -209,3 +195,4 @@ fontes as (
      and v.registro_efd = 'D100'
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.tem_observacao
+--#include FundersulD1970200

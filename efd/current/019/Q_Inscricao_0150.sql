@@ -1,18 +1,10 @@
 -- The participants of the file, for the registration check and the table of record 0150:
 -- those of the period's documents, of the entries behind the CIAP assets of the period, the
--- entities and bank agencies collected under key 13. One row per participant code, the first
+-- entities (and from 016 on the bank agencies) collected under key 13. One row per participant code, the first
 -- in the order of the selections (documents by id). A document without participant has no
 -- code to list.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
 bens as (
   select b.sequencial_item_entrada
@@ -24,70 +16,7 @@ bens as (
                   where c.id_bem = b.id_bem
                     and c.data_referencia between :data_inicial and :data_final)
 ),
--- The documents that may give a participant its first row (selection 1 entries, 2 exits):
--- those of the group and period, not cancelled, denied or voided, by participant in the
--- order of the selections. The document view is read for them only from the first on,
--- until one passes its filters.
-candidatos as (
-  select array_agg(c.selecao order by c.selecao, c.id_nota_fiscal) selecoes,
-         array_agg(c.id_nota_fiscal order by c.selecao, c.id_nota_fiscal) notas
-    from (select 1 selecao, n.id_nota_fiscal, n.id_entidade_dest cod_part
-            from tresk_nfe.nota_fiscal n
-           where n.tipo_documento = 0
-             and n.codigo_empresa in (select codigo_empresa from grupo)
-             and greatest(coalesce(n.data_saida_entrada, n.data_emissao), n.data_emissao)
-                 between :data_inicial and :data_final
-             and (n.situacao is null or n.situacao not in ('C', 'G', 'I'))
-          union all
-          select 2, n.id_nota_fiscal, n.id_entidade_dest
-            from tresk_nfe.nota_fiscal n
-           where n.tipo_documento = 1
-             and n.codigo_empresa in (select codigo_empresa from grupo)
-             and n.data_emissao between :data_inicial and :data_final
-             and (n.situacao is null or n.situacao not in ('C', 'G', 'I'))
-             and n.id_modelo_documento_efd in (select m.id_modelo_documento_efd
-                                                 from tresk_fis.modelo_documento_efd m
-                                                where m.codigo <> '65')) c
-   where c.cod_part is not null
-   group by c.cod_part
-),
--- The document rows (selection, document, item): the first of selections 1 and 2 of each
--- participant, and every row of 3 (entries of the CIAP assets).
-documentos_todos as (
-  select p.*
-    from candidatos c
-   cross join lateral (
-         select u.selecao, x.*
-           from unnest(c.selecoes, c.notas) with ordinality u(selecao, id_nota_fiscal, ordem)
-          cross join lateral (
-                select v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
-                       v.nome, v.codigo_municipio, v.codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest,
-                       n.inscricao_estadual_dest, n.id_propriedade_rural
-                  from pg_temp.efd_nota_entrada v
-                  join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
-                 where u.selecao = 1
-                   and v.id_nota_fiscal = u.id_nota_fiscal
-                   and v.codigo_empresa in (select codigo_empresa from grupo)
-                   and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
-                   and v.cod_sit not in ('02', '03', '04', '05')
-                   and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
-                union all
-                select v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
-                       v.nome, v.codigo_municipio, v.codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest,
-                       n.inscricao_estadual_dest, n.id_propriedade_rural
-                  from pg_temp.efd_nota_saida v
-                  join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
-                 where u.selecao = 2
-                   and v.id_nota_fiscal = u.id_nota_fiscal
-                   and v.codigo_empresa in (select codigo_empresa from grupo)
-                   and v.data_emissao between :data_inicial and :data_final
-                   and v.cod_sit not in ('02', '03', '04', '05')
-                   and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
-                   and v.modelo <> '65'
-                 order by id_item_nota
-                 limit 1) x
-          order by u.ordem
-          limit 1) p
+--#include Documentos0150
   union all
   select 3, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
          v.nome, v.codigo_municipio, v.codigo_cliente, v.rg_inscricao, n.cnpj_cpf_dest, n.inscricao_estadual_dest,
@@ -112,42 +41,7 @@ participantes as (
          d.id_entidade,
          substr(trim(d.nome), 1, 100) nome,
          lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0') cod_pais,
-         case when d.selecao = 2
-              then case when length(x.digitos) = 14 or d.tipo_entidade = 'J' then x.digitos end
-              else case when length(x.digitos) = 14 then x.digitos end
-         end cnpj,
-         case when d.selecao = 2
-              then case when length(x.digitos) < 14 and d.tipo_entidade = 'F' then x.digitos end
-              else case when length(x.digitos) < 14 then x.digitos end
-         end cpf,
-         case when upper(trim(d.rg_inscricao)) = 'ISENTO' then ' '
-              when d.tipo_entidade = 'J' then coalesce(tresk.so_numero(d.rg_inscricao), ' ')
-              when d.selecao = 2 then coalesce(trim(coalesce(
-                     (select r.inscricao_produtor
-                        from tresk_pec.pecuarista pc
-                        join tresk_pec.propriedade_rural r
-                          on r.id_entidade = pc.id_entidade and tresk.so_numero(r.cnpj) = tresk.so_numero(pc.cnpj)
-                       where pc.id_entidade = d.id_entidade
-                       order by r.id_propriedade_rural
-                       limit 1),
-                     (select r.inscricao_produtor
-                        from tresk_pec.propriedade_rural r
-                       where r.id_entidade = d.id_entidade
-                         and r.inscricao_produtor = d.inscricao_estadual_dest
-                       order by r.id_propriedade_rural
-                       limit 1))), ' ')
-              else coalesce(nullif(translate(trim(coalesce(
-                     (select r.inscricao_produtor
-                        from tresk_pec.pecuarista pc
-                        join tresk_pec.propriedade_rural r
-                          on r.id_entidade = pc.id_entidade and tresk.so_numero(r.cnpj) = tresk.so_numero(pc.cnpj)
-                       where pc.id_entidade = d.id_entidade
-                       order by r.id_propriedade_rural
-                       limit 1),
-                     (select r.inscricao_produtor
-                        from tresk_pec.propriedade_rural r
-                       where r.id_propriedade_rural = d.id_propriedade_rural))), '.-', ''), ''), ' ')
-         end ie,
+--#include DocumentoEInscricao0150
          case when d.tipo_entidade = 'E' then ' '
               else coalesce(lpad(cast(d.codigo_municipio as text), 7, '0'), ' ')
          end cod_mun,
@@ -198,36 +92,7 @@ participantes as (
     left join tresk_fin.cidade c on c.id_cidade = ce.codigo_cidade
     left join tresk_fin.cliente cl on cl.id_entidade = e.id_entidade
    where e.id_entidade in (select k.numero from tresk.clausula_in k where k.chave = 13)
-  union all
-  -- bank agencies whose CNPJ is a key-13 number
-  select 5,
-         a.sequencial_agencia,
-         0,
-         cast(cast(tresk.so_numero(a.cnpj) as numeric) as text),
-         a.sequencial_agencia,
-         substr(trim(a.nome), 1, 100),
-         lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0'),
-         case when coalesce(p.codigo_bacen, 1058) = 1058 then tresk.so_numero(a.cnpj) end,
-         null,
-         ' ',
-         case when coalesce(p.codigo_bacen, 1058) = 1058
-              then coalesce(lpad(cast(c.codigo_municipio_ibge as text), 7, '0'), ' ') else ' ' end,
-         ' ',
-         coalesce(nullif(trim(a.endereco), ''), ' '),
-         coalesce(substr(nullif(a.numero, ''), 1, 10), ' '),
-         'J',
-         ' ',
-         c.uf,
-         'FE',
-         coalesce(nullif(a.bairro, ''), ' '),
-         tresk.so_numero(a.codigo_agencia)
-    from tresk_fin.agencia a
-    left join tresk_fis.pais p on p.id_pais = a.id_pais
-    left join tresk_fin.cep ce on ce.cep = a.cep
-    left join tresk_fin.cidade c on c.id_cidade = ce.codigo_cidade
-   where tresk.so_numero(a.cnpj) in (select lpad(cast(trunc(k.numero) as text), 14, '0')
-                                       from tresk.clausula_in k
-                                      where k.chave = 13)
+--#include Agencias0150
 )
 select x.cod_part, x.id_entidade, x.nome, x.cod_pais, x.cnpj, x.cpf, x.ie, x.cod_mun, x.suframa, x."END", x.num,
        x.tipo, x.compl, x.uf, x.origem, x.bairro, x.codigo_cliente

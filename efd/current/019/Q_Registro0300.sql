@@ -1,16 +1,8 @@
 -- The CIAP assets of the period: those of the company group with a ledger row in the period,
--- not written off before it, and the main assets such assets are aggregated to. A part of a
--- main asset is a component (2) and names its main asset.
+-- not written off before it, and (but in 014) the main assets such assets are aggregated to.
+-- A part of a main asset is a component (2) and names its main asset.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
 com_parcela as (
   select b.id_bem
@@ -24,10 +16,7 @@ com_parcela as (
 ),
 bens as (
   select id_bem from com_parcela
-  union
-  select a.id_bem
-    from tresk_fis.bem_agregado a
-   where a.id_agregado in (select id_bem from com_parcela)
+--#include BensPrincipais0300
 )
 select '0300' reg,
        substr(b.codigo_bem, 1, 15) cod_ind_bem,

@@ -3,15 +3,7 @@
 -- document (by id), instead of listing the items of every document of the period first;
 -- offset 0 keeps the tests per row, the planner would otherwise hash both views whole.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 )
 select '0460' reg,
        x.cod_inf,

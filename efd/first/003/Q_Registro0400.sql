@@ -1,4 +1,4 @@
--- The CFOPs of the items of the period's documents.
+-- The CFOPs of the items of the period's documents, with their names.
 with cfops as (
   select i.codigo_natureza_operacao cfop
     from tresk_nfe.nota_fiscal n
@@ -28,10 +28,7 @@ with cfops as (
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
      and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
 )
-select /*PRG# 8424*/ '0400' reg,
-       case when cast(:cod_ver as text) = '002' then cast(c.cfop as text)
-            else to_char(c.cfop, 'FM0000') end cod_nat,
-       o.nome descr_nat
+--#include Colunas0400
   from cfops c
   left join tresk_mat.natureza_operacao o on o.codigo_natureza_operacao = c.cfop
  where c.cfop is not null

@@ -80,17 +80,7 @@ fontes as (
      and p.principal = 1
      and cast(p.codigo_produto as text) in (select k.caracter from tresk.clausula_in k where k.chave = 10)
 ),
-completos as (
-  select distinct f.cod_item,
-         coalesce(p.descricao, m.nome, f.descricao) descricao,
-         p.codigo_barra,
---#include Itens0200Unidade
-         coalesce(t.codigo_tipo_efd, case when p.sequencial_produto is not null then '04' else '07' end) tipo_item,
-         m.codigo_ex_ipi,
-         p.codigo_ncm ncm_produto,
-         coalesce(nullif(trim(f.ncm), ''), p.codigo_ncm, cf.codigo_ncm, m.codigo_ncm) ncm,
-         m.codigo_lst,
-         coalesce(m.aliquota_icms_interno, f.aliquota) aliquota,
+--#include ItensCompletos0200
          f.codigo_material
     from fontes f
     left join tresk_mat.material m on m.codigo_material = f.codigo_material

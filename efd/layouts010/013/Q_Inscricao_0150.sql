@@ -1,1 +1,1 @@
---#include Inscricao0150
+--#include Inscricao0150Ate016

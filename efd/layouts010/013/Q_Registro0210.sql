@@ -19,7 +19,7 @@ linhas as (
    where coalesce(i.tipo, ' ') <> 'G'
 ),
 componentes as (
-  select case when m.tipo_material = 'P' then cast(pm.codigo_produto as text) else 'M' || m.codigo_material end cod_item_comp,
+--#include ItemComponente0210
          m.codigo_material, m.codigo_unidade_medida, m.tipo_material,
          case when p.codigo_unidade_medida is distinct from l.codigo_unidade_medida and coalesce(p.peso_liquido, 0) <> 0
               then l.quantidade / p.peso_liquido else l.quantidade end quantidade,
@@ -27,15 +27,14 @@ componentes as (
     from linhas l
    cross join produto p
     join tresk_mat.material m on m.codigo_material = l.codigo_material
-    left join tresk_ven.produto pm on pm.codigo_material = m.codigo_material and pm.principal = 1
+--#include ProdutoDoComponente0210
 )
 select /*PRG# 8819*/ '0210' "REG",
        substr(c.cod_item_comp, 1, 60) "COD_ITEM_COMP",
        replace(to_char(round(sum(c.quantidade), 6), 'FM9999999999999990.000000'), '.', ',') "QTD_COMP",
        replace(to_char(round(sum(c.perda), 4), 'FM9999999999999990.0000'), '.', ',') "PERDA",
        c.codigo_material "CODIGO_MATERIAL",
-       c.codigo_unidade_medida "CODIGO_UNIDADE_MEDIDA",
-       c.tipo_material "TIPO_MATERIAL"
+--#include ColunasFinais0210
   from componentes c
  group by c.cod_item_comp, c.codigo_material, c.codigo_unidade_medida, c.tipo_material
  order by c.cod_item_comp collate "C"

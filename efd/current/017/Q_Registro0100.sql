@@ -1,3 +1,0 @@
--- The accountant's e-mail comes from any entity whose document, read as a number, is the
--- accountant's CPF (a CNPJ with leading zeros included); else from the office's entity.
---#include Registro0100

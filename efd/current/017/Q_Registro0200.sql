@@ -1,6 +1,0 @@
--- The items the file uses, one line per item code: the items of the period's documents, of
--- the documents of records 1400 and 1105, of the CIAP assets' entries, of the documents whose
--- book observations give C197/D197 lines, and of the inventory (keys 6 and 10). The first
--- source row of an item code (in the order of the sources, then by document) gives the
--- document's values and the material; the registry completes them.
---#include Itens0200

@@ -1,0 +1,1 @@
+     -- (layout 014: only entries with a rate difference)

@@ -1,0 +1,1 @@
+     -- (layout 014: only exits with a FUNDERSUL value)

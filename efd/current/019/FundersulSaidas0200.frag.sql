@@ -1,0 +1,1 @@
+         -- (layout 014 groups the exits on their FUNDERSUL value too)

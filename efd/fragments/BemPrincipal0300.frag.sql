@@ -1,0 +1,1 @@
+         where a.id_agregado = b.id_bem) cod_prnc,

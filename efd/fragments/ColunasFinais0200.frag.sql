@@ -1,0 +1,2 @@
+       -- the description the item was found with
+       g.descricao descricao_origem

@@ -1,0 +1,1 @@
+      -- (layout 016 adds the issuers that record E113 names)

@@ -1,0 +1,1 @@
+-- (layout 016: the companies of the same CNPJ, for the intermediaries)

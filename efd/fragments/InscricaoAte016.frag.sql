@@ -1,0 +1,44 @@
+-- The inconsistency report of the run: the rows behind keys 7, 8, 9, 12 and (from 011) 16, each listed
+-- thing once per source row, counted per group. A section's rows come together.
+with
+--#include GrupoInscricao
+secoes as (
+  select 'Inconsistências Inscrição Estadual' relatorio, 'Código' coluna_codigo, 'Nome' coluna_nome,
+         'Inscrição' coluna_detalhe, 'UF' coluna_uf,
+         cast(e.codigo_entidade as text) codigo, cast(e.nome as text) nome, cast(e.rg_inscricao as text) rg_inscricao,
+         cast(e.uf as text) uf
+    from tresk_ven.entidade e
+   where e.id_entidade in (select k.numero from tresk.clausula_in k where k.chave = 7)
+  union all
+  select 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ', cast(m.codigo_material as text), m.nome, '', ' '
+    from tresk_mat.material m
+   where m.codigo_material in (select k.numero from tresk.clausula_in k where k.chave = 8)
+  union all
+  select * from (
+    select distinct 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ', cast(i.codigo_material as text), i.descricao, '', ' '
+      from tresk_nfe.item_nota i
+      join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = i.id_nota_fiscal
+      join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
+     where i.descricao in (select k.caracter from tresk.clausula_in k where k.chave = 9)
+       and n.codigo_empresa
+--#include EmpresasDoArquivo
+       and greatest(n.data_saida_entrada, n.data_emissao) between :data_inicial and :data_final
+       and n.tipo_documento = 0
+       and c.efd_registro0200 = 1
+       and nullif(to_char(cast(nullif(tresk.so_numero(tresk.retira_espacos(replace(trim(i.ncm), '.', ''))), '') as numeric),
+                          'FM00000000'), '') is null) itens
+  union all
+  select 'Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF', 'Número Nota Saída',
+         'Serie Nota ', ' ', ' ', cast(s.nota_saida as text), cast(s.serie as text), '', ' '
+    from tresk_mat.nota_saida s
+   where s.sequencial_nota_saida in (select k.numero from tresk.clausula_in k where k.chave = 12)
+--#include Chave16Inscricao
+--#include IntermediadoresInscricao
+)
+select /*PRG# 8819*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s.coluna_nome "COLUNA_NOME",
+       s.coluna_detalhe "COLUNA_DETALHE", s.coluna_uf "COLUNA_UF", s.codigo "CODIGO", s.nome "NOME",
+       s.rg_inscricao "RG_INSCRICAO", s.uf "UF", count(*) "CONTADOR"
+  from secoes s
+ group by s.relatorio, s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf, s.codigo, s.nome,
+          s.rg_inscricao, s.uf
+--#include OrdemInscricao

@@ -1,0 +1,1 @@
+              when b.tipo_entidade = 'J' then trim(translate(b.rg_inscricao, '.-/', '')) end,

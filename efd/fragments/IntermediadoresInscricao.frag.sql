@@ -1,0 +1,1 @@
+  -- (layout 016 adds the coupons whose intermediary has no entity)

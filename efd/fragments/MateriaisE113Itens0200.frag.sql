@@ -1,0 +1,1 @@
+     -- (layout 016 adds the materials that record E113 names)

@@ -1,0 +1,2 @@
+     -- not the NFC-e
+     and v.modelo <> '65'

@@ -1,0 +1,1 @@
+    -- (layout 009 reads the assets' document too)

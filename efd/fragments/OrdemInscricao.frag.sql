@@ -1,0 +1,1 @@
+ order by s.coluna_codigo, s.relatorio, s.codigo, s.nome

@@ -1,0 +1,1 @@
+         lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0'),

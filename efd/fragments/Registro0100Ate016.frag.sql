@@ -1,0 +1,34 @@
+-- Record 0100 of layouts 005 to 013 and 016: the accountant.
+-- The accountant of the period and the accounting office; only the first row counts.
+select /*PRG# 8819*/ '0100' reg,
+       coalesce(substr(tresk.retira_espacos(a.nome_contador), 1, 100), ' ') nome,
+       coalesce(substr(lpad(nullif(translate(a.cpf_contador, '-./ ', ''), ''), 11, '0'), 1, 11), ' ') cpf,
+       coalesce(substr(nullif(translate(a.crc_contador, '-./ ', ''), ''), 1, 15), ' ') crc,
+       case when o.tipo_entidade = 'J' then coalesce(nullif(translate(o.cpf_cnpj, '-./ ', ''), ''), ' ') else ' ' end cnpj,
+       coalesce(substr(tresk.retira_espacos(nullif(translate(o.cep, '.-', ''), '')), 1, 8), ' ') cep,
+       coalesce(substr(tresk.retira_espacos(o.endereco), 1, 60), ' ') "end",
+       coalesce(substr(tresk.retira_espacos(o.numero), 1, 10), ' ') num,
+       coalesce(substr(tresk.retira_espacos(o.complemento_endereco), 1, 60), ' ') compl,
+       coalesce(substr(tresk.retira_espacos(o.bairro), 1, 60), ' ') bairro,
+       coalesce(substr(nullif(translate(o.fone, '-() ', ''), ''), 1, 11), ' ') fone,
+       coalesce(substr(nullif(translate(o.fax, '-() ', ''), ''), 1, 11), ' ') fax,
+       coalesce(substr(tresk.retira_espacos(coalesce(ct.e_mail, o.e_mail)), 1, 100), ' ') email,
+       coalesce(lpad(cast(coalesce(oc.codigo_municipio_ibge, ec.codigo_municipio_ibge) as text), 7, '0'), ' ') cod_mun,
+       a.codigo_empresa,
+       a.cpf_contador,
+       ct.cpf_cnpj,
+       a.id_entidade_escritorio
+  from tresk_fis.apuracao_icms a
+  join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
+  join tresk_fin.cep ep on ep.cep = e.cep
+  join tresk_fin.cidade ec on ec.id_cidade = ep.codigo_cidade
+  left join tresk_ven.entidade o on o.id_entidade = a.id_entidade_escritorio
+  left join tresk_fin.cep op on op.cep = o.cep
+  left join tresk_fin.cidade oc on oc.id_cidade = op.codigo_cidade
+  left join tresk_ven.entidade ct
+    on tresk.so_numero(ct.cpf_cnpj) ~ '^[0-9]+$'
+   and tresk.so_numero(a.cpf_contador) ~ '^[0-9]+$'
+   and cast(tresk.so_numero(ct.cpf_cnpj) as numeric) = cast(tresk.so_numero(a.cpf_contador) as numeric)
+ where a.id_apuracao_icms = :id_apuracao_icms
+ order by ct.id_entidade
+ limit 1

@@ -1,0 +1,2 @@
+         -- layout 005: no country of the document
+         v.codigo_municipio, v.cpf_cnpj, v.rg_inscricao, cast(cl.codigo_cliente as text) codigo_cliente

@@ -1,0 +1,1 @@
+    left join tresk_fis.pais p on p.id_pais = e.id_pais

@@ -1,0 +1,1 @@
+    -- (the assets' document is not read)

@@ -1,0 +1,1 @@
+   -- layouts 005 and 006: whatever the write-off

@@ -1,0 +1,1 @@
+       coalesce(tresk.retira_espacos(e.endereco), ' ') "END",

@@ -1,0 +1,1 @@
+         lpad(cast(b.codigo_municipio as text), 7, '0'),

@@ -1,1 +1,0 @@
---#include Registro0200Ate008

@@ -1,0 +1,1 @@
+       case when coalesce(a.atividade_preponderante, 0) <> 0 then 1 else 0 end ind_ativ

@@ -1,0 +1,1 @@
+    -- (the country comes with the document)

@@ -1,1 +1,0 @@
-     and v.modelo <> '65'

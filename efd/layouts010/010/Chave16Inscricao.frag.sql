@@ -1,0 +1,1 @@
+  -- no key 16 before layout 011

@@ -1,0 +1,1 @@
+       c.codigo_unidade_medida "CODIGO_UNIDADE_MEDIDA"

@@ -1,1 +1,0 @@
---#include Inscricao0150

@@ -1,0 +1,11 @@
+     -- Layout 016: and the materials that record E113 names
+      or m.codigo_material in (select di.codigo_material
+                                 from tresk_fis.historico_icms_doc_itens di
+                                 join tresk_fis.historico_icms_doc d on d.id_historico_icms_doc = di.id_historico_icms_doc
+                                 join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms_item = d.id_apuracao_icms_item
+                                 join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
+                                 left join tresk_fis.modelo_documento_efd md on md.id_modelo_documento_efd = d.modelo
+                                where i.id_apuracao_icms = :id_apuracao_icms
+                                  and coalesce(i.origem, 'M') <> 'U'
+                                  and h.efd_gia = 1
+                                  and coalesce(md.codigo, ' ') <> '63')

@@ -1,0 +1,1 @@
+  -- Layout 014: the main assets of the period's assets are not added.

@@ -1,0 +1,1 @@
+     and v.com_fundersul

@@ -1,0 +1,1 @@
+  -- Layouts 014 and 015: no bank agencies.

@@ -1,0 +1,2 @@
+     -- Layouts 014 and 015: no source of electricity entries, and the rate-difference entries
+     -- are taken whatever the electricity mark.

@@ -1,0 +1,1 @@
+-- Layouts 014 and 015: no intermediaries and no 1601 receipts.

@@ -1,0 +1,1 @@
+--#include ItensSemEnergia0190
