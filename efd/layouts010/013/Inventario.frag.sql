@@ -8,7 +8,7 @@ with produtos as (
          tresk_mat.estoque_atual_almoxarifado(m.codigo_material, a.codigo_almoxarifado, :data_base) qtd,
          round(coalesce(case cast(:custo as integer)
                           when 0 then pkg_custo_produto.custo_produto(p.sequencial_produto, :data_base, a.codigo_almoxarifado)
-                          when 1 then tresk_mat.custo_medio(m.codigo_material, :data_base, :codigo_empresa)
+--#include CustoMedioInventario
                           when 2 then pkg_ajuste_preco_item.preco_calculado_data(:sequencial_tabela_preco,
                                                                                  p.sequencial_produto, :data_base)
                           else tresk_mat.f_valor_ultima_entrada(m.codigo_material, :data_base)
@@ -19,7 +19,8 @@ with produtos as (
     join tresk_mat.material m on m.codigo_material = s.codigo_material
     join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
     join tresk_mat.familia f on f.codigo_familia = m.codigo_familia and f.imprime_inventario = 1
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado and a.codigo_empresa = :codigo_empresa
+    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado and a.codigo_empresa
+--#include EmpresasApuradas
    where :ultimo_processamento = 'N'
      and m.tipo_material = 'P'
      and coalesce(m.aplicacao_direta, 0) <> 1
@@ -38,7 +39,8 @@ materiais as (
     from tresk_mat.estoque s
     join tresk_mat.material m on m.codigo_material = s.codigo_material
     join tresk_mat.familia f on f.codigo_familia = m.codigo_familia and f.imprime_inventario = 1
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado and a.codigo_empresa = :codigo_empresa
+    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado and a.codigo_empresa
+--#include EmpresasApuradas
    where :ultimo_processamento = 'N'
      and m.tipo_material = 'M'
      and coalesce(m.aplicacao_direta, 0) <> 1
@@ -55,9 +57,7 @@ salvos as (
      and i.data_base = :data_base
 ),
 linhas as (
-  select codigo_almoxarifado, cod_item, descricao, unid, qtd, vl_unit, vl_item, ind_prop, cod_part from produtos
-  union all
-  select codigo_almoxarifado, cod_item, descricao, unid, qtd, vl_unit, vl_item, ind_prop, cod_part from materiais
+--#include EstoqueInventario
   union all
   select codigo_almoxarifado, cod_item, descricao, unid, qtd, vl_unit, vl_item, ind_prop, cod_part from salvos
 )

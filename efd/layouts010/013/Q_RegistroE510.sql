@@ -6,7 +6,8 @@ with grupos as (
          trunc(sum(v.base_calculo_ipi), 2) vl_bc,
          trunc(sum(v.vlr_ipi_item), 2) vl_ipi
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasApuradas
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.vlr_ipi_item > 0
      and v.aliquota_ipi > 0
@@ -18,7 +19,8 @@ with grupos as (
          trunc(sum(v.base_calculo_ipi), 2),
          trunc(sum(v.vlr_ipi_item), 2)
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresasApuradas
      and v.data_emissao between :data_inicial and :data_final
      and v.vlr_ipi_item > 0
      and v.aliquota_ipi > 0

@@ -6,7 +6,7 @@ select distinct /*PRG# 8819*/ 'G130' reg,
        substr(btrim(v.serie), 1, 3) ser,
        substr(v.documento, 1, 9) num_doc,
        v.chave_acesso chv_nfe_cte,
-       to_char(v.data_emissao, 'ddmmyyyy') dt_doc,
+--#include DataDocumentoG130
        v.sequencial_nota sequencial_nota_entrada,
        v.id_nota_fiscal,
        v.id_item_nota

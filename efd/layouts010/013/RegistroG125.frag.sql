@@ -15,7 +15,8 @@ with instalmentos as (
          b.valor_base_ciap
     from tresk_fis.bem b
     join tresk_fis.conta_corrente_ciap c on c.id_bem = b.id_bem
-   where b.codigo_empresa = :codigo_empresa
+   where b.codigo_empresa
+--#include EmpresasApuradas
      and c.data_referencia between :DATA_INICIAL and :DATA_FINAL
      and ((c.ativo = 1 and (b.data_baixa is null or b.data_baixa >= :DATA_INICIAL))
           or (c.ativo = 0 and b.data_baixa between :DATA_INICIAL and :DATA_FINAL))
@@ -29,14 +30,16 @@ movimentos as (
   select substr(b.codigo_bem, 1, 15), c.data_referencia, 'BA', b.id_bem, 0, 0, 0, b.valor_base_ciap
     from tresk_fis.bem b
     join tresk_fis.conta_corrente_ciap c on c.id_bem = b.id_bem
-   where b.codigo_empresa = :codigo_empresa
+   where b.codigo_empresa
+--#include EmpresasApuradas
      and c.data_referencia between :DATA_INICIAL and :DATA_FINAL
      and b.data_baixa between :DATA_INICIAL and :DATA_FINAL
   union all
   select substr(b.codigo_bem, 1, 15), b.data_baixa, 'OT', b.id_bem, 0, 0, 0, b.valor_base_ciap
     from tresk_fis.bem b
     join tresk_fis.conta_corrente_ciap c on c.id_bem = b.id_bem
-   where b.codigo_empresa = :codigo_empresa
+   where b.codigo_empresa
+--#include EmpresasApuradas
      and c.data_referencia between :DATA_INICIAL and :DATA_FINAL
      and c.ativo = 1
      and b.data_baixa between :DATA_INICIAL and :DATA_FINAL
