@@ -77,15 +77,5 @@ linhas as (
     join difal d on true
    group by p.mes_seguinte, p.mes_ref, l.obrigacao_difal, l.codigo_receita_difal
 )
-select /*PRG# 8819*/ 'E116' reg,
-       l.cod_or,
-       l.vl_or,
-       l.dt_vcto,
-       l.cod_rec,
-       ' ' num_proc,
-       ' ' ind_proc,
-       ' ' proc,
-       l.txt_compl,
-       l.mes_ref
-  from linhas l
+--#include ColunasE116
  order by l.parte, l.vencimento

@@ -1,7 +1,6 @@
--- Every adjustment line of the main period, whatever its history's type (reversals too).
 select /*PRG# 8819*/ 'E111' reg,
-       i.codigo_ajuste cod_aj_apur,
-       btrim(h.descricao) descr_compl_aj,
+--#include CodigoAjusteE111
+--#include DescricaoAjusteE111
        i.valor vl_aj_apur
   from tresk_fis.apuracao_icms a
   join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
@@ -9,4 +8,4 @@ select /*PRG# 8819*/ 'E111' reg,
   join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
  where a.id_apuracao_icms = :id_apuracao_icms
    and a.tipo = 'P'
- order by h.id_historico_icms, i.id_apuracao_icms_item
+--#include OrdemE111

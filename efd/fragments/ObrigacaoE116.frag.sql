@@ -1,4 +1,3 @@
--- The period's obligation, written also when there is no ICMS to pay.
 select /*PRG# 8819*/ 'E116' reg,
        o.codigo_obrigacao codigo_icms_recolher,
        a.imposto_recolher,
@@ -12,3 +11,4 @@ select /*PRG# 8819*/ 'E116' reg,
   from tresk_fis.apuracao_icms a
   left join tresk_fis.tabela_obrigacao_icms o on o.id_tabela_obrigacao_icms = a.id_tabela_obrigacao_icms
  where a.id_apuracao_icms = :id_apuracao_icms
+--#include ImpostoDevidoE116
