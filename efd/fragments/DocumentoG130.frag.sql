@@ -1,5 +1,4 @@
--- The entry document of the asset of a G125 line, once per document; none for the movement
--- types without one.
+-- The entry document of the asset of a G125 line; none for the movement types without one.
 select distinct /*PRG# 8819*/ 'G130' reg,
        '1' ind_emit,
        v.id_entidade cod_part,
@@ -7,9 +6,9 @@ select distinct /*PRG# 8819*/ 'G130' reg,
        substr(btrim(v.serie), 1, 3) ser,
        substr(v.documento, 1, 9) num_doc,
        v.chave_acesso chv_nfe_cte,
-       to_char(v.data_emissao, 'ddmmyyyy') dt_doc,
+--#include DataDocumentoG130
        v.sequencial_nota sequencial_nota_entrada,
-       v.id_nota_fiscal
+--#include NotaG130
   from tresk_fis.bem b
   join tresk_mat.item_entrada ie on ie.sequencial_item_entrada = b.sequencial_item_entrada
   join tresk_fis.v_nota_entrada_icms v on v.id_item_nota = ie.id_item_nota

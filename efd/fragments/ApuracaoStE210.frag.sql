@@ -1,14 +1,12 @@
--- The substitution row of one state; none when its period's company does not exist. The other
--- debits are the debit adjustments alone.
+-- The substitution row of one state; none when its period's company does not exist.
 select /*PRG# 8819*/ 'E210' reg,
        1 ind_mov_st,
        replace(to_char(trunc(coalesce(max(s.saldo_credor_periodo_anterior), 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
        replace(to_char(trunc(coalesce(max(s.valor_devolucao_icms_st), 0), 2), 'FM9999999999999990.00'), '.', ',') vl_devol_st,
        '0,00' vl_ressarc_st,
-       replace(to_char(trunc(max(aj.creditos) + coalesce(max(s.estorno_debito), 0), 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_st,
-       '0,00' vl_aj_creditos_st,
+--#include CreditosStE210
        replace(to_char(trunc(coalesce(max(s.valor_saida), 0), 2), 'FM9999999999999990.00'), '.', ',') vl_retencao_st,
-       replace(to_char(trunc(max(aj.debitos), 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_st,
+--#include DebitosStE210
        '0,00' vl_aj_debitos_st,
        replace(to_char(trunc(coalesce(max(s.saldo_devedor), 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_st,
        replace(to_char(trunc(coalesce(max(s.deducao), 0), 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_st,
