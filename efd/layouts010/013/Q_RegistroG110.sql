@@ -11,8 +11,7 @@ with parcelas as (
          trunc(c.valor, 2) valor
     from tresk_fis.bem b
     join tresk_fis.conta_corrente_ciap c on c.id_bem = b.id_bem
-   where b.codigo_empresa
---#include EmpresasApuradas
+   where b.codigo_empresa = :codigo_empresa
      and c.data_referencia between :DATA_INICIAL and :DATA_FINAL
      and (b.data_baixa is null or b.data_baixa >= :DATA_INICIAL)
 ),
@@ -25,8 +24,7 @@ saidas as (
   select v.sub_operacao_categoria, v.valor_icms, v.base_calculo_icms, v.valor_total,
          row_number() over (partition by v.id_nota_fiscal order by v.id_item_nota) item
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa
---#include EmpresasApuradas
+   where v.codigo_empresa = :codigo_empresa
      and v.data_emissao between :DATA_INICIAL and :DATA_FINAL
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
