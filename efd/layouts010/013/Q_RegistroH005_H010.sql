@@ -1,1 +1,103 @@
---#include RegistroH005H010
+-- The inventory lines of block H at the base date: from stock, or from the stored list of
+-- the base date when ultimo_processamento is "S" (the layout says whether with ownership and
+-- participant). One line per item with a positive quantity.
+with produtos as (
+  select distinct s.codigo_material, s.codigo_almoxarifado, cast(p.codigo_produto as text) cod_item,
+         m.tipo_material, cast(m.codigo_material as text) material,
+         p.descricao, m.codigo_unidade_medida unid,
+         tresk_mat.estoque_atual_almoxarifado(m.codigo_material, a.codigo_almoxarifado, :data_base) qtd,
+         round(coalesce(case cast(:custo as integer)
+                          when 0 then pkg_custo_produto.custo_produto(p.sequencial_produto, :data_base, a.codigo_almoxarifado)
+--#include CustoMedioInventario
+                          when 2 then pkg_ajuste_preco_item.preco_calculado_data(:sequencial_tabela_preco,
+                                                                                 p.sequencial_produto, :data_base)
+                          else tresk_mat.f_valor_ultima_entrada(m.codigo_material, :data_base)
+                        end, 0), 2) vl_unit,
+         cast(null as numeric) vl_item,
+         coalesce(a.terceiros, 0) ind_prop, a.id_entidade_relacionada cod_part
+    from tresk_mat.estoque s
+    join tresk_mat.material m on m.codigo_material = s.codigo_material
+    join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
+    join tresk_mat.familia f on f.codigo_familia = m.codigo_familia and f.imprime_inventario = 1
+    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado and a.codigo_empresa
+--#include EmpresasApuradas
+   where :ultimo_processamento = 'N'
+     and m.tipo_material = 'P'
+     and coalesce(m.aplicacao_direta, 0) <> 1
+     and m.situacao <> :situacao
+),
+materiais as (
+  select distinct s.codigo_material, s.codigo_almoxarifado, 'M' || m.codigo_material cod_item,
+         m.tipo_material, cast(m.codigo_material as text) material,
+         m.nome descricao, m.codigo_unidade_medida unid,
+         tresk_mat.estoque_atual_almoxarifado(m.codigo_material, a.codigo_almoxarifado, :data_base) qtd,
+         round(case when tresk_mat.custo_medio(m.codigo_material, :data_base, a.codigo_empresa) is null then 0
+                    when tresk_mat.custo_medio(m.codigo_material, :data_base, a.codigo_empresa) = 0
+                    then coalesce(m.custo_mercado, 0)
+                    else tresk_mat.custo_medio(m.codigo_material, :data_base, a.codigo_empresa) end, 6) vl_unit,
+         cast(null as numeric) vl_item,
+         coalesce(a.terceiros, 0) ind_prop, a.id_entidade_relacionada cod_part
+    from tresk_mat.estoque s
+    join tresk_mat.material m on m.codigo_material = s.codigo_material
+    join tresk_mat.familia f on f.codigo_familia = m.codigo_familia and f.imprime_inventario = 1
+    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado and a.codigo_empresa
+--#include EmpresasApuradas
+   where :ultimo_processamento = 'N'
+     and m.tipo_material = 'M'
+     and coalesce(m.aplicacao_direta, 0) <> 1
+     and m.situacao <> :situacao
+),
+salvos as (
+  select distinct cast(null as numeric) codigo_material, i.codigo_almoxarifado, i.cod_item,
+         substr(i.cod_item, 1, 1) tipo_material,
+         case when substr(i.cod_item, 1, 1) = 'M' then substr(i.cod_item, 2) else i.cod_item end material,
+         i.descricao, i.unid,
+--#include InventarioGuardadoH010
+    from tresk_fis.inventario_efd i
+   where :ultimo_processamento = 'S'
+     and i.empresa = :empresa
+     and i.data_inicial = :data_inicial
+     and i.data_final = :data_final
+     and i.data_base = :data_base
+),
+linhas as (
+  select codigo_almoxarifado, cod_item, tipo_material, material, descricao, unid, qtd, vl_unit, vl_item, ind_prop, cod_part from produtos
+  union all
+  select codigo_almoxarifado, cod_item, tipo_material, material, descricao, unid, qtd, vl_unit, vl_item, ind_prop, cod_part from materiais
+  union all
+  select codigo_almoxarifado, cod_item, tipo_material, material, descricao, unid, qtd, vl_unit, vl_item, ind_prop, cod_part from salvos
+),
+itens as (
+  select l.cod_item, l.descricao, trim(l.unid) unid, l.tipo_material, l.material,
+         sum(l.qtd) qtd,
+         trunc(max(l.vl_unit), 6) vl_unit,
+         case when bool_and(l.origem_salva) and sum(l.vl_item) is not null then round(sum(l.vl_item), 2)
+              else trunc(sum(l.qtd) * trunc(max(l.vl_unit), 6), 2) end valor,
+         min(l.ind_prop) ind_prop,
+         case when bool_or(l.ind_prop = 0) then null else min(l.cod_part) end cod_part
+    from (select x.*, :ultimo_processamento = 'S' origem_salva from linhas x) l
+   group by l.cod_item, l.descricao, trim(l.unid), l.tipo_material, l.material
+  having sum(l.qtd) > 0
+)
+select /*PRG# 8819*/ 'H010' "REG",
+       i.cod_item "COD_ITEM",
+       i.unid "UNID",
+       replace(to_char(trunc(i.qtd, 3), 'FM9999999999999990.000'), '.', ',') "QTD",
+       replace(to_char(i.vl_unit, 'FM9999999999999990.000000'), '.', ',') "VL_UNIT",
+       replace(to_char(i.valor, 'FM9999999999999990.00'), '.', ',') "VL_ITEM",
+       cast(i.ind_prop as text) "IND_PROP",
+       coalesce(cast(i.cod_part as text), ' ') "COD_PART",
+       ' ' "TXT_COMPL",
+       coalesce(cast(cast(nullif(trim(cast(:codigo_conta_contabil as text)), '') as numeric) as text), '246') "COD_CTA",
+       replace(to_char(i.valor, 'FM9999999999999990.00'), '.', ',') "VL_ITEM_IR",
+       i.valor valor_item,
+       i.qtd,
+       i.descricao,
+       i.tipo_material,
+       i.material codigo_material,
+       replace(to_char(sum(i.valor) over (), 'FM9999999999999990.00'), '.', ',') vl_inv,
+       to_char(cast(:data_base as date), 'ddmmyyyy') dt_inv,
+       i.valor,
+       sum(i.valor) over () valor_total
+  from itens i
+ order by i.cod_item collate "C", i.ind_prop, i.cod_part
