@@ -7,3 +7,5 @@
   select case when coalesce(cod_part, 0) <> 0 then codigo_almoxarifado else 0 end, cod_item, descricao, unid, qtd,
          vl_unit, vl_item, ind_prop, cod_part
     from materiais
+  union all
+  select codigo_almoxarifado, cod_item, descricao, unid, qtd, vl_unit, vl_item, ind_prop, cod_part from salvos

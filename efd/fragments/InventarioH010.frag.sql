@@ -1,54 +1,30 @@
--- The inventory lines of block H at the base date: from stock, or from the stored list of
--- the base date when ultimo_processamento is "S". One line per item with a positive quantity.
 with produtos as (
   select distinct s.codigo_material, s.codigo_almoxarifado, cast(p.codigo_produto as text) cod_item,
          m.tipo_material, cast(m.codigo_material as text) material,
          p.descricao, m.codigo_unidade_medida unid,
          tresk_mat.estoque_atual_almoxarifado(m.codigo_material, a.codigo_almoxarifado, :data_base) qtd,
-         round(coalesce(pkg_custo_produto.custo_produto(p.sequencial_produto, :data_base, a.codigo_almoxarifado), 0), 6)
-           vl_unit,
+--#include CustoInventario
          cast(null as numeric) vl_item,
          coalesce(a.terceiros, 0) ind_prop, a.id_entidade_relacionada cod_part
-    from tresk_mat.estoque s
-    join tresk_mat.material m on m.codigo_material = s.codigo_material
-    join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
-    join tresk_mat.familia f on f.codigo_familia = m.codigo_familia and f.imprime_inventario = 1
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado and a.codigo_empresa = :codigo_empresa
-   where :ultimo_processamento = 'N'
-     and m.tipo_material = 'P'
-     and coalesce(m.aplicacao_direta, 0) <> 1
+--#include OrigemProdutosInventario
 ),
 materiais as (
   select distinct s.codigo_material, s.codigo_almoxarifado, 'M' || m.codigo_material cod_item,
          m.tipo_material, cast(m.codigo_material as text) material,
          m.nome descricao, m.codigo_unidade_medida unid,
          tresk_mat.estoque_atual_almoxarifado(m.codigo_material, a.codigo_almoxarifado, :data_base) qtd,
-         round(case when tresk_mat.custo_medio(m.codigo_material, :data_base, a.codigo_empresa) is null then 0
-                    when tresk_mat.custo_medio(m.codigo_material, :data_base, a.codigo_empresa) = 0
-                    then coalesce(m.custo_mercado, 0)
-                    else tresk_mat.custo_medio(m.codigo_material, :data_base, a.codigo_empresa) end, 6) vl_unit,
+--#include CustoMateriaisInventario
          cast(null as numeric) vl_item,
          coalesce(a.terceiros, 0) ind_prop, a.id_entidade_relacionada cod_part
-    from tresk_mat.estoque s
-    join tresk_mat.material m on m.codigo_material = s.codigo_material
-    join tresk_mat.familia f on f.codigo_familia = m.codigo_familia and f.imprime_inventario = 1
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado and a.codigo_empresa = :codigo_empresa
-   where :ultimo_processamento = 'N'
-     and m.tipo_material = 'M'
-     and coalesce(m.aplicacao_direta, 0) <> 1
+--#include OrigemMateriaisInventario
 ),
 salvos as (
   select distinct cast(null as numeric) codigo_material, i.codigo_almoxarifado, i.cod_item,
          substr(i.cod_item, 1, 1) tipo_material,
          case when substr(i.cod_item, 1, 1) = 'M' then substr(i.cod_item, 2) else i.cod_item end material,
          i.descricao, i.unid,
-         i.qtd, i.vl_unit, i.vl_item, cast(null as integer) ind_prop, cast(null as numeric) cod_part
-    from tresk_fis.inventario_efd i
-   where :ultimo_processamento = 'S'
-     and i.empresa = :empresa
-     and i.data_inicial = :data_inicial
-     and i.data_final = :data_final
-     and i.data_base = :data_base
+--#include InventarioGuardadoH010
+--#include InventarioGuardado
 ),
 linhas as (
   select codigo_almoxarifado, cod_item, tipo_material, material, descricao, unid, qtd, vl_unit, vl_item, ind_prop, cod_part from produtos
@@ -75,10 +51,9 @@ select /*PRG# 8819*/ 'H010' "REG",
        replace(to_char(trunc(i.qtd, 3), 'FM9999999999999990.000'), '.', ',') "QTD",
        replace(to_char(i.vl_unit, 'FM9999999999999990.000000'), '.', ',') "VL_UNIT",
        replace(to_char(i.valor, 'FM9999999999999990.00'), '.', ',') "VL_ITEM",
-       '0' "IND_PROP",
-       ' ' "COD_PART",
+--#include PropriedadeH010
        ' ' "TXT_COMPL",
-       '246' "COD_CTA",
+--#include ContaH010
        replace(to_char(i.valor, 'FM9999999999999990.00'), '.', ',') "VL_ITEM_IR",
        i.valor valor_item,
        i.qtd,
@@ -86,8 +61,8 @@ select /*PRG# 8819*/ 'H010' "REG",
        i.tipo_material,
        i.material codigo_material,
        replace(to_char(sum(i.valor) over (), 'FM9999999999999990.00'), '.', ',') vl_inv,
-       to_char(cast(:data_final as date), 'ddmmyyyy') dt_inv,
+--#include DataInventarioH005
        i.valor,
        sum(i.valor) over () valor_total
   from itens i
- order by i.cod_item collate "C"
+--#include OrdemH010
