@@ -1,12 +1,6 @@
        d.id_apuracao_icms,
        cast(d.uf as text) uf
-  from tresk_fis.apuracao_difal d
- cross join lateral (
-       select coalesce(sum(i.valor) filter (where h.tipo = 'C' and h.estorno = 0), 0) creditos,
-              coalesce(sum(i.valor) filter (where h.tipo = 'D' and h.estorno = 0), 0) debitos
-         from tresk_fis.apuracao_difal_item i
-         join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-        where i.id_apuracao_difal = d.id_apuracao_difal) aj
+--#include AjustesDifalE310
  where d.id_apuracao_icms = cast(:id_apuracao_icms as numeric)
    and d.uf = cast(:uf as text)
  group by d.id_apuracao_icms, d.uf
