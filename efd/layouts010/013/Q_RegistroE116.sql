@@ -10,15 +10,7 @@ with periodo as (
 ),
 linhas as (
 --#include ParteDoPeriodoE116
-         o.codigo_obrigacao cod_or,
-         p.imposto_recolher vl_or,
-         to_char(p.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,
-         p.codigo_receita_efd cod_rec,
-         ' ' txt_compl,
-         p.mes_ref
-    from periodo p
-    left join tresk_fis.tabela_obrigacao_icms o on o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_icms
-   where p.imposto_recolher > 0
+--#include ObrigacaoDoPeriodoE116
   union all
 --#include ParteFeefE116
          'Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT', p.mes_ref
