@@ -1,3 +1,4 @@
+-- the additional information of the period's adjustment lines
 select 'E112' reg,
        x.documento_arrecadacao num_da,
        x.numero_processo num_proc,

@@ -1,3 +1,4 @@
+  -- each differential row with the sums of its credit and debit adjustments
   from tresk_fis.apuracao_difal d
  cross join lateral (
        select coalesce(sum(i.valor) filter (where h.tipo = 'C' and h.estorno = 0), 0) creditos,

@@ -1,3 +1,4 @@
+       -- the adjustment lines of the rows of the state, summed per code and description
        i.codigo_ajuste cod_aj_apur,
        btrim(h.descricao) descr_compl_aj,
        replace(to_char(trunc(sum(coalesce(i.valor, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_aj_apur

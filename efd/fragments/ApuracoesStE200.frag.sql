@@ -1,3 +1,4 @@
+       -- the ST apportionments of the period, one line per state
        s.uf,
        to_char(a.data_inicial, 'ddmmyyyy') dt_ini,
        to_char(a.data_final, 'ddmmyyyy') dt_fim,

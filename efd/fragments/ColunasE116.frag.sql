@@ -1,3 +1,4 @@
+-- the fields of record E116 from its lines
 select /*PRG# 8819*/ 'E116' reg,
        l.cod_or,
        l.vl_or,

@@ -1,3 +1,4 @@
+         -- the unit cost of a product by the chosen basis
          round(coalesce(case cast(:custo as integer)
                           when 0 then pkg_custo_produto.custo_produto(p.sequencial_produto, :data_base, a.codigo_almoxarifado)
 --#include CustoMedioInventario

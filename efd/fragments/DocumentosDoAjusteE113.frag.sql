@@ -1,3 +1,4 @@
+       -- the document items of the period's adjustment lines
        di.valor_ajuste vl_aj_item,
        d.chave_acesso chv_doce
   from tresk_fis.historico_icms_doc_itens di

@@ -1,3 +1,4 @@
+  -- the states with a row of the period, else the company's own
   from tresk_fis.apuracao_icms a
   join (select d.uf
           from tresk_fis.apuracao_difal d

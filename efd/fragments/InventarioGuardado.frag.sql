@@ -1,3 +1,4 @@
+    -- the rows stored for the company, period and base date
     from tresk_fis.inventario_efd i
    where :ultimo_processamento = 'S'
      and i.empresa = :empresa

@@ -1,3 +1,5 @@
+-- Records H005/H010: the stock of products and materials at the base date, or the stored
+-- list; one line per item
 with produtos as (
   select distinct s.codigo_material, s.codigo_almoxarifado, cast(p.codigo_produto as text) cod_item,
          m.tipo_material, cast(m.codigo_material as text) material,

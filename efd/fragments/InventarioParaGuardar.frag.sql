@@ -1,3 +1,4 @@
+-- The inventory the window stores: the stock of products and materials, or the stored rows
 with produtos as (
   select distinct s.codigo_material, s.codigo_almoxarifado, cast(p.codigo_produto as text) cod_item,
          p.descricao, m.codigo_unidade_medida unid,

@@ -1,3 +1,4 @@
+-- Record E116: the obligation of the period
 select /*PRG# 8819*/ 'E116' reg,
        o.codigo_obrigacao codigo_icms_recolher,
        a.imposto_recolher,

@@ -1,3 +1,4 @@
+       -- what the rows of the state leave to pay, per due date and revenue code
        '003' cod_or,
        replace(to_char(trunc(sum(d.imposto_recolher), 2), 'FM9999999999999990.00'), '.', ',') vl_or,
        to_char(d.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,

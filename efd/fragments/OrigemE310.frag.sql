@@ -1,3 +1,4 @@
+       -- the rows of the state with their adjustment sums
        d.id_apuracao_icms,
        cast(d.uf as text) uf
 --#include AjustesDifalE310

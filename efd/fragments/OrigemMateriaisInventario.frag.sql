@@ -1,3 +1,4 @@
+    -- the stock rows of materials that the inventory counts
     from tresk_mat.estoque s
     join tresk_mat.material m on m.codigo_material = s.codigo_material
     join tresk_mat.familia f on f.codigo_familia = m.codigo_familia and f.imprime_inventario = 1

@@ -1,3 +1,4 @@
+    -- the stock rows of products that the inventory counts
     from tresk_mat.estoque s
     join tresk_mat.material m on m.codigo_material = s.codigo_material
     join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1

@@ -1,3 +1,4 @@
+-- Record E110: the period row and its adjustment lines summed, each total one field
 with periodo as (
 --#include ColunasPeriodoE110
     from tresk_fis.apuracao_icms a

@@ -1,3 +1,4 @@
+-- Record E111: the adjustment lines of the main period
 select /*PRG# 8819*/ 'E111' reg,
 --#include CodigoAjusteE111
 --#include DescricaoAjusteE111

@@ -1,3 +1,4 @@
+-- Record E220: the adjustment lines of one state's substitution
 select /*PRG# 8819*/ 'E220' reg,
 --#include CodigoAjusteE220
        btrim(h.descricao) descr_compl_aj,

@@ -1,3 +1,4 @@
+-- The company group and the item and description of a stock row
 with grupo as (
   select g.codigo_empresa
     from tresk_fis.empresa g, tresk_fis.empresa e

@@ -1,3 +1,4 @@
+    -- the stock rows of the group's warehouses that the inventory counts
     from tresk_mat.estoque s
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado
     join tresk_mat.material m on m.codigo_material = s.codigo_material

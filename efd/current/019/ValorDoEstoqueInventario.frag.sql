@@ -1,3 +1,4 @@
+         -- the quantity and value of an item of the stock at the base date
          tresk_mat.estoque_atual_almoxarifado(m.codigo_material, a.codigo_almoxarifado, :data_base) qtd,
          case when m.tipo_material = 'P'
               then round(coalesce(case :custo

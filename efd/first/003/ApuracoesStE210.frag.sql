@@ -1,3 +1,4 @@
+-- The ST apportionments of the listed companies for the state and month
 with a as (
   select a.id_apuracao_icms, a.valor_saida, a.saldo_credor_periodo_anterior, a.saldo_devedor, a.deducao,
          a.imposto_recolher, a.saldo_credor_transportar,

@@ -1,3 +1,4 @@
+-- The stock of the company's warehouses at the base date, or the saved list, grouped per item
 with estoque as (
   select distinct s.codigo_material, s.codigo_almoxarifado
     from tresk_mat.estoque s

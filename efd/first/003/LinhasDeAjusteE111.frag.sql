@@ -1,3 +1,4 @@
+       -- the adjustment code, description and value of each apportionment line
        case when h.tipo = 'D' and h.estorno = 0 then e.uf || '009999'
             when h.tipo = 'C' and h.estorno = 1 then e.uf || '019999'
             when h.tipo = 'C' and h.estorno = 0 then e.uf || '029999'

@@ -1,3 +1,4 @@
+       -- the remaining E210 fields, summed over the apportionments of the state
        '0,00' vl_aj_creditos_st,
        replace(to_char(trunc(sum(coalesce(valor_saida, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_retencao_st,
        replace(to_char(trunc(sum(coalesce(aj_deb, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_st,

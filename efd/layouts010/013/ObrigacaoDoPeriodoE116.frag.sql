@@ -1,3 +1,4 @@
+         -- the own obligation of the period
          o.codigo_obrigacao cod_or,
          p.imposto_recolher vl_or,
          to_char(p.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,

@@ -1,3 +1,4 @@
+         -- layout 016: the credit adjustments by the position of their codes, with the rate differential
          (select coalesce(sum(coalesce(p.estorno_credito, 0)), 0) from periodo p) vl_estornos_cred,
          (select coalesce(sum(p.valor_entrada), 0) from periodo p) vl_tot_creditos,
          (select coalesce(sum(d.valor), 0) from difal d, periodo p where p.gera_c197 = 1 and p.cons_c197 = 'O')

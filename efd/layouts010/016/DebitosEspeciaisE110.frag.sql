@@ -1,3 +1,4 @@
+         -- layout 016: FEEF, FUNDERSUL and the rate differential of codes x70 are the special debits
          (select coalesce(sum(p.saldo_credor_transportar), 0) from periodo p) vl_sld_credor_transportar,
          (select coalesce(sum(i.valor), 0) from itens i
            where i.origem in ('F', 'U') and i.estorno = 0 and (i.tipo = 'D' or i.origem = 'U'))
