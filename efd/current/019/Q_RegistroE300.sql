@@ -5,21 +5,4 @@ select 'E300' reg,
        u.uf,
        to_char(a.data_inicial, 'ddmmyyyy') data_inicial,
        to_char(a.data_final, 'ddmmyyyy') data_final
-  from tresk_fis.apuracao_icms a
-  join (select d.uf
-          from tresk_fis.apuracao_difal d
-         where d.id_apuracao_icms = :p_id_apuracao_icms
-        union
-        select e.uf
-          from tresk_fis.apuracao_icms x
-          join tresk_fis.empresa e on e.codigo_empresa = x.codigo_empresa
-         where x.id_apuracao_icms = :p_id_apuracao_icms
-           and not exists (select 1 from tresk_fis.apuracao_difal d where d.id_apuracao_icms = :p_id_apuracao_icms)
-        union
-        select t.uf_dest
-          from tresk_nfe.temp_inscricao_estadual_0015 t
-         where not exists (select 1 from tresk_fis.apuracao_difal d
-                            where d.id_apuracao_icms = :p_id_apuracao_icms and d.uf = t.uf_dest)) u
-    on u.uf is not null
- where a.id_apuracao_icms = :p_id_apuracao_icms
- order by u.uf collate "C"
+--#include EstadosE300

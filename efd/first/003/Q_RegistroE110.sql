@@ -3,13 +3,7 @@
 with a as (
   select a.valor_saida, a.valor_entrada, a.estorno_credito, a.estorno_debito, a.saldo_credor_periodo_anterior,
          a.saldo_devedor, a.deducao, a.imposto_recolher, a.saldo_credor_transportar,
-         (select sum(t.valor) from tresk_fis.apuracao_icms_item t
-            join tresk_fis.historico_icms h on h.id_historico_icms = t.id_historico_icms
-           where t.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'D' and h.estorno = 0) aj_deb,
-         (select sum(t.valor) from tresk_fis.apuracao_icms_item t
-            join tresk_fis.historico_icms h on h.id_historico_icms = t.id_historico_icms
-           where t.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'C' and h.estorno = 0) aj_cred
-    from tresk_fis.apuracao_icms a
+--#include AjustesDoPeriodoE110
    where a.tipo = 'P'
      and a.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
      and a.data_inicial >= cast(:data_inicial as date)

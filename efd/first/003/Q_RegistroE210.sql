@@ -1,21 +1,6 @@
 -- The ST apportionments of the state (or without state) for the period's month, each with a
 -- row of zeros; a state without one still gets a line of zeros.
-with a as (
-  select a.id_apuracao_icms, a.valor_saida, a.saldo_credor_periodo_anterior, a.saldo_devedor, a.deducao,
-         a.imposto_recolher, a.saldo_credor_transportar,
-         (select sum(t.valor) from tresk_fis.apuracao_icms_item t
-            join tresk_fis.historico_icms h on h.id_historico_icms = t.id_historico_icms
-           where t.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'D' and h.estorno = 0) aj_deb,
-         (select sum(t.valor) from tresk_fis.apuracao_icms_item t
-            join tresk_fis.historico_icms h on h.id_historico_icms = t.id_historico_icms
-           where t.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'C' and h.estorno = 0) aj_cred
-    from tresk_fis.apuracao_icms a
-   where a.tipo = 'S'
-     and a.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and a.data_inicial = cast(:data_inicial as date)
-     and a.data_final = cast(date_trunc('month', cast(:data_final as date)) + interval '1 month - 1 day' as date)
-     and (a.uf = :uf or nullif(a.uf, '') is null)
-),
+--#include ApuracoesStE210
 z as (select id_apuracao_icms, valor_saida, saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher,
              saldo_credor_transportar, aj_deb, aj_cred from a
       union all
@@ -25,16 +10,4 @@ select /*PRG# 8424*/ 'E210' reg, '1' ind_mov_st,
        replace(to_char(trunc(sum(coalesce(saldo_credor_periodo_anterior, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
        '0,00' vl_devol_st, '0,00' vl_ressarc_st,
        replace(to_char(trunc(sum(coalesce(aj_cred, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_st,
-       '0,00' vl_aj_creditos_st,
-       replace(to_char(trunc(sum(coalesce(valor_saida, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_retencao_st,
-       replace(to_char(trunc(sum(coalesce(aj_deb, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_st,
-       '0,00' vl_aj_debitos_st,
-       replace(to_char(trunc(sum(coalesce(saldo_devedor, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_st,
-       replace(to_char(trunc(sum(coalesce(deducao, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_st,
-       replace(to_char(trunc(sum(coalesce(imposto_recolher, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_recol_st,
-       replace(to_char(trunc(sum(coalesce(saldo_credor_transportar, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_st_transportar,
-       '0,00' deb_esp_st,
-       id_apuracao_icms
-  from z
- group by id_apuracao_icms
- order by id_apuracao_icms
+--#include SaldosStE210

@@ -1,13 +1,4 @@
 select /*PRG# 8424*/ 'E220' reg,
-       case when h.tipo = 'D' and h.estorno = 0 then e.uf || '009999'
-            when h.tipo = 'C' and h.estorno = 1 then e.uf || '019999'
-            when h.tipo = 'C' and h.estorno = 0 then e.uf || '029999'
-            when h.tipo = 'D' and h.estorno = 1 then e.uf || '039999' end cod_aj_apur,
-       trim(h.descricao) descr_compl_aj,
-       replace(cast(cast(t.valor as double precision) as text), '.', ',') vl_aj_apur
-  from tresk_fis.apuracao_icms a
-  join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
-  join tresk_fis.apuracao_icms_item t on t.id_apuracao_icms = a.id_apuracao_icms
-  join tresk_fis.historico_icms h on h.id_historico_icms = t.id_historico_icms
+--#include LinhasDeAjusteE111
  where a.id_apuracao_icms = :id_apuracao_icms
  order by t.id_historico_icms, t.id_apuracao_icms_item

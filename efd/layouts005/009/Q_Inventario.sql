@@ -1,1 +1,4 @@
---#include Inventario
+-- The inventory at the base date as the window stores it: with ultimo_processamento "N" the
+-- stock of the company's warehouses valued by the chosen basis, with "S" the rows stored for
+-- the company, period and base date. One row per item with a positive quantity.
+--#include InventarioParaGuardar

@@ -1,12 +1,2 @@
 -- Every adjustment line of the main period with its stored adjustment code.
-select /*PRG# 8819*/ 'E111' reg,
-       i.codigo_ajuste cod_aj_apur,
-       btrim(h.descricao) descr_compl_aj,
-       i.valor vl_aj_apur
-  from tresk_fis.apuracao_icms a
-  join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
-  join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms = a.id_apuracao_icms
-  join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
- where a.id_apuracao_icms = :id_apuracao_icms
-   and a.tipo = 'P'
- order by h.id_historico_icms, i.id_apuracao_icms_item
+--#include RegistroE111

@@ -1,1 +1,3 @@
---#include RegistroH005H010
+-- The inventory lines of block H at the base date: from stock, or from the stored list of
+-- the base date when ultimo_processamento is "S". One line per item with a positive quantity.
+--#include InventarioH010

@@ -14,13 +14,7 @@ select /*PRG# 8819*/ 'E310' reg,
        replace(to_char(trunc(coalesce(d.saldo_credor_transportar, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_transportar,
        0 deb_esp_difal,
        d.id_apuracao_difal
-  from tresk_fis.apuracao_difal d
- cross join lateral (
-       select coalesce(sum(i.valor) filter (where h.tipo = 'C' and h.estorno = 0), 0) creditos,
-              coalesce(sum(i.valor) filter (where h.tipo = 'D' and h.estorno = 0), 0) debitos
-         from tresk_fis.apuracao_difal_item i
-         join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-        where i.id_apuracao_difal = d.id_apuracao_difal) aj
+--#include AjustesDifalE310
  where d.id_apuracao_difal = cast(:id_apuracao_difal as numeric)
 union all
 select 'E310', 0,

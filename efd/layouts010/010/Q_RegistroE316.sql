@@ -1,16 +1,3 @@
 -- What the differential row of the bound id leaves to pay (a negative value too).
 select /*PRG# 8819*/ 'E316' reg,
-       '003' cod_or,
-       replace(to_char(trunc(sum(d.imposto_recolher), 2), 'FM9999999999999990.00'), '.', ',') vl_or,
-       to_char(d.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,
-       d.codigo_receita_efd cod_rec,
-       ' ' num_proc,
-       ' ' ind_proc,
-       ' ' proc,
-       ' ' txt_compl,
-       to_char(a.data_final, 'mmyyyy') mes_ref
-  from tresk_fis.apuracao_difal d
-  join tresk_fis.apuracao_icms a on a.id_apuracao_icms = d.id_apuracao_icms
- where d.id_apuracao_difal = cast(:p_id_apuracao_difal as numeric)
-   and d.imposto_recolher <> 0
- group by a.data_final, d.data_vencimento_recolher, d.codigo_receita_efd
+--#include ObrigacaoE316

@@ -1,14 +1,2 @@
--- Every adjustment line of the main period, whatever its history's type (reversals too),
--- but the FUNDERSUL lines, which go to E116 only. A FEEF line is described by its observation.
-select /*PRG# 8819*/ 'E111' reg,
-       i.codigo_ajuste cod_aj_apur,
-       case when coalesce(i.origem, 'M') = 'F' then btrim(i.observacao) else btrim(h.descricao) end descr_compl_aj,
-       i.valor vl_aj_apur
-  from tresk_fis.apuracao_icms a
-  join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
-  join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms = a.id_apuracao_icms
-  join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
- where a.id_apuracao_icms = :id_apuracao_icms
-   and a.tipo = 'P'
-   and coalesce(i.origem, 'M') <> 'U'
- order by h.id_historico_icms, i.id_apuracao_icms_item
+-- Every adjustment line of the main period, whatever its history's type (reversals too).
+--#include RegistroE111

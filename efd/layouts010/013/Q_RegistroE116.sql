@@ -1,5 +1,5 @@
--- The period's own obligation when something is due, the FEEF obligation (due on the 5th of
--- the next month) and one FUNDERSUL obligation per due date.
+-- The period's own obligation when something is due and the FEEF obligation (due on the 5th of
+-- the next month).
 with periodo as (
   select a.id_apuracao_icms, a.imposto_recolher, a.id_tabela_obrigacao_icms, a.codigo_receita_efd,
          a.data_vencimento_recolher,
@@ -9,40 +9,16 @@ with periodo as (
    where a.id_apuracao_icms = :id_apuracao_icms
 ),
 linhas as (
-  select 1 parte, p.data_vencimento_recolher vencimento,
-         o.codigo_obrigacao cod_or,
-         p.imposto_recolher vl_or,
-         to_char(p.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,
-         p.codigo_receita_efd cod_rec,
-         ' ' txt_compl,
-         p.mes_ref
-    from periodo p
-    left join tresk_fis.tabela_obrigacao_icms o on o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_icms
-   where p.imposto_recolher > 0
+--#include ParteDoPeriodoE116
+--#include ObrigacaoDoPeriodoE116
   union all
-  select 2, null, '090', sum(i.valor), '05' || p.mes_seguinte, '9800',
+--#include ParteFeefE116
          'Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT', p.mes_ref
     from periodo p
     join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms = p.id_apuracao_icms
    where i.origem = 'F'
    group by p.mes_seguinte, p.mes_ref
-  union all
-  select 3, i.data_vencimento, '090', sum(i.valor), to_char(i.data_vencimento, 'ddmmyyyy'), '910',
-         'Recolhimento da contribuição destinada ao FUNDERSUL', p.mes_ref
-    from periodo p
-    join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms = p.id_apuracao_icms
-   where i.origem = 'U'
-   group by i.data_vencimento, p.mes_ref
+--#include FundersulE116
 )
-select /*PRG# 8819*/ 'E116' reg,
-       l.cod_or,
-       l.vl_or,
-       l.dt_vcto,
-       l.cod_rec,
-       ' ' num_proc,
-       ' ' ind_proc,
-       ' ' proc,
-       l.txt_compl,
-       l.mes_ref
-  from linhas l
- order by l.parte, l.vencimento
+--#include ColunasE116
+--#include OrdemE116

@@ -11,14 +11,7 @@ select 'E113' reg,
        to_char(d.emissao, 'ddmmyyyy') dt_doc,
        case when m.codigo = '63' then ' '
             else coalesce('M' || cast(di.codigo_material as text), ' ') end cod_item,
-       di.valor_ajuste vl_aj_item,
-       d.chave_acesso chv_doce
-  from tresk_fis.historico_icms_doc_itens di
-  join tresk_fis.historico_icms_doc d on d.id_historico_icms_doc = di.id_historico_icms_doc
-  join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms_item = d.id_apuracao_icms_item
-  join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-  left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = d.modelo
- where i.id_apuracao_icms = :ID_APURACAO_ICMS
+--#include DocumentosDoAjusteE113
    and coalesce(i.origem, 'M') <> 'U'
    and h.efd_gia = 1
  order by i.id_apuracao_icms_item, d.id_historico_icms_doc

@@ -42,15 +42,7 @@ difal as (
 ),
 linhas as (
   select 1 parte, p.data_vencimento_recolher vencimento,
-         o.codigo_obrigacao cod_or,
-         p.imposto_recolher vl_or,
-         to_char(p.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,
-         p.codigo_receita_efd cod_rec,
-         ' ' txt_compl,
-         p.mes_ref
-    from periodo p
-    left join tresk_fis.tabela_obrigacao_icms o on o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_icms
-   where p.imposto_recolher > 0
+--#include ObrigacaoDoPeriodoE116
   union all
   select 2, null, coalesce(l.obrigacao_feef, '090'), sum(i.valor), '05' || p.mes_seguinte,
          coalesce(l.codigo_receita_feef, '9800'),
@@ -77,15 +69,5 @@ linhas as (
     join difal d on true
    group by p.mes_seguinte, p.mes_ref, l.obrigacao_difal, l.codigo_receita_difal
 )
-select /*PRG# 8819*/ 'E116' reg,
-       l.cod_or,
-       l.vl_or,
-       l.dt_vcto,
-       l.cod_rec,
-       ' ' num_proc,
-       ' ' ind_proc,
-       ' ' proc,
-       l.txt_compl,
-       l.mes_ref
-  from linhas l
+--#include ColunasE116
  order by l.parte, l.vencimento

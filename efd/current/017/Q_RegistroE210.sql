@@ -1,5 +1,0 @@
--- The ST apportionment of one state, with the totals the ST summary wrote to its row. Debits
--- paid outside the apportionment are the special debits, not other debits, as the summary
--- counts them. An amount to pay below zero (deductions beyond the balance) is written as 0.
--- The special debits themselves are not declared in this layout.
---#include RegistroE210

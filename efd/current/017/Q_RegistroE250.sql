@@ -1,3 +1,0 @@
--- The ST obligation of the state, written even when nothing is due; an amount to pay below
--- zero counts as 0. The amount paid outside the apportionment is not added in this layout.
---#include RegistroE250

@@ -1,0 +1,1 @@
+       coalesce(d.codigo_receita_efd, ' ') cod_rec,

@@ -1,0 +1,1 @@
+       '0,00' vl_aj_creditos,

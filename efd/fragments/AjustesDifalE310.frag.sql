@@ -1,0 +1,8 @@
+  -- each differential row with the sums of its credit and debit adjustments
+  from tresk_fis.apuracao_difal d
+ cross join lateral (
+       select coalesce(sum(i.valor) filter (where h.tipo = 'C' and h.estorno = 0), 0) creditos,
+              coalesce(sum(i.valor) filter (where h.tipo = 'D' and h.estorno = 0), 0) debitos
+         from tresk_fis.apuracao_difal_item i
+         join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
+        where i.id_apuracao_difal = d.id_apuracao_difal) aj

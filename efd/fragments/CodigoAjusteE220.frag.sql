@@ -1,0 +1,1 @@
+       i.codigo_ajuste cod_aj_apur,

@@ -1,0 +1,1 @@
+       d.codigo_receita_efd cod_rec,

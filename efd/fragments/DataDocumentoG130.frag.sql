@@ -1,0 +1,1 @@
+       to_char(v.data_emissao, 'ddmmyyyy') dt_doc,

@@ -1,0 +1,1 @@
+       btrim(h.descricao) descr_compl_aj,

@@ -1,0 +1,2 @@
+   and d.imposto_recolher <> 0
+ group by a.data_final, d.data_vencimento_recolher, d.codigo_receita_efd

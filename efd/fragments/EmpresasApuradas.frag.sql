@@ -1,0 +1,1 @@
+         = :codigo_empresa

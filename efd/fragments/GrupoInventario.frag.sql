@@ -1,0 +1,1 @@
+ group by l.cod_item, l.descricao, trim(l.unid)

@@ -1,0 +1,2 @@
+   -- only when there is ICMS to pay
+   and a.imposto_recolher > 0

@@ -1,0 +1,1 @@
+       v.codigo_produto

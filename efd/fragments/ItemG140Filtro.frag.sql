@@ -1,0 +1,1 @@
+   and v.id_item_nota = :ID_ITEM_NOTA

@@ -1,0 +1,1 @@
+  select i.valor, h.tipo, h.estorno

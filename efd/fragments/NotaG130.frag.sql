@@ -1,0 +1,2 @@
+       v.id_nota_fiscal,
+       v.id_item_nota

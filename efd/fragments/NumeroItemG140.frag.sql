@@ -1,0 +1,1 @@
+       row_number() over (order by b.id_bem) num_item,

@@ -1,0 +1,15 @@
+       -- what the rows of the state leave to pay, per due date and revenue code
+       '003' cod_or,
+       replace(to_char(trunc(sum(d.imposto_recolher), 2), 'FM9999999999999990.00'), '.', ',') vl_or,
+       to_char(d.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,
+--#include CodigoReceitaE316
+       ' ' num_proc,
+       ' ' ind_proc,
+       ' ' proc,
+       ' ' txt_compl,
+       to_char(a.data_final, 'mmyyyy') mes_ref
+  from tresk_fis.apuracao_difal d
+  join tresk_fis.apuracao_icms a on a.id_apuracao_icms = d.id_apuracao_icms
+--#include FiltroE316
+--#include DevidoE316
+--#include OrdemE316

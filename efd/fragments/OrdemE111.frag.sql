@@ -1,0 +1,1 @@
+ order by h.id_historico_icms, i.id_apuracao_icms_item

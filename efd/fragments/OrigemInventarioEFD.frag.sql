@@ -1,0 +1,1 @@
+  from tresk_fis.inventario_efd i

@@ -1,0 +1,1 @@
+            -- no deduction codes in this layout

@@ -1,0 +1,1 @@
+   -- whatever the item

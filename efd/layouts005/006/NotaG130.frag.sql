@@ -1,0 +1,2 @@
+       -- once per document
+       v.id_nota_fiscal

@@ -1,8 +1,0 @@
--- Every item of a G130 document that brought in an asset, once per asset registered from it.
-select /*PRG# 8819*/ 'G140' reg,
-       row_number() over (order by v.id_item_nota, b.id_bem) num_item,
-       v.codigo_produto
-  from tresk_fis.bem b
-  join tresk_mat.item_entrada ie on ie.sequencial_item_entrada = b.sequencial_item_entrada
-  join tresk_fis.v_nota_entrada_icms v on v.id_item_nota = ie.id_item_nota
- where v.id_nota_fiscal = :ID_NOTA_FISCAL

@@ -1,0 +1,1 @@
+   -- written also when there is no ICMS to pay

@@ -1,1 +1,0 @@
--- (not in this layout)

@@ -1,1 +1,0 @@
-     and m.situacao is distinct from cast(:situacao as text)

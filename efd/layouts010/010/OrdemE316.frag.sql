@@ -1,0 +1,1 @@
+    -- one line, the row of the bound id

@@ -1,0 +1,1 @@
+     -- an OT line per ledger row

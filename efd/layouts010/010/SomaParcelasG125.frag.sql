@@ -1,0 +1,1 @@
+       -- no instalment sum in this layout

@@ -1,0 +1,1 @@
+  -- no FUNDERSUL obligation in this layout

@@ -1,1 +1,0 @@
---#include RegistroH005H010

@@ -1,0 +1,1 @@
+  select i.valor, coalesce(i.origem, 'M') origem, h.tipo, h.estorno

@@ -1,0 +1,10 @@
+         -- the own obligation of the period
+         o.codigo_obrigacao cod_or,
+         p.imposto_recolher vl_or,
+         to_char(p.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,
+         p.codigo_receita_efd cod_rec,
+         ' ' txt_compl,
+         p.mes_ref
+    from periodo p
+    left join tresk_fis.tabela_obrigacao_icms o on o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_icms
+   where p.imposto_recolher > 0

@@ -1,0 +1,2 @@
+     -- an OT line per active ledger row
+     and c.ativo = 1

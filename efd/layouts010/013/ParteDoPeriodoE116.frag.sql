@@ -1,0 +1,1 @@
+  select 1 parte, p.data_vencimento_recolher vencimento,

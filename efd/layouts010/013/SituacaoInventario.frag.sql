@@ -1,0 +1,1 @@
+     and m.situacao <> :situacao

@@ -1,0 +1,1 @@
+       replace(to_char(trunc(r.vl_aj_debitos, 2), 'FM9999999999999990.00'), '.', ',') vl_aj_debitos,
