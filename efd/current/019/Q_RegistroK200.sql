@@ -1,8 +1,6 @@
 -- Closing stock of the company group at the window end, per item, owner and unit.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 saldos as (
   select coalesce(p.codigo_produto, 'M' || m.codigo_material::text) cod_item,

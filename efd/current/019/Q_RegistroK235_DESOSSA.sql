@@ -3,9 +3,7 @@
 -- joint, leftover lots and the product itself apart; the produced quantity is shared out by
 -- each product's part of the weight weighed (six decimals, then three in the file).
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 pesagens as (
   select w.sequencial_produto, w.codigo_produto, w.codigo_material,

@@ -2,9 +2,7 @@
 -- range from the company group's warehouses to orders that are not joint; one line per
 -- material, positive sums only.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 )
 select * from (
   select 'K235' reg,

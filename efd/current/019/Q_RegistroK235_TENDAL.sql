@@ -2,9 +2,7 @@
 -- of the K230 product produced in the range by orders that are not joint, per carcass product
 -- (the cattle species' product). The lots are those of the company group's warehouses.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 )
 select 'K235' reg,
        to_char(greatest(max(le.data_producao::date), cast(:data_inicial as date)), 'ddmmyyyy') dt_saida,

@@ -2,9 +2,7 @@
 -- lines producing through other parties, closed in the window, of products produced through
 -- their ledger or of orders of that origin; one line per closing date and product.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 )
 select 'K250' reg,
        to_char(o.data_encerramento::date, 'ddmmyyyy') dt_prod,

@@ -2,9 +2,7 @@
 -- and participant the smallest of its warehouses': every product of
 -- a stocked material has a line with the material's whole balance.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 saldos as (
   select coalesce(p.codigo_produto, 'M' || m.codigo_material::text) cod_item,

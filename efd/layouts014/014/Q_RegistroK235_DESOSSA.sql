@@ -5,9 +5,7 @@
 -- file). The substitute is the highest product of a sheet line that lists the weighed
 -- product's material as its substitute.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 pesagens as (
   select w.sequencial_produto, w.codigo_produto, w.codigo_material,

@@ -4,9 +4,7 @@
 -- of its last requisition. The substitute is the
 -- highest product of a sheet line that lists the K230 product's own material as its substitute.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 )
 select * from (
   select 'K235' reg,

@@ -4,9 +4,7 @@
 -- company's warehouses. The substitute is the highest product of a line of the K230 product's
 -- sheet (when it has one) that lists the carcass product's material as its substitute.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 )
 select 'K235' reg,
        to_char(max(le.data_producao::date), 'ddmmyyyy') dt_saida,

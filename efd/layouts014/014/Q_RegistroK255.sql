@@ -3,9 +3,7 @@
 -- date that made its product (items not for direct use), of the EFD item types of stock; the
 -- substitute column names the sheet item of the product that this material may replace.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 pedidos as (
   select distinct o.id_tabela_pcp

@@ -4,9 +4,7 @@
 -- origin, destination and date. Every source keeps to the company group, so that the
 -- movements of other companies stay out of the file.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 tipos as (
   select t.id_tipo_item_efd

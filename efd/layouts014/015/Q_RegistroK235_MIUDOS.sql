@@ -7,9 +7,7 @@
 -- produced in the range. A group that produced no weight gives no line (the run then notes
 -- the document in the audit log) instead of dividing by zero.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 produto as (
   select k.id_grupo from tresk_ven.produto k where k.codigo_produto = :codigo_produto

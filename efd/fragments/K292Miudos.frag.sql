@@ -1,17 +1,14 @@
--- Joint production inputs from the offal yield of one K291 line: per receiving product of a
--- cattle species that is raw material of the group of the line's product (with a technical
--- sheet), the heads slaughtered in the range on the company group's lines, times the line's
--- produced weight over the weight the joint orders of that group produced in the range. No
--- weight produced gives no line instead of a division by zero.
+-- Joint production inputs from the offal yield: per receiving product of a cattle species that
+-- is raw material of the group of a K291 product with a technical sheet, the heads slaughtered
+-- in the range on the company group's lines, weighted over the weight the joint orders of those
+-- groups produced in the range. No weight produced gives no line instead of a division by zero.
+-- Which K291 products count and how the heads are weighted is the layout's own.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 grupos as (
   select distinct k.id_grupo
-    from tresk_ven.produto k
-   where k.codigo_produto = :codigo_produto
+--#include ProdutosDaLinhaK292Miudos
      and exists (select 1 from tresk_pcp.ficha_tecnica ft where ft.sequencial_produto = k.sequencial_produto)
 ),
 cabecas as (
@@ -72,8 +69,7 @@ total as (
 select * from (
   select 'K292' reg,
          left(c.codigo_produto, 60) cod_item,
-         replace(to_char(round(c.cabecas * (cast(:peso_produzido as numeric) / t.peso), 6),
-                         'FM9999999999999990.000'), '.', ',') qtd,
+--#include QuantidadeK292Miudos
          c.codigo_material,
          'P' tipo_material
     from cabecas c
