@@ -25,6 +25,7 @@ cabecas as (
 produzido as (
   -- normal production lots of slaughter yield
   select le.peso, le.data_producao::date data_producao
+--#include FichaDaProducaoK235Miudos
     from tresk_pcp.lote_entrada le
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
     join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = le.id_tabela_pcp
@@ -32,25 +33,29 @@ produzido as (
     join grupo g on g.codigo_empresa = lp.codigo_empresa
     join tresk_ven.produto p on p.sequencial_produto = le.sequencial_produto
     join produto k on k.id_grupo = p.id_grupo
+--#include FichaTecnicaK235Miudos
    where le.especie_movimento = 'PRD'
      and pl.origem = 'M' and pl.rendimento = 1
      and (le.data_cancelamento is null or le.data_cancelamento > le.data_producao)
-     and coalesce(o.producao_conjunta, 0) = 0
+--#include SemProducaoConjunta
      and le.data_producao::date between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- product weighings of slaughter yield
   select pp.peso, pp.data_pesagem::date
+--#include FichaDaProducaoK235Miudos
     from tresk_pcp.pesagem_produto pp
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = pp.id_parametro_lote
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = pp.codigo_almoxarifado
     join grupo g on g.codigo_empresa = a.codigo_empresa
     join tresk_ven.produto p on p.sequencial_produto = pp.sequencial_produto
     join produto k on k.id_grupo = p.id_grupo
+--#include FichaTecnicaK235Miudos
    where pl.origem = 'M' and pl.rendimento = 1
      and pp.data_pesagem::date between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- manual stock entries for items of slaughter orders
   select c.quantidade, c.data_saldo
+--#include FichaDoProdutoK235Miudos
     from tresk_mat.v_conta_corrente_estoque c
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
     join grupo g on g.codigo_empresa = a.codigo_empresa
@@ -59,11 +64,13 @@ produzido as (
     join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
     join produto k on k.id_grupo = p.id_grupo
    where c.operacao = 'E' and c.origem = 'M'
-     and o.origem = 'M' and coalesce(o.producao_conjunta, 0) = 0
+     and o.origem = 'M'
+--#include SemProducaoConjunta
      and c.data_saldo between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- carcass weights
   select coalesce(cp.peso1, 0) + coalesce(cp.peso2, 0), la.data
+--#include FichaDoProdutoK235Miudos
     from tresk_pec.lote_abate la
     join tresk_pcp.linha_producao lp on lp.id_linha_producao = la.id_linha_producao
     join grupo g on g.codigo_empresa = lp.codigo_empresa
@@ -73,16 +80,14 @@ produzido as (
     join produto k on k.id_grupo = p.id_grupo
    where la.data between cast(:data_inicial as date) and cast(:data_final as date)
 ),
-total as (
-  select sum(peso) peso, max(data_producao) data_producao from produzido
-)
+--#include TotalK235Miudos
 select * from (
   select 'K235' reg,
-         to_char(greatest(coalesce(t.data_producao, c.data_abate), cast(:data_inicial as date)), 'ddmmyyyy') dt_saida,
+--#include DataSaidaK235Miudos
          left(c.codigo_produto, 60) cod_item,
          replace(to_char(round(c.cabecas * cast(:peso_produzido as numeric) / t.peso, 6),
                          'FM9999999999999990.000'), '.', ',') qtd_enc,
-         ' ' cod_ins_subst,
+--#include SubstitutoK235Miudos
          c.codigo_material,
          'P' tipo_material
     from cabecas c
