@@ -2,38 +2,20 @@
 -- grouped as the own production documents and per order besides; the leftovers of the
 -- reprocessing orders count against the document of their product and start date.
 with fontes as (
-  select f.*,
-         case cast(:tipo_agrupamento as integer)
-              when 0 then to_char(f.data_programacao, 'YYYYMM')
-              when 1 then to_char(f.data_programacao, 'YYYYMMDD')
-              else cast(f.id_tabela_pcp as text) end agrupamento,
-         coalesce(f.data_encerramento, date '9999-12-31') data_fim
-    from pkg_bloco_k.fontes_producao(cast(:data_inicial as date), cast(:data_final as date),
+--#include FontesProducaoK
                                      :codigo_empresa, 1) f
    where f.producao_conjunta = 0
      and coalesce(f.tipo_processo, ' ') <> 'B'
 ),
-sobras as (
-  select f.codigo_produto, f.data_programacao, sum(f.qtde_sobra) qtde_sobra
-    from fontes f
-   where f.fonte = 4
-   group by f.codigo_produto, f.data_programacao
-),
+--#include SobrasDoDocumentoK
 documentos as (
   select f.id_tabela_pcp, f.sequencial_produto, f.codigo_produto, f.tipo_processo, f.ordem_custo, f.agrupamento,
-/*CRITERIO-A(I)*/
-         min(f.data_programacao) inicio, max(f.data_fim) fim,
-/*CRITERIO-A(F)*/
-/*CRITERIO-C(I)*/
-         f.data_programacao inicio, f.data_fim fim,
-/*CRITERIO-C(F)*/
+--#include PeriodoDocumentoK
          sum(f.qtde) qtde
     from fontes f
    where f.fonte <> 4
    group by f.id_tabela_pcp, f.sequencial_produto, f.codigo_produto, f.tipo_processo, f.ordem_custo, f.agrupamento
-/*CRITERIO-D(I)*/
-          , f.data_programacao, f.data_fim
-/*CRITERIO-D(F)*/
+--#include AgrupamentoDocumentoK
 ),
 saldos as (
   select d.*,

@@ -2,13 +2,7 @@
 -- product ledger and slaughter), grouped as the own production documents but without the
 -- product; start dates stay as they are.
 with fontes as (
-  select f.*,
-         case cast(:tipo_agrupamento as integer)
-              when 0 then to_char(f.data_programacao, 'YYYYMM')
-              when 1 then to_char(f.data_programacao, 'YYYYMMDD')
-              else cast(f.id_tabela_pcp as text) end agrupamento,
-         coalesce(f.data_encerramento, date '9999-12-31') data_fim
-    from pkg_bloco_k.fontes_producao(cast(:data_inicial as date), cast(:data_final as date),
+--#include FontesProducaoK
                                      :codigo_empresa, 0) f
    where f.producao_conjunta = 1
      and f.fonte <> 4
@@ -24,9 +18,7 @@ documentos as (
 /*CRITERIO-C(F)*/
     from fontes f
    group by f.tipo_processo, f.ordem_custo, f.agrupamento
-/*CRITERIO-D(I)*/
-          , f.data_programacao, f.data_fim
-/*CRITERIO-D(F)*/
+--#include AgrupamentoDocumentoK
 )
 select * from (
   select 'K290' reg,

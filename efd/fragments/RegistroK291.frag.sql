@@ -1,23 +1,12 @@
 -- The products of one joint production document: its sources grouped per product as well;
 -- the leftovers of joint deboning count against the product of their programming date.
 with fontes as (
-  select f.*,
-         case cast(:tipo_agrupamento as integer)
-              when 0 then to_char(f.data_programacao, 'YYYYMM')
-              when 1 then to_char(f.data_programacao, 'YYYYMMDD')
-              else cast(f.id_tabela_pcp as text) end agrupamento,
-         coalesce(f.data_encerramento, date '9999-12-31') data_fim
-    from pkg_bloco_k.fontes_producao(cast(:data_inicial as date), cast(:data_final as date),
+--#include FontesProducaoK
                                      :codigo_empresa, 0) f
    where f.producao_conjunta = 1
      and coalesce(f.tipo_processo, ' ') <> 'B'
 ),
-sobras as (
-  select f.codigo_produto, f.data_programacao, sum(f.qtde_sobra) qtde_sobra
-    from fontes f
-   where f.fonte = 4
-   group by f.codigo_produto, f.data_programacao
-),
+--#include SobrasDoDocumentoK
 documentos as (
   select f.codigo_produto, f.tipo_processo, f.ordem_custo, f.agrupamento,
 /*CRITERIO-A(I)*/
@@ -30,9 +19,7 @@ documentos as (
     from fontes f
    where f.fonte <> 4
    group by f.codigo_produto, f.tipo_processo, f.ordem_custo, f.agrupamento
-/*CRITERIO-D(I)*/
-          , f.data_programacao, f.data_fim
-/*CRITERIO-D(F)*/
+--#include AgrupamentoDocumentoK
 )
 select * from (
   select 'K291' reg,

@@ -11,7 +11,7 @@ tipos as (
 ),
 fontes as (
   -- composed entry items: the invoice item's product into the composed item's product
-  select n.data_entrada dt_est,
+--#include DataDaNotaK220
          po.codigo_produto cod_item_ori, pd.codigo_produto cod_item_dest,
          po.codigo_material codigo_material_ori, pd.codigo_material codigo_material_dest,
          c.quantidade qtde, 'P' tipo_material, 'NF' origem_dados

@@ -16,7 +16,7 @@ select 'K250' reg,
   join tresk_pcp.item_tabela_pcp it on it.id_tabela_pcp = o.id_tabela_pcp
   join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
  where lp.tipo_processo = 'B'
-   and coalesce(o.producao_conjunta, 0) = 0
+--#include SemProducaoConjunta
    and o.data_encerramento::date between cast(:data_inicial as date) and cast(:data_final as date)
    and (p.movimentacao_producao = 'M' or o.origem = 'B')
  group by o.data_encerramento::date, p.codigo_produto

@@ -12,7 +12,7 @@ pedidos as (
     join tresk_pcp.item_tabela_pcp it on it.id_tabela_pcp = o.id_tabela_pcp
     join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
    where lp.tipo_processo = 'B'
-     and coalesce(o.producao_conjunta, 0) = 0
+--#include SemProducaoConjunta
      and o.data_encerramento::date = cast(:data_consumo as date)
      and p.codigo_produto = :codigo_produto
 )
