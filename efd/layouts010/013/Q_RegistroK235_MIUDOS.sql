@@ -25,7 +25,7 @@ producao as (
   -- normal production of the yield batches
   select p.id_grupo, p.sequencial_produto, cast(le.data_producao as date) dia, le.peso
     from tresk_pcp.lote_entrada le
---#include OrdemDoLoteK235Miudos
+--#include OrdemDoLoteK
     join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
     join tresk_ven.produto p on p.sequencial_produto = le.sequencial_produto
@@ -55,7 +55,7 @@ producao as (
     from tresk_mat.v_conta_corrente_estoque c
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
     join tresk_pcp.item_tabela_pcp it on it.id_item_tabela_pcp = c.id_item_tabela_pcp
---#include OrdemDoItemK235Miudos
+--#include OrdemDoItemK
     join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
    where a.codigo_empresa
 --#include EmpresasDoBlocoK

@@ -7,7 +7,7 @@ select /*PRG# 8819*/ 'K250' reg,
        cast(o.data_encerramento as date) data_encerramento,
        p.codigo_produto
   from tresk_pcp.item_tabela_pcp it
---#include OrdemK250
+--#include OrdemDoItemK
   join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
   join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
  where lp.codigo_empresa
