@@ -3,13 +3,12 @@
 with posicoes as (
   select coalesce(p.codigo_produto, 'M' || cast(m.codigo_material as text)) cod_item,
          p.codigo_produto,
-         m.codigo_material,
+--#include MaterialK200
          coalesce(p.codigo_unidade_medida, m.codigo_unidade_medida) codigo_unidade_medida,
          m.tipo_material,
          coalesce(a.terceiros, 0) ind_est,
          a.id_entidade_relacionada,
-         b.peso,
-         b.quantidade
+--#include SaldoK200
     from tresk_mat.estoque s
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado
     join tresk_mat.material m on m.codigo_material = s.codigo_material

@@ -8,13 +8,7 @@ with k230 as (
 ),
 retiradas as (
   select m.codigo_material, m.codigo_unidade_medida, m.tipo_material,
-         coalesce((select max(ps.codigo_produto)
-                     from tresk_pcp.ficha_tecnica ft
-                     join tresk_pcp.ficha_tecnica_item fi on fi.id_ficha_tecnica = ft.id_ficha_tecnica
-                     join tresk_pcp.ficha_tecnica_item_sub fs on fs.id_ficha_tecnica_item = fi.id_ficha_tecnica_item
-                     join tresk_ven.produto ps on ps.codigo_material = fi.codigo_material
-                    where ft.sequencial_produto = k.sequencial_produto
-                      and fs.codigo_material = k.codigo_material), '0') cod_ins_subst,
+--#include SubstitutoK235Insumos
          cast(r.data_atendimento as date) dia,
          i.quantidade_retirada
     from k230 k
