@@ -12,10 +12,7 @@ select * from (
          m.codigo_material,
          'M' tipo_material,
          m.codigo_unidade_medida
-    from tresk_mat.requisicao r
-    join tresk_mat.item_requisicao i on i.id_requisicao = r.id_requisicao
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = r.codigo_almoxarifado
-    join grupo g on g.codigo_empresa = a.codigo_empresa
+--#include RequisicoesK
     join tresk_ven.produto k on k.sequencial_produto = r.sequencial_produto
     join tresk_mat.material m on m.codigo_material = i.codigo_material
     join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = r.id_tabela_pcp

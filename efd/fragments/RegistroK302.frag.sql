@@ -25,11 +25,6 @@ select * from (
     from pedidos d
     join tresk_pcp.tabela_pcp_ret_beneficiamento rb on rb.id_tabela_pcp = d.id_tabela_pcp and rb.tipo_retorno = 'A'
     join tresk_mat.item_entrada ie on ie.sequencial_nota_entrada = rb.sequencial_nota_entrada
-    join tresk_mat.material m on m.codigo_material = ie.codigo_material
-    join tresk_fis.tipo_item_efd t on t.id_tipo_item_efd = m.id_tipo_item_efd
-    left join tresk_ven.produto pm on pm.codigo_material = m.codigo_material and coalesce(pm.principal, 1) = 1
-   where coalesce(ie.aplicacao_direta, 0) = 0
-     and t.codigo_tipo_efd in ('00', '01', '02', '03', '04', '05', '10')
-   group by m.codigo_material, m.tipo_material, pm.codigo_produto, pm.codigo_unidade_medida, m.codigo_unidade_medida
+--#include MateriaisDoRetornoK
 ) k
 order by cod_item collate "C"

@@ -9,23 +9,14 @@ pesagens as (
   select w.sequencial_produto, w.codigo_produto, w.codigo_material,
 --#include SubstitutoK235Desossa
          max(pd.data_pesagem::date) data_pesagem, sum(pd.peso) peso
-    from tresk_pec.pesagem_desossa pd
-    join tresk_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao
-    join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = op.id_tabela_pcp
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
-    join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_ven.produto w on w.sequencial_produto = pd.sequencial_produto
+--#include PesagensDesossaK
     join tresk_pcp.grupo_materia_prima gm on gm.sequencial_produto = w.sequencial_produto
     join tresk_ven.produto k on k.codigo_produto = :codigo_produto and k.id_grupo = gm.id_grupo
 --#include FichaTecnicaK235
    where pd.data_pesagem::date between cast(:data_inicial as date) and cast(:data_final as date)
 --#include SemProducaoConjunta
 --#include ProprioProdutoK235Desossa
-     and not exists (select 1
-                       from tresk_pcp.lote_entrada le
-                       join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
-                      where le.id_lote_entrada = pd.id_lote_entrada
-                        and pl.sobra_producao = 1)
+--#include SemLotesDeSobraK
 --#include AgrupamentoK235Desossa
 ),
 partes as (
