@@ -11,11 +11,7 @@ produto as (
 ),
 cabecas as (
   select r.codigo_produto, r.codigo_material, count(*) cabecas, max(la.data) data_abate
-    from tresk_pec.lote_abate la
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = la.id_linha_producao
-    join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_pec.carcaca_pesagem cp on cp.id_lote_abate = la.id_lote_abate
-    join tresk_pec.especie_gado eg on eg.id_especie_gado = la.id_especie_gado
+--#include AbatesK
     join tresk_ven.produto r on r.codigo_material = eg.codigo_material_recebimento and coalesce(r.principal, 1) = 1
     join tresk_pcp.grupo_materia_prima gm on gm.sequencial_produto = r.sequencial_produto
     join produto k on k.id_grupo = gm.id_grupo
@@ -26,17 +22,10 @@ produzido as (
   -- normal production lots of slaughter yield
   select le.peso, le.data_producao::date data_producao
 --#include FichaDaProducaoK235Miudos
-    from tresk_pcp.lote_entrada le
-    join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
-    join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = le.id_tabela_pcp
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
-    join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_ven.produto p on p.sequencial_produto = le.sequencial_produto
+--#include LotesProduzidosK
     join produto k on k.id_grupo = p.id_grupo
 --#include FichaTecnicaK235Miudos
-   where le.especie_movimento = 'PRD'
-     and pl.origem = 'M' and pl.rendimento = 1
-     and (le.data_cancelamento is null or le.data_cancelamento > le.data_producao)
+--#include LotesDeRendimentoK
 --#include SemProducaoConjunta
      and le.data_producao::date between cast(:data_inicial as date) and cast(:data_final as date)
   union all
@@ -56,12 +45,7 @@ produzido as (
   -- manual stock entries for items of slaughter orders
   select c.quantidade, c.data_saldo
 --#include FichaDoProdutoK235Miudos
-    from tresk_mat.v_conta_corrente_estoque c
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
-    join grupo g on g.codigo_empresa = a.codigo_empresa
-    join tresk_pcp.item_tabela_pcp it on it.id_item_tabela_pcp = c.id_item_tabela_pcp
-    join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = it.id_tabela_pcp
-    join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
+--#include EntradasManuaisK
     join produto k on k.id_grupo = p.id_grupo
    where c.operacao = 'E' and c.origem = 'M'
      and o.origem = 'M'
@@ -71,11 +55,7 @@ produzido as (
   -- carcass weights
   select coalesce(cp.peso1, 0) + coalesce(cp.peso2, 0), la.data
 --#include FichaDoProdutoK235Miudos
-    from tresk_pec.lote_abate la
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = la.id_linha_producao
-    join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_pec.carcaca_pesagem cp on cp.id_lote_abate = la.id_lote_abate
-    join tresk_pec.especie_gado eg on eg.id_especie_gado = la.id_especie_gado
+--#include AbatesK
     join tresk_ven.produto p on p.sequencial_produto = eg.sequencial_produto
     join produto k on k.id_grupo = p.id_grupo
    where la.data between cast(:data_inicial as date) and cast(:data_final as date)
