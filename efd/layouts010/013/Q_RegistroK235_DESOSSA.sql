@@ -10,12 +10,7 @@ with k230 as (
 ),
 pesagens as (
   select w.sequencial_produto, w.codigo_produto, w.descricao,
-         coalesce((select max(ps.codigo_produto)
-                     from tresk_pcp.ficha_tecnica ft
-                     join tresk_pcp.ficha_tecnica_item fi on fi.id_ficha_tecnica = ft.id_ficha_tecnica
-                     join tresk_pcp.ficha_tecnica_item_sub fs on fs.id_ficha_tecnica_item = fi.id_ficha_tecnica_item
-                     join tresk_ven.produto ps on ps.codigo_material = fi.codigo_material
-                    where ft.sequencial_produto = k.sequencial_produto
+--#include SubstitutoDaFichaK235
                       and fs.codigo_material = w.codigo_material), '0') cod_ins_subst,
          cast(pd.data_pesagem as date) dia,
          pd.peso
