@@ -5,9 +5,7 @@ with grupo as (
 --#include GrupoBlocoK
 ),
 tipos as (
-  select t.id_tipo_item_efd
-    from tresk_fis.tipo_item_efd t
-   where t.codigo_tipo_efd in ('00', '01', '02', '03', '04', '05', '10')
+--#include TiposK220
 ),
 fontes as (
   -- composed entry items: the invoice item's product into the composed item's product
@@ -15,9 +13,7 @@ fontes as (
          po.codigo_produto cod_item_ori, pd.codigo_produto cod_item_dest,
          po.codigo_material codigo_material_ori, pd.codigo_material codigo_material_dest,
          c.quantidade qtde, 'P' tipo_material, 'NF' origem_dados
-    from tresk_mat.item_entrada_composto ic
-    join tresk_mat.item_entrada ie on ie.sequencial_item_entrada = ic.sequencial_item_entrada
-    join tresk_mat.nota_entrada n on n.sequencial_nota_entrada = ie.sequencial_nota_entrada
+--#include ItensCompostosK220
     join grupo g on g.codigo_empresa = n.codigo_empresa
     join tresk_mat.conta_corrente_estoque c on c.sequencial_estoque = ic.sequencial_estoque
     join tresk_ven.produto po on po.codigo_material = ie.codigo_material and coalesce(po.principal, 1) = 1
@@ -30,10 +26,7 @@ fontes as (
   select l.data_saldo, 'M' || l.material_ori, 'M' || l.material_dest, l.material_ori, l.material_dest,
          l.qtde, 'M', 'MP GADO'
     from (select c.id_lote_abate_preco, c.data_saldo,
-                 max(case when c.operacao = 'S' then c.codigo_material end) material_ori,
-                 max(case when c.operacao = 'E' then c.codigo_material end) material_dest,
-                 sum(case when c.operacao = 'E' then c.quantidade else 0 end) qtde
-            from tresk_mat.conta_corrente_estoque c
+--#include LotesDeAbateK220
             join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
             join grupo g on g.codigo_empresa = a.codigo_empresa
             join tresk_mat.material m on m.codigo_material = c.codigo_material
