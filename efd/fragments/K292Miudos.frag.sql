@@ -32,9 +32,7 @@ produzido as (
     from tresk_pcp.pesagem_produto pp
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = pp.id_parametro_lote
     join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = pp.id_tabela_pcp
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = pp.codigo_almoxarifado
-    join grupo g on g.codigo_empresa = a.codigo_empresa
-    join tresk_ven.produto p on p.sequencial_produto = pp.sequencial_produto
+--#include PesagensDeProdutoK
     join grupos x on x.id_grupo = p.id_grupo
    where pl.origem = 'M' and pl.rendimento = 1
      and o.producao_conjunta = 1

@@ -31,10 +31,7 @@ fontes as (
             join grupo g on g.codigo_empresa = a.codigo_empresa
             join tresk_mat.material m on m.codigo_material = c.codigo_material
            where c.id_acerto is not null
-             and c.id_lote_abate_preco is not null
-             and c.data_saldo between :data_inicial and :data_final
-             and m.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
-           group by c.id_lote_abate_preco, c.data_saldo) l
+--#include AcertosDeAbateK220
    where l.material_ori is not null
      and l.material_dest is not null
   union all
@@ -45,11 +42,7 @@ fontes as (
     join tresk_ven.conta_corrente_produto cc on cc.sequencial_conta_corrente = ip.seq_conta_corrente_entrada
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = cc.codigo_almoxarifado
     join grupo g on g.codigo_empresa = a.codigo_empresa
-    join tresk_ven.item_pedido_lote il on il.sequencial_item_pedido = ip.sequencial_item_pedido
-    join tresk_pcp.lote_entrada le on le.id_lote_entrada = il.id_lote_entrada
-    join tresk_ven.produto pl on pl.sequencial_produto = le.sequencial_produto
-    join tresk_ven.produto pc on pc.sequencial_produto = cc.sequencial_produto
-    join tresk_mat.material mc on mc.codigo_material = pc.codigo_material
+--#include LotesExpedidosK220
    where cc.data_saldo between :data_inicial and :data_final
      and mc.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
   union all
@@ -59,13 +52,7 @@ fontes as (
     from tresk_pcp.tabela_pcp o
     join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
     join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_pcp.ordem_producao op on op.id_tabela_pcp = o.id_tabela_pcp
-    join tresk_ven.produto po on po.sequencial_produto = op.sequencial_produto
-    join tresk_mat.material mo on mo.codigo_material = po.codigo_material
-    join tresk_pcp.item_tabela_pcp it on it.id_tabela_pcp = o.id_tabela_pcp
-    join tresk_ven.produto pi on pi.sequencial_produto = it.sequencial_produto
-    join tresk_pcp.lote_entrada le on le.id_tabela_pcp = o.id_tabela_pcp
-                                  and le.sequencial_produto = it.sequencial_produto
+--#include ItensDaProgramacaoK220
    where o.operacao = 'C'
      and o.data_programacao::date between :data_inicial and :data_final
      and mo.id_tipo_item_efd in (select id_tipo_item_efd from tipos)

@@ -34,9 +34,7 @@ produzido as (
 --#include FichaDaProducaoK235Miudos
     from tresk_pcp.pesagem_produto pp
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = pp.id_parametro_lote
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = pp.codigo_almoxarifado
-    join grupo g on g.codigo_empresa = a.codigo_empresa
-    join tresk_ven.produto p on p.sequencial_produto = pp.sequencial_produto
+--#include PesagensDeProdutoK
     join produto k on k.id_grupo = p.id_grupo
 --#include FichaTecnicaK235Miudos
    where pl.origem = 'M' and pl.rendimento = 1

@@ -17,20 +17,13 @@ fontes as (
 --#include LotesDeAbateK220
             join tresk_mat.material m on m.codigo_material = c.codigo_material
            where c.id_acerto is not null
-             and c.id_lote_abate_preco is not null
-             and c.data_saldo between :data_inicial and :data_final
-             and m.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
-           group by c.id_lote_abate_preco, c.data_saldo) l
+--#include AcertosDeAbateK220
    group by l.material_ori, l.material_dest, l.data_saldo
   union all
   select cc.data_saldo, cast(pl.codigo_produto as text), cast(pc.codigo_produto as text), sum(il.peso), 'P'
     from tresk_ven.item_pedido ip
     join tresk_ven.conta_corrente_produto cc on cc.sequencial_conta_corrente = ip.seq_conta_corrente_entrada
-    join tresk_ven.item_pedido_lote il on il.sequencial_item_pedido = ip.sequencial_item_pedido
-    join tresk_pcp.lote_entrada le on le.id_lote_entrada = il.id_lote_entrada
-    join tresk_ven.produto pl on pl.sequencial_produto = le.sequencial_produto
-    join tresk_ven.produto pc on pc.sequencial_produto = cc.sequencial_produto
-    join tresk_mat.material mc on mc.codigo_material = pc.codigo_material
+--#include LotesExpedidosK220
    where cc.data_saldo between :data_inicial and :data_final
      and mc.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
      and pl.sequencial_produto <> pc.sequencial_produto

@@ -26,10 +26,7 @@ fontes as (
             join tresk_mat.material m on m.codigo_material = c.codigo_material
            where a.codigo_empresa = :codigo_empresa
              and c.id_acerto is not null
-             and c.id_lote_abate_preco is not null
-             and c.data_saldo between :data_inicial and :data_final
-             and m.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
-           group by c.id_lote_abate_preco, c.data_saldo) l
+--#include AcertosDeAbateK220
    group by l.material_ori, l.material_dest, l.data_saldo
   union all
   -- dispatch: the batches' product leaves as the ledger row's product
@@ -38,11 +35,7 @@ fontes as (
     from tresk_ven.item_pedido ip
     join tresk_ven.conta_corrente_produto cc on cc.sequencial_conta_corrente = ip.seq_conta_corrente_entrada
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = cc.codigo_almoxarifado
-    join tresk_ven.item_pedido_lote il on il.sequencial_item_pedido = ip.sequencial_item_pedido
-    join tresk_pcp.lote_entrada le on le.id_lote_entrada = il.id_lote_entrada
-    join tresk_ven.produto pl on pl.sequencial_produto = le.sequencial_produto
-    join tresk_ven.produto pc on pc.sequencial_produto = cc.sequencial_produto
-    join tresk_mat.material mc on mc.codigo_material = pc.codigo_material
+--#include LotesExpedidosK220
    where a.codigo_empresa = :codigo_empresa
      and cc.data_saldo between :data_inicial and :data_final
      and mc.id_tipo_item_efd in (select id_tipo_item_efd from tipos)

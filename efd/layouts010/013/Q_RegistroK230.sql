@@ -48,12 +48,7 @@ with fontes as (
          p.codigo_produto,
          case when p.codigo_unidade_medida = 'KG' then cp.peso1 + cp.peso2 else 1 end,
          lp.tipo_processo, coalesce(fa.ordem_custo, 1)
-    from tresk_pec.carcaca_pesagem cp
-    join tresk_pec.lote_abate la on la.id_lote_abate = cp.id_lote_abate
-    join tresk_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = oc.id_linha_producao
-    join tresk_pec.especie_gado eg on eg.id_especie_gado = la.id_especie_gado
-    join tresk_ven.produto p on p.sequencial_produto = eg.sequencial_produto
+--#include CarcacasDaCompraK
     left join tresk_pcp.grupo gr on gr.id_grupo = p.id_grupo
     left join tresk_pcp.familia fa on fa.id_familia = gr.id_familia
     join (select distinct on (x.data_programacao, x.id_linha_producao) x.*
