@@ -1,2 +1,1 @@
-    from tresk_ven.produto k
-   where k.codigo_produto = :codigo_produto
+--#include ProdutosDeUmaLinhaK292Miudos

@@ -1,11 +1,10 @@
 -- Closing stock of the company group at the window end, per item, owner and unit.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 saldos as (
   select coalesce(p.codigo_produto, 'M' || m.codigo_material::text) cod_item,
+--#include ProdutoK200
          coalesce(a.terceiros, 0) ind_est,
          case when coalesce(a.terceiros, 0) = 0 then ' '
               else coalesce(a.id_entidade_relacionada::text, ' ') end cod_part,
@@ -28,22 +27,18 @@ saldos as (
         join tresk_mat.material pm on pm.codigo_material = pr.codigo_material
        where pr.codigo_material = m.codigo_material
          and pm.tipo_material = 'P'
-         and coalesce(pr.principal, 1) = 1
-       order by pr.sequencial_produto
-       limit 1) p on true
+--#include ProdutosDoMaterialK200
    where t.codigo_tipo_efd in ('00', '01', '02', '03', '04', '05', '06', '10')
 )
 select 'K200' reg,
        to_char(cast(:data_final as date), 'ddmmyyyy') dt_est,
        left(cod_item, 60) cod_item,
        replace(to_char(round(sum(peso), 3), 'FM999999999999990.000'), '.', ',') qtd,
-       ind_est::text ind_est,
-       cod_part,
-       id_entidade,
+--#include ProprietarioK200
        codigo_material,
        codigo_unidade_medida,
-       tipo_material
+--#include ColunaProdutoK200
   from saldos
- group by cod_item, ind_est, cod_part, id_entidade, codigo_material, codigo_unidade_medida, tipo_material
+--#include AgrupamentoK200
 having sum(peso) > 0
- order by cod_item collate "C", ind_est
+--#include OrdemK200

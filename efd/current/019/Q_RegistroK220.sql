@@ -2,24 +2,18 @@
 -- origin, destination and date. Every source keeps to the company group, so that the
 -- movements of other companies stay out of the file.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 tipos as (
-  select t.id_tipo_item_efd
-    from tresk_fis.tipo_item_efd t
-   where t.codigo_tipo_efd in ('00', '01', '02', '03', '04', '05', '10')
+--#include TiposK220
 ),
 fontes as (
   -- composed entry items: the invoice item's product into the composed item's product
-  select n.data_entrada dt_est,
+--#include DataDaNotaK220
          po.codigo_produto cod_item_ori, pd.codigo_produto cod_item_dest,
          po.codigo_material codigo_material_ori, pd.codigo_material codigo_material_dest,
          c.quantidade qtde, 'P' tipo_material, 'NF' origem_dados
-    from tresk_mat.item_entrada_composto ic
-    join tresk_mat.item_entrada ie on ie.sequencial_item_entrada = ic.sequencial_item_entrada
-    join tresk_mat.nota_entrada n on n.sequencial_nota_entrada = ie.sequencial_nota_entrada
+--#include ItensCompostosK220
     join grupo g on g.codigo_empresa = n.codigo_empresa
     join tresk_mat.conta_corrente_estoque c on c.sequencial_estoque = ic.sequencial_estoque
     join tresk_ven.produto po on po.codigo_material = ie.codigo_material and coalesce(po.principal, 1) = 1
@@ -32,18 +26,12 @@ fontes as (
   select l.data_saldo, 'M' || l.material_ori, 'M' || l.material_dest, l.material_ori, l.material_dest,
          l.qtde, 'M', 'MP GADO'
     from (select c.id_lote_abate_preco, c.data_saldo,
-                 max(case when c.operacao = 'S' then c.codigo_material end) material_ori,
-                 max(case when c.operacao = 'E' then c.codigo_material end) material_dest,
-                 sum(case when c.operacao = 'E' then c.quantidade else 0 end) qtde
-            from tresk_mat.conta_corrente_estoque c
+--#include LotesDeAbateK220
             join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
             join grupo g on g.codigo_empresa = a.codigo_empresa
             join tresk_mat.material m on m.codigo_material = c.codigo_material
            where c.id_acerto is not null
-             and c.id_lote_abate_preco is not null
-             and c.data_saldo between :data_inicial and :data_final
-             and m.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
-           group by c.id_lote_abate_preco, c.data_saldo) l
+--#include AcertosDeAbateK220
    where l.material_ori is not null
      and l.material_dest is not null
   union all
@@ -54,11 +42,7 @@ fontes as (
     join tresk_ven.conta_corrente_produto cc on cc.sequencial_conta_corrente = ip.seq_conta_corrente_entrada
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = cc.codigo_almoxarifado
     join grupo g on g.codigo_empresa = a.codigo_empresa
-    join tresk_ven.item_pedido_lote il on il.sequencial_item_pedido = ip.sequencial_item_pedido
-    join tresk_pcp.lote_entrada le on le.id_lote_entrada = il.id_lote_entrada
-    join tresk_ven.produto pl on pl.sequencial_produto = le.sequencial_produto
-    join tresk_ven.produto pc on pc.sequencial_produto = cc.sequencial_produto
-    join tresk_mat.material mc on mc.codigo_material = pc.codigo_material
+--#include LotesExpedidosK220
    where cc.data_saldo between :data_inicial and :data_final
      and mc.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
   union all
@@ -68,13 +52,7 @@ fontes as (
     from tresk_pcp.tabela_pcp o
     join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
     join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_pcp.ordem_producao op on op.id_tabela_pcp = o.id_tabela_pcp
-    join tresk_ven.produto po on po.sequencial_produto = op.sequencial_produto
-    join tresk_mat.material mo on mo.codigo_material = po.codigo_material
-    join tresk_pcp.item_tabela_pcp it on it.id_tabela_pcp = o.id_tabela_pcp
-    join tresk_ven.produto pi on pi.sequencial_produto = it.sequencial_produto
-    join tresk_pcp.lote_entrada le on le.id_tabela_pcp = o.id_tabela_pcp
-                                  and le.sequencial_produto = it.sequencial_produto
+--#include ItensDaProgramacaoK220
    where o.operacao = 'C'
      and o.data_programacao::date between :data_inicial and :data_final
      and mo.id_tipo_item_efd in (select id_tipo_item_efd from tipos)

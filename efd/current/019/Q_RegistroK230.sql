@@ -5,41 +5,22 @@
 -- otherwise (sections C, D, G to J) the dates join the grouping. Leftovers count against the
 -- production of their own document.
 with fontes as (
-  select f.*,
-         case cast(:tipo_agrupamento as integer)
-              when 0 then to_char(f.data_programacao, 'YYYYMM')
-              when 1 then to_char(f.data_programacao, 'YYYYMMDD')
-              else cast(f.id_tabela_pcp as text) end agrupamento,
-         coalesce(f.data_encerramento, date '9999-12-31') data_fim
-    from pkg_bloco_k.fontes_producao(cast(:data_inicial as date), cast(:data_final as date),
+--#include FontesProducaoK
                                      :codigo_empresa, 0) f
-   where f.producao_conjunta = 0
-     and coalesce(f.tipo_processo, ' ') <> 'B'
+--#include ProducaoPropriaK230
 ),
+--#include SobrasK230
 documentos as (
   select f.codigo_produto, f.tipo_processo, f.ordem_custo, f.agrupamento,
-/*CRITERIO-A(I)*/
-         min(f.data_programacao) inicio, max(f.data_fim) fim,
-/*CRITERIO-A(F)*/
-/*CRITERIO-C(I)*/
-         f.data_programacao inicio, f.data_fim fim,
-/*CRITERIO-C(F)*/
-         sum(f.qtde) qtde,
-         sum(f.qtde_sobra) qtde_sobra
-    from fontes f
+--#include PeriodoDocumentoK
+--#include QuantidadesK230
    group by f.codigo_produto, f.tipo_processo, f.ordem_custo, f.agrupamento
-/*CRITERIO-D(I)*/
-          , f.data_programacao, f.data_fim
-/*CRITERIO-D(F)*/
+--#include AgrupamentoDocumentoK
 ),
 datas as (
   select d.*,
-         case when d.inicio < cast(:data_inicial as date) then cast(:data_inicial as date)
-              when d.inicio > cast(:data_final as date) then cast(:data_final as date)
-              else d.inicio end dt_inicio,
-         case when d.fim > cast(:data_final as date) then null
-              when d.fim < cast(:data_inicial as date) then cast(:data_inicial as date)
-              else d.fim end dt_final
+--#include SobraDoDocumentoK230
+--#include DatasK230
     from documentos d
 )
 select * from (
@@ -48,14 +29,13 @@ select * from (
          coalesce(to_char(d.dt_final, 'ddmmyyyy'), ' ') dt_fin_op,
          cast(d.ordem_custo as text) || '-' || d.agrupamento cod_doc_op,
          left(d.codigo_produto, 60) cod_item,
-         replace(to_char(d.qtde - d.qtde_sobra, 'FM9999999999999990.000'), '.', ',') qtd_enc,
+--#include QuantidadeK230
          d.tipo_processo,
          d.qtde,
          d.qtde_sobra,
          d.agrupamento,
          d.dt_inicio,
-         d.dt_final,
-         d.qtde - d.qtde_sobra qtde_enc
+--#include ColunasK230
     from datas d
 ) k
 order by cod_doc_op collate "C", dt_ini_op collate "C", cod_item collate "C"

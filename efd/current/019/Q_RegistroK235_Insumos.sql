@@ -2,30 +2,26 @@
 -- range from the company group's warehouses to orders that are not joint; one line per
 -- material, positive sums only.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 )
 select * from (
   select 'K235' reg,
-         to_char(greatest(max(r.data_atendimento::date), cast(:data_inicial as date)), 'ddmmyyyy') dt_saida,
+--#include DataSaidaK235Insumos
          'M' || cast(m.codigo_material as text) cod_item,
          replace(to_char(sum(i.quantidade_retirada), 'FM9999999999999990.000'), '.', ',') qtd_enc,
-         ' ' cod_ins_subst,
+--#include SubstitutoK235Insumos
          m.codigo_material,
          'M' tipo_material,
          m.codigo_unidade_medida
-    from tresk_mat.requisicao r
-    join tresk_mat.item_requisicao i on i.id_requisicao = r.id_requisicao
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = r.codigo_almoxarifado
-    join grupo g on g.codigo_empresa = a.codigo_empresa
+--#include RequisicoesK
     join tresk_ven.produto k on k.sequencial_produto = r.sequencial_produto
+--#include FichaTecnicaK235
     join tresk_mat.material m on m.codigo_material = i.codigo_material
-    left join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = r.id_tabela_pcp
+--#include OrdemDaRequisicaoK235
    where k.codigo_produto = :codigo_produto
      and r.data_atendimento::date between cast(:data_inicial as date) and cast(:data_final as date)
-     and coalesce(o.producao_conjunta, 0) = 0
-   group by m.codigo_material, m.codigo_unidade_medida
+--#include SemProducaoConjunta
+--#include AgrupamentoK235Insumos
   having sum(i.quantidade_retirada) > 0
 ) k
 order by dt_saida collate "C", cod_item collate "C"

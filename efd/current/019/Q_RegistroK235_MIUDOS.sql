@@ -4,20 +4,14 @@
 -- produced in the range. A group that produced no weight gives no line (the run then notes
 -- the document in the audit log) instead of dividing by zero.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 produto as (
   select k.id_grupo from tresk_ven.produto k where k.codigo_produto = :codigo_produto
 ),
 cabecas as (
   select r.codigo_produto, r.codigo_material, count(*) cabecas, max(la.data) data_abate
-    from tresk_pec.lote_abate la
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = la.id_linha_producao
-    join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_pec.carcaca_pesagem cp on cp.id_lote_abate = la.id_lote_abate
-    join tresk_pec.especie_gado eg on eg.id_especie_gado = la.id_especie_gado
+--#include AbatesK
     join tresk_ven.produto r on r.codigo_material = eg.codigo_material_recebimento and coalesce(r.principal, 1) = 1
     join tresk_pcp.grupo_materia_prima gm on gm.sequencial_produto = r.sequencial_produto
     join produto k on k.id_grupo = gm.id_grupo
@@ -27,64 +21,51 @@ cabecas as (
 produzido as (
   -- normal production lots of slaughter yield
   select le.peso, le.data_producao::date data_producao
-    from tresk_pcp.lote_entrada le
-    join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
-    join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = le.id_tabela_pcp
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
-    join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_ven.produto p on p.sequencial_produto = le.sequencial_produto
+--#include FichaDaProducaoK235Miudos
+--#include LotesProduzidosK
     join produto k on k.id_grupo = p.id_grupo
-   where le.especie_movimento = 'PRD'
-     and pl.origem = 'M' and pl.rendimento = 1
-     and (le.data_cancelamento is null or le.data_cancelamento > le.data_producao)
-     and coalesce(o.producao_conjunta, 0) = 0
+--#include FichaTecnicaK235Miudos
+--#include LotesDeRendimentoK
+--#include SemProducaoConjunta
      and le.data_producao::date between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- product weighings of slaughter yield
   select pp.peso, pp.data_pesagem::date
+--#include FichaDaProducaoK235Miudos
     from tresk_pcp.pesagem_produto pp
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = pp.id_parametro_lote
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = pp.codigo_almoxarifado
-    join grupo g on g.codigo_empresa = a.codigo_empresa
-    join tresk_ven.produto p on p.sequencial_produto = pp.sequencial_produto
+--#include PesagensDeProdutoK
     join produto k on k.id_grupo = p.id_grupo
+--#include FichaTecnicaK235Miudos
    where pl.origem = 'M' and pl.rendimento = 1
      and pp.data_pesagem::date between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- manual stock entries for items of slaughter orders
   select c.quantidade, c.data_saldo
-    from tresk_mat.v_conta_corrente_estoque c
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
-    join grupo g on g.codigo_empresa = a.codigo_empresa
-    join tresk_pcp.item_tabela_pcp it on it.id_item_tabela_pcp = c.id_item_tabela_pcp
-    join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = it.id_tabela_pcp
-    join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
+--#include FichaDoProdutoK235Miudos
+--#include EntradasManuaisK
     join produto k on k.id_grupo = p.id_grupo
    where c.operacao = 'E' and c.origem = 'M'
-     and o.origem = 'M' and coalesce(o.producao_conjunta, 0) = 0
+     and o.origem = 'M'
+--#include SemProducaoConjunta
      and c.data_saldo between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- carcass weights
   select coalesce(cp.peso1, 0) + coalesce(cp.peso2, 0), la.data
-    from tresk_pec.lote_abate la
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = la.id_linha_producao
-    join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_pec.carcaca_pesagem cp on cp.id_lote_abate = la.id_lote_abate
-    join tresk_pec.especie_gado eg on eg.id_especie_gado = la.id_especie_gado
+--#include FichaDoProdutoK235Miudos
+--#include AbatesK
     join tresk_ven.produto p on p.sequencial_produto = eg.sequencial_produto
     join produto k on k.id_grupo = p.id_grupo
    where la.data between cast(:data_inicial as date) and cast(:data_final as date)
 ),
-total as (
-  select sum(peso) peso, max(data_producao) data_producao from produzido
-)
+--#include TotalK235Miudos
 select * from (
   select 'K235' reg,
-         to_char(greatest(coalesce(t.data_producao, c.data_abate), cast(:data_inicial as date)), 'ddmmyyyy') dt_saida,
+--#include DataSaidaK235Miudos
          left(c.codigo_produto, 60) cod_item,
          replace(to_char(round(c.cabecas * cast(:peso_produzido as numeric) / t.peso, 6),
                          'FM9999999999999990.000'), '.', ',') qtd_enc,
-         ' ' cod_ins_subst,
+--#include SubstitutoK235Miudos
          c.codigo_material,
          'P' tipo_material
     from cabecas c

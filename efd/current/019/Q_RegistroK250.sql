@@ -2,9 +2,7 @@
 -- lines producing through other parties, closed in the window, of products produced through
 -- their ledger or of orders of that origin; one line per closing date and product.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 )
 select 'K250' reg,
        to_char(o.data_encerramento::date, 'ddmmyyyy') dt_prod,
@@ -12,13 +10,8 @@ select 'K250' reg,
        replace(to_char(sum(it.quantidade_produzida), 'FM9999999999999990.000'), '.', ',') qtd,
        o.data_encerramento::date data_encerramento,
        p.codigo_produto
-  from tresk_pcp.tabela_pcp o
-  join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
-  join grupo g on g.codigo_empresa = lp.codigo_empresa
-  join tresk_pcp.item_tabela_pcp it on it.id_tabela_pcp = o.id_tabela_pcp
-  join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
- where lp.tipo_processo = 'B'
-   and coalesce(o.producao_conjunta, 0) = 0
+--#include ItensDeTerceirosK
+--#include SemProducaoConjunta
    and o.data_encerramento::date between cast(:data_inicial as date) and cast(:data_final as date)
    and (p.movimentacao_producao = 'M' or o.origem = 'B')
  group by o.data_encerramento::date, p.codigo_produto

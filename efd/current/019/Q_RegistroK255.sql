@@ -2,19 +2,12 @@
 -- date that made its product (items not for direct use), of the EFD item types of stock; the
 -- substitute column names the sheet item of the product that this material may replace.
 with grupo as (
-  select codigo_empresa from pkg_bloco_k.empresas_grupo(:codigo_empresa) as g(codigo_empresa)
-   where g.codigo_empresa = :codigo_empresa or
---#include GrupoDeclarado
+--#include GrupoBlocoK
 ),
 pedidos as (
   select distinct o.id_tabela_pcp
-    from tresk_pcp.tabela_pcp o
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
-    join grupo g on g.codigo_empresa = lp.codigo_empresa
-    join tresk_pcp.item_tabela_pcp it on it.id_tabela_pcp = o.id_tabela_pcp
-    join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
-   where lp.tipo_processo = 'B'
-     and coalesce(o.producao_conjunta, 0) = 0
+--#include ItensDeTerceirosK
+--#include SemProducaoConjunta
      and o.data_encerramento::date = cast(:data_consumo as date)
      and p.codigo_produto = :codigo_produto
 )
@@ -41,11 +34,6 @@ select * from (
     join tresk_pcp.tabela_pcp_ret_beneficiamento rb on rb.id_tabela_pcp = d.id_tabela_pcp and rb.tipo_retorno = 'A'
     join tresk_mat.nota_entrada n on n.sequencial_nota_entrada = rb.sequencial_nota_entrada
     join tresk_mat.item_entrada ie on ie.sequencial_nota_entrada = n.sequencial_nota_entrada
-    join tresk_mat.material m on m.codigo_material = ie.codigo_material
-    join tresk_fis.tipo_item_efd t on t.id_tipo_item_efd = m.id_tipo_item_efd
-    left join tresk_ven.produto pm on pm.codigo_material = m.codigo_material and coalesce(pm.principal, 1) = 1
-   where coalesce(ie.aplicacao_direta, 0) = 0
-     and t.codigo_tipo_efd in ('00', '01', '02', '03', '04', '05', '10')
-   group by m.codigo_material, m.tipo_material, pm.codigo_produto, pm.codigo_unidade_medida, m.codigo_unidade_medida
+--#include MateriaisDoRetornoK
 ) k
 order by cod_item collate "C"

@@ -1,6 +1,1 @@
--- Joint production inputs from the offal yield: per receiving product of a cattle species that
--- is raw material of the group of a product of the period's K291 lines (scratch key 92, with a
--- technical sheet), the heads slaughtered in the range on the company group's lines, times the
--- key-92 quantity of the receiving product, over the weight the joint orders of those groups
--- produced in the range. No weight produced gives no line instead of a division by zero.
 --#include K292Miudos

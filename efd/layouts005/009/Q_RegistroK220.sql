@@ -1,46 +1,29 @@
 -- Transformations of one item into another in the period: composite entry items, the
 -- slaughter-price settlement of raw materials, and shipped batches of another product.
 with tipos as (
-  select t.id_tipo_item_efd
-    from tresk_fis.tipo_item_efd t
-   where t.codigo_tipo_efd in ('00', '01', '02', '03', '04', '05', '10')
+--#include TiposK220
 ),
 fontes as (
   select n.data_emissao dt_mov,
          cast(po.codigo_produto as text) cod_ori, cast(pd.codigo_produto as text) cod_dest,
          c.quantidade qtde, 'P' tipo_material
-    from tresk_mat.item_entrada_composto ic
-    join tresk_mat.item_entrada ie on ie.sequencial_item_entrada = ic.sequencial_item_entrada
-    join tresk_mat.nota_entrada n on n.sequencial_nota_entrada = ie.sequencial_nota_entrada
-    join tresk_mat.conta_corrente_estoque c on c.sequencial_estoque = ic.sequencial_estoque
-    join tresk_ven.produto po on po.codigo_material = ie.codigo_material
-    join tresk_ven.produto pd on pd.codigo_material = ic.codigo_material
-    join tresk_mat.material md on md.codigo_material = ic.codigo_material
+--#include ItensCompostosK220
+--#include ProdutosCompostosK220
    where n.data_entrada between :data_inicial and :data_final
      and md.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
   union all
   select l.data_saldo, cast(l.material_ori as text), cast(l.material_dest as text), sum(l.qtde), 'M'
     from (select c.id_lote_abate_preco, c.data_saldo,
-                 max(case when c.operacao = 'S' then c.codigo_material end) material_ori,
-                 max(case when c.operacao = 'E' then c.codigo_material end) material_dest,
-                 sum(case when c.operacao = 'E' then c.quantidade else 0 end) qtde
-            from tresk_mat.conta_corrente_estoque c
+--#include LotesDeAbateK220
             join tresk_mat.material m on m.codigo_material = c.codigo_material
            where c.id_acerto is not null
-             and c.id_lote_abate_preco is not null
-             and c.data_saldo between :data_inicial and :data_final
-             and m.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
-           group by c.id_lote_abate_preco, c.data_saldo) l
+--#include AcertosDeAbateK220
    group by l.material_ori, l.material_dest, l.data_saldo
   union all
   select cc.data_saldo, cast(pl.codigo_produto as text), cast(pc.codigo_produto as text), sum(il.peso), 'P'
     from tresk_ven.item_pedido ip
     join tresk_ven.conta_corrente_produto cc on cc.sequencial_conta_corrente = ip.seq_conta_corrente_entrada
-    join tresk_ven.item_pedido_lote il on il.sequencial_item_pedido = ip.sequencial_item_pedido
-    join tresk_pcp.lote_entrada le on le.id_lote_entrada = il.id_lote_entrada
-    join tresk_ven.produto pl on pl.sequencial_produto = le.sequencial_produto
-    join tresk_ven.produto pc on pc.sequencial_produto = cc.sequencial_produto
-    join tresk_mat.material mc on mc.codigo_material = pc.codigo_material
+--#include LotesExpedidosK220
    where cc.data_saldo between :data_inicial and :data_final
      and mc.id_tipo_item_efd in (select id_tipo_item_efd from tipos)
      and pl.sequencial_produto <> pc.sequencial_produto

@@ -4,13 +4,7 @@
          sum(le.peso), sum(le.peso), 'P', 'OP'
     from tresk_pcp.tabela_pcp o
     join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
-    join tresk_pcp.ordem_producao op on op.id_tabela_pcp = o.id_tabela_pcp
-    join tresk_ven.produto po on po.sequencial_produto = op.sequencial_produto
-    join tresk_mat.material mo on mo.codigo_material = po.codigo_material
-    join tresk_pcp.item_tabela_pcp it on it.id_tabela_pcp = o.id_tabela_pcp
-    join tresk_ven.produto pi on pi.sequencial_produto = it.sequencial_produto
-    join tresk_pcp.lote_entrada le on le.id_tabela_pcp = o.id_tabela_pcp
-                                  and le.sequencial_produto = it.sequencial_produto
+--#include ItensDaProgramacaoK220
    where lp.codigo_empresa = :codigo_empresa
      and o.operacao = 'C'
      and cast(o.data_programacao as date) between :data_inicial and :data_final

@@ -3,13 +3,12 @@
 with posicoes as (
   select coalesce(p.codigo_produto, 'M' || cast(m.codigo_material as text)) cod_item,
          p.codigo_produto,
-         m.codigo_material,
+--#include MaterialK200
          coalesce(p.codigo_unidade_medida, m.codigo_unidade_medida) codigo_unidade_medida,
          m.tipo_material,
          coalesce(a.terceiros, 0) ind_est,
          a.id_entidade_relacionada,
-         b.peso,
-         b.quantidade
+--#include SaldoK200
     from tresk_mat.estoque s
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado
     join tresk_mat.material m on m.codigo_material = s.codigo_material
@@ -19,21 +18,17 @@ with posicoes as (
         from tresk_ven.produto pr
        where pr.codigo_material = m.codigo_material
          and m.tipo_material = 'P'
+--#include ProdutoPrincipalK200
        order by pr.sequencial_produto
        limit 1) p on true
    cross join lateral pkg_saldo_estoque.ppl_saldo_estoque_atual(a.codigo_empresa, a.codigo_almoxarifado,
                                                                 m.codigo_material, cast(:data_final as date)) b
-   where a.codigo_empresa = :codigo_empresa
+   where a.codigo_empresa
+--#include EmpresasDoBlocoK
      and t.codigo_tipo_efd in ('00', '01', '02', '03', '04', '05', '06', '10')
 ),
 itens as (
-  select x.cod_item, x.codigo_produto, x.codigo_material, x.codigo_unidade_medida, x.tipo_material,
-         min(x.ind_est) ind_est,
-         min(case when x.ind_est = 0 then ' ' else left(cast(x.id_entidade_relacionada as text), 60) end) cod_part,
-         min(case when x.ind_est = 0 then 0 else x.id_entidade_relacionada end) id_entidade,
-         sum(x.peso) qtd
-    from posicoes x
-   group by x.cod_item, x.codigo_produto, x.codigo_material, x.codigo_unidade_medida, x.tipo_material
+--#include ItensK200
 )
 select /*PRG# 8819*/ 'K200' reg,
        to_char(cast(:data_final as date), 'ddmmyyyy') dt_est,
@@ -42,10 +37,10 @@ select /*PRG# 8819*/ 'K200' reg,
        i.ind_est,
        i.cod_part,
        i.id_entidade,
-       i.codigo_produto,
+--#include ProdutoDaLinhaK200
        i.codigo_material,
        i.codigo_unidade_medida,
        i.tipo_material
   from itens i
  where i.qtd > 0
- order by i.cod_item collate "C"
+--#include OrdemK200

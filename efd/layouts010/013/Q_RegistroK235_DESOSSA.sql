@@ -6,16 +6,11 @@ with k230 as (
   select p.sequencial_produto, p.id_grupo
     from tresk_ven.produto p
    where p.codigo_produto = cast(:codigo_produto as text)
-     and exists (select 1 from tresk_pcp.ficha_tecnica ft where ft.sequencial_produto = p.sequencial_produto)
+--#include FichaDoProdutoK235
 ),
 pesagens as (
   select w.sequencial_produto, w.codigo_produto, w.descricao,
-         coalesce((select max(ps.codigo_produto)
-                     from tresk_pcp.ficha_tecnica ft
-                     join tresk_pcp.ficha_tecnica_item fi on fi.id_ficha_tecnica = ft.id_ficha_tecnica
-                     join tresk_pcp.ficha_tecnica_item_sub fs on fs.id_ficha_tecnica_item = fi.id_ficha_tecnica_item
-                     join tresk_ven.produto ps on ps.codigo_material = fi.codigo_material
-                    where ft.sequencial_produto = k.sequencial_produto
+--#include SubstitutoDaFichaK235
                       and fs.codigo_material = w.codigo_material), '0') cod_ins_subst,
          cast(pd.data_pesagem as date) dia,
          pd.peso
@@ -24,18 +19,20 @@ pesagens as (
     join tresk_ven.produto w on w.sequencial_produto = gm.sequencial_produto
     join tresk_pec.pesagem_desossa pd on pd.sequencial_produto = w.sequencial_produto
     join tresk_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao
-    join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = op.id_tabela_pcp
+--#include OrdemDaPesagemK235
     join tresk_pcp.familia fa on fa.id_familia = o.id_familia
     join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
     left join tresk_pcp.lote_entrada le on le.id_lote_entrada = pd.id_lote_entrada
     left join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
-   where lp.codigo_empresa = :codigo_empresa
+   where lp.codigo_empresa
+--#include EmpresasDoBlocoK
      and cast(pd.data_pesagem as date) between cast(:data_inicial as date) and cast(:data_final as date)
      and coalesce(pl.sobra_producao, 0) <> 1
+--#include ProprioProdutoK235Desossa
 ),
 grupos as (
   select g.sequencial_produto, g.codigo_produto, g.descricao, g.cod_ins_subst,
-         max(g.dia) dt_saida, sum(g.peso) peso_entrada_desossa
+--#include DataSaidaK235Desossa
     from pesagens g
    group by g.sequencial_produto, g.codigo_produto, g.descricao, g.cod_ins_subst
 ),

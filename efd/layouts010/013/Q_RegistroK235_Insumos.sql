@@ -4,29 +4,25 @@ with k230 as (
   select p.sequencial_produto, p.codigo_material
     from tresk_ven.produto p
    where p.codigo_produto = cast(:codigo_produto as text)
-     and exists (select 1 from tresk_pcp.ficha_tecnica ft where ft.sequencial_produto = p.sequencial_produto)
+--#include FichaDoProdutoK235
 ),
 retiradas as (
   select m.codigo_material, m.codigo_unidade_medida, m.tipo_material,
-         coalesce((select max(ps.codigo_produto)
-                     from tresk_pcp.ficha_tecnica ft
-                     join tresk_pcp.ficha_tecnica_item fi on fi.id_ficha_tecnica = ft.id_ficha_tecnica
-                     join tresk_pcp.ficha_tecnica_item_sub fs on fs.id_ficha_tecnica_item = fi.id_ficha_tecnica_item
-                     join tresk_ven.produto ps on ps.codigo_material = fi.codigo_material
-                    where ft.sequencial_produto = k.sequencial_produto
-                      and fs.codigo_material = k.codigo_material), '0') cod_ins_subst,
+--#include SubstitutoK235Insumos
          cast(r.data_atendimento as date) dia,
          i.quantidade_retirada
     from k230 k
     join tresk_mat.requisicao r on r.sequencial_produto = k.sequencial_produto
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = r.codigo_almoxarifado
     join tresk_mat.item_requisicao i on i.id_requisicao = r.id_requisicao
+--#include OrdemDaRequisicaoK235
     join tresk_mat.material m on m.codigo_material = i.codigo_material
-   where a.codigo_empresa = :codigo_empresa
+   where a.codigo_empresa
+--#include EmpresasDoBlocoK
      and cast(r.data_atendimento as date) between cast(:data_inicial as date) and cast(:data_final as date)
 )
 select /*PRG# 8819*/ 'K235' reg,
-       to_char(max(x.dia), 'ddmmyyyy') dt_saida,
+--#include DataSaidaK235Insumos
        'M' || cast(x.codigo_material as text) cod_item,
        replace(to_char(round(sum(x.quantidade_retirada), 3), 'FM9999999999999990.000'), '.', ',') qtd_enc,
        case when x.cod_ins_subst = '0' then ' ' else left(x.cod_ins_subst, 60) end cod_ins_subst,
@@ -36,4 +32,4 @@ select /*PRG# 8819*/ 'K235' reg,
   from retiradas x
  group by x.codigo_material, x.codigo_unidade_medida, x.tipo_material, x.cod_ins_subst
 having sum(x.quantidade_retirada) > 0
- order by to_char(max(x.dia), 'ddmmyyyy') collate "C", x.codigo_material
+--#include OrdemK235Insumos

@@ -14,7 +14,8 @@ animais as (
             join tresk_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado
             join tresk_pcp.linha_producao lp on lp.id_linha_producao = oc.id_linha_producao
            where la.id_especie_gado = eg.id_especie_gado
-             and lp.codigo_empresa = :codigo_empresa
+             and lp.codigo_empresa
+--#include EmpresasDoBlocoK
              and la.data between cast(:data_inicial as date) and cast(:data_final as date)) cabecas
     from tresk_pec.especie_gado eg
     join tresk_ven.produto pa on pa.codigo_material = eg.codigo_material_recebimento
@@ -24,15 +25,16 @@ producao as (
   -- normal production of the yield batches
   select p.id_grupo, p.sequencial_produto, cast(le.data_producao as date) dia, le.peso
     from tresk_pcp.lote_entrada le
-    join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = le.id_tabela_pcp
+--#include OrdemDoLoteK
     join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
     join tresk_ven.produto p on p.sequencial_produto = le.sequencial_produto
     left join tresk_pcp.grupo gr on gr.id_grupo = p.id_grupo
-   where lp.codigo_empresa = :codigo_empresa
+   where lp.codigo_empresa
+--#include EmpresasDoBlocoK
      and cast(le.data_producao as date) between cast(:data_inicial as date) and cast(:data_final as date)
      and pl.origem = 'M' and pl.rendimento = 1
-     and exists (select 1 from tresk_pcp.ficha_tecnica ft where ft.sequencial_produto = p.sequencial_produto)
+--#include FichaDoProdutoK235
      and coalesce(gr.apuracao_rendimento, 'P') = 'P'
      and (le.data_cancelamento is null or cast(le.data_cancelamento as date) >= cast(le.data_producao as date))
   union all
@@ -42,32 +44,30 @@ producao as (
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = pp.codigo_almoxarifado
     join tresk_pcp.parametro_lote pl on pl.id_parametro_lote = pp.id_parametro_lote
     join tresk_ven.produto p on p.sequencial_produto = pp.sequencial_produto
-   where a.codigo_empresa = :codigo_empresa
+   where a.codigo_empresa
+--#include EmpresasDoBlocoK
      and pl.rendimento = 1 and pl.origem = 'M'
      and cast(pp.data_pesagem as date) between cast(:data_inicial as date) and cast(:data_final as date)
-     and exists (select 1 from tresk_pcp.ficha_tecnica ft where ft.sequencial_produto = p.sequencial_produto)
+--#include FichaDoProdutoK235
   union all
   -- production entered by hand into stock
   select p.id_grupo, p.sequencial_produto, c.data_saldo, c.quantidade
     from tresk_mat.v_conta_corrente_estoque c
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
     join tresk_pcp.item_tabela_pcp it on it.id_item_tabela_pcp = c.id_item_tabela_pcp
-    join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = it.id_tabela_pcp
+--#include OrdemDoItemK
     join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
-   where a.codigo_empresa = :codigo_empresa
+   where a.codigo_empresa
+--#include EmpresasDoBlocoK
      and c.operacao = 'E'
      and c.data_saldo between cast(:data_inicial as date) and cast(:data_final as date)
      and o.origem = 'M'
   union all
   -- carcasses, per species product and batch date
   select p.id_grupo, p.sequencial_produto, la.data, cp.peso1 + cp.peso2
-    from tresk_pec.carcaca_pesagem cp
-    join tresk_pec.lote_abate la on la.id_lote_abate = cp.id_lote_abate
-    join tresk_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado
-    join tresk_pcp.linha_producao lp on lp.id_linha_producao = oc.id_linha_producao
-    join tresk_pec.especie_gado eg on eg.id_especie_gado = la.id_especie_gado
-    join tresk_ven.produto p on p.sequencial_produto = eg.sequencial_produto
-   where lp.codigo_empresa = :codigo_empresa
+--#include CarcacasDaCompraK
+   where lp.codigo_empresa
+--#include EmpresasDoBlocoK
      and la.data between cast(:data_inicial as date) and cast(:data_final as date)
 ),
 pesos as (
@@ -86,7 +86,7 @@ pesos as (
 ),
 consumo as (
   select a.codigo_produto, a.cabecas, w.cod_ins_subst,
-         max(w.dia) dt_saida,
+--#include DataSaidaK235Miudos
          sum(w.peso) producao
     from animais a
     join k230 k on k.id_grupo = a.id_grupo

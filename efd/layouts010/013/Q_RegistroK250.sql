@@ -7,10 +7,11 @@ select /*PRG# 8819*/ 'K250' reg,
        cast(o.data_encerramento as date) data_encerramento,
        p.codigo_produto
   from tresk_pcp.item_tabela_pcp it
-  join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = it.id_tabela_pcp
+--#include OrdemDoItemK
   join tresk_pcp.linha_producao lp on lp.id_linha_producao = o.id_linha_producao
   join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
- where lp.codigo_empresa = :codigo_empresa
+ where lp.codigo_empresa
+--#include EmpresasDoBlocoK
    and lp.tipo_processo = 'B'
    and cast(o.data_encerramento as date) between :data_inicial and :data_final
    and (p.movimentacao_producao = 'M' or o.origem = 'B')

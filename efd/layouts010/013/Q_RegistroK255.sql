@@ -17,8 +17,10 @@ itens as (
     left join lateral (select pr.codigo_produto from tresk_ven.produto pr
                         where pr.codigo_material = m.codigo_material
                         order by pr.sequencial_produto limit 1) pm on true
-   where lp.codigo_empresa = :codigo_empresa
+   where lp.codigo_empresa
+--#include EmpresasDoBlocoK
      and lp.tipo_processo = 'B'
+--#include SemProducaoConjunta
      and rb.tipo_retorno = 'A'
      and ie.aplicacao_direta = 0
      and t.codigo_tipo_efd in ('00', '01', '02', '03', '04', '05', '10')

@@ -1,6 +1,0 @@
--- Joint production inputs from the offal yield of one K291 line: per receiving product of a
--- cattle species that is raw material of the group of the line's product (with a technical
--- sheet), the heads slaughtered in the range on the company group's lines, times the line's
--- produced weight over the weight the joint orders of that group produced in the range. No
--- weight produced gives no line instead of a division by zero.
---#include K292Miudos

@@ -1,0 +1,1 @@
+   group by m.codigo_material, m.codigo_unidade_medida

@@ -1,0 +1,1 @@
+         -- no technical sheet read

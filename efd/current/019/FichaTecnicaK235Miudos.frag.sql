@@ -1,0 +1,1 @@
+    -- the product needs no technical sheet

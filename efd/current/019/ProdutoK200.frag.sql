@@ -1,0 +1,1 @@
+         -- the item is the material's main product

@@ -1,0 +1,2 @@
+     -- the K230 product itself apart
+     and w.codigo_produto <> :codigo_produto

@@ -1,0 +1,3 @@
+         sum(f.qtde) qtde,
+         sum(f.qtde_sobra) qtde_sobra
+    from fontes f

@@ -1,0 +1,1 @@
+         -- the leftover of the document is summed with it

@@ -1,0 +1,1 @@
+-- the leftovers count against the production of their own document

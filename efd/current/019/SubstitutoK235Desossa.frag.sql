@@ -1,0 +1,1 @@
+         -- no substitute of a technical sheet

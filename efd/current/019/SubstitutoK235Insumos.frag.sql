@@ -1,0 +1,1 @@
+         ' ' cod_ins_subst,

@@ -1,0 +1,3 @@
+         sum(f.qtde) qtde
+    from fontes f
+   where f.fonte <> 4

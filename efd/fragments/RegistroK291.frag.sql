@@ -1,0 +1,33 @@
+-- The products of one joint production document: its sources grouped per product as well;
+-- the leftovers of joint deboning count against the product of their programming date.
+with fontes as (
+--#include FontesProducaoK
+                                     :codigo_empresa, 0) f
+   where f.producao_conjunta = 1
+     and coalesce(f.tipo_processo, ' ') <> 'B'
+),
+--#include SobrasDoDocumentoK
+documentos as (
+  select f.codigo_produto, f.tipo_processo, f.ordem_custo, f.agrupamento,
+/*CRITERIO-A(I)*/
+         min(f.data_programacao) inicio,
+/*CRITERIO-A(F)*/
+/*CRITERIO-C(I)*/
+         f.data_programacao inicio,
+/*CRITERIO-C(F)*/
+         sum(f.qtde) qtde
+    from fontes f
+   where f.fonte <> 4
+   group by f.codigo_produto, f.tipo_processo, f.ordem_custo, f.agrupamento
+--#include AgrupamentoDocumentoK
+)
+select * from (
+  select 'K291' reg,
+         left(d.codigo_produto, 60) cod_item,
+         d.qtde,
+         d.qtde - coalesce(s.qtde_sobra, 0) qtde_enc
+    from documentos d
+    left join sobras s on s.codigo_produto = d.codigo_produto and s.data_programacao = d.inicio
+   where cast(d.ordem_custo as text) || '-' || d.agrupamento = :cod_doc_op
+) k
+order by cod_item collate "C"

@@ -1,0 +1,1 @@
+         sum(x.quantidade) qtd

@@ -1,0 +1,1 @@
+         d.dt_final

@@ -1,0 +1,1 @@
+       to_char(max(x.dia), 'ddmmyyyy') dt_saida,

@@ -1,0 +1,1 @@
+         max(w.dia) dt_saida,

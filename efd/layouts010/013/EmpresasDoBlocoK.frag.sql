@@ -1,0 +1,2 @@
+           -- the company alone
+           = :codigo_empresa

@@ -1,0 +1,1 @@
+         m.codigo_material,

@@ -1,0 +1,1 @@
+    -- the schedules of the requisitions are not read

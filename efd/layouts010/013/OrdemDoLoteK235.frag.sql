@@ -1,0 +1,1 @@
+  -- the schedules of the batches are not read

@@ -1,0 +1,1 @@
+ order by i.cod_item collate "C"

@@ -1,0 +1,1 @@
+       i.codigo_produto,

@@ -1,0 +1,1 @@
+         -- the first product of the material

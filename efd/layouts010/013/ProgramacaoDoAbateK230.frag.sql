@@ -1,0 +1,1 @@
+             -- joint schedules count too

@@ -1,0 +1,1 @@
+     -- the product itself may be its own input

@@ -1,0 +1,1 @@
+         round(d.qtde, 3) - coalesce(s.qtde_sobra, 0) qtde_enc,

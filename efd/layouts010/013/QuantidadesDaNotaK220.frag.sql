@@ -1,0 +1,1 @@
+         c.quantidade qtde_ori, c.quantidade qtde_dest, 'P' tipo_material, 'NF' origem_dados

@@ -1,0 +1,2 @@
+         d.qtde,
+         s.qtde_sobra,

@@ -1,0 +1,2 @@
+         b.peso,
+         b.quantidade

@@ -1,0 +1,2 @@
+--#include SubstitutoDaFichaK235
+                      and fs.codigo_material = k.codigo_material), '0') cod_ins_subst,

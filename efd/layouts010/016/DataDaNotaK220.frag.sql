@@ -1,0 +1,2 @@
+  -- composed entry items move on the day of entry
+  select n.data_entrada dt_mov,

@@ -1,0 +1,2 @@
+ -- own stock first
+ order by i.cod_item collate "C", i.ind_est

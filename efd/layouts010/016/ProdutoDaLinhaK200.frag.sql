@@ -1,0 +1,1 @@
+       -- no product column

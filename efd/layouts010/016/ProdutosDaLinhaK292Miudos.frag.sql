@@ -1,0 +1,1 @@
+--#include ProdutosDeUmaLinhaK292Miudos

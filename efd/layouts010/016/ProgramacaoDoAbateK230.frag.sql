@@ -1,0 +1,1 @@
+             and coalesce(x.producao_conjunta, 0) = 0

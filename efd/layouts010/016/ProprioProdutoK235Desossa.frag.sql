@@ -1,0 +1,2 @@
+     -- the product is never its own input
+     and w.sequencial_produto <> k.sequencial_produto

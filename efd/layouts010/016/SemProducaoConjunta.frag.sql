@@ -1,0 +1,1 @@
+     and coalesce(o.producao_conjunta, 0) = 0

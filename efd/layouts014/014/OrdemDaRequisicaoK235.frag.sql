@@ -1,0 +1,1 @@
+    -- the orders of the requisitions are not read

@@ -1,0 +1,1 @@
+  -- the orders of the lots are not read

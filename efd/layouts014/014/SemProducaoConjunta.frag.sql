@@ -1,0 +1,1 @@
+     -- layout 014 reads the joint production orders too

@@ -1,0 +1,1 @@
+   group by w.sequencial_produto, w.codigo_produto, w.codigo_material, ft.id_ficha_tecnica

@@ -1,0 +1,2 @@
+       tipo_material,
+       codigo_produto

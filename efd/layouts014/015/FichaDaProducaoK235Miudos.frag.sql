@@ -1,0 +1,2 @@
+         -- the material and sheet of the product, for its substitute
+         , p.codigo_material, ft.id_ficha_tecnica

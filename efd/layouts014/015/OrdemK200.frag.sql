@@ -1,0 +1,1 @@
+ order by cod_item collate "C"

@@ -1,0 +1,2 @@
+       -- every product of the material
+         ) p on true

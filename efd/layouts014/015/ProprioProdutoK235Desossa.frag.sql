@@ -1,0 +1,1 @@
+     -- the K230 product itself counts too

@@ -1,0 +1,1 @@
+--#include QuantidadeDeUmaLinhaK292Miudos
