@@ -1,0 +1,28 @@
+-- Fiscal printers with coupons in the period: those whose series books coupons without a
+-- printer on a day the printer has a Z reduction of the company, and those the note names.
+select 'C400' reg,
+       coalesce(m.codigo, '2D') cod_mod,
+       substr(p.modelo, 1, 20) ecf_mod,
+       substr(p.numero_serie, 1, 21) ecf_fab,
+       substr(p.codigo_pdv, 1, 3) ecf_cx,
+       p.sequencial_pdv
+  from tresk_fin.pdv p
+  left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = p.id_modelo_documento_efd
+ where exists (select 1
+                 from tresk_fis.reducao_z z
+                 join tresk_fis.v_nota_saida_icms v on v.data_emissao = z.data
+                                                   and v.registro_efd = 'C400'
+                                                   and v.serie = p.serie_nota
+                 join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota
+                where z.sequencial_pdv = p.sequencial_pdv
+                  and z.codigo_empresa = :codigo_empresa
+                  and z.data between :data_inicial and :data_final
+                  and ns.sequencial_pdv is null)
+    or exists (select 1
+                 from tresk_mat.nota_saida ns
+                 join tresk_fis.v_nota_saida_icms v on v.sequencial_nota = ns.sequencial_nota_saida
+                                                   and v.registro_efd = 'C400'
+                where ns.sequencial_pdv = p.sequencial_pdv
+                  and ns.codigo_empresa = :codigo_empresa
+                  and ns.data_emissao between :data_inicial and :data_final)
+ order by p.sequencial_pdv
