@@ -1,4 +1,4 @@
--- PIS and COFINS of the notes of a Z reduction (every situation): always one row.
+-- The notes of a Z reduction's day booked with the printer's series.
 with z as (
   select z.id_reducao_z, z.codigo_empresa, z.data, p.serie_nota
     from tresk_fis.reducao_z z
@@ -12,7 +12,3 @@ itens as (
     join tresk_fis.v_nota_saida_icms v on v.data_emissao = z.data and v.codigo_empresa = z.codigo_empresa
    where v.serie = z.serie_nota
 )
-select 'C410' reg,
-       replace(to_char(trunc(sum(i.valor_pis), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(sum(i.valor_cofins), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
-  from itens i
