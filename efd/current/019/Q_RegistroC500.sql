@@ -1,1 +1,91 @@
---#include RegistroC500Contas
+-- Utility bills (electricity, water, gas) of the company group: entries by the later of entry
+-- and issue date, exits by issue date (models 06, 28 and 29 only for profile A); one row per
+-- document. A cancelled bill keeps only its identification.
+with grupo as (
+  select g.codigo_empresa
+    from tresk_fis.empresa g
+    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
+                                 and (g.codigo_empresa = e.codigo_empresa or
+--#include GrupoDeclarado
+                                     ))
+   where e.codigo_empresa = :codigo_empresa
+),
+doc as (
+  select v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+         greatest(v.data_saida_entrada, v.data_emissao) data_entrada, v.valor_total, v.id_nota_fiscal, v.cod_obs,
+         v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso, cast(null as numeric) codigo_municipio,
+         sum(coalesce(v.valor_desconto, 0)) valor_desconto, sum(v.despesas_acessorias) despesas_acessorias,
+         sum(v.base_calculo_icms) base_calculo_icms, sum(v.valor_icms) valor_icms,
+         sum(v.valor_pis) valor_pis, sum(v.valor_cofins) valor_cofins
+    from pg_temp.efd_nota_entrada v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
+     and v.registro_efd = 'C500'
+--#include CategoriasEntradaC500
+     and v.valor_total > 0
+--#include SemInutilizadasNemDenegadas
+   group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+            greatest(v.data_saida_entrada, v.data_emissao), v.valor_total, v.id_nota_fiscal, v.cod_obs,
+            v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso
+  union all
+  select v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+         greatest(v.data_saida_entrada, v.data_emissao), v.valor_total, v.id_nota_fiscal, v.cod_obs,
+         v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso, v.codigo_municipio,
+         sum(coalesce(v.valor_desconto, 0)), sum(v.despesas_acessorias),
+         sum(v.base_calculo_icms), sum(v.valor_icms),
+         sum(v.valor_pis), sum(v.valor_cofins)
+    from pg_temp.efd_nota_saida v
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao between :data_inicial and :data_final
+--#include PerfilSaidasC500
+     and v.registro_efd = 'C500'
+--#include CategoriasSaidaC500
+     and v.valor_total > 0
+--#include SemInutilizadasNemDenegadas
+   group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+            greatest(v.data_saida_entrada, v.data_emissao), v.valor_total, v.id_nota_fiscal, v.cod_obs,
+            v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso, v.codigo_municipio
+)
+select 'C500' reg,
+       cast(d.tipo_documento as text) ind_oper,
+       cast(d.emitente as text) ind_emit,
+       case when d.cod_sit in ('02', '03') then ' ' else cast(d.cod_part as text) end cod_part,
+       d.modelo cod_mod,
+       d.cod_sit,
+       substr(d.serie, 1, 3) ser,
+       ' ' sub,
+       ' ' cod_cons,
+       substr(d.documento, 1, 9) num_doc,
+       to_char(d.data_emissao, 'ddmmyyyy') dt_doc,
+       case when c.cancelado then ' ' else to_char(d.data_entrada, 'ddmmyyyy') end dt_e_s,
+       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
+       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
+       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_forn,
+       case when c.cancelado then ' ' else '0' end vl_serv_nt,
+       case when c.cancelado then ' ' else '0' end vl_terc,
+       case when c.cancelado then ' ' else replace(to_char(trunc(d.despesas_acessorias, 2), 'FM9999999999999990.00'), '.', ',') end vl_da,
+       case when c.cancelado then ' ' else replace(to_char(trunc(d.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,
+       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
+       case when c.cancelado then ' ' else '0' end vl_bc_icms_st,
+       case when c.cancelado then ' ' else '0' end vl_icms_st,
+       case when c.cancelado then ' ' else d.cod_obs end cod_inf,
+       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') end vl_pis,
+       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
+--#include LigacaoETensaoC500
+       case when d.modelo = '66' then d.chave_acesso else ' ' end chv_doce,
+       case when d.modelo = '66' then '1' else ' ' end fin_doce,
+       ' ' chv_doce_ref,
+       case when d.tipo_documento = 1 then '1' else ' ' end ind_dest,
+       case when d.tipo_documento = 1 then cast(d.codigo_municipio as text) else ' ' end cod_mun_dest,
+       ' ' cod_cta,
+       ' ' cod_mod_doc_ref,
+       ' ' hash_doc_ref,
+       ' ' ser_doc_ref,
+       ' ' num_doc_ref,
+       ' ' mes_doc_ref,
+       ' ' energ_injet,
+       ' ' outras_ded,
+       d.id_nota_fiscal
+  from doc d
+ cross join lateral (select d.cod_sit in ('02', '03') cancelado) c
+ order by d.tipo_documento, d.data_emissao, cast(d.documento as numeric), d.id_nota_fiscal
