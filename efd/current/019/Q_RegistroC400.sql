@@ -1,14 +1,7 @@
 -- Fiscal printers of the company group with coupon items in the period: those whose series
 -- books coupons without a printer on a day the printer has a Z reduction, and those the sales
 -- note names.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 )
 select 'C400' reg,
        coalesce(m.codigo, '2D') cod_mod,

@@ -1,14 +1,7 @@
 -- Utility bills (electricity, water, gas) of the company group: entries by the later of entry
 -- and issue date, exits by issue date (models 06, 28 and 29 only for profile A); one row per
 -- document. A cancelled bill keeps only its identification.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 ),
 doc as (
   select v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,

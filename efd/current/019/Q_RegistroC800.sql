@@ -1,13 +1,6 @@
 -- Electronic tax coupons (CF-e SAT) of a profile-A company group, one row per coupon. A
 -- cancelled coupon keeps its identification; its date and values are empty.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 ),
 doc as (
   select v.id_nota_fiscal, v.modelo, v.cod_sit, v.situacao_nfe, v.documento, v.data_emissao, v.valor_total,

@@ -1,14 +1,7 @@
 -- Transport documents of the company group: issued ones (CT-e with their CT-e data, freight
 -- bills) by issue date, received ones by the later of entry and issue date; one row per
 -- document. A cancelled document keeps its identification, key and model.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 ),
 saidas as (
   select v.id_nota_fiscal, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,

@@ -2,14 +2,7 @@
 -- of entry and issue date, issued ones by issue date (not for profile B); one row per document,
 -- whose items may carry different accounts: the greatest one is written, as D100 does. A
 -- cancelled document keeps only its identification.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 ),
 doc as (
   select v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
