@@ -14,10 +14,8 @@ doc as (
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd = 'D500'
-     -- implied by the record rule; lets the documents be picked by category first
-     and v.categoria in (select c.sequencial_categoria_entrada from tresk_mat.categoria_nota_entrada c
-                          where c.efd_registrod500 = 1)
-     and v.cod_sit not in ('04', '05')
+--#include CategoriasEntradaD500
+--#include SemInutilizadasNemDenegadas
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.cod_obs, v.situacao_nfe, v.id_nota_fiscal
   union all
@@ -31,9 +29,8 @@ doc as (
      and v.data_emissao between :data_inicial and :data_final
      and v.ind_perfil <> 'B'
      and v.registro_efd = 'D500'
-     and v.categoria in (select c.sequencial_categoria_pedido from tresk_ven.categoria_pedido c
-                          where c.efd_registrod500 = 1)
-     and v.cod_sit not in ('04', '05')
+--#include CategoriasSaidaD500
+--#include SemInutilizadasNemDenegadas
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.cod_obs, v.situacao_nfe, v.id_nota_fiscal
 )
