@@ -17,6 +17,6 @@ select distinct v.sequencial_nota_entrada
                  from tresk_fis.observacao_livro o
                 where o.id_nota_fiscal = v.id_nota_fiscal
                   and o.descricao is not null)
-   and nullif(trim(v.cod_ajuste_difal), '') is null
+--#include CodigoDoItemValidaD197
    and nullif(trim(c.codigo_ajuste_dif_aliquota), '') is null
  order by 1
