@@ -15,7 +15,8 @@ select 'C400' reg,
                                                    and v.serie = p.serie_nota
                  join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota
                 where z.sequencial_pdv = p.sequencial_pdv
-                  and z.codigo_empresa = :codigo_empresa
+                  and z.codigo_empresa
+--#include EmpresaDeclarada
                   and z.data between :data_inicial and :data_final
                   and ns.sequencial_pdv is null)
     or exists (select 1
@@ -23,6 +24,7 @@ select 'C400' reg,
                  join tresk_fis.v_nota_saida_icms v on v.sequencial_nota = ns.sequencial_nota_saida
                                                    and v.registro_efd = 'C400'
                 where ns.sequencial_pdv = p.sequencial_pdv
-                  and ns.codigo_empresa = :codigo_empresa
+                  and ns.codigo_empresa
+--#include EmpresaDeclarada
                   and ns.data_emissao between :data_inicial and :data_final)
  order by p.sequencial_pdv

@@ -9,6 +9,7 @@ select 'C405' reg,
        z.id_reducao_z
   from tresk_fis.reducao_z z
  where z.sequencial_pdv = :sequencial_pdv
-   and z.codigo_empresa = :codigo_empresa
+   and z.codigo_empresa
+--#include EmpresaDeclarada
    and z.data between :data_inicial and :data_final
  order by z.data, z.numero_coo, z.id_reducao_z

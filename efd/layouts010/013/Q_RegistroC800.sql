@@ -11,7 +11,8 @@ with doc as (
          sum(coalesce(v.valor_pis, 0)) valor_pis, sum(coalesce(v.valor_cofins, 0)) valor_cofins
     from tresk_fis.v_nota_saida_icms v
     join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresaDeclarada
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd = 'C800'
      and e.perfil_efd = 'A'
