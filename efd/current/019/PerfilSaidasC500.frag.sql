@@ -1,2 +1,2 @@
--- Exit bills of models 06, 28 and 29 only for a company of profile A.
-     and (v.modelo not in ('06', '28', '29') or v.ind_perfil = 'A')
+-- The exit bills by model and profile.
+--#include ModelosDoPerfilC500

@@ -65,19 +65,10 @@ select 'C500' reg,
        case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') end vl_pis,
        case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
 --#include LigacaoETensaoC500
-       case when d.modelo = '66' then d.chave_acesso else ' ' end chv_doce,
-       case when d.modelo = '66' then '1' else ' ' end fin_doce,
-       ' ' chv_doce_ref,
+--#include DocumentoEletronicoC500
        case when d.tipo_documento = 1 then '1' else ' ' end ind_dest,
        case when d.tipo_documento = 1 then cast(d.codigo_municipio as text) else ' ' end cod_mun_dest,
-       ' ' cod_cta,
-       ' ' cod_mod_doc_ref,
-       ' ' hash_doc_ref,
-       ' ' ser_doc_ref,
-       ' ' num_doc_ref,
-       ' ' mes_doc_ref,
-       ' ' energ_injet,
-       ' ' outras_ded,
+--#include ReferenciasC500
        d.id_nota_fiscal
   from doc d
  cross join lateral (select d.cod_sit in ('02', '03') cancelado) c
