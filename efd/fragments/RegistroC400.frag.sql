@@ -1,14 +1,6 @@
 -- Fiscal printers with coupons in the period: those whose series books coupons without a
 -- printer on a day the printer has a Z reduction of the company, and those the note names.
-select 'C400' reg,
-       coalesce(m.codigo, '2D') cod_mod,
-       substr(p.modelo, 1, 20) ecf_mod,
-       substr(p.numero_serie, 1, 21) ecf_fab,
-       substr(p.codigo_pdv, 1, 3) ecf_cx,
-       p.sequencial_pdv
-  from tresk_fin.pdv p
-  left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = p.id_modelo_documento_efd
- where exists (select 1
+--#include ImpressorasC400
                  from tresk_fis.reducao_z z
                  join tresk_fis.v_nota_saida_icms v on v.data_emissao = z.data
                                                    and v.registro_efd = 'C400'

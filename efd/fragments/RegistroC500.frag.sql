@@ -48,19 +48,7 @@ select 'C500' reg,
        substr(d.documento, 1, 9) num_doc,
        to_char(d.data_emissao, 'ddmmyyyy') dt_doc,
        case when c.cancelado then ' ' else to_char(greatest(d.data_saida_entrada, d.data_emissao), 'ddmmyyyy') end dt_e_s,
-       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
-       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
-       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_forn,
-       case when c.cancelado then ' ' else '0' end vl_serv_nt,
-       case when c.cancelado then ' ' else '0' end vl_terc,
-       case when c.cancelado then ' ' else replace(to_char(trunc(d.despesas_acessorias, 2), 'FM9999999999999990.00'), '.', ',') end vl_da,
-       case when c.cancelado then ' ' else replace(to_char(trunc(d.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,
-       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
-       case when c.cancelado then ' ' else '0' end vl_bc_icms_st,
-       case when c.cancelado then ' ' else '0' end vl_icms_st,
-       case when c.cancelado then ' ' else d.cod_obs end cod_inf,
-       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') end vl_pis,
-       case when c.cancelado then ' ' else replace(to_char(trunc(d.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
+--#include ValoresC500
 --#include LigacaoC500
 --#include CamposFinaisC500
        d.id_nota_fiscal

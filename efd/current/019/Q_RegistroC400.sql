@@ -3,15 +3,7 @@
 -- note names.
 --#include GrupoDoDeclarante
 )
-select 'C400' reg,
-       coalesce(m.codigo, '2D') cod_mod,
-       substr(p.modelo, 1, 20) ecf_mod,
-       substr(p.numero_serie, 1, 21) ecf_fab,
-       substr(p.codigo_pdv, 1, 3) ecf_cx,
-       p.sequencial_pdv
-  from tresk_fin.pdv p
-  left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = p.id_modelo_documento_efd
- where exists (select 1
+--#include ImpressorasC400
                  from pg_temp.efd_nota_saida v
                  join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
                 where v.registro_efd = 'C400'
