@@ -1,3 +1,4 @@
+-- Layout 006 numbers a taxed totaliser by how many lines share its code.
 -- Partial totalisers of a Z reduction; the taxed ones carry as their number how many lines
 -- share their code.
 select 'C420' reg,
@@ -11,4 +12,3 @@ select 'C420' reg,
   join tresk_fis.tipo_totalizador_ecf t on t.id_tipo_totalizador_ecf = i.id_tipo_totalizador_ecf
  where i.id_reducao_z = :id_reducao_z
  group by t.codigo_totalizador, t.descricao, t.possui_carga_tributaria
- order by t.codigo_totalizador collate "C"
