@@ -6,12 +6,7 @@
        replace(to_char(trunc(coalesce(v.valor_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        replace(to_char(trunc(coalesce(v.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_uf,
        replace(to_char(trunc(coalesce(v.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf,
-       '0' ind_rec,
-       cast(v.id_entidade as text) cod_part,
-       replace(to_char(trunc(coalesce(v.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(coalesce(v.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
-       ' ' cod_cta,
-       v.id_item_nota
+--#include ParticipanteD510
   from pg_temp.efd_nota_saida v
   left join tresk_ven.produto p on p.codigo_material = v.codigo_material and p.principal = 1
   left join tresk_mat.material m on m.codigo_material = coalesce(p.codigo_material, v.codigo_material)
