@@ -1,6 +1,8 @@
 -- Fiscal printers with coupons in the period: those whose series books coupons on a day the
 -- printer has a Z reduction of the company.
+select 'C400' reg,
 --#include ImpressorasC400
+ where exists (select 1
                  from tresk_fis.reducao_z z
                  join tresk_fis.v_nota_saida_icms v on v.data_emissao = z.data
                                                    and v.registro_efd = 'C400'

@@ -3,7 +3,9 @@
 -- note names.
 --#include GrupoDoDeclarante
 )
+select 'C400' reg,
 --#include ImpressorasC400
+ where exists (select 1
                  from pg_temp.efd_nota_saida v
                  join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
                 where v.registro_efd = 'C400'
