@@ -7,9 +7,4 @@ select 'C490' reg,
        replace(to_char(sum(round(coalesce(i.valor_contabil, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
        replace(to_char(trunc(sum(coalesce(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(trunc(sum(coalesce(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       ' ' cod_obs
-  from itens i
- where i.registro_efd = 'C400'
-   and i.cod_sit not in ('02', '03', '04', '05')
- group by i.cst_icms, i.cfop, i.aliquota_icms
- order by i.cst_icms, i.cfop, i.aliquota_icms
+--#include CuponsEmUsoC490

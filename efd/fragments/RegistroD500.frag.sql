@@ -29,12 +29,7 @@ with doc as (
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
 --#include GrupoSaidasD500
 )
-select 'D500' reg,
-       cast(d.tipo_documento as text) ind_oper,
-       cast(d.emitente as text) ind_emit,
-       case when x.cancelado then ' ' else cast(d.cod_part as text) end cod_part,
-       d.modelo cod_mod,
-       d.cod_sit,
+--#include CamposDoDocumentoD500
        substr(tresk.retira_espacos(substr(d.serie, 1, 3)), 1, 3) ser,
        ' ' sub,
        substr(d.documento, 1, 9) num_doc,

@@ -2,12 +2,7 @@
 select 'D590' reg,
        trim(to_char(trunc(l.cst_icms), '000')) cst_icms,
        l.cfop,
-       replace(to_char(trunc(l.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(l.vl_opr, 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(l.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(l.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(l.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(l.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+--#include ValoresAnaliticos590
        replace(to_char(trunc(l.vl_red_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_red_icms,
        ' ' cod_obs
   from (select 0 ordem, v.cst_icms, trim(to_char(trunc(v.cfop), '0000')) cfop, trunc(v.aliquota_icms, 2) aliquota,

@@ -43,13 +43,7 @@ select 'C500' reg,
        cast(d.tipo_documento as text) ind_oper,
        cast(d.emitente as text) ind_emit,
        case when d.cod_sit in ('02', '03') then ' ' else cast(d.cod_part as text) end cod_part,
-       d.modelo cod_mod,
-       d.cod_sit,
-       substr(d.serie, 1, 3) ser,
-       ' ' sub,
-       ' ' cod_cons,
-       substr(d.documento, 1, 9) num_doc,
-       to_char(d.data_emissao, 'ddmmyyyy') dt_doc,
+--#include IdentificacaoC500
        case when c.cancelado then ' ' else to_char(d.data_entrada, 'ddmmyyyy') end dt_e_s,
 --#include ValoresC500
 --#include LigacaoETensaoC500

@@ -34,12 +34,7 @@ doc as (
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.cod_obs, v.situacao_nfe, v.id_nota_fiscal
 )
-select 'D500' reg,
-       cast(d.tipo_documento as text) ind_oper,
-       cast(d.emitente as text) ind_emit,
-       case when x.cancelado then ' ' else cast(d.cod_part as text) end cod_part,
-       d.modelo cod_mod,
-       d.cod_sit,
+--#include CamposDoDocumentoD500
        substr(replace(d.serie, ' ', ''), 1, 3) ser,
        ' ' sub,
        substr(d.documento, 1, 9) num_doc,
