@@ -4,7 +4,7 @@ with itens as (
          v.valor_desconto, v.cst_icms, v.cfop, v.base_calculo_icms, v.aliquota_icms, v.valor_icms,
          v.base_calculo_icms_st, v.aliquota_icms_st, v.valor_icms_st, v.id_entidade, v.valor_pis, v.valor_cofins,
          v.id_item_nota
-    from tresk_fis.v_nota_saida_icms v
+--#include NotasSaidaC510
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
      and v.geraregistroitem = 1
   union
@@ -12,7 +12,7 @@ with itens as (
          v.valor_desconto, v.cst_icms, v.cfop, v.base_calculo_icms, v.aliquota_icms, v.valor_icms,
          v.base_calculo_icms_st, v.aliquota_icms_st, v.valor_icms_st, v.id_entidade, v.valor_pis, v.valor_cofins,
          v.id_item_nota
-    from tresk_fis.v_nota_entrada_icms v
+--#include NotasEntradaC510
    where v.id_nota_fiscal = :ID_NOTA_FISCAL
      and v.geraregistroitem = 1
 )
@@ -25,7 +25,7 @@ select 'C510' reg,
        replace(to_char(round(i.total_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
        replace(to_char(trunc(i.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
        trim(to_char(i.cst_icms, '000')) cst_icms,
-       trim(to_char(trunc(i.cfop), '0000')) cfop,
+--#include CfopC510
        replace(to_char(trunc(i.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(trunc(i.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        replace(to_char(trunc(i.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,

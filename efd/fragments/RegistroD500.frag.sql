@@ -9,7 +9,8 @@ with doc as (
          sum(trunc(v.valor_icms, 2)) valor_icms, sum(trunc(v.valor_pis, 2)) valor_pis,
          sum(trunc(v.valor_cofins, 2)) valor_cofins
     from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresaDeclarada
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd = 'D500'
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
@@ -20,19 +21,15 @@ with doc as (
          sum(trunc(v.valor_desconto, 2)), sum(trunc(v.base_calculo_icms, 2)), sum(trunc(v.valor_icms, 2)),
          sum(trunc(v.valor_pis, 2)), sum(trunc(v.valor_cofins, 2))
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresaDeclarada
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd = 'D500'
      and v.ind_perfil <> 'B'
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
 --#include GrupoSaidasD500
 )
-select 'D500' reg,
-       cast(d.tipo_documento as text) ind_oper,
-       cast(d.emitente as text) ind_emit,
-       case when x.cancelado then ' ' else cast(d.cod_part as text) end cod_part,
-       d.modelo cod_mod,
-       d.cod_sit,
+--#include CamposDoDocumentoD500
        substr(tresk.retira_espacos(substr(d.serie, 1, 3)), 1, 3) ser,
        ' ' sub,
        substr(d.documento, 1, 9) num_doc,

@@ -1,23 +1,10 @@
 -- Fiscal printers of the company group with coupon items in the period: those whose series
 -- books coupons without a printer on a day the printer has a Z reduction, and those the sales
 -- note names.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 )
 select 'C400' reg,
-       coalesce(m.codigo, '2D') cod_mod,
-       substr(p.modelo, 1, 20) ecf_mod,
-       substr(p.numero_serie, 1, 21) ecf_fab,
-       substr(p.codigo_pdv, 1, 3) ecf_cx,
-       p.sequencial_pdv
-  from tresk_fin.pdv p
-  left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = p.id_modelo_documento_efd
+--#include ImpressorasC400
  where exists (select 1
                  from pg_temp.efd_nota_saida v
                  join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida

@@ -1,23 +1,7 @@
 -- Z reductions of the printer in the period.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 )
-select 'C405' reg,
-       to_char(z.data, 'ddmmyyyy') dt_doc,
-       substr(cast(z.contador_reinicio as text), 1, 3) cro,
-       substr(cast(z.contador_reducao_z as text), 1, 6) crz,
-       substr(cast(z.numero_coo as text), 1, 6) num_coo_fin,
-       replace(to_char(trunc(z.valor_grande_total, 2), 'FM9999999999999990.00'), '.', ',') gt_fin,
-       replace(to_char(trunc(z.valor_venda_bruta, 2), 'FM9999999999999990.00'), '.', ',') vl_brt,
-       z.id_reducao_z
-  from tresk_fis.reducao_z z
- where z.sequencial_pdv = :sequencial_pdv
+--#include ColunasC405
    and z.data between :data_inicial and :data_final
    and z.codigo_empresa in (select codigo_empresa from grupo)
  order by z.data, z.numero_coo, z.id_reducao_z

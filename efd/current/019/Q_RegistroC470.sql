@@ -1,11 +1,5 @@
 -- Items of a coupon in use.
-select 'C470' reg,
-       v.codigo_produto cod_item,
-       replace(to_char(trunc(v.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       '000' qtd_canc,
-       trim(v.unidade_medida) unid,
-       replace(to_char(round(v.valor_contabil, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
-       trim(to_char(v.cst_icms, '000')) cst_icms,
+--#include ColunasC470
        trim(to_char(v.cfop, '0000')) cfop,
        replace(to_char(trunc(v.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        replace(to_char(trunc(v.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_pis,

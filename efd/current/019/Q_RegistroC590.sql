@@ -19,12 +19,7 @@ with linhas as (
 select 'C590' reg,
        trim(to_char(l.cst, '000')) cst_icms,
        trim(to_char(l.cfop, '0000')) cfop,
-       replace(to_char(trunc(l.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(l.vl_opr, 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(l.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(l.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(l.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(l.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+--#include ValoresAnaliticos590
        replace(to_char(round(l.vl_red_bc, 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
        ' ' cod_obs
   from linhas l

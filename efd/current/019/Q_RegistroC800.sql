@@ -1,17 +1,11 @@
 -- Electronic tax coupons (CF-e SAT) of a profile-A company group, one row per coupon. A
 -- cancelled coupon keeps its identification; its date and values are empty.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 ),
 doc as (
   select v.id_nota_fiscal, v.modelo, v.cod_sit, v.situacao_nfe, v.documento, v.data_emissao, v.valor_total,
          v.total_produtos, v.tipo_documento, v.origem, v.emitente, v.chave_acesso, v.sequencial_nota_saida,
+--#include CpfCnpjC800
          sum(v.valor_pis) valor_pis, sum(v.valor_cofins) valor_cofins, sum(v.valor_desconto) valor_desconto,
          sum(v.total_item) total_itens, sum(v.despesas_acessorias) despesas_acessorias,
          sum(v.valor_icms) valor_icms
@@ -20,8 +14,9 @@ doc as (
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd = 'C800'
      and v.ind_perfil = 'A'
-     and v.cod_sit not in ('04', '05')
+--#include SemInutilizadasNemDenegadas
    group by v.id_nota_fiscal, v.modelo, v.cod_sit, v.situacao_nfe, v.documento, v.data_emissao, v.valor_total,
+--#include CpfCnpjC800
             v.total_produtos, v.tipo_documento, v.origem, v.emitente, v.chave_acesso, v.sequencial_nota_saida
 )
 select 'C800' reg,
@@ -40,7 +35,7 @@ select 'C800' reg,
        case when d.situacao_nfe = 'C' then null
             when d.cod_sit in ('02', '03', '04', '05', '08') or d.modelo = '65' then ' '
             else replace(to_char(trunc(d.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
-       ' ' cnpj_cpf,
+--#include CnpjCpfC800
        p.sat_numero_serie_equipamento nr_sat,
        case when d.modelo in ('01', '1B', '04') then ' '
             when cast(:data_inicial as date) >= date '2012-04-01' or d.emitente = 0 then d.chave_acesso

@@ -2,14 +2,7 @@
 -- equipment, day and company, with the first and last coupon numbers of the day. Cancelled
 -- coupons lie inside that range, so they belong to the line of the day and carry its date; the
 -- numbers compare as numbers (99 comes before 100).
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 )
 select 'C860' reg,
        trim(v.modelo) cod_mod,

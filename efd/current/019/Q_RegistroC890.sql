@@ -1,13 +1,6 @@
 -- Analytic lines of the coupons of one SAT equipment on one day, every situation.
 select 'C890' reg,
-       trim(to_char(v.cst_icms, '000')) cst_icms,
-       trim(to_char(v.cfop, '0000')) cfop,
-       replace(to_char(trunc(coalesce(v.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(sum(round(v.valor_contabil, 2)), 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(v.base_calculo_icms), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(v.valor_icms), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       ' ' cod_obs
-  from pg_temp.efd_nota_saida v
+--#include AnaliticoC850C890
   join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
   join tresk_pdv.cupom cu on cu.id_cupom = ns.id_cupom
   join tresk_fin.pdv p on p.sequencial_pdv = cu.sequencial_pdv

@@ -1,24 +1,14 @@
 -- Transport documents of the company group: issued ones (CT-e with their CT-e data, freight
 -- bills) by issue date, received ones by the later of entry and issue date; one row per
 -- document. A cancelled document keeps its identification, key and model.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 ),
 saidas as (
   select v.id_nota_fiscal, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
          v.data_saida_entrada data_a_p, v.valor_total, v.modalidade_frete, v.cod_obs,
-         case when v.situacao_nfe in ('C', 'G') and v.modelo not in ('57', '67') then null
+--#include ChaveCteSaidasD100
               else c.chave_acesso end chave_cte,
-         coalesce(c.tipo_cte, 0) tipo_cte,
-         case when c.id_cte_substituido is not null then c.chave_acesso_referenciado end chave_cte_ref,
-         case when cf.uf = 'EX' then 9999999 else coalesce(cf.codigo_municipio_ibge, v.codigo_municipio) end mun_destino,
-         case when ci.uf = 'EX' then 9999999 else coalesce(ci.codigo_municipio_ibge, cc.codigo_municipio_ibge) end mun_origem,
+--#include CteSaidasD100
          sum(coalesce(v.valor_desconto, 0)) valor_desconto, sum(v.base_calculo_icms) base_calculo_icms,
          sum(v.valor_icms) valor_icms, sum(v.valor_icms_isentas) valor_nt, max(v.cod_cta_item) cod_cta
     from pg_temp.efd_nota_saida v
@@ -30,17 +20,16 @@ saidas as (
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd = 'D100'
-     and v.cod_sit not in ('04', '05')
+--#include SemInutilizadasNemDenegadas
    group by v.id_nota_fiscal, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.modalidade_frete, v.cod_obs, v.situacao_nfe, c.chave_acesso,
-            c.tipo_cte, c.id_cte_substituido, c.chave_acesso_referenciado, cf.uf, cf.codigo_municipio_ibge,
-            v.codigo_municipio, ci.uf, ci.codigo_municipio_ibge, cc.codigo_municipio_ibge
+--#include AgrupamentoCteSaidasD100
 ),
 entradas as (
   select v.id_nota_fiscal, coalesce(v.emitente, 1) emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
          v.data_emissao, greatest(v.data_saida_entrada, v.data_emissao) data_a_p, v.valor_total,
          v.modalidade_frete, v.cod_obs,
-         case when trim(v.modelo) in ('57', '67') and v.situacao_nfe not in ('C', 'G') then v.chave_acesso end chave_cte,
+--#include ChaveCteEntradasD100
          v.municipio_destino_frete mun_destino, v.municipio_origem_frete mun_origem,
          sum(coalesce(v.valor_desconto, 0)) valor_desconto, sum(v.base_calculo_icms) base_calculo_icms,
          sum(v.valor_icms) valor_icms, max(v.cod_cta_item) cod_cta
@@ -50,7 +39,7 @@ entradas as (
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd = 'D100'
-     and v.cod_sit not in ('04', '05')
+--#include SemInutilizadasNemDenegadas
    group by v.id_nota_fiscal, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.modalidade_frete, v.cod_obs, v.situacao_nfe, v.chave_acesso,
             v.municipio_destino_frete, v.municipio_origem_frete
@@ -67,6 +56,7 @@ doc as (
          null, e.mun_destino, e.mun_origem, e.valor_desconto, e.base_calculo_icms, e.valor_icms,
          0, e.cod_cta
     from entradas e
+--#include CteInutilizadosD100
 )
 select 'D100' reg,
        cast(d.ind_oper as text) ind_oper,
@@ -77,7 +67,7 @@ select 'D100' reg,
        substr(trim(d.serie), 1, 3) ser,
        ' ' sub,
        substr(d.documento, 1, 9) num_doc,
-       case when d.modelo in ('55', '57', '67') then coalesce(d.chave_cte, ' ') else ' ' end chv_cte,
+--#include ModelosChvCteD100
        case when x.cancelado then ' ' else to_char(d.data_emissao, 'ddmmyyyy') end dt_doc,
        case when x.cancelado then ' ' else to_char(d.data_a_p, 'ddmmyyyy') end dt_a_p,
        case when x.cancelado then ' '
@@ -98,10 +88,7 @@ select 'D100' reg,
        case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_nt, 2), 'FM9999999999999990.00'), '.', ',') end vl_nt,
        case when x.cancelado then ' ' else d.cod_obs end cod_inf,
        case when x.cancelado then ' ' else coalesce(d.cod_cta, ' ') end cod_cta,
-       case when (d.modelo in ('57', '63', '67') or d.ind_oper = 1) and not x.cancelado
-            then cast(d.mun_origem as text) else ' ' end cod_mun_orig,
-       case when (d.modelo in ('57', '63', '67') or d.ind_oper = 1) and not x.cancelado
-            then cast(d.mun_destino as text) else ' ' end cod_mun_dest,
+--#include MunicipiosD100
        d.id_nota_fiscal
   from doc d
  cross join lateral (select d.cod_sit in ('02', '03', '04', '05') cancelado) x

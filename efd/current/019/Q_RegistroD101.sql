@@ -6,12 +6,7 @@ select 'D101' reg,
        replace(to_char(trunc(v.valor_icms_inter_uf_rem, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_rem,
        v.id_item_nota
   from pg_temp.efd_nota_saida v
- where v.id_nota_fiscal = :id_nota_fiscal
-   and v.situacao_nfe not in ('C', 'G')
-   and v.modelo in ('07', '57')
-   and v.valor_icms_inter_uf_destino > 0
-   and v.aliq_icms_interna_uf_destino > 0
-   and v.uf <> v.uf_empresa
+--#include InterestadualD101
 union all
 select 'D101' reg,
        replace(to_char(trunc(v.valor_combate_pobreza, 2), 'FM9999999999999990.00'), '.', ','),
@@ -19,10 +14,5 @@ select 'D101' reg,
        replace(to_char(trunc(v.valor_icms_inter_uf_destino, 2), 'FM9999999999999990.00'), '.', ','),
        v.id_item_nota
   from pg_temp.efd_nota_entrada v
- where v.id_nota_fiscal = :id_nota_fiscal
-   and v.situacao_nfe not in ('C', 'G')
-   and v.modelo in ('07', '57')
-   and v.valor_icms_inter_uf_destino > 0
-   and v.aliq_icms_interna_uf_destino > 0
-   and v.uf <> v.uf_empresa
+--#include InterestadualD101
  order by 5

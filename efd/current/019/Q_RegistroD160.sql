@@ -1,14 +1,4 @@
--- Sender and recipient of the freights of an issued transport bill.
-select distinct 'D160' reg,
-       ' ' despacho,
-       substr(translate(r.cpf_cnpj, '.-/ ', ''), 1, 14) cnpj_cpf_rem,
-       case when r.tipo_entidade = 'J' and translate(r.rg_inscricao, '.-/ ', '') <> 'ISENTO'
-            then substr(translate(r.rg_inscricao, '.-/ ', ''), 1, 14) else ' ' end ie_rem,
-       lpad(cast(rc.codigo_municipio_ibge as text), 7, '0') cod_mun_orig,
-       substr(translate(d.cpf_cnpj, '.-/ ', ''), 1, 14) cnpj_cpf_dest,
-       case when d.tipo_entidade = 'J' and translate(d.rg_inscricao, '.-/ ', '') <> 'ISENTO'
-            then substr(translate(d.rg_inscricao, '.-/ ', ''), 1, 14) else ' ' end ie_dest,
-       lpad(cast(dc.codigo_municipio_ibge as text), 7, '0') cod_mun_dest
+--#include ColunasD160
   from pg_temp.efd_nota_saida v
   join tresk_pec.frete_ctrc f on f.sequencial_nota_saida_frete = v.sequencial_nota_saida
   left join tresk_ven.entidade r on r.id_entidade = f.id_entidade_remetente

@@ -3,7 +3,7 @@
 -- observation (primeira_observacao 1), and the CAT 66 adjustments of that observation.
 with ajustes as (
   select 1 ramo,
-         substr(coalesce(nullif(v.cod_ajuste_difal, ''), v.codigo_ajuste_dif_aliquota), 1, 10) cod_aj,
+--#include CodigoAjusteD197
          ' ' descr_compl_aj,
          coalesce(v.codigo_produto, 'M' || cast(v.codigo_material as text)) cod_item,
          replace(to_char(trunc(coalesce(v.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
@@ -18,7 +18,7 @@ with ajustes as (
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.diferencial_aliquota_icms > 0
      and e.gerar_registro_d197 = 1
-     and coalesce(nullif(v.cod_ajuste_difal, ''), v.codigo_ajuste_dif_aliquota) is not null
+--#include TemCodigoAjusteD197
      and :primeira_observacao = 1
   union
   select 2,
@@ -36,20 +36,7 @@ with ajustes as (
      and v.data_emissao >= date '2019-03-01'
      and v.sequencial_categoria_pedido is not null
      and :primeira_observacao = 1
-  union
-  select 3,
-         a.cod_ajuste,
-         a.decricao,
-         null,
-         replace(to_char(trunc(sum(a.base_calculo_icms), 2), 'FM9999999999999990.00'), '.', ','),
-         replace(to_char(trunc(sum(a.aliquota_icms), 2), 'FM9999999999999990.00'), '.', ','),
-         replace(to_char(trunc(sum(a.valor_icms), 2), 'FM9999999999999990.00'), '.', ','),
-         replace(to_char(trunc(sum(a.outros_valores), 2), 'FM9999999999999990.00'), '.', ',')
-    from tresk_nfe.nota_fiscal_ajuste a
-   where a.id_nota_fiscal = :ID_NOTA_FISCAL
-     and a.tipo_ajuste = 'PC'
-     and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO
-   group by a.cod_ajuste, a.decricao
+--#include AjustesCat66D197
 )
 select 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
   from ajustes a

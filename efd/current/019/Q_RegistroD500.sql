@@ -2,14 +2,7 @@
 -- of entry and issue date, issued ones by issue date (not for profile B); one row per document,
 -- whose items may carry different accounts: the greatest one is written, as D100 does. A
 -- cancelled document keeps only its identification.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa g
-    join tresk_fis.empresa e on (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-                                 and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-                                     ))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclarante
 ),
 doc as (
   select v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
@@ -21,10 +14,8 @@ doc as (
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd = 'D500'
-     -- implied by the record rule; lets the documents be picked by category first
-     and v.categoria in (select c.sequencial_categoria_entrada from tresk_mat.categoria_nota_entrada c
-                          where c.efd_registrod500 = 1)
-     and v.cod_sit not in ('04', '05')
+--#include CategoriasEntradaD500
+--#include SemInutilizadasNemDenegadas
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.cod_obs, v.situacao_nfe, v.id_nota_fiscal
   union all
@@ -38,18 +29,12 @@ doc as (
      and v.data_emissao between :data_inicial and :data_final
      and v.ind_perfil <> 'B'
      and v.registro_efd = 'D500'
-     and v.categoria in (select c.sequencial_categoria_pedido from tresk_ven.categoria_pedido c
-                          where c.efd_registrod500 = 1)
-     and v.cod_sit not in ('04', '05')
+--#include CategoriasSaidaD500
+--#include SemInutilizadasNemDenegadas
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.cod_obs, v.situacao_nfe, v.id_nota_fiscal
 )
-select 'D500' reg,
-       cast(d.tipo_documento as text) ind_oper,
-       cast(d.emitente as text) ind_emit,
-       case when x.cancelado then ' ' else cast(d.cod_part as text) end cod_part,
-       d.modelo cod_mod,
-       d.cod_sit,
+--#include CamposDoDocumentoD500
        substr(replace(d.serie, ' ', ''), 1, 3) ser,
        ' ' sub,
        substr(d.documento, 1, 9) num_doc,

@@ -1,25 +1,12 @@
 -- Items of an issued communication service document whose record declares them.
-select 'D510' reg,
-       cast(row_number() over (order by v.numero_item, v.id_item_nota) as text) num_item,
-       v.codigo_produto cod_item,
-       c.codigo cod_class,
-       replace(to_char(trunc(v.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       trim(v.unidade_medida) unid,
-       replace(to_char(round(v.total_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
-       replace(to_char(trunc(coalesce(v.valor_desconto, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
-       trim(to_char(v.cst_icms, '000')) cst_icms,
+--#include ColunasD510
        trim(to_char(v.cfop, '0000')) cfop,
        replace(to_char(trunc(coalesce(v.base_calculo_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(trunc(v.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        replace(to_char(trunc(coalesce(v.valor_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        replace(to_char(trunc(coalesce(v.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_uf,
        replace(to_char(trunc(coalesce(v.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf,
-       '0' ind_rec,
-       cast(v.id_entidade as text) cod_part,
-       replace(to_char(trunc(coalesce(v.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(coalesce(v.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
-       ' ' cod_cta,
-       v.id_item_nota
+--#include ParticipanteD510
   from pg_temp.efd_nota_saida v
   left join tresk_ven.produto p on p.codigo_material = v.codigo_material and p.principal = 1
   left join tresk_mat.material m on m.codigo_material = coalesce(p.codigo_material, v.codigo_material)

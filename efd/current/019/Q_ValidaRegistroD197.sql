@@ -1,15 +1,6 @@
 -- Entry notes of the period with a rate difference (DIFAL) booked through D197 whose item and
 -- entry category both lack the adjustment code.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoDoDeclaranteValidacao
 )
 select distinct v.sequencial_nota_entrada
   from pg_temp.efd_nota_entrada v
@@ -26,6 +17,6 @@ select distinct v.sequencial_nota_entrada
                  from tresk_fis.observacao_livro o
                 where o.id_nota_fiscal = v.id_nota_fiscal
                   and o.descricao is not null)
-   and nullif(trim(v.cod_ajuste_difal), '') is null
+--#include CodigoDoItemValidaD197
    and nullif(trim(c.codigo_ajuste_dif_aliquota), '') is null
  order by 1

@@ -12,30 +12,12 @@ with d as (
               then tresk_nfe.chave_acesso_cte(cast(tresk.codigo_uf_ibge(e.uf) as text), f.data_emissao, f.codigo_empresa, 57,
                                               f.serie, f.numero_ctrc, f.id_frete_ctrc) end chv_cte,
          s.sequencial_nota_saida, cast(null as numeric) sequencial_nota_entrada
-    from tresk_mat.nota_saida s
-    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = s.sequencial_categoria_pedido
-    join (select distinct id_entidade from tresk_fin.cliente) cl on cl.id_entidade = s.id_entidade
-    join tresk_fis.empresa e on e.codigo_empresa = s.codigo_empresa
-    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
-    left join lateral (select x.* from tresk_pec.frete_ctrc x
-                        where x.sequencial_nota_saida_frete = s.sequencial_nota_saida
-                        order by x.id_frete_ctrc limit 1) f on true
-   where c.efd_registrod100 = 1 and c.livro_fiscal = 1
-     and s.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and s.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
+--#include SaidasD100
   union all
   select 1, '0', '1', fo.id_entidade, m.codigo,
          n.situacao, coalesce(c.nota_complemento, 0), n.serie, n.nota_entrada,
          n.data_emissao, greatest(n.data_entrada, n.data_emissao), n.valor_total, n.descontos,
-         tresk_mat.f_base_icms(n.sequencial_nota_entrada), tresk_mat.f_valor_icms(n.sequencial_nota_entrada),
-         (select sum(t.base_calculo) from tresk_mat.tributacao_entrada t
-           where t.sequencial_nota_entrada = n.sequencial_nota_entrada
-             and t.codigo_tipo_imposto = 1 and t.codigo_tipo_tributacao <> 1),
-         null, null, n.sequencial_nota_entrada
-    from tresk_mat.nota_entrada n
-    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
-    join (select distinct id_entidade from tresk_mat.fornecedor) fo on fo.id_entidade = n.id_entidade
-    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
+--#include EntradasD100
    where c.efd_registrod100 = 1 and c.livro_fiscal = 1
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
      and n.data_livro between cast(:data_inicial as date) and cast(:data_final as date)

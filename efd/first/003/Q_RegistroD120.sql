@@ -4,11 +4,4 @@ select /*PRG# 8424*/ 'D120' reg,
        to_char(ce.codigo_municipio_ibge, 'FM0000000') cod_mun_dest,
        substr(trim(f.placa), 1, 7) veic_id,
        f.uf_placa uf_id
-  from tresk_mat.nota_saida s
-  join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = s.sequencial_categoria_pedido
-  join tresk_pec.frete_ctrc f on f.sequencial_nota_saida_frete = s.sequencial_nota_saida
-  left join tresk_fin.cidade co on co.id_cidade = f.id_cidade_coleta
-  left join tresk_fin.cidade ce on ce.id_cidade = f.id_cidade_entrega
- where s.sequencial_nota_saida = :sequencial_nota_saida
-   and coalesce(s.situacao, ' ') <> 'C' and c.efd_registrod120 = 1 and c.livro_fiscal = 1
- order by f.id_frete_ctrc
+--#include FretesD120

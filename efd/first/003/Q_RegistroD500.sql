@@ -1,22 +1,9 @@
 -- Communication service documents: entries first, then exits (exits not for profile "B").
 with docs as (
   select n.*, m.codigo modelo, 0 parte
-    from tresk_nfe.nota_fiscal n
-    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
-    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
-   where n.tipo_documento = 0 and c.livro_fiscal = 1 and c.efd_registrod500 = 1
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and greatest(n.data_saida_entrada, n.data_emissao) between cast(:data_inicial as date) and cast(:data_final as date)
-  union all
+--#include EntradasD500
   select n.*, m.codigo, 1
-    from tresk_nfe.nota_fiscal n
-    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
-   where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registrod500 = 1
-     and coalesce(cast(:perfil as text), ' ') <> 'B'
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
-)
+--#include SaidasD500
 select /*PRG# 8424*/ 'D500' reg, cast(d.tipo_documento as text) ind_oper, cast(d.emitente as text) ind_emit,
        cast(d.id_entidade_dest as text) cod_part,
        case when trim(d.modelo) in ('21', '22') then trim(d.modelo) else '22' end cod_mod,

@@ -15,12 +15,7 @@ select /*PRG# 8819*/ 'C321' reg, x.cod_item,
                            else 'M' || coalesce(mp.codigo_material, mi.codigo_material) end
             when coalesce(mp.tipo_material, mi.tipo_material) = 'P' then i.codigo_produto
             else coalesce(p.codigo_produto, i.codigo_produto || '-' || i.id_item_nota) end cod_item
-          from tresk_nfe.nota_fiscal n
-          join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-          join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-  left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto and coalesce(p.principal, 1) = 1
-  left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
-  left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
+--#include ItensDaSaida
          where n.tipo_documento = 1 and c.efd_registroc321 = 1 and c.livro_fiscal = 1
            and cast(i.codigo_natureza_operacao as text) like '5%' and i.total_item > 0
            and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)

@@ -1,13 +1,7 @@
 -- The fiscal printers with a Z reduction of the companies in the period and printer documents
 -- booked under their series.
 select /*PRG# 8819*/ 'C400' reg,
-       coalesce(m.codigo, '2D') cod_mod,
-       substr(p.modelo, 1, 20) ecf_mod,
-       substr(p.numero_serie, 1, 20) ecf_fab,
-       substr(p.codigo_pdv, 1, 3) ecf_cx,
-       p.sequencial_pdv
-  from tresk_fin.pdv p
-  left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = p.id_modelo_documento_efd
+--#include ImpressorasC400
  where exists (select 1 from tresk_fis.reducao_z z
                 where z.sequencial_pdv = p.sequencial_pdv
                   and z.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)

@@ -23,12 +23,7 @@ select /*PRG# 8819*/ 'C510' reg,
        cast(n.id_entidade_dest as text) cod_part,
        replace(to_char(trunc(i.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
        replace(to_char(trunc(i.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
-  from tresk_nfe.nota_fiscal n
-  join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-  join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-  left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto and coalesce(p.principal, 1) = 1
-  left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
-  left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
+--#include ItensDaSaida
   left join tresk_fis.classificacao_item_nfe clp on clp.id_classificacao_item_nfe = mp.id_classificacao_item_nfe
   left join tresk_fis.classificacao_item_nfe cli on cli.id_classificacao_item_nfe = mi.id_classificacao_item_nfe
  where n.id_nota_fiscal = :id_nota_fiscal and n.tipo_documento = 1

@@ -1,59 +1,19 @@
 -- The analytic lines of a utility bill: its items per CST, CFOP and rate, or, without items,
 -- one line from the invoice and its ICMS tax rows.
 select /*PRG# 8819*/ 'C590' reg,
-       lpad(cast(i.cst_icms as text), 3, '0') cst_icms,
-       to_char(trunc(i.codigo_natureza_operacao), 'FM0000') cfop,
-       replace(to_char(trunc(coalesce(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(sum(round(i.total_item, 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(coalesce(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(coalesce(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(sum(coalesce(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(sum(coalesce(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       replace(to_char(sum(case when coalesce(i.aliquota_reducao_icms, 0) > 0
-                                then round(round(i.total_item, 2) * i.aliquota_reducao_icms / 100, 2)
-                                else 0 end), 'FM9999999999999990.00'), '.', ',') vl_red_icms
-  from tresk_nfe.nota_fiscal n
-  left join tresk_mat.categoria_nota_entrada ce on n.tipo_documento = 0 and ce.sequencial_categoria_entrada = n.categoria
-  left join tresk_ven.categoria_pedido cs on n.tipo_documento = 1 and cs.sequencial_categoria_pedido = n.categoria
-  join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
+--#include ColunasDosItens590
  where n.id_nota_fiscal = :id_nota_fiscal
    and coalesce(ce.efd_registroc590, cs.efd_registroc590) = 1 and coalesce(ce.livro_fiscal, cs.livro_fiscal) = 1
  group by i.cst_icms, i.codigo_natureza_operacao, trunc(coalesce(i.aliquota_icms, 0), 2)
 union all
 select 'C590',
-       case (select t.codigo_tipo_tributacao from tresk_mat.tributacao_entrada t
-              where t.sequencial_nota_entrada = ne.sequencial_nota_entrada and t.codigo_tipo_imposto = 1
-              order by t.id_tributacao_entrada limit 1)
-            when 1 then '000' when 2 then '040' when 3 then '090' end,
-       coalesce((select to_char(max(trunc(t.codigo_natureza_operacao)), 'FM0000') from tresk_mat.tributacao_entrada t
-                  where t.sequencial_nota_entrada = ne.sequencial_nota_entrada and t.codigo_tipo_imposto = 1), ' '),
-       replace(to_char(trunc(tresk_mat.f_aliquota_icms(ne.sequencial_nota_entrada), 2), 'FM99990.00'), '.', ','),
-       replace(to_char(trunc(n.valor_total, 2), 'FM9999999999999990.00'), '.', ','),
-       replace(to_char(trunc(tresk_mat.f_base_icms(ne.sequencial_nota_entrada), 2), 'FM9999999999999990.00'), '.', ','),
-       replace(to_char(trunc(tresk_mat.f_valor_icms(ne.sequencial_nota_entrada), 2), 'FM9999999999999990.00'), '.', ','),
-       '0', '0', '0'
-  from tresk_nfe.nota_fiscal n
-  join tresk_mat.nota_entrada ne on ne.id_nota_fiscal = n.id_nota_fiscal
-  join tresk_mat.categoria_nota_entrada ce on ce.sequencial_categoria_entrada = n.categoria
+--#include EntradaSemItens590
  where n.id_nota_fiscal = :id_nota_fiscal and n.tipo_documento = 0
    and ce.efd_registroc590 = 1 and ce.livro_fiscal = 1
    and not exists (select 1 from tresk_nfe.item_nota x where x.id_nota_fiscal = n.id_nota_fiscal)
 union all
 select 'C590',
-       case (select t.codigo_tipo_tributacao from tresk_fis.tributacao_saida t
-              where t.sequencial_nota_saida = ns.sequencial_nota_saida and t.codigo_tipo_imposto = 1
-              order by t.id_tributacao_saida limit 1)
-            when 1 then '000' when 2 then '040' when 3 then '090' end,
-       coalesce((select to_char(max(trunc(t.codigo_natureza_operacao)), 'FM0000') from tresk_fis.tributacao_saida t
-                  where t.sequencial_nota_saida = ns.sequencial_nota_saida and t.codigo_tipo_imposto = 1), ' '),
-       replace(to_char(trunc(tresk_fis.aliquota_icms(ns.sequencial_nota_saida), 2), 'FM99990.00'), '.', ','),
-       replace(to_char(trunc(n.valor_total, 2), 'FM9999999999999990.00'), '.', ','),
-       replace(to_char(trunc(tresk_fis.base_icms(ns.sequencial_nota_saida), 2), 'FM9999999999999990.00'), '.', ','),
-       replace(to_char(trunc(tresk_fis.valor_icms(ns.sequencial_nota_saida), 2), 'FM9999999999999990.00'), '.', ','),
-       '0', '0', '0'
-  from tresk_nfe.nota_fiscal n
-  join tresk_mat.nota_saida ns on ns.id_nota_fiscal = n.id_nota_fiscal
-  join tresk_ven.categoria_pedido cs on cs.sequencial_categoria_pedido = n.categoria
+--#include SaidaSemItens590
  where n.id_nota_fiscal = :id_nota_fiscal and n.tipo_documento = 1
    and cs.efd_registroc590 = 1 and cs.livro_fiscal = 1
    and not exists (select 1 from tresk_nfe.item_nota x where x.id_nota_fiscal = n.id_nota_fiscal)

@@ -1,22 +1,9 @@
 -- Communication service documents: entries first, then exits (exits not for profile "B").
 with docs as (
   select n.*, m.codigo modelo, 0 parte, c.efd_registro0450 sw_0450
-    from tresk_nfe.nota_fiscal n
-    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
-    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
-   where n.tipo_documento = 0 and c.livro_fiscal = 1 and c.efd_registrod500 = 1
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and greatest(n.data_saida_entrada, n.data_emissao) between cast(:data_inicial as date) and cast(:data_final as date)
-  union all
+--#include EntradasD500
   select n.*, m.codigo, 1, c.efd_registro0450
-    from tresk_nfe.nota_fiscal n
-    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
-   where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registrod500 = 1
-     and coalesce(cast(:perfil as text), ' ') <> 'B'
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
-)
+--#include SaidasD500
 select /*PRG# 8819*/ 'D500' reg, x.ind_oper, x.ind_emit,
        case when x.cod_sit not in ('02', '03') then x.cod_part end cod_part,
        x.cod_mod, x.cod_sit, x.ser, x.num_doc, x.dt_doc,

@@ -1,18 +1,1 @@
--- Items of a fiscal-printer note in use.
-select 'C470' reg,
-       v.codigo_produto cod_item,
-       replace(to_char(trunc(v.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       '000' qtd_canc,
-       trim(v.unidade_medida) unid,
-       replace(to_char(round(v.valor_contabil, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
-       trim(to_char(v.cst_icms, '000')) cst_icms,
-       trim(to_char(trunc(v.cfop), '0000')) cfop,
-       replace(to_char(trunc(v.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(v.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(v.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
-       v.id_item_nota
-  from tresk_fis.v_nota_saida_icms v
- where v.id_nota_fiscal = :id_nota_fiscal
-   and v.cod_sit not in ('02', '03', '04', '05')
-   and trunc(v.quantidade, 3) > 0
- order by v.numero_item
+--#include RegistroC470

@@ -35,22 +35,7 @@ with doc as (
          0, 0, 0, 0, 0, 0, 0, 2
 --#include InutilizadasD100
 )
-select 'D100' reg,
-       d.ind_oper,
-       cast(d.ind_emit as text) ind_emit,
-       case when x.cancelado then ' ' else coalesce(cast(d.cod_part as text), ' ') end cod_part,
-       d.cod_mod,
-       d.cod_sit "COD_SIT",
-       substr(trim(d.serie), 1, 3) ser,
-       ' ' sub,
-       substr(d.numero, 1, 9) num_doc,
-       case when d.cod_mod in ('55', '57') then coalesce(d.chave, ' ') else ' ' end chv_cte,
-       case when x.cancelado then ' ' else to_char(d.data_emissao, 'ddmmyyyy') end dt_doc,
-       case when x.cancelado then ' ' else to_char(d.dt_a_p, 'ddmmyyyy') end dt_a_p,
-       case when x.cancelado then ' ' when nullif(trim(d.chave), '') is not null then '0' else ' ' end tp_cte,
-       ' ' chv_cte_ref,
-       case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
-       case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
+--#include CamposDoDocumentoD100
 --#include FreteD100
        case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_serv,
        case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,

@@ -1,24 +1,24 @@
 -- Electronic tax coupons (CF-e SAT) of a company of profile A, one row per coupon. Cancelled:
--- 02 to 05; special: 08. A coupon whose electronic situation is "C" keeps only its model,
--- situation, number, SAT number and key.
+-- 02 to 05; special: 08.
 with doc as (
   select v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit,
          substr(tresk.retira_espacos(v.serie), 1, 3) serie, substr(v.documento, 1, 9) documento, v.chave_acesso,
          v.data_emissao, v.data_saida_entrada, v.valor_total, v.forma_pagamento, v.cpf_cnpj, v.origem,
-         v.total_produtos, v.modalidade_frete, v.id_nota_fiscal, v.uf, v.situacao_nfe,
+         v.total_produtos, v.modalidade_frete, v.id_nota_fiscal, v.uf,
+--#include SituacaoNfeC800
          sum(coalesce(v.valor_desconto, 0)) valor_desconto, sum(coalesce(v.total_item, 0)) total_itens,
          sum(coalesce(v.despesas_acessorias, 0)) despesas_acessorias, sum(coalesce(v.valor_icms, 0)) valor_icms,
          sum(coalesce(v.valor_pis, 0)) valor_pis, sum(coalesce(v.valor_cofins, 0)) valor_cofins
     from tresk_fis.v_nota_saida_icms v
     join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
-   where v.codigo_empresa = :codigo_empresa
+   where v.codigo_empresa
+--#include EmpresaDeclarada
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd = 'C800'
      and e.perfil_efd = 'A'
    group by v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, substr(tresk.retira_espacos(v.serie), 1, 3),
             substr(v.documento, 1, 9), v.chave_acesso, v.data_emissao, v.data_saida_entrada, v.valor_total,
-            v.forma_pagamento, v.cpf_cnpj, v.origem, v.total_produtos, v.modalidade_frete, v.id_nota_fiscal, v.uf,
-            v.situacao_nfe
+--#include AgrupamentoSituacaoC800
 )
 select 'C800' reg,
        trim(d.modelo) cod_mod,
@@ -49,11 +49,11 @@ select 'C800' reg,
             else replace(to_char(trunc(d.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
        case when x.vazio then null else '0' end vl_pis_st,
        case when x.vazio then null else '0' end vl_cofins_st,
-       '#FIM#' fim,
+--#include FimC800
        d.id_nota_fiscal
   from doc d
  cross join lateral (select d.cod_sit in ('02', '03', '04', '05') cancelado, d.cod_sit = '08' especial,
-                            coalesce(d.situacao_nfe = 'C', false) vazio) x
+--#include VazioC800
   left join tresk_mat.nota_saida ns on ns.id_nota_fiscal = d.id_nota_fiscal
   left join tresk_pdv.cupom cu on cu.id_cupom = ns.id_cupom
   left join tresk_fin.pdv p on p.sequencial_pdv = cu.sequencial_pdv

@@ -1,13 +1,6 @@
 -- Analytic lines of a coupon (not cancelled).
 select 'C850' reg,
-       trim(to_char(v.cst_icms, '000')) cst_icms,
-       trim(to_char(trunc(v.cfop), '0000')) cfop,
-       replace(to_char(trunc(coalesce(v.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(sum(round(coalesce(v.valor_contabil, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(coalesce(v.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(coalesce(v.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       ' ' cod_obs
-  from tresk_fis.v_nota_saida_icms v
+--#include AnaliticoC850C890
  where v.id_nota_fiscal = :ID_NOTA_FISCAL
    and v.registro_efd = 'C800'
    and v.cod_sit not in ('02', '03')

@@ -17,7 +17,8 @@ select 'C860' reg,
           left join tresk_mat.nota_saida ns on ns.id_nota_fiscal = v.id_nota_fiscal
           left join tresk_pdv.cupom cu on cu.id_cupom = ns.id_cupom
           left join tresk_fin.pdv p on p.sequencial_pdv = cu.sequencial_pdv
-         where v.codigo_empresa = :codigo_empresa
+         where v.codigo_empresa
+--#include EmpresaDeclarada
            and v.data_emissao between :data_inicial and :data_final
            and v.registro_efd = 'C800'
            and e.perfil_efd in ('B', 'C')) x

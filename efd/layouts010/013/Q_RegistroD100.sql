@@ -7,59 +7,42 @@ with doc as (
          v.data_emissao, v.data_saida_entrada dt_a_p, v.valor_total, v.modalidade_frete, v.cod_obs,
          case when v.situacao_nfe in ('C', 'G') and coalesce(v.modelo, '') <> '57' then null
               else c.chave_acesso end chave,
-         cc.codigo_municipio_ibge mun_orig, v.codigo_municipio mun_dest, v.cod_cta_item cod_cta,
+--#include MunicipiosContaSaidasD100
          sum(coalesce(v.valor_desconto, 0)) vl_desc, sum(coalesce(v.base_calculo_icms, 0)) vl_bc_icms,
          sum(coalesce(v.valor_icms, 0)) vl_icms, sum(coalesce(v.valor_icms_isentas, 0)) vl_nt,
          sum(coalesce(v.valor_pis, 0)) vl_pis, sum(coalesce(v.valor_cofins, 0)) vl_cofins, v.id_nota_fiscal
     from tresk_fis.v_nota_saida_icms v
-    join tresk_fin.cep ce on ce.cep = v.cep_empresa
-    join tresk_fin.cidade cc on cc.id_cidade = ce.codigo_cidade
+--#include CidadeDaEmpresaSaidasD100
     left join tresk_fis.cte c on c.sequencial_nota_saida = v.sequencial_nota
-   where v.codigo_empresa = :CODIGO_EMPRESA
+--#include CidadesDaPrestacaoD100
+   where v.codigo_empresa
+--#include EmpresaDeclarada
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd = 'D100'
    group by v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
-            v.valor_total, v.modalidade_frete, v.cod_obs, v.situacao_nfe, c.chave_acesso, cc.codigo_municipio_ibge,
-            v.codigo_municipio, v.cod_cta_item, v.id_nota_fiscal
+--#include AgrupamentoSaidasD100
   union all
   select '0', coalesce(v.emitente, 1), v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
          v.data_emissao, greatest(v.data_saida_entrada, v.data_emissao), v.valor_total, v.modalidade_frete, v.cod_obs,
          case when trim(v.modelo) = '57' and coalesce(v.situacao_nfe, ' ') not in ('C', 'G') then v.chave_acesso end,
-         v.municipio_origem_frete, v.municipio_destino_frete, v.cod_cta_item,
+--#include MunicipiosContaEntradasD100
          sum(coalesce(v.valor_desconto, 0)), sum(coalesce(v.base_calculo_icms, 0)),
          sum(coalesce(v.valor_icms, 0)), 0,
          sum(coalesce(v.valor_pis, 0)), sum(coalesce(v.valor_cofins, 0)), v.id_nota_fiscal
     from tresk_fis.v_nota_entrada_icms v
-    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
-    join tresk_fin.cep ce on ce.cep = e.cep
-    join tresk_fin.cidade cc on cc.id_cidade = ce.codigo_cidade
-   where v.codigo_empresa = :CODIGO_EMPRESA
+--#include CidadeDaEmpresaEntradasD100
+   where v.codigo_empresa
+--#include EmpresaDeclarada
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd = 'D100'
    group by v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
-            v.valor_total, v.modalidade_frete, v.cod_obs, v.situacao_nfe, v.chave_acesso, v.municipio_origem_frete,
-            v.municipio_destino_frete, v.cod_cta_item, v.id_nota_fiscal
+--#include AgrupamentoEntradasD100
   union all
   select '1', 0, null, '57', '05', u.serie, cast(u.numero as text), null, null, 0, null, null, null, null, null, null,
          0, 0, 0, 0, 0, 0, null
-    from pkg_cte.ppl_inutilizacao_cte(:CODIGO_EMPRESA, :data_inicial, :data_final) u
+--#include InutilizadosD100
 )
-select 'D100' reg,
-       d.ind_oper,
-       cast(d.ind_emit as text) ind_emit,
-       case when x.cancelado then ' ' else coalesce(cast(d.cod_part as text), ' ') end cod_part,
-       d.cod_mod,
-       d.cod_sit "COD_SIT",
-       substr(trim(d.serie), 1, 3) ser,
-       ' ' sub,
-       substr(d.numero, 1, 9) num_doc,
-       case when d.cod_mod in ('55', '57') then coalesce(d.chave, ' ') else ' ' end chv_cte,
-       case when x.cancelado then ' ' else to_char(d.data_emissao, 'ddmmyyyy') end dt_doc,
-       case when x.cancelado then ' ' else to_char(d.dt_a_p, 'ddmmyyyy') end dt_a_p,
-       case when x.cancelado then ' ' when nullif(trim(d.chave), '') is not null then '0' else ' ' end tp_cte,
-       ' ' chv_cte_ref,
-       case when x.cancelado then ' ' else replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
-       case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
+--#include CamposDoDocumentoD100
        case when x.cancelado then ' '
             else case d.modalidade_frete when 0 then '1' when 1 then '2' when 2 then '0'
                                          else cast(d.modalidade_frete as text) end end ind_frt,
@@ -68,13 +51,11 @@ select 'D100' reg,
        case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
        case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_nt, 2), 'FM9999999999999990.00'), '.', ',') end vl_nt,
        case when x.cancelado then ' ' else coalesce(d.cod_obs, ' ') end cod_inf,
-       case when x.cancelado then ' ' else coalesce(d.cod_cta, ' ') end cod_cta,
-       case when d.cod_mod in ('57', '63', '67') then cast(d.mun_orig as text) end mun_orig,
-       case when d.cod_mod in ('57', '63', '67') then cast(d.mun_dest as text) end mun_dest,
+--#include ContaEMunicipiosD100
        -- not written
        case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') end vl_pis,
        case when x.cancelado then ' ' else replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
        d.id_nota_fiscal
   from doc d
  cross join lateral (select d.cod_sit in ('02', '03', '04', '05') cancelado) x
- order by d.ind_oper, d.data_emissao nulls last, substr(d.numero, 1, 9) collate "C", d.id_nota_fiscal
+--#include OrdemD100

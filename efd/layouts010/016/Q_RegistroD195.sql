@@ -6,17 +6,9 @@ select 'D195' reg,
        t.id_nota_fiscal
   from (select x.id_nota_fiscal, x.id_observacao_livro,
                trim(substr(replace(replace(x.descricao, chr(13), ' '), chr(10), ' '), 1, 247)) texto
-          from (select v.id_nota_fiscal, o.id_observacao_livro, o.descricao
-                  from tresk_fis.v_nota_entrada_icms v
-                  join tresk_fis.observacao_livro o on o.id_nota_fiscal = v.id_nota_fiscal
-                 where v.id_nota_fiscal = :ID_NOTA_FISCAL
-                   and v.cod_sit not in ('02', '03', '04', '05')
-                union all
-                select v.id_nota_fiscal, o.id_observacao_livro, o.descricao
-                  from tresk_fis.v_nota_saida_icms v
-                  join tresk_fis.observacao_livro o on o.id_nota_fiscal = v.id_nota_fiscal
-                 where v.id_nota_fiscal = :ID_NOTA_FISCAL
-                   and v.cod_sit not in ('02', '03', '04', '05')) x) t
+          from (
+--#include ObservacoesD195
+                ) x) t
  where nullif(t.texto, '') is not null
  group by t.id_nota_fiscal, t.id_observacao_livro, t.texto
  order by t.id_observacao_livro

@@ -1,1 +1,0 @@
---#include RegistroC500Contas

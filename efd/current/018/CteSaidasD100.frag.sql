@@ -1,0 +1,2 @@
+-- The CT-e type is not read; a city abroad has no code of its own.
+--#include CteSemTipoSaidasD100

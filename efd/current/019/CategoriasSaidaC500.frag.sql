@@ -1,0 +1,3 @@
+-- The exit categories that declare C500.
+     and v.categoria in (select c.sequencial_categoria_pedido from tresk_ven.categoria_pedido c
+                          where c.efd_registroc500 = 1)

@@ -1,0 +1,2 @@
+-- The buyer's CPF or CNPJ is not written.
+       ' ' cnpj_cpf,

@@ -1,0 +1,1 @@
+-- The buyer's CPF or CNPJ is not read.

@@ -1,0 +1,1 @@
+-- The voided CT-e numbers are not written.

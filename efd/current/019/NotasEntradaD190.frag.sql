@@ -1,0 +1,2 @@
+-- The entry rows of the document, from the period snapshot.
+    from pg_temp.efd_nota_entrada v

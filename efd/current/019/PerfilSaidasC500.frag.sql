@@ -1,0 +1,2 @@
+-- The exit bills by model and profile.
+--#include ModelosDoPerfilC500

@@ -1,0 +1,1 @@
+-- Nor are the entries grouped by them.

@@ -1,0 +1,1 @@
+-- Nor are the exits grouped by them.

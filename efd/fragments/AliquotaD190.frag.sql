@@ -1,0 +1,2 @@
+-- The ICMS rate of a line.
+         replace(to_char(round(coalesce(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliquota,

@@ -1,0 +1,1 @@
+-- The layout writes no field after the voltage group.

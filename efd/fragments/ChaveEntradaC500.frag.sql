@@ -1,0 +1,1 @@
+-- The entries read no key nor municipality.

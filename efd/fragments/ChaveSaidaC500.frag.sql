@@ -1,0 +1,1 @@
+-- The exits read no key nor municipality.

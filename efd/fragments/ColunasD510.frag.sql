@@ -1,0 +1,10 @@
+-- The first fields of an item of a communication document.
+select 'D510' reg,
+       cast(row_number() over (order by v.numero_item, v.id_item_nota) as text) num_item,
+       v.codigo_produto cod_item,
+       c.codigo cod_class,
+       replace(to_char(trunc(v.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       trim(v.unidade_medida) unid,
+       replace(to_char(round(v.total_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(coalesce(v.valor_desconto, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       trim(to_char(v.cst_icms, '000')) cst_icms,

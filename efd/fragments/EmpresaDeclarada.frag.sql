@@ -1,0 +1,2 @@
+-- The company the file declares.
+       = :codigo_empresa

@@ -1,0 +1,2 @@
+--#include TotalizadoresC420
+ order by t.codigo_totalizador collate "C"

@@ -1,1 +1,0 @@
---#include RegistroD100

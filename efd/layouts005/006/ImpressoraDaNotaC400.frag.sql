@@ -1,0 +1,2 @@
+-- Layout 006 takes the coupons of the series alone.
+                 )

@@ -1,0 +1,1 @@
+-- Layout 006 does not read whether the note names a printer.

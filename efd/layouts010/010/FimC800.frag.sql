@@ -1,0 +1,1 @@
+-- Layout 010 writes no end mark.

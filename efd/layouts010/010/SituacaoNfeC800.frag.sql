@@ -1,0 +1,1 @@
+-- Layout 010 does not read the coupon's electronic situation.

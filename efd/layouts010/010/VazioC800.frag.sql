@@ -1,0 +1,2 @@
+-- Every coupon keeps its fields.
+                            false vazio) x

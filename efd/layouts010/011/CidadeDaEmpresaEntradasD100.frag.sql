@@ -1,0 +1,1 @@
+-- Layout 011 does not read the company's city.

@@ -1,0 +1,2 @@
+-- Layout 011 reads no municipalities nor account.
+         null, null, null,

@@ -1,0 +1,3 @@
+-- The coupons grouped by their electronic situation too.
+            v.forma_pagamento, v.cpf_cnpj, v.origem, v.total_produtos, v.modalidade_frete, v.id_nota_fiscal, v.uf,
+            v.situacao_nfe

@@ -1,0 +1,1 @@
+-- The cities where the service starts and ends are not read.

@@ -1,0 +1,2 @@
+-- The end mark of the row.
+       '#FIM#' fim,

@@ -1,0 +1,2 @@
+-- The coupon's electronic situation.
+         v.situacao_nfe,

@@ -1,0 +1,2 @@
+-- The entries grouped by their key too.
+            v.chave_acesso,

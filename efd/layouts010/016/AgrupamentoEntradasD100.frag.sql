@@ -1,0 +1,3 @@
+-- The received documents grouped by their municipalities, not by account.
+            v.valor_total, v.modalidade_frete, v.cod_obs, v.situacao_nfe, v.chave_acesso, v.municipio_origem_frete,
+            v.municipio_destino_frete, v.id_nota_fiscal

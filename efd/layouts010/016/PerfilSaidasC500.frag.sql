@@ -1,0 +1,2 @@
+-- Layout 016 takes the exit bills as layout 019 does.
+--#include ModelosDoPerfilC500

@@ -1,0 +1,2 @@
+-- Without the CT-e type nor the states of the cities.
+--#include AgrupamentoCteSemTipoSaidasD100

@@ -1,0 +1,1 @@
+-- Layouts 014 and 015 write no CAT 66 adjustments.

@@ -1,0 +1,1 @@
+-- Layouts 014 and 015 read the documents of every exit category the record rule takes.

@@ -1,0 +1,1 @@
+-- Layouts 014 and 015 read the entry category's adjustment code alone.

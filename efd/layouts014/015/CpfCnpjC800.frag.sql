@@ -1,0 +1,2 @@
+-- The buyer's CPF or CNPJ of the coupon.
+         v.cpf_cnpj,

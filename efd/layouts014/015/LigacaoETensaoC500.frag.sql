@@ -1,0 +1,2 @@
+-- The connection type and the voltage group are written as stored.
+--#include LigacaoETensaoGuardadasC500

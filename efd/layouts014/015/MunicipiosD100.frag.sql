@@ -1,0 +1,5 @@
+-- The municipalities of origin and destination, of a CT-e model only.
+       case when d.modelo in ('57', '63', '67') and not x.cancelado
+            then cast(d.mun_origem as text) else ' ' end cod_mun_orig,
+       case when d.modelo in ('57', '63', '67') and not x.cancelado
+            then cast(d.mun_destino as text) else ' ' end cod_mun_dest,

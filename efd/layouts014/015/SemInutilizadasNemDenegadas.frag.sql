@@ -1,0 +1,1 @@
+-- Layouts 014 and 015 list every situation, the voided and denied documents too.
