@@ -1,52 +1,5 @@
-select 'C100' reg,
-       t.ind_oper,
-       t.ind_emit,
-       case when t.cancelado or t.modelo = '65' then ' ' else coalesce(cast(t.cod_part as text), ' ') end cod_part,
-       t.cod_mod,
-       t.cod_sit,
-       coalesce(substr(tresk.retira_espacos(t.serie), 1, 3), ' ') ser,
-       coalesce(substr(t.documento, 1, 9), ' ') num_doc,
-       case when t.cod_mod in ('55', '65') and (:data_inicial >= date '2012-04-01' or t.emitente = 0)
-            then coalesce(t.chave_acesso, ' ') else ' ' end chv_nfe,
-       case when t.cancelado then ' ' else to_char(t.data_emissao, 'ddmmyyyy') end dt_doc,
-       case when t.cancelado then ' ' else to_char(t.data_e_s, 'ddmmyyyy') end dt_e_s,
-       case when t.cancelado then ' '
-            else replace(to_char(trunc(t.valor_documento, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
-       case when t.cancelado then ' ' else coalesce(cast(t.forma_pagamento as text), ' ') end ind_pgto,
-       case when t.cancelado then ' '
-            else replace(to_char(trunc(t.desconto, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
-       case when t.cancelado then ' ' else '0' end vl_abat_nt,
-       case when t.cancelado then ' '
-            else replace(to_char(trunc(t.valor_mercadoria, 2), 'FM9999999999999990.00'), '.', ',') end vl_merc,
-       case when t.cancelado then ' ' else coalesce(t.ind_frt, ' ') end ind_frt,
-       case when t.cancelado then ' '
-            else replace(to_char(trunc(t.frete, 2), 'FM9999999999999990.00'), '.', ',') end vl_frt,
-       case when t.cancelado then ' ' else '0' end vl_seg,
-       case when t.cancelado then ' '
-            else replace(to_char(trunc(t.despesas, 2), 'FM9999999999999990.00'), '.', ',') end vl_out_da,
-       case when t.cancelado then ' '
-            else replace(to_char(trunc(t.base_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,
-       case when t.cancelado then ' '
-            else replace(to_char(trunc(t.icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
-       case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(t.base_st, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms_st,
-       case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(case when t.base_st <> 0 then t.st else 0 end, 2), 'FM9999999999999990.00'),
-                         '.', ',') end vl_icms_st,
-       case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(t.ipi, 2), 'FM9999999999999990.00'), '.', ',') end vl_ipi,
-       case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(t.pis, 2), 'FM9999999999999990.00'), '.', ',') end vl_pis,
-       case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(t.cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
-       case when t.cancelado or t.modelo = '65' then ' ' else '0' end vl_pis_st,
-       case when t.cancelado or t.modelo = '65' then ' ' else '0' end vl_cofins_st,
-       -- not written
-       t.valor_documento,
-       t.total_itens,
-       t.id_nota_fiscal,
-       t.cod_part id_entidade,
-       t.uf,
+-- The last column C100 does not write, and the documents: one row per document, its columns
+-- grouped, its amounts the plain sums of its items.
        case when t.cancelado then null else t.data_emissao end data_documento
   from (
         -- One row per document, its amounts the plain sums of its items.
@@ -63,14 +16,7 @@ select 'C100' reg,
                e.chave_acesso,
                e.data_emissao,
                greatest(e.data_saida_entrada, e.data_emissao) data_e_s,
-               case when bool_or(e.regime_especial) then max(e.contabil_documento) else e.valor_total end valor_documento,
-               e.forma_pagamento,
-               case when e.origem in ('FE', 'ES', 'DS')
-                    then case when sum(coalesce(e.total_item, 0))
-                                   = case when bool_or(e.regime_especial) then max(e.contabil_documento) else e.valor_total end
-                              then case when bool_or(e.regime_especial) then max(e.contabil_documento) else e.valor_total end
-                              else e.total_produtos end
-                    else case when bool_or(e.regime_especial) then max(e.contabil_documento) else e.valor_total end
+--#include ValorDocumentoEntradaC100
                end valor_mercadoria,
                cast(e.modalidade_frete as text) ind_frt,
                e.id_nota_fiscal,
@@ -87,20 +33,18 @@ select 'C100' reg,
                sum(round(coalesce(e.valor_pis, 0), 2)) pis,
                sum(round(coalesce(e.valor_cofins, 0), 2)) cofins,
                0 direcao
-          from (select v.*,
-                       -- the special total of a document with ICMS relief under a special regime
-                       coalesce(lpad(cast(v.cst_icms as text), 3, '0') = '090' and v.possui_regime_especial = 1
-                                and v.valor_desoneracao_icms > 0, false) regime_especial,
-                       sum(coalesce(v.valor_contabil, 0)) over (partition by v.id_nota_fiscal) contabil_documento
+--#include LinhasEntradaC100
                   from pg_temp.efd_nota_entrada v
                  where v.codigo_empresa in (select g.codigo_empresa
                                               from tresk_fis.empresa g
-                                              join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)
+                                              join tresk_fis.empresa x on (trim(x.cgc) = trim(g.cgc)
                                                                       and trim(x.inscricao_estadual) = trim(g.inscricao_estadual)
+                                                                      and (x.codigo_empresa = g.codigo_empresa or
+--#include GrupoDeclarado
+                                                                          ))
                                              where x.codigo_empresa = :codigo_empresa)
                    and v.data_saida_entrada between :data_inicial and :data_final
-                   and v.registro_efd = 'C100'
-                   and v.cod_sit not in ('04', '05')) e
+--#include SituacoesEntradaC100
          group by e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.cod_sit, e.serie, e.documento, e.chave_acesso,
                   e.data_emissao, e.data_saida_entrada, e.valor_total, e.forma_pagamento, e.origem, e.total_produtos,
                   e.modalidade_frete, e.id_nota_fiscal, e.uf
@@ -139,12 +83,14 @@ select 'C100' reg,
           from pg_temp.efd_nota_saida s
          where s.codigo_empresa in (select g.codigo_empresa
                                       from tresk_fis.empresa g
-                                      join tresk_fis.empresa x on trim(x.cgc) = trim(g.cgc)
+                                      join tresk_fis.empresa x on (trim(x.cgc) = trim(g.cgc)
                                                               and trim(x.inscricao_estadual) = trim(g.inscricao_estadual)
+                                                              and (x.codigo_empresa = g.codigo_empresa or
+--#include GrupoDeclarado
+                                                                  ))
                                      where x.codigo_empresa = :codigo_empresa)
            and s.data_emissao between :data_inicial and :data_final
-           and s.registro_efd = 'C100'
-           and s.cod_sit not in ('04', '05')
+--#include SituacoesSaidaC100
          group by s.tipo_documento, s.emitente, s.cod_part, s.modelo, s.cod_sit, s.serie, s.documento, s.chave_acesso,
                   s.data_emissao, s.valor_total, s.forma_pagamento, s.origem, s.total_produtos, s.modalidade_frete,
                   s.id_nota_fiscal, s.uf
