@@ -3,19 +3,7 @@
        case when t.cancelado then null else t.data_emissao end data_documento
   from (
         -- One row per document, its amounts the plain sums of its items.
-        select cast(e.tipo_documento as text) ind_oper,
-               cast(e.emitente as text) ind_emit,
-               e.emitente,
-               e.cod_part,
-               trim(e.modelo) modelo,
-               case when trim(e.modelo) in ('01', '1B', '04', '55', '65') then trim(e.modelo) else '55' end cod_mod,
-               e.cod_sit,
-               e.cod_sit in ('02', '03', '04', '05') cancelado,
-               e.serie,
-               e.documento,
-               e.chave_acesso,
-               e.data_emissao,
-               greatest(e.data_saida_entrada, e.data_emissao) data_e_s,
+--#include CabecaEntradaC100
 --#include ValorDocumentoEntradaC100
                end valor_mercadoria,
                cast(e.modalidade_frete as text) ind_frt,
@@ -49,21 +37,7 @@
                   e.data_emissao, e.data_saida_entrada, e.valor_total, e.forma_pagamento, e.origem, e.total_produtos,
                   e.modalidade_frete, e.id_nota_fiscal, e.uf
         union all
-        select cast(s.tipo_documento as text) ind_oper,
-               cast(s.emitente as text) ind_emit,
-               s.emitente,
-               s.cod_part,
-               trim(s.modelo) modelo,
-               case when trim(s.modelo) in ('01', '1B', '04', '55', '65') then trim(s.modelo) else '55' end cod_mod,
-               s.cod_sit,
-               s.cod_sit in ('02', '03', '04', '05') cancelado,
-               s.serie,
-               s.documento,
-               s.chave_acesso,
-               s.data_emissao,
-               s.data_emissao data_e_s,
-               s.valor_total valor_documento,
-               s.forma_pagamento,
+--#include CabecaSaidaC100
                sum(coalesce(s.total_item, 0)) valor_mercadoria,
                case when trim(s.modelo) = '65' then '9' else cast(s.modalidade_frete as text) end ind_frt,
                s.id_nota_fiscal,

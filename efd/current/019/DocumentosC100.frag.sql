@@ -12,19 +12,7 @@
           from (
         -- One row per document: a document's rows never split it into two lines, whatever
         -- single-phase, special-regime or observation mix its items carry.
-        select cast(e.tipo_documento as text) ind_oper,
-               cast(e.emitente as text) ind_emit,
-               e.emitente,
-               e.cod_part,
-               trim(e.modelo) modelo,
-               case when trim(e.modelo) in ('01', '1B', '04', '55', '65') then trim(e.modelo) else '55' end cod_mod,
-               e.cod_sit,
-               e.cod_sit in ('02', '03', '04', '05') cancelado,
-               e.serie,
-               e.documento,
-               e.chave_acesso,
-               e.data_emissao,
-               greatest(e.data_saida_entrada, e.data_emissao) data_e_s,
+--#include CabecaEntradaC100
                case when e.regime_especial then e.contabil_documento else e.valor_total end valor_documento,
                e.forma_pagamento,
                case when e.origem in ('FE', 'ES', 'DS')
@@ -66,21 +54,7 @@
                    and v.cod_sit not in ('04', '05')
                  group by v.id_nota_fiscal) e
         union all
-        select cast(s.tipo_documento as text) ind_oper,
-               cast(s.emitente as text) ind_emit,
-               s.emitente,
-               s.cod_part,
-               trim(s.modelo) modelo,
-               case when trim(s.modelo) in ('01', '1B', '04', '55', '65') then trim(s.modelo) else '55' end cod_mod,
-               s.cod_sit,
-               s.cod_sit in ('02', '03', '04', '05') cancelado,
-               s.serie,
-               s.documento,
-               s.chave_acesso,
-               s.data_emissao,
-               s.data_emissao data_e_s,
-               s.valor_total valor_documento,
-               s.forma_pagamento,
+--#include CabecaSaidaC100
                s.total_itens valor_mercadoria,
                case when trim(s.modelo) = '65' then '9' else cast(s.modalidade_frete as text) end ind_frt,
                s.id_nota_fiscal,
