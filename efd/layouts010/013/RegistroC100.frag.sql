@@ -89,7 +89,7 @@ select 'C100' reg,
                        sum(round(coalesce(e.valor_pis, 0), 2)) pis,
                        sum(round(coalesce(e.valor_cofins, 0), 2)) cofins
                   from tresk_fis.v_nota_entrada_icms e
-                 where e.codigo_empresa = :codigo_empresa
+--#include EmpresaEntradasC100
                    and e.data_saida_entrada between :data_inicial and :data_final
                    and e.registro_efd = 'C100'
                  group by e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.cod_sit,
@@ -134,7 +134,7 @@ select 'C100' reg,
                        sum(coalesce(s.valor_pis, 0)),
                        sum(coalesce(s.valor_cofins, 0))
                   from tresk_fis.v_nota_saida_icms s
-                 where s.codigo_empresa = :codigo_empresa
+--#include EmpresaSaidasC100
                    and s.data_emissao between :data_inicial and :data_final
                    and s.registro_efd = 'C100'
                  group by s.tipo_documento, s.emitente, s.cod_part, s.modelo, s.cod_sit,
@@ -152,11 +152,11 @@ select 'C100', cast(coalesce(u.indicador_operacao,
        null, null, null, null, null, null, 2
   from pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(:data_inicial, :data_final) u
   join tresk_ven.parametros p on p.codigo_empresa = u.codigo_empresa
- where u.codigo_empresa = :codigo_empresa
+--#include EmpresaInutilizadasC100
 union all
 select 'C100', '1', '0', ' ', '65', '05', u.serie, substr(cast(u.numero as text), 1, 9),
        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
        null, null, null, null, null, null, 3
   from pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(:data_inicial, :data_final) u
- where u.codigo_empresa = :codigo_empresa
+--#include EmpresaInutilizadasC100
  order by ordem, id_nota_fiscal, num_doc
