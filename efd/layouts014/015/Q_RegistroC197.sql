@@ -6,12 +6,7 @@ select 'C197' reg,
        coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)) cod_item,
        replace(to_char(trunc(coalesce(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(trunc(coalesce(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       case when emp.cons_dif_aliquota_c197 = 'I'
-            then replace(to_char(trunc(coalesce(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-            else '0,00' end vl_icms,
-       case when emp.cons_dif_aliquota_c197 = 'O'
-            then replace(to_char(trunc(coalesce(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-            else '0,00' end vl_outros
+--#include ValoresDiferencialPorEmpresaC197
   from pg_temp.efd_nota_entrada e
   join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
  where e.id_nota_fiscal = :ID_NOTA_FISCAL
