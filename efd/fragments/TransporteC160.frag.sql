@@ -3,7 +3,7 @@
 select distinct 'C160' reg,
        case when x.proprio then ' ' else coalesce(cast(x.id_entidade as text), ' ') end cod_part,
        coalesce(nullif(trim(x.placa), ''), ' ') veic_id,
-       x.quantidade_volumes qtd_vol,
+--#include QuantidadeVolumesC160
        coalesce(replace(to_char(trunc(x.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_brt,
        coalesce(replace(to_char(trunc(x.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
        coalesce(nullif(trim(x.uf_placa), ''), ' ') uf_id,
@@ -13,4 +13,4 @@ select distinct 'C160' reg,
                         and translate(s.cpf_cnpj, '.-/', '') = translate(s.cnpj_empresa, '.-/', ''), false) proprio
           from tresk_fis.v_nota_saida_icms s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
-           and trim(s.modelo) in ('01', '04')) x
+--#include SituacoesC160
