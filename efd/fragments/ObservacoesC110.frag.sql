@@ -13,6 +13,6 @@ select 'C110' reg,
           from tresk_fis.v_nota_saida_icms s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.cod_sit not in ('02', '03', '04', '05')
-           and coalesce(trim(s.modelo), '') <> '65'
+--#include SemNfceC110
            and nullif(trim(s.observacoes), '') is not null) x
  group by x.id_nota_fiscal, x.observacoes

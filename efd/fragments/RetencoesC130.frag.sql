@@ -11,8 +11,7 @@ select 'C130' reg,
        d.id_nota_fiscal
   from (select distinct s.id_nota_fiscal, s.sequencial_nota, s.valor_total
           from tresk_fis.v_nota_saida_icms s
-         where s.id_nota_fiscal = :ID_NOTA_FISCAL
-           and coalesce(trim(s.modelo), '') <> '65') d
+--#include SaidaC130
   join tresk_fis.tributacao_saida t on t.sequencial_nota_saida = d.sequencial_nota
  where t.codigo_tipo_imposto in (11, 5, 6)
  group by d.id_nota_fiscal, d.valor_total
