@@ -23,14 +23,7 @@
                0 direcao
 --#include LinhasEntradaC100
                   from pg_temp.efd_nota_entrada v
-                 where v.codigo_empresa in (select g.codigo_empresa
-                                              from tresk_fis.empresa g
-                                              join tresk_fis.empresa x on (trim(x.cgc) = trim(g.cgc)
-                                                                      and trim(x.inscricao_estadual) = trim(g.inscricao_estadual)
-                                                                      and (x.codigo_empresa = g.codigo_empresa or
---#include GrupoDeclarado
-                                                                          ))
-                                             where x.codigo_empresa = :codigo_empresa)
+--#include EmpresasC100
                    and v.data_saida_entrada between :data_inicial and :data_final
 --#include SituacoesEntradaC100
          group by e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.cod_sit, e.serie, e.documento, e.chave_acesso,
