@@ -27,23 +27,9 @@ select 'C170' reg,
            and s.geraregistroitem = 1
         union all
         select true, e.numero_item, e.id_item_nota, coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)),
-               trunc(e.quantidade, 3), e.unidade_medida,
-               e.total_item,
-               e.valor_desconto, e.ind_mov, e.cst_icms, e.cfop, e.base_calculo_icms, e.aliquota_icms, e.valor_icms,
-               e.base_calculo_icms_st, e.aliquota_icms_st, e.valor_icms_st, e.cst_ipi, e.base_calculo_ipi,
-               e.aliquota_ipi, e.vlr_ipi_item, e.cst_pis, coalesce(e.base_calculo_pis, 0), e.aliquota_pis,
-               coalesce(e.valor_pis, 0), e.cst_cofins, coalesce(e.base_calculo_cofins, 0), e.aliquota_cofins,
+--#include ColunasEntradasC170
                coalesce(e.valor_cofins, 0), e.cod_cta_item, e.codigo_material
           from tresk_fis.v_nota_entrada_icms e
-         where e.id_nota_fiscal = :ID_NOTA_FISCAL
-           and e.cod_sit not in ('02', '03', '04', '05')
-           and e.geraregistroitem = 1) i
-  left join tresk_mat.material m on m.codigo_material = i.codigo_material
-  -- one principal product at most, so that an item is never repeated
-  left join lateral (select p.descricao from tresk_ven.produto p
-                      where p.codigo_material = m.codigo_material and p.principal = 1
-                      order by p.sequencial_produto
-                      limit 1) p on true
- where i.quantidade > 0
+--#include FimItensC170
 --#include DescricaoC170
  order by i.entrada, i.numero_item, i.id_item_nota

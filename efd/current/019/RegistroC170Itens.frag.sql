@@ -19,14 +19,5 @@ select 'C170' reg,
         union all
         select true, e.numero_item, e.id_item_nota, coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)),
 --#include ItensEntradasC170
-         where e.id_nota_fiscal = :ID_NOTA_FISCAL
-           and e.cod_sit not in ('02', '03', '04', '05')
-           and e.geraregistroitem = 1) i
-  left join tresk_mat.material m on m.codigo_material = i.codigo_material
-  -- the description is the material's main product's, else the material's name
-  left join lateral (select p.descricao from tresk_ven.produto p
-                      where p.codigo_material = m.codigo_material and p.principal = 1
-                      order by p.sequencial_produto
-                      limit 1) p on true
- where i.quantidade > 0
+--#include FimItensC170
  order by i.numero_item, i.id_item_nota
