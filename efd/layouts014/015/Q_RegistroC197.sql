@@ -2,10 +2,7 @@
 -- FUNDERSUL of exits, each distinct row a line, as they come.
 select 'C197' reg,
        substr(e.codigo_ajuste_dif_aliquota, 1, 10) cod_aj,
-       ' ' descr_compl_aj,
-       coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)) cod_item,
-       replace(to_char(trunc(coalesce(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(coalesce(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+--#include ColunasDiferencialC197
 --#include ValoresDiferencialPorEmpresaC197
   from pg_temp.efd_nota_entrada e
   join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
