@@ -8,38 +8,7 @@ select 'C170' reg,
        replace(to_char(i.quantidade, 'FM9999999999999990.00000'), '.', ',') qtd,
        coalesce(trim(i.unidade_medida), ' ') unid,
        replace(to_char(trunc(i.valor_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
-       replace(to_char(trunc(i.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
---#include IndMovC170
-       trim(to_char(i.cst_icms, '000')) cst_icms,
-       trim(to_char(trunc(i.cfop), '0000')) cfop,
-       trim(to_char(trunc(i.cfop), '0000')) cod_nat,
-       replace(to_char(trunc(i.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(i.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(i.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(i.base_calculo_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(i.aliquota_icms_st, 2), 'FM9999999999999990.00'), '.', ',') aliq_st,
-       replace(to_char(trunc(case when coalesce(i.base_calculo_icms_st, 0) = 0 then 0 else i.valor_icms_st end, 2),
-                       'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       '0' ind_apur,
-       trim(to_char(i.cst_ipi, '00')) cst_ipi,
-       ' ' cod_enq,
-       replace(to_char(trunc(i.base_calculo_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_ipi,
-       replace(to_char(trunc(i.aliquota_ipi, 2), 'FM9999999999999990.00'), '.', ',') aliq_ipi,
-       replace(to_char(trunc(i.vlr_ipi_item, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
-       trim(to_char(i.cst_pis, '00')) cst_pis,
-       replace(to_char(trunc(i.base_calculo_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_pis,
-       replace(to_char(trunc(i.aliquota_pis, 4), 'FM9999999999999990.0000'), '.', ',') aliq_pis,
-       ' ' quant_bc_pis,
-       ' ' aliq_pis_quant,
-       case when i.entrada then replace(to_char(round(i.valor_pis, 2), 'FM9999999999999990.00'), '.', ',')
-            else replace(to_char(trunc(i.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') end vl_pis,
-       trim(to_char(i.cst_cofins, '00')) cst_cofins,
-       replace(to_char(trunc(i.base_calculo_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_cofins,
-       replace(to_char(trunc(i.aliquota_cofins, 4), 'FM9999999999999990.0000'), '.', ',') aliq_cofins,
-       ' ' quant_bc_confins,
-       ' ' aliq_cofins_quant,
-       case when i.entrada then replace(to_char(round(i.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',')
-            else replace(to_char(trunc(i.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
+--#include ValoresItemC170
 --#include ContaC170
        -- not written
        i.quantidade,
@@ -58,23 +27,9 @@ select 'C170' reg,
            and s.geraregistroitem = 1
         union all
         select true, e.numero_item, e.id_item_nota, coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)),
-               trunc(e.quantidade, 3), e.unidade_medida,
-               e.total_item,
-               e.valor_desconto, e.ind_mov, e.cst_icms, e.cfop, e.base_calculo_icms, e.aliquota_icms, e.valor_icms,
-               e.base_calculo_icms_st, e.aliquota_icms_st, e.valor_icms_st, e.cst_ipi, e.base_calculo_ipi,
-               e.aliquota_ipi, e.vlr_ipi_item, e.cst_pis, coalesce(e.base_calculo_pis, 0), e.aliquota_pis,
-               coalesce(e.valor_pis, 0), e.cst_cofins, coalesce(e.base_calculo_cofins, 0), e.aliquota_cofins,
+--#include ColunasEntradasC170
                coalesce(e.valor_cofins, 0), e.cod_cta_item, e.codigo_material
           from tresk_fis.v_nota_entrada_icms e
-         where e.id_nota_fiscal = :ID_NOTA_FISCAL
-           and e.cod_sit not in ('02', '03', '04', '05')
-           and e.geraregistroitem = 1) i
-  left join tresk_mat.material m on m.codigo_material = i.codigo_material
-  -- one principal product at most, so that an item is never repeated
-  left join lateral (select p.descricao from tresk_ven.produto p
-                      where p.codigo_material = m.codigo_material and p.principal = 1
-                      order by p.sequencial_produto
-                      limit 1) p on true
- where i.quantidade > 0
+--#include FimItensC170
 --#include DescricaoC170
  order by i.entrada, i.numero_item, i.id_item_nota

@@ -1,10 +1,4 @@
-        union
-        -- the energy observations of the document's electric-energy adjustments
-        select a.id_nota_fiscal, ob.id_observacao_livro, ob.descricao,
-               max(case when a.id_apuracao_icms is not null then ob.id_observacao_livro else 0 end)
-          from tresk_nfe.nota_fiscal_ajuste a
-          join tresk_fis.observacao_livro ob on ob.id_observacao_livro = a.id_observacao_livro
-                                            and ob.tipo_ajuste_observacao = 'EE'
+--#include ObservacoesDeEnergiaC195
          where a.id_nota_fiscal = :ID_NOTA_FISCAL
            and a.tipo_ajuste = 'EE'
            and nullif(ob.descricao, '') is not null

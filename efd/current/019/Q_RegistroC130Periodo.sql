@@ -2,14 +2,7 @@
 -- Q_RegistroC100), in document order (efd_ordem, the last column), each document's rows as
 -- Q_RegistroC130 gives them for it alone.
 -- Each tax row of the exit note counts once, however many items the document has.
-select 'C130' reg,
-       d.valor_total vl_serv_nt,
-       coalesce(sum(case when t.codigo_tipo_imposto = 11 then t.base_calculo end), 0) vl_bc_issqn,
-       coalesce(sum(case when t.codigo_tipo_imposto = 11 then t.imposto_debitado end), 0) vl_issqn,
-       coalesce(sum(case when t.codigo_tipo_imposto = 5 then t.base_calculo end), 0) vl_bc_irrf,
-       coalesce(sum(case when t.codigo_tipo_imposto = 5 then t.imposto_debitado end), 0) vl_irrf,
-       coalesce(sum(case when t.codigo_tipo_imposto = 6 then t.base_calculo end), 0) vl_bc_prev,
-       coalesce(sum(case when t.codigo_tipo_imposto = 6 then t.imposto_debitado end), 0) vl_prev,
+--#include ValoresC130
        d.id_nota_fiscal,
        d.efd_ordem
   from (select distinct c.efd_ordem, s.id_nota_fiscal, s.sequencial_nota, s.valor_total

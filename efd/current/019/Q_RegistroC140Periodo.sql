@@ -6,13 +6,9 @@ select 'C140' reg, x.ind_emit, x.ind_tit, x.desc_tit, x.num_tit, '1' qtd_parc,
   from (
         -- exits: the receivable titles of the exit note
         select distinct c.efd_ordem, cast(s.emitente as text) ind_emit,
-               case es.codigo_especie when 'DUP' then '00' when 'CHQ' then '01' else '99' end ind_tit,
-               coalesce(es.descricao, ' ') desc_tit, coalesce(t.numero_titulo, ' ') num_tit, t.valor,
-               t.sequencial_titulo_receber chave, 'R' tipo
+--#include ReceberC140
           from pg_temp.efd_nota_saida s
-          join tresk_fin.relacionamento_titulo_receber rt on rt.sequencial_nota_saida = s.sequencial_nota
-          join tresk_fin.titulo_receber t on t.sequencial_titulo_receber = rt.sequencial_titulo_receber
-          left join tresk_fin.especie_titulo es on es.sequencial_especie_titulo = t.sequencial_especie_titulo
+--#include JuncoesReceberC140
           join pg_temp.efd_c100 c on c.id_nota_fiscal = s.id_nota_fiscal
          where trim(s.modelo) = '01'
         union all
@@ -22,9 +18,7 @@ select 'C140' reg, x.ind_emit, x.ind_tit, x.desc_tit, x.num_tit, '1' qtd_parc,
                coalesce(es.descricao, ' '), coalesce(t.numero_titulo, ' '), t.valor,
                t.sequencial_titulo_pagar, 'P'
           from pg_temp.efd_nota_entrada e
-          join tresk_mat.vencimentos_nota v on v.sequencial_nota_entrada = e.sequencial_nota
-          join tresk_fin.titulo_pagar t on t.sequencial_titulo_pagar = v.sequencial_titulo_pagar
-          left join tresk_fin.especie_titulo es on es.sequencial_especie_titulo = t.sequencial_especie_titulo
+--#include JuncoesPagarC140
           join pg_temp.efd_c100 c on c.id_nota_fiscal = e.id_nota_fiscal
          where trim(e.modelo) = '01'
            and not exists (select 1 from tresk_fin.adiantamento_fornecedor a
@@ -36,9 +30,7 @@ select 'C140' reg, x.ind_emit, x.ind_tit, x.desc_tit, x.num_tit, '1' qtd_parc,
                coalesce(es.descricao, ' '), coalesce(t.numero_titulo, ' '), v.valor,
                t.sequencial_titulo_pagar, 'P'
           from pg_temp.efd_nota_entrada e
-          join tresk_mat.vencimentos_nota v on v.sequencial_nota_entrada = e.sequencial_nota
-          join tresk_fin.titulo_pagar t on t.sequencial_titulo_pagar = v.sequencial_titulo_pagar
-          left join tresk_fin.especie_titulo es on es.sequencial_especie_titulo = t.sequencial_especie_titulo
+--#include JuncoesPagarC140
           join pg_temp.efd_c100 c on c.id_nota_fiscal = e.id_nota_fiscal
          where trim(e.modelo) = '01'
            and exists (select 1 from tresk_fin.adiantamento_fornecedor a

@@ -47,29 +47,14 @@ select 'C170' reg,
        i.efd_ordem
   from (select d.efd_ordem, false entrada, s.numero_item, s.id_item_nota,
                coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)) cod_item,
-               trunc(s.quantidade, 3) quantidade, s.unidade_medida,
-               coalesce(s.total_item, 0) + coalesce(s.valor_frete, 0) valor_item,
-               s.valor_desconto, s.ind_mov, s.cst_icms, s.cfop, s.base_calculo_icms, s.aliquota_icms, s.valor_icms,
-               s.base_calculo_icms_st, s.aliquota_icms_st, s.valor_icms_st, s.cst_ipi, s.base_calculo_ipi,
-               s.aliquota_ipi, s.vlr_ipi_item, s.cst_pis, s.base_calculo_pis, s.aliquota_pis, s.valor_pis,
-               s.cst_cofins, s.base_calculo_cofins, s.aliquota_cofins, s.valor_cofins, s.cod_cta_item,
-               coalesce(s.registro_c100_monofasica, 0) monofasica, s.codigo_material
-          from pg_temp.efd_nota_saida s
+--#include ItensSaidasC170
           join pg_temp.efd_c100 d on d.id_nota_fiscal = s.id_nota_fiscal
          where true
            and s.cod_sit not in ('02', '03', '04', '05')
            and s.geraregistroitem = 1
         union all
         select d.efd_ordem, true, e.numero_item, e.id_item_nota, coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)),
-               trunc(e.quantidade, 3), e.unidade_medida,
-               e.total_item,
-               e.valor_desconto, e.ind_mov, e.cst_icms, e.cfop, e.base_calculo_icms, e.aliquota_icms, e.valor_icms,
-               e.base_calculo_icms_st, e.aliquota_icms_st, e.valor_icms_st, e.cst_ipi, e.base_calculo_ipi,
-               e.aliquota_ipi, e.vlr_ipi_item, e.cst_pis, coalesce(e.base_calculo_pis, 0), e.aliquota_pis,
-               coalesce(e.valor_pis, 0), e.cst_cofins, coalesce(e.base_calculo_cofins, 0), e.aliquota_cofins,
-               coalesce(e.valor_cofins, 0), e.cod_cta_item,
-               coalesce(e.registro_c100_monofasica, 0), e.codigo_material
-          from pg_temp.efd_nota_entrada e
+--#include ItensEntradasC170
           join pg_temp.efd_c100 d on d.id_nota_fiscal = e.id_nota_fiscal
          where true
            and e.cod_sit not in ('02', '03', '04', '05')

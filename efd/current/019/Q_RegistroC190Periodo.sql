@@ -22,17 +22,7 @@ select 'C190' reg,
        g.efd_ordem
   from (select d.efd_ordem, e.cst_icms, e.cfop, e.aliquota_icms, 0 monofasica,
                sum(coalesce(e.valor_contabil, 0)) vl_opr,
-               sum(case when coalesce(e.tributacao_monofasica, 0) <> 0 then 0 else e.base_calculo_icms end) vl_bc_icms,
-               sum(e.valor_icms) vl_icms,
-               sum(e.base_calculo_icms_st) vl_bc_icms_st,
-               sum(case when coalesce(e.base_calculo_icms_st, 0) <> 0 then e.valor_icms_st end) vl_icms_st,
-               -- empty when neither the reduction nor the relief has a value; either alone keeps its
-               -- value (a sum without value would drop the other from the line)
-               case when count(e.valor_reducao_base_calculo) > 0
-                         or count(e.base_calculo_desoneracao_icms * e.aliquota_desoneracao_icms) > 0
-                    then sum(coalesce(e.valor_reducao_base_calculo, 0))
-                           + sum(coalesce(e.base_calculo_desoneracao_icms * e.aliquota_desoneracao_icms / 100, 0))
-               end vl_red_bc,
+--#include ValoresEntradasC190
                sum(case when coalesce(e.aliquota_ipi, 0) <> 0 then e.vlr_ipi_item end) vl_ipi
           from pg_temp.efd_nota_entrada e
           join pg_temp.efd_c100 d on d.id_nota_fiscal = e.id_nota_fiscal
@@ -43,16 +33,7 @@ select 'C190' reg,
         -- single-phase rows and the others of one CST, CFOP and rate give separate lines
         select s.efd_ordem, s.cst_icms, s.cfop, s.aliquota_icms, s.monofasica,
                sum(s.valor_contabil),
-               sum(case when s.monofasica <> 0 then 0 else s.base_calculo_icms end),
-               sum(case when s.monofasica = 0 then s.valor_icms
-                        when lpad(cast(s.cst_icms as text), 3, '0') = '053' and s.indice_mistura > 0 then s.valor_icms
-                        else 0 end),
-               sum(case when s.monofasica <> 0 then 0 else s.base_calculo_icms_st end),
-               sum(case when s.monofasica <> 0
-                        then case when lpad(cast(s.cst_icms as text), 3, '0') in ('002', '015')
-                                  then coalesce(s.valor_icms, 0) + coalesce(s.vicmsmonoreten, 0) else 0 end
-                        when coalesce(s.base_calculo_icms_st, 0) <> 0 then s.valor_icms_st
-                        else 0 end),
+--#include ValoresSaidasC190
                sum(s.valor_reducao_base_calculo),
                sum(case when coalesce(s.aliquota_ipi, 0) <> 0 then s.vlr_ipi_item end)
           from (select v.*, d.efd_ordem, case when coalesce(v.tributacao_monofasica, 0) <> 0 then 1 else 0 end monofasica

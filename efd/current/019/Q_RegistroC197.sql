@@ -1,13 +1,7 @@
 -- The item branches stand for the document's ordinary observation: an observation of a CAT 66
 -- or energy adjustment (ID_OBSERVACAO_LIVRO) gets that adjustment's own lines only.
 select 'C197' reg,
-       substr(u.cod_aj, 1, 10) cod_aj,
-       max(u.descr) descr_compl_aj,
-       u.cod_item,
-       replace(to_char(sum(u.bc), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(sum(u.aliq), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(sum(u.icms), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(sum(u.outros), 'FM9999999999999990.00'), '.', ',') vl_outros
+--#include ColunasC197
   from (
         -- rate difference of entries for use, consumption or fixed assets
         select coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) cod_aj,
@@ -24,8 +18,7 @@ select 'C197' reg,
            and e.diferencial_aliquota_icms > 0
            and emp.gerar_registro_c197 = 1
            and coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) is not null
-           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO)
+--#include ForaDosAjustesC197
         union
         -- FUNDERSUL of exits
         select 'MS70000002', ' ', coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)),
@@ -35,8 +28,7 @@ select 'C197' reg,
            and s.valor_fundersul > 0
            and s.data_emissao >= date '2019-03-01'
            and s.sequencial_categoria_pedido is not null
-           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO)
+--#include ForaDosAjustesC197
         union
         -- presumed credit of entries
         select coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
@@ -50,8 +42,7 @@ select 'C197' reg,
            and e.valor_credito_presumido > 0
            and coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) is not null
            and :GERA_CREDITO_PRESUMIDO_C197 = 1
-           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO)
+--#include ForaDosAjustesC197
          group by coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
                   e.aliquota_credito_presumido
         union
@@ -65,8 +56,7 @@ select 'C197' reg,
            and s.valor_credito_presumido > 0
            and s.data_emissao >= date '2019-03-01'
            and :GERA_CREDITO_PRESUMIDO_C197 = 1
-           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO)
+--#include ForaDosAjustesC197
          group by s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
         union
         -- ICMS relief of entries
@@ -81,8 +71,7 @@ select 'C197' reg,
            and e.aliq_desoneracao_icms > 0
            and e.desoneracao_valor_icms > 0
            and emp.gerar_registro_c197 = 1
-           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO)
+--#include ForaDosAjustesC197
          group by substr(e.cod_ajuste_icms_desonerado, 1, 10), e.aliq_desoneracao_icms
         union
         -- ICMS relief of exits
@@ -90,35 +79,21 @@ select 'C197' reg,
                trunc(coalesce(sum(s.base_calculo_desoneracao_icms), 0), 2), trunc(s.aliquota_desoneracao_icms, 2),
                trunc(coalesce(sum(s.valor_desoneracao_icms), 0), 2), 0
           from pg_temp.efd_nota_saida s
-          join tresk_fis.empresa emp on emp.codigo_empresa = s.codigo_empresa
-         where s.id_nota_fiscal = :ID_NOTA_FISCAL
-           and s.aliquota_desoneracao_icms > 0
-           and s.valor_desoneracao_icms > 0
-           and emp.gerar_registro_c197 = 1
+--#include DesoneracaoSaidasC197
            and s.data_emissao >= date '2019-03-01'
-           and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
-                            where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO)
+--#include ForaDosAjustesC197
          group by s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms
         union
         -- the CAT 66 adjustments of this observation
-        select a.cod_ajuste, max(a.decricao), ' ',
+--#include CabecaCat66C197
                trunc(coalesce(sum(a.base_calculo_icms), 0), 2), trunc(coalesce(sum(a.aliquota_icms), 0), 2),
                trunc(coalesce(sum(a.valor_icms), 0), 2), trunc(coalesce(sum(a.outros_valores), 0), 2)
           from tresk_nfe.nota_fiscal_ajuste a
          where a.id_nota_fiscal = :ID_NOTA_FISCAL
            and a.tipo_ajuste = 'PC'
            and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO
-         group by a.cod_ajuste
-        union
-        -- the electric-energy adjustments of this observation
-        select a.cod_ajuste, substr(a.decricao, 1, 247), coalesce(a.codigo_produto, ' '),
-               trunc(coalesce(sum(a.base_calculo_icms), 0), 2), trunc(coalesce(sum(a.aliquota_icms), 0), 2),
-               trunc(coalesce(sum(a.valor_icms), 0), 2), trunc(coalesce(sum(a.outros_valores), 0), 2)
-          from tresk_nfe.nota_fiscal_ajuste a
-         where a.id_nota_fiscal = :ID_NOTA_FISCAL
-           and a.tipo_ajuste = 'EE'
-           and a.id_observacao_livro = :ID_OBSERVACAO_LIVRO
-         group by a.cod_ajuste, a.decricao, a.codigo_produto
+--#include AgrupamentoCat66C197
+--#include AjustesDeEnergiaC197
        ) u
- group by substr(u.cod_aj, 1, 10), u.cod_item
+--#include AgrupamentoC197
  order by 2, 4

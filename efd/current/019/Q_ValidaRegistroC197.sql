@@ -2,16 +2,7 @@
 -- entry category both lack the adjustment code.
 -- Only entries with an observation count: those of the period are listed first (few) and each
 -- is then read by id (offset 0 keeps the lookup per document instead of all the period's items).
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoValidaC197
 ),
 observadas as (
   select distinct o.id_nota_fiscal

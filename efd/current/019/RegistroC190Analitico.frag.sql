@@ -18,27 +18,12 @@ select 'C190' reg,
        g.monofasica grupo_monofasica
   from (select e.cst_icms, e.cfop, e.aliquota_icms, 0 monofasica,
                sum(coalesce(e.valor_contabil, 0)) vl_opr,
---#include BaseIcmsEntradasC190
-               sum(e.valor_icms) vl_icms,
-               sum(e.base_calculo_icms_st) vl_bc_icms_st,
-               sum(case when coalesce(e.base_calculo_icms_st, 0) <> 0 then e.valor_icms_st end) vl_icms_st,
-               -- empty when neither the reduction nor the relief has a value; either alone keeps its
-               -- value (a sum without value would drop the other from the line)
-               case when count(e.valor_reducao_base_calculo) > 0
-                         or count(e.base_calculo_desoneracao_icms * e.aliquota_desoneracao_icms) > 0
-                    then sum(coalesce(e.valor_reducao_base_calculo, 0))
-                           + sum(coalesce(e.base_calculo_desoneracao_icms * e.aliquota_desoneracao_icms / 100, 0))
-               end vl_red_bc,
+--#include ValoresEntradasC190
                sum(case when coalesce(e.aliquota_ipi, 0) <> 0 then e.vlr_ipi_item end) vl_ipi
           from pg_temp.efd_nota_entrada e
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
            and e.cod_sit not in ('02', '03', '04', '05')
          group by e.cst_icms, e.cfop, e.aliquota_icms
         union all
---#include MonofasicaSaidasC190
-               sum(s.valor_contabil),
---#include ValoresSaidasC190
-               sum(s.valor_reducao_base_calculo),
-               sum(case when coalesce(s.aliquota_ipi, 0) <> 0 then s.vlr_ipi_item end)
---#include ItensSaidasC190
+--#include SaidasC190
  order by g.cst_icms, g.cfop, g.aliquota_icms, g.monofasica

@@ -1,10 +1,4 @@
-select 'C195' reg,
-       lpad(right(cast(o.id_observacao_livro as text), 6), 6, '0') cod_inf,
-       substr(replace(replace(o.descricao, chr(13), ' '), chr(10), ' '), 1, 247) txt_compl,
-       '#FIM#' fim,
-       o.id_nota_fiscal,
-       o.id_observacao_livro,
-       case when trim(o.descricao) = 'Recolhimento da contribuição destinada ao FUNDERSUL' then 'MS70000002'
+--#include ColunasC195
             when o.descricao like '%Dif. Aliquota no vr de%' then 'MS70000001'
             else 'OUTROS' end desc_complementar,
        o.id_observacao_fiscal_ajuste
@@ -35,12 +29,7 @@ select 'C195' reg,
                               and a.id_observacao_livro = ob.id_observacao_livro
 --#include TiposDeAjusteC195
          group by s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
-        union
-        -- the observations of the document's CAT 66 adjustments
-        select a.id_nota_fiscal, ob.id_observacao_livro, ob.descricao,
-               max(case when a.id_apuracao_icms is not null then ob.id_observacao_livro else 0 end)
-          from tresk_nfe.nota_fiscal_ajuste a
-          join tresk_fis.observacao_livro ob on ob.id_observacao_livro = a.id_observacao_livro
+--#include ObservacoesCat66C195
          where a.id_nota_fiscal = :ID_NOTA_FISCAL
            and a.tipo_ajuste = 'PC'
            and nullif(ob.descricao, '') is not null

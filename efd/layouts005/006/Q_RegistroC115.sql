@@ -15,12 +15,6 @@ select distinct 'C115' reg,
        s.uf,
        s.id_entidade
   from tresk_fis.v_nota_saida_icms s
-  join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = s.sequencial_nota_saida
-  join tresk_ven.pedido pd on pd.sequencial_pedido = ns.sequencial_pedido
-  join tresk_fin.local_entrega le on le.sequencial_local_entrega = pd.sequencial_local_entrega
-  left join tresk_fin.cep pc on pc.cep = s.cep_empresa
-  left join tresk_fin.cidade cc on cc.id_cidade = pc.codigo_cidade
-  left join tresk_fin.cep pe on pe.cep = le.cep
-  left join tresk_fin.cidade ce on ce.id_cidade = pe.codigo_cidade
+--#include JuncoesLocaisC115
  where s.id_nota_fiscal = :ID_NOTA_FISCAL
    and trim(s.modelo) in ('01', '1B', '04')

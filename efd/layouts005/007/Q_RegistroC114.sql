@@ -2,13 +2,6 @@
 select 'C114' reg,
        coalesce(m.codigo, ' ') cod_mod,
        substr(p.numero_serie, 1, 21) ecf_fab,
-       substr(p.codigo_pdv, 1, 3) ecf_cx,
-       substr(cast(ns.numero_cupom_fiscal as text), 1, 6) num_doc,
-       to_char(ns.data_emissao_cupom_fiscal, 'ddmmyyyy') dt_doc,
-       ns.id_nota_fiscal
-  from tresk_mat.nota_saida ns
-  join tresk_fin.pdv p on p.sequencial_pdv = ns.sequencial_pdv
-  left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = p.id_modelo_documento_efd
- where ns.id_nota_fiscal = :ID_NOTA_FISCAL
+--#include CupomC114
  group by m.codigo, substr(p.numero_serie, 1, 21), substr(p.codigo_pdv, 1, 3),
           substr(cast(ns.numero_cupom_fiscal as text), 1, 6), ns.data_emissao_cupom_fiscal, ns.id_nota_fiscal

@@ -4,14 +4,7 @@ select 'C195' reg,
        lpad(right(cast(o.id_observacao_livro as text), 6), 6, '0') cod_inf,
        substr(replace(replace(trim(o.descricao), chr(13), ' '), chr(10), ' '), 1, 247) txt_compl,
        o.id_nota_fiscal
-  from tresk_fis.observacao_livro o
- where o.id_nota_fiscal = :ID_NOTA_FISCAL
-   and nullif(o.descricao, '') is not null
-   and (exists (select 1 from tresk_fis.v_nota_entrada_icms e
-                 where e.id_nota_fiscal = o.id_nota_fiscal
-                   and e.cod_sit not in ('02', '03', '04', '05'))
-        or exists (select 1 from tresk_fis.v_nota_saida_icms s
-                    where s.id_nota_fiscal = o.id_nota_fiscal
+--#include NotasDaObservacaoC195
                       and s.cod_sit not in ('02', '03', '04', '05')
                       and coalesce(trim(s.modelo), '') <> '65'))
  order by o.id_observacao_livro

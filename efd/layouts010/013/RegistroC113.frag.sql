@@ -8,25 +8,19 @@ select r.reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, r.sub, r.num
                ' ' sub, substr(e.documento, 1, 9) num_doc, to_char(e.data_emissao, 'ddmmyyyy') dt_doc,
                case when coalesce(nullif(trim(e.modelo), ''), '55') = '55' then e.chave_acesso end chv_doce,
                'ENTRADA' descricao
-          from tresk_nfe.nota_fiscal_devolucao d
-          join tresk_fis.v_nota_entrada_icms e on e.id_nota_fiscal = d.id_nota_fiscal_referenciada
-         where d.id_nota_fiscal_devolucao = :ID_NOTA_FISCAL
+--#include DevolvidasEntradaC113
          group by e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.serie, e.documento, e.data_emissao, e.chave_acesso
         union all
         select 'C113', cast(s.tipo_documento as text), cast(s.emitente as text), cast(s.cod_part as text),
                coalesce(nullif(trim(s.modelo), ''), '55'), s.serie, ' ', substr(s.documento, 1, 9),
                to_char(s.data_emissao, 'ddmmyyyy'), s.chave_acesso, 'SAIDAS'
-          from tresk_nfe.nota_fiscal_devolucao d
-          join tresk_fis.v_nota_saida_icms s on s.id_nota_fiscal = d.id_nota_fiscal_referenciada
-         where d.id_nota_fiscal_devolucao = :ID_NOTA_FISCAL
+--#include DevolvidasSaidaC113
            and coalesce(trim(s.modelo), '') not in ('65', '59')
          group by s.tipo_documento, s.emitente, s.cod_part, s.modelo, s.serie, s.documento, s.data_emissao, s.chave_acesso
         union all
         select 'C113', case when nat.operacao = 'E' then '0' else '1' end,
                case when ent.cpf_cnpj = emp.cgc then '0' else '1' end,
-               case when nullif(trim(pr.cnpj), '') is null
-                    then cast(ent.id_entidade as text) || '-' || coalesce(pr.inscricao_produtor, '')
-                    else cast(ent.id_entidade as text) end,
+--#include ParticipanteProdutorC113
                case when p.modelo_documento_fiscal = '5' then '55'
                     else coalesce(lpad(nullif(trim(p.modelo_documento_fiscal), ''), 2, '0'), '04') end,
                p.serie, ' ', substr(p.numero_nota_fiscal_produtor, 1, 9), to_char(p.data_emissao, 'ddmmyyyy'),
@@ -40,7 +34,7 @@ select r.reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, r.sub, r.num
           join tresk_mat.natureza_operacao nat on nat.codigo_natureza_operacao = p.codigo_natureza_operacao
           join tresk_pec.propriedade_rural pr on pr.id_propriedade_rural = p.id_propriedade_rural
           join tresk_ven.entidade ent on ent.id_entidade = p.id_entidade
-         where ne.id_nota_fiscal = :ID_NOTA_FISCAL
+--#include FiltroProdutorC113
         union all
         select 'C113', cast(r.tipo_documento as text), cast(r.emitente as text), ' ',
                coalesce(nullif(trim(m.codigo), ''), '55'), r.serie, ' ', substr(cast(r.numero_documento as text), 1, 9),
@@ -51,5 +45,5 @@ select r.reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, r.sub, r.num
          where ns.id_nota_fiscal = :ID_NOTA_FISCAL
            and ns.origem = 'M'
            and ns.sequencial_pdv is not null
-           and m.codigo = '65'
+--#include FiltroNfceC113
 --#include ComplementosC113

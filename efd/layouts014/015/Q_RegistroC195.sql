@@ -1,12 +1,6 @@
 -- The book observations of the document's entry and exit rows (exits of model 65 aside), not
 -- cancelled, one per observation.
-select 'C195' reg,
-       lpad(right(cast(o.id_observacao_livro as text), 6), 6, '0') cod_inf,
-       substr(replace(replace(o.descricao, chr(13), ' '), chr(10), ' '), 1, 247) txt_compl,
-       '#FIM#' fim,
-       o.id_nota_fiscal,
-       o.id_observacao_livro,
-       case when trim(o.descricao) = 'Recolhimento da contribuição destinada ao FUNDERSUL' then 'MS70000002'
+--#include ColunasC195
             when o.descricao like '%Dif. Aliquota no vr de%' then 'MS70000001'
             else 'OUTROS' end desc_complementar
   from (

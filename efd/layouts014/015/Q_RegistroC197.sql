@@ -2,16 +2,8 @@
 -- FUNDERSUL of exits, each distinct row a line, as they come.
 select 'C197' reg,
        substr(e.codigo_ajuste_dif_aliquota, 1, 10) cod_aj,
-       ' ' descr_compl_aj,
-       coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)) cod_item,
-       replace(to_char(trunc(coalesce(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(coalesce(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       case when emp.cons_dif_aliquota_c197 = 'I'
-            then replace(to_char(trunc(coalesce(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-            else '0,00' end vl_icms,
-       case when emp.cons_dif_aliquota_c197 = 'O'
-            then replace(to_char(trunc(coalesce(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-            else '0,00' end vl_outros
+--#include ColunasDiferencialC197
+--#include ValoresDiferencialPorEmpresaC197
   from pg_temp.efd_nota_entrada e
   join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
  where e.id_nota_fiscal = :ID_NOTA_FISCAL

@@ -1,15 +1,6 @@
 -- Entry notes of the period with a rate difference (DIFAL) booked through C197 whose entry
 -- category lacks the adjustment code (the item's own code does not count).
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include GrupoValidaC197
 )
 select distinct v.sequencial_nota_entrada
   from pg_temp.efd_nota_entrada v

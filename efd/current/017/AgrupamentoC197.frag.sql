@@ -1,0 +1,1 @@
+-- Layout 017 does not merge C197's lines further.

@@ -1,0 +1,1 @@
+-- No electric-energy adjustments in this layout.

@@ -1,1 +1,0 @@
-               sum(e.base_calculo_icms) vl_bc_icms,

@@ -1,0 +1,1 @@
+-- Layout 017 writes the item branches under every observation.

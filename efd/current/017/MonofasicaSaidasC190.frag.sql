@@ -1,1 +1,0 @@
-        select s.cst_icms, s.cfop, s.aliquota_icms, 0,

@@ -1,0 +1,1 @@
+--#include ValoresArmazenadosEntradasC190

@@ -1,0 +1,2 @@
+-- The exit rows block C reads: the run's snapshot of the period.
+          from pg_temp.efd_nota_saida s

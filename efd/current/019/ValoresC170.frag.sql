@@ -1,0 +1,31 @@
+-- The amounts and rates of C170 from the discount to COFINS, each rounded to its decimals.
+       replace(to_char(round(i.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       cast(coalesce(i.ind_mov, 1) as text) ind_mov,
+       trim(to_char(i.cst_icms, '000')) cst_icms,
+       trim(to_char(trunc(i.cfop), '0000')) cfop,
+       trim(to_char(trunc(i.cfop), '0000')) cod_nat,
+--#include BaseIcmsC170
+       replace(to_char(round(i.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+--#include IcmsEBaseStC170
+       replace(to_char(round(i.aliquota_icms_st, 2), 'FM9999999999999990.00'), '.', ',') aliq_st,
+       replace(to_char(round(case when coalesce(i.base_calculo_icms_st, 0) = 0 then 0
+--#include StMonofasicaC170
+                                  else i.valor_icms_st end, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       '0' ind_apur,
+       trim(to_char(i.cst_ipi, '00')) cst_ipi,
+       ' ' cod_enq,
+       replace(to_char(round(i.base_calculo_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_ipi,
+       replace(to_char(round(i.aliquota_ipi, 2), 'FM9999999999999990.00'), '.', ',') aliq_ipi,
+       replace(to_char(round(i.vlr_ipi_item, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
+       trim(to_char(i.cst_pis, '00')) cst_pis,
+       replace(to_char(round(i.base_calculo_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_pis,
+       replace(to_char(round(i.aliquota_pis, 4), 'FM9999999999999990.0000'), '.', ',') aliq_pis,
+       ' ' quant_bc_pis,
+       ' ' aliq_pis_quant,
+       replace(to_char(round(i.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       trim(to_char(i.cst_cofins, '00')) cst_cofins,
+       replace(to_char(round(i.base_calculo_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_cofins,
+       replace(to_char(round(i.aliquota_cofins, 4), 'FM9999999999999990.0000'), '.', ',') aliq_cofins,
+       ' ' quant_bc_cofins,
+       ' ' aliq_cofins_quant,
+       replace(to_char(round(i.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,

@@ -1,0 +1,12 @@
+-- C170: the entry items of the document, and each item's description.
+         where e.id_nota_fiscal = :ID_NOTA_FISCAL
+           and e.cod_sit not in ('02', '03', '04', '05')
+           and e.geraregistroitem = 1) i
+  left join tresk_mat.material m on m.codigo_material = i.codigo_material
+  -- the description is the material's main product's (one at most, so that an item is never
+  -- repeated), else the material's name
+  left join lateral (select p.descricao from tresk_ven.produto p
+                      where p.codigo_material = m.codigo_material and p.principal = 1
+                      order by p.sequencial_produto
+                      limit 1) p on true
+ where i.quantidade > 0

@@ -1,0 +1,2 @@
+-- The item rows of the entries, as the view gives them.
+          from (select v.*

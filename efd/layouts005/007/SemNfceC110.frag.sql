@@ -1,0 +1,1 @@
+-- Layout 007 lists the observations of NFC-e exits too.

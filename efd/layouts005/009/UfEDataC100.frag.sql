@@ -1,0 +1,1 @@
+-- No unwritten state and date columns in this layout.

@@ -1,0 +1,1 @@
+-- No state column of the entries in this layout.

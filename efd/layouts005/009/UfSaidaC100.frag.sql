@@ -1,0 +1,1 @@
+-- No state column of the exits in this layout.

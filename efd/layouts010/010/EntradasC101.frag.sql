@@ -1,0 +1,1 @@
+-- Layout 010 declares C101 for exits only.

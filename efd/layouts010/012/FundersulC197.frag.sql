@@ -1,0 +1,1 @@
+-- Layout 012 has no FUNDERSUL lines.

@@ -1,0 +1,3 @@
+-- Layout 012: C197's rate differential in VL_ICMS.
+       replace(to_char(trunc(coalesce(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       '0,00' vl_outros

@@ -1,0 +1,2 @@
+-- The ST base of C100 is blank for a document without values.
+       case when t.sem_valores then ' '

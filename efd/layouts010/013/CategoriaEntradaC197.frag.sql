@@ -1,0 +1,1 @@
+-- The adjustment code is on the item row.

@@ -1,0 +1,1 @@
+-- No presumed credits in this layout.

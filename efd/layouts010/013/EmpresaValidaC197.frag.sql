@@ -1,0 +1,2 @@
+-- The chosen company's entries.
+ where e.codigo_empresa = :codigo_empresa

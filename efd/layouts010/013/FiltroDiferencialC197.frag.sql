@@ -1,0 +1,1 @@
+-- The rate differential of every entry item.

@@ -1,0 +1,2 @@
+-- C113: the NFC-e of a manual exit.
+           and m.codigo = '65'

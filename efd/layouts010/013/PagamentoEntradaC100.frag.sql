@@ -1,0 +1,2 @@
+-- The payment form of C100 entries.
+                       e.forma_pagamento,

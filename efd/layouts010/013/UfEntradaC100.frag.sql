@@ -1,0 +1,2 @@
+-- The state of the entry.
+                       e.uf,

@@ -1,0 +1,2 @@
+-- The state of the exit.
+                       s.uf,

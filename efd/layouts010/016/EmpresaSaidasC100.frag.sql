@@ -1,0 +1,2 @@
+-- Layout 016: the exits of the companies of the same CNPJ as the chosen one.
+                 where s.codigo_empresa in (select tresk_fis.empresas_mesmo_cnpj(:codigo_empresa))
