@@ -1,1 +1,1 @@
---#include GrupoDoBloco1
+--#include JuncaoDoGrupo

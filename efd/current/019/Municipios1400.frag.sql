@@ -1,6 +1,6 @@
 with grupo as (
   select g.codigo_empresa, e.uf
---#include GrupoDoBloco1
+--#include JuncaoDoGrupo
    where e.codigo_empresa = :codigo_empresa
 ),
 entradas as (

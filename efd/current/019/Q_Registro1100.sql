@@ -3,7 +3,7 @@
 -- order invoiced by a valid exit document of the company group.
 with grupo as (
   select g.codigo_empresa
---#include GrupoDoBloco1
+--#include JuncaoDoGrupo
    where e.codigo_empresa = :codigo_empresa
 )
 select '1100' reg,

@@ -2,7 +2,7 @@
 -- one line per range of numbers, as the range function closes it, with its lowest number.
 with grupo as (
   select g.codigo_empresa
---#include GrupoDoBloco1
+--#include JuncaoDoGrupo
    where e.codigo_empresa = :CODIGO_EMPRESA
 ),
 documentos as (

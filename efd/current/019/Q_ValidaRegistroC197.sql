@@ -2,7 +2,7 @@
 -- entry category both lack the adjustment code.
 -- Only entries with an observation count: those of the period are listed first (few) and each
 -- is then read by id (offset 0 keeps the lookup per document instead of all the period's items).
---#include GrupoValidaC197
+--#include GrupoDoDeclaranteValidacao
 ),
 observadas as (
   select distinct o.id_nota_fiscal

@@ -1,6 +1,6 @@
 with grupo as (
   select g.codigo_empresa
---#include GrupoDoBloco1
+--#include JuncaoDoGrupo
    where e.codigo_empresa = :CODIGO_EMPRESA
 ),
 --#include MesmoCnpj1710

@@ -1,6 +1,6 @@
 -- Entry notes of the period with a rate difference (DIFAL) booked through C197 whose entry
 -- category lacks the adjustment code (the item's own code does not count).
---#include GrupoValidaC197
+--#include GrupoDoDeclaranteValidacao
 )
 select distinct v.sequencial_nota_entrada
   from pg_temp.efd_nota_entrada v

@@ -1,6 +1,4 @@
--- The companies whose entries the C197 check reads: the declared one, or its group.
-with grupo as (
-  select g.codigo_empresa
+    -- the chosen company and, where the layout declares its group, the companies of its CNPJ and registration
     from tresk_fis.empresa e
     join tresk_fis.empresa g
       on g.codigo_empresa = e.codigo_empresa
@@ -8,4 +6,3 @@ with grupo as (
            and (g.codigo_empresa = e.codigo_empresa or
 --#include GrupoDeclarado
                )))
-   where e.codigo_empresa = :codigo_empresa
