@@ -77,49 +77,16 @@ bool TF_ExportacaoEFD318::contaDigitadaNaoVerificada() const
 
 void TF_ExportacaoEFD318::gera_inventario(const QString& empresa)
 {
-    db::Connection& c = database();
-    const QDate base = dataBase();
-    const bool vazio = cxRadioGroup3->itemIndex() == 2;
-    // The period's rows are replaced as a whole: a failure half way leaves the old inventory.
-    emUmaTransacao(c, [&] {
-        c.exec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa like :empresa "
-                              "and data_inicial = :data_inicial and data_final = :data_final"),
-               {{QStringLiteral("empresa"), empresa},
-                {QStringLiteral("data_inicial"), v_DataInicial},
-                {QStringLiteral("data_final"), v_DataFinal}});
-        if (vazio)
-            return;
-        db::Query insere(c, QStringLiteral(
-            "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, data_final, data_base, "
-            "cod_item, descricao, unid, qtd, vl_unit, vl_item, ind_prop, cod_part, codigo_almoxarifado) "
-            "values (nextval('tresk_fis.sq_inventario_efd'), :empresa, :data_inicial, :data_final, :data_base, "
-            ":cod_item, :descricao, :unid, :qtd, :vl_unit, :vl_item, :ind_prop, :cod_part, :codigo_almoxarifado)"));
-        insere.prepared = true;
-        db::Query& q = *Q_Inventario;
-        for (q.first(); !q.eof(); q.next()) {
+    guardaInventario(
+        empresa, [this, &empresa](db::Connection& c) { apagaInventarioDoPeriodo(c, empresa); },
+        sqlInsercaoDoInventario(true), [](db::Query& insere, db::Query& q) {
             const auto texto = [&q](const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).rawText(); };
-            insere.paramByName(QStringLiteral("empresa")).setAsString(empresa);
-            insere.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
-            insere.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
-            if (base.isValid())
-                insere.paramByName(QStringLiteral("data_base")).setAsDate(base);
-            else
-                insere.paramByName(QStringLiteral("data_base")).clear();
-            insere.paramByName(QStringLiteral("cod_item")).setAsString(texto("cod_item"));
-            insere.paramByName(QStringLiteral("descricao")).setAsString(texto("descricao"));
-            insere.paramByName(QStringLiteral("unid")).setAsString(texto("unid"));
-            // Numbers go as their exact text.
-            insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
-            insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
-            insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
             insere.paramByName(QStringLiteral("ind_prop")).setAsString(texto("ind_prop"));
             const bool terceiro = q.fieldByName(QStringLiteral("cod_part")).asFloat() > 0;
             insere.paramByName(QStringLiteral("cod_part")).setAsString(terceiro ? texto("cod_part") : QString());
             insere.paramByName(QStringLiteral("codigo_almoxarifado"))
                 .setAsString(terceiro ? texto("codigo_almoxarifado") : QString());
-            insere.execSql();
-        }
-    });
+        });
 }
 
 efd::Opcoes019 TF_ExportacaoEFD318::opcoes() const

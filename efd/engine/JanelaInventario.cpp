@@ -459,6 +459,64 @@ void TF_JanelaInventarioEFD::AbrirConsultaInventario(const QString& ultimoProces
     abreConsultaDoInventario(*this, ultimoProcessamento);
 }
 
+void TF_JanelaInventarioEFD::guardaInventario(const QString& empresa, const std::function<void(db::Connection&)>& apaga,
+                                              const QString& insercao,
+                                              const std::function<void(db::Query&, db::Query&)>& extras)
+{
+    db::Connection& c = database();
+    const QDate base = dataBase();
+    const bool vazio = cxRadioGroup3->itemIndex() == 2;
+    // The period's rows are replaced as a whole: a failure half way leaves the old inventory.
+    emUmaTransacao(c, [&] {
+        apaga(c);
+        if (vazio)
+            return;
+        db::Query insere(c, insercao);
+        insere.prepared = true;
+        db::Query& q = *Q_Inventario;
+        for (q.first(); !q.eof(); q.next()) {
+            const auto texto = [&q](const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).rawText(); };
+            insere.paramByName(QStringLiteral("empresa")).setAsString(empresa);
+            insere.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
+            insere.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
+            if (base.isValid())
+                insere.paramByName(QStringLiteral("data_base")).setAsDate(base);
+            else
+                insere.paramByName(QStringLiteral("data_base")).clear();
+            insere.paramByName(QStringLiteral("cod_item")).setAsString(texto("cod_item"));
+            insere.paramByName(QStringLiteral("descricao")).setAsString(texto("descricao"));
+            insere.paramByName(QStringLiteral("unid")).setAsString(texto("unid"));
+            // Numbers go as their exact text.
+            insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
+            insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
+            insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
+            if (extras)
+                extras(insere, q);
+            insere.execSql();
+        }
+    });
+}
+
+QString TF_JanelaInventarioEFD::sqlInsercaoDoInventario(bool almoxarifado, const QString& dataBase)
+{
+    const QString colunas = almoxarifado ? QStringLiteral(", ind_prop, cod_part, codigo_almoxarifado") : QString();
+    const QString valores = almoxarifado ? QStringLiteral(", :ind_prop, :cod_part, :codigo_almoxarifado") : QString();
+    return QStringLiteral("insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, data_final, "
+                          "data_base, cod_item, descricao, unid, qtd, vl_unit, vl_item%1) values "
+                          "(nextval('tresk_fis.sq_inventario_efd'), :empresa, :data_inicial, :data_final, %2, "
+                          ":cod_item, :descricao, :unid, :qtd, :vl_unit, :vl_item%3)")
+        .arg(colunas, dataBase, valores);
+}
+
+void TF_JanelaInventarioEFD::apagaInventarioDoPeriodo(db::Connection& c, const QString& empresa) const
+{
+    c.exec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa like :empresa "
+                          "and data_inicial = :data_inicial and data_final = :data_final"),
+           {{QStringLiteral("empresa"), empresa},
+            {QStringLiteral("data_inicial"), v_DataInicial},
+            {QStringLiteral("data_final"), v_DataFinal}});
+}
+
 QString TF_JanelaInventarioEFD::sqlItens()
 {
     return sqlItensDoInventario();

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ class QPushButton;
 class QToolButton;
 
 namespace db {
+class Connection;
 class Query;
 }
 namespace grid {
@@ -135,6 +137,18 @@ protected:
     void montaGrade(std::vector<grid::Column> extras = {});
     // The state the window opens in, with the caller's account shown, and the controls' events.
     void estadoInicial(const QVariant& contaContabil);
+
+    // Stores the processed rows (Q_Inventario) as the period's inventory, in one transaction after
+    // `apaga` removed the old rows; the option "Vazio" stores none. `extras` sets, for each row,
+    // what the layout stores besides the item (`insercao` names it).
+    void guardaInventario(const QString& empresa, const std::function<void(db::Connection&)>& apaga,
+                          const QString& insercao,
+                          const std::function<void(db::Query& insere, db::Query& linha)>& extras = {});
+    // The insert of one stored row: the item, and with `almoxarifado` its ownership flag,
+    // participant and warehouse; the base date as `dataBase` spells the parameter.
+    static QString sqlInsercaoDoInventario(bool almoxarifado, const QString& dataBase = QStringLiteral(":data_base"));
+    // Every stored row of the company's period, whatever its base date.
+    void apagaInventarioDoPeriodo(db::Connection& c, const QString& empresa) const;
 
     // Whether block K is in force for the period at the base date (the stored inventory is then
     // shown, not edited); none when the period is not found.

@@ -252,12 +252,9 @@ void TF_ExportacaoEFD005::AbrirConsultaInventario(const QString& ultimoProcessam
 
 void TF_ExportacaoEFD005::gera_inventario(const QString& empresa)
 {
-    db::Connection& c = database();
     const QDate base = dataBase();
     const QVariant dataBaseValor = base.isValid() ? QVariant(base) : QVariant();
-    const bool vazio = cxRadioGroup3->itemIndex() == 2;
-    // The period's rows are replaced as a whole: a failure half way leaves the old list.
-    emUmaTransacao(c, [&] {
+    const auto apaga = [this, &empresa, &dataBaseValor](db::Connection& c) {
         // 009 replaces every list of the period, whatever its base date. The company code is
         // compared as a whole text: "1" is not "10".
         if (m_leiaute >= 9)
@@ -274,31 +271,8 @@ void TF_ExportacaoEFD005::gera_inventario(const QString& empresa)
                     {QStringLiteral("data_inicial"), v_DataInicial},
                     {QStringLiteral("data_final"), v_DataFinal},
                     {QStringLiteral("data_base"), dataBaseValor}});
-        if (vazio)
-            return;
-        db::Query insere(c, QStringLiteral(
-                                "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, "
-                                "data_final, data_base, cod_item, descricao, unid, qtd, vl_unit, vl_item) values "
-                                "(nextval('tresk_fis.sq_inventario_efd'), :empresa, :data_inicial, :data_final, "
-                                "cast(:data_base as date), :cod_item, :descricao, :unid, :qtd, :vl_unit, :vl_item)"));
-        insere.prepared = true;
-        db::Query& q = *Q_Inventario;
-        for (q.first(); !q.eof(); q.next()) {
-            const auto texto = [&q](const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).rawText(); };
-            insere.paramByName(QStringLiteral("empresa")).setAsString(empresa);
-            insere.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
-            insere.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
-            insere.paramByName(QStringLiteral("data_base")).setValue(dataBaseValor);
-            insere.paramByName(QStringLiteral("cod_item")).setAsString(texto("cod_item"));
-            insere.paramByName(QStringLiteral("descricao")).setAsString(texto("descricao"));
-            insere.paramByName(QStringLiteral("unid")).setAsString(texto("unid"));
-            // Numbers go as their exact text.
-            insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
-            insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
-            insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
-            insere.execSql();
-        }
-    });
+    };
+    guardaInventario(empresa, apaga, sqlInsercaoDoInventario(false, QStringLiteral("cast(:data_base as date)")));
 }
 
 efd::Opcoes005 TF_ExportacaoEFD005::opcoes() const

@@ -77,73 +77,34 @@ std::optional<bool> TF_ExportacaoEFD010::blocoKEmVigor()
 
 void TF_ExportacaoEFD010::gera_inventario(const QString& empresa)
 {
-    db::Connection& c = database();
-    const QDate base = dataBase();
-    const bool vazio = cxRadioGroup3->itemIndex() == 2;
-    // The period's rows are replaced as a whole: a failure half way leaves the old inventory.
-    emUmaTransacao(c, [&] {
-        c.exec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa like :empresa "
-                              "and data_inicial = :data_inicial and data_final = :data_final"),
-               {{QStringLiteral("empresa"), empresa},
-                {QStringLiteral("data_inicial"), v_DataInicial},
-                {QStringLiteral("data_final"), v_DataFinal}});
-        if (vazio)
-            return;
-        // Layout 013 also stores the warehouse, its ownership flag and participant (0 when absent).
-        const bool porAlmoxarifado = m_leiaute >= 13;
-        db::Query insere(c, porAlmoxarifado
-                                ? QStringLiteral(
-                                      "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, "
-                                      "data_final, data_base, cod_item, descricao, unid, qtd, vl_unit, vl_item, ind_prop, "
-                                      "cod_part, codigo_almoxarifado) values (nextval('tresk_fis.sq_inventario_efd'), "
-                                      ":empresa, :data_inicial, :data_final, :data_base, :cod_item, :descricao, :unid, "
-                                      ":qtd, :vl_unit, :vl_item, :ind_prop, :cod_part, :codigo_almoxarifado)")
-                                : QStringLiteral(
-                                      "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, "
-                                      "data_final, data_base, cod_item, descricao, unid, qtd, vl_unit, vl_item) values "
-                                      "(nextval('tresk_fis.sq_inventario_efd'), :empresa, :data_inicial, :data_final, "
-                                      ":data_base, :cod_item, :descricao, :unid, :qtd, :vl_unit, :vl_item)"));
-        insere.prepared = true;
-        db::Query& q = *Q_Inventario;
-        for (q.first(); !q.eof(); q.next()) {
-            const auto texto = [&q](const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).rawText(); };
-            const auto numero = [&q](const char* campo) {
-                const db::Field& f = q.fieldByName(QString::fromLatin1(campo));
-                return f.isNull() ? QStringLiteral("0") : f.rawText();
-            };
-            insere.paramByName(QStringLiteral("empresa")).setAsString(empresa);
-            insere.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
-            insere.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
-            if (base.isValid())
-                insere.paramByName(QStringLiteral("data_base")).setAsDate(base);
-            else
-                insere.paramByName(QStringLiteral("data_base")).clear();
-            insere.paramByName(QStringLiteral("cod_item")).setAsString(texto("cod_item"));
-            insere.paramByName(QStringLiteral("descricao")).setAsString(texto("descricao"));
-            insere.paramByName(QStringLiteral("unid")).setAsString(texto("unid"));
-            // Numbers go as their exact text.
-            insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
-            insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
-            insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
-            if (porAlmoxarifado && m_leiaute >= 16) {
-                // 016 stores the warehouse and participant only for a third party's stock.
-                insere.paramByName(QStringLiteral("ind_prop")).setAsString(numero("ind_prop"));
-                const db::Field& participante = q.fieldByName(QStringLiteral("cod_part"));
-                if (!participante.isNull() && participante.asFloat() > 0) {
-                    insere.paramByName(QStringLiteral("cod_part")).setAsString(participante.rawText());
-                    insere.paramByName(QStringLiteral("codigo_almoxarifado")).setAsString(texto("codigo_almoxarifado"));
-                } else {
-                    insere.paramByName(QStringLiteral("cod_part")).clear();
-                    insere.paramByName(QStringLiteral("codigo_almoxarifado")).clear();
-                }
-            } else if (porAlmoxarifado) {
-                insere.paramByName(QStringLiteral("ind_prop")).setAsString(numero("ind_prop"));
-                insere.paramByName(QStringLiteral("cod_part")).setAsString(numero("cod_part"));
-                insere.paramByName(QStringLiteral("codigo_almoxarifado")).setAsString(numero("codigo_almoxarifado"));
+    // Layout 013 also stores the warehouse, its ownership flag and participant (0 when absent).
+    const bool porAlmoxarifado = m_leiaute >= 13;
+    const auto almoxarifado = [this](db::Query& insere, db::Query& q) {
+        const auto numero = [&q](const char* campo) {
+            const db::Field& f = q.fieldByName(QString::fromLatin1(campo));
+            return f.isNull() ? QStringLiteral("0") : f.rawText();
+        };
+        insere.paramByName(QStringLiteral("ind_prop")).setAsString(numero("ind_prop"));
+        if (m_leiaute >= 16) {
+            // 016 stores the warehouse and participant only for a third party's stock.
+            const db::Field& participante = q.fieldByName(QStringLiteral("cod_part"));
+            if (!participante.isNull() && participante.asFloat() > 0) {
+                insere.paramByName(QStringLiteral("cod_part")).setAsString(participante.rawText());
+                insere.paramByName(QStringLiteral("codigo_almoxarifado"))
+                    .setAsString(q.fieldByName(QStringLiteral("codigo_almoxarifado")).rawText());
+            } else {
+                insere.paramByName(QStringLiteral("cod_part")).clear();
+                insere.paramByName(QStringLiteral("codigo_almoxarifado")).clear();
             }
-            insere.execSql();
+        } else {
+            insere.paramByName(QStringLiteral("cod_part")).setAsString(numero("cod_part"));
+            insere.paramByName(QStringLiteral("codigo_almoxarifado")).setAsString(numero("codigo_almoxarifado"));
         }
-    });
+    };
+    guardaInventario(
+        empresa, [this, &empresa](db::Connection& c) { apagaInventarioDoPeriodo(c, empresa); },
+        sqlInsercaoDoInventario(porAlmoxarifado),
+        porAlmoxarifado ? std::function<void(db::Query&, db::Query&)>(almoxarifado) : nullptr);
 }
 
 efd::Opcoes010 TF_ExportacaoEFD010::opcoes() const
