@@ -135,4 +135,35 @@ void Generator::storeCounts(const QStringList& codes)
         m_file.storeCount(c);
 }
 
+db::Query& Generator::principal(const QString& name)
+{
+    db::Query& q = query(name);
+    if (!q.active())
+        open(name);
+    return q;
+}
+
+void Generator::filhos(const QString& name, int n, const QString& code, const QVariantMap& extra,
+                       const std::function<void(db::Query&)>& perRow)
+{
+    db::Query& q = open(name, extra);
+    for (q.first(); !q.eof(); q.next()) {
+        m_file.writeRow(q, n, code);
+        if (perRow)
+            perRow(q);
+    }
+}
+
+void Generator::guardaContagens(std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        m_file.storeCount(QString::fromLatin1(code));
+}
+
+void Generator::fecha(std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
+}
+
 } // namespace efd

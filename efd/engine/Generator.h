@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace efd {
@@ -55,6 +56,21 @@ public:
                              const QVariantMap& extra = {});
     // Stores the counts of those record codes.
     void storeCounts(const QStringList& codes);
+
+    // The steps of a block's families, each over the record queries named Q_Registro<code>.
+    // The head query of a family: the block opened it for the data indicator of its opener.
+    db::Query& principal(const QString& name);
+    // Every row of a child query under the current parent row (perRow after each line). Its
+    // count is stored once, after the parent's loop, by the family.
+    void filhos(const QString& name, int n, const QString& code, const QVariantMap& extra = {},
+                const std::function<void(db::Query&)>& perRow = {});
+    void guardaContagens(std::initializer_list<const char*> codes);
+    void fecha(std::initializer_list<const char*> codes);
+    void guardaEFecha(std::initializer_list<const char*> codes)
+    {
+        guardaContagens(codes);
+        fecha(codes);
+    }
 
     // A step that reads what every record query of the run reads (the period's snapshot). It is
     // taken before the first query is opened or bound, and again by each prepare().

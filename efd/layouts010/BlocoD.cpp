@@ -7,20 +7,11 @@ namespace efd {
 
 namespace {
 
-// Every row of a child query under the current parent row; the count is stored after the
-// parent's loop.
-void filhos(Run010& run, const QString& name, int n, const QVariantMap& extra)
+// The child rows of a query whose name ends in its record code.
+void filhos(Run010& run, const QString& name, int n, const QVariantMap& extra,
+            const std::function<void(db::Query&)>& perRow = {})
 {
-    db::Query& q = run.open(name, extra);
-    const QString code = name.right(4);
-    for (q.first(); !q.eof(); q.next())
-        run.file().writeRow(q, n, code);
-}
-
-void fecha(Run010& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
+    run.filhos(name, n, name.right(4), extra, perRow);
 }
 
 bool umDe(const QString& modelo, std::initializer_list<const char*> modelos)
@@ -81,9 +72,9 @@ void blocoD010(Run010& run)
         if (run.leiaute() >= 16)
             f.storeCount(QStringLiteral("D197"));
     }
-    fecha(run, {"D001", "D100", "D101", "D110", "D120", "D130", "D160", "D162", "D190", "D195"});
+    run.fecha({"D001", "D100", "D101", "D110", "D120", "D130", "D160", "D162", "D190", "D195"});
     if (run.leiaute() >= 16)
-        fecha(run, {"D197"});
+        run.fecha({"D197"});
 
     f.writeGroup(d500, 24, QStringLiteral("D500"), [&run, &d500] {
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), d500[QStringLiteral("id_nota_fiscal")].value()}};
@@ -92,7 +83,7 @@ void blocoD010(Run010& run)
     });
     f.storeCount(QStringLiteral("D510"));
     f.storeCount(QStringLiteral("D590"));
-    fecha(run, {"D500", "D510", "D590"});
+    run.fecha({"D500", "D510", "D590"});
 
     f.closeBlock(QStringLiteral("D990"));
 }

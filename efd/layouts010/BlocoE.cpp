@@ -13,28 +13,11 @@ QString nome(const char* code)
     return QStringLiteral("Q_Registro") + QString::fromLatin1(code);
 }
 
-// Every row of a child query under the current parent row; counts wait for the parent's loop.
+// The child rows of the record `code`.
 void filhos(Run010& run, const char* code, int n, const QVariantMap& extra = {},
             const std::function<void(db::Query&)>& perRow = {})
 {
-    db::Query& q = run.open(nome(code), extra);
-    for (q.first(); !q.eof(); q.next()) {
-        run.file().writeRow(q, n, QString::fromLatin1(code));
-        if (perRow)
-            perRow(q);
-    }
-}
-
-void guardaContagens(Run010& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.guardaContagem(QString::fromLatin1(code));
-}
-
-void fecha(Run010& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.query(nome(code)).close();
+    run.filhos(nome(code), n, QString::fromLatin1(code), extra, perRow);
 }
 
 void apuracaoIcms(Run010& run, db::Query& e110)
@@ -56,12 +39,12 @@ void apuracaoIcms(Run010& run, db::Query& e110)
         }
     }
     if (desde016) {
-        guardaContagens(run, {"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
-        fecha(run, {"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
+        run.guardaContagens({"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
+        run.fecha({"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
         return;
     }
-    guardaContagens(run, {"E100", "E110", "E111", "E116"});
-    fecha(run, {"E100", "E110", "E111", "E116"});
+    run.guardaContagens({"E100", "E110", "E111", "E116"});
+    run.fecha({"E100", "E110", "E111", "E116"});
 }
 
 void apuracaoIcmsSt(Run010& run)
@@ -136,11 +119,11 @@ void apuracaoIpi(Run010& run)
                     run.file().writeRow(*e530, 7, QStringLiteral("E530"));
         }
     }
-    guardaContagens(run, {"E500", "E510", "E520"});
-    fecha(run, {"E500", "E510", "E520"});
+    run.guardaContagens({"E500", "E510", "E520"});
+    run.fecha({"E500", "E510", "E520"});
     if (desde016) {
-        guardaContagens(run, {"E530"});
-        fecha(run, {"E530"});
+        run.guardaContagens({"E530"});
+        run.fecha({"E530"});
     }
 }
 
@@ -162,8 +145,8 @@ void blocoE010(Run010& run)
         apuracaoDifalPorLinha(run);
     else
         apuracaoDifalPorEstado(run);
-    guardaContagens(run, {"E200", "E210", "E250", "E220", "E300", "E310", "E311", "E316"});
-    fecha(run, {"E200", "E210", "E220", "E250", "E300", "E310", "E311", "E316"});
+    run.guardaContagens({"E200", "E210", "E250", "E220", "E300", "E310", "E311", "E316"});
+    run.fecha({"E200", "E210", "E220", "E250", "E300", "E310", "E311", "E316"});
 
     if (run.opcao0000(QStringLiteral("ind_ativ")) == 0)
         apuracaoIpi(run);
