@@ -1,5 +1,6 @@
 // Block C: C100 documents, their complements, items, analytic and adjustment records.
 #include "efd/current/Run019.h"
+#include "efd/engine/Consultas.h"
 
 #include "SqlCatalog.h"
 
@@ -10,9 +11,6 @@
 namespace efd {
 
 namespace {
-
-const QString kC100 = QStringLiteral("Q_RegistroC100");
-const QString kIdNota = QStringLiteral("ID_NOTA_FISCAL");
 
 // The children of a document, in the order their counts are stored after the loop.
 const QStringList& filhosC100()
@@ -68,7 +66,6 @@ bool umDe(const QString& value, std::initializer_list<const char*> list)
             return true;
     return false;
 }
-
 
 // ---- The period at once -------------------------------------------------------------------
 // The record queries of the 019 folder also come in period-wide forms (Q_Registro*Periodo):

@@ -1,6 +1,7 @@
 // Block C: its opener, the goods documents (C100 and everything written under each document)
 // and its closer. The printer and utility-bill families live in BlocoC400.cpp.
 #include "efd/layouts005/Run005.h"
+#include "efd/engine/Consultas.h"
 
 #include <functional>
 #include <initializer_list>
@@ -11,8 +12,6 @@ void blocoC400_005(Run005& run); // BlocoC400.cpp
 void blocoC500_005(Run005& run);
 
 namespace {
-
-const QString kIdNota = QStringLiteral("ID_NOTA_FISCAL");
 
 // Every row of a child query as a line (perRow after each line). The counts wait for the end of
 // the document loop, so that each record type is stored once.

@@ -1,11 +1,10 @@
 // Block G: CIAP asset credits. Q_RegistroG110 was opened in block 0 and is still open here.
 #include "efd/layouts005/Run005.h"
+#include "efd/engine/Consultas.h"
 
 namespace efd {
 
 namespace {
-
-const QString kG110 = QStringLiteral("Q_RegistroG110");
 
 QString campo(db::Query& q, const char* column)
 {

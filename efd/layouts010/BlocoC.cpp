@@ -1,6 +1,7 @@
 // Block C: its opener, the goods documents (C100 and everything written under each document)
 // and its closer. The printer, utility-bill and coupon families live in BlocoC400.cpp.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/Consultas.h"
 
 #include <functional>
 #include <initializer_list>
@@ -13,8 +14,6 @@ void blocoC800_010(Run010& run);
 void blocoC860_010(Run010& run);
 
 namespace {
-
-const QString kIdNota = QStringLiteral("ID_NOTA_FISCAL");
 
 QString codigoDe(const QString& query) { return query.right(4); }
 

@@ -1,13 +1,8 @@
 // Block G: CIAP asset credits. Q_RegistroG110 was opened in block 0 and is still open here.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/Consultas.h"
 
 namespace efd {
-
-namespace {
-
-const QString kG110 = QStringLiteral("Q_RegistroG110");
-
-} // namespace
 
 void blocoG010(Run010& run)
 {
