@@ -59,14 +59,6 @@ QVariant exato(db::Query& q, const QString& column)
     return f.isNull() ? QVariant() : QVariant(f.rawText());
 }
 
-bool umDe(const QString& value, std::initializer_list<const char*> list)
-{
-    for (const char* v : list)
-        if (value == QLatin1String(v))
-            return true;
-    return false;
-}
-
 // ---- The period at once -------------------------------------------------------------------
 // The record queries of the 019 folder also come in period-wide forms (Q_Registro*Periodo):
 // the same rows for every document of the C100 list, in the list's order, so that the loop

@@ -7,14 +7,6 @@ namespace efd {
 
 namespace {
 
-bool umDe(const QString& modelo, std::initializer_list<const char*> modelos)
-{
-    for (const char* m : modelos)
-        if (modelo == QLatin1String(m))
-            return true;
-    return false;
-}
-
 // The complements of the current D100 document, by its model.
 void complementosD100(Run019& run, db::Query& d100)
 {

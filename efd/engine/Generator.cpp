@@ -135,6 +135,14 @@ void Generator::storeCounts(const QStringList& codes)
         m_file.storeCount(c);
 }
 
+bool umDe(const QString& modelo, std::initializer_list<const char*> modelos)
+{
+    for (const char* m : modelos)
+        if (modelo == QLatin1String(m))
+            return true;
+    return false;
+}
+
 db::Query& Generator::principal(const QString& name)
 {
     db::Query& q = query(name);

@@ -15,6 +15,9 @@ namespace efd {
 // What every EFD generator run shares: the file, the record queries of its layout (the .sql
 // files of the layout's folder, falling back to the layouts it derives from), and the run's
 // parameter values, which every query takes by name.
+// Whether the document model is one of those.
+bool umDe(const QString& modelo, std::initializer_list<const char*> modelos);
+
 class Generator {
 public:
     // sqlFolders: the layout's own folder first, then those it derives from.
@@ -64,6 +67,11 @@ public:
     // count is stored once, after the parent's loop, by the family.
     void filhos(const QString& name, int n, const QString& code, const QVariantMap& extra = {},
                 const std::function<void(db::Query&)>& perRow = {});
+    // The same for a query whose name ends in its record code.
+    void filhos(const QString& name, int n, const QVariantMap& extra, const std::function<void(db::Query&)>& perRow = {})
+    {
+        filhos(name, n, name.right(4), extra, perRow);
+    }
     void guardaContagens(std::initializer_list<const char*> codes);
     void fecha(std::initializer_list<const char*> codes);
     void guardaEFecha(std::initializer_list<const char*> codes)

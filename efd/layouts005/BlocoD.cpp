@@ -7,21 +7,6 @@ namespace efd {
 
 namespace {
 
-// The child rows of a query whose name ends in its record code.
-void filhos(Run005& run, const QString& name, int n, const QVariantMap& extra,
-            const std::function<void(db::Query&)>& perRow = {})
-{
-    run.filhos(name, n, name.right(4), extra, perRow);
-}
-
-bool umDe(const QString& modelo, std::initializer_list<const char*> modelos)
-{
-    for (const char* m : modelos)
-        if (modelo == QLatin1String(m))
-            return true;
-    return false;
-}
-
 // The records under the current D100 document, chosen by its model. A voided number has no
 // document id: its children are asked for id 0 and find nothing.
 void complementosD100(Run005& run, db::Query& d100)
@@ -31,18 +16,18 @@ void complementosD100(Run005& run, db::Query& d100)
     const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), id}};
     const QString modelo = d100[QStringLiteral("cod_mod")].asString();
     if (modelo == QLatin1String("07")) {
-        filhos(run, QStringLiteral("Q_RegistroD110"), 5, nota);
-        filhos(run, QStringLiteral("Q_RegistroD120"), 5, nota);
+        run.filhos(QStringLiteral("Q_RegistroD110"), 5, nota);
+        run.filhos(QStringLiteral("Q_RegistroD120"), 5, nota);
     }
     if (umDe(modelo, {"08", "8B"}))
-        filhos(run, QStringLiteral("Q_RegistroD130"), 14, nota);
+        run.filhos(QStringLiteral("Q_RegistroD130"), 14, nota);
     if (umDe(modelo, {"08", "8B", "09", "10", "11", "26", "27"})) {
-        filhos(run, QStringLiteral("Q_RegistroD160"), 8, nota);
-        filhos(run, QStringLiteral("Q_RegistroD162"), 10, nota);
+        run.filhos(QStringLiteral("Q_RegistroD160"), 8, nota);
+        run.filhos(QStringLiteral("Q_RegistroD162"), 10, nota);
     }
     if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57"}))
-        filhos(run, QStringLiteral("Q_RegistroD190"), 9, nota);
-    filhos(run, QStringLiteral("Q_RegistroD195"), 3, nota);
+        run.filhos(QStringLiteral("Q_RegistroD190"), 9, nota);
+    run.filhos(QStringLiteral("Q_RegistroD195"), 3, nota);
 }
 
 } // namespace
@@ -64,8 +49,8 @@ void blocoD005(Run005& run)
 
     f.writeGroup(d500, 24, QStringLiteral("D500"), [&run, &d500] {
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), d500[QStringLiteral("id_nota_fiscal")].value()}};
-        filhos(run, QStringLiteral("Q_RegistroD510"), 20, nota);
-        filhos(run, QStringLiteral("Q_RegistroD590"), 11, nota);
+        run.filhos(QStringLiteral("Q_RegistroD510"), 20, nota);
+        run.filhos(QStringLiteral("Q_RegistroD590"), 11, nota);
     });
     f.storeCount(QStringLiteral("D510"));
     f.storeCount(QStringLiteral("D590"));

@@ -9,13 +9,6 @@ namespace efd {
 
 namespace {
 
-// The child rows of a query whose name ends in its record code.
-void filhos(Run010& run, const QString& name, int n, const QVariantMap& extra,
-            const std::function<void(db::Query&)>& perRow = {})
-{
-    run.filhos(name, n, name.right(4), extra, perRow);
-}
-
 // The numbers of one column of a pre-check query, each as a row of the scratch key.
 void coleta(Run010& run, const QString& query, const QString& column, int chave)
 {
@@ -47,16 +40,16 @@ void blocoC400_010(Run010& run)
     db::Query& c400 = run.principal(QStringLiteral("Q_RegistroC400"));
     for (c400.first(); !c400.eof(); c400.next()) {
         run.file().writeRow(c400, 5, QStringLiteral("C400"));
-        filhos(run, QStringLiteral("Q_RegistroC405"), 7,
+        run.filhos(QStringLiteral("Q_RegistroC405"), 7,
                {{QStringLiteral("sequencial_pdv"), c400[QStringLiteral("sequencial_pdv")].value()}}, [&run](db::Query& c405) {
                    const QVariantMap reducao{{QStringLiteral("id_reducao_z"), c405[QStringLiteral("id_reducao_z")].value()}};
-                   filhos(run, QStringLiteral("Q_RegistroC410"), 3, reducao);
-                   filhos(run, QStringLiteral("Q_RegistroC420"), 5, reducao);
-                   filhos(run, QStringLiteral("Q_RegistroC460"), 10, reducao, [&run](db::Query& c460) {
-                       filhos(run, QStringLiteral("Q_RegistroC470"), 11,
+                   run.filhos(QStringLiteral("Q_RegistroC410"), 3, reducao);
+                   run.filhos(QStringLiteral("Q_RegistroC420"), 5, reducao);
+                   run.filhos(QStringLiteral("Q_RegistroC460"), 10, reducao, [&run](db::Query& c460) {
+                       run.filhos(QStringLiteral("Q_RegistroC470"), 11,
                               {{QStringLiteral("id_nota_fiscal"), c460[QStringLiteral("id_nota_fiscal")].value()}});
                    });
-                   filhos(run, QStringLiteral("Q_RegistroC490"), 8, reducao);
+                   run.filhos(QStringLiteral("Q_RegistroC490"), 8, reducao);
                });
     }
     run.guardaEFecha({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
@@ -68,8 +61,8 @@ void blocoC500_010(Run010& run)
     for (c500.first(); !c500.eof(); c500.next()) {
         run.file().writeRow(c500, run.leiaute() >= 16 ? 40 : 27, QStringLiteral("C500"));
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), c500[QStringLiteral("id_nota_fiscal")].value()}};
-        filhos(run, QStringLiteral("Q_RegistroC510"), 21, nota);
-        filhos(run, QStringLiteral("Q_RegistroC590"), 11, nota);
+        run.filhos(QStringLiteral("Q_RegistroC510"), 21, nota);
+        run.filhos(QStringLiteral("Q_RegistroC590"), 11, nota);
     }
     run.guardaEFecha({"C500", "C510", "C590"});
 }
@@ -79,7 +72,7 @@ void blocoC800_010(Run010& run)
     db::Query& c800 = run.principal(QStringLiteral("Q_RegistroC800"));
     for (c800.first(); !c800.eof(); c800.next()) {
         run.file().writeRow(c800, 17, QStringLiteral("C800"));
-        filhos(run, QStringLiteral("Q_RegistroC850"), 8,
+        run.filhos(QStringLiteral("Q_RegistroC850"), 8,
                {{QStringLiteral("ID_NOTA_FISCAL"), c800[QStringLiteral("id_nota_fiscal")].value()}});
     }
     run.guardaEFecha({"C800", "C850"});
@@ -91,7 +84,7 @@ void blocoC860_010(Run010& run)
     for (c860.first(); !c860.eof(); c860.next()) {
         run.file().writeRow(c860, 6, QStringLiteral("C860"));
         // A coupon without a reachable equipment has no SAT number: its day gets no C890 line.
-        filhos(run, QStringLiteral("Q_RegistroC890"), 8,
+        run.filhos(QStringLiteral("Q_RegistroC890"), 8,
                {{QStringLiteral("DATA_EMISSAO"), c860[QStringLiteral("data_emissao")].value()},
                 {QStringLiteral("CODIGO_EMPRESA"), c860[QStringLiteral("codigo_empresa")].value()},
                 {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].asString()}});

@@ -1,0 +1,64 @@
+#include "efd/engine/Cadastros.h"
+
+#include "InscricaoParticipante.h"
+#include "db/Query.h"
+#include "ie/InscricaoEstadual.h"
+
+namespace efd {
+
+QVariant textoDoCadastro(db::Query& q, const QString& column)
+{
+    const db::Field& f = q.fieldByName(column);
+    return f.isNull() ? QVariant() : QVariant(f.asString());
+}
+
+int validaInscricaoEstadual(const QString& inscricao, const QString& uf)
+{
+    if (inscricao == QLatin1String("ISENTO"))
+        return 0;
+    QString numero = inscricao;
+    numero.remove(u'.');
+    const QByteArray n = numero.toUtf8();
+    const QByteArray u = uf.toUtf8();
+    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
+                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
+}
+
+bool validarInscricaoEstadual(db::Connection& c)
+{
+    const QVariant v = c.selectValue(QStringLiteral("SELECT validar_inscricao_estadual FROM TRESK.CONFIG_TRESK"));
+    bool ok = false;
+    return !v.isNull() && v.toDouble(&ok) == 1 && ok;
+}
+
+void executaEConfirma(db::Connection& c, db::Query& q)
+{
+    q.execSql();
+    if (c.inTransaction())
+        c.commit();
+}
+
+QString escolheInscricaoDoCadastro(Generator& run, const QString& tipo, const QString& origem, const QString& uf,
+                                   const QString& inscricao, const QVariant& idEntidade, bool leIsencao)
+{
+    return fiscal::escolheInscricaoParticipante(
+        tipo, origem, uf, inscricao, [&] { return validarInscricaoEstadual(run.connection()); },
+        validaInscricaoEstadual,
+        [&] {
+            fiscal::InscricaoCadastrada c;
+            db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
+            if (!q.isEmpty()) {
+                c.uf = q[QStringLiteral("uf_st")].asString();
+                if (leIsencao)
+                    c.isenta = q[QStringLiteral("isento")].asInteger() == 1;
+                c.inscricao = q[QStringLiteral("id_st")].asString();
+            }
+            return c;
+        },
+        [&] {
+            if (!idEntidade.isNull())
+                run.file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
+        });
+}
+
+} // namespace efd
