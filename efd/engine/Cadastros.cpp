@@ -1,8 +1,8 @@
 #include "efd/engine/Cadastros.h"
 
+#include "GlobalRoutines.h"
 #include "InscricaoParticipante.h"
 #include "db/Query.h"
-#include "ie/InscricaoEstadual.h"
 
 namespace efd {
 
@@ -10,18 +10,6 @@ QVariant textoDoCadastro(db::Query& q, const QString& column)
 {
     const db::Field& f = q.fieldByName(column);
     return f.isNull() ? QVariant() : QVariant(f.asString());
-}
-
-int validaInscricaoEstadual(const QString& inscricao, const QString& uf)
-{
-    if (inscricao == QLatin1String("ISENTO"))
-        return 0;
-    QString numero = inscricao;
-    numero.remove(u'.');
-    const QByteArray n = numero.toUtf8();
-    const QByteArray u = uf.toUtf8();
-    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
-                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
 }
 
 bool validarInscricaoEstadual(db::Connection& c)
@@ -43,7 +31,7 @@ QString escolheInscricaoDoCadastro(Generator& run, const QString& tipo, const QS
 {
     return fiscal::escolheInscricaoParticipante(
         tipo, origem, uf, inscricao, [&] { return validarInscricaoEstadual(run.connection()); },
-        validaInscricaoEstadual,
+        fiscal::ValidaInscricaoEstadual,
         [&] {
             fiscal::InscricaoCadastrada c;
             db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});

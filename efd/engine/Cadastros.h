@@ -11,9 +11,6 @@ namespace efd {
 
 // A value of a registration table as text; Null stays Null.
 QVariant textoDoCadastro(db::Query& q, const QString& column);
-// State-registration check of the run's own session: 0 valid, 1 rejected. "ISENTO" passes
-// without a check; dots are dropped before it.
-int validaInscricaoEstadual(const QString& inscricao, const QString& uf);
 // The setting validar_inscricao_estadual, read anew at each use on the run's connection (a Null
 // setting or no settings row does not switch the check on).
 bool validarInscricaoEstadual(db::Connection& c);

@@ -1,5 +1,6 @@
 #include "efd/first/Run004.h"
 
+#include "efd/engine/Cadastros.h"
 #include "efd/engine/TextosAlterados.h"
 #include "efd/first/PrimeiraGeracao.h"
 
@@ -8,7 +9,6 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
-#include "ie/InscricaoEstadual.h"
 
 #include <QLocale>
 
@@ -23,26 +23,6 @@ using primeira::valor;
 namespace {
 
 const QString kEmpty;
-
-int validaInscricao(const QString& inscricao, const QString& uf)
-{
-    if (inscricao == QLatin1String("ISENTO"))
-        return 0;
-    QString numero = inscricao;
-    numero.remove(u'.');
-    const QByteArray n = numero.toUtf8();
-    const QByteArray u = uf.toUtf8();
-    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
-                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
-}
-
-// Each row of a registration scratch table commits by itself.
-void executaEConfirma(db::Connection& c, db::Query& q)
-{
-    q.execSql();
-    if (c.inTransaction())
-        c.commit();
-}
 
 } // namespace
 
@@ -72,7 +52,7 @@ QString Run004::escolheInscricao(const QString& tipo, const QString& origem, con
             const QVariant v = fiscal::ValorConfiguracao(QStringLiteral("validar_inscricao_estadual"));
             return !v.isNull() && v.toDouble(&ok) == 1 && ok;
         },
-        validaInscricao,
+        fiscal::ValidaInscricaoEstadual,
         [&] {
             fiscal::InscricaoCadastrada c;
             db::Query& q = open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
