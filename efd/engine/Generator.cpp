@@ -162,6 +162,16 @@ void Generator::filhos(const QString& name, int n, const QString& code, const QV
     }
 }
 
+db::Query* Generator::escrevePrimeira(const QString& name, int n, const QVariantMap& extra)
+{
+    db::Query& q = open(name, extra);
+    if (q.isEmpty())
+        return nullptr;
+    q.first();
+    m_file.writeRow(q, n, name.right(4));
+    return &q;
+}
+
 void Generator::guardaContagens(std::initializer_list<const char*> codes)
 {
     for (const char* code : codes)

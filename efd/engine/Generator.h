@@ -72,6 +72,14 @@ public:
     {
         filhos(name, n, name.right(4), extra, perRow);
     }
+    // The same for the record `code`, from its query Q_Registro<code>.
+    void filhos(const char* code, int n, const QVariantMap& extra = {}, const std::function<void(db::Query&)>& perRow = {})
+    {
+        filhos(QStringLiteral("Q_Registro") + QString::fromLatin1(code), n, QString::fromLatin1(code), extra, perRow);
+    }
+    // One line from the first row of a child query whose name ends in its record code, when
+    // there is one (null when none).
+    db::Query* escrevePrimeira(const QString& name, int n, const QVariantMap& extra);
     void guardaContagens(std::initializer_list<const char*> codes);
     void fecha(std::initializer_list<const char*> codes);
     void guardaEFecha(std::initializer_list<const char*> codes)

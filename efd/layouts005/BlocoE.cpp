@@ -14,13 +14,6 @@ QString nome(const char* code)
     return QStringLiteral("Q_Registro") + QString::fromLatin1(code);
 }
 
-// The child rows of the record `code`.
-void filhos(Run005& run, const char* code, int n, const QVariantMap& extra = {},
-            const std::function<void(db::Query&)>& perRow = {})
-{
-    run.filhos(nome(code), n, QString::fromLatin1(code), extra, perRow);
-}
-
 void apuracaoIcms(Run005& run, db::Query& e110)
 {
     db::Query& e100 = run.open(nome("E100"));
@@ -28,8 +21,8 @@ void apuracaoIcms(Run005& run, db::Query& e110)
         run.file().writeRow(e100, 3, QStringLiteral("E100"));
         for (e110.first(); !e110.eof(); e110.next()) {
             run.file().writeRow(e110, 15, QStringLiteral("E110"));
-            filhos(run, "E111", 4);
-            filhos(run, "E116", 10);
+            run.filhos("E111", 4);
+            run.filhos("E116", 10);
         }
     }
     run.guardaContagens({"E100", "E110", "E111", "E116"});
@@ -43,11 +36,11 @@ void apuracaoIcmsSt(Run005& run)
     for (e200.first(); !e200.eof(); e200.next()) {
         run.file().writeRow(e200, 4, QStringLiteral("E200"));
         const QVariantMap st{{QStringLiteral("id_apuracao_icms_st"), e200[QStringLiteral("id_apuracao_icms_st")].value()}};
-        filhos(run, "E210", 15, st, [&run](db::Query& e210) {
-            filhos(run, "E220", 4,
+        run.filhos("E210", 15, st, [&run](db::Query& e210) {
+            run.filhos("E220", 4,
                    {{QStringLiteral("id_apuracao_icms_st"), e210[QStringLiteral("id_apuracao_icms_st")].value()}});
         });
-        filhos(run, "E250", 10, st);
+        run.filhos("E250", 10, st);
     }
     run.guardaContagens({"E200", "E210", "E250", "E220"});
 }

@@ -15,9 +15,7 @@ QString campo(db::Query& q, const char* column)
 
 void blocoG005(Run005& run)
 {
-    db::Query& g110 = run.query(kG110);
-    if (!g110.active())
-        run.open(kG110);
+    db::Query& g110 = run.principal(kG110);
     run.temRegistroG110 = !g110.isEmpty();
 
     EfdFile& file = run.file();

@@ -6,9 +6,7 @@ namespace efd {
 
 void blocoG010(Run010& run)
 {
-    db::Query& g110 = run.query(kG110);
-    if (!g110.active())
-        run.open(kG110);
+    db::Query& g110 = run.principal(kG110);
     run.temRegistroG110 = !g110.isEmpty();
 
     EfdFile& file = run.file();
