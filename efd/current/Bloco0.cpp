@@ -80,28 +80,13 @@ void registro0150(Run019& run)
     run.v_inscricao_estadual.clear();
     db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
     db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
-    const auto copia = [&](const QString& param, const QString& column) {
-        inclui.paramByName(param).setValue(textoDoCadastro(participantes, column));
-    };
     for (participantes.first(); !participantes.eof(); participantes.next()) {
         run.v_inscricao_estadual = escolheInscricaoEstadual(
             run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
             participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
             participantes[QStringLiteral("id_entidade")].value());
-        inclui.paramByName(QStringLiteral("inscricao_estadual_dest")).setAsString(run.v_inscricao_estadual);
-        copia(QStringLiteral("tipo_dest"), QStringLiteral("tipo"));
-        copia(QStringLiteral("id_entidade_dest"), QStringLiteral("cod_part"));
-        copia(QStringLiteral("nome_dest"), QStringLiteral("nome"));
-        copia(QStringLiteral("codigo_pais_dest"), QStringLiteral("cod_pais"));
-        copia(QStringLiteral("cnpj_dest"), QStringLiteral("cnpj"));
-        copia(QStringLiteral("cpf_dest"), QStringLiteral("cpf"));
-        copia(QStringLiteral("codigo_municipio_dest"), QStringLiteral("cod_mun"));
-        copia(QStringLiteral("suframa_dest"), QStringLiteral("suframa"));
-        copia(QStringLiteral("logradouro_dest"), QStringLiteral("END"));
-        copia(QStringLiteral("numero_dest"), QStringLiteral("num"));
-        copia(QStringLiteral("bairro_dest"), QStringLiteral("bairro"));
-        copia(QStringLiteral("codigo_cliente"), QStringLiteral("codigo_cliente"));
-        executaEConfirma(run.connection(), inclui);
+        incluiParticipante0150(run.connection(), inclui, run.v_inscricao_estadual,
+                               [&](const QString& coluna) { return textoDoCadastro(participantes, coluna); });
     }
     participantes.close();
     run.writeRecord(QStringLiteral("Q_Registro0150"), 13, QStringLiteral("0150"));

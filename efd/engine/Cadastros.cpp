@@ -26,6 +26,21 @@ void executaEConfirma(db::Connection& c, db::Query& q)
         c.commit();
 }
 
+void incluiParticipante0150(db::Connection& c, db::Query& inclui, const QString& inscricao,
+                            const std::function<QVariant(const QString&)>& valor)
+{
+    static const char* const colunas[][2] = {
+        {"TIPO_DEST", "tipo"},           {"ID_ENTIDADE_DEST", "cod_part"},      {"NOME_DEST", "nome"},
+        {"CODIGO_PAIS_DEST", "cod_pais"}, {"CNPJ_DEST", "cnpj"},                 {"CPF_DEST", "cpf"},
+        {"CODIGO_MUNICIPIO_DEST", "cod_mun"}, {"SUFRAMA_DEST", "suframa"},      {"LOGRADOURO_DEST", "END"},
+        {"NUMERO_DEST", "num"},          {"BAIRRO_DEST", "bairro"},             {"CODIGO_CLIENTE", "codigo_cliente"},
+    };
+    inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(inscricao);
+    for (const auto& [parametro, coluna] : colunas)
+        inclui.paramByName(QString::fromLatin1(parametro)).setValue(valor(QString::fromLatin1(coluna)));
+    executaEConfirma(c, inclui);
+}
+
 QString escolheInscricaoDoCadastro(Generator& run, const QString& tipo, const QString& origem, const QString& uf,
                                    const QString& inscricao, const QVariant& idEntidade, bool leIsencao)
 {

@@ -73,28 +73,13 @@ void registro0150_005(Run005& run)
     run.v_inscricao_estadual.clear();
     db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
     db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
-    const auto copia = [&](const QString& param, const QString& column) {
-        inclui.paramByName(param).setValue(textoDoCadastro(participantes, column));
-    };
     for (participantes.first(); !participantes.eof(); participantes.next()) {
         run.v_inscricao_estadual = escolheInscricaoEstadual005(
             run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
             participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
             participantes[QStringLiteral("id_entidade")].value());
-        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
-        copia(QStringLiteral("TIPO_DEST"), QStringLiteral("tipo"));
-        copia(QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("cod_part"));
-        copia(QStringLiteral("NOME_DEST"), QStringLiteral("nome"));
-        copia(QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("cod_pais"));
-        copia(QStringLiteral("CNPJ_DEST"), QStringLiteral("cnpj"));
-        copia(QStringLiteral("CPF_DEST"), QStringLiteral("cpf"));
-        copia(QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("cod_mun"));
-        copia(QStringLiteral("SUFRAMA_DEST"), QStringLiteral("suframa"));
-        copia(QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END"));
-        copia(QStringLiteral("NUMERO_DEST"), QStringLiteral("num"));
-        copia(QStringLiteral("BAIRRO_DEST"), QStringLiteral("bairro"));
-        copia(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("codigo_cliente"));
-        executaEConfirma(run.connection(), inclui);
+        incluiParticipante0150(run.connection(), inclui, run.v_inscricao_estadual,
+                               [&](const QString& coluna) { return textoDoCadastro(participantes, coluna); });
     }
     participantes.close();
     registro(run, QStringLiteral("0150"), 13);
