@@ -1,9 +1,7 @@
 // Block 0: the company, the period, the accountant and the tables the other blocks point to,
 // with the registration tables of records 0015 and 0150 and their registration check.
 #include "efd/current/Run019.h"
-
-#include "InscricaoParticipante.h"
-#include "ie/InscricaoEstadual.h"
+#include "efd/engine/Cadastros.h"
 
 #include <QHash>
 
@@ -14,37 +12,6 @@ namespace {
 const QString kSim = QStringLiteral("S");
 const QString kNao = QStringLiteral("N");
 
-// The text of a column as the registration tables store it; Null stays Null.
-QVariant texto(db::Query& q, const QString& column)
-{
-    const db::Field& f = q.fieldByName(column);
-    return f.isNull() ? QVariant() : QVariant(f.asString());
-}
-
-// State-registration check of the run's own session: 0 valid, 1 rejected. "ISENTO" passes;
-// dots are dropped before the check.
-int validaInscricaoEstadual(const QString& inscricao, const QString& uf)
-{
-    if (inscricao == QLatin1String("ISENTO"))
-        return 0;
-    QString numero = inscricao;
-    numero.remove(u'.');
-    const QByteArray n = numero.toUtf8();
-    const QByteArray u = uf.toUtf8();
-    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
-                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
-}
-
-// The setting validar_inscricao_estadual, read on the run's connection (a Null setting or no
-// settings row does not switch the check on).
-bool validarInscricaoEstadual(Run019& run)
-{
-    const QVariant v
-        = run.connection().selectValue(QStringLiteral("SELECT validar_inscricao_estadual FROM TRESK.CONFIG_TRESK"));
-    bool ok = false;
-    return !v.isNull() && v.toDouble(&ok) == 1 && ok;
-}
-
 } // namespace
 
 // The registration record 0015 or 0150 takes for a participant. A registration the check
@@ -54,34 +21,10 @@ bool validarInscricaoEstadual(Run019& run)
 QString escolheInscricaoEstadual(Run019& run, const QString& tipo, const QString& origem, const QString& uf,
                                  const QString& inscricao, const QVariant& idEntidade)
 {
-    return fiscal::escolheInscricaoParticipante(
-        tipo, origem, uf, inscricao, [&] { return validarInscricaoEstadual(run); }, validaInscricaoEstadual,
-        [&] {
-            fiscal::InscricaoCadastrada c;
-            db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
-            if (!q.isEmpty()) {
-                c.uf = q[QStringLiteral("uf_st")].asString();
-                c.isenta = q[QStringLiteral("isento")].asInteger() == 1;
-                c.inscricao = q[QStringLiteral("id_st")].asString();
-            }
-            return c;
-        },
-        [&] {
-            if (!idEntidade.isNull())
-                run.file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
-        });
+    return escolheInscricaoDoCadastro(run, tipo, origem, uf, inscricao, idEntidade, true);
 }
 
 namespace {
-
-// The rows of the registration tables commit one by one; inside a transaction of the caller
-// the insert commits the pending work with it, as the tables' own statements always did.
-void executaEConfirma(Run019& run, db::Query& q)
-{
-    q.execSql();
-    if (run.connection().inTransaction())
-        run.connection().commit();
-}
 
 void executa(Run019& run, const QString& name)
 {
@@ -119,9 +62,9 @@ void registro0015e0100(Run019& run)
             run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
             estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
             estados[QStringLiteral("id_entidade_dest")].value());
-        inclui.paramByName(QStringLiteral("uf_dest")).setValue(texto(estados, QStringLiteral("uf_st")));
+        inclui.paramByName(QStringLiteral("uf_dest")).setValue(textoDoCadastro(estados, QStringLiteral("uf_st")));
         inclui.paramByName(QStringLiteral("inscricao_estadual_dest")).setAsString(run.v_inscricao_estadual);
-        executaEConfirma(run, inclui);
+        executaEConfirma(run.connection(), inclui);
     }
     estados.close();
     run.writeRecord(QStringLiteral("Q_Registro0015"), 3, QStringLiteral("0015"));
@@ -137,28 +80,13 @@ void registro0150(Run019& run)
     run.v_inscricao_estadual.clear();
     db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
     db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
-    const auto copia = [&](const QString& param, const QString& column) {
-        inclui.paramByName(param).setValue(texto(participantes, column));
-    };
     for (participantes.first(); !participantes.eof(); participantes.next()) {
         run.v_inscricao_estadual = escolheInscricaoEstadual(
             run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
             participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
             participantes[QStringLiteral("id_entidade")].value());
-        inclui.paramByName(QStringLiteral("inscricao_estadual_dest")).setAsString(run.v_inscricao_estadual);
-        copia(QStringLiteral("tipo_dest"), QStringLiteral("tipo"));
-        copia(QStringLiteral("id_entidade_dest"), QStringLiteral("cod_part"));
-        copia(QStringLiteral("nome_dest"), QStringLiteral("nome"));
-        copia(QStringLiteral("codigo_pais_dest"), QStringLiteral("cod_pais"));
-        copia(QStringLiteral("cnpj_dest"), QStringLiteral("cnpj"));
-        copia(QStringLiteral("cpf_dest"), QStringLiteral("cpf"));
-        copia(QStringLiteral("codigo_municipio_dest"), QStringLiteral("cod_mun"));
-        copia(QStringLiteral("suframa_dest"), QStringLiteral("suframa"));
-        copia(QStringLiteral("logradouro_dest"), QStringLiteral("END"));
-        copia(QStringLiteral("numero_dest"), QStringLiteral("num"));
-        copia(QStringLiteral("bairro_dest"), QStringLiteral("bairro"));
-        copia(QStringLiteral("codigo_cliente"), QStringLiteral("codigo_cliente"));
-        executaEConfirma(run, inclui);
+        incluiParticipante0150(run.connection(), inclui, run.v_inscricao_estadual,
+                               [&](const QString& coluna) { return textoDoCadastro(participantes, coluna); });
     }
     participantes.close();
     run.writeRecord(QStringLiteral("Q_Registro0150"), 13, QStringLiteral("0150"));

@@ -1,19 +1,11 @@
 // Block 1: other information (exports, values per municipality, card and bank receipts,
 // contingency issues), and the passes that list their units and participants for block 0.
 #include "efd/current/Run019.h"
+#include "efd/engine/Consultas.h"
 
 namespace efd {
 
 namespace {
-
-const QString k1100 = QStringLiteral("Q_Registro1100");
-const QString k1105 = QStringLiteral("Q_Registro1105");
-const QString k1110 = QStringLiteral("Q_Registro1110");
-const QString k1400 = QStringLiteral("Q_Registro1400");
-const QString k1600 = QStringLiteral("Q_Registro1600");
-const QString k1601 = QStringLiteral("Q_Registro1601");
-const QString k1700 = QStringLiteral("Q_Registro1700");
-const QString k1710 = QStringLiteral("Q_Registro1710");
 
 // A participant number under key 13 or a unit under key 11, on the run's own connection (the
 // scratch lists are private to its session).

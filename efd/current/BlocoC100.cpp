@@ -1,5 +1,6 @@
 // Block C: C100 documents, their complements, items, analytic and adjustment records.
 #include "efd/current/Run019.h"
+#include "efd/engine/Consultas.h"
 
 #include "SqlCatalog.h"
 
@@ -10,9 +11,6 @@
 namespace efd {
 
 namespace {
-
-const QString kC100 = QStringLiteral("Q_RegistroC100");
-const QString kIdNota = QStringLiteral("ID_NOTA_FISCAL");
 
 // The children of a document, in the order their counts are stored after the loop.
 const QStringList& filhosC100()
@@ -29,46 +27,12 @@ const QStringList& filhosC100()
 
 QString codigoDe(const QString& query) { return query.right(4); }
 
-// Every row of a child query as a line (perRow after each line). The count waits for the end
-// of the C100 loop, so that each record type is stored once.
-void escreveTodas(Run019& run, const QString& query, int n, const QVariantMap& params,
-                  const std::function<void(db::Query&)>& perRow = {})
-{
-    db::Query& q = run.open(query, params);
-    const QString code = codigoDe(query);
-    for (q.first(); !q.eof(); q.next()) {
-        run.file().writeRow(q, n, code);
-        if (perRow)
-            perRow(q);
-    }
-}
-
-// One line from the first row, when there is one.
-db::Query* escrevePrimeira(Run019& run, const QString& query, int n, const QVariantMap& params)
-{
-    db::Query& q = run.open(query, params);
-    if (q.isEmpty())
-        return nullptr;
-    q.first();
-    run.file().writeRow(q, n, codigoDe(query));
-    return &q;
-}
-
 // A value of the current row as a parameter: its exact text, so that decimals survive as stored.
 QVariant exato(db::Query& q, const QString& column)
 {
     const db::Field& f = q[column];
     return f.isNull() ? QVariant() : QVariant(f.rawText());
 }
-
-bool umDe(const QString& value, std::initializer_list<const char*> list)
-{
-    for (const char* v : list)
-        if (value == QLatin1String(v))
-            return true;
-    return false;
-}
-
 
 // ---- The period at once -------------------------------------------------------------------
 // The record queries of the 019 folder also come in period-wide forms (Q_Registro*Periodo):
@@ -267,7 +231,7 @@ static void blocoC100PorPeriodo(Run019& run)
             if (c101)
                 escreveDaFila(run, *c101, ordem, 4, QStringLiteral("C101"));
             else
-                escreveTodas(run, QStringLiteral("Q_RegistroC101"), 4, doc);
+                run.filhos(QStringLiteral("Q_RegistroC101"), 4, doc);
         }
 
         if (!c100[QStringLiteral("OBSERVACOES")].asString().isEmpty()) {
@@ -278,7 +242,7 @@ static void blocoC100PorPeriodo(Run019& run)
                     if (f.fila && linhas == 1)
                         escreveDaFila(run, *f.fila, ordem, f.n, codigoDe(q));
                     else
-                        escreveTodas(run, q, f.n, doc);
+                        run.filhos(q, f.n, doc);
                 }
             };
             if (c110)
@@ -288,7 +252,7 @@ static void blocoC100PorPeriodo(Run019& run)
                     filhos();
                 }
             else
-                escreveTodas(run, QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
+                run.filhos(QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
                     ++linhas;
                     filhos();
                 });
@@ -298,7 +262,7 @@ static void blocoC100PorPeriodo(Run019& run)
             if (c120)
                 escreveDaFila(run, *c120, ordem, 6, QStringLiteral("C120"));
             else
-                escreveTodas(run, QStringLiteral("Q_RegistroC120"), 6, doc);
+                run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
         }
 
         if (c130.em(ordem))
@@ -312,7 +276,7 @@ static void blocoC100PorPeriodo(Run019& run)
                     file.writeRow(c140->q(), 7, QStringLiteral("C140"));
                     chave = c140->q()[QStringLiteral("CHAVE")].value();
                 }
-            } else if (db::Query* q = escrevePrimeira(run, QStringLiteral("Q_RegistroC140"), 7, doc)) {
+            } else if (db::Query* q = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc)) {
                 chave = (*q)[QStringLiteral("CHAVE")].value();
             }
             if (c141 && c140) {
@@ -322,7 +286,7 @@ static void blocoC100PorPeriodo(Run019& run)
                         file.writeRow(c141->q(), 4, QStringLiteral("C141"));
                 }
             } else {
-                escreveTodas(run, QStringLiteral("Q_RegistroC141"), 4,
+                run.filhos(QStringLiteral("Q_RegistroC141"), 4,
                              {{kIdNota, id},
                               {QStringLiteral("data_doc"), c100[QStringLiteral("data_documento")].value()},
                               {QStringLiteral("CHAVE_TITULO"), chave}});
@@ -334,7 +298,7 @@ static void blocoC100PorPeriodo(Run019& run)
                 if (c160->em(ordem))
                     file.writeRow(c160->q(), 7, QStringLiteral("C160"));
             } else {
-                escrevePrimeira(run, QStringLiteral("Q_RegistroC160"), 7, doc);
+                run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
             }
         }
 
@@ -352,7 +316,7 @@ static void blocoC100PorPeriodo(Run019& run)
                     if (c172->em(ordem))
                         file.writeRow(c172->q(), 4, QStringLiteral("C172"));
                 } else {
-                    escrevePrimeira(run, QStringLiteral("Q_RegistroC172"), 4, {{QStringLiteral("ID_ITEM_NOTA"), item.value()}});
+                    run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4, {{QStringLiteral("ID_ITEM_NOTA"), item.value()}});
                 }
             }
 
@@ -362,7 +326,7 @@ static void blocoC100PorPeriodo(Run019& run)
                 db::Query& g = c190.q();
                 file.writeRow(g, 12, QStringLiteral("C190"));
                 if (fundoPobreza)
-                    escreveTodas(run, QStringLiteral("Q_RegistroC191"), 4,
+                    run.filhos(QStringLiteral("Q_RegistroC191"), 4,
                                  {{kIdNota, id},
                                   {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
                                   {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
@@ -385,7 +349,7 @@ static void blocoC100PorPeriodo(Run019& run)
                         if (c197->q()[QStringLiteral("efd_linha")].asInteger() == linha)
                             file.writeRow(c197->q(), 8, QStringLiteral("C197"));
                 } else {
-                    escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8,
+                    run.filhos(QStringLiteral("Q_RegistroC197"), 8,
                                  {{kIdNota, o[kIdNota].value()},
                                   {QStringLiteral("ID_OBSERVACAO_LIVRO"), o[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].value()},
                                   {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
@@ -443,49 +407,49 @@ void blocoC100(Run019& run)
 
         // Interstate sale to a final consumer.
         if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
-            escreveTodas(run, QStringLiteral("Q_RegistroC101"), 4, doc);
+            run.filhos(QStringLiteral("Q_RegistroC101"), 4, doc);
 
         // Complementary information, and under each of its lines the documents it refers to.
         if (todos || !c100[QStringLiteral("OBSERVACOES")].asString().isEmpty())
-            escreveTodas(run, QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
-                escreveTodas(run, QStringLiteral("Q_RegistroC113"), 0, doc);
-                escreveTodas(run, QStringLiteral("Q_RegistroC114"), 6, doc);
-                escreveTodas(run, QStringLiteral("Q_RegistroC115"), 10, doc);
-                escreveTodas(run, QStringLiteral("Q_RegistroC116"), 6, doc);
+            run.filhos(QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
+                run.filhos(QStringLiteral("Q_RegistroC113"), 0, doc);
+                run.filhos(QStringLiteral("Q_RegistroC114"), 6, doc);
+                run.filhos(QStringLiteral("Q_RegistroC115"), 10, doc);
+                run.filhos(QStringLiteral("Q_RegistroC116"), 6, doc);
             });
 
         if (codMod == QLatin1String("01"))
-            escreveTodas(run, QStringLiteral("Q_RegistroC120"), 6, doc);
+            run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
 
-        escrevePrimeira(run, QStringLiteral("Q_RegistroC130"), 8, doc);
+        run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
 
         if (todos || codMod == QLatin1String("01")) {
             // One title, then its instalments.
             QVariant chave = 0;
-            if (db::Query* c140 = escrevePrimeira(run, QStringLiteral("Q_RegistroC140"), 7, doc))
+            if (db::Query* c140 = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc))
                 chave = (*c140)[QStringLiteral("CHAVE")].value();
-            escreveTodas(run, QStringLiteral("Q_RegistroC141"), 4,
+            run.filhos(QStringLiteral("Q_RegistroC141"), 4,
                          {{kIdNota, id},
                           {QStringLiteral("data_doc"), c100[QStringLiteral("data_documento")].value()},
                           {QStringLiteral("CHAVE_TITULO"), chave}});
         }
 
         if (todos || umDe(codMod, {"01", "04"}))
-            escrevePrimeira(run, QStringLiteral("Q_RegistroC160"), 7, doc);
+            run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
 
         if (todos || (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1))
-            escreveTodas(run, QStringLiteral("Q_RegistroC170"), 38, doc, [&](db::Query& item) {
+            run.filhos(QStringLiteral("Q_RegistroC170"), 38, doc, [&](db::Query& item) {
                 if (todos || codMod == QLatin1String("01"))
-                    escrevePrimeira(run, QStringLiteral("Q_RegistroC172"), 4,
+                    run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
                                     {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
             });
 
         if (todos || umDe(codMod, {"01", "1B", "04", "55", "65"})) {
             const bool fundoPobreza = todos || c100[QStringLiteral("total_fundo_combate_pobreza")].asFloat() > 0;
-            escreveTodas(run, QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
+            run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
                 // The fund of the items of this analytic line.
                 if (fundoPobreza)
-                    escreveTodas(run, QStringLiteral("Q_RegistroC191"), 4,
+                    run.filhos(QStringLiteral("Q_RegistroC191"), 4,
                                  {{kIdNota, id},
                                   {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
                                   {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
@@ -507,7 +471,7 @@ void blocoC100(Run019& run)
                 // Layouts 015 and 014 have no adjustment observations.
                 if (db::Field* ajuste = c195.findField(QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")))
                     params.insert(QStringLiteral("ID_OBSERVACAO_LIVRO"), ajuste->value());
-                escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8, params);
+                run.filhos(QStringLiteral("Q_RegistroC197"), 8, params);
                 notaC197 = nota;
             }
             c195.next();

@@ -7,40 +7,6 @@ namespace efd {
 
 namespace {
 
-// The main query of a family: block C opened it for the data indicator of C001.
-db::Query& principal(Run019& run, const QString& name)
-{
-    db::Query& q = run.query(name);
-    if (!q.active())
-        run.open(name);
-    return q;
-}
-
-// Every row of a child query under the current parent row. Its count is stored once, after
-// the parent's loop, by the family.
-void filhos(Run019& run, const QString& name, int n, const QString& code, const QVariantMap& extra,
-            const std::function<void(db::Query&)>& perRow = {})
-{
-    db::Query& q = run.open(name, extra);
-    for (q.first(); !q.eof(); q.next()) {
-        run.file().writeRow(q, n, code);
-        if (perRow)
-            perRow(q);
-    }
-}
-
-void guardaContagens(Run019& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.file().storeCount(QString::fromLatin1(code));
-}
-
-void fecha(Run019& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
-}
-
 // Key of the fiscal-printer coupons whose number is no number on a day of several reductions
 // (the inconsistency report lists them).
 constexpr int kChaveCupomNaoNumerico = 18;
@@ -63,76 +29,76 @@ void listaCuponsNaoNumericos(Run019& run)
 void blocoC400(Run019& run)
 {
     listaCuponsNaoNumericos(run);
-    db::Query& c400 = principal(run, QStringLiteral("Q_RegistroC400"));
+    db::Query& c400 = run.principal(QStringLiteral("Q_RegistroC400"));
     for (c400.first(); !c400.eof(); c400.next()) {
         run.file().writeRow(c400, 5, QStringLiteral("C400"));
-        filhos(run, QStringLiteral("Q_RegistroC405"), 7, QStringLiteral("C405"),
+        run.filhos(QStringLiteral("Q_RegistroC405"), 7, QStringLiteral("C405"),
                {{QStringLiteral("sequencial_pdv"), c400[QStringLiteral("sequencial_pdv")].value()}},
                [&run](db::Query& c405) {
                    const QVariantMap reducao{{QStringLiteral("id_reducao_z"), c405[QStringLiteral("id_reducao_z")].value()}};
-                   filhos(run, QStringLiteral("Q_RegistroC410"), 3, QStringLiteral("C410"), reducao);
-                   filhos(run, QStringLiteral("Q_RegistroC420"), 5, QStringLiteral("C420"), reducao);
-                   filhos(run, QStringLiteral("Q_RegistroC460"), 10, QStringLiteral("C460"), reducao, [&run](db::Query& c460) {
-                       filhos(run, QStringLiteral("Q_RegistroC470"), 11, QStringLiteral("C470"),
+                   run.filhos(QStringLiteral("Q_RegistroC410"), 3, QStringLiteral("C410"), reducao);
+                   run.filhos(QStringLiteral("Q_RegistroC420"), 5, QStringLiteral("C420"), reducao);
+                   run.filhos(QStringLiteral("Q_RegistroC460"), 10, QStringLiteral("C460"), reducao, [&run](db::Query& c460) {
+                       run.filhos(QStringLiteral("Q_RegistroC470"), 11, QStringLiteral("C470"),
                               {{QStringLiteral("id_nota_fiscal"), c460[QStringLiteral("id_nota_fiscal")].value()}});
                    });
-                   filhos(run, QStringLiteral("Q_RegistroC490"), 8, QStringLiteral("C490"), reducao);
+                   run.filhos(QStringLiteral("Q_RegistroC490"), 8, QStringLiteral("C490"), reducao);
                });
     }
-    guardaContagens(run, {"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
-    fecha(run, {"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
+    run.guardaContagens({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
+    run.fecha({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
 }
 
 void blocoC500(Run019& run)
 {
-    db::Query& c500 = principal(run, QStringLiteral("Q_RegistroC500"));
+    db::Query& c500 = run.principal(QStringLiteral("Q_RegistroC500"));
     for (c500.first(); !c500.eof(); c500.next()) {
         // Layouts 015 and 014 end the bill at COD_CTA.
         run.file().writeRow(c500, declaraGrupo(run.leiaute()) ? 40 : 33, QStringLiteral("C500"));
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), c500[QStringLiteral("id_nota_fiscal")].value()}};
-        filhos(run, QStringLiteral("Q_RegistroC510"), 21, QStringLiteral("C510"), nota);
-        filhos(run, QStringLiteral("Q_RegistroC590"), 11, QStringLiteral("C590"), nota);
+        run.filhos(QStringLiteral("Q_RegistroC510"), 21, QStringLiteral("C510"), nota);
+        run.filhos(QStringLiteral("Q_RegistroC590"), 11, QStringLiteral("C590"), nota);
     }
-    guardaContagens(run, {"C500", "C510", "C590"});
-    fecha(run, {"C500", "C510", "C590"});
+    run.guardaContagens({"C500", "C510", "C590"});
+    run.fecha({"C500", "C510", "C590"});
 }
 
 void blocoC800(Run019& run)
 {
-    db::Query& c800 = principal(run, QStringLiteral("Q_RegistroC800"));
+    db::Query& c800 = run.principal(QStringLiteral("Q_RegistroC800"));
     for (c800.first(); !c800.eof(); c800.next()) {
         run.file().writeRow(c800, 17, QStringLiteral("C800"));
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), c800[QStringLiteral("id_nota_fiscal")].value()}};
-        filhos(run, QStringLiteral("Q_RegistroC850"), 8, QStringLiteral("C850"), nota);
+        run.filhos(QStringLiteral("Q_RegistroC850"), 8, QStringLiteral("C850"), nota);
         if (run.temRegistro(QStringLiteral("C855")))
-            filhos(run, QStringLiteral("Q_RegistroC855"), 0, QStringLiteral("C855"), nota);
+            run.filhos(QStringLiteral("Q_RegistroC855"), 0, QStringLiteral("C855"), nota);
     }
-    guardaContagens(run, {"C800", "C850", "C855"});
-    fecha(run, {"C800", "C850", "C855"});
+    run.guardaContagens({"C800", "C850", "C855"});
+    run.fecha({"C800", "C850", "C855"});
 }
 
 void blocoC860(Run019& run)
 {
-    db::Query& c860 = principal(run, QStringLiteral("Q_RegistroC860"));
+    db::Query& c860 = run.principal(QStringLiteral("Q_RegistroC860"));
     for (c860.first(); !c860.eof(); c860.next()) {
         run.file().writeRow(c860, 6, QStringLiteral("C860"));
         const QVariant dia = c860[QStringLiteral("data_emissao")].value();
         const QVariant empresa = c860[QStringLiteral("codigo_empresa")].value();
-        filhos(run, QStringLiteral("Q_RegistroC890"), 8, QStringLiteral("C890"),
+        run.filhos(QStringLiteral("Q_RegistroC890"), 8, QStringLiteral("C890"),
                {{QStringLiteral("DATA_EMISSAO"), dia},
                 {QStringLiteral("CODIGO_EMPRESA"), empresa},
                 {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].value()}});
         // The observations of the equipment's own coupons of the model and day: with two
         // equipments on one day each observation is declared once, under its equipment.
         if (run.temRegistro(QStringLiteral("C895")))
-            filhos(run, QStringLiteral("Q_RegistroC895"), 0, QStringLiteral("C895"),
+            run.filhos(QStringLiteral("Q_RegistroC895"), 0, QStringLiteral("C895"),
                    {{QStringLiteral("CODIGO_EMPRESA"), empresa},
                     {QStringLiteral("COD_MOD"), c860[QStringLiteral("cod_mod")].value()},
                     {QStringLiteral("DATA_EMISSAO"), dia},
                     {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].value()}});
     }
-    guardaContagens(run, {"C860", "C890", "C895"});
-    fecha(run, {"C860", "C890", "C895"});
+    run.guardaContagens({"C860", "C890", "C895"});
+    run.fecha({"C860", "C890", "C895"});
 }
 
 } // namespace efd

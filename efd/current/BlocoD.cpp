@@ -7,59 +7,32 @@ namespace efd {
 
 namespace {
 
-// Every row of a child query under the current parent row; the count is stored after the
-// parent's loop.
-void filhos(Run019& run, const QString& name, int n, const QString& code, const QVariantMap& extra,
-            const std::function<void(db::Query&)>& perRow = {})
-{
-    db::Query& q = run.open(name, extra);
-    for (q.first(); !q.eof(); q.next()) {
-        run.file().writeRow(q, n, code);
-        if (perRow)
-            perRow(q);
-    }
-}
-
-void fecha(Run019& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
-}
-
-bool umDe(const QString& modelo, std::initializer_list<const char*> modelos)
-{
-    for (const char* m : modelos)
-        if (modelo == QLatin1String(m))
-            return true;
-    return false;
-}
-
 // The complements of the current D100 document, by its model.
 void complementosD100(Run019& run, db::Query& d100)
 {
     const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), d100[QStringLiteral("id_nota_fiscal")].value()}};
     const QString modelo = d100[QStringLiteral("cod_mod")].asString();
-    filhos(run, QStringLiteral("Q_RegistroD101"), 4, QStringLiteral("D101"), nota);
+    run.filhos(QStringLiteral("Q_RegistroD101"), 4, QStringLiteral("D101"), nota);
     if (umDe(modelo, {"07", "57"})) {
-        filhos(run, QStringLiteral("Q_RegistroD110"), 5, QStringLiteral("D110"), nota);
-        filhos(run, QStringLiteral("Q_RegistroD120"), 5, QStringLiteral("D120"), nota);
+        run.filhos(QStringLiteral("Q_RegistroD110"), 5, QStringLiteral("D110"), nota);
+        run.filhos(QStringLiteral("Q_RegistroD120"), 5, QStringLiteral("D120"), nota);
     }
     if (umDe(modelo, {"08", "8B"}))
-        filhos(run, QStringLiteral("Q_RegistroD130"), 14, QStringLiteral("D130"), nota);
+        run.filhos(QStringLiteral("Q_RegistroD130"), 14, QStringLiteral("D130"), nota);
     if (umDe(modelo, {"08", "8B", "09", "10", "11", "26", "27"})) {
-        filhos(run, QStringLiteral("Q_RegistroD160"), 8, QStringLiteral("D160"), nota);
-        filhos(run, QStringLiteral("Q_RegistroD162"), 10, QStringLiteral("D162"), nota);
+        run.filhos(QStringLiteral("Q_RegistroD160"), 8, QStringLiteral("D160"), nota);
+        run.filhos(QStringLiteral("Q_RegistroD162"), 10, QStringLiteral("D162"), nota);
     }
     // Layouts 015 and 014 have no D190 for model 67.
     if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57"})
         || (modelo == QLatin1String("67") && declaraGrupo(run.leiaute())))
-        filhos(run, QStringLiteral("Q_RegistroD190"), 9, QStringLiteral("D190"), nota);
+        run.filhos(QStringLiteral("Q_RegistroD190"), 9, QStringLiteral("D190"), nota);
     // The adjustments of each observation take the document and the observation of its D195 row;
     // those of the document itself (rate difference, FUNDERSUL) go under its first observation
     // only, so that each is declared once.
     int observacao = 0;
-    filhos(run, QStringLiteral("Q_RegistroD195"), 3, QStringLiteral("D195"), nota, [&run, &observacao](db::Query& d195) {
-        filhos(run, QStringLiteral("Q_RegistroD197"), 8, QStringLiteral("D197"),
+    run.filhos(QStringLiteral("Q_RegistroD195"), 3, QStringLiteral("D195"), nota, [&run, &observacao](db::Query& d195) {
+        run.filhos(QStringLiteral("Q_RegistroD197"), 8, QStringLiteral("D197"),
                {{QStringLiteral("ID_NOTA_FISCAL"), d195[QStringLiteral("id_nota_fiscal")].value()},
                 {QStringLiteral("ID_OBSERVACAO_LIVRO"), d195[QStringLiteral("id_observacao_livro")].value()},
                 {QStringLiteral("primeira_observacao"), ++observacao == 1 ? 1 : 0}});
@@ -81,16 +54,16 @@ void blocoD(Run019& run)
         for (const char* code : {"D101", "D110", "D120", "D130", "D160", "D162", "D190", "D195", "D197"})
             f.storeCount(QString::fromLatin1(code));
     }
-    fecha(run, {"D001", "D100", "D101", "D110", "D120", "D130", "D160", "D162", "D190", "D195", "D197"});
+    run.fecha({"D001", "D100", "D101", "D110", "D120", "D130", "D160", "D162", "D190", "D195", "D197"});
 
     f.writeGroup(d500, 24, QStringLiteral("D500"), [&run, &d500] {
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), d500[QStringLiteral("id_nota_fiscal")].value()}};
-        filhos(run, QStringLiteral("Q_RegistroD510"), 20, QStringLiteral("D510"), nota);
-        filhos(run, QStringLiteral("Q_RegistroD590"), 11, QStringLiteral("D590"), nota);
+        run.filhos(QStringLiteral("Q_RegistroD510"), 20, QStringLiteral("D510"), nota);
+        run.filhos(QStringLiteral("Q_RegistroD590"), 11, QStringLiteral("D590"), nota);
     });
     f.storeCount(QStringLiteral("D510"));
     f.storeCount(QStringLiteral("D590"));
-    fecha(run, {"D500", "D510", "D590"});
+    run.fecha({"D500", "D510", "D590"});
 
     f.closeBlock(QStringLiteral("D990"));
 }

@@ -1,13 +1,8 @@
 // Block G: CIAP asset credits.
 #include "efd/current/Run019.h"
+#include "efd/engine/Consultas.h"
 
 namespace efd {
-
-namespace {
-
-const QString kG110 = QStringLiteral("Q_RegistroG110");
-
-} // namespace
 
 // Opens the CIAP summary of the period. Block 0 calls it before records 0300 (which need a
 // G110 row); the query then stays open, at its row, until block G writes it.

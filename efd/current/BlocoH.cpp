@@ -2,6 +2,7 @@
 // so that records 0150, 0190 and 0200 list its participants, units and items, and sums its
 // total; block H then writes H001, H005, the H010 lines and H990.
 #include "efd/current/Run019.h"
+#include "efd/engine/Consultas.h"
 
 #include "db/Query.h"
 
@@ -9,7 +10,6 @@ namespace efd {
 
 namespace {
 
-const QString kInventario = QStringLiteral("Q_RegistroH005_H010");
 // Run parameters the window hands over (see TF_ExportacaoEFD318::B_ImprimeClick).
 const QString kNumeroTabela = QStringLiteral("numero_tabela_preco");
 // The total in cents: line values are exact to two places, so their sum is too.

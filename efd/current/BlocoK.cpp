@@ -1,6 +1,7 @@
 // Block K: production and stock. The collection pass runs before record 0150 so that block 0
 // lists the items, units and participants block K refers to; blocoK writes the block.
 #include "efd/current/Inconsistencias019.h"
+#include "efd/engine/Consultas.h"
 #include "efd/current/Run019.h"
 
 #include "GlobalRoutines.h"
@@ -9,18 +10,6 @@
 namespace efd {
 
 namespace {
-
-const QString kK200 = QStringLiteral("Q_RegistroK200");
-const QString kK220 = QStringLiteral("Q_RegistroK220");
-const QString kK230 = QStringLiteral("Q_RegistroK230");
-const QString kK250 = QStringLiteral("Q_RegistroK250");
-const QString kK255 = QStringLiteral("Q_RegistroK255");
-const QString kK260 = QStringLiteral("Q_RegistroK260");
-const QString kK290 = QStringLiteral("Q_RegistroK290");
-const QString kK291 = QStringLiteral("Q_RegistroK291");
-const QString kK300 = QStringLiteral("Q_RegistroK300");
-const QString kK301 = QStringLiteral("Q_RegistroK301");
-const QString kK302 = QStringLiteral("Q_RegistroK302");
 
 const QStringList kK235{QStringLiteral("Q_RegistroK235_DESOSSA"), QStringLiteral("Q_RegistroK235_TENDAL"),
                         QStringLiteral("Q_RegistroK235_MIUDOS"), QStringLiteral("Q_RegistroK235_Insumos")};

@@ -57,21 +57,6 @@ bool Run019::temRegistro(const QString& codigo) const
     return !ausentes15.contains(codigo) && (leiaute() == 15 || !ausentes14.contains(codigo));
 }
 
-int Run019::opcao0000(const QString& column)
-{
-    db::Query& q = q0000();
-    if (!q.active() || q.isEmpty())
-        return 0;
-    db::Field* f = q.findField(column);
-    return (f && !f->isNull()) ? static_cast<int>(f->asInteger()) : 0;
-}
-
-void Run019::recusa(const QString& mensagem)
-{
-    dialogs::error(mensagem);
-    db::abort();
-}
-
 namespace {
 
 // The run sends hundreds of mid-sized statements over the period's views; compiling each one
@@ -115,14 +100,13 @@ private:
 
 void Run019::execute()
 {
-    file().open(v_caminhoArquivo);
-    try {
+    escreveArquivo(file(), v_caminhoArquivo, [this] {
         const AjustesDaSessao ajustes(connection());
         prepare();
         // The run works on its own connection only, so that runs of other sessions stay apart.
         for (int chave : chavesDaGeracao())
             if (chave != 92 || temRegistro(QStringLiteral("K291"))) // a layout without K291 leaves key 92 alone
-                connection().exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});
+                limpaClausulaIn(connection(), chave);
         passesInconsistencia(*this);
         if (open(QStringLiteral("Q_Registro0100")).isEmpty())
             recusa(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
@@ -152,12 +136,7 @@ void Run019::execute()
         blocoK(*this);
         bloco1(*this);
         file().writeBlock9(query(QStringLiteral("Q_Registro9001")), query(QStringLiteral("Q_Registro9900")));
-        file().close();
-    } catch (...) {
-        // A failed generation leaves no file that could be taken for a declaration.
-        file().discard();
-        throw;
-    }
+    });
 }
 
 } // namespace efd

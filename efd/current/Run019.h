@@ -1,6 +1,6 @@
 #pragma once
 
-#include "efd/engine/Generator.h"
+#include "efd/engine/RunDoPeriodo.h"
 
 #include <QDate>
 #include <QVariant>
@@ -58,11 +58,11 @@ public:
 
     // Record 0000 stays open for the whole run; its further columns steer the blocks.
     db::Query& q0000() { return query(QStringLiteral("Q_Registro0000")); }
-    int opcao0000(const QString& column); // a 0/1 switch of the 0000 row, 0 when null
+    int opcao0000(const QString& column) { return opcaoDaLinha(q0000(), column); }
 
     // Raised by a pre-check that has told the user why (the run stops silently after
     // "Erro ao tentar gerar o arquivo!").
-    void recusa(const QString& mensagem);
+    [[noreturn]] void recusa(const QString& mensagem) { recusaGeracao(mensagem); }
 };
 
 // The blocks and passes of the run, in the run's order; each lives in its own file.

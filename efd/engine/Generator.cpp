@@ -135,4 +135,53 @@ void Generator::storeCounts(const QStringList& codes)
         m_file.storeCount(c);
 }
 
+bool umDe(const QString& modelo, std::initializer_list<const char*> modelos)
+{
+    for (const char* m : modelos)
+        if (modelo == QLatin1String(m))
+            return true;
+    return false;
+}
+
+db::Query& Generator::principal(const QString& name)
+{
+    db::Query& q = query(name);
+    if (!q.active())
+        open(name);
+    return q;
+}
+
+void Generator::filhos(const QString& name, int n, const QString& code, const QVariantMap& extra,
+                       const std::function<void(db::Query&)>& perRow)
+{
+    db::Query& q = open(name, extra);
+    for (q.first(); !q.eof(); q.next()) {
+        m_file.writeRow(q, n, code);
+        if (perRow)
+            perRow(q);
+    }
+}
+
+db::Query* Generator::escrevePrimeira(const QString& name, int n, const QVariantMap& extra)
+{
+    db::Query& q = open(name, extra);
+    if (q.isEmpty())
+        return nullptr;
+    q.first();
+    m_file.writeRow(q, n, name.right(4));
+    return &q;
+}
+
+void Generator::guardaContagens(std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        m_file.storeCount(QString::fromLatin1(code));
+}
+
+void Generator::fecha(std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
+}
+
 } // namespace efd

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace efd {
@@ -14,6 +15,9 @@ namespace efd {
 // What every EFD generator run shares: the file, the record queries of its layout (the .sql
 // files of the layout's folder, falling back to the layouts it derives from), and the run's
 // parameter values, which every query takes by name.
+// Whether the document model is one of those.
+bool umDe(const QString& modelo, std::initializer_list<const char*> modelos);
+
 class Generator {
 public:
     // sqlFolders: the layout's own folder first, then those it derives from.
@@ -55,6 +59,34 @@ public:
                              const QVariantMap& extra = {});
     // Stores the counts of those record codes.
     void storeCounts(const QStringList& codes);
+
+    // The steps of a block's families, each over the record queries named Q_Registro<code>.
+    // The head query of a family: the block opened it for the data indicator of its opener.
+    db::Query& principal(const QString& name);
+    // Every row of a child query under the current parent row (perRow after each line). Its
+    // count is stored once, after the parent's loop, by the family.
+    void filhos(const QString& name, int n, const QString& code, const QVariantMap& extra = {},
+                const std::function<void(db::Query&)>& perRow = {});
+    // The same for a query whose name ends in its record code.
+    void filhos(const QString& name, int n, const QVariantMap& extra, const std::function<void(db::Query&)>& perRow = {})
+    {
+        filhos(name, n, name.right(4), extra, perRow);
+    }
+    // The same for the record `code`, from its query Q_Registro<code>.
+    void filhos(const char* code, int n, const QVariantMap& extra = {}, const std::function<void(db::Query&)>& perRow = {})
+    {
+        filhos(QStringLiteral("Q_Registro") + QString::fromLatin1(code), n, QString::fromLatin1(code), extra, perRow);
+    }
+    // One line from the first row of a child query whose name ends in its record code, when
+    // there is one (null when none).
+    db::Query* escrevePrimeira(const QString& name, int n, const QVariantMap& extra);
+    void guardaContagens(std::initializer_list<const char*> codes);
+    void fecha(std::initializer_list<const char*> codes);
+    void guardaEFecha(std::initializer_list<const char*> codes)
+    {
+        guardaContagens(codes);
+        fecha(codes);
+    }
 
     // A step that reads what every record query of the run reads (the period's snapshot). It is
     // taken before the first query is opened or bound, and again by each prepare().

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "efd/current/ExportacaoEFD318.h" // RadioGroup
+#include "efd/engine/RadioGroup.h"
 #include "efd/first/Run002.h"
 #include "forms/PrintForm5.h"
 

@@ -9,7 +9,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
-#include "efd/current/ExportacaoEFD318.h" // RadioGroup
+#include "efd/engine/RadioGroup.h"
 #include "efd/current/Inconsistencias019.h"
 #include "forms/PesquisaGlobal.h"
 #include "grid/DbGrid.h"

@@ -1,5 +1,6 @@
 #include "efd/first/Run004.h"
 
+#include "efd/engine/Cadastros.h"
 #include "efd/engine/TextosAlterados.h"
 #include "efd/first/PrimeiraGeracao.h"
 
@@ -8,7 +9,6 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
-#include "ie/InscricaoEstadual.h"
 
 #include <QLocale>
 
@@ -23,26 +23,6 @@ using primeira::valor;
 namespace {
 
 const QString kEmpty;
-
-int validaInscricao(const QString& inscricao, const QString& uf)
-{
-    if (inscricao == QLatin1String("ISENTO"))
-        return 0;
-    QString numero = inscricao;
-    numero.remove(u'.');
-    const QByteArray n = numero.toUtf8();
-    const QByteArray u = uf.toUtf8();
-    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
-                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
-}
-
-// Each row of a registration scratch table commits by itself.
-void executaEConfirma(db::Connection& c, db::Query& q)
-{
-    q.execSql();
-    if (c.inTransaction())
-        c.commit();
-}
 
 } // namespace
 
@@ -72,7 +52,7 @@ QString Run004::escolheInscricao(const QString& tipo, const QString& origem, con
             const QVariant v = fiscal::ValorConfiguracao(QStringLiteral("validar_inscricao_estadual"));
             return !v.isNull() && v.toDouble(&ok) == 1 && ok;
         },
-        validaInscricao,
+        fiscal::ValidaInscricaoEstadual,
         [&] {
             fiscal::InscricaoCadastrada c;
             db::Query& q = open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
@@ -226,28 +206,16 @@ void Run004::passe0150()
     v_inscricao_estadual.clear();
     db::Query& p = open(QStringLiteral("Q_Inscricao_0150"));
     db::Query& inclui = query(QStringLiteral("Q_Incluir_Inscricao_0150"));
-    const auto copia = [&](const QString& param, const QString& coluna) {
+    // A column the layout's query lacks goes as Null.
+    const auto copia = [&p](const QString& coluna) {
         db::Field* f = p.findField(coluna);
-        inclui.paramByName(param).setValue(f && !f->isNull() ? QVariant(f->asString()) : QVariant());
+        return f && !f->isNull() ? QVariant(f->asString()) : QVariant();
     };
     for (p.first(); !p.eof(); p.next()) {
         v_inscricao_estadual = escolheInscricao(texto(p, QStringLiteral("tipo")), texto(p, QStringLiteral("origem")),
                                                 texto(p, QStringLiteral("uf")), texto(p, QStringLiteral("ie")),
                                                 valor(p, QStringLiteral("cod_part")));
-        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(v_inscricao_estadual);
-        copia(QStringLiteral("TIPO_DEST"), QStringLiteral("tipo"));
-        copia(QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("cod_part"));
-        copia(QStringLiteral("NOME_DEST"), QStringLiteral("nome"));
-        copia(QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("cod_pais"));
-        copia(QStringLiteral("CNPJ_DEST"), QStringLiteral("cnpj"));
-        copia(QStringLiteral("CPF_DEST"), QStringLiteral("cpf"));
-        copia(QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("cod_mun"));
-        copia(QStringLiteral("SUFRAMA_DEST"), QStringLiteral("suframa"));
-        copia(QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END"));
-        copia(QStringLiteral("NUMERO_DEST"), QStringLiteral("num"));
-        copia(QStringLiteral("BAIRRO_DEST"), QStringLiteral("bairro"));
-        copia(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("codigo_cliente"));
-        executaEConfirma(connection(), inclui);
+        incluiParticipante0150(connection(), inclui, v_inscricao_estadual, copia);
     }
 }
 

@@ -1,51 +1,11 @@
 // Block 0: the company, the period, the accountant, the participants, and the units, items,
 // assets, natures, texts, accounts and cost centres that the later blocks point into.
 #include "efd/layouts005/Run005.h"
-
-#include "InscricaoParticipante.h"
-#include "ie/InscricaoEstadual.h"
+#include "efd/engine/Cadastros.h"
 
 namespace efd {
 
 namespace {
-
-// A value of a registration table as text; Null stays Null.
-QVariant texto(db::Query& q, const QString& column)
-{
-    const db::Field& f = q.fieldByName(column);
-    return f.isNull() ? QVariant() : QVariant(f.asString());
-}
-
-// State-registration check: 0 valid, 1 rejected. "ISENTO" passes without a check; dots are
-// dropped before it.
-int validaInscricaoEstadual(const QString& inscricao, const QString& uf)
-{
-    if (inscricao == QLatin1String("ISENTO"))
-        return 0;
-    QString numero = inscricao;
-    numero.remove(u'.');
-    const QByteArray n = numero.toUtf8();
-    const QByteArray u = uf.toUtf8();
-    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
-                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
-}
-
-// validar_inscricao_estadual, read anew for every row; Null or no settings row leave it off.
-bool validarInscricaoEstadual(Run005& run)
-{
-    const QVariant v
-        = run.connection().selectValue(QStringLiteral("SELECT validar_inscricao_estadual FROM TRESK.CONFIG_TRESK"));
-    bool ok = false;
-    return !v.isNull() && v.toDouble(&ok) == 1 && ok;
-}
-
-// Each row of a registration table commits by itself.
-void executaEConfirma(Run005& run, db::Query& q)
-{
-    q.execSql();
-    if (run.connection().inTransaction())
-        run.connection().commit();
-}
 
 // Writes every row of a record query with its count under key 2, then closes it.
 void registro(Run005& run, const QString& code, int campos, const QVariantMap& extra = {})
@@ -59,21 +19,7 @@ void registro(Run005& run, const QString& code, int campos, const QVariantMap& e
 QString escolheInscricaoEstadual005(Run005& run, const QString& tipo, const QString& origem, const QString& uf,
                                     const QString& inscricao, const QVariant& idEntidade)
 {
-    return fiscal::escolheInscricaoParticipante(
-        tipo, origem, uf, inscricao, [&] { return validarInscricaoEstadual(run); }, validaInscricaoEstadual,
-        [&] {
-            fiscal::InscricaoCadastrada c;
-            db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
-            if (!q.isEmpty()) {
-                c.uf = q[QStringLiteral("uf_st")].asString();
-                c.inscricao = q[QStringLiteral("id_st")].asString();
-            }
-            return c;
-        },
-        [&] {
-            if (!idEntidade.isNull())
-                run.IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
-        });
+    return escolheInscricaoDoCadastro(run, tipo, origem, uf, inscricao, idEntidade, false);
 }
 
 void registro0000_005(Run005& run)
@@ -102,9 +48,9 @@ void registros0015e0100_005(Run005& run)
             run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
             estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
             estados[QStringLiteral("id_entidade")].value());
-        inclui.paramByName(QStringLiteral("UF_DEST")).setValue(texto(estados, QStringLiteral("uf_st")));
+        inclui.paramByName(QStringLiteral("UF_DEST")).setValue(textoDoCadastro(estados, QStringLiteral("uf_st")));
         inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
-        executaEConfirma(run, inclui);
+        executaEConfirma(run.connection(), inclui);
     }
     estados.close();
     registro(run, QStringLiteral("0015"), 3);
@@ -127,28 +73,13 @@ void registro0150_005(Run005& run)
     run.v_inscricao_estadual.clear();
     db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
     db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
-    const auto copia = [&](const QString& param, const QString& column) {
-        inclui.paramByName(param).setValue(texto(participantes, column));
-    };
     for (participantes.first(); !participantes.eof(); participantes.next()) {
         run.v_inscricao_estadual = escolheInscricaoEstadual005(
             run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
             participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
             participantes[QStringLiteral("id_entidade")].value());
-        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
-        copia(QStringLiteral("TIPO_DEST"), QStringLiteral("tipo"));
-        copia(QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("cod_part"));
-        copia(QStringLiteral("NOME_DEST"), QStringLiteral("nome"));
-        copia(QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("cod_pais"));
-        copia(QStringLiteral("CNPJ_DEST"), QStringLiteral("cnpj"));
-        copia(QStringLiteral("CPF_DEST"), QStringLiteral("cpf"));
-        copia(QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("cod_mun"));
-        copia(QStringLiteral("SUFRAMA_DEST"), QStringLiteral("suframa"));
-        copia(QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END"));
-        copia(QStringLiteral("NUMERO_DEST"), QStringLiteral("num"));
-        copia(QStringLiteral("BAIRRO_DEST"), QStringLiteral("bairro"));
-        copia(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("codigo_cliente"));
-        executaEConfirma(run, inclui);
+        incluiParticipante0150(run.connection(), inclui, run.v_inscricao_estadual,
+                               [&](const QString& coluna) { return textoDoCadastro(participantes, coluna); });
     }
     participantes.close();
     registro(run, QStringLiteral("0150"), 13);

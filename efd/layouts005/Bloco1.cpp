@@ -1,16 +1,11 @@
 // Block 1: other information (exports, values per municipality, contingency ranges), and the
 // pass that lists the units of record 1400 for block 0 (008 on).
 #include "efd/layouts005/Run005.h"
+#include "efd/engine/Consultas.h"
 
 namespace efd {
 
 namespace {
-
-const QString k1100 = QStringLiteral("Q_Registro1100");
-const QString k1105 = QStringLiteral("Q_Registro1105");
-const QString k1400 = QStringLiteral("Q_Registro1400");
-const QString k1700 = QStringLiteral("Q_Registro1700");
-const QString k1710 = QStringLiteral("Q_Registro1710");
 
 // 008 on: the 1400 query is empty unless the period generates the record.
 db::Query& abre1400(Run005& run)

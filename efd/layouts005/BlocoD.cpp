@@ -7,30 +7,6 @@ namespace efd {
 
 namespace {
 
-// Every row of a child query under the current parent row; the count is stored after the
-// parent's loop.
-void filhos(Run005& run, const QString& name, int n, const QVariantMap& extra)
-{
-    db::Query& q = run.open(name, extra);
-    const QString code = name.right(4);
-    for (q.first(); !q.eof(); q.next())
-        run.file().writeRow(q, n, code);
-}
-
-void fecha(Run005& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
-}
-
-bool umDe(const QString& modelo, std::initializer_list<const char*> modelos)
-{
-    for (const char* m : modelos)
-        if (modelo == QLatin1String(m))
-            return true;
-    return false;
-}
-
 // The records under the current D100 document, chosen by its model. A voided number has no
 // document id: its children are asked for id 0 and find nothing.
 void complementosD100(Run005& run, db::Query& d100)
@@ -40,18 +16,18 @@ void complementosD100(Run005& run, db::Query& d100)
     const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), id}};
     const QString modelo = d100[QStringLiteral("cod_mod")].asString();
     if (modelo == QLatin1String("07")) {
-        filhos(run, QStringLiteral("Q_RegistroD110"), 5, nota);
-        filhos(run, QStringLiteral("Q_RegistroD120"), 5, nota);
+        run.filhos(QStringLiteral("Q_RegistroD110"), 5, nota);
+        run.filhos(QStringLiteral("Q_RegistroD120"), 5, nota);
     }
     if (umDe(modelo, {"08", "8B"}))
-        filhos(run, QStringLiteral("Q_RegistroD130"), 14, nota);
+        run.filhos(QStringLiteral("Q_RegistroD130"), 14, nota);
     if (umDe(modelo, {"08", "8B", "09", "10", "11", "26", "27"})) {
-        filhos(run, QStringLiteral("Q_RegistroD160"), 8, nota);
-        filhos(run, QStringLiteral("Q_RegistroD162"), 10, nota);
+        run.filhos(QStringLiteral("Q_RegistroD160"), 8, nota);
+        run.filhos(QStringLiteral("Q_RegistroD162"), 10, nota);
     }
     if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57"}))
-        filhos(run, QStringLiteral("Q_RegistroD190"), 9, nota);
-    filhos(run, QStringLiteral("Q_RegistroD195"), 3, nota);
+        run.filhos(QStringLiteral("Q_RegistroD190"), 9, nota);
+    run.filhos(QStringLiteral("Q_RegistroD195"), 3, nota);
 }
 
 } // namespace
@@ -69,16 +45,16 @@ void blocoD005(Run005& run)
         for (const char* code : {"D110", "D120", "D130", "D160", "D162", "D190", "D195"})
             f.storeCount(QString::fromLatin1(code));
     }
-    fecha(run, {"D001", "D100", "D110", "D120", "D130", "D160", "D162", "D190", "D195"});
+    run.fecha({"D001", "D100", "D110", "D120", "D130", "D160", "D162", "D190", "D195"});
 
     f.writeGroup(d500, 24, QStringLiteral("D500"), [&run, &d500] {
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), d500[QStringLiteral("id_nota_fiscal")].value()}};
-        filhos(run, QStringLiteral("Q_RegistroD510"), 20, nota);
-        filhos(run, QStringLiteral("Q_RegistroD590"), 11, nota);
+        run.filhos(QStringLiteral("Q_RegistroD510"), 20, nota);
+        run.filhos(QStringLiteral("Q_RegistroD590"), 11, nota);
     });
     f.storeCount(QStringLiteral("D510"));
     f.storeCount(QStringLiteral("D590"));
-    fecha(run, {"D500", "D510", "D590"});
+    run.fecha({"D500", "D510", "D590"});
 
     f.closeBlock(QStringLiteral("D990"));
 }

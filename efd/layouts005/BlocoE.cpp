@@ -14,30 +14,6 @@ QString nome(const char* code)
     return QStringLiteral("Q_Registro") + QString::fromLatin1(code);
 }
 
-// Every row of a child query under the current parent row; counts wait for the parent's loop.
-void filhos(Run005& run, const char* code, int n, const QVariantMap& extra = {},
-            const std::function<void(db::Query&)>& perRow = {})
-{
-    db::Query& q = run.open(nome(code), extra);
-    for (q.first(); !q.eof(); q.next()) {
-        run.file().writeRow(q, n, QString::fromLatin1(code));
-        if (perRow)
-            perRow(q);
-    }
-}
-
-void guardaContagens(Run005& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.guardaContagem(QString::fromLatin1(code));
-}
-
-void fecha(Run005& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.query(nome(code)).close();
-}
-
 void apuracaoIcms(Run005& run, db::Query& e110)
 {
     db::Query& e100 = run.open(nome("E100"));
@@ -45,12 +21,12 @@ void apuracaoIcms(Run005& run, db::Query& e110)
         run.file().writeRow(e100, 3, QStringLiteral("E100"));
         for (e110.first(); !e110.eof(); e110.next()) {
             run.file().writeRow(e110, 15, QStringLiteral("E110"));
-            filhos(run, "E111", 4);
-            filhos(run, "E116", 10);
+            run.filhos("E111", 4);
+            run.filhos("E116", 10);
         }
     }
-    guardaContagens(run, {"E100", "E110", "E111", "E116"});
-    fecha(run, {"E001", "E100", "E110", "E111"});
+    run.guardaContagens({"E100", "E110", "E111", "E116"});
+    run.fecha({"E001", "E100", "E110", "E111"});
 }
 
 // One E200 per state, its E210 with the E220 adjustments, then its E250 obligation.
@@ -60,13 +36,13 @@ void apuracaoIcmsSt(Run005& run)
     for (e200.first(); !e200.eof(); e200.next()) {
         run.file().writeRow(e200, 4, QStringLiteral("E200"));
         const QVariantMap st{{QStringLiteral("id_apuracao_icms_st"), e200[QStringLiteral("id_apuracao_icms_st")].value()}};
-        filhos(run, "E210", 15, st, [&run](db::Query& e210) {
-            filhos(run, "E220", 4,
+        run.filhos("E210", 15, st, [&run](db::Query& e210) {
+            run.filhos("E220", 4,
                    {{QStringLiteral("id_apuracao_icms_st"), e210[QStringLiteral("id_apuracao_icms_st")].value()}});
         });
-        filhos(run, "E250", 10, st);
+        run.filhos("E250", 10, st);
     }
-    guardaContagens(run, {"E200", "E210", "E250", "E220"});
+    run.guardaContagens({"E200", "E210", "E250", "E220"});
 }
 
 // At most one E520 under the E500 line.
@@ -85,8 +61,8 @@ void apuracaoIpi(Run005& run)
             e520.next();
         }
     }
-    guardaContagens(run, {"E500", "E510", "E520"});
-    fecha(run, {"E500", "E510", "E520"});
+    run.guardaContagens({"E500", "E510", "E520"});
+    run.fecha({"E500", "E510", "E520"});
 }
 
 } // namespace
@@ -108,7 +84,7 @@ void blocoE005(Run005& run)
     if (run.leiaute() <= 7 || run.opcao0000(QStringLiteral("ind_ativ")) == 0)
         apuracaoIpi(run);
 
-    fecha(run, {"E200", "E210", "E220", "E250", "E116"});
+    run.fecha({"E200", "E210", "E220", "E250", "E116"});
     f.closeBlock(QStringLiteral("E990"));
 }
 

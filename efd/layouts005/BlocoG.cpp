@@ -1,11 +1,10 @@
 // Block G: CIAP asset credits. Q_RegistroG110 was opened in block 0 and is still open here.
 #include "efd/layouts005/Run005.h"
+#include "efd/engine/Consultas.h"
 
 namespace efd {
 
 namespace {
-
-const QString kG110 = QStringLiteral("Q_RegistroG110");
 
 QString campo(db::Query& q, const char* column)
 {
@@ -16,9 +15,7 @@ QString campo(db::Query& q, const char* column)
 
 void blocoG005(Run005& run)
 {
-    db::Query& g110 = run.query(kG110);
-    if (!g110.active())
-        run.open(kG110);
+    db::Query& g110 = run.principal(kG110);
     run.temRegistroG110 = !g110.isEmpty();
 
     EfdFile& file = run.file();

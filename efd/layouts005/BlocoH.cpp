@@ -1,12 +1,11 @@
 // Block H: the inventory at the base date, read once before record 0000 (its items, units and,
 // in 009, participants go to the scratch keys of block 0) and written after block G.
 #include "efd/layouts005/Run005.h"
+#include "efd/engine/Consultas.h"
 
 namespace efd {
 
 namespace {
-
-const QString kInventario = QStringLiteral("Q_RegistroH005_H010");
 
 // The H005 total: at least one integer digit, two decimals, the comma as decimal separator
 // (the system's regional settings), no thousands separator.

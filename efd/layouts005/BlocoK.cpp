@@ -3,26 +3,13 @@
 // K names; it leaves K200, K220 and both K230 queries open for the block, which writes them
 // without reopening.
 #include "efd/layouts005/Run005.h"
+#include "efd/engine/Consultas.h"
 
 #include <stdexcept>
 
 namespace efd {
 
 namespace {
-
-const QString kK001 = QStringLiteral("Q_RegistroK001");
-const QString kK100 = QStringLiteral("Q_RegistroK100");
-const QString kK200 = QStringLiteral("Q_RegistroK200");
-const QString kK220 = QStringLiteral("Q_RegistroK220");
-const QString kK230 = QStringLiteral("Q_RegistroK230");
-const QString kK230Miudos = QStringLiteral("Q_RegistroK230_miudos");
-const QString kK250 = QStringLiteral("Q_RegistroK250");
-const QString kK255 = QStringLiteral("Q_RegistroK255");
-const QString kK990 = QStringLiteral("Q_RegistroK990");
-const QString kDesossa = QStringLiteral("Q_RegistroK235_DESOSSA");
-const QString kTendal = QStringLiteral("Q_RegistroK235_TENDAL");
-const QString kMiudos = QStringLiteral("Q_RegistroK235_MIUDOS");
-const QString kInsumos = QStringLiteral("Q_RegistroK235_Insumos");
 
 QString texto(db::Query& q, const char* column)
 {

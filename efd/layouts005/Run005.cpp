@@ -1,22 +1,14 @@
 #include "efd/layouts005/Run005.h"
 
-#include "dialogs/Dialogs.h"
-
 namespace efd {
 
 Run005::Run005(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
                const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes005& options, QStringList sqlFolders)
-    : Generator(connection, sqlFolders.isEmpty() ? pastasDoLeiaute005(options.leiaute) : std::move(sqlFolders)),
-      v_CodigoEmpresa(codigoEmpresa), v_idApuracaoIcms(idApuracaoIcms), v_DataInicial(dataInicial),
-      v_DataFinal(dataFinal), v_caminhoArquivo(caminhoArquivo.trimmed()), opcoes(options),
-      nSeq_TabelaPreco(options.sequencialTabelaPreco)
+    : RunDoPeriodo(connection, sqlFolders.isEmpty() ? pastasDoLeiaute005(options.leiaute) : std::move(sqlFolders),
+                   codigoEmpresa, idApuracaoIcms, dataInicial, dataFinal, caminhoArquivo, options.finalidade),
+      opcoes(options)
 {
-    setParam(QStringLiteral("codigo_empresa"), codigoEmpresa);
-    setParam(QStringLiteral("id_apuracao_icms"), idApuracaoIcms);
-    setParam(QStringLiteral("id_apuracao"), idApuracaoIcms);
-    setParam(QStringLiteral("data_inicial"), dataInicial);
-    setParam(QStringLiteral("data_final"), dataFinal);
-    setParam(QStringLiteral("codigo_finalidade"), opcoes.finalidade);
+    nSeq_TabelaPreco = options.sequencialTabelaPreco;
 }
 
 QStringList pastasDoLeiaute005(int leiaute)
@@ -25,52 +17,6 @@ QStringList pastasDoLeiaute005(int leiaute)
     for (int l = qBound(5, leiaute, 9); l <= 9; ++l)
         pastas << QStringLiteral("efd/layouts005/%1").arg(l, 3, 10, QLatin1Char('0'));
     return pastas;
-}
-
-int Run005::opcao0000(const QString& column)
-{
-    db::Query& q = q0000();
-    if (!q.active() || q.isEmpty())
-        return 0;
-    db::Field* f = q.findField(column);
-    return (f && !f->isNull()) ? static_cast<int>(f->asInteger()) : 0;
-}
-
-QString Run005::texto0000(const QString& column)
-{
-    db::Query& q = q0000();
-    if (!q.active() || q.isEmpty())
-        return {};
-    db::Field* f = q.findField(column);
-    return (f && !f->isNull()) ? f->asString() : QString();
-}
-
-void Run005::InsereClausulaIn(int chave, double numero)
-{
-    db::Query& q = defineQuery(QStringLiteral("Q_InsereClausulaInNumero"),
-                               QStringLiteral("insert /*PRG# 8819*/ into tresk.clausula_in (chave, numero) "
-                                              "values (:chave, :numero)"));
-    q.prepared = true;
-    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
-    q.paramByName(QStringLiteral("numero")).setAsFloat(numero);
-    q.execSql();
-}
-
-void Run005::InsereClausulaIn(int chave, const QString& caracter)
-{
-    db::Query& q = defineQuery(QStringLiteral("Q_InsereClausulaInTexto"),
-                               QStringLiteral("insert /*PRG# 8819*/ into tresk.clausula_in (chave, caracter) "
-                                              "values (:chave, :caracter)"));
-    q.prepared = true;
-    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
-    q.paramByName(QStringLiteral("caracter")).setAsString(caracter);
-    q.execSql();
-}
-
-void Run005::recusa(const QString& mensagem)
-{
-    dialogs::error(mensagem);
-    db::abort();
 }
 
 namespace {
@@ -84,11 +30,6 @@ QList<int> chavesDoLeiaute(int leiaute)
     return chaves;
 }
 
-void limpaClausulaIn(db::Connection& c, int chave)
-{
-    c.exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});
-}
-
 } // namespace
 
 void Run005::execute()
@@ -96,8 +37,7 @@ void Run005::execute()
     totalInventario = 0;
     temRegistroG110 = false;
     v_inscricao_estadual.clear();
-    file().open(v_caminhoArquivo);
-    try {
+    escreveArquivo(file(), v_caminhoArquivo, [this] {
         for (int chave : chavesDoLeiaute(leiaute()))
             limpaClausulaIn(connection(), chave);
         passeValidacaoC400_005(*this);
@@ -133,12 +73,7 @@ void Run005::execute()
 
         db::Query& q9001 = bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
         file().writeBlock9(q9001, query(QStringLiteral("Q_Registro9900")));
-        file().close();
-    } catch (...) {
-        // A failed generation leaves no file that could be taken for a declaration.
-        file().discard();
-        throw;
-    }
+    });
 }
 
 } // namespace efd

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "efd/engine/Generator.h"
+#include "efd/engine/RunDoPeriodo.h"
 
 #include <QDate>
 #include <QVariant>
@@ -31,7 +31,7 @@ QStringList pastasDoLeiaute005(int leiaute);
 
 // One generation of the EFD ICMS/IPI file of a period in layouts 005 to 009: the run of the
 // generator window from creating the file to closing it, block by block.
-class Run005 : public Generator {
+class Run005 : public RunDoPeriodo {
 public:
     Run005(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
            const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes005& opcoes,
@@ -41,42 +41,16 @@ public:
     // error passed on. The end of the run (report offer, messages) is the window's.
     void execute();
 
-    const int v_CodigoEmpresa;
-    const int v_idApuracaoIcms;
-    const QDate v_DataInicial;
-    const QDate v_DataFinal;
-    const QString v_caminhoArquivo;
     const Opcoes005 opcoes;
     int leiaute() const { return opcoes.leiaute; } // 5..9
 
-    // Run state the blocks share.
-    QString v_inscricao_estadual;
-    double nSeq_TabelaPreco = 0;  // 007 on: price table of the inventory valuation (from opcoes)
-    double totalInventario = 0;   // block H pass: decides H001 (0 when the pass did not run)
-    bool temRegistroG110 = false; // Q_RegistroG110, opened in block 0, has a row (decides G001)
-
-    // Record 0000 stays open for the whole run; its extra columns (gera_bloco_1400 from 008,
-    // gera_bloco_k in 009) and ind_ativ steer the later steps.
-    db::Query& q0000() { return query(QStringLiteral("Q_Registro0000")); }
-    int opcao0000(const QString& column);     // a 0/1 switch of the 0000 row, 0 when null or no row
-    QString texto0000(const QString& column); // a text column of the 0000 row, empty when none
     // 009 with gera_bloco_k 1: block K pass, 0210 and block K are written.
     bool geraBlocoK() { return leiaute() >= 9 && opcao0000(QStringLiteral("gera_bloco_k")) == 1; }
-
-    // Stores a record's line count under key 2 (after its family's loop; also when 0).
-    void guardaContagem(const QString& code) { file().storeCount(code); }
-    // One value under a scratch key: a number into NUMERO, a text into CARACTER.
-    void InsereClausulaIn(int chave, double numero);
-    void InsereClausulaIn(int chave, const QString& caracter);
     // One row with both CARACTER and NUMERO (the window's IncluirClausulaIN).
     void IncluirClausulaIN(int chave, const QString& caracter, double numero)
     {
         file().IncluirClausulaIN(chave, caracter, numero);
     }
-
-    // Raised by a pre-check that has told the user why: the run stops silently (the window then
-    // shows "Erro ao tentar gerar o arquivo!").
-    [[noreturn]] void recusa(const QString& mensagem);
 };
 
 // The blocks and passes of the run, in the run's order.

@@ -2,53 +2,13 @@
 // blocks name, and the asset and observation tables, with the passes that collect what only
 // later blocks name.
 #include "efd/layouts010/Run010.h"
-
-#include "InscricaoParticipante.h"
-#include "ie/InscricaoEstadual.h"
+#include "efd/engine/Cadastros.h"
 
 #include <QDateTime>
 
 namespace efd {
 
 namespace {
-
-// A value of a registration table as text; Null stays Null.
-QVariant texto(db::Query& q, const QString& column)
-{
-    const db::Field& f = q.fieldByName(column);
-    return f.isNull() ? QVariant() : QVariant(f.asString());
-}
-
-// State-registration check: 0 valid, 1 rejected. "ISENTO" passes without a check; dots are
-// dropped before it.
-int validaInscricaoEstadual(const QString& inscricao, const QString& uf)
-{
-    if (inscricao == QLatin1String("ISENTO"))
-        return 0;
-    QString numero = inscricao;
-    numero.remove(u'.');
-    const QByteArray n = numero.toUtf8();
-    const QByteArray u = uf.toUtf8();
-    return ie::consisteInscricaoEstadual(std::string_view(n.constData(), static_cast<size_t>(n.size())),
-                                         std::string_view(u.constData(), static_cast<size_t>(u.size())));
-}
-
-// validar_inscricao_estadual, read anew at each use; Null or no settings row leave it off.
-bool validarInscricaoEstadual(Run010& run)
-{
-    const QVariant v
-        = run.connection().selectValue(QStringLiteral("SELECT validar_inscricao_estadual FROM TRESK.CONFIG_TRESK"));
-    bool ok = false;
-    return !v.isNull() && v.toDouble(&ok) == 1 && ok;
-}
-
-// Each row of a registration table commits by itself, as the tables' own blocks did.
-void executaEConfirma(Run010& run, db::Query& q)
-{
-    q.execSql();
-    if (run.connection().inTransaction())
-        run.connection().commit();
-}
 
 // The 0200 row's item type as an integer ("03" -> 3); a type that is no whole number stops the run.
 int tipoItem(db::Query& q)
@@ -66,21 +26,7 @@ int tipoItem(db::Query& q)
 QString escolheInscricaoEstadual010(Run010& run, const QString& tipo, const QString& origem, const QString& uf,
                                     const QString& inscricao, const QVariant& idEntidade)
 {
-    return fiscal::escolheInscricaoParticipante(
-        tipo, origem, uf, inscricao, [&] { return validarInscricaoEstadual(run); }, validaInscricaoEstadual,
-        [&] {
-            fiscal::InscricaoCadastrada c;
-            db::Query& q = run.open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
-            if (!q.isEmpty()) {
-                c.uf = q[QStringLiteral("uf_st")].asString();
-                c.inscricao = q[QStringLiteral("id_st")].asString();
-            }
-            return c;
-        },
-        [&] {
-            if (!idEntidade.isNull())
-                run.file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
-        });
+    return escolheInscricaoDoCadastro(run, tipo, origem, uf, inscricao, idEntidade, false);
 }
 
 void registro0000_010(Run010& run)
@@ -119,9 +65,9 @@ void registros0015e0100_010(Run010& run)
             run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
             estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
             estados[QStringLiteral("id_entidade")].value());
-        inclui.paramByName(QStringLiteral("UF_DEST")).setValue(texto(estados, QStringLiteral("uf_st")));
+        inclui.paramByName(QStringLiteral("UF_DEST")).setValue(textoDoCadastro(estados, QStringLiteral("uf_st")));
         inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
-        executaEConfirma(run, inclui);
+        executaEConfirma(run.connection(), inclui);
     }
     estados.close();
     run.writeRecord(QStringLiteral("Q_Registro0015"), 3, QStringLiteral("0015"));
@@ -218,28 +164,13 @@ void registro0150_010(Run010& run)
     run.v_inscricao_estadual.clear();
     db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
     db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
-    const auto copia = [&](const QString& param, const QString& column) {
-        inclui.paramByName(param).setValue(texto(participantes, column));
-    };
     for (participantes.first(); !participantes.eof(); participantes.next()) {
         run.v_inscricao_estadual = escolheInscricaoEstadual010(
             run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
             participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
             participantes[QStringLiteral("id_entidade")].value());
-        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
-        copia(QStringLiteral("TIPO_DEST"), QStringLiteral("tipo"));
-        copia(QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("cod_part"));
-        copia(QStringLiteral("NOME_DEST"), QStringLiteral("nome"));
-        copia(QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("cod_pais"));
-        copia(QStringLiteral("CNPJ_DEST"), QStringLiteral("cnpj"));
-        copia(QStringLiteral("CPF_DEST"), QStringLiteral("cpf"));
-        copia(QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("cod_mun"));
-        copia(QStringLiteral("SUFRAMA_DEST"), QStringLiteral("suframa"));
-        copia(QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END"));
-        copia(QStringLiteral("NUMERO_DEST"), QStringLiteral("num"));
-        copia(QStringLiteral("BAIRRO_DEST"), QStringLiteral("bairro"));
-        copia(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("codigo_cliente"));
-        executaEConfirma(run, inclui);
+        incluiParticipante0150(run.connection(), inclui, run.v_inscricao_estadual,
+                               [&](const QString& coluna) { return textoDoCadastro(participantes, coluna); });
     }
     participantes.close();
     run.writeRecord(QStringLiteral("Q_Registro0150"), 13, QStringLiteral("0150"));

@@ -1,19 +1,11 @@
 // Block 1: other information (exports, values per municipality, card operators, contingency
 // ranges), and the pass that lists the units of record 1400 for block 0.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/Consultas.h"
 
 namespace efd {
 
 namespace {
-
-const QString k1100 = QStringLiteral("Q_Registro1100");
-const QString k1105 = QStringLiteral("Q_Registro1105");
-const QString k1400 = QStringLiteral("Q_Registro1400");
-const QString k1110 = QStringLiteral("Q_Registro1110");
-const QString k1600 = QStringLiteral("Q_Registro1600");
-const QString k1601 = QStringLiteral("Q_Registro1601");
-const QString k1700 = QStringLiteral("Q_Registro1700");
-const QString k1710 = QStringLiteral("Q_Registro1710");
 
 db::Query& abre1400(Run010& run)
 {

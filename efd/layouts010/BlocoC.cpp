@@ -1,6 +1,7 @@
 // Block C: its opener, the goods documents (C100 and everything written under each document)
 // and its closer. The printer, utility-bill and coupon families live in BlocoC400.cpp.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/Consultas.h"
 
 #include <functional>
 #include <initializer_list>
@@ -13,35 +14,6 @@ void blocoC800_010(Run010& run);
 void blocoC860_010(Run010& run);
 
 namespace {
-
-const QString kIdNota = QStringLiteral("ID_NOTA_FISCAL");
-
-QString codigoDe(const QString& query) { return query.right(4); }
-
-// Every row of a child query as a line (perRow after each line). The counts wait for the end of
-// the document loop, so that each record type is stored once.
-void escreveTodas(Run010& run, const QString& query, int n, const QVariantMap& params,
-                  const std::function<void(db::Query&)>& perRow = {})
-{
-    db::Query& q = run.open(query, params);
-    const QString code = codigoDe(query);
-    for (q.first(); !q.eof(); q.next()) {
-        run.file().writeRow(q, n, code);
-        if (perRow)
-            perRow(q);
-    }
-}
-
-// One line from the first row, when there is one.
-db::Query* escrevePrimeira(Run010& run, const QString& query, int n, const QVariantMap& params)
-{
-    db::Query& q = run.open(query, params);
-    if (q.isEmpty())
-        return nullptr;
-    q.first();
-    run.file().writeRow(q, n, codigoDe(query));
-    return &q;
-}
 
 // A value of the current row as a parameter: its exact text, so that decimals survive as stored.
 QVariant exato(db::Query& q, const QString& column)
@@ -101,41 +73,41 @@ void blocoC100(Run010& run)
 
         // Interstate sale to a final consumer: the participant's state is not the company's.
         if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
-            escreveTodas(run, QStringLiteral("Q_RegistroC101"), 4, {{QStringLiteral("id_nota_fiscal"), id}});
+            run.filhos(QStringLiteral("Q_RegistroC101"), 4, {{QStringLiteral("id_nota_fiscal"), id}});
 
         // Complementary information, and under each of its lines the documents it refers to.
-        escreveTodas(run, QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
-            escreveTodas(run, QStringLiteral("Q_RegistroC113"), leiaute >= 11 ? 0 : 9, doc);
-            escreveTodas(run, QStringLiteral("Q_RegistroC114"), 6, doc);
-            escreveTodas(run, QStringLiteral("Q_RegistroC115"), 10, doc);
+        run.filhos(QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
+            run.filhos(QStringLiteral("Q_RegistroC113"), leiaute >= 11 ? 0 : 9, doc);
+            run.filhos(QStringLiteral("Q_RegistroC114"), 6, doc);
+            run.filhos(QStringLiteral("Q_RegistroC115"), 10, doc);
             if (leiaute >= 11)
-                escreveTodas(run, QStringLiteral("Q_RegistroC116"), 6, doc);
+                run.filhos(QStringLiteral("Q_RegistroC116"), 6, doc);
         });
 
         if (codMod == QLatin1String("01"))
-            escreveTodas(run, QStringLiteral("Q_RegistroC120"), 6, doc);
-        escrevePrimeira(run, QStringLiteral("Q_RegistroC130"), 8, doc);
+            run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
+        run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
 
         // One title, then its instalments.
         QVariant chave = 0;
-        if (db::Query* c140 = escrevePrimeira(run, QStringLiteral("Q_RegistroC140"), 7, doc))
+        if (db::Query* c140 = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc))
             chave = (*c140)[QStringLiteral("CHAVE")].value();
         QVariantMap titulo{{kIdNota, id}, {QStringLiteral("CHAVE_TITULO"), chave}};
         if (leiaute >= 11)
             titulo.insert(QStringLiteral("data_doc"), c100[QStringLiteral("DATA_DOCUMENTO")].value());
-        escreveTodas(run, QStringLiteral("Q_RegistroC141"), 4, titulo);
+        run.filhos(QStringLiteral("Q_RegistroC141"), 4, titulo);
 
-        escrevePrimeira(run, QStringLiteral("Q_RegistroC160"), 7, doc);
+        run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
 
-        escreveTodas(run, QStringLiteral("Q_RegistroC170"), leiaute >= 13 ? 38 : 37, doc, [&](db::Query& item) {
-            escrevePrimeira(run, QStringLiteral("Q_RegistroC172"), 4,
+        run.filhos(QStringLiteral("Q_RegistroC170"), leiaute >= 13 ? 38 : 37, doc, [&](db::Query& item) {
+            run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
                             {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
         });
 
-        escreveTodas(run, QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
+        run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
             // The poverty fund of the items of this analytic line.
             if (leiaute >= 13)
-                escreveTodas(run, QStringLiteral("Q_RegistroC191"), 4,
+                run.filhos(QStringLiteral("Q_RegistroC191"), 4,
                              {{kIdNota, id},
                               {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
                               {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
@@ -143,7 +115,7 @@ void blocoC100(Run010& run)
         });
 
         // 016 ends the line at the query's "#FIM#" column (its class follows, unwritten).
-        escreveTodas(run, QStringLiteral("Q_RegistroC195"), leiaute >= 16 ? 0 : 3, doc, [&](db::Query& obs) {
+        run.filhos(QStringLiteral("Q_RegistroC195"), leiaute >= 16 ? 0 : 3, doc, [&](db::Query& obs) {
             if (leiaute < 11)
                 return;
             const double nota = obs[kIdNota].asFloat();
@@ -153,7 +125,7 @@ void blocoC100(Run010& run)
             if (leiaute >= 16)
                 ajustes.insert(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"),
                                run.opcao0000(QStringLiteral("gera_registro_c197")));
-            escreveTodas(run, QStringLiteral("Q_RegistroC197"), 8, ajustes);
+            run.filhos(QStringLiteral("Q_RegistroC197"), 8, ajustes);
             ultimaNotaC197 = nota;
         });
     }

@@ -9,37 +9,6 @@ namespace efd {
 
 namespace {
 
-// The main query of a family: block C opened it for the data indicator of C001.
-db::Query& principal(Run010& run, const QString& name)
-{
-    db::Query& q = run.query(name);
-    if (!q.active())
-        run.open(name);
-    return q;
-}
-
-// Every row of a child query under the current parent row. Its count is stored once, after the
-// parent's loop, by the family.
-void filhos(Run010& run, const QString& name, int n, const QVariantMap& extra,
-            const std::function<void(db::Query&)>& perRow = {})
-{
-    db::Query& q = run.open(name, extra);
-    const QString code = name.right(4);
-    for (q.first(); !q.eof(); q.next()) {
-        run.file().writeRow(q, n, code);
-        if (perRow)
-            perRow(q);
-    }
-}
-
-void guardaEFecha(Run010& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.file().storeCount(QString::fromLatin1(code));
-    for (const char* code : codes)
-        run.query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
-}
-
 // The numbers of one column of a pre-check query, each as a row of the scratch key.
 void coleta(Run010& run, const QString& query, const QString& column, int chave)
 {
@@ -68,59 +37,59 @@ void passesValidacao010(Run010& run)
 
 void blocoC400_010(Run010& run)
 {
-    db::Query& c400 = principal(run, QStringLiteral("Q_RegistroC400"));
+    db::Query& c400 = run.principal(QStringLiteral("Q_RegistroC400"));
     for (c400.first(); !c400.eof(); c400.next()) {
         run.file().writeRow(c400, 5, QStringLiteral("C400"));
-        filhos(run, QStringLiteral("Q_RegistroC405"), 7,
+        run.filhos(QStringLiteral("Q_RegistroC405"), 7,
                {{QStringLiteral("sequencial_pdv"), c400[QStringLiteral("sequencial_pdv")].value()}}, [&run](db::Query& c405) {
                    const QVariantMap reducao{{QStringLiteral("id_reducao_z"), c405[QStringLiteral("id_reducao_z")].value()}};
-                   filhos(run, QStringLiteral("Q_RegistroC410"), 3, reducao);
-                   filhos(run, QStringLiteral("Q_RegistroC420"), 5, reducao);
-                   filhos(run, QStringLiteral("Q_RegistroC460"), 10, reducao, [&run](db::Query& c460) {
-                       filhos(run, QStringLiteral("Q_RegistroC470"), 11,
+                   run.filhos(QStringLiteral("Q_RegistroC410"), 3, reducao);
+                   run.filhos(QStringLiteral("Q_RegistroC420"), 5, reducao);
+                   run.filhos(QStringLiteral("Q_RegistroC460"), 10, reducao, [&run](db::Query& c460) {
+                       run.filhos(QStringLiteral("Q_RegistroC470"), 11,
                               {{QStringLiteral("id_nota_fiscal"), c460[QStringLiteral("id_nota_fiscal")].value()}});
                    });
-                   filhos(run, QStringLiteral("Q_RegistroC490"), 8, reducao);
+                   run.filhos(QStringLiteral("Q_RegistroC490"), 8, reducao);
                });
     }
-    guardaEFecha(run, {"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
+    run.guardaEFecha({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
 }
 
 void blocoC500_010(Run010& run)
 {
-    db::Query& c500 = principal(run, QStringLiteral("Q_RegistroC500"));
+    db::Query& c500 = run.principal(QStringLiteral("Q_RegistroC500"));
     for (c500.first(); !c500.eof(); c500.next()) {
         run.file().writeRow(c500, run.leiaute() >= 16 ? 40 : 27, QStringLiteral("C500"));
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), c500[QStringLiteral("id_nota_fiscal")].value()}};
-        filhos(run, QStringLiteral("Q_RegistroC510"), 21, nota);
-        filhos(run, QStringLiteral("Q_RegistroC590"), 11, nota);
+        run.filhos(QStringLiteral("Q_RegistroC510"), 21, nota);
+        run.filhos(QStringLiteral("Q_RegistroC590"), 11, nota);
     }
-    guardaEFecha(run, {"C500", "C510", "C590"});
+    run.guardaEFecha({"C500", "C510", "C590"});
 }
 
 void blocoC800_010(Run010& run)
 {
-    db::Query& c800 = principal(run, QStringLiteral("Q_RegistroC800"));
+    db::Query& c800 = run.principal(QStringLiteral("Q_RegistroC800"));
     for (c800.first(); !c800.eof(); c800.next()) {
         run.file().writeRow(c800, 17, QStringLiteral("C800"));
-        filhos(run, QStringLiteral("Q_RegistroC850"), 8,
+        run.filhos(QStringLiteral("Q_RegistroC850"), 8,
                {{QStringLiteral("ID_NOTA_FISCAL"), c800[QStringLiteral("id_nota_fiscal")].value()}});
     }
-    guardaEFecha(run, {"C800", "C850"});
+    run.guardaEFecha({"C800", "C850"});
 }
 
 void blocoC860_010(Run010& run)
 {
-    db::Query& c860 = principal(run, QStringLiteral("Q_RegistroC860"));
+    db::Query& c860 = run.principal(QStringLiteral("Q_RegistroC860"));
     for (c860.first(); !c860.eof(); c860.next()) {
         run.file().writeRow(c860, 6, QStringLiteral("C860"));
         // A coupon without a reachable equipment has no SAT number: its day gets no C890 line.
-        filhos(run, QStringLiteral("Q_RegistroC890"), 8,
+        run.filhos(QStringLiteral("Q_RegistroC890"), 8,
                {{QStringLiteral("DATA_EMISSAO"), c860[QStringLiteral("data_emissao")].value()},
                 {QStringLiteral("CODIGO_EMPRESA"), c860[QStringLiteral("codigo_empresa")].value()},
                 {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].asString()}});
     }
-    guardaEFecha(run, {"C860", "C890"});
+    run.guardaEFecha({"C860", "C890"});
 }
 
 } // namespace efd

@@ -7,58 +7,34 @@ namespace efd {
 
 namespace {
 
-// Every row of a child query under the current parent row; the count is stored after the
-// parent's loop.
-void filhos(Run010& run, const QString& name, int n, const QVariantMap& extra)
-{
-    db::Query& q = run.open(name, extra);
-    const QString code = name.right(4);
-    for (q.first(); !q.eof(); q.next())
-        run.file().writeRow(q, n, code);
-}
-
-void fecha(Run010& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
-}
-
-bool umDe(const QString& modelo, std::initializer_list<const char*> modelos)
-{
-    for (const char* m : modelos)
-        if (modelo == QLatin1String(m))
-            return true;
-    return false;
-}
-
 // The records under the current D100 document, chosen by its model.
 void complementosD100(Run010& run, db::Query& d100)
 {
     const QVariant id = d100[QStringLiteral("id_nota_fiscal")].value();
     const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), id}};
     const QString modelo = d100[QStringLiteral("cod_mod")].asString();
-    filhos(run, QStringLiteral("Q_RegistroD101"), 4, nota);
+    run.filhos(QStringLiteral("Q_RegistroD101"), 4, nota);
     if (umDe(modelo, {"07", "57"})) {
-        filhos(run, QStringLiteral("Q_RegistroD110"), 5, nota);
-        filhos(run, QStringLiteral("Q_RegistroD120"), 5, nota);
+        run.filhos(QStringLiteral("Q_RegistroD110"), 5, nota);
+        run.filhos(QStringLiteral("Q_RegistroD120"), 5, nota);
     }
     if (umDe(modelo, {"08", "8B"}))
-        filhos(run, QStringLiteral("Q_RegistroD130"), 14, nota);
+        run.filhos(QStringLiteral("Q_RegistroD130"), 14, nota);
     if (umDe(modelo, {"08", "8B", "09", "10", "11", "26", "27"})) {
-        filhos(run, QStringLiteral("Q_RegistroD160"), 8, nota);
-        filhos(run, QStringLiteral("Q_RegistroD162"), 10, nota);
+        run.filhos(QStringLiteral("Q_RegistroD160"), 8, nota);
+        run.filhos(QStringLiteral("Q_RegistroD162"), 10, nota);
     }
     if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57"}))
-        filhos(run, QStringLiteral("Q_RegistroD190"), 9, nota);
+        run.filhos(QStringLiteral("Q_RegistroD190"), 9, nota);
     if (run.leiaute() < 16) {
-        filhos(run, QStringLiteral("Q_RegistroD195"), 3, {{QStringLiteral("ID_NOTA_FISCAL"), id}});
+        run.filhos(QStringLiteral("Q_RegistroD195"), 3, {{QStringLiteral("ID_NOTA_FISCAL"), id}});
         return;
     }
     // 016: under each observation line, the note's ICMS adjustments.
     db::Query& d195 = run.open(QStringLiteral("Q_RegistroD195"), {{QStringLiteral("ID_NOTA_FISCAL"), id}});
     for (d195.first(); !d195.eof(); d195.next()) {
         run.file().writeRow(d195, 3, QStringLiteral("D195"));
-        filhos(run, QStringLiteral("Q_RegistroD197"), 8,
+        run.filhos(QStringLiteral("Q_RegistroD197"), 8,
                {{QStringLiteral("ID_NOTA_FISCAL"), d195[QStringLiteral("ID_NOTA_FISCAL")].asFloat()}});
     }
 }
@@ -81,18 +57,18 @@ void blocoD010(Run010& run)
         if (run.leiaute() >= 16)
             f.storeCount(QStringLiteral("D197"));
     }
-    fecha(run, {"D001", "D100", "D101", "D110", "D120", "D130", "D160", "D162", "D190", "D195"});
+    run.fecha({"D001", "D100", "D101", "D110", "D120", "D130", "D160", "D162", "D190", "D195"});
     if (run.leiaute() >= 16)
-        fecha(run, {"D197"});
+        run.fecha({"D197"});
 
     f.writeGroup(d500, 24, QStringLiteral("D500"), [&run, &d500] {
         const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), d500[QStringLiteral("id_nota_fiscal")].value()}};
-        filhos(run, QStringLiteral("Q_RegistroD510"), 20, nota);
-        filhos(run, QStringLiteral("Q_RegistroD590"), 11, nota);
+        run.filhos(QStringLiteral("Q_RegistroD510"), 20, nota);
+        run.filhos(QStringLiteral("Q_RegistroD590"), 11, nota);
     });
     f.storeCount(QStringLiteral("D510"));
     f.storeCount(QStringLiteral("D590"));
-    fecha(run, {"D500", "D510", "D590"});
+    run.fecha({"D500", "D510", "D590"});
 
     f.closeBlock(QStringLiteral("D990"));
 }

@@ -13,30 +13,6 @@ QString nome(const char* code)
     return QStringLiteral("Q_Registro") + QString::fromLatin1(code);
 }
 
-// Every row of a child query under the current parent row; counts wait for the parent's loop.
-void filhos(Run010& run, const char* code, int n, const QVariantMap& extra = {},
-            const std::function<void(db::Query&)>& perRow = {})
-{
-    db::Query& q = run.open(nome(code), extra);
-    for (q.first(); !q.eof(); q.next()) {
-        run.file().writeRow(q, n, QString::fromLatin1(code));
-        if (perRow)
-            perRow(q);
-    }
-}
-
-void guardaContagens(Run010& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.guardaContagem(QString::fromLatin1(code));
-}
-
-void fecha(Run010& run, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        run.query(nome(code)).close();
-}
-
 void apuracaoIcms(Run010& run, db::Query& e110)
 {
     const bool desde016 = run.leiaute() >= 16;
@@ -45,23 +21,23 @@ void apuracaoIcms(Run010& run, db::Query& e110)
         run.file().writeRow(e100, 3, QStringLiteral("E100"));
         for (e110.first(); !e110.eof(); e110.next()) {
             run.file().writeRow(e110, 15, QStringLiteral("E110"));
-            filhos(run, "E111", 4);
+            run.filhos("E111", 4);
             if (desde016) {
                 // All lines of each record in turn, not each under its own E111 line.
-                filhos(run, "E112", 6);
-                filhos(run, "E113", 10);
-                filhos(run, "E115", 4);
+                run.filhos("E112", 6);
+                run.filhos("E113", 10);
+                run.filhos("E115", 4);
             }
-            filhos(run, "E116", 10);
+            run.filhos("E116", 10);
         }
     }
     if (desde016) {
-        guardaContagens(run, {"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
-        fecha(run, {"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
+        run.guardaContagens({"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
+        run.fecha({"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
         return;
     }
-    guardaContagens(run, {"E100", "E110", "E111", "E116"});
-    fecha(run, {"E100", "E110", "E111", "E116"});
+    run.guardaContagens({"E100", "E110", "E111", "E116"});
+    run.fecha({"E100", "E110", "E111", "E116"});
 }
 
 void apuracaoIcmsSt(Run010& run)
@@ -70,11 +46,11 @@ void apuracaoIcmsSt(Run010& run)
     for (e200.first(); !e200.eof(); e200.next()) {
         run.file().writeRow(e200, 4, QStringLiteral("E200"));
         const QVariantMap st{{QStringLiteral("id_apuracao_icms_st"), e200[QStringLiteral("id_apuracao_icms_st")].value()}};
-        filhos(run, "E210", 15, st, [&run](db::Query& e210) {
-            filhos(run, "E220", 4,
+        run.filhos("E210", 15, st, [&run](db::Query& e210) {
+            run.filhos("E220", 4,
                    {{QStringLiteral("id_apuracao_icms_st"), e210[QStringLiteral("id_apuracao_icms_st")].value()}});
         });
-        filhos(run, "E250", 10, st);
+        run.filhos("E250", 10, st);
     }
 }
 
@@ -94,8 +70,8 @@ void apuracaoDifalPorEstado(Run010& run)
             run.file().writeRow(*e310, 22, QStringLiteral("E310"));
             const QVariantMap estado{{QStringLiteral("id_apuracao_icms"), periodo},
                                      {QStringLiteral("uf"), (*e310)[QStringLiteral("uf")].asString()}};
-            filhos(run, "E311", 4, estado);
-            filhos(run, "E316", 10, estado);
+            run.filhos("E311", 4, estado);
+            run.filhos("E316", 10, estado);
         }
     }
 }
@@ -108,10 +84,10 @@ void apuracaoDifalPorLinha(Run010& run)
         run.file().writeRow(e300, 4, QStringLiteral("E300"));
         const db::Field& id = e300[QStringLiteral("id_apuracao_difal")];
         const double difal = id.isNull() ? 0.0 : id.asFloat();
-        filhos(run, "E310", 14, {{QStringLiteral("id_apuracao_difal"), difal}}, [&run](db::Query& e310) {
+        run.filhos("E310", 14, {{QStringLiteral("id_apuracao_difal"), difal}}, [&run](db::Query& e310) {
             const QVariant linha = e310[QStringLiteral("id_apuracao_difal")].value();
-            filhos(run, "E311", 4, {{QStringLiteral("id_apuracao_difal"), linha}});
-            filhos(run, "E316", 10, {{QStringLiteral("p_id_apuracao_difal"), linha}});
+            run.filhos("E311", 4, {{QStringLiteral("id_apuracao_difal"), linha}});
+            run.filhos("E316", 10, {{QStringLiteral("p_id_apuracao_difal"), linha}});
         });
     }
 }
@@ -136,11 +112,11 @@ void apuracaoIpi(Run010& run)
                     run.file().writeRow(*e530, 7, QStringLiteral("E530"));
         }
     }
-    guardaContagens(run, {"E500", "E510", "E520"});
-    fecha(run, {"E500", "E510", "E520"});
+    run.guardaContagens({"E500", "E510", "E520"});
+    run.fecha({"E500", "E510", "E520"});
     if (desde016) {
-        guardaContagens(run, {"E530"});
-        fecha(run, {"E530"});
+        run.guardaContagens({"E530"});
+        run.fecha({"E530"});
     }
 }
 
@@ -162,8 +138,8 @@ void blocoE010(Run010& run)
         apuracaoDifalPorLinha(run);
     else
         apuracaoDifalPorEstado(run);
-    guardaContagens(run, {"E200", "E210", "E250", "E220", "E300", "E310", "E311", "E316"});
-    fecha(run, {"E200", "E210", "E220", "E250", "E300", "E310", "E311", "E316"});
+    run.guardaContagens({"E200", "E210", "E250", "E220", "E300", "E310", "E311", "E316"});
+    run.fecha({"E200", "E210", "E220", "E250", "E300", "E310", "E311", "E316"});
 
     if (run.opcao0000(QStringLiteral("ind_ativ")) == 0)
         apuracaoIpi(run);

@@ -1,19 +1,12 @@
 // Block G: CIAP asset credits. Q_RegistroG110 was opened in block 0 and is still open here.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/Consultas.h"
 
 namespace efd {
 
-namespace {
-
-const QString kG110 = QStringLiteral("Q_RegistroG110");
-
-} // namespace
-
 void blocoG010(Run010& run)
 {
-    db::Query& g110 = run.query(kG110);
-    if (!g110.active())
-        run.open(kG110);
+    db::Query& g110 = run.principal(kG110);
     run.temRegistroG110 = !g110.isEmpty();
 
     EfdFile& file = run.file();

@@ -1,14 +1,13 @@
 // Block H: the inventory at the base date, read once before record 0000 (its items, units and
 // participants go to the scratch keys of block 0) and written between blocks G and K.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/Consultas.h"
 
 #include "dialogs/Dialogs.h"
 
 namespace efd {
 
 namespace {
-
-const QString kInventario = QStringLiteral("Q_RegistroH005_H010");
 
 // The price table of the edit, as the window's check finds it: its id, or the refusal.
 void conferaTabelaPreco(Run010& run)

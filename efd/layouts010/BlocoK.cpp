@@ -2,6 +2,7 @@
 // 0100 and 0150 so that block 0 lists what block K names; it leaves K200, K220 and K230 open
 // for the block, which writes them without reopening.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/Consultas.h"
 
 #include "GlobalRoutines.h"
 
@@ -10,19 +11,6 @@
 namespace efd {
 
 namespace {
-
-const QString kK001 = QStringLiteral("Q_RegistroK001");
-const QString kK100 = QStringLiteral("Q_RegistroK100");
-const QString kK200 = QStringLiteral("Q_RegistroK200");
-const QString kK220 = QStringLiteral("Q_RegistroK220");
-const QString kK230 = QStringLiteral("Q_RegistroK230");
-const QString kK250 = QStringLiteral("Q_RegistroK250");
-const QString kK255 = QStringLiteral("Q_RegistroK255");
-const QString kK990 = QStringLiteral("Q_RegistroK990");
-const QString kDesossa = QStringLiteral("Q_RegistroK235_DESOSSA");
-const QString kTendal = QStringLiteral("Q_RegistroK235_TENDAL");
-const QString kMiudos = QStringLiteral("Q_RegistroK235_MIUDOS");
-const QString kInsumos = QStringLiteral("Q_RegistroK235_Insumos");
 
 QString texto(db::Query& q, const QString& column)
 {
@@ -97,17 +85,10 @@ db::Query& abreK230(Run010& run)
 
 // Layout 016: reprocessing (K260/K265), joint production (K290/K291/K292) and joint
 // production by third parties (K300/K301/K302).
-const QString kK260 = QStringLiteral("Q_RegistroK260");
-const QString kK290 = QStringLiteral("Q_RegistroK290");
-const QString kK291 = QStringLiteral("Q_RegistroK291");
-const QString kK300 = QStringLiteral("Q_RegistroK300");
-const QString kK301 = QStringLiteral("Q_RegistroK301");
-const QString kK302 = QStringLiteral("Q_RegistroK302");
 const QString kK265[] = {QStringLiteral("Q_RegistroK265_DESOSSA"), QStringLiteral("Q_RegistroK265_TENDAL"),
                          QStringLiteral("Q_RegistroK265_Insumos")};
 const QString kK292[] = {QStringLiteral("Q_RegistroK292_DESOSSA"), QStringLiteral("Q_RegistroK292_TENDAL"),
                          QStringLiteral("Q_RegistroK292_Insumos")};
-const QString kK292Miudos = QStringLiteral("Q_RegistroK292_MIUDOS");
 
 // The schedule, range and product of a K260 line for its K265 queries.
 QVariantMap paramsK265(db::Query& k260)

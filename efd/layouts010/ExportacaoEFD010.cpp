@@ -4,28 +4,14 @@
 
 #include "DataModule.h"
 #include "GlobalRoutines.h"
-#include "ModuleApplication.h"
 #include "SqlCatalog.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/engine/JanelaComum.h"
-#include "forms/DetailGrid5.h"
-#include "grid/DbGrid.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
-#include <QFocusEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QTableView>
-#include <QToolBar>
-#include <QToolButton>
 
 #include <vector>
 
@@ -40,248 +26,37 @@ TF_ExportacaoEFD308* F_ExportacaoEFD308 = nullptr;
 TF_ExportacaoEFD010::TF_ExportacaoEFD010(int leiaute, QWidget* owner, int codigoEmpresa, int idApuracao,
                                          int geraBloco1010, const QDate& dataInicial, const QDate& dataFinal,
                                          const QString& caminhoArquivo, const QVariant& contaContabil)
-    : TF_Print_Form5(owner), v_CodigoEmpresa(codigoEmpresa), v_idApuracaoIcms(idApuracao), v_DataInicial(dataInicial),
-      v_DataFinal(dataFinal), v_caminhoArquivo(caminhoArquivo.trimmed()), v_geraBloco1010(geraBloco1010),
-      m_leiaute(leiaute)
+    : TF_JanelaInventarioEFD(leiaute, owner, codigoEmpresa, idApuracao, geraBloco1010, dataInicial, dataFinal,
+                             caminhoArquivo)
 {
-    EncaminhaErrosDasGrades();
-    // The window's own caption and button text stand in every language.
-    for (const char* key : {"Caption", "B_Imprime.Caption", "B_Imprime.Hint"})
-        siLang_F_Print_Form5->remove(QString::fromLatin1(key));
-    B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Imprime->setToolTip(QStringLiteral("Gerar arquivo"));
     B_Imprime->setMinimumWidth(90);
-    for (QAction* a : toolbar->actions()) {
-        QWidget* w = toolbar->widgetForAction(a);
-        if (w == B_Visualiza || w == B_Exportar || w == B_Envia)
-            a->setVisible(false);
-    }
-
+    escondeBotoes({B_Visualiza, B_Exportar, B_Envia});
     const QStringList pastas = efd::pastasDoLeiaute010(leiaute);
-    m_inventario = std::make_unique<db::Query>(database(), sqlFromLayers(pastas, QStringLiteral("Q_Inventario")));
-    Q_Inventario = m_inventario.get();
-    Q_Inventario->objectName = QStringLiteral("Q_Inventario");
-    m_inventarioEFD = std::make_unique<db::Query>(database(), sqlFromLayers(pastas, QStringLiteral("Q_InventarioEFD")));
-    Q_InventarioEFD = m_inventarioEFD.get();
-    Q_InventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
-    Q_InventarioEFD->cachedUpdates = true;
-    Q_InventarioEFD->updateObject = gravacaoDoInventarioEFD();
-    Q_InventarioEFD->afterOpen = [this](db::Query&) { Q_InventarioEFDAfterOpen(); };
-    Q_InventarioEFD->afterInsert = [this](db::Query&) { Q_InventarioEFDAfterInsert(); };
-    Q_InventarioEFD->afterPost = [this](db::Query&) { Q_InventarioEFDAfterPost(); };
-    Q_InventarioEFD->afterDelete = [this](db::Query&) { Q_InventarioEFDAfterDelete(); };
-
-    QWidget* c = clientArea();
-    montaOpcoesDoInventario(*this, c);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* gb = new QVBoxLayout(GroupBox1);
-    cxGrid1 = new grid::DbGrid(grid::GridStyle::TableView, QStringLiteral("cxGrid1"), GroupBox1);
+    criaConsultas(sqlFromLayers(pastas, QStringLiteral("Q_Inventario")),
+                  sqlFromLayers(pastas, QStringLiteral("Q_InventarioEFD")));
+    montaOpcoesDoInventario(*this, clientArea());
+    m_caixaEdicao = chkRegistroH010;
     // 016 shows the ownership of each stored row and its third party.
     std::vector<grid::Column> extras;
     if (m_leiaute >= 16)
         extras = {colunaDaGrade("cxGrid1DBTableView1TipoEstoque", "Tipo", QStringLiteral("Tipo Estoque"), 130, true),
                   colunaDaGrade("cxGrid1DBTableView1EntidadeTerceiro", "nome_entidade_terceiro",
                                 QStringLiteral("Entidade Terceiro"), 200, true)};
-    cxGrid1->setColumns(colunasDoInventario(std::move(extras)));
-    cxGrid1->setDataSet(Q_InventarioEFD);
-    cxGrid1->setFooterVisible(true);
-    cxGrid1->setColumnsFitWidth(true);
-    cxGrid1->setReadOnly(true);
-    gb->addWidget(cxGrid1, 1);
-    auto* gbButtons = new QHBoxLayout();
-    b_AdicionaProduto = new QPushButton(QStringLiteral("Inclui Item"), GroupBox1);
-    b_AdicionaProduto->setObjectName(QStringLiteral("b_AdicionaProduto"));
-    b_ExcluiProduto = new QPushButton(QStringLiteral("Exclui Item"), GroupBox1);
-    b_ExcluiProduto->setObjectName(QStringLiteral("b_ExcluiProduto"));
-    gbButtons->addWidget(b_AdicionaProduto);
-    gbButtons->addWidget(b_ExcluiProduto);
-    gbButtons->addStretch();
-    gb->addLayout(gbButtons);
-    clientLayout()->addWidget(GroupBox1, 1);
-    clientLayout()->addStretch();
-
-    const MenuDaGrade menu = montaMenuDaGrade(this, cxGrid1);
-    PopupMenu4 = menu.menu;
-    Adiciona3 = menu.adiciona;
-    Modifica3 = menu.modifica;
-    Exclui3 = menu.exclui;
-    QAction* pesquisaCodigo = menu.pesquisaCodigo;
-    cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (m_popupLigado)
-            PopupMenu4->popup(cxGrid1->view()->viewport()->mapToGlobal(p));
-    });
-
-    GroupBox1->hide();
-    cxRadioGroup2ValorUnitario->hide();
-    lblValorUnitarioBaseado->hide();
-    L_TabelaPreco->hide();
-    Ed_TabelaPreco->hide();
-    Btn_TabelaPreco->hide();
-    L_DescricaoTabela->hide();
-    cxRadioGroup3->hide();
-    Label5->hide();
-    SpeedButton1->setEnabled(false);
-    chkRegistroH010->setEnabled(false);
-    chkItensInativos->setEnabled(false);
-    edicaoDaGrade(false);
-
-    // The constructor's own steps.
-    cxdDataBase->setEnabled(true);
-    corDeFundo(cxdDataBase, true);
-    cxdDataBase->setDate(dataFinal);
-    resize(957, 340);
-    if (contaContabil.isValid() && !contaContabil.isNull()) {
-        vconta_contabil = contaContabil;
-        db::Query q(database(), QStringLiteral("select descricao, conta from tresk_fis.conta_contabil "
-                                               "where codigo_conta_contabil = :codigo_conta_contabil"));
-        q.paramByName(QStringLiteral("codigo_conta_contabil")).setValue(contaContabil);
-        q.open();
-        if (!q.isEmpty()) {
-            lblContaContabil->setText(q.fieldByName(QStringLiteral("descricao")).asString());
-            DBEdtConta->setText(q.fieldByName(QStringLiteral("conta")).asString());
-        }
-    }
-
-    const auto liga = [this](auto* emissor, auto sinal, void (TF_ExportacaoEFD010::*tratador)()) {
-        connect(emissor, sinal, this, [this, tratador] { guarded(this, [this, tratador] { (this->*tratador)(); }); });
-    };
-    liga(CheckBox2, &QCheckBox::clicked, &TF_ExportacaoEFD010::CheckBox2Click);
-    liga(chkRegistroH010, &QCheckBox::clicked, &TF_ExportacaoEFD010::chkRegistroH010Click);
-    liga(cxRadioGroup2ValorUnitario, &RadioGroup::clicked, &TF_ExportacaoEFD010::cxRadioGroup2ValorUnitarioClick);
-    liga(cxRadioGroup3, &RadioGroup::clicked, &TF_ExportacaoEFD010::cxRadioGroup3Click);
-    liga(SpeedButton1, &QToolButton::clicked, &TF_ExportacaoEFD010::SpeedButton1Click);
-    liga(Btn_TabelaPreco, &QToolButton::clicked, &TF_ExportacaoEFD010::Btn_TabelaPrecoClick);
-    liga(b_conta_contabil, &QToolButton::clicked, &TF_ExportacaoEFD010::b_conta_contabilClick);
-    liga(b_AdicionaProduto, &QPushButton::clicked, &TF_ExportacaoEFD010::b_AdicionaProdutoClick);
-    liga(b_ExcluiProduto, &QPushButton::clicked, &TF_ExportacaoEFD010::b_ExcluiProdutoClick);
-    liga(Adiciona3, &QAction::triggered, &TF_ExportacaoEFD010::Adiciona3Click);
-    liga(Exclui3, &QAction::triggered, &TF_ExportacaoEFD010::Exclui3Click);
-    liga(pesquisaCodigo, &QAction::triggered, &TF_ExportacaoEFD010::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick);
-    for (QWidget* w : {static_cast<QWidget*>(cxdDataBase), static_cast<QWidget*>(Ed_TabelaPreco),
-                       static_cast<QWidget*>(DBEdtConta)})
-        w->installEventFilter(this);
+    montaGrade(std::move(extras));
+    estadoInicial(contaContabil);
 }
 
 TF_ExportacaoEFD010::~TF_ExportacaoEFD010() = default;
 
-bool TF_ExportacaoEFD010::eventFilter(QObject* watched, QEvent* event)
+void TF_ExportacaoEFD010::saidaDaDataBase()
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        // F3 in either edit clicks its search button.
-        if (watched == Ed_TabelaPreco) {
-            guarded(this, [this] { Btn_TabelaPrecoClick(); });
-            return true;
-        }
-        if (watched == DBEdtConta) {
-            guarded(this, [this] { b_conta_contabilClick(); });
-            return true;
-        }
-    }
-    if (event->type() == QEvent::FocusOut) {
-        // Leaving the control, not switching to another window or a popup.
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
-            if (watched == cxdDataBase) {
-                // layout 010 binds no exit event to the base date
-                if (m_leiaute >= 11)
-                    guarded(this, [this] { cxdDataBaseExit(); });
-            }
-            else if (watched == Ed_TabelaPreco)
-                guarded(this, [this] { Ed_TabelaPrecoExit(); });
-            else if (watched == DBEdtConta)
-                guarded(this, [this] { DBEdtContaExit(); });
-        }
-    }
-    return TF_Print_Form5::eventFilter(watched, event);
+    // layout 010 binds no exit event to the base date
+    if (m_leiaute >= 11)
+        cxdDataBaseExit();
 }
 
-QDate TF_ExportacaoEFD010::dataBase() const
+std::optional<bool> TF_ExportacaoEFD010::blocoKEmVigor()
 {
-    return cxdDataBase->date() == cxdDataBase->minimumDate() ? QDate() : cxdDataBase->date();
-}
-
-void TF_ExportacaoEFD010::setDataBaseVazia()
-{
-    cxdDataBase->setDate(cxdDataBase->minimumDate()); // shown empty
-}
-
-void TF_ExportacaoEFD010::FormShow()
-{
-    TF_Print_Form5::FormShow();
-    GroupBox1->hide();
-    mostraOpcaoInclusao(false);
-    cxRadioGroup2ValorUnitario->hide();
-    lblValorUnitarioBaseado->hide();
-    const bool ligado = CheckBox2->isChecked();
-    cxdDataBase->setEnabled(ligado);
-    chkRegistroH010->setEnabled(ligado);
-    DBEdtConta->setEnabled(ligado);
-    b_conta_contabil->setEnabled(ligado);
-    corDeFundo(DBEdtConta, ligado);
-    if (ligado)
-        cxdDataBase->setDate(v_DataFinal);
-    else
-        setDataBaseVazia();
-    SpeedButton1->setEnabled(false);
-}
-
-void TF_ExportacaoEFD010::mostraOpcaoInclusao(bool visivel)
-{
-    Label5->setVisible(visivel);
-    cxRadioGroup3->setVisible(visivel);
-}
-
-void TF_ExportacaoEFD010::mostraValorUnitario(bool visivel)
-{
-    lblValorUnitarioBaseado->setVisible(visivel);
-    cxRadioGroup2ValorUnitario->setVisible(visivel);
-    const bool tabela = visivel && cxRadioGroup2ValorUnitario->itemIndex() == 2;
-    for (QWidget* w : {static_cast<QWidget*>(L_TabelaPreco), static_cast<QWidget*>(Ed_TabelaPreco),
-                       static_cast<QWidget*>(Btn_TabelaPreco), static_cast<QWidget*>(L_DescricaoTabela)})
-        w->setVisible(tabela);
-}
-
-void TF_ExportacaoEFD010::edicaoDaGrade(bool ligada)
-{
-    cxGrid1->setReadOnly(!ligada);
-}
-
-void TF_ExportacaoEFD010::CheckBox2Click()
-{
-    if (!CheckBox2->isChecked()) {
-        cxdDataBase->setEnabled(false);
-        setDataBaseVazia();
-        chkRegistroH010->setEnabled(false);
-        SpeedButton1->setEnabled(false);
-        mostraOpcaoInclusao(false);
-        // Unchecked without its click handler: that would give the base date back.
-        chkRegistroH010->setChecked(false);
-        b_AdicionaProduto->setEnabled(false);
-        b_ExcluiProduto->setEnabled(false);
-        mostraValorUnitario(false);
-        chkItensInativos->setEnabled(false);
-        DBEdtConta->setEnabled(false);
-        DBEdtConta->clear();
-        corDeFundo(DBEdtConta, false);
-        b_conta_contabil->setEnabled(false);
-        ajustaTela(false);
-        return;
-    }
-    cxdDataBase->setEnabled(true);
-    chkRegistroH010->setEnabled(true);
-    // Layout 010 sets the period's last day every time; later layouts keep a typed date.
-    if (m_leiaute <= 10 || dataBase().isNull())
-        cxdDataBase->setDate(v_DataFinal);
-    SpeedButton1->setEnabled(false);
-    mostraValorUnitario(true);
-    DBEdtConta->setEnabled(true);
-    corDeFundo(DBEdtConta, true);
-    b_conta_contabil->setEnabled(true);
-    chkItensInativos->setEnabled(true);
-
     db::Query periodo(database(), QStringLiteral(
         "select a.gera_bloco_k, e.data_vigencia_bloco_k from tresk_fis.apuracao_icms a "
         "left join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa "
@@ -290,320 +65,46 @@ void TF_ExportacaoEFD010::CheckBox2Click()
     periodo.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(v_CodigoEmpresa);
     periodo.open();
     if (periodo.isEmpty())
-        return;
-    bool travada = false;
+        return std::nullopt;
+    // Layout 010 asks the period whether it generates block K, the later ones the company's start date.
     if (m_leiaute <= 10) {
         const db::Field& geraBlocoK = periodo.fieldByName(QStringLiteral("gera_bloco_k"));
-        travada = !geraBlocoK.isNull() && geraBlocoK.asInteger() == 1;
-    } else {
-        const db::Field& blocoK = periodo.fieldByName(QStringLiteral("data_vigencia_bloco_k"));
-        travada = !blocoK.isNull() && blocoK.asDate() <= dataBase();
+        return !geraBlocoK.isNull() && geraBlocoK.asInteger() == 1;
     }
-    if (travada) {
-        // Bloco K in force at the base date: the saved inventory is shown, not edited.
-        chkRegistroH010->setChecked(false);
-        chkRegistroH010->setEnabled(false);
-        b_AdicionaProduto->hide();
-        b_ExcluiProduto->hide();
-        edicaoDaGrade(false);
-        SpeedButton1->setEnabled(true);
-        m_popupLigado = false;
-        abreInventarioEFD();
-        ajustaTela(true);
-        mostraOpcaoInclusao(true);
-    } else {
-        chkRegistroH010->setChecked(true);
-        chkRegistroH010->setEnabled(true);
-        // Also when it was checked already: the grid follows the base date just left.
-        chkRegistroH010Click();
-        b_AdicionaProduto->show();
-        b_ExcluiProduto->show();
-        edicaoDaGrade(true);
-        SpeedButton1->setEnabled(true);
-        m_popupLigado = true;
-    }
-    for (QAction* a : {Adiciona3, Exclui3})
-        a->setEnabled(m_popupLigado);
-}
-
-void TF_ExportacaoEFD010::cxdDataBaseExit()
-{
-    CheckBox2Click();
-}
-
-void TF_ExportacaoEFD010::chkRegistroH010Click()
-{
-    if (chkRegistroH010->isChecked()) {
-        abreInventarioEFD();
-        ajustaTela(true);
-        mostraOpcaoInclusao(true);
-        SpeedButton1->setEnabled(true);
-    } else {
-        ajustaTela(false);
-        mostraOpcaoInclusao(false);
-        SpeedButton1->setEnabled(false);
-    }
-    b_AdicionaProduto->setEnabled(false);
-    b_ExcluiProduto->setEnabled(false);
-    cxdDataBase->setEnabled(true);
-    corDeFundo(cxdDataBase, true);
-}
-
-void TF_ExportacaoEFD010::cxRadioGroup3Click()
-{
-    Q_InventarioEFD->close();
-    // Nothing to add to or delete from until the option is processed.
-    b_AdicionaProduto->setEnabled(false);
-    b_ExcluiProduto->setEnabled(false);
-}
-
-void TF_ExportacaoEFD010::cxRadioGroup2ValorUnitarioClick()
-{
-    mostraValorUnitario(!cxRadioGroup2ValorUnitario->isHidden());
-    Ed_TabelaPreco->setText(QStringLiteral("0"));
-}
-
-void TF_ExportacaoEFD010::Ed_TabelaPrecoExit()
-{
-    verificaTabelaDePreco(Ed_TabelaPreco, L_DescricaoTabela, nSeq_TabelaPreco, this);
-}
-
-void TF_ExportacaoEFD010::Btn_TabelaPrecoClick()
-{
-    const QVariant numero = pesquisa(sqlTabelasDePreco(), 1, 2, 3, QStringLiteral("Número Tabela"));
-    if (!numero.isValid() || numero.isNull())
-        return;
-    Ed_TabelaPreco->setText(textoDoCodigo(numero));
-    Ed_TabelaPrecoExit();
-}
-
-void TF_ExportacaoEFD010::b_conta_contabilClick()
-{
-    const QVariant conta = pesquisa(sqlContas(v_CodigoEmpresa), 1, 2, 3, QStringLiteral("Conta Contábil"));
-    if (!conta.isValid() || conta.isNull())
-        return;
-    DBEdtConta->setText(textoDoCodigo(conta));
-    DBEdtContaExit();
-}
-
-void TF_ExportacaoEFD010::DBEdtContaExit()
-{
-    verificaConta(DBEdtConta, lblContaContabil, vconta_contabil, v_CodigoEmpresa, this);
-}
-
-QVariant TF_ExportacaoEFD010::pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator,
-                                       const QString& orderField)
-{
-    return pesquisaGlobal(this, sql, resultField, defaultField, defaultOperator, orderField);
-}
-
-void TF_ExportacaoEFD010::abreInventarioEFD()
-{
-    abreInventarioSalvo(*Q_InventarioEFD, v_CodigoEmpresa, v_DataInicial, v_DataFinal, dataBase());
-}
-
-void TF_ExportacaoEFD010::SpeedButton1Click()
-{
-    cxdDataBase->setEnabled(false);
-    corDeFundo(cxdDataBase, false);
-    B_Imprime->setEnabled(true);
-    const int opcao = cxRadioGroup3->itemIndex();
-    if (!dialogs::confirm(perguntaDaOpcaoDeInclusao(opcao), this))
-        db::abort();
-
-    LogAuditoriaAtivo = true;
-    const QString formato = QStringLiteral("dd/MM/yyyy");
-    GravaLogAuditoria(QStringLiteral(" Empresa: ") + EmpresaAtual().toString() + QStringLiteral(" Período: ")
-                          + v_DataInicial.toString(formato) + QStringLiteral(" a ") + v_DataFinal.toString(formato)
-                          + QStringLiteral(" Data Base: ") + cxdDataBase->text().trimmed()
-                          + logDaOpcaoDeInclusao(opcao),
-                      QStringLiteral("Insert"), QStringLiteral("F_ExportacaoEFD"));
-
-    const QString empresa = QString::number(v_CodigoEmpresa);
-    AbrirConsultaInventario(opcao == 0 ? QStringLiteral("N") : QStringLiteral("S"));
-    if (opcao == 1) {
-        // The last processing stays when there is one; otherwise the system's values are saved.
-        if (Q_Inventario->isEmpty()) {
-            AbrirConsultaInventario(QStringLiteral("N"));
-            gera_inventario(empresa);
-        }
-    } else {
-        gera_inventario(empresa);
-    }
-
-    abreInventarioEFD();
-    b_AdicionaProduto->setEnabled(true);
-    b_ExcluiProduto->setEnabled(true);
-    B_Imprime->setEnabled(true);
-}
-
-void TF_ExportacaoEFD010::AbrirConsultaInventario(const QString& ultimoProcessamento)
-{
-    abreConsultaDoInventario(*this, ultimoProcessamento);
+    const db::Field& blocoK = periodo.fieldByName(QStringLiteral("data_vigencia_bloco_k"));
+    return !blocoK.isNull() && blocoK.asDate() <= dataBase();
 }
 
 void TF_ExportacaoEFD010::gera_inventario(const QString& empresa)
 {
-    db::Connection& c = database();
-    const QDate base = dataBase();
-    const bool vazio = cxRadioGroup3->itemIndex() == 2;
-    // The period's rows are replaced as a whole: a failure half way leaves the old inventory.
-    emUmaTransacao(c, [&] {
-        c.exec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa like :empresa "
-                              "and data_inicial = :data_inicial and data_final = :data_final"),
-               {{QStringLiteral("empresa"), empresa},
-                {QStringLiteral("data_inicial"), v_DataInicial},
-                {QStringLiteral("data_final"), v_DataFinal}});
-        if (vazio)
-            return;
-        // Layout 013 also stores the warehouse, its ownership flag and participant (0 when absent).
-        const bool porAlmoxarifado = m_leiaute >= 13;
-        db::Query insere(c, porAlmoxarifado
-                                ? QStringLiteral(
-                                      "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, "
-                                      "data_final, data_base, cod_item, descricao, unid, qtd, vl_unit, vl_item, ind_prop, "
-                                      "cod_part, codigo_almoxarifado) values (nextval('tresk_fis.sq_inventario_efd'), "
-                                      ":empresa, :data_inicial, :data_final, :data_base, :cod_item, :descricao, :unid, "
-                                      ":qtd, :vl_unit, :vl_item, :ind_prop, :cod_part, :codigo_almoxarifado)")
-                                : QStringLiteral(
-                                      "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, "
-                                      "data_final, data_base, cod_item, descricao, unid, qtd, vl_unit, vl_item) values "
-                                      "(nextval('tresk_fis.sq_inventario_efd'), :empresa, :data_inicial, :data_final, "
-                                      ":data_base, :cod_item, :descricao, :unid, :qtd, :vl_unit, :vl_item)"));
-        insere.prepared = true;
-        db::Query& q = *Q_Inventario;
-        for (q.first(); !q.eof(); q.next()) {
-            const auto texto = [&q](const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).rawText(); };
-            const auto numero = [&q](const char* campo) {
-                const db::Field& f = q.fieldByName(QString::fromLatin1(campo));
-                return f.isNull() ? QStringLiteral("0") : f.rawText();
-            };
-            insere.paramByName(QStringLiteral("empresa")).setAsString(empresa);
-            insere.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
-            insere.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
-            if (base.isValid())
-                insere.paramByName(QStringLiteral("data_base")).setAsDate(base);
-            else
-                insere.paramByName(QStringLiteral("data_base")).clear();
-            insere.paramByName(QStringLiteral("cod_item")).setAsString(texto("cod_item"));
-            insere.paramByName(QStringLiteral("descricao")).setAsString(texto("descricao"));
-            insere.paramByName(QStringLiteral("unid")).setAsString(texto("unid"));
-            // Numbers go as their exact text.
-            insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
-            insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
-            insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
-            if (porAlmoxarifado && m_leiaute >= 16) {
-                // 016 stores the warehouse and participant only for a third party's stock.
-                insere.paramByName(QStringLiteral("ind_prop")).setAsString(numero("ind_prop"));
-                const db::Field& participante = q.fieldByName(QStringLiteral("cod_part"));
-                if (!participante.isNull() && participante.asFloat() > 0) {
-                    insere.paramByName(QStringLiteral("cod_part")).setAsString(participante.rawText());
-                    insere.paramByName(QStringLiteral("codigo_almoxarifado")).setAsString(texto("codigo_almoxarifado"));
-                } else {
-                    insere.paramByName(QStringLiteral("cod_part")).clear();
-                    insere.paramByName(QStringLiteral("codigo_almoxarifado")).clear();
-                }
-            } else if (porAlmoxarifado) {
-                insere.paramByName(QStringLiteral("ind_prop")).setAsString(numero("ind_prop"));
-                insere.paramByName(QStringLiteral("cod_part")).setAsString(numero("cod_part"));
-                insere.paramByName(QStringLiteral("codigo_almoxarifado")).setAsString(numero("codigo_almoxarifado"));
+    // Layout 013 also stores the warehouse, its ownership flag and participant (0 when absent).
+    const bool porAlmoxarifado = m_leiaute >= 13;
+    const auto almoxarifado = [this](db::Query& insere, db::Query& q) {
+        const auto numero = [&q](const char* campo) {
+            const db::Field& f = q.fieldByName(QString::fromLatin1(campo));
+            return f.isNull() ? QStringLiteral("0") : f.rawText();
+        };
+        insere.paramByName(QStringLiteral("ind_prop")).setAsString(numero("ind_prop"));
+        if (m_leiaute >= 16) {
+            // 016 stores the warehouse and participant only for a third party's stock.
+            const db::Field& participante = q.fieldByName(QStringLiteral("cod_part"));
+            if (!participante.isNull() && participante.asFloat() > 0) {
+                insere.paramByName(QStringLiteral("cod_part")).setAsString(participante.rawText());
+                insere.paramByName(QStringLiteral("codigo_almoxarifado"))
+                    .setAsString(q.fieldByName(QStringLiteral("codigo_almoxarifado")).rawText());
+            } else {
+                insere.paramByName(QStringLiteral("cod_part")).clear();
+                insere.paramByName(QStringLiteral("codigo_almoxarifado")).clear();
             }
-            insere.execSql();
+        } else {
+            insere.paramByName(QStringLiteral("cod_part")).setAsString(numero("cod_part"));
+            insere.paramByName(QStringLiteral("codigo_almoxarifado")).setAsString(numero("codigo_almoxarifado"));
         }
-    });
-}
-
-QString TF_ExportacaoEFD010::sqlItens()
-{
-    return sqlItensDoInventario();
-}
-
-void TF_ExportacaoEFD010::b_AdicionaProdutoClick()
-{
-    Q_InventarioEFD->append();
-    cxGrid1->setFocus();
-}
-
-void TF_ExportacaoEFD010::b_ExcluiProdutoClick()
-{
-    excluiLinhaDoInventario(*Q_InventarioEFD, this);
-}
-
-void TF_ExportacaoEFD010::Adiciona3Click()
-{
-    if (b_AdicionaProduto->isEnabled())
-        b_AdicionaProdutoClick();
-}
-
-void TF_ExportacaoEFD010::Exclui3Click()
-{
-    if (!b_ExcluiProduto->isHidden())
-        b_ExcluiProdutoClick();
-}
-
-void TF_ExportacaoEFD010::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
-{
-    if (cxGrid1->isReadOnly() || !Q_InventarioEFD->active())
-        return;
-    const QVariant codigo = pesquisa(sqlItens(), 1, 2, 3, QStringLiteral("Código"));
-    if (!codigo.isValid() || codigo.isNull())
-        return;
-    db::Query& q = *Q_InventarioEFD;
-    if (q.state() == db::DataSetState::Browse)
-        q.edit();
-    // Storing the code looks it up (cxGrid1DBTableView1COD_ITEMPropertiesValidate).
-    q.fieldByName(QStringLiteral("COD_ITEM")).setAsString(textoDoCodigo(codigo));
-}
-
-void TF_ExportacaoEFD010::cxGrid1DBTableView1COD_ITEMPropertiesValidate()
-{
-    preencheItemDoInventario(*Q_InventarioEFD);
-}
-
-void TF_ExportacaoEFD010::cxGrid1DBTableView1QTDPropertiesValidate()
-{
-    calculaValorDoItem(*Q_InventarioEFD);
-}
-
-void TF_ExportacaoEFD010::cxGrid1DBTableView1VL_UNITPropertiesValidate()
-{
-    cxGrid1DBTableView1QTDPropertiesValidate();
-}
-
-void TF_ExportacaoEFD010::Q_InventarioEFDAfterOpen()
-{
-    db::Query& q = *Q_InventarioEFD;
-    formataColunasDoInventario(*cxGrid1);
-    q.fieldByName(QStringLiteral("COD_ITEM")).onChange = [this](db::Field&) { cxGrid1DBTableView1COD_ITEMPropertiesValidate(); };
-    q.fieldByName(QStringLiteral("QTD")).onChange = [this](db::Field&) { cxGrid1DBTableView1QTDPropertiesValidate(); };
-    q.fieldByName(QStringLiteral("VL_UNIT")).onChange = [this](db::Field&) { cxGrid1DBTableView1VL_UNITPropertiesValidate(); };
-}
-
-void TF_ExportacaoEFD010::Q_InventarioEFDAfterInsert()
-{
-    iniciaLinhaDoInventario(*Q_InventarioEFD, v_CodigoEmpresa, v_DataInicial, v_DataFinal, dataBase());
-}
-
-void TF_ExportacaoEFD010::gravaAlteracoesDaGrade()
-{
-    gravaAlteracoesDoInventario(*Q_InventarioEFD);
-}
-
-void TF_ExportacaoEFD010::Q_InventarioEFDAfterPost()
-{
-    gravaAlteracoesDaGrade();
-}
-
-void TF_ExportacaoEFD010::Q_InventarioEFDAfterDelete()
-{
-    gravaAlteracoesDaGrade();
-}
-
-void TF_ExportacaoEFD010::ajustaTela(bool expandir)
-{
-    move(x(), expandir ? 50 : 172);
-    resize(957, expandir ? 657 : 335);
-    GroupBox1->setVisible(expandir);
+    };
+    guardaInventario(
+        empresa, [this, &empresa](db::Connection& c) { apagaInventarioDoPeriodo(c, empresa); },
+        sqlInsercaoDoInventario(porAlmoxarifado),
+        porAlmoxarifado ? std::function<void(db::Query&, db::Query&)>(almoxarifado) : nullptr);
 }
 
 efd::Opcoes010 TF_ExportacaoEFD010::opcoes() const
@@ -660,11 +161,6 @@ void TF_ExportacaoEFD010::Edit_Data_FinalExit()
 {
     if (cxdDataBase->isEnabled())
         cxdDataBase->setDate(v_DataFinal);
-}
-
-void TF_ExportacaoEFD010::IncluirClausulaIN(int chave, const QString& caracter, double numero)
-{
-    incluiClausulaIN(chave, caracter, numero);
 }
 
 TF_ExportacaoEFD218::TF_ExportacaoEFD218(QWidget* owner, int codigoEmpresa, int idApuracao, int geraBloco1010,

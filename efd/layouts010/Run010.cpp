@@ -1,21 +1,13 @@
 #include "efd/layouts010/Run010.h"
 
-#include "dialogs/Dialogs.h"
-
 namespace efd {
 
 Run010::Run010(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
                const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes010& options, QStringList sqlFolders)
-    : Generator(connection, sqlFolders.isEmpty() ? pastasDoLeiaute010(options.leiaute) : std::move(sqlFolders)),
-      v_CodigoEmpresa(codigoEmpresa), v_idApuracaoIcms(idApuracaoIcms), v_DataInicial(dataInicial),
-      v_DataFinal(dataFinal), v_caminhoArquivo(caminhoArquivo.trimmed()), opcoes(options)
+    : RunDoPeriodo(connection, sqlFolders.isEmpty() ? pastasDoLeiaute010(options.leiaute) : std::move(sqlFolders),
+                   codigoEmpresa, idApuracaoIcms, dataInicial, dataFinal, caminhoArquivo, options.finalidade),
+      opcoes(options)
 {
-    setParam(QStringLiteral("codigo_empresa"), codigoEmpresa);
-    setParam(QStringLiteral("id_apuracao_icms"), idApuracaoIcms);
-    setParam(QStringLiteral("id_apuracao"), idApuracaoIcms);
-    setParam(QStringLiteral("data_inicial"), dataInicial);
-    setParam(QStringLiteral("data_final"), dataFinal);
-    setParam(QStringLiteral("codigo_finalidade"), opcoes.finalidade);
 }
 
 QStringList pastasDoLeiaute010(int leiaute)
@@ -34,52 +26,6 @@ QStringList pastasDoLeiaute010(int leiaute)
     return pastas;
 }
 
-int Run010::opcao0000(const QString& column)
-{
-    db::Query& q = q0000();
-    if (!q.active() || q.isEmpty())
-        return 0;
-    db::Field* f = q.findField(column);
-    return (f && !f->isNull()) ? static_cast<int>(f->asInteger()) : 0;
-}
-
-QString Run010::texto0000(const QString& column)
-{
-    db::Query& q = q0000();
-    if (!q.active() || q.isEmpty())
-        return {};
-    db::Field* f = q.findField(column);
-    return (f && !f->isNull()) ? f->asString() : QString();
-}
-
-void Run010::InsereClausulaIn(int chave, double numero)
-{
-    db::Query& q = defineQuery(QStringLiteral("Q_InsereClausulaInNumero"),
-                               QStringLiteral("insert /*PRG# 8819*/ into tresk.clausula_in (chave, numero) "
-                                              "values (:chave, :numero)"));
-    q.prepared = true;
-    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
-    q.paramByName(QStringLiteral("numero")).setAsFloat(numero);
-    q.execSql();
-}
-
-void Run010::InsereClausulaIn(int chave, const QString& caracter)
-{
-    db::Query& q = defineQuery(QStringLiteral("Q_InsereClausulaInTexto"),
-                               QStringLiteral("insert /*PRG# 8819*/ into tresk.clausula_in (chave, caracter) "
-                                              "values (:chave, :caracter)"));
-    q.prepared = true;
-    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
-    q.paramByName(QStringLiteral("caracter")).setAsString(caracter);
-    q.execSql();
-}
-
-void Run010::recusa(const QString& mensagem)
-{
-    dialogs::error(mensagem);
-    db::abort();
-}
-
 namespace {
 
 // The keys the run empties at its start, in this order; 16 exists from layout 011 on, 77 and
@@ -94,11 +40,6 @@ QList<int> chavesDoLeiaute(int leiaute)
     return chaves;
 }
 
-void limpaClausulaIn(db::Connection& c, int chave)
-{
-    c.exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});
-}
-
 } // namespace
 
 void Run010::execute()
@@ -106,8 +47,7 @@ void Run010::execute()
     nSeq_TabelaPreco = 0;
     totalInventario = 0;
     temRegistroG110 = false;
-    file().open(v_caminhoArquivo);
-    try {
+    escreveArquivo(file(), v_caminhoArquivo, [this] {
         for (int chave : chavesDoLeiaute(leiaute()))
             limpaClausulaIn(connection(), chave);
         passesValidacao010(*this);
@@ -148,12 +88,7 @@ void Run010::execute()
 
         db::Query& q9001 = bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
         file().writeBlock9(q9001, query(QStringLiteral("Q_Registro9900")));
-        file().close();
-    } catch (...) {
-        // A failed generation leaves no file that could be taken for a declaration.
-        file().discard();
-        throw;
-    }
+    });
 }
 
 } // namespace efd

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "efd/engine/Generator.h"
+#include "efd/engine/RunDoPeriodo.h"
 
 #include <QDate>
 #include <QVariant>
@@ -29,7 +29,7 @@ QStringList pastasDoLeiaute010(int leiaute);
 
 // One generation of the EFD ICMS/IPI file of a period in layouts 010 to 013 and 016: the run of the
 // generator window from creating the file to closing it, block by block.
-class Run010 : public Generator {
+class Run010 : public RunDoPeriodo {
 public:
     Run010(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
            const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes010& opcoes,
@@ -38,36 +38,8 @@ public:
     // Writes the whole file. On any failure the partial file is removed and the error passed on.
     void execute();
 
-    const int v_CodigoEmpresa;
-    const int v_idApuracaoIcms;
-    const QDate v_DataInicial;
-    const QDate v_DataFinal;
-    const QString v_caminhoArquivo;
     const Opcoes010 opcoes;
     int leiaute() const { return opcoes.leiaute; } // 10..13, 16
-
-    // Run state the blocks share.
-    QString v_inscricao_estadual;
-    double nSeq_TabelaPreco = 0;
-    double totalInventario = 0;   // inventory pass: decides H001
-    bool temRegistroG110 = false; // Q_RegistroG110, opened in block 0, has a row (G001)
-
-    // Record 0000 stays open for the whole run; its further columns (uf, ind_ativ,
-    // gera_bloco_1400, gera_bloco_k, tipo_doc_bloco_k, bloco_k_completo) steer the blocks.
-    db::Query& q0000() { return query(QStringLiteral("Q_Registro0000")); }
-    int opcao0000(const QString& column);     // a 0/1 switch of the 0000 row, 0 when null or no row
-    QString texto0000(const QString& column); // a text column of the 0000 row, empty when none
-
-    // Stores a record's line count under key 2 (after its family's loop).
-    void guardaContagem(const QString& code) { file().storeCount(code); }
-    // One value under a scratch key: a number into NUMERO, a text into CARACTER (the pairs go
-    // through file().IncluirClausulaIN).
-    void InsereClausulaIn(int chave, double numero);
-    void InsereClausulaIn(int chave, const QString& caracter);
-
-    // Raised by a pre-check that has told the user why (the run stops silently after
-    // "Erro ao tentar gerar o arquivo!").
-    void recusa(const QString& mensagem);
 };
 
 // The blocks and passes of the run, in the run's order.

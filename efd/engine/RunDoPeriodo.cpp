@@ -1,0 +1,86 @@
+#include "efd/engine/RunDoPeriodo.h"
+
+#include "db/Query.h"
+#include "dialogs/Dialogs.h"
+
+namespace efd {
+
+int opcaoDaLinha(db::Query& q, const QString& column)
+{
+    if (!q.active() || q.isEmpty())
+        return 0;
+    db::Field* f = q.findField(column);
+    return (f && !f->isNull()) ? static_cast<int>(f->asInteger()) : 0;
+}
+
+QString textoDaLinha(db::Query& q, const QString& column)
+{
+    if (!q.active() || q.isEmpty())
+        return {};
+    db::Field* f = q.findField(column);
+    return (f && !f->isNull()) ? f->asString() : QString();
+}
+
+void recusaGeracao(const QString& mensagem)
+{
+    dialogs::error(mensagem);
+    db::abort();
+}
+
+void limpaClausulaIn(db::Connection& c, int chave)
+{
+    c.exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});
+}
+
+void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo)
+{
+    arquivo.open(caminho);
+    try {
+        corpo();
+        arquivo.close();
+    } catch (...) {
+        arquivo.discard();
+        throw;
+    }
+}
+
+RunDoPeriodo::RunDoPeriodo(db::Connection& connection, QStringList sqlFolders, int codigoEmpresa, int idApuracaoIcms,
+                           const QDate& dataInicial, const QDate& dataFinal, const QString& caminhoArquivo,
+                           int finalidade)
+    : Generator(connection, std::move(sqlFolders)), v_CodigoEmpresa(codigoEmpresa), v_idApuracaoIcms(idApuracaoIcms),
+      v_DataInicial(dataInicial), v_DataFinal(dataFinal), v_caminhoArquivo(caminhoArquivo.trimmed())
+{
+    setParam(QStringLiteral("codigo_empresa"), codigoEmpresa);
+    setParam(QStringLiteral("id_apuracao_icms"), idApuracaoIcms);
+    setParam(QStringLiteral("id_apuracao"), idApuracaoIcms);
+    setParam(QStringLiteral("data_inicial"), dataInicial);
+    setParam(QStringLiteral("data_final"), dataFinal);
+    setParam(QStringLiteral("codigo_finalidade"), finalidade);
+}
+
+namespace {
+
+// One value under a scratch key, in the column `coluna` (numero or caracter).
+void insereNaClausulaIn(Generator& run, const QString& consulta, const QString& coluna, int chave, const QVariant& valor)
+{
+    db::Query& q = run.defineQuery(
+        consulta, QStringLiteral("insert /*PRG# 8819*/ into tresk.clausula_in (chave, %1) values (:chave, :%1)").arg(coluna));
+    q.prepared = true;
+    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
+    q.paramByName(coluna).setValue(valor);
+    q.execSql();
+}
+
+} // namespace
+
+void RunDoPeriodo::InsereClausulaIn(int chave, double numero)
+{
+    insereNaClausulaIn(*this, QStringLiteral("Q_InsereClausulaInNumero"), QStringLiteral("numero"), chave, numero);
+}
+
+void RunDoPeriodo::InsereClausulaIn(int chave, const QString& caracter)
+{
+    insereNaClausulaIn(*this, QStringLiteral("Q_InsereClausulaInTexto"), QStringLiteral("caracter"), chave, caracter);
+}
+
+} // namespace efd

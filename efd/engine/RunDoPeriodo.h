@@ -1,0 +1,60 @@
+#pragma once
+
+#include "efd/engine/Generator.h"
+
+#include <QDate>
+#include <QVariant>
+
+#include <functional>
+
+namespace efd {
+
+// A 0/1 switch of a record's open row, 0 when null, absent or without a row.
+int opcaoDaLinha(db::Query& q, const QString& column);
+// A text column of a record's open row, empty when none.
+QString textoDaLinha(db::Query& q, const QString& column);
+// Stops a run after a pre-check has told the user why (the window then shows "Erro ao tentar
+// gerar o arquivo!").
+[[noreturn]] void recusaGeracao(const QString& mensagem);
+// Empties a scratch key of tresk.clausula_in on the run's connection.
+void limpaClausulaIn(db::Connection& c, int chave);
+// Writes the file at `caminho` by `corpo`; on any failure the partial file is removed (it could
+// be taken for a declaration) and the error passed on.
+void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo);
+
+// What the runs of layouts 005 to 016 share: the caller's company, period and file, which every
+// query takes by name, the state the blocks share, and record 0000, open for the whole run.
+class RunDoPeriodo : public Generator {
+public:
+    const int v_CodigoEmpresa;
+    const int v_idApuracaoIcms;
+    const QDate v_DataInicial;
+    const QDate v_DataFinal;
+    const QString v_caminhoArquivo;
+
+    // Run state the blocks share.
+    QString v_inscricao_estadual;
+    double nSeq_TabelaPreco = 0;  // price table of the inventory valuation
+    double totalInventario = 0;   // inventory pass: decides H001 (0 when the pass did not run)
+    bool temRegistroG110 = false; // Q_RegistroG110, opened in block 0, has a row (decides G001)
+
+    // Record 0000 stays open for the whole run; its further columns steer the blocks.
+    db::Query& q0000() { return query(QStringLiteral("Q_Registro0000")); }
+    int opcao0000(const QString& column) { return opcaoDaLinha(q0000(), column); }
+    QString texto0000(const QString& column) { return textoDaLinha(q0000(), column); }
+
+    // Stores a record's line count under key 2 (after its family's loop; also when 0).
+    void guardaContagem(const QString& code) { file().storeCount(code); }
+    // One value under a scratch key: a number into NUMERO, a text into CARACTER.
+    void InsereClausulaIn(int chave, double numero);
+    void InsereClausulaIn(int chave, const QString& caracter);
+
+    // Raised by a pre-check that has told the user why: the run stops silently.
+    [[noreturn]] void recusa(const QString& mensagem) { recusaGeracao(mensagem); }
+
+protected:
+    RunDoPeriodo(db::Connection& connection, QStringList sqlFolders, int codigoEmpresa, int idApuracaoIcms,
+                 const QDate& dataInicial, const QDate& dataFinal, const QString& caminhoArquivo, int finalidade);
+};
+
+} // namespace efd
