@@ -182,4 +182,24 @@ TEST_F(DebitosEspeciais, Layouts014And015PayTheirSpecialDebits)
             });
 }
 
+// A period id of the ST apportionment (type 'S') pays nothing as own ICMS: no E116 line, and
+// E110 declares nothing to pay or as special debit.
+TEST_F(DebitosEspeciais, PeriodOfTheStApportionmentPaysNoOwnIcms)
+{
+    const qint64 id = montaMes(95);
+    chaves(95, {1, 0, "I", QVariant(), 0});
+    exec(QStringLiteral("update tresk_fis.apuracao_icms set tipo = 'S' where id_apuracao_icms = :id"),
+         {{QStringLiteral("id"), id}});
+    for (int l : {19, 15}) {
+        SCOPED_TRACE(testing::Message() << "layout " << l);
+        const QStringList file = arquivo(95, id, kAbril, kFimAbril, l);
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_EQ(registros(file, QStringLiteral("E116")), QStringList());
+        const QStringList e110 = registros(file, QStringLiteral("E110"));
+        ASSERT_EQ(e110.size(), 1);
+        EXPECT_EQ(campos(e110.first()).value(12), QStringLiteral("0,00"));
+        EXPECT_EQ(campos(e110.first()).value(14), QStringLiteral("0,00"));
+    }
+}
+
 } // namespace
