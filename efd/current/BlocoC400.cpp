@@ -45,7 +45,7 @@ void blocoC400(Run019& run)
                    run.filhos(QStringLiteral("Q_RegistroC490"), 8, QStringLiteral("C490"), reducao);
                });
     }
-    run.guardaContagens({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
+    run.storeCounts({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
     run.fecha({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
 }
 
@@ -59,7 +59,7 @@ void blocoC500(Run019& run)
         run.filhos(QStringLiteral("Q_RegistroC510"), 21, QStringLiteral("C510"), nota);
         run.filhos(QStringLiteral("Q_RegistroC590"), 11, QStringLiteral("C590"), nota);
     }
-    run.guardaContagens({"C500", "C510", "C590"});
+    run.storeCounts({"C500", "C510", "C590"});
     run.fecha({"C500", "C510", "C590"});
 }
 
@@ -73,7 +73,7 @@ void blocoC800(Run019& run)
         if (run.temRegistro(QStringLiteral("C855")))
             run.filhos(QStringLiteral("Q_RegistroC855"), 0, QStringLiteral("C855"), nota);
     }
-    run.guardaContagens({"C800", "C850", "C855"});
+    run.storeCounts({"C800", "C850", "C855"});
     run.fecha({"C800", "C850", "C855"});
 }
 
@@ -97,7 +97,7 @@ void blocoC860(Run019& run)
                     {QStringLiteral("DATA_EMISSAO"), dia},
                     {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), c860[QStringLiteral("nr_sat")].value()}});
     }
-    run.guardaContagens({"C860", "C890", "C895"});
+    run.storeCounts({"C860", "C890", "C895"});
     run.fecha({"C860", "C890", "C895"});
 }
 

@@ -20,7 +20,7 @@ void filhos(Run019& run, const QString& name, int n, const QString& code, const 
     }
 }
 
-void guardaContagens(Run019& run, std::initializer_list<const char*> codes)
+void storeCounts(Run019& run, std::initializer_list<const char*> codes)
 {
     for (const char* code : codes)
         run.file().storeCount(QString::fromLatin1(code));
@@ -48,7 +48,7 @@ void apuracaoIcms(Run019& run, db::Query& e110)
             filhos(run, QStringLiteral("Q_RegistroE116"), 10, QStringLiteral("E116"));
         }
     });
-    guardaContagens(run, {"E110", "E111", "E112", "E113", "E115", "E116"});
+    storeCounts(run, {"E110", "E111", "E112", "E113", "E115", "E116"});
     fecha(run, {"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
 }
 
@@ -104,7 +104,7 @@ void apuracaoIpi(Run019& run)
                 filhos(run, QStringLiteral("Q_RegistroE530"), 7, QStringLiteral("E530"));
         }
     }
-    guardaContagens(run, {"E500", "E510", "E520", "E530"});
+    storeCounts(run, {"E500", "E510", "E520", "E530"});
     fecha(run, {"E500", "E510", "E520", "E530"});
 }
 
@@ -122,7 +122,7 @@ void blocoE(Run019& run)
 
     apuracaoIcmsSt(run);
     apuracaoDifal(run);
-    guardaContagens(run, {"E200", "E210", "E250", "E220", "E300", "E310", "E311", "E316"});
+    storeCounts(run, {"E200", "E210", "E250", "E220", "E300", "E310", "E311", "E316"});
     fecha(run, {"E200", "E210", "E220", "E250", "E300", "E310", "E311", "E316"});
 
     if (run.opcao0000(QStringLiteral("ind_ativ")) == 0)

@@ -172,7 +172,7 @@ db::Query* Generator::escrevePrimeira(const QString& name, int n, const QVariant
     return &q;
 }
 
-void Generator::guardaContagens(std::initializer_list<const char*> codes)
+void Generator::storeCounts(std::initializer_list<const char*> codes)
 {
     for (const char* code : codes)
         m_file.storeCount(QString::fromLatin1(code));

@@ -12,11 +12,12 @@
 
 namespace efd {
 
+// Whether the document model is one of those.
+bool umDe(const QString& modelo, std::initializer_list<const char*> modelos);
+
 // What every EFD generator run shares: the file, the record queries of its layout (the .sql
 // files of the layout's folder, falling back to the layouts it derives from), and the run's
 // parameter values, which every query takes by name.
-// Whether the document model is one of those.
-bool umDe(const QString& modelo, std::initializer_list<const char*> modelos);
 
 class Generator {
 public:
@@ -80,11 +81,11 @@ public:
     // One line from the first row of a child query whose name ends in its record code, when
     // there is one (null when none).
     db::Query* escrevePrimeira(const QString& name, int n, const QVariantMap& extra);
-    void guardaContagens(std::initializer_list<const char*> codes);
+    void storeCounts(std::initializer_list<const char*> codes);
     void fecha(std::initializer_list<const char*> codes);
     void guardaEFecha(std::initializer_list<const char*> codes)
     {
-        guardaContagens(codes);
+        storeCounts(codes);
         fecha(codes);
     }
 

@@ -508,6 +508,7 @@ QString TF_JanelaInventarioEFD::sqlInsercaoDoInventario(bool almoxarifado, const
         .arg(colunas, dataBase, valores);
 }
 
+// The company code is all digits, so the comparison is exact: "1" is not "10".
 void TF_JanelaInventarioEFD::apagaInventarioDoPeriodo(db::Connection& c, const QString& empresa) const
 {
     c.exec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa like :empresa "

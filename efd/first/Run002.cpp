@@ -1,5 +1,7 @@
 #include "efd/first/Run002.h"
 
+#include "efd/engine/Cadastros.h"
+
 #include "efd/first/PrimeiraGeracao.h"
 
 #include "GlobalRoutines.h"
@@ -177,13 +179,6 @@ QString Run002::escolheInscricao(const QString& tipo, const QString& origem, con
         });
 }
 
-// Each row of a registration table commits by itself.
-void Run002::incluiEConfirma(db::Query& q)
-{
-    q.execSql();
-    if (connection().inTransaction())
-        connection().commit();
-}
 
 void Run002::passeInscricoes0015()
 {
@@ -197,7 +192,7 @@ void Run002::passeInscricoes0015()
         db::Query& inclui = bind(QStringLiteral("Q_Incluir_inscricao_estadual_0015"),
                                  {{QStringLiteral("UF_DEST"), texto(q, QStringLiteral("uf_st"))},
                                   {QStringLiteral("INSCRICAO_ESTADUAL_DEST"), v_inscricao_estadual}});
-        incluiEConfirma(inclui);
+        executaEConfirma(connection(), inclui);
     }
 }
 
@@ -225,7 +220,7 @@ void Run002::passeInscricoes0150()
                                   {QStringLiteral("NUMERO_DEST"), t("num")},
                                   {QStringLiteral("BAIRRO_DEST"), t("bairro")},
                                   {QStringLiteral("CODIGO_CLIENTE"), t("codigo_cliente")}});
-        incluiEConfirma(inclui);
+        executaEConfirma(connection(), inclui);
     }
 }
 

@@ -59,7 +59,6 @@ private:
     void verifica();
     QString escolheInscricao(const QString& tipo, const QString& origem, const QString& uf, const QString& inscricao,
                              const QVariant& idEntidade);
-    void incluiEConfirma(db::Query& q);
     void passeInscricoes0015();
     void passeInscricoes0150();
     void verificaNcm(db::Query& q0200);

@@ -45,27 +45,7 @@ Run004::Run004(db::Connection& connection, Opcoes004 o, QStringList sqlFolders)
 QString Run004::escolheInscricao(const QString& tipo, const QString& origem, const QString& uf, const QString& inscricao,
                                  const QVariant& idEntidade)
 {
-    return fiscal::escolheInscricaoParticipante(
-        tipo, origem, uf, inscricao,
-        [] {
-            bool ok = false;
-            const QVariant v = fiscal::ValorConfiguracao(QStringLiteral("validar_inscricao_estadual"));
-            return !v.isNull() && v.toDouble(&ok) == 1 && ok;
-        },
-        fiscal::ValidaInscricaoEstadual,
-        [&] {
-            fiscal::InscricaoCadastrada c;
-            db::Query& q = open(QStringLiteral("Q_entidade"), {{QStringLiteral("id_entidade"), idEntidade}});
-            if (!q.isEmpty()) {
-                c.uf = texto(q, QStringLiteral("uf_st"));
-                c.inscricao = texto(q, QStringLiteral("id_st"));
-            }
-            return c;
-        },
-        [&] {
-            if (!idEntidade.isNull())
-                file().IncluirClausulaIN(7, QStringLiteral("I"), idEntidade.toDouble());
-        });
+    return escolheInscricaoDoCadastro(*this, tipo, origem, uf, inscricao, idEntidade, false);
 }
 
 void Run004::verifica()

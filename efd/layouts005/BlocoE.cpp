@@ -25,7 +25,7 @@ void apuracaoIcms(Run005& run, db::Query& e110)
             run.filhos("E116", 10);
         }
     }
-    run.guardaContagens({"E100", "E110", "E111", "E116"});
+    run.storeCounts({"E100", "E110", "E111", "E116"});
     run.fecha({"E001", "E100", "E110", "E111"});
 }
 
@@ -42,7 +42,7 @@ void apuracaoIcmsSt(Run005& run)
         });
         run.filhos("E250", 10, st);
     }
-    run.guardaContagens({"E200", "E210", "E250", "E220"});
+    run.storeCounts({"E200", "E210", "E250", "E220"});
 }
 
 // At most one E520 under the E500 line.
@@ -61,7 +61,7 @@ void apuracaoIpi(Run005& run)
             e520.next();
         }
     }
-    run.guardaContagens({"E500", "E510", "E520"});
+    run.storeCounts({"E500", "E510", "E520"});
     run.fecha({"E500", "E510", "E520"});
 }
 

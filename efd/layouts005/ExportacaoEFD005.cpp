@@ -255,14 +255,9 @@ void TF_ExportacaoEFD005::gera_inventario(const QString& empresa)
     const QDate base = dataBase();
     const QVariant dataBaseValor = base.isValid() ? QVariant(base) : QVariant();
     const auto apaga = [this, &empresa, &dataBaseValor](db::Connection& c) {
-        // 009 replaces every list of the period, whatever its base date. The company code is
-        // compared as a whole text: "1" is not "10".
+        // 009 replaces every list of the period, whatever its base date.
         if (m_leiaute >= 9)
-            c.exec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa = :empresa "
-                                  "and data_inicial = :data_inicial and data_final = :data_final"),
-                   {{QStringLiteral("empresa"), empresa},
-                    {QStringLiteral("data_inicial"), v_DataInicial},
-                    {QStringLiteral("data_final"), v_DataFinal}});
+            apagaInventarioDoPeriodo(c, empresa);
         else
             c.exec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa = :empresa "
                                   "and data_inicial = :data_inicial and data_final = :data_final "

@@ -32,11 +32,11 @@ void apuracaoIcms(Run010& run, db::Query& e110)
         }
     }
     if (desde016) {
-        run.guardaContagens({"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
+        run.storeCounts({"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
         run.fecha({"E100", "E110", "E111", "E112", "E113", "E115", "E116"});
         return;
     }
-    run.guardaContagens({"E100", "E110", "E111", "E116"});
+    run.storeCounts({"E100", "E110", "E111", "E116"});
     run.fecha({"E100", "E110", "E111", "E116"});
 }
 
@@ -112,10 +112,10 @@ void apuracaoIpi(Run010& run)
                     run.file().writeRow(*e530, 7, QStringLiteral("E530"));
         }
     }
-    run.guardaContagens({"E500", "E510", "E520"});
+    run.storeCounts({"E500", "E510", "E520"});
     run.fecha({"E500", "E510", "E520"});
     if (desde016) {
-        run.guardaContagens({"E530"});
+        run.storeCounts({"E530"});
         run.fecha({"E530"});
     }
 }
@@ -138,7 +138,7 @@ void blocoE010(Run010& run)
         apuracaoDifalPorLinha(run);
     else
         apuracaoDifalPorEstado(run);
-    run.guardaContagens({"E200", "E210", "E250", "E220", "E300", "E310", "E311", "E316"});
+    run.storeCounts({"E200", "E210", "E250", "E220", "E300", "E310", "E311", "E316"});
     run.fecha({"E200", "E210", "E220", "E250", "E300", "E310", "E311", "E316"});
 
     if (run.opcao0000(QStringLiteral("ind_ativ")) == 0)
