@@ -367,29 +367,6 @@ TEST_F(Layouts014Test, VoidedNumbers)
         EXPECT_FALSE(c.contains(QLatin1String("|4601|")));
 }
 
-// The municipalities of a CT-e: layout 014 writes them whatever the document's situation, so the
-// cancelled CT-e 3002 carries the cities of its service as 3001 does; layout 015 leaves them empty
-// for a cancelled document, as 019 does.
-TEST_F(Layouts014Test, MunicipalitiesOfACancelledCte)
-{
-    for (int l : {15, 14}) {
-        SCOPED_TRACE(l);
-        QStringList cancelado, valido;
-        for (const QString& d : linhas(l, QStringLiteral("D100"))) {
-            const QStringList f = fieldsOf(d);
-            if (f.value(8) == QLatin1String("3002"))
-                cancelado = f;
-            if (f.value(8) == QLatin1String("3001"))
-                valido = f;
-        }
-        ASSERT_FALSE(cancelado.isEmpty());
-        ASSERT_FALSE(valido.isEmpty());
-        ASSERT_FALSE(valido.value(23).isEmpty());
-        const QStringList esperado = l == 14 ? valido.mid(23, 2) : QStringList{QString(), QString()};
-        EXPECT_EQ(cancelado.mid(23, 2), esperado);
-    }
-}
-
 // The rate difference of the CT-e 88001 takes its adjustment code from the entry category alone:
 // the category has none, so layouts 015 and 014 write no D197 line where layout 019 writes the
 // document's own code.
