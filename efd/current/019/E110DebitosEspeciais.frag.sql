@@ -28,15 +28,16 @@ difal as (
 -- history), 4 the rate difference: the entries booked as ICMS by C197/D197 or, when the company
 -- books it outside the apportionment, the debit items paid outside it that no fund took.
 debitos_especiais as (
-  select case coalesce(i.origem, 'M') when 'F' then 2 when 'U' then 3 else 4 end parte,
-         i.valor, i.data_vencimento
+--#include FundosE110
+  union all
+  select 4, i.valor, i.data_vencimento
     from periodo p
     join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms = p.id_apuracao_icms
     join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
    where h.efd_gia = 1
      and h.estorno = 0
-     and ((i.origem in ('F', 'U') and (h.tipo = 'D' or i.origem = 'U'))
-          or (p.gera_extra_apuracao_difal_e110 = 1 and h.tipo = 'D' and h.extra_apuracao = 1))
+     and coalesce(i.origem, 'M') not in ('F', 'U')
+     and p.gera_extra_apuracao_difal_e110 = 1 and h.tipo = 'D' and h.extra_apuracao = 1
   union all
   select 4, d.valor, null
     from difal d

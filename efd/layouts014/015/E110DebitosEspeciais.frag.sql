@@ -25,14 +25,7 @@ vezes as (
 -- difference of the entries booked as ICMS whose category code has '7' and '0' in positions 3
 -- and 4.
 debitos_especiais as (
-  select case i.origem when 'F' then 2 else 3 end parte, i.valor, i.data_vencimento
-    from periodo p
-    join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms = p.id_apuracao_icms
-    join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-   where h.efd_gia = 1
-     and h.estorno = 0
-     and i.origem in ('F', 'U')
-     and (h.tipo = 'D' or i.origem = 'U')
+--#include FundosE110
   union all
   select 4, d.valor * x.icms, null
     from difal d
