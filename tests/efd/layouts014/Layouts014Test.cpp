@@ -367,6 +367,26 @@ TEST_F(Layouts014Test, VoidedNumbers)
         EXPECT_FALSE(c.contains(QLatin1String("|4601|")));
 }
 
+// A cancelled CT-e keeps only the fields the official layout allows: its municipalities stay empty
+// in layouts 015 and 014 (3001, valid, carries those of the same service).
+TEST_F(Layouts014Test, CancelledCteWithoutMunicipalities)
+{
+    for (int l : {15, 14}) {
+        SCOPED_TRACE(l);
+        QStringList cancelado, valido;
+        for (const QString& d : linhas(l, QStringLiteral("D100"))) {
+            const QStringList f = fieldsOf(d);
+            if (f.value(8) == QLatin1String("3002"))
+                cancelado = f;
+            if (f.value(8) == QLatin1String("3001"))
+                valido = f;
+        }
+        ASSERT_FALSE(cancelado.isEmpty());
+        ASSERT_FALSE(valido.value(23).isEmpty());
+        EXPECT_EQ(cancelado.mid(23, 2), (QStringList{QString(), QString()}));
+    }
+}
+
 // The rate difference of the CT-e 88001 takes its adjustment code from the entry category alone:
 // the category has none, so layouts 015 and 014 write no D197 line where layout 019 writes the
 // document's own code.
