@@ -217,6 +217,43 @@ TEST_F(BlocosG1010Test, BlocoGLeiautesAnteriores)
     }
 }
 
+// The write-off lines of assets with several ledger rows in August. The press, written off on
+// 15/08, has instalment 47 active and its last instalment 48 inactive; the lathe, in use, takes
+// its last instalment 48. 010 writes a "BA" line per ledger row of an asset's last instalment
+// and an "OT" line per ledger row of a written-off asset; 011 writes "BA" per ledger row of a
+// written-off asset and "OT" per active one.
+TEST_F(BlocosG1010Test, BaixasDeBemComVariasLinhasNoRazao)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final) "
+        "values (275205, 2752, 'P', date '2026-08-01', date '2026-08-31') on conflict do nothing; "
+        "insert into tresk_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, data_aquisicao, data_baixa, "
+        "valor_original_ciap) values (27525, 'PRENSA', 2752, 'PRENSA BAIXADA', date '2022-09-01', date '2026-08-15', 960), "
+        "(27526, 'TORNO', 2752, 'TORNO NA ULTIMA PARCELA', date '2022-09-01', null, 480) on conflict do nothing; "
+        "insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, numero_parcela, data_referencia, "
+        "valor, ativo) values (275251, 27525, 47, date '2026-08-31', 20, 1), (275252, 27525, 48, date '2026-08-31', 20, 0), "
+        "(275261, 27526, 48, date '2026-08-31', 10, 1) on conflict do nothing"));
+    const QString z = QStringLiteral("0,00");
+    const QString baPrensa = line({"G125", "PRENSA", "31082026", "BA", z, z, z, z, "000", z});
+    const QString otPrensa = line({"G125", "PRENSA", "15082026", "OT", z, z, z, z, "000", z});
+    const QStringList parcelas{line({"G125", "PRENSA", "01082026", "SI", "960,00", z, z, z, "047", "20,00"}),
+                               line({"G125", "PRENSA", "01082026", "SI", "960,00", z, z, z, "048", "20,00"})};
+    const QString torno = line({"G125", "TORNO", "01082026", "SI", "480,00", z, z, z, "048", "10,00"});
+    const struct {
+        int leiaute;
+        QStringList g125;
+    } casos[] = {
+        {10, QStringList{baPrensa, otPrensa, otPrensa} + parcelas
+                 + QStringList{line({"G125", "TORNO", "31082026", "BA", z, z, z, z, "000", z}), torno}},
+        {11, QStringList{baPrensa, baPrensa, otPrensa} + parcelas + QStringList{torno}},
+    };
+    for (const auto& c : casos) {
+        const egk1::Saida s = gera(c.leiaute, kEmpresa, 275205, QDate(2026, 8, 1), QDate(2026, 8, 31), {},
+                                   [](efd::Run010& run) { efd::blocoG010(run); });
+        EXPECT_EQ(registros(s.linhas, {"G125"}), c.g125) << c.leiaute;
+    }
+}
+
 // A month without instalments: G001 "1" and G990 2.
 TEST_F(BlocosG1010Test, BlocoGSemParcelas)
 {
