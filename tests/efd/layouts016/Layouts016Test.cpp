@@ -746,4 +746,132 @@ TEST_F(Blocos016Test, RegistroK235DoLeiaute016)
     }
 }
 
+
+// Blocks G and 1 of company 3170, March 2026. Two assets registered from one entry item of
+// 2,1239 pieces (the press, 1500,00, and the conveyor, 700,00); the export invoice 31701 (a
+// declaration of type 0) shipped in a direct container and in an indirect one whose supplier's
+// entries are a valid note (60,5 pieces of the exported product and 3 of another) and a
+// cancelled one (7 pieces); its order was invoiced by a valid and by a cancelled exit note. The
+// invoice 31702 (type 1) in a direct container only. Periods 317001 and 317002 count cancelled
+// notes with 0 and 1.
+const char* const kFixtureG1 = R"SQL(
+insert into tresk_fis.empresa (codigo_empresa, razao_social, tipo_pessoa, cgc, inscricao_estadual, uf, cep)
+values (3170, 'EXPORTADORA LEIAUTE 016 LTDA', 'J', '11444777000585', '131234570', 'MT', '78005000');
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,
+       utiliza_data_averbacao_1100, considera_nota_cancelada_1100) values
+  (317001, 3170, 'P', date '2026-03-01', date '2026-03-31', 0, 0),
+  (317002, 3170, 'P', date '2026-03-01', date '2026-03-31', 0, 1);
+create function pg_temp.nf(p_id numeric, p_tipo int, p_num numeric, p_emis date, p_situacao text, p_entidade numeric,
+                           p_pedido numeric default null) returns void
+  language sql as $$
+  insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+         serie, numero_documento, chave_acesso, data_emissao, data_saida_entrada, situacao, forma_emissao,
+         categoria, id_entidade_dest)
+  values (p_id, 3170, p_tipo, case when p_tipo = 0 then 1 else 0 end, 4, '1', p_num,
+          '5126' || lpad(p_id::text, 40, '0'), p_emis, p_emis, p_situacao, 1, case when p_tipo = 0 then 7 else 6 end,
+          p_entidade);
+  insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
+         sequencial_categoria_entrada, id_entidade, data_emissao)
+  select p_id, p_id, 3170, p_num, '1', 7, p_entidade, p_emis where p_tipo = 0;
+  insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie,
+         sequencial_categoria_pedido, id_entidade, data_emissao, sequencial_pedido)
+  select p_id, p_id, 3170, p_num, '1', 6, p_entidade, p_emis, p_pedido where p_tipo = 1;
+$$;
+create function pg_temp.it(p_id numeric, p_nota numeric, p_codigo text, p_cfop int, p_qtd numeric, p_total numeric)
+  returns void language sql as $$
+  insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, codigo_material,
+         codigo_natureza_operacao, unidade_medida, quantidade, total_item, base_calculo_icms, valor_icms, cst_icms)
+  values (p_id, p_nota, p_id % 10, p_codigo, null, p_cfop, 'PC', p_qtd, p_total, 0, 0, 0);
+  insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, id_item_nota, codigo_material,
+         quantidade)
+  select p_id, p_nota, p_id, (select p.codigo_material from tresk_ven.produto p where p.codigo_produto = p_codigo), p_qtd
+   where exists (select 1 from tresk_nfe.nota_fiscal n where n.id_nota_fiscal = p_nota and n.tipo_documento = 0);
+  update tresk_nfe.nota_fiscal set valor_total = valor_total + p_total, total_produtos = total_produtos + p_total
+   where id_nota_fiscal = p_nota;
+$$;
+select pg_temp.nf(317011, 0, 7011, date '2026-03-05', 'A', 108);
+select pg_temp.it(3170111, 317011, '10010', 1551, 2.1239, 2200);
+insert into tresk_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, data_aquisicao, valor_original_ciap,
+       sequencial_item_entrada) values
+  (31701, 'PRENSA016', 3170, 'PRENSA', date '2026-03-05', 1500, 3170111),
+  (31702, 'ESTEIRA016', 3170, 'ESTEIRA', date '2026-03-05', 700, 3170111);
+insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, numero_parcela, data_referencia, valor, ativo)
+values (317011, 31701, 1, date '2026-03-31', 31.25, 1), (317012, 31702, 1, date '2026-03-31', 14.58, 1);
+
+insert into tresk_ven.pedido (sequencial_pedido, codigo_empresa, situacao) values (31701, 3170, 'F'), (31702, 3170, 'F');
+insert into tresk_ven.ordem_venda (id_ordem_venda, codigo_empresa, pais_destino) values (31701, 3170, 2), (31702, 3170, 2);
+insert into tresk_ven.invoice (id_invoice, id_ordem_venda, codigo_empresa, tipo_declaracao_exp, numero_declaracao_exp,
+       data_declaracao_exp, numero_re, numero_bl, data_bl, data_averbacao_sd) values
+  (31701, 31701, 3170, 0, '2260031701', date '2026-03-08', '26/0001234-567', 'BL-31701', date '2026-03-10', date '2026-03-20'),
+  (31702, 31702, 3170, 1, '2260031702', date '2026-03-09', '26/7654321-000', 'BL-31702', date '2026-03-12', date '2026-03-22');
+insert into tresk_ven.container (id_container, id_invoice, sequencial_pedido, exportacao_indireta, codigo_fornecedor_ind) values
+  (31701, 31701, 31701, 0, null), (31702, 31701, 31701, 1, 109), (31703, 31702, 31702, 0, null);
+select pg_temp.nf(317021, 1, 7021, date '2026-03-02', 'A', 209, 31701);
+select pg_temp.it(3170211, 317021, '10010', 7102, 100, 2100);
+select pg_temp.nf(317022, 1, 7022, date '2026-03-03', 'C', 209, 31701);
+select pg_temp.it(3170221, 317022, '10010', 7102, 5, 105);
+select pg_temp.nf(317023, 1, 7023, date '2026-03-04', 'A', 209, 31702);
+select pg_temp.it(3170231, 317023, '10010', 7102, 10, 210);
+select pg_temp.nf(317031, 0, 7031, date '2026-02-20', 'A', 109);
+select pg_temp.it(3170311, 317031, '10010', 1102, 60.5, 1200);
+select pg_temp.it(3170312, 317031, '10040', 1102, 3, 60);
+select pg_temp.nf(317032, 0, 7032, date '2026-02-21', 'C', 109);
+select pg_temp.it(3170321, 317032, '10010', 1102, 7, 140);
+insert into tresk_ven.container_export_indireta (id_container, sequencial_nota_entrada) values (31702, 317031), (31702, 317032);
+)SQL";
+
+class BlocosGe1016Test : public Blocos016Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (TestDatabase::available())
+            fiscaltest::adminExec(QString::fromUtf8(kFixtureG1));
+    }
+    static QString chave(int id) { return QStringLiteral("5126") + QString::number(id).rightJustified(40, u'0'); }
+};
+
+// G130 with its ninth field blank; under each asset only the G140 line of that asset, with the
+// asset's G125 amounts and the quantity cut to three places.
+TEST_F(BlocosGe1016Test, G130EG140DoBemDaLinhaG125)
+{
+    const Saida s = gera(3170, 317001, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::blocoG010);
+    const QString z = QStringLiteral("0,00");
+    const QString g130 = line({"G130", "1", "108", "55", "1", "7011", chave(317011), "05032026", ""});
+    EXPECT_EQ(linesOf(s.linhas, {"G125", "G130", "G140"}),
+              (QStringList{line({"G125", "ESTEIRA016", "05032026", "IM", "700,00", z, z, z, "001", "14,58"}), g130,
+                           line({"G140", "1", "10010", "2,12300", "PC", "700,00", z, z, z}),
+                           line({"G125", "PRENSA016", "05032026", "IM", "1500,00", z, z, z, "001", "31,25"}), g130,
+                           line({"G140", "1", "10010", "2,12300", "PC", "1500,00", z, z, z})}));
+    EXPECT_EQ(s.contagens.value(QStringLiteral("G140")), 2);
+}
+
+// 1100 by declaration type and container kind; 1105 by the period's rule for cancelled notes;
+// 1110 under the indirect container's 1105 lines, the exported product's entries only, by the
+// same rule.
+TEST_F(BlocosGe1016Test, ExportacoesComNotasCanceladasPeloPeriodo)
+{
+    const QString e1100 = line({"1100", "0", "2260031701", "08032026", "1", "260001234567", "10032026", "BL-31701",
+                                "10032026", "20032026", "10", "586"});
+    const QString e1100b = line({"1100", "1", "2260031702", "09032026", "0", "", "", "BL-31702", "12032026",
+                                 "22032026", "10", "586"});
+    const QString valida = line({"1105", "55", "1", "7021", chave(317021), "02032026", "10010"});
+    const QString cancelada = line({"1105", "55", "1", "7022", chave(317022), "03032026", "10010"});
+    const QString outra = line({"1105", "55", "1", "7023", chave(317023), "04032026", "10010"});
+    const QString entrada = line({"1110", "109", "55", "1", "7031", "20022026", chave(317031), "", "60,5", "PC"});
+    const QString entradaCancelada = line({"1110", "109", "55", "1", "7032", "21022026", chave(317032), "", "7", "PC"});
+    const struct {
+        int periodo;
+        QStringList linhas;
+    } casos[] = {
+        {317001, {e1100, valida, valida, entrada, e1100b, outra}},
+        {317002,
+         {e1100, valida, valida, entrada, entradaCancelada, cancelada, cancelada, entrada, entradaCancelada, e1100b,
+          outra}},
+    };
+    for (const auto& c : casos) {
+        const Saida s = gera(3170, c.periodo, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::bloco1010);
+        EXPECT_EQ(linesOf(s.linhas, {"1100", "1105", "1110"}), c.linhas) << c.periodo;
+    }
+}
+
 } // namespace
