@@ -10,6 +10,7 @@
 #include "efd/layouts010/Inconsistencias010.h"
 #include "efd/layouts010/Run010.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -161,6 +162,67 @@ TEST_F(Layouts016Test, MesDeDemonstracao)
 
     efd::Run010(fiscal::database(), 4, 3, QDate(2024, 12, 1), QDate(2024, 12, 31), path, o).execute();
     EXPECT_EQ(readLines(path), file);
+}
+
+// Processing the inventory of company 3171 over the warehouses of 3171 and 3172 (same CNPJ; 3173
+// has another): the screws of both companies' own warehouses are one row without warehouse or
+// participant, valued at the higher of the companies' average costs (60 / 6 and 105 / 7); those
+// held by entity 108 and those of entity 109 keep their warehouse and participant. The grid
+// shows the ownership in words and the participant's name.
+TEST_F(Layouts016Test, ProcessamentoDoInventarioDasEmpresasDoCnpj)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.empresa (codigo_empresa, razao_social, tipo_pessoa, cgc, inscricao_estadual, uf, cep) "
+        "values (3171, 'INVENTARIO 016 MATRIZ', 'J', '11444777000748', '131234571', 'MT', '78005000'), "
+        "(3172, 'INVENTARIO 016 FILIAL', 'J', '11444777000748 ', '131234572', 'MT', '78005000'), "
+        "(3173, 'INVENTARIO 016 OUTRA', 'J', '11444777000829', '131234573', 'MT', '78005000'); "
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final) "
+        "values (317101, 3171, 'P', date '2026-05-01', date '2026-05-31'); "
+        "insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia) "
+        "values (31711, 'PARAFUSO', 'M', 'UN', 1); "
+        "insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros, "
+        "id_entidade_relacionada) values (31711, 3171, 'PROPRIO MATRIZ', 0, null), "
+        "(31712, 3172, 'PROPRIO FILIAL', 0, null), (31713, 3171, 'EM PODER DA ARROZEIRA', 1, 108), "
+        "(31714, 3172, 'DA TRANSPORTADORA', 2, 109), (31715, 3173, 'OUTRA EMPRESA', 0, null); "
+        "insert into tresk_mat.movimento_estoque (codigo_almoxarifado, codigo_material, data_movimento, origem, "
+        "quantidade, valor) values (31711, 31711, date '2026-05-02', 'E', 4, 40), "
+        "(31712, 31711, date '2026-05-02', 'E', 6, 90), (31713, 31711, date '2026-05-02', 'E', 2, 20), "
+        "(31714, 31711, date '2026-05-02', 'E', 1, 15), (31715, 31711, date '2026-05-02', 'E', 100, 100)"));
+    fiscal::TF_ExportacaoEFD308 w(nullptr, 3171, 317101, 0, QDate(2026, 5, 1), QDate(2026, 5, 31),
+                                  dir.filePath(QStringLiteral("x")), QVariant());
+    w.FormShow();
+    w.CheckBox2->setChecked(true);
+    w.CheckBox2Click();
+    w.cxRadioGroup2ValorUnitario->setItemIndex(1);
+    w.cxRadioGroup3->setItemIndex(0);
+    dialogs::RecordingService dialogs;
+    w.SpeedButton1Click();
+
+    auto conn = TestDatabase::instance().connect();
+    db::Query q(*conn, QStringLiteral("select cod_item, qtd, vl_unit, vl_item, ind_prop, cod_part, codigo_almoxarifado "
+                                      "from tresk_fis.inventario_efd where empresa = '3171' order by ind_prop"));
+    q.open();
+    QStringList gravadas;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList f{q.field(0).asString()};
+        for (int i = 1; i < 7; ++i)
+            f << (q.field(i).isNull() ? QStringLiteral("null") : QString::number(q.field(i).asFloat()));
+        gravadas << line(f);
+    }
+    EXPECT_EQ(gravadas, (QStringList{line({"M31711", "10", "15", "150", "0", "null", "null"}),
+                                     line({"M31711", "2", "10", "20", "1", "108", "31713"}),
+                                     line({"M31711", "1", "15", "15", "2", "109", "31714"})}));
+
+    QStringList grade;
+    for (w.Q_InventarioEFD->first(); !w.Q_InventarioEFD->eof(); w.Q_InventarioEFD->next())
+        grade << line({w.Q_InventarioEFD->fieldByName(QStringLiteral("Tipo")).asString(),
+                       w.Q_InventarioEFD->fieldByName(QStringLiteral("nome_entidade_terceiro")).asString()});
+    grade.sort();
+    EXPECT_EQ(grade, (QStringList{line({QStringLiteral("Estoque de Terceiro"),
+                                        QStringLiteral("Transportadora Serra de Maracaju Ltda")}),
+                                  line({QStringLiteral("Próprio Posse de Terceiro"),
+                                        QStringLiteral("Arrozeira Pantaneira Ltda")}),
+                                  line({QStringLiteral("Próprio"), QString()})}));
 }
 
 // The cluster's fixture, once for the suite.
