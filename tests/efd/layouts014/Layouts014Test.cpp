@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ namespace {
 using fiscaltest::TestDatabase;
 
 QStringList fieldsOf(const QString& l) { return l.mid(1, l.size() - 2).split(u'|'); }
+
+QString line(const QStringList& fields) { return u'|' + fields.join(u'|') + u'|'; }
 
 QStringList linesOf(const QString& path)
 {
@@ -695,6 +698,201 @@ TEST_F(Layouts014Test, DeboningAndInputsOfAProductWithASheet)
         EXPECT_EQ(linhasDaConsulta(c.layout, QStringLiteral("Q_RegistroK235_DESOSSA"), params, 5), c.desossa);
         EXPECT_EQ(linhasDaConsulta(c.layout, QStringLiteral("Q_RegistroK235_Insumos"), params, 5), c.insumos);
     }
+}
+
+
+// A second plant, company 85 (period 8501, April 2026, one block K document a month):
+//   the meat C85 (material 8501) has two products, C85A (the main one) and C85B, and is stocked
+//   10 kg in the own warehouse and 4 kg in one held by entity 108;
+//   an entry note issued on 28/03 and entered on 02/04 composes 5 kg of T85 into D85; one
+//   issued on 29/04 and entered on 02/05 does not count;
+//   the cuts K85 are deboned by order 8511 (06/04 to 07/04: 500 kg and a 12 kg leftover lot,
+//   both lots of the order), by the joint order 8512 of the same day (200 kg and a 5 kg
+//   leftover) and by order 8513 of 15/04, which leaves only a 7 kg leftover lot made in March;
+//   the slaughter of 10/04 (3 heads of BOI85) and the joint offal order of the same day: liver
+//   FIG85 12 kg and heart COR85 18 kg, both with a technical sheet, and tongue LIN85 10 kg
+//   without one, all of the offal group fed by BOI85.
+const char* const kPlanta85 = R"SQL(
+insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo_pessoa, cgc, inscricao_estadual, uf,
+                               endereco, numero, bairro, cep, ramo_atividade, perfil_efd)
+values (85, 'FRIGORIFICO SEGUNDA PLANTA LTDA', 'SEGUNDA PLANTA', 'J', '38517264008506', '285193082', 'MS',
+        'AVENIDA CEARA', '3200', 'JARDIM DOS ESTADOS', '79040000', 'IND', 'A');
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+                                     nome_contador, cpf_contador, crc_contador, atividade_preponderante,
+                                     gera_bloco_k, bloco_k_completo, tipo_doc_bloco_k)
+values (8501, 85, 'P', 2026, 4, date '2026-04-01', date '2026-04-30',
+        'MARCOS VINICIUS DE ALMEIDA', '38461729013', '1MS012345/O-8', 0, 1, 0, 0);
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, id_tipo_item_efd)
+select v.codigo, v.nome, 'P', v.unid, (select t.id_tipo_item_efd from tresk_fis.tipo_item_efd t where t.codigo_tipo_efd = v.tipo)
+  from (values (8501, 'CARNE C85', 'KG', '04'), (8503, 'TRASEIRO T85', 'KG', '04'), (8504, 'DIANTEIRO D85', 'KG', '04'),
+               (8505, 'CORTES K85', 'KG', '04'), (8511, 'BOVINO VIVO 85', 'UN', '01'), (8516, 'FIGADO 85', 'KG', '04'),
+               (8517, 'CORACAO 85', 'KG', '04'), (8518, 'LINGUA 85', 'KG', '04'), (8519, 'CARCACA 85', 'KG', '04'))
+       v(codigo, nome, unid, tipo);
+insert into tresk_pcp.familia (id_familia, descricao, ordem_custo) values (8501, 'BOVINOS 85', 10), (8502, 'MIUDOS 85', 20);
+insert into tresk_pcp.grupo (id_grupo, descricao, id_familia, apuracao_rendimento) values
+  (8511, 'GADO 85', 8501, null), (8513, 'CORTES 85', 8501, 'P'), (8514, 'MIUDOS 85', 8502, 'P');
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_unidade_medida, id_grupo) values
+  (8501, 'C85A', 8501, 'CARNE C85 A', 1, 'KG', null), (8502, 'C85B', 8501, 'CARNE C85 B', 0, 'KG', null),
+  (8503, 'T85', 8503, 'TRASEIRO T85', 1, 'KG', null), (8504, 'D85', 8504, 'DIANTEIRO D85', 1, 'KG', null),
+  (8505, 'K85', 8505, 'CORTES K85', 1, 'KG', 8513), (8511, 'BOI85', 8511, 'BOVINO VIVO 85', 1, 'UN', 8511),
+  (8516, 'FIG85', 8516, 'FIGADO 85', 1, 'KG', 8514), (8517, 'COR85', 8517, 'CORACAO 85', 1, 'KG', 8514),
+  (8518, 'LIN85', 8518, 'LINGUA 85', 1, 'KG', 8514), (8519, 'CAR85', 8519, 'CARCACA 85', 1, 'KG', 8511);
+insert into tresk_pcp.grupo_materia_prima (id_grupo, sequencial_produto) values (8514, 8511);
+insert into tresk_pcp.ficha_tecnica (id_ficha_tecnica, sequencial_produto) values (8516, 8516), (8517, 8517);
+insert into tresk_pec.especie_gado (id_especie_gado, descricao, codigo_material_recebimento, sequencial_produto)
+values (8501, 'BOVINO 85', 8511, 8519);
+insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros, id_entidade_relacionada)
+values (8501, 85, 'CAMARA 85', 0, null), (8502, 85, 'CAMARA DA ARROZEIRA', 1, 108);
+insert into tresk_mat.movimento_estoque (codigo_almoxarifado, codigo_material, data_movimento, origem, quantidade)
+values (8501, 8501, date '2026-04-03', 'E', 10), (8502, 8501, date '2026-04-03', 'E', 4);
+
+insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie,
+       sequencial_categoria_entrada, id_entidade, data_emissao, data_entrada) values
+  (8521, 85, 8521, '1', 1, 108, date '2026-03-28', date '2026-04-02'),
+  (8522, 85, 8522, '1', 1, 108, date '2026-04-29', date '2026-05-02');
+insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade)
+values (85211, 8521, 8503, 5), (85221, 8522, 8503, 6);
+insert into tresk_mat.conta_corrente_estoque (sequencial_estoque, codigo_material, codigo_almoxarifado, data_saldo,
+       operacao, quantidade) values (85211, 8504, 8501, date '2026-04-02', 'E', 5), (85221, 8504, 8501, date '2026-05-02', 'E', 6);
+insert into tresk_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material,
+       sequencial_estoque) values (85211, 85211, 8504, 85211), (85221, 85221, 8504, 85221);
+
+insert into tresk_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) values
+  (8501, 85, 'ABATE 85', 'A'), (8502, 85, 'DESOSSA 85', 'D');
+insert into tresk_pcp.parametro_lote (id_parametro_lote, descricao, origem, rendimento, sobra_producao) values
+  (8501, 'PRODUCAO 85', 'P', 0, 0), (8502, 'RENDIMENTO DE ABATE 85', 'M', 1, 0), (8503, 'SOBRA DE DESOSSA 85', 'P', 1, 1);
+insert into tresk_pcp.tabela_pcp (id_tabela_pcp, data_programacao, data_encerramento, operacao, origem,
+                                  producao_conjunta, id_linha_producao, id_familia) values
+  (8511, timestamp '2026-04-06 06:00', timestamp '2026-04-07 16:00', 'P', null, 0, 8502, 8501),
+  (8512, timestamp '2026-04-06 09:00', timestamp '2026-04-06 17:00', 'P', null, 1, 8502, 8501),
+  (8513, timestamp '2026-04-15 06:00', timestamp '2026-04-15 16:00', 'P', null, 0, 8502, 8501),
+  (8521, timestamp '2026-04-10 06:00', timestamp '2026-04-10 17:00', 'P', 'M', 0, 8501, 8501),
+  (8522, timestamp '2026-04-10 08:00', timestamp '2026-04-10 12:00', 'P', 'M', 1, 8501, 8502);
+insert into tresk_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto) values
+  (8511, 8511, 8505), (8512, 8512, 8505), (8513, 8513, 8505), (8521, 8521, 8519), (8522, 8522, 8516);
+insert into tresk_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, codigo_almoxarifado,
+       id_parametro_lote, especie_movimento, data_producao, peso, quantidade) values
+  (8511, 8511, 8505, 8501, 8501, 'PRD', timestamp '2026-04-07 15:00', 500, 20),
+  (8512, 8511, 8505, 8501, 8503, 'PRD', timestamp '2026-04-07 15:30', 12, 1),
+  (8513, 8512, 8505, 8501, 8501, 'PRD', timestamp '2026-04-06 15:00', 200, 8),
+  (8514, 8512, 8505, 8501, 8503, 'PRD', timestamp '2026-04-06 15:30', 5, 1),
+  (8515, 8513, 8505, 8501, 8503, 'PRD', timestamp '2026-03-31 15:30', 7, 1),
+  (8521, 8522, 8516, 8501, 8502, 'PRD', timestamp '2026-04-10 10:00', 12, 1),
+  (8522, 8522, 8517, 8501, 8502, 'PRD', timestamp '2026-04-10 10:10', 18, 1),
+  (8523, 8522, 8518, 8501, 8502, 'PRD', timestamp '2026-04-10 10:20', 10, 1);
+insert into tresk_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, sequencial_produto, id_lote_entrada,
+       data_pesagem, peso) values
+  (8512, 8511, 8505, 8512, timestamp '2026-04-07 15:30', 12), (8514, 8512, 8505, 8514, timestamp '2026-04-06 15:30', 5),
+  (8515, 8513, 8505, 8515, timestamp '2026-04-15 08:00', 7);
+insert into tresk_pec.lote_abate (id_lote_abate, id_linha_producao, id_especie_gado, data, data_encerramento,
+                                  usuario_encerramento)
+values (8501, 8501, 8501, date '2026-04-10', timestamp '2026-04-10 17:00', 'FISCAL');
+insert into tresk_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, peso1, peso2) values
+  (8501, 8501, 130, 128), (8502, 8501, 131, 129), (8503, 8501, 127, 126);
+)SQL";
+
+// The block K lines of the second plant's April in layouts 019, 015 and 014.
+const QMap<int, QStringList>& planta85()
+{
+    static const QMap<int, QStringList> arquivos = [] {
+        fiscaltest::adminExec(QString::fromUtf8(kPlanta85));
+        auto conn = TestDatabase::instance().connect();
+        QTemporaryDir dir;
+        QMap<int, QStringList> r;
+        for (int l : {19, 15, 14}) {
+            efd::Opcoes019 o;
+            o.leiaute = l;
+            const QString path = dir.filePath(QStringLiteral("planta85-%1.txt").arg(l));
+            efd::Run019(*conn, 85, 8501, QDate(2026, 4, 1), QDate(2026, 4, 30), path, o).execute();
+            for (const QString& linha : linesOf(path))
+                if (linha.startsWith(QLatin1String("|K")))
+                    r[l] << linha;
+        }
+        return r;
+    }();
+    return arquivos;
+}
+
+QStringList registrosK(int layout, const QString& registro)
+{
+    return planta85().value(layout).filter(QRegularExpression(QStringLiteral("^\\|%1\\|").arg(registro)));
+}
+
+// K200: layout 019 writes the main product per ownership, 015 every product of the material
+// per ownership (each with the material's whole balance), 014 every product once, its owner
+// the smallest of its warehouses'.
+TEST_F(Layouts014Test, StockLinesPerItemOrProduct)
+{
+    const auto k200 = [](const char* item, const char* qtd, const char* ind, const char* part) {
+        return line({"K200", "30042026", item, qtd, ind, part});
+    };
+    const struct {
+        int layout;
+        QStringList linhas;
+    } casos[] = {
+        {19, {k200("C85A", "10,000", "0", ""), k200("C85A", "4,000", "1", "108")}},
+        {15, {k200("C85A", "10,000", "0", ""), k200("C85A", "4,000", "1", "108"), k200("C85B", "10,000", "0", ""),
+              k200("C85B", "4,000", "1", "108")}},
+        {14, {k200("C85A", "14,000", "0", ""), k200("C85B", "14,000", "0", "")}},
+    };
+    for (const auto& c : casos) {
+        QStringList obtidas = registrosK(c.layout, QStringLiteral("K200"));
+        obtidas.sort(); // one item's lines come in no fixed order
+        EXPECT_EQ(obtidas, c.linhas) << c.layout;
+    }
+}
+
+// K220 of a composed entry: on its entry date in layout 019, on the note's issue date in 015
+// and 014; the notes are those entered in the month.
+TEST_F(Layouts014Test, ReclassificationOnTheNotesIssueDate)
+{
+    EXPECT_EQ(registrosK(19, QStringLiteral("K220")), QStringList{line({"K220", "02042026", "T85", "D85", "5,000", "5,000"})});
+    for (int l : {15, 14})
+        EXPECT_EQ(registrosK(l, QStringLiteral("K220")), QStringList{line({"K220", "28032026", "T85", "D85", "5,000", "5,000"})})
+            << l;
+}
+
+// K230 of the cuts: the month's document starts on 06/04 and takes the leftover of that day
+// only (the 15/04 leftover has no document starting then), as a plain number. Layout 015
+// leaves the joint order out of the production and of the leftover (512 - 12); 014 counts it
+// in both (717 - 17).
+TEST_F(Layouts014Test, ProductionLessTheLeftoverOfItsStartDay)
+{
+    const struct {
+        int layout;
+        QString k230;
+    } casos[] = {
+        {15, line({"K230", "06042026", "07042026", "10-202604", "K85", "500"})},
+        {14, line({"K230", "06042026", "07042026", "10-202604", "K85", "700"})},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(registrosK(c.layout, QStringLiteral("K230")).filter(QStringLiteral("|K85|")), QStringList{c.k230})
+            << c.layout;
+}
+
+// K292 of the offal order in layout 015, one query per K291 line, written after the K291
+// lines in their order: the 3 heads of the day times the line's produced weight over the 40 kg
+// the offal group produced jointly; the tongue, without a technical sheet, consumes nothing.
+TEST_F(Layouts014Test, OffalConsumptionPerJointProduct)
+{
+    const QStringList& f = planta85().value(15);
+    const qsizetype k290 = f.indexOf(QRegularExpression(QStringLiteral("\\|K290\\|10042026\\|.*")));
+    ASSERT_GE(k290, 0);
+    QStringList k291, k292;
+    for (qsizetype i = k290 + 1; i < f.size() && (f[i].startsWith(QLatin1String("|K291|")) || f[i].startsWith(QLatin1String("|K292|"))); ++i)
+        (f[i].startsWith(QLatin1String("|K291|")) ? k291 : k292) << f[i];
+    const QMap<QString, QString> consumo{{QStringLiteral("FIG85"), line({"K292", "BOI85", "0,900"})},
+                                         {QStringLiteral("COR85"), line({"K292", "BOI85", "1,350"})}};
+    QStringList itens, esperadas;
+    for (const QString& l : k291) {
+        itens << fieldsOf(l).value(1);
+        if (consumo.contains(itens.last()))
+            esperadas << consumo.value(itens.last());
+    }
+    itens.sort();
+    EXPECT_EQ(itens, (QStringList{"COR85", "FIG85", "LIN85"}));
+    EXPECT_EQ(k292, esperadas);
 }
 
 } // namespace
