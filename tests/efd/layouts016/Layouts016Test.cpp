@@ -165,10 +165,12 @@ TEST_F(Layouts016Test, MesDeDemonstracao)
 }
 
 // Processing the inventory of company 3171 over the warehouses of 3171 and 3172 (same CNPJ; 3173
-// has another): the screws of both companies' own warehouses are one row without warehouse or
-// participant, valued at the higher of the companies' average costs (60 / 6 and 105 / 7); those
-// held by entity 108 and those of entity 109 keep their warehouse and participant. The grid
-// shows the ownership in words and the participant's name.
+// has another), on the weighted average cost: the screws of both companies' own warehouses are
+// one row without warehouse or participant, valued at the higher of the companies' average
+// costs (60 / 6 and 105 / 7); those held by entity 108 and those of entity 109 keep their
+// warehouse and participant. The washers, a product, are valued by the average cost of each
+// warehouse's company (10 / 2 and 24 / 3), the higher one taken. The grid shows the ownership in
+// words and the participant's name.
 TEST_F(Layouts016Test, ProcessamentoDoInventarioDasEmpresasDoCnpj)
 {
     fiscaltest::adminExec(QStringLiteral(
@@ -179,7 +181,9 @@ TEST_F(Layouts016Test, ProcessamentoDoInventarioDasEmpresasDoCnpj)
         "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final) "
         "values (317101, 3171, 'P', date '2026-05-01', date '2026-05-31'); "
         "insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia) "
-        "values (31711, 'PARAFUSO', 'M', 'UN', 1); "
+        "values (31711, 'PARAFUSO', 'M', 'UN', 1), (31712, 'ARRUELA', 'P', 'UN', 1); "
+        "insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal, "
+        "codigo_unidade_medida) values (31712, '31712', 31712, 'ARRUELA', 1, 'UN'); "
         "insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros, "
         "id_entidade_relacionada) values (31711, 3171, 'PROPRIO MATRIZ', 0, null), "
         "(31712, 3172, 'PROPRIO FILIAL', 0, null), (31713, 3171, 'EM PODER DA ARROZEIRA', 1, 108), "
@@ -187,7 +191,8 @@ TEST_F(Layouts016Test, ProcessamentoDoInventarioDasEmpresasDoCnpj)
         "insert into tresk_mat.movimento_estoque (codigo_almoxarifado, codigo_material, data_movimento, origem, "
         "quantidade, valor) values (31711, 31711, date '2026-05-02', 'E', 4, 40), "
         "(31712, 31711, date '2026-05-02', 'E', 6, 90), (31713, 31711, date '2026-05-02', 'E', 2, 20), "
-        "(31714, 31711, date '2026-05-02', 'E', 1, 15), (31715, 31711, date '2026-05-02', 'E', 100, 100)"));
+        "(31714, 31711, date '2026-05-02', 'E', 1, 15), (31715, 31711, date '2026-05-02', 'E', 100, 100), "
+        "(31711, 31712, date '2026-05-03', 'E', 2, 10), (31712, 31712, date '2026-05-03', 'E', 3, 24)"));
     fiscal::TF_ExportacaoEFD308 w(nullptr, 3171, 317101, 0, QDate(2026, 5, 1), QDate(2026, 5, 31),
                                   dir.filePath(QStringLiteral("x")), QVariant());
     w.FormShow();
@@ -200,7 +205,7 @@ TEST_F(Layouts016Test, ProcessamentoDoInventarioDasEmpresasDoCnpj)
 
     auto conn = TestDatabase::instance().connect();
     db::Query q(*conn, QStringLiteral("select cod_item, qtd, vl_unit, vl_item, ind_prop, cod_part, codigo_almoxarifado "
-                                      "from tresk_fis.inventario_efd where empresa = '3171' order by ind_prop"));
+                                      "from tresk_fis.inventario_efd where empresa = '3171' order by cod_item, ind_prop"));
     q.open();
     QStringList gravadas;
     for (q.first(); !q.eof(); q.next()) {
@@ -209,7 +214,8 @@ TEST_F(Layouts016Test, ProcessamentoDoInventarioDasEmpresasDoCnpj)
             f << (q.field(i).isNull() ? QStringLiteral("null") : QString::number(q.field(i).asFloat()));
         gravadas << line(f);
     }
-    EXPECT_EQ(gravadas, (QStringList{line({"M31711", "10", "15", "150", "0", "null", "null"}),
+    EXPECT_EQ(gravadas, (QStringList{line({"31712", "5", "8", "40", "0", "null", "null"}),
+                                     line({"M31711", "10", "15", "150", "0", "null", "null"}),
                                      line({"M31711", "2", "10", "20", "1", "108", "31713"}),
                                      line({"M31711", "1", "15", "15", "2", "109", "31714"})}));
 
@@ -222,6 +228,7 @@ TEST_F(Layouts016Test, ProcessamentoDoInventarioDasEmpresasDoCnpj)
                                         QStringLiteral("Transportadora Serra de Maracaju Ltda")}),
                                   line({QStringLiteral("Próprio Posse de Terceiro"),
                                         QStringLiteral("Arrozeira Pantaneira Ltda")}),
+                                  line({QStringLiteral("Próprio"), QString()}),
                                   line({QStringLiteral("Próprio"), QString()})}));
 }
 
@@ -814,30 +821,31 @@ TEST_F(Blocos016Test, RegistroK235DoLeiaute016)
 // declaration of type 0) shipped in a direct container and in an indirect one whose supplier's
 // entries are a valid note (60,5 pieces of the exported product and 3 of another) and a
 // cancelled one (7 pieces); its order was invoiced by a valid and by a cancelled exit note. The
-// invoice 31702 (type 1) in a direct container only. Periods 317001 and 317002 count cancelled
-// notes with 0 and 1.
+// invoice 31702 (type 1) in a direct container only; the invoice 31703 of company 3174 (same
+// CNPJ) was invoiced by 3174. Periods 317001 and 317002 count cancelled notes with 0 and 1.
 const char* const kFixtureG1 = R"SQL(
 insert into tresk_fis.empresa (codigo_empresa, razao_social, tipo_pessoa, cgc, inscricao_estadual, uf, cep)
-values (3170, 'EXPORTADORA LEIAUTE 016 LTDA', 'J', '11444777000585', '131234570', 'MT', '78005000');
+values (3170, 'EXPORTADORA LEIAUTE 016 LTDA', 'J', '11444777000585', '131234570', 'MT', '78005000'),
+       (3174, 'EXPORTADORA LEIAUTE 016 FILIAL', 'J', '11444777000585', '131234574', 'MT', '78005000');
 insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,
        utiliza_data_averbacao_1100, considera_nota_cancelada_1100) values
   (317001, 3170, 'P', date '2026-03-01', date '2026-03-31', 0, 0),
   (317002, 3170, 'P', date '2026-03-01', date '2026-03-31', 0, 1);
 create function pg_temp.nf(p_id numeric, p_tipo int, p_num numeric, p_emis date, p_situacao text, p_entidade numeric,
-                           p_pedido numeric default null) returns void
+                           p_pedido numeric default null, p_empresa numeric default 3170) returns void
   language sql as $$
   insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
          serie, numero_documento, chave_acesso, data_emissao, data_saida_entrada, situacao, forma_emissao,
          categoria, id_entidade_dest)
-  values (p_id, 3170, p_tipo, case when p_tipo = 0 then 1 else 0 end, 4, '1', p_num,
+  values (p_id, p_empresa, p_tipo, case when p_tipo = 0 then 1 else 0 end, 4, '1', p_num,
           '5126' || lpad(p_id::text, 40, '0'), p_emis, p_emis, p_situacao, 1, case when p_tipo = 0 then 7 else 6 end,
           p_entidade);
   insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
          sequencial_categoria_entrada, id_entidade, data_emissao)
-  select p_id, p_id, 3170, p_num, '1', 7, p_entidade, p_emis where p_tipo = 0;
+  select p_id, p_id, p_empresa, p_num, '1', 7, p_entidade, p_emis where p_tipo = 0;
   insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie,
          sequencial_categoria_pedido, id_entidade, data_emissao, sequencial_pedido)
-  select p_id, p_id, 3170, p_num, '1', 6, p_entidade, p_emis, p_pedido where p_tipo = 1;
+  select p_id, p_id, p_empresa, p_num, '1', 6, p_entidade, p_emis, p_pedido where p_tipo = 1;
 $$;
 create function pg_temp.it(p_id numeric, p_nota numeric, p_codigo text, p_cfop int, p_qtd numeric, p_total numeric)
   returns void language sql as $$
@@ -860,20 +868,26 @@ insert into tresk_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, data_a
 insert into tresk_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, numero_parcela, data_referencia, valor, ativo)
 values (317011, 31701, 1, date '2026-03-31', 31.25, 1), (317012, 31702, 1, date '2026-03-31', 14.58, 1);
 
-insert into tresk_ven.pedido (sequencial_pedido, codigo_empresa, situacao) values (31701, 3170, 'F'), (31702, 3170, 'F');
-insert into tresk_ven.ordem_venda (id_ordem_venda, codigo_empresa, pais_destino) values (31701, 3170, 2), (31702, 3170, 2);
+insert into tresk_ven.pedido (sequencial_pedido, codigo_empresa, situacao) values (31701, 3170, 'F'), (31702, 3170, 'F'),
+  (31703, 3174, 'F');
+insert into tresk_ven.ordem_venda (id_ordem_venda, codigo_empresa, pais_destino) values (31701, 3170, 2), (31702, 3170, 2),
+  (31703, 3174, 2);
 insert into tresk_ven.invoice (id_invoice, id_ordem_venda, codigo_empresa, tipo_declaracao_exp, numero_declaracao_exp,
        data_declaracao_exp, numero_re, numero_bl, data_bl, data_averbacao_sd) values
   (31701, 31701, 3170, 0, '2260031701', date '2026-03-08', '26/0001234-567', 'BL-31701', date '2026-03-10', date '2026-03-20'),
-  (31702, 31702, 3170, 1, '2260031702', date '2026-03-09', '26/7654321-000', 'BL-31702', date '2026-03-12', date '2026-03-22');
+  (31702, 31702, 3170, 1, '2260031702', date '2026-03-09', '26/7654321-000', 'BL-31702', date '2026-03-12', date '2026-03-22'),
+  (31703, 31703, 3174, 1, '2260031703', date '2026-03-11', null, 'BL-31703', date '2026-03-14', date '2026-03-24');
 insert into tresk_ven.container (id_container, id_invoice, sequencial_pedido, exportacao_indireta, codigo_fornecedor_ind) values
-  (31701, 31701, 31701, 0, null), (31702, 31701, 31701, 1, 109), (31703, 31702, 31702, 0, null);
+  (31701, 31701, 31701, 0, null), (31702, 31701, 31701, 1, 109), (31703, 31702, 31702, 0, null),
+  (31704, 31703, 31703, 0, null);
 select pg_temp.nf(317021, 1, 7021, date '2026-03-02', 'A', 209, 31701);
 select pg_temp.it(3170211, 317021, '10010', 7102, 100, 2100);
 select pg_temp.nf(317022, 1, 7022, date '2026-03-03', 'C', 209, 31701);
 select pg_temp.it(3170221, 317022, '10010', 7102, 5, 105);
 select pg_temp.nf(317023, 1, 7023, date '2026-03-04', 'A', 209, 31702);
 select pg_temp.it(3170231, 317023, '10010', 7102, 10, 210);
+select pg_temp.nf(317024, 1, 7024, date '2026-03-05', 'A', 209, 31703, 3174);
+select pg_temp.it(3170241, 317024, '10010', 7102, 4, 84);
 select pg_temp.nf(317031, 0, 7031, date '2026-02-20', 'A', 109);
 select pg_temp.it(3170311, 317031, '10010', 1102, 60.5, 1200);
 select pg_temp.it(3170312, 317031, '10040', 1102, 3, 60);
@@ -907,7 +921,8 @@ TEST_F(BlocosGe1016Test, G130EG140DoBemDaLinhaG125)
     EXPECT_EQ(s.contagens.value(QStringLiteral("G140")), 2);
 }
 
-// 1100 by declaration type and container kind; 1105 by the period's rule for cancelled notes;
+// 1100 by declaration type and container kind, also of an export the other company of the CNPJ
+// invoiced; 1105 by the period's rule for cancelled notes;
 // 1110 under the indirect container's 1105 lines, the exported product's entries only, by the
 // same rule.
 TEST_F(BlocosGe1016Test, ExportacoesComNotasCanceladasPeloPeriodo)
@@ -919,16 +934,19 @@ TEST_F(BlocosGe1016Test, ExportacoesComNotasCanceladasPeloPeriodo)
     const QString valida = line({"1105", "55", "1", "7021", chave(317021), "02032026", "10010"});
     const QString cancelada = line({"1105", "55", "1", "7022", chave(317022), "03032026", "10010"});
     const QString outra = line({"1105", "55", "1", "7023", chave(317023), "04032026", "10010"});
+    const QStringList filial{line({"1100", "1", "2260031703", "11032026", "0", "", "", "BL-31703", "14032026",
+                                   "24032026", "10", "586"}),
+                             line({"1105", "55", "1", "7024", chave(317024), "05032026", "10010"})};
     const QString entrada = line({"1110", "109", "55", "1", "7031", "20022026", chave(317031), "", "60,5", "PC"});
     const QString entradaCancelada = line({"1110", "109", "55", "1", "7032", "21022026", chave(317032), "", "7", "PC"});
     const struct {
         int periodo;
         QStringList linhas;
     } casos[] = {
-        {317001, {e1100, valida, valida, entrada, e1100b, outra}},
-        {317002,
-         {e1100, valida, valida, entrada, entradaCancelada, cancelada, cancelada, entrada, entradaCancelada, e1100b,
-          outra}},
+        {317001, QStringList{e1100, valida, valida, entrada, e1100b, outra} + filial},
+        {317002, QStringList{e1100, valida, valida, entrada, entradaCancelada, cancelada, cancelada, entrada,
+                             entradaCancelada, e1100b, outra}
+                     + filial},
     };
     for (const auto& c : casos) {
         const Saida s = gera(3170, c.periodo, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::bloco1010);
