@@ -709,7 +709,8 @@ TEST_F(Layouts014Test, DeboningAndInputsOfAProductWithASheet)
 //   the cuts K85 are deboned by order 8511 (06/04 to 07/04: 500 kg and a 12 kg leftover lot,
 //   both lots of the order), by the joint order 8512 of the same day (200 kg and a 5 kg
 //   leftover) and by order 8513 of 15/04, which leaves only a 7 kg leftover lot made in March;
-//   the slaughter of 10/04 (3 heads of BOI85) and the joint offal order of the same day: liver
+//   the slaughters of 10/04 (3 heads of BOI85) and 11/04 (2 heads), and the joint offal order
+//   of 10/04: liver
 //   FIG85 12 kg and heart COR85 18 kg, both with a technical sheet, and tongue LIN85 10 kg
 //   without one, all of the offal group fed by BOI85.
 const char* const kPlanta85 = R"SQL(
@@ -787,9 +788,10 @@ insert into tresk_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, se
   (8515, 8513, 8505, 8515, timestamp '2026-04-15 08:00', 7);
 insert into tresk_pec.lote_abate (id_lote_abate, id_linha_producao, id_especie_gado, data, data_encerramento,
                                   usuario_encerramento)
-values (8501, 8501, 8501, date '2026-04-10', timestamp '2026-04-10 17:00', 'FISCAL');
+values (8501, 8501, 8501, date '2026-04-10', timestamp '2026-04-10 17:00', 'FISCAL'),
+       (8502, 8501, 8501, date '2026-04-11', timestamp '2026-04-11 17:00', 'FISCAL');
 insert into tresk_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, peso1, peso2) values
-  (8501, 8501, 130, 128), (8502, 8501, 131, 129), (8503, 8501, 127, 126);
+  (8501, 8501, 130, 128), (8502, 8501, 131, 129), (8503, 8501, 127, 126), (8504, 8502, 125, 125), (8505, 8502, 124, 124);
 )SQL";
 
 // The block K lines of the second plant's April in layouts 019, 015 and 014.
@@ -872,7 +874,8 @@ TEST_F(Layouts014Test, ProductionLessTheLeftoverOfItsStartDay)
 }
 
 // K292 of the offal order in layout 015, one query per K291 line, written after the K291
-// lines in their order: the 3 heads of the day times the line's produced weight over the 40 kg
+// lines in their order: the 3 heads of the order's day (not the 2 of 11/04) times the line's
+// produced weight over the 40 kg
 // the offal group produced jointly; the tongue, without a technical sheet, consumes nothing.
 TEST_F(Layouts014Test, OffalConsumptionPerJointProduct)
 {
