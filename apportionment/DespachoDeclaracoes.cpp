@@ -382,11 +382,7 @@ void TF_ApuracaoIcmsIPIDetalhe::GravaArquivoGerado(double idApuracao, const QStr
         return;
     }
 
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw db::Error(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    const QByteArray conteudo = arquivo.readAll();
-    arquivo.close();
+    const QByteArray conteudo = textfile::readWholeFile(caminho);
 
     db::Query q(database(), sql("GravaArquivoGerado"));
     q.objectName = QStringLiteral("QryGravaArquivoGerado");
@@ -445,6 +441,21 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
     if (EdtSalvarEmGIA->text().trimmed().isEmpty()) {
         dialogs::information(QStringLiteral("Por favor especifique o caminho do arquivo antes de continuar."), this);
         focaSePuder(EdtSalvarEmGIA);
+        return;
+    }
+    // The writer knows the GIA forms of São Paulo, Mato Grosso do Sul and Mato Grosso only; another
+    // state's company would get a São Paulo file with its registration, which no state takes. The
+    // file declares the period's company, so its state decides.
+    const QString ufPeriodo = BuscaValor(QStringLiteral("TRESK_FIS.EMPRESA"), QStringLiteral("UF"),
+                                         QStringLiteral("CODIGO_EMPRESA"), QString(),
+                                         t[QStringLiteral("CODIGO_EMPRESA")].value())
+                                  .toString()
+                                  .trimmed();
+    if (ufPeriodo != QLatin1String("SP") && ufPeriodo != QLatin1String("MS") && ufPeriodo != QLatin1String("MT")) {
+        dialogs::information(QStringLiteral("Atenção! Não há Arquivo GIA para empresas do estado %1: o arquivo é "
+                                            "gerado somente para SP, MS e MT. Por favor, verifique! ")
+                                 .arg(ufPeriodo.isEmpty() ? QStringLiteral("(não informado)") : ufPeriodo),
+                             this);
         return;
     }
     gravaPendencias(t);

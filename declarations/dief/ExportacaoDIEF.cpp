@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -194,7 +193,7 @@ void TF_ExportacaoDIEF::monta()
 {
     B_Visualiza->setText(QStringLiteral("&Gerar Arquivo"));
     B_Visualiza->setToolTip(QStringLiteral("Gerar arquivo DIEF"));
-    B_Imprime->hide();
+    escondeBotoes({B_Imprime});
 
     auto* painel = new QWidget(clientArea());
     auto* form = new QFormLayout(painel);
@@ -673,11 +672,9 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
 
 void TF_ExportacaoDIEF::GravaArquivoDIEFApuracao(const QString& caminho)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw std::runtime_error(arquivo.errorString().toStdString());
+    const QByteArray conteudo = textfile::readWholeFile(caminho);
     db::Query grava(database(), sqlText(QStringLiteral("declarations/dief/Q_GravaArquivoDIEF.sql")));
-    grava.paramByName(QStringLiteral("ARQUIVO")).setAsBytes(arquivo.readAll());
+    grava.paramByName(QStringLiteral("ARQUIVO")).setAsBytes(conteudo);
     grava.paramByName(QStringLiteral("ID_APURACAO_ICMS")).setAsInteger(idApuracao());
     grava.execSql();
 }

@@ -193,7 +193,7 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* owner, int codigoEmpresa, int idAp
     setObjectName(QStringLiteral("F_ExportacaoDIME"));
     setWindowTitle(QStringLiteral("Declaração de Informações do ICMS e Movimento Econômico"));
     B_Visualiza->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Imprime->setVisible(false);
+    escondeBotoes({B_Imprime});
 
     // The typed lists: empty selections that only name their columns.
     Q_Tipo33 = novaLista(QStringLiteral("Q_Tipo33"),

@@ -88,8 +88,7 @@ TF_ExportacaoNovaGIA::TF_ExportacaoNovaGIA(QWidget* owner) : TF_Print_Form5(owne
     setObjectName(QStringLiteral("F_ExportacaoNovaGIA"));
     setWindowTitle(QStringLiteral("Gera arquivo GIA"));
     // "&Gerar Arquivo" is the print button, which runs the view action.
-    B_Visualiza->setFixedWidth(1);
-    B_Visualiza->setVisible(false);
+    escondeBotoes({B_Visualiza});
     B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
     B_Imprime->setToolTip(QStringLiteral("Gerar o arquivo GIA"));
 

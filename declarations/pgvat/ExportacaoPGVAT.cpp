@@ -49,7 +49,7 @@ TF_ExportacaoPGVAT::TF_ExportacaoPGVAT(QWidget* owner, int codigoEmpresa, int id
     setObjectName(QStringLiteral("F_ExportacaoPGVAT"));
     setWindowTitle(QStringLiteral("PGVAT Versão 1.0.0.2"));
     B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Visualiza->setVisible(false);
+    escondeBotoes({B_Visualiza});
 
     cxRadioGroup1 = new QGroupBox(QStringLiteral("Finalidade do Arquivo"), clientArea());
     cxRadioGroup1->setObjectName(QStringLiteral("cxRadioGroup1"));

@@ -65,7 +65,7 @@ TF_ExportacaoSintegra::TF_ExportacaoSintegra(QWidget* owner) : TF_Print_Form5(ow
     B_Visualiza->setToolTip(QStringLiteral("Gera o arquivo"));
     B_Imprime->setText(QString());
     B_Imprime->setToolTip(QStringLiteral("Gera o arquivo"));
-    B_Imprime->setVisible(false);
+    escondeBotoes({B_Imprime});
     for (QAction* a : toolbar->actions())
         if (toolbar->widgetForAction(a) == B_Imprime)
             a->setVisible(false);

@@ -1,6 +1,7 @@
 -- Record 54, items: exit items (I), exit accessory expenses (999), exit complements (997),
 -- entry items (I, E, L, A), entry freight (991) and entry accessory expenses (999). Cancelled
--- and denied documents stay out. ORIGEM feeds the inconsistency side file.
+-- and denied documents stay out. ORIGEM feeds the inconsistency side file. An item without a
+-- product is named by its material ('M' and the material code), as the EFD and record 75 name it.
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
@@ -28,7 +29,8 @@ with par as (
 ), linhas as (
   select 'SAÍDA' origem, s.uf, s.cpf_cnpj, s.especie, s.serie, s.documento, s.cfop, s.cst_icms,
          row_number() over (partition by s.id_nota_fiscal order by s.numero_item, s.id_item_nota) numero_item,
-         s.codigo_produto, s.quantidade, s.total_item, coalesce(s.valor_desconto, 0) desconto, s.base_calculo_icms,
+         coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)) codigo_produto, s.quantidade,
+         s.total_item, coalesce(s.valor_desconto, 0) desconto, s.base_calculo_icms,
          s.base_calculo_icms_st, s.vlr_ipi_item, s.aliquota_icms
     from saidas s where s.tipo_registro_54 = 'I'
   union all
@@ -44,7 +46,8 @@ with par as (
   union all
   select 'ENTRADA', e.uf, e.cpf_cnpj, e.especie, e.serie, e.documento, e.cfop, e.cst_icms,
          row_number() over (partition by e.id_nota_fiscal order by e.numero_item, e.id_item_nota),
-         e.codigo_produto, e.quantidade, e.total_item, coalesce(e.valor_desconto, 0), e.base_calculo_icms,
+         coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)), e.quantidade, e.total_item,
+         coalesce(e.valor_desconto, 0), e.base_calculo_icms,
          e.base_calculo_icms_st, e.vlr_ipi_item, e.aliquota_icms
     from entradas e where e.tipo_registro_54 in ('I', 'E', 'L', 'A')
   union all

@@ -1,7 +1,7 @@
 -- Record 75, products of the items of records 54 and, when record 74 was written with rows, of
 -- the inventory: one line per product code with the largest NCM, description, unit and rates
 -- and the summed ST base. CAMPO06 is folded to one line by the run; CAMPO06_1 stands in for it
--- when blank.
+-- when blank. An item without a product is named by its material, as in record 54.
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
@@ -12,7 +12,7 @@ with par as (
    where e.codigo_empresa = p.codigo_empresa
       or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
 ), fontes as (
-  select v.codigo_produto,
+  select coalesce(v.codigo_produto, 'M' || cast(v.codigo_material as text)) codigo_produto,
          max(v.ncm) ncm,
          case when coalesce(m.tipo_material, 'P') = 'M' then m.nome
               else coalesce(p.descricao_faturamento, v.descricao) end descricao,
@@ -28,12 +28,13 @@ with par as (
      and (par.uf is null or v.uf = par.uf)
      and v.registro_75 = 1 and tresk_fis.sintegra_tipo_item(v.finalidade_emissao, 0) = 'I'
      and v.situacao_nfe not in ('C', 'G')
-   group by v.codigo_produto,
+   group by coalesce(v.codigo_produto, 'M' || cast(v.codigo_material as text)),
             case when coalesce(m.tipo_material, 'P') = 'M' then m.nome
                  else coalesce(p.descricao_faturamento, v.descricao) end,
             coalesce(v.aliquota_ipi, 0), coalesce(v.aliquota_icms, 0), coalesce(v.aliquota_reducao_icms, 0)
   union all
-  select v.codigo_produto, max(v.ncm), v.descricao, max(v.unidade_medida),
+  select coalesce(v.codigo_produto, 'M' || cast(v.codigo_material as text)), max(v.ncm), v.descricao,
+         max(v.unidade_medida),
          coalesce(v.aliquota_ipi, 0), coalesce(v.aliquota_icms, 0), coalesce(v.aliquota_reducao_icms, 0),
          sum(coalesce(v.base_calculo_icms_st, 0))
     from tresk_fis.v_nota_entrada_icms v, par
@@ -43,7 +44,7 @@ with par as (
      and v.registro_75 = 1 and tresk_fis.sintegra_tipo_item(v.finalidade_emissao, v.nota_complemento) in ('I', 'L', 'E', 'A')
      and v.situacao_nfe not in ('C', 'G')
      and (par.grf <> 1 or v.registro_88_grf = 1)
-   group by v.codigo_produto, v.descricao, coalesce(v.aliquota_ipi, 0), coalesce(v.aliquota_icms, 0),
+   group by coalesce(v.codigo_produto, 'M' || cast(v.codigo_material as text)), v.descricao, coalesce(v.aliquota_ipi, 0), coalesce(v.aliquota_icms, 0),
             coalesce(v.aliquota_reducao_icms, 0)
   union all
   select p.codigo_produto, cf.codigo_ncm, p.descricao, p.codigo_unidade_medida, 0, 0, 0, 0

@@ -46,13 +46,6 @@ TF_JanelaInventarioEFD::TF_JanelaInventarioEFD(int leiaute, QWidget* owner, int 
 
 TF_JanelaInventarioEFD::~TF_JanelaInventarioEFD() = default;
 
-void TF_JanelaInventarioEFD::escondeBotoes(std::initializer_list<QToolButton*> botoes)
-{
-    for (QAction* a : toolbar->actions())
-        if (std::find(botoes.begin(), botoes.end(), toolbar->widgetForAction(a)) != botoes.end())
-            a->setVisible(false);
-}
-
 void TF_JanelaInventarioEFD::criaConsultas(const QString& sqlInventario, const QString& sqlInventarioEFD)
 {
     m_inventario = std::make_unique<db::Query>(database(), sqlInventario);

@@ -128,8 +128,6 @@ protected:
     TF_JanelaInventarioEFD(int leiaute, QWidget* owner, int codigoEmpresa, int idApuracao, int geraBloco1010,
                            const QDate& dataInicial, const QDate& dataFinal, const QString& caminhoArquivo);
 
-    // The toolbar buttons the generator does not offer.
-    void escondeBotoes(std::initializer_list<QToolButton*> botoes);
     // The inventory processing and the stored inventory, from the layout's SQL texts.
     void criaConsultas(const QString& sqlInventario, const QString& sqlInventarioEFD);
     // The group of the stored rows under the options: the grid (`extras` after the description),

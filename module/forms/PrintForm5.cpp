@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace fiscal {
@@ -81,6 +83,13 @@ bool confirmaSobrescrever(const QString& caminho)
                          dialogs::Yes | dialogs::No) == dialogs::Yes;
 }
 
+void TF_Print_Form5::escondeBotoes(std::initializer_list<QToolButton*> botoes)
+{
+    for (QAction* a : toolbar->actions())
+        if (std::find(botoes.begin(), botoes.end(), toolbar->widgetForAction(a)) != botoes.end())
+            a->setVisible(false);
+}
+
 TF_Print_Form5::TF_Print_Form5(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Print_Form5"));
@@ -95,12 +104,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : QDialog(parent)
     B_Exportar = toolButton(toolbar, "B_Exportar", QStringLiteral("E&xportar"), QStringLiteral("Exportar"));
     B_Envia = toolButton(toolbar, "B_Envia", QStringLiteral("&Envia"), QStringLiteral("Enviar E-mail"));
     B_Sair = toolButton(toolbar, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    B_Exportar->setVisible(false);
-    B_Envia->setVisible(false);
-    // QToolBar keeps hidden widgets' actions visible; hide those too.
-    for (QAction* a : toolbar->actions())
-        if (QWidget* w = toolbar->widgetForAction(a); w == B_Exportar || w == B_Envia)
-            a->setVisible(false);
+    escondeBotoes({B_Exportar, B_Envia});
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("ClientArea"));
     m_clientLayout = new QVBoxLayout(m_client);

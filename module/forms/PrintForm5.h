@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <initializer_list>
+
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -39,6 +41,10 @@ public:
     db::Query* MainTable = nullptr;
     report::Report* ppRelatorio = nullptr;
     int QuantidadeColunas = 0;
+
+    // Takes toolbar buttons a window does not offer off the toolbar (hiding the button alone
+    // leaves it on screen: the toolbar shows what its actions show).
+    void escondeBotoes(std::initializer_list<QToolButton*> botoes);
 
     // Where subclasses put their controls.
     QWidget* clientArea() const { return m_client; }

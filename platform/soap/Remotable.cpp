@@ -63,6 +63,8 @@ TRemotable::Value initialValue(const MemberInfo& m)
             return ObjectArray();
         if (m.type && m.type->itemKind == Kind::Text)
             return TextArray();
+        if (m.type && m.type->itemKind == Kind::UnsignedByte)
+            return ByteArray();
         return ValueArray();
     case Kind::Xml: return IXMLDocument();
     }
@@ -173,6 +175,10 @@ const ObjectArray& TRemotable::objects(QStringView name) const
 {
     return held<ObjectArray>(slotIf(name, Kind::Array)->value);
 }
+const ByteArray& TRemotable::bytes(QStringView name) const
+{
+    return held<ByteArray>(slotIf(name, Kind::Array)->value);
+}
 IXMLDocument TRemotable::xml(QStringView name) const { return held<IXMLDocument>(slotIf(name, Kind::Xml)->value); }
 
 namespace {
@@ -231,6 +237,14 @@ void TRemotable::setObjects(QStringView name, const ObjectArray& value)
     Slot& s = slot(name, Kind::Array);
     if (!std::holds_alternative<ObjectArray>(s.value))
         throw std::invalid_argument("member " + name.toString().toStdString() + " is no array of objects");
+    store(s, value);
+}
+
+void TRemotable::setBytes(QStringView name, const ByteArray& value)
+{
+    Slot& s = slot(name, Kind::Array);
+    if (!std::holds_alternative<ByteArray>(s.value))
+        throw std::invalid_argument("member " + name.toString().toStdString() + " is no byte stream");
     store(s, value);
 }
 
@@ -354,44 +368,54 @@ void writeObject(QXmlStreamWriter& w, const TRemotable& o, const QString& elemen
         const MemberInfo& m = *members[i];
         const QString name = QString::fromUtf8(m.name);
         const QString elementNs = (m.flags & Unqualified) ? QString() : memberNs;
+        // A member holding no value is nil where the element may be nil; elsewhere it is left
+        // out, since an empty element would be read as a value.
+        auto writeNull = [&] {
+            if (m.flags & Nillable)
+                writeNil(w, name, elementNs);
+        };
         switch (m.kind) {
         case Kind::Object:
             if (TRemotable* child = o.object(name))
                 writeObject(w, *child, name, elementNs);
             else
-                writeNil(w, name, elementNs);
+                writeNull();
             break;
-        case Kind::Array:
-            if (m.type && m.type->itemKind == Kind::Object ? o.objects(name).empty()
-                : m.type && m.type->itemKind == Kind::Text ? o.texts(name).isEmpty()
-                                                            : o.values(name).isEmpty()) {
-                if (m.flags & Nillable)
-                    writeNil(w, name, elementNs);
-                break;
-            }
-            if (m.type && m.type->itemKind == Kind::Object)
+        case Kind::Array: {
+            const Kind items = m.type ? m.type->itemKind : Kind::Int;
+            if (items == Kind::UnsignedByte)
+                w.writeTextElement(elementNs, name, QString::fromLatin1(o.bytes(name).toBase64()));
+            else if (items == Kind::Object)
                 writeArray(w, o, m, elementNs, ObjectArray(o.objects(name)));
-            else if (m.type && m.type->itemKind == Kind::Text)
+            else if (items == Kind::Text)
                 writeArray(w, o, m, elementNs, o.texts(name));
             else
                 writeArray(w, o, m, elementNs, o.values(name));
             break;
-        case Kind::Decimal:
-        case Kind::DateTime: {
-            const bool null = m.kind == Kind::Decimal ? !o.decimal(name) : !o.dateTime(name);
-            if (null)
-                writeNil(w, name, elementNs);
-            else
-                w.writeTextElement(elementNs, name,
-                                   m.kind == Kind::Decimal ? o.decimal(name)->DecimalString()
-                                                           : o.dateTime(name)->NativeToXS());
-            break;
         }
+        case Kind::Decimal:
+            if (const TXSDecimal* d = o.decimal(name))
+                w.writeTextElement(elementNs, name, d->DecimalString());
+            else
+                writeNull();
+            break;
+        case Kind::DateTime:
+            if (const TXSDateTime* t = o.dateTime(name))
+                w.writeTextElement(elementNs, name, t->NativeToXS());
+            else
+                writeNull();
+            break;
         case Kind::Xml:
             if (auto doc = o.xml(name))
                 w.writeTextElement(elementNs, name, doc->xml);
             else
-                writeNil(w, name, elementNs);
+                writeNull();
+            break;
+        case Kind::Variant:
+            if (const QVariant v = o.variant(name); v.isValid())
+                w.writeTextElement(elementNs, name, v.toString());
+            else
+                writeNull();
             break;
         case Kind::Enumeration:
             w.writeTextElement(elementNs, name, scalarText(int32_t(o.enumValue(name)), m, m.type));
@@ -409,7 +433,6 @@ void writeObject(QXmlStreamWriter& w, const TRemotable& o, const QString& elemen
         case Kind::Boolean:
             w.writeTextElement(elementNs, name, o.boolValue(name) ? QStringLiteral("true") : QStringLiteral("false"));
             break;
-        case Kind::Variant: w.writeTextElement(elementNs, name, o.variant(name).toString()); break;
         }
     }
     w.writeEndElement();

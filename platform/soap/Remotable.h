@@ -2,6 +2,7 @@
 
 #include "XSTypes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -91,6 +92,8 @@ struct TypeInfo {
 using TextArray = QList<QString>;
 using ValueArray = QList<QVariant>;           // plain items (ints, doubles, booleans, enumeration ordinals)
 using ObjectArray = std::vector<TRemotable*>; // owned items
+// An array type of unsigned-byte items is a byte stream: held as bytes, carried as base64 text.
+using ByteArray = QByteArray;
 
 // Base of every data contract. Members are the class's data table (ancestors first); values
 // live in one slot per member. A setter stores the value and raises the specified flag and
@@ -127,6 +130,7 @@ public:
     const TextArray& texts(QStringView name) const;
     const ValueArray& values(QStringView name) const;
     const ObjectArray& objects(QStringView name) const;
+    const ByteArray& bytes(QStringView name) const;
     IXMLDocument xml(QStringView name) const;
 
     // Writes (the setters).
@@ -146,6 +150,7 @@ public:
     void setTexts(QStringView name, const TextArray& value);
     void setValues(QStringView name, const ValueArray& value);
     void setObjects(QStringView name, const ObjectArray& value);
+    void setBytes(QStringView name, const ByteArray& value);
     void setXml(QStringView name, const IXMLDocument& value);
 
     // The stored test: true when the runtime writes the element (always for a member without
@@ -165,7 +170,7 @@ public:
     // One member's storage (public so that the layer's helpers can name it).
     using Value = std::variant<std::monostate, QString, int32_t, int64_t, int16_t, uint8_t, double, bool, TXSDecimal*,
                                TXSDateTime*, QVariant, TRemotable*, TextArray, ValueArray, ObjectArray,
-                               IXMLDocument>;
+                               ByteArray, IXMLDocument>;
     struct Slot {
         Value value;
         bool specified = false;

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <system_error>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -356,11 +355,73 @@ std::map<QByteArray, Commit>& commits()
 
 } // namespace
 
-IoError IoError::fromErrno(int errorCode)
+QString ioErrorText(int errorCode)
 {
-    return IoError(errorCode, QStringLiteral("I/O error %1: %2")
-                                  .arg(errorCode)
-                                  .arg(QString::fromStdString(std::generic_category().message(errorCode))));
+    switch (errorCode) {
+    case ENOENT: return QStringLiteral("arquivo ou pasta inexistente");
+    case ENOTDIR: return QStringLiteral("uma parte do caminho não é uma pasta");
+    case EISDIR: return QStringLiteral("o caminho é uma pasta, não um arquivo");
+    case EACCES: return QStringLiteral("permissão negada");
+    case EPERM: return QStringLiteral("operação não permitida");
+    case EROFS: return QStringLiteral("o disco é somente leitura");
+    case ENOSPC: return QStringLiteral("não há espaço livre no disco");
+    case EDQUOT: return QStringLiteral("a cota de disco foi excedida");
+    case EFBIG: return QStringLiteral("o arquivo ficaria grande demais");
+    case EIO: return QStringLiteral("falha de leitura ou gravação no dispositivo");
+    case EBADF: return QStringLiteral("o arquivo não está aberto");
+    case EEXIST: return QStringLiteral("o arquivo já existe");
+    case ENAMETOOLONG: return QStringLiteral("o nome do arquivo é longo demais");
+    case ELOOP: return QStringLiteral("o caminho tem ligações simbólicas demais");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("há arquivos abertos demais");
+    case ETXTBSY:
+    case EBUSY: return QStringLiteral("o arquivo está em uso");
+    case EXDEV: return QStringLiteral("o arquivo não pode ser movido para outro disco");
+    case EPIPE: return QStringLiteral("o destino deixou de receber os dados");
+    case EINVAL: return QStringLiteral("operação inválida para este arquivo");
+    default: return QStringLiteral("erro do sistema");
+    }
+}
+
+IoError IoError::fromErrno(int errorCode, const QString& path, Operation operation)
+{
+    const QString text = ioErrorText(errorCode);
+    if (path.isEmpty())
+        return IoError(errorCode, QStringLiteral("Erro de E/S %1: %2.").arg(errorCode).arg(text));
+    const QString verb = operation == Operation::Read ? QStringLiteral("ler") : QStringLiteral("gravar");
+    return IoError(errorCode,
+                   QStringLiteral("Erro de E/S %1 ao %2 o arquivo \"%3\": %4.").arg(errorCode).arg(verb, path, text),
+                   path);
+}
+
+QByteArray readWholeFile(const QString& path)
+{
+    const QByteArray name = encodedPath(path);
+    if (name.isEmpty())
+        throw IoError::fromErrno(ENOENT, path, IoError::Operation::Read);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw IoError::fromErrno(errno, path, IoError::Operation::Read);
+    QByteArray out;
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int failure = errno;
+            ::close(fd);
+            throw IoError::fromErrno(failure, path, IoError::Operation::Read);
+        }
+        if (n == 0)
+            break;
+        out.append(buf, n);
+    }
+    ::close(fd);
+    return out;
 }
 
 TaxFile::TaxFile() = default;
@@ -404,7 +465,7 @@ void TaxFile::open(const QString& path)
 
     const QByteArray name = encodedPath(path);
     if (name.isEmpty())
-        throw IoError::fromErrno(ENOENT);
+        throw IoError::fromErrno(ENOENT, path);
     QByteArray target = name;
     struct stat st {};
     bool exists = ::lstat(name.constData(), &st) == 0;
@@ -414,21 +475,21 @@ void TaxFile::open(const QString& path)
     }
     int fd;
     if (exists && S_ISDIR(st.st_mode))
-        throw IoError::fromErrno(EISDIR);
+        throw IoError::fromErrno(EISDIR, path);
     if (exists && !S_ISREG(st.st_mode)) {
         // A device or a pipe takes the bytes as they come.
         do {
             fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         } while (fd < 0 && errno == EINTR);
         if (fd < 0)
-            throw IoError::fromErrno(errno);
+            throw IoError::fromErrno(errno, path);
     } else {
         if (exists && ::access(target.constData(), W_OK) != 0)
-            throw IoError::fromErrno(errno);
+            throw IoError::fromErrno(errno, path);
         removeStaleTemporaries(target);
         fd = openTemporary(target, m_temporary);
         if (fd < 0)
-            throw IoError::fromErrno(errno);
+            throw IoError::fromErrno(errno, path);
         if (exists) {
             // The new file keeps the old one's owner (when allowed) and permissions.
             if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
@@ -450,7 +511,7 @@ void TaxFile::open(const QString& path)
 void TaxFile::requireOpen() const
 {
     if (m_fd < 0)
-        throw IoError::fromErrno(EBADF);
+        throw IoError::fromErrno(EBADF, m_path);
 }
 
 unsigned TaxFile::put(QStringView text, char16_t delimiter)
@@ -637,10 +698,10 @@ void TaxFile::flushBuffer()
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw IoError::fromErrno(errno);
+            throw IoError::fromErrno(errno, m_path);
         }
         if (n == 0)
-            throw IoError::fromErrno(EIO);
+            throw IoError::fromErrno(EIO, m_path);
         p += n;
         left -= n;
     }
@@ -671,7 +732,7 @@ void TaxFile::close()
         failure = errno;
     if (failure != 0) {
         removeTemporary();
-        throw IoError::fromErrno(failure);
+        throw IoError::fromErrno(failure, m_path);
     }
     if (m_temporary.isEmpty())
         return;

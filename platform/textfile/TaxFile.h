@@ -11,21 +11,34 @@
 
 namespace textfile {
 
-// A failed operation on a tax file: "I/O error N: system text", N being the errno.
+// A failed operation on a tax file, told the clerk in Portuguese with the file's path:
+// 'Erro de E/S 2 ao gravar o arquivo "/x/DIEF.txt": arquivo ou pasta inexistente.', 2 being the
+// errno. The machine's locale plays no part in the text.
 class IoError : public std::runtime_error {
 public:
-    IoError(int errorCode, const QString& message)
-        : std::runtime_error(message.toStdString()), m_code(errorCode), m_message(message) {}
+    IoError(int errorCode, const QString& message, const QString& path = {})
+        : std::runtime_error(message.toStdString()), m_code(errorCode), m_message(message), m_path(path) {}
     // errno of the failed call (EBADF for a file that is not open).
     int errorCode() const noexcept { return m_code; }
     const QString& message() const noexcept { return m_message; }
+    // The file as the caller named it; empty when no file was named yet.
+    const QString& path() const noexcept { return m_path; }
 
-    static IoError fromErrno(int errorCode);
+    enum class Operation { Write, Read };
+    static IoError fromErrno(int errorCode, const QString& path, Operation operation = Operation::Write);
 
 private:
     int m_code;
     QString m_message;
+    QString m_path;
 };
+
+// What an errno means, in Portuguese ("arquivo ou pasta inexistente" for ENOENT).
+QString ioErrorText(int errorCode);
+
+// The whole content of a file (a generated file read back to be stored); raises IoError naming
+// the path when it cannot be read.
+QByteArray readWholeFile(const QString& path);
 
 // What the file's rules changed in a text before it was written (flags, combined).
 enum TextChangeKind : unsigned {

@@ -530,7 +530,7 @@ TypeInfo t_ArrayOfCTeAnteriorNota{TypeKind::Array, "ArrayOfCTeAnteriorNota", nul
 TypeInfo t_ArrayOfDocumentosCTe{TypeKind::Array, "ArrayOfDocumentosCTe", nullptr, {}, {}, Kind::Object, &t_DocumentosCTe2};
 TypeInfo t_ArrayOfint{TypeKind::Array, "ArrayOfint", nullptr, {}, {}, Kind::Int, nullptr};
 TypeInfo t_ArrayOfstring{TypeKind::Array, "ArrayOfstring", nullptr, {}, {}, Kind::Text, nullptr};
-TypeInfo t_StreamBody{TypeKind::Array, "StreamBody", nullptr, {}, {}, Kind::Int, nullptr};
+TypeInfo t_StreamBody{TypeKind::Array, "StreamBody", nullptr, {}, {}, Kind::UnsignedByte, nullptr}; // bytes, as base64 text
 
 static const MemberInfo m_SituacaoCTe2[] = {
     {"ChaveCTe", Kind::Text, Optional | Nillable},

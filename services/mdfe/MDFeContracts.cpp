@@ -223,7 +223,7 @@ TypeInfo t_ArrayOfCIOT{TypeKind::Array, "ArrayOfCIOT", nullptr, {}, {}, Kind::Ob
 TypeInfo t_ArrayOfMDFe{TypeKind::Array, "ArrayOfMDFe", nullptr, {}, {}, Kind::Object, &t_MDFe2};
 TypeInfo t_ArrayOfstring{TypeKind::Array, "ArrayOfstring", nullptr, {}, {}, Kind::Text, nullptr};
 TypeInfo t_ArrayOfint{TypeKind::Array, "ArrayOfint", nullptr, {}, {}, Kind::Int, nullptr};
-TypeInfo t_StreamBody{TypeKind::Array, "StreamBody", nullptr, {}, {}, Kind::Int, nullptr};
+TypeInfo t_StreamBody{TypeKind::Array, "StreamBody", nullptr, {}, {}, Kind::UnsignedByte, nullptr}; // bytes, as base64 text
 TypeInfo t_ArrayOfSchedule{TypeKind::Array, "ArrayOfSchedule", nullptr, {}, {}, Kind::Object, &t_Schedule2};
 TypeInfo t_ArrayOfAnexo{TypeKind::Array, "ArrayOfAnexo", nullptr, {}, {}, Kind::Object, &t_Anexo2};
 TypeInfo t_ArrayOfTerminalPorto{TypeKind::Array, "ArrayOfTerminalPorto", nullptr, {}, {}, Kind::Object, &t_TerminalPorto2};

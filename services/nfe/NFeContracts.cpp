@@ -368,7 +368,7 @@ TypeInfo t_ArrayOfCanhoto{TypeKind::Array, "ArrayOfCanhoto", nullptr, {}, {}, Ki
 TypeInfo t_ArrayOfCanhotoAvulso{TypeKind::Array, "ArrayOfCanhotoAvulso", nullptr, {}, {}, Kind::Object, &t_CanhotoAvulso2};
 TypeInfo t_ArrayOfTokenNF{TypeKind::Array, "ArrayOfTokenNF", nullptr, {}, {}, Kind::Object, &t_TokenNF2};
 TypeInfo t_ArrayOfDadosNotaFiscal{TypeKind::Array, "ArrayOfDadosNotaFiscal", nullptr, {}, {}, Kind::Object, &t_DadosNotaFiscal2};
-TypeInfo t_StreamBody{TypeKind::Array, "StreamBody", nullptr, {}, {}, Kind::Int, nullptr};
+TypeInfo t_StreamBody{TypeKind::Array, "StreamBody", nullptr, {}, {}, Kind::UnsignedByte, nullptr}; // bytes, as base64 text
 TypeInfo t_ArrayOfstring{TypeKind::Array, "ArrayOfstring", nullptr, {}, {}, Kind::Text, nullptr};
 TypeInfo t_ArrayOfAnexo{TypeKind::Array, "ArrayOfAnexo", nullptr, {}, {}, Kind::Object, &t_Anexo2};
 TypeInfo t_ArrayOfCargaPedidoProduto{TypeKind::Array, "ArrayOfCargaPedidoProduto", nullptr, {}, {}, Kind::Object, &t_CargaPedidoProduto2};

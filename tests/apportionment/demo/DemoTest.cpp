@@ -17,8 +17,8 @@ namespace {
 using fiscal::TF_ApuracaoIcmsIPIDetalhe;
 using janelastest::Janelas;
 
-// Presses the generate button of the generator window that the click opens modally (the EFD
-// and PGVAT windows write on "B_Imprime", the others on "B_Visualiza") and closes it. With
+// Presses the generate button of the generator window that the click opens modally (the EFD,
+// PGVAT and GIA windows write on "B_Imprime", the others on "B_Visualiza") and closes it. With
 // `inventario` the EFD window's "Gerar Bloco H" is ticked first, at the base date it proposes.
 class Gerador {
 public:
@@ -32,7 +32,8 @@ public:
             m_ultima = w;
             janelas << w->objectName();
             const bool imprime = w->objectName().startsWith(QLatin1String("F_ExportacaoEFD"))
-                                 || w->objectName() == QLatin1String("F_ExportacaoPGVAT");
+                                 || w->objectName() == QLatin1String("F_ExportacaoPGVAT")
+                                 || w->objectName().startsWith(QLatin1String("F_ExportacaoNovaGIA"));
             if (auto* h = w->findChild<QCheckBox*>(QStringLiteral("CheckBox2")); inventario && imprime && h && !h->isChecked())
                 h->click();
             auto* b = w->findChild<QToolButton*>(imprime ? QStringLiteral("B_Imprime") : QStringLiteral("B_Visualiza"));

@@ -1,6 +1,7 @@
 #include "../windows/WindowsFixture.h"
 
 #include "apportionment/DespachoDeclaracoes.h"
+#include "declarations/gia/ExportacaoNovaGIA.h"
 #include "efd/current/ExportacaoEFD318.h"
 #include "efd/layouts005/ExportacaoEFD005.h"
 
@@ -378,7 +379,9 @@ TEST_F(Despacho, AFailedRunWithAnOlderFileAtThePathStoresAndStampsNothing)
     EXPECT_EQ(geraEFD(9007, caminho, gerar), 1);
     EXPECT_TRUE(rec.texts().contains(QStringLiteral("Erro ao tentar gerar o arquivo!"))) << rec.texts().join(u'\n').toStdString();
     EXPECT_FALSE(rec.texts().contains(QStringLiteral("Processamento Concluído!")));
-    EXPECT_TRUE(errors.join(u'\n').contains(QStringLiteral("I/O error 28"))) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.join(u'\n').contains(
+        QStringLiteral("Erro de E/S 28 ao gravar o arquivo \"%1\": não há espaço livre no disco.").arg(caminho)))
+        << errors.join(u'\n').toStdString();
     errors.clear();
     EXPECT_EQ(conteudo(caminho), cheio);
     EXPECT_EQ(QDir(disco).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("EFD-04.txt")});
@@ -757,6 +760,43 @@ TEST_F(Despacho, GiaOfASaoPauloCompanyIsWrittenAtOnce)
     const QString onde = QStringLiteral(" from tresk_fis.apuracao_icms where id_apuracao_icms = 9046");
     EXPECT_EQ(stored(QStringLiteral("select usuario_geracao_gia") + onde), QStringLiteral("FISCAL"));
     EXPECT_EQ(stored(QStringLiteral("select length(arquivo_gia)") + onde), QString::number(bytes.size()));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A company of a state without a GIA form of its own (Santa Catarina, Bahia) is refused by name:
+// no file, no stamp, no copy stored.
+TEST_F(Despacho, GiaOfAStateWithoutAGiaFormIsRefused)
+{
+    struct Caso {
+        int empresa, id;
+        const char* uf;
+    } casos[] = {{21, 2101, "SC"}, {22, 2201, "BA"}};
+    fiscaltest::adminExec(QStringLiteral("insert into tresk.usuario_empresa (usuario, codigo_empresa) values "
+                                         "('FISCAL', 21), ('FISCAL', 22) on conflict do nothing"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.uf);
+        delete lista.data();
+        abreLista(c.empresa);
+        const QString caminho = pasta.filePath(QStringLiteral("GIA-%1.txt").arg(c.id));
+        QStringList textos;
+        altera(c.id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("EdtSalvarEmGIA"))->setText(caminho);
+            rec.shown.clear();
+            Vigia<fiscal::TF_ExportacaoNovaGIA> janela({}); // a window that opened would be closed, not waited on
+            d.findChild<QPushButton*>(QStringLiteral("b_GerarArquivoGIA"))->click();
+            textos = rec.texts();
+            EXPECT_EQ(janela.vezes, 0);
+        });
+        EXPECT_EQ(textos, QStringList{QStringLiteral("Atenção! Não há Arquivo GIA para empresas do estado %1: o "
+                                                     "arquivo é gerado somente para SP, MS e MT. Por favor, "
+                                                     "verifique! ")
+                                          .arg(QLatin1String(c.uf))});
+        EXPECT_FALSE(QFile::exists(caminho));
+        EXPECT_EQ(stored(QStringLiteral("select coalesce(usuario_geracao_gia, '') || coalesce(length(arquivo_gia), 0) "
+                                        "from tresk_fis.apuracao_icms where id_apuracao_icms = %1")
+                             .arg(c.id)),
+                  QStringLiteral("0"));
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -214,11 +214,13 @@ protected:
     }
 
     // Shows the window on the period, lets `prepara` set its controls and clicks "Gerar Arquivo".
+    // An error that leaves the click goes to `erro` (the error window's text).
     Gerado gera(int id, int empresa, const std::function<void(fiscal::TF_ExportacaoDIEF&)>& prepara = {},
-                db::Query** periodoSaida = nullptr)
+                db::Query** periodoSaida = nullptr, const QString& outroCaminho = {}, QString* erro = nullptr)
     {
         m_periodo = periodo(id);
-        const QString caminho = m_dir.filePath(QStringLiteral("DIEF-%1.txt").arg(id));
+        const QString caminho =
+            outroCaminho.isEmpty() ? m_dir.filePath(QStringLiteral("DIEF-%1.txt").arg(id)) : outroCaminho;
         QFile::remove(caminho);
         dialogs::RecordingService dialogs;
         Gerado g;
@@ -232,6 +234,10 @@ protected:
                 janela.ExecutaEventoVisualizaFilho();
             } catch (const db::Abort&) {
                 // a silent stop, as the button's guard takes it
+            } catch (const std::exception& e) {
+                if (!erro)
+                    throw;
+                *erro = QString::fromUtf8(e.what());
             }
             fiscal::F_ExportacaoDIEF = nullptr;
         }
@@ -392,6 +398,24 @@ TEST_F(Dief, FailingRecordQueryLeavesThePeriodAsItWas)
     for (const auto& m : g.mostrados)
         EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
     EXPECT_FALSE(fiscal::database().inTransaction());
+}
+
+// A folder that does not exist: the run stops with the path and the reason in Portuguese, and
+// leaves no file and the period as it was.
+TEST_F(Dief, MissingFolderNamesThePath)
+{
+    const QString linha = QStringLiteral("select row(a.*)::text from tresk_fis.apuracao_icms a where id_apuracao_icms = 97101");
+    const QString antes = valor(linha).toString();
+    const QString caminho = m_dir.filePath(QStringLiteral("nao-existe/DIEF.txt"));
+    QString erro;
+    const Gerado g = gera(97101, 971, {}, nullptr, caminho, &erro);
+    EXPECT_EQ(erro, QStringLiteral("Houve uma falha na geração do Arquivo DIEF: Erro de E/S 2 ao gravar o arquivo "
+                                   "\"%1\": arquivo ou pasta inexistente.")
+                        .arg(caminho));
+    EXPECT_FALSE(QFile::exists(caminho));
+    EXPECT_EQ(valor(linha).toString(), antes);
+    for (const auto& m : g.mostrados)
+        EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
 }
 
 TEST_F(Dief, ShorterDeclarantLineAndNoAnnexIII)

@@ -11,6 +11,7 @@
 
 #include "db/Query.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -222,7 +223,12 @@ TEST_F(Pgvat, WindowSubstituteFileAndRepeatedRuns)
     fiscal::TF_ExportacaoPGVAT w(nullptr, 971, 97101, QDate(2027, 5, 1), QDate(2027, 5, 31), caminho);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("PGVAT Versão 1.0.0.2"));
     EXPECT_EQ(w.B_Imprime->text(), QStringLiteral("&Gerar Arquivo"));
-    EXPECT_TRUE(w.B_Visualiza->isHidden());
+    // The window offers no preview: the dead "Visualiza" button is not on screen.
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.B_Visualiza->isVisible());
+    EXPECT_TRUE(w.B_Imprime->isVisible());
+    w.hide();
     EXPECT_EQ(w.cxRadioGroup1->title(), QStringLiteral("Finalidade do Arquivo"));
     EXPECT_EQ(w.finalidade(), 0);
 

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <ostream>
 #include <vector>
 
@@ -585,6 +586,18 @@ TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
             } else if (l.startsWith(QLatin1String("54"))) {
                 EXPECT_EQ(++chaves[l.mid(0, 37)], 1) << l.toStdString();
             }
+        }
+        // Every item names its product (an item of a material by the material: period 1 buys
+        // paper and detergent) and every product of an item has its record 75. Freight (991),
+        // complements (997) and expenses (999) carry none.
+        std::set<QString> produtos75;
+        for (const QStringList& r : a.registros("75"))
+            EXPECT_TRUE(produtos75.insert(r.at(3)).second) << "product listed twice: " << r.at(3).toStdString();
+        for (const QStringList& r : a.registros("54")) {
+            if (r.at(7).toInt() > 990)
+                continue;
+            EXPECT_FALSE(r.at(8).trimmed().isEmpty()) << r.join(QString()).toStdString();
+            EXPECT_TRUE(produtos75.count(r.at(8))) << "no record 75 for " << r.at(8).toStdString();
         }
         const QStringList r90 = a.registros("90").at(0) + a.registros("90b").at(0).mid(3, 7);
         for (int i = 3; i < r90.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "forms/SingleForm5.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QProcess>
@@ -78,6 +79,26 @@ TEST_F(PrintBase, OneActionAtATimeAndTheGuardResetsOnError)
     w.fail = false;
     w.B_Visualiza->click();
     EXPECT_EQ(w.runs, 4);
+}
+
+// A button a window does not offer is off the screen, not a button that does nothing.
+TEST_F(PrintBase, ButtonsAWindowDoesNotOfferAreNotShown)
+{
+    const auto naTela = [](fiscal::TF_Print_Form5& w) {
+        w.show();
+        QCoreApplication::processEvents();
+        QStringList nomes;
+        for (QToolButton* b : {w.B_Visualiza, w.B_Imprime, w.B_Exportar, w.B_Envia, w.B_Sair})
+            if (b->isVisible())
+                nomes << b->objectName();
+        w.hide();
+        return nomes;
+    };
+    fiscal::TF_Print_Form5 base;
+    EXPECT_EQ(naTela(base), (QStringList{"B_Visualiza", "B_Imprime", "B_Sair"}));
+    fiscal::TF_Print_Form5 semVisualiza;
+    semVisualiza.escondeBotoes({semVisualiza.B_Visualiza});
+    EXPECT_EQ(naTela(semVisualiza), (QStringList{"B_Imprime", "B_Sair"}));
 }
 
 QString unzip(const QString& file, const QString& member)

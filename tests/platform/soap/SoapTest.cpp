@@ -23,13 +23,16 @@ extern const TypeInfo Item2;
 const TypeInfo ArrayOfItem{.kind = TypeKind::Array, .name = "ArrayOfItem", .itemKind = Kind::Object, .itemType = &Item2};
 const TypeInfo ArrayOfstring{.kind = TypeKind::Array, .name = "ArrayOfstring", .itemKind = Kind::Text};
 const TypeInfo ArrayOfint{.kind = TypeKind::Array, .name = "ArrayOfint", .itemKind = Kind::Int};
+const TypeInfo Arquivo{.kind = TypeKind::Array, .name = "Arquivo", .itemKind = Kind::UnsignedByte};
 
 const MemberInfo itemMembers[] = {{"Codigo", Kind::Int, Optional}, {"Nome", Kind::Text, Optional | Nillable}};
 const TypeInfo Item2{.kind = TypeKind::Class, .name = "Item2", .members = itemMembers};
 const TypeInfo Item{.kind = TypeKind::Class, .name = "Item", .parent = &Item2};
 
 const MemberInfo pedidoMembers[] = {
+    {"Anexo", Kind::Array, Optional, &Arquivo},
     {"Ativo", Kind::Boolean, Optional},
+    {"Cliente", Kind::Object, Optional, &Item2},
     {"Cor", Kind::Enumeration, Optional, &Cor},
     {"Data", Kind::DateTime, Optional},
     {"Item", Kind::Object, Optional | Nillable, &Item2},
@@ -62,6 +65,7 @@ protected:
         r.RegisterXSInfo(ArrayOfItem, ns);
         r.RegisterXSInfo(ArrayOfstring, QStringLiteral("urn:arrays"));
         r.RegisterXSInfo(ArrayOfint, QStringLiteral("urn:arrays"));
+        r.RegisterXSInfo(Arquivo, QStringLiteral("urn:message"));
         r.RegisterXSClass(Item2, ns, QStringLiteral("Item2"), QStringLiteral("Item"));
         r.RegisterXSClass(Item, ns, QStringLiteral("Item"));
         r.RegisterXSClass(Pedido2, ns, QStringLiteral("Pedido2"), QStringLiteral("Pedido"));
@@ -166,13 +170,14 @@ TEST_F(SoapTest, InterfaceOptionsActionsAndParameters)
 TEST_F(SoapTest, ANewContractIsEmptyAndEverySetterRaisesItsFlag)
 {
     TRemotable p(Pedido);
-    ASSERT_EQ(p.members().size(), 10u) << "the element class has its complex type's members";
+    ASSERT_EQ(p.members().size(), 12u) << "the element class has its complex type's members";
     EXPECT_TRUE(p.storedMembers().empty());
     EXPECT_FALSE(p.boolValue(u"Ativo"));
     EXPECT_EQ(p.enumValue(u"Cor"), 0);
     EXPECT_EQ(p.dateTime(u"Data"), nullptr);
     EXPECT_EQ(p.object(u"Item"), nullptr);
     EXPECT_TRUE(p.objects(u"Itens").empty());
+    EXPECT_TRUE(p.bytes(u"Anexo").isEmpty());
     EXPECT_EQ(p.text(u"Observacao"), QString());
     EXPECT_EQ(p.longValue(u"Total"), 0);
 
@@ -285,6 +290,37 @@ TEST_F(SoapTest, WritesOnlyStoredElementsInOrderWithRegisteredItemNames)
                                                    "    {urn:arrays}int=2",
                                                    "  " + d + "Observacao=ok"}))
         << xml.toStdString();
+}
+
+TEST_F(SoapTest, NullMembersAreNilOnlyWhereNillableAndEmptyListsAreEmptyElements)
+{
+    const QString d = QStringLiteral("{urn:teste:Dominio}");
+    struct Case {
+        const char* what;
+        void (*assign)(TRemotable&);
+        std::vector<QString> children; // under the contract's element
+    } cases[] = {
+        {"date not nillable", [](TRemotable& p) { p.setDateTime(u"Data", nullptr); }, {}},
+        {"object not nillable", [](TRemotable& p) { p.setObject(u"Cliente", nullptr); }, {}},
+        {"decimal nillable", [](TRemotable& p) { p.setDecimal(u"Valor", nullptr); }, {d + "Valor nil"}},
+        {"object nillable", [](TRemotable& p) { p.setObject(u"Item", nullptr); }, {d + "Item nil"}},
+        {"empty objects", [](TRemotable& p) { p.setObjects(u"Itens", {}); }, {d + "Itens"}},
+        {"empty texts", [](TRemotable& p) { p.setTexts(u"Textos", {}); }, {d + "Textos"}},
+        {"empty values", [](TRemotable& p) { p.setValues(u"Numeros", {}); }, {d + "Numeros"}},
+        {"bytes", [](TRemotable& p) { p.setBytes(u"Anexo", QByteArray("PDF\x00\xff", 5)); }, {d + "Anexo=UERGAP8="}},
+        {"no bytes", [](TRemotable& p) { p.setBytes(u"Anexo", {}); }, {d + "Anexo"}},
+    };
+    for (const Case& c : cases) {
+        TRemotable p(Pedido);
+        c.assign(p);
+        const QString xml = p.ObjectToSOAP(QStringLiteral("pedido"), QStringLiteral("urn:op"));
+        std::vector<QString> expected{"{urn:op}pedido"};
+        for (const QString& child : c.children)
+            expected.push_back("  " + child);
+        EXPECT_EQ(elements(xml), expected) << c.what << ": " << xml.toStdString();
+    }
+    TRemotable p(Pedido);
+    EXPECT_THROW(p.setValues(u"Anexo", {1}), std::invalid_argument) << "a byte stream holds bytes, not values";
 }
 
 TEST(XSTypes, DecimalsKeepTheirTextAndRefuseOthers)

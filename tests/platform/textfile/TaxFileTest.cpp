@@ -218,11 +218,54 @@ TEST_F(TaxFileTest, OpenFailureRaisesAndCreatesNothing)
         FAIL() << "open did not raise";
     } catch (const IoError& e) {
         EXPECT_EQ(e.errorCode(), ENOENT);
-        EXPECT_EQ(e.message(), QStringLiteral("I/O error 2: No such file or directory"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Erro de E/S 2 ao gravar o arquivo \"%1\": arquivo ou pasta inexistente.").arg(path));
+        EXPECT_EQ(e.path(), path);
     }
     EXPECT_FALSE(f.isOpen());
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_THROW(f.writeLine(u"x"), IoError);
+}
+
+// Every failure names the file as the clerk typed it and says what went wrong in Portuguese,
+// whatever the machine's locale.
+TEST_F(TaxFileTest, ErrorsNameThePathInPortuguese)
+{
+    const QString pasta = m_dir.filePath(QStringLiteral("pasta"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString semPasta = m_dir.filePath(QStringLiteral("falta/DIEF.txt"));
+    struct Case {
+        QString path;
+        bool reading;
+        QString message;
+    } cases[] = {
+        {semPasta, false, QStringLiteral("Erro de E/S 2 ao gravar o arquivo \"%1\": arquivo ou pasta inexistente.").arg(semPasta)},
+        {pasta, false, QStringLiteral("Erro de E/S 21 ao gravar o arquivo \"%1\": o caminho é uma pasta, não um arquivo.").arg(pasta)},
+        {semPasta, true, QStringLiteral("Erro de E/S 2 ao ler o arquivo \"%1\": arquivo ou pasta inexistente.").arg(semPasta)},
+        {QString(), false, QStringLiteral("Erro de E/S 2: arquivo ou pasta inexistente.")},
+    };
+    for (const Case& c : cases) {
+        try {
+            if (c.reading) {
+                textfile::readWholeFile(c.path);
+            } else {
+                TaxFile f;
+                f.open(c.path);
+            }
+            ADD_FAILURE() << "no error for " << c.path.toStdString();
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.message);
+            EXPECT_EQ(e.path(), c.path);
+        }
+    }
+    EXPECT_EQ(textfile::ioErrorText(EACCES), QStringLiteral("permissão negada"));
+    EXPECT_EQ(textfile::ioErrorText(12345), QStringLiteral("erro do sistema"));
+    TaxFile f;
+    f.open(filePath());
+    f.writeLine(u"lido");
+    f.close();
+    EXPECT_EQ(textfile::readWholeFile(filePath()), QByteArray("lido\r\n"));
 }
 
 TEST_F(TaxFileTest, WriteToAFileNotOpenRaises)
@@ -240,7 +283,8 @@ TEST_F(TaxFileTest, WriteToAFileNotOpenRaises)
         FAIL() << "write after close did not raise";
     } catch (const IoError& e) {
         EXPECT_EQ(e.errorCode(), EBADF);
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("I/O error 9")));
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Erro de E/S 9 ao gravar o arquivo \"%1\": o arquivo não está aberto.").arg(filePath()));
     }
     EXPECT_NO_THROW(f.close());
     EXPECT_EQ(readAll(filePath()), QByteArray("kept\r\n"));
@@ -262,7 +306,8 @@ TEST_F(TaxFileTest, FullDeviceRaisesIoError)
             FAIL() << "no error after " << lines << " lines";
         } catch (const IoError& e) {
             EXPECT_EQ(e.errorCode(), ENOSPC);
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("I/O error 28")));
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Erro de E/S 28 ao gravar o arquivo \"/dev/full\": não há espaço livre no disco."));
         }
         EXPECT_LT(lines, 100'000); // raised by a flush, not deferred to the end
         f.close();

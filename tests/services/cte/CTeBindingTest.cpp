@@ -175,6 +175,7 @@ TEST_F(CTeBinding, TypeRegistrationsInTheirOrder)
         EXPECT_EQ(e.ns, ns(r.ns)) << r.number;
         EXPECT_EQ(e.xmlName(), QLatin1StringView(r.xml)) << r.number;
     }
+    EXPECT_EQ(type("StreamBody").itemKind, soap::Kind::UnsignedByte) << "bytes, carried as base64 text";
     for (const Entry& e : entries) {
         if (e.isClass && e.type->parent) {
             EXPECT_LT(position[e.type->parent], position[e.type]) << e.name.toStdString();

@@ -109,6 +109,7 @@ TEST_F(MDFeBinding, TypeRegistrations)
         EXPECT_EQ(e.ns, ns(r.ns)) << r.number;
         EXPECT_EQ(e.xmlName(), QLatin1StringView(r.xml)) << r.number;
     }
+    EXPECT_EQ(type("StreamBody").itemKind, soap::Kind::UnsignedByte) << "bytes, carried as base64 text";
     // Item names right after their class, as the registration table gives them.
     struct Items {
         const char* cls;

@@ -194,6 +194,7 @@ TEST_F(NFeBinding, NamesAndNamespacesOfTypesThatShareAnXmlName)
         EXPECT_EQ(entry->xmlName(), QLatin1StringView(c.xml)) << c.name;
         EXPECT_EQ(entry->name, QLatin1StringView(c.name)) << c.name;
     }
+    EXPECT_EQ(type("StreamBody").itemKind, soap::Kind::UnsignedByte) << "bytes, carried as base64 text";
     // Element classes whose name carries no digit travel under their own name.
     EXPECT_TRUE(RemClassRegistry().entry(type("TokenNF"))->externalName.isEmpty());
     // The NF-e binding's classes are its own, not the cargo binding's, for the same wire type.
