@@ -8,6 +8,7 @@
 #include "db/Query.h"
 #include "declarations/dma/ExportacaoDMA.h"
 #include "dialogs/Dialogs.h"
+#include "ie/InscricaoEstadual.h"
 
 #include "../MesesDemo.h"
 
@@ -384,6 +385,32 @@ TEST_F(Dma, EveryDemoMonthWithoutRepeatedLines)
         }
     }
     EXPECT_GT(arquivos, 10);
+}
+
+// The demo's Bahia company (period 2201, November 2025): every record head carries its whole
+// registration, a valid one of the state's eight-digit form.
+TEST_F(Dma, DemoBahiaCompanyKeepsItsWholeRegistration)
+{
+    const QString inscricao =
+        fiscal::database().selectValue(QStringLiteral("select inscricao_estadual from tresk_fis.empresa "
+                                                      "where codigo_empresa = 22")).toString();
+    EXPECT_EQ(ie::consisteInscricaoEstadual(inscricao.toStdString(), "BA"), 0) << inscricao.toStdString();
+    const QString caminho = m_dir.filePath(QStringLiteral("DMA-2201.txt"));
+    {
+        dialogs::RecordingService dialogs;
+        fiscal::TF_ExportacaoDMA dma(nullptr, 22, 2201, QDate(2025, 11, 1), QDate(2025, 11, 30), caminho);
+        dma.GerarArquivo();
+    }
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int cabecas = 0;
+    for (const QString& l : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (l.startsWith(QLatin1String("00")) || l.startsWith(QLatin1String("99")))
+            continue;
+        EXPECT_EQ(l.mid(8, 8), inscricao) << l.toStdString();
+        ++cabecas;
+    }
+    EXPECT_GT(cabecas, 5);
 }
 
 TEST_F(Dma, CodeTablesAndFieldForms)
