@@ -9,6 +9,7 @@
 #include "declarations/sintegra/ExportacaoSintegra.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "../EmpresaSemDados.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -648,6 +649,26 @@ TEST_F(Sintegra, DemoBranchWithoutMovementOfOneSide)
         EXPECT_EQ(a.registros(tipo), std::vector<QStringList>({{"88", tipo.mid(2), cnpj, ie, pad(texto, 34), b(59)}}));
         EXPECT_TRUE(a.registros(lado == 1 ? QStringLiteral("88SMS") : QStringLiteral("88SME")).empty());
     }
+}
+
+// A company of Mato Grosso do Sul whose rows leave every optional column empty: every line keeps
+// its record's length.
+TEST_F(Sintegra, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("MS"), QDate(2027, 7, 1)));
+    auto w = janela(981, QStringLiteral("MS"), QStringLiteral("vazia.txt"));
+    w->CheckBox1->setChecked(true);
+    const Arquivo a = gera(*w);
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981));
+    ASSERT_GE(a.linhas.size(), 4);
+    for (const QString& l : a.linhas) {
+        const QStringList c = campos(l);
+        EXPECT_FALSE(c.first().startsWith(u'<') || c.last().startsWith(u'<')) << c.join(u'|').toStdString();
+    }
+    const QStringList tipos = a.tipos();
+    for (const char* t : {"10", "11", "50", "54", "70", "71", "75", "90", "90b", "88SF"})
+        EXPECT_TRUE(tipos.contains(QLatin1String(t))) << t << ": " << tipos.join(u' ').toStdString();
 }
 
 // A head office that is nobody's branch declares the accountant of its own exercise.
