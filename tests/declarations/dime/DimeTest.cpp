@@ -9,6 +9,7 @@
 #include "declarations/dime/ExportacaoDIME.h"
 #include "dialogs/Dialogs.h"
 
+#include "../EmpresaSemDados.h"
 #include "../MesesDemo.h"
 
 #include <QButtonGroup>
@@ -434,6 +435,32 @@ TEST_F(Dime, EveryDemoMonthAddsUp)
     // The Santa Catarina company's November 2025 (the demo's period 2101) has both quadros.
     EXPECT_GT(tipos2101[QStringLiteral("22")], 0);
     EXPECT_GT(tipos2101[QStringLiteral("23")], 0);
+}
+
+// A company of Santa Catarina whose rows leave every optional column empty: every line keeps its
+// record's length.
+TEST_F(Dime, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("SC"), QDate(2027, 7, 1)));
+    fiscal::TF_ExportacaoDIME w(nullptr, 981, 98101, QDate(2027, 7, 1), QDate(2027, 7, 31), caminho());
+    dialogs::RecordingService dialogs;
+    w.B_VisualizaClick();
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981));
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    const std::map<QString, int> tamanhos = {{"20", 79},  {"21", 85},  {"22", 145}, {"23", 145}, {"24", 24},
+                                             {"25", 24},  {"26", 24},  {"30", 24},  {"32", 24},  {"49", 91},
+                                             {"50", 108}, {"51", 24},  {"98", 9},   {"99", 14}};
+    QStringList tipos;
+    for (const QString& l : linhas()) {
+        const auto t = tamanhos.find(l.left(2));
+        ASSERT_NE(t, tamanhos.end()) << l.toStdString();
+        EXPECT_EQ(l.size(), t->second) << l.toStdString();
+        tipos << l.left(2);
+    }
+    // (Quadro 01 takes only entries of a known state: these have none.)
+    for (const char* t : {"20", "21", "23", "49", "50"})
+        EXPECT_TRUE(tipos.contains(QLatin1String(t))) << t << ": " << tipos.join(u' ').toStdString();
 }
 
 TEST(DimePictures, TypedNumbers)

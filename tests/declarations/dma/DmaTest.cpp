@@ -10,6 +10,7 @@
 #include "dialogs/Dialogs.h"
 #include "ie/InscricaoEstadual.h"
 
+#include "../EmpresaSemDados.h"
 #include "../MesesDemo.h"
 
 #include <QDir>
@@ -385,6 +386,26 @@ TEST_F(Dma, EveryDemoMonthWithoutRepeatedLines)
         }
     }
     EXPECT_GT(arquivos, 10);
+}
+
+// A company of Bahia whose rows leave every optional column empty but its postal code (the
+// declaring set takes only companies with one): every line keeps its record's length.
+TEST_F(Dma, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("BA"), QDate(2027, 3, 1)) +
+                          QStringLiteral("update tresk_fis.empresa set cep = '41820000' where codigo_empresa = 981;"));
+    const Arquivo a = gera(981, 98101);
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981));
+    ASSERT_FALSE(a.linhas.isEmpty());
+    QStringList tipos;
+    for (const QString& l : a.linhas) {
+        const QStringList c = campos(l);
+        EXPECT_FALSE(c.first().startsWith(u'<') || c.last().startsWith(u'<')) << c.join(u'|').toStdString();
+        tipos << l.left(2);
+    }
+    for (const char* t : {"00", "01", "10", "11", "14", "15", "99"})
+        EXPECT_TRUE(tipos.contains(QLatin1String(t))) << t << ": " << tipos.join(u' ').toStdString();
 }
 
 // The demo's Bahia company (period 2201, November 2025): every record head carries its whole
