@@ -8,6 +8,7 @@
 #include "TestDatabase.h"
 #include "declarations/gia/ExportacaoNovaGIA.h"
 #include "declarations/gia/GeradorGIA.h"
+#include "../EmpresaSemDados.h"
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
@@ -782,6 +783,32 @@ TEST_F(Gia, Variant0210StateForms)
     EXPECT_TRUE(mt.linhas.contains(QStringLiteral("  <valrOutrosCreditos>24.00</valrOutrosCreditos>")));
     EXPECT_TRUE(mt.linhas.contains(QStringLiteral("  <valrEspecfOutrosCreditos>15.00</valrEspecfOutrosCreditos>")));
     EXPECT_EQ(mt.linhas.last(), QStringLiteral("</GIA>"));
+}
+
+// Companies of São Paulo and Mato Grosso do Sul whose rows leave every optional column empty:
+// every line of the Nova GIA and of the MS form keeps its record's length.
+TEST_F(Gia, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) + declaracoestest::limpaEmpresaSemDados(982) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("SP"), QDate(2027, 5, 1)) +
+                          declaracoestest::empresaSemDados(982, QStringLiteral("MS"), QDate(2027, 5, 1)));
+    std::vector<dialogs::Shown> mostrados;
+    const Arquivo sp = geraDireto(981, &mostrados);
+    const Arquivo ms = geraForma(fiscal::GeradorGIA::Forma::MS, 982, {}, caminho(QStringLiteral("ms-vazia.txt")));
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) + declaracoestest::limpaEmpresaSemDados(982));
+    ASSERT_FALSE(sp.linhas.isEmpty()) << (mostrados.empty() ? std::string() : mostrados.back().text.toStdString());
+    QStringList tipos;
+    for (const QString& l : sp.linhas) {
+        const QStringList c = campos(l);
+        EXPECT_TRUE(c.size() > 1 && !c.last().startsWith(u'<')) << c.join(u'|').toStdString();
+        tipos << l.left(2);
+    }
+    EXPECT_EQ(tipos.mid(0, 2), QStringList({"01", "05"}));
+    ASSERT_FALSE(ms.linhas.isEmpty());
+    for (const QString& l : ms.linhas) {
+        const QStringList c = camposMS(l);
+        EXPECT_TRUE(c.size() > 1 && !c.last().startsWith(u'<')) << c.join(u'|').toStdString();
+    }
 }
 
 TEST(GiaWindow, YearCompletionAndLengthLimit)
