@@ -12,6 +12,7 @@
 #include "Gui.h"
 #include "dbctrls/DbControls.h"
 #include "declarations/dief/ExportarDIEFDetImpostosDevidos.h"
+#include "../EmpresaSemDados.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -500,6 +501,31 @@ TEST_F(Dief, DeclarantOfEveryDemoPeriodHasItsWidth)
     }
     EXPECT_GT(linhas, 0);
     EXPECT_TRUE(empresas.contains(21) && empresas.contains(22) && empresas.contains(23));
+}
+
+// A company of Pará whose rows leave every optional column empty (the accountant typed by name
+// only): every record keeps its length.
+TEST_F(Dief, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("PA"), QDate(2027, 3, 1)));
+    const Gerado g = gera(98101, 981, [](fiscal::TF_ExportacaoDIEF& j) {
+        j.dbeContador->setText(QStringLiteral("JOAO"));
+    });
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981));
+    ASSERT_FALSE(g.linhas.isEmpty()) << (g.mostrados.empty() ? std::string() : g.mostrados.back().text.toStdString());
+    const std::map<QString, int> tamanhos = {{"8810", 687}, {"8811", 78},  {"8812", 46},  {"8813", 158},
+                                             {"8814", 60},  {"8815", 60},  {"8818", 144}, {"8819", 242},
+                                             {"8820", 130}, {"8821", 56},  {"8823", 57}};
+    QStringList tipos;
+    for (const QString& l : g.linhas) {
+        const auto t = tamanhos.find(l.left(4));
+        ASSERT_NE(t, tamanhos.end()) << l.toStdString();
+        EXPECT_EQ(l.size(), t->second) << l.toStdString();
+        tipos << l.left(4);
+    }
+    for (const char* t : {"8810", "8811", "8812", "8813"})
+        EXPECT_TRUE(tipos.contains(QLatin1String(t))) << t << ": " << tipos.join(u' ').toStdString();
 }
 
 // Types into a bound edit and leaves it, as the user does.
