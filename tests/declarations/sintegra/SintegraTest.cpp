@@ -579,7 +579,8 @@ TEST_F(Sintegra, ItemWithoutFiscalOperationInTheSideFile)
 }
 
 // Every demo period's file starts with 10 and 11 and ends with its two 90 lines, whose counts are
-// those of the lines of each type; its 88-SME and 88-SMS lines name the declarant of record 10.
+// those of the lines of each type; every line has its record's length; its 88-SME and 88-SMS
+// lines name the declarant of record 10.
 TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
 {
     db::Query periodos(fiscal::database(),
@@ -607,6 +608,8 @@ TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
         // CST and item number.
         std::map<QString, int> chaves;
         for (const QString& l : a.linhas) {
+            const QStringList c = campos(l);
+            EXPECT_FALSE(c.first().startsWith(u'<') || c.last().startsWith(u'<')) << c.join(u'|').toStdString();
             if (l.startsWith(QLatin1String("50"))) {
                 EXPECT_EQ(++chaves[l.mid(0, 56) + l.mid(121, 4)], 1) << l.toStdString();
             } else if (l.startsWith(QLatin1String("54"))) {
