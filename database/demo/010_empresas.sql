@@ -6,7 +6,8 @@
 --   3  its branch in Dourados/MS (IBGE 5003702): same CNPJ root, order 0002, own registration
 --   4  PAULISTA DISTRIBUIDORA DE ALIMENTOS LTDA, Campinas/SP (IBGE 3509502)
 --  21  CATARINENSE COMERCIO DE ALIMENTOS LTDA, Joinville/SC (IBGE 4209102): the DIME
---  22  RECONCAVO DISTRIBUIDORA DE ALIMENTOS LTDA, Salvador/BA (IBGE 2927408): the DMA
+--  22  RECONCAVO DISTRIBUIDORA DE ALIMENTOS LTDA, Salvador/BA (IBGE 2927408): the DMA, whose
+--      registration field holds eight digits, so its registration is one of the eight-digit form
 --  23  CUIABANA ATACADISTA DE ALIMENTOS LTDA, Cuiabá/MT (IBGE 5103403): the GIA of Mato Grosso
 --  24  LAGOAS COMERCIO DE CEREAIS LTDA, Três Lagoas/MS (IBGE 5008305): one month in the years
 --      of each EFD layout, 2009 to 2025
@@ -51,7 +52,7 @@ values
    'fiscal@catarinense.com.br', 'LUCIANA BECKER SCHMITT', 'COM', 'A', null, null,
    0, 1, 1, 0, 'I', 'I', 0, 0, 1, 0, 0, 0, 0, 0, 0, 0),
   (22, 'RECONCAVO DISTRIBUIDORA DE ALIMENTOS LTDA', 'RECONCAVO ALIMENTOS', 'J',
-   '63815927000108', '128473681', '7731452', 'BA',
+   '63815927000108', '12847378', '7731452', 'BA',
    'AVENIDA TANCREDO NEVES', '1632', 'SALA 802', 'CAMINHO DAS ARVORES', '41820000', '7133415500', null,
    'fiscal@reconcavoalimentos.com.br', 'JORGE AMADO SANTANA', 'COM', 'A', null, null,
    0, 1, 1, 0, 'I', 'I', 0, 0, 1, 0, 0, 0, 0, 0, 0, 0),

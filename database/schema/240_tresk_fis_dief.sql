@@ -91,12 +91,13 @@ as $$
 $$;
 grant execute on function tresk_fis.formata_logradouro(varchar, varchar) to tresk_user;
 
--- An amount of the DIEF file: two implied decimals, zero-padded to 14; null stays null.
+-- An amount of the DIEF file: two implied decimals, zero-padded to 14. A missing amount is zero,
+-- so that the record keeps its width.
 create or replace function tresk_fis.dief_n14(p_valor numeric)
   returns varchar
   language sql immutable parallel safe
 as $$
-  select lpad(replace(to_char(round(p_valor, 2), 'FM9999999999999990.00'), '.', ''), 14, '0')
+  select lpad(replace(to_char(round(coalesce(p_valor, 0), 2), 'FM9999999999999990.00'), '.', ''), 14, '0')
 $$;
 grant execute on function tresk_fis.dief_n14(numeric) to tresk_user;
 

@@ -203,7 +203,8 @@ create or replace function tresk_fis.sintegra_cnpj(p_uf text, p_cpf_cnpj text)
   language sql immutable parallel safe
 as $$
   select case when p_uf = 'EX' then '00000000000000'
-              else lpad(replace(replace(replace(replace(p_cpf_cnpj, '.', ''), '-', ''), '/', ''), 'CPF', ''),
+              else lpad(replace(replace(replace(replace(coalesce(p_cpf_cnpj, ''), '.', ''), '-', ''), '/', ''),
+                                'CPF', ''),
                         14, '0')
          end
 $$;
@@ -222,12 +223,12 @@ as $$
          end
 $$;
 
--- Participant registration, padded to 14.
+-- Participant registration, padded to 14 (blanks when there is none).
 create or replace function tresk_fis.sintegra_inscricao(p_uf text, p_tipo_pessoa text, p_inscricao text)
   returns text
   language sql immutable parallel safe
 as $$
-  select rpad(tresk_fis.sintegra_inscricao_texto(p_uf, p_tipo_pessoa, p_inscricao), 14)
+  select rpad(coalesce(tresk_fis.sintegra_inscricao_texto(p_uf, p_tipo_pessoa, p_inscricao), ''), 14)
 $$;
 
 -- Situation: "S" for a cancelled or denied document.

@@ -1,5 +1,6 @@
 -- Record 88-10, the declarant. The registration field takes the registration's digits, without
--- its dots and hyphen.
+-- its dots and hyphen. Every field keeps its width when its value is missing, so that the fields
+-- after it stay where the state's program reads them (687 characters).
 with grupo as (
   select e.codigo_empresa
     from tresk_fis.empresa e
@@ -8,34 +9,34 @@ with grupo as (
       or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
 )
 select '88' registro, '10' subtipo, '1' periodicidade, to_char(a.data_inicial, 'MMYYYY') referencia,
-       a.tipo_declaracao_dief, '0' movimento,
-       rpad(nullif(tresk.so_numero(e.inscricao_estadual), ''), 9, '0') inscricao_estadual,
-       rpad(nullif(btrim(e.cgc), ''), 14, '0') cnpj,
+       rpad(coalesce(a.tipo_declaracao_dief, ''), 2) tipo_declaracao_dief, '0' movimento,
+       rpad(coalesce(tresk.so_numero(e.inscricao_estadual), ''), 9, '0') inscricao_estadual,
+       rpad(coalesce(btrim(e.cgc), ''), 14, '0') cnpj,
        rpad(coalesce(e.razao_social, ''), 130) razao_social,
        rpad(coalesce(e.nome_fantasia, ''), 130) nome_fantasia,
-       rpad(tresk_fis.formata_logradouro(e.endereco, 'T'), 5) tipo_logradouro,
-       rpad(tresk_fis.formata_logradouro(e.endereco, 'L'), 60) logradouro,
-       rpad(tresk_fis.formata_logradouro(e.endereco, 'N'), 8) numero,
+       rpad(coalesce(tresk_fis.formata_logradouro(e.endereco, 'T'), ''), 5) tipo_logradouro,
+       rpad(coalesce(tresk_fis.formata_logradouro(e.endereco, 'L'), ''), 60) logradouro,
+       rpad(coalesce(tresk_fis.formata_logradouro(e.endereco, 'N'), ''), 8) numero,
        rpad(' ', 30) complemento,
-       rpad(nullif(e.bairro, ''), 30) bairro,
+       rpad(coalesce(e.bairro, ''), 30) bairro,
        coalesce(lpad(cid.codigo_gia::text, 6, '0'), rpad(' ', 6)) municipio,
-       e.uf,
-       rpad(replace(e.cep, '-', ''), 8) cep,
+       rpad(coalesce(e.uf, ''), 2) uf,
+       rpad(coalesce(replace(e.cep, '-', ''), ''), 8) cep,
        lpad(substr(f.fone, 1, 2), 5) ddd,
        lpad(substr(f.fone, 3), 10) fone,
        rpad(coalesce(e.e_mail, ' '), 60) e_mail,
-       a.tipo_tributacao_imposto_dief::text tributacao,
-       a.forma_tributacao_imposto_dief::text forma_tributacao,
-       a.tipo_contribuinte_dief::text tipo_contribuinte,
+       rpad(coalesce(a.tipo_tributacao_imposto_dief::text, ''), 1) tributacao,
+       rpad(coalesce(a.forma_tributacao_imposto_dief::text, ''), 1) forma_tributacao,
+       rpad(coalesce(a.tipo_contribuinte_dief::text, ''), 1) tipo_contribuinte,
        cast(:anexo_iii as text) anexo_iii,
        '1' anexo_i,
        rpad(coalesce(a.crc_contador_dief, ' '), 7) crc,
-       rpad(a.uf_contador_dief, 2) uf_contador,
-       rpad(a.nome_contador_dief, 60) nome_contador,
+       rpad(coalesce(a.uf_contador_dief, ''), 2) uf_contador,
+       rpad(coalesce(a.nome_contador_dief, ''), 60) nome_contador,
        rpad(substr(f.fone_contador, 1, 2), 5) ddd_contador,
        rpad(substr(f.fone_contador, 3), 10) fone_contador,
-       rpad(a.email_contador_dief, 60) email_contador,
-       tresk_fis.dief_cpf_cnpj(a.cpf_contador_dief, false) cpf_contador,
+       rpad(coalesce(a.email_contador_dief, ''), 60) email_contador,
+       rpad(tresk_fis.dief_cpf_cnpj(a.cpf_contador_dief, false), 14) cpf_contador,
        coalesce(a.troca_municipio_dief::text, ' ') troca_municipio,
        '1' anexo_v,
        '1' anexo_i_mensal

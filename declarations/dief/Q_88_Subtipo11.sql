@@ -24,7 +24,7 @@ with grupo as (
      and v.situacao_nfe not in ('C', 'G')
    group by v.cfop
 )
-select '88' registro, '11' subtipo, lpad(l.cfop::text, 4, '0') cfop,
+select '88' registro, '11' subtipo, lpad(coalesce(l.cfop::text, ''), 4, '0') cfop,
        tresk_fis.dief_n14(coalesce(l.valor_contabil, 0)) valor_contabil,
        tresk_fis.dief_n14(coalesce(l.base_calculo_icms, 0)) base_calculo_icms,
        tresk_fis.dief_n14(coalesce(l.valor_icms, 0)) valor_icms,

@@ -1,6 +1,6 @@
 -- Record 88-21, annex III: tax due in the month by revenue code.
 select '88' registro, '21' subtipo, to_char(a.data_inicial, 'MMYYYY') referencia,
-       lpad(o.codigo::text, 4, '0') receita,
+       lpad(coalesce(o.codigo::text, ''), 4, '0') receita,
        tresk_fis.dief_n14(l.valor) valor,
        tresk_fis.dief_n14(coalesce(l.ressarcimento, 0)) ressarcimento,
        tresk_fis.dief_n14(l.valor_total) valor_total

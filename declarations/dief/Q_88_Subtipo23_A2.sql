@@ -1,7 +1,8 @@
 -- Record 88-23, annex II: operations with tax substitution. The ST of a document is the sum of
 -- its items' ST, so that a document of several items counts its ST once. A sale without a
--- participant (a consumer) has a blank CPF/CNPJ field and the company's state, so that every
--- line keeps its 57 characters.
+-- participant (a consumer not identified) carries zeros for the CPF/CNPJ, as the state's program
+-- takes an unidentified buyer, and the company's state, so that every line keeps its 57
+-- characters.
 with grupo as (
   select e.codigo_empresa
     from tresk_fis.empresa e
@@ -52,7 +53,8 @@ with grupo as (
    group by natureza, tipo_operacao, numero, tipo_entidade, cpf_cnpj, uf, municipio
 )
 select '88' registro, '23' subtipo, l.natureza, l.tipo_operacao, l.numero,
-       rpad(tresk_fis.dief_cpf_cnpj(l.cpf_cnpj, l.tipo_entidade = 'F'), 14) cpf_cnpj,
+       case when nullif(translate(coalesce(l.cpf_cnpj, ''), '-./ ', ''), '') is null then '00000000000000'
+            else rpad(tresk_fis.dief_cpf_cnpj(l.cpf_cnpj, l.tipo_entidade = 'F'), 14) end cpf_cnpj,
        rpad(coalesce(l.uf, ''), 2) uf,
        tresk_fis.dief_n14(l.valor_contabil) valor_contabil,
        tresk_fis.dief_n14(l.valor_st) valor_st,

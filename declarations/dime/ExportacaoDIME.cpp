@@ -473,6 +473,8 @@ void TF_ExportacaoDIME::abreConsulta(db::Query& q, const QString& dcip)
             p.setAsInteger(v_Mes);
         else if (nome == QLatin1String("dcip"))
             p.setAsString(dcip);
+        else if (nome == QLatin1String("data_hora_geracao"))
+            p.setAsString(m_geracao.toString(QStringLiteral("yyyyMMddHHmmss")));
         else if (nome == QLatin1String("tipo_declaracao"))
             p.setAsInteger(rgTipoDeclaracao->checkedId());
         else if (nome == QLatin1String("regime_apuracao"))
@@ -607,6 +609,7 @@ void TF_ExportacaoDIME::B_VisualizaClick()
     LimpaClausulaIn(1);
     InsereClausulaIn(1, QVariant(v_CodigoEmpresa));
     m_linhas = 0;
+    m_geracao = v_DataHoraGeracao.isValid() ? v_DataHoraGeracao : QDateTime::currentDateTime();
 
     bool algumaAnual = false;
     for (int i = 0; i < 5; ++i)

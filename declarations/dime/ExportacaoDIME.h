@@ -3,6 +3,7 @@
 #include "forms/PrintForm5.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -53,6 +54,8 @@ public:
     int v_Ano;
     int v_Mes;
     QString v_caminhoArquivo;
+    // The generation time record 20 carries; when not set, the time of each run.
+    QDateTime v_DataHoraGeracao;
 
     // Header answers of record 21 (each group's checked button id is the answer).
     QButtonGroup* rgTipoDeclaracao;
@@ -117,6 +120,7 @@ private:
 
     std::vector<std::unique_ptr<db::Query>> m_queries;
     int m_linhas = 0;
+    QDateTime m_geracao;
     int m_quadroFrente = -1;
     qint64 m_somaTipo46 = 0; // in 1/10000
     qint64 m_somaTipo47 = 0;

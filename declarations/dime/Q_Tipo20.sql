@@ -1,6 +1,7 @@
 -- Record 20: the accountants of the fiscal-year configurations covering the month: the period's
 -- company's own, and its head office's when it is a branch. (A head office with branches keeps
--- its own configurations: taking only the branch rows would lose them.)
+-- its own configurations: taking only the branch rows would lose them.) The line ends with the
+-- file's generation date and time, as the state's program reads it (79 characters).
 with periodo as (
   select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
 ), contador as (
@@ -15,6 +16,7 @@ with periodo as (
 select '20' tipo_registro,
        '  ' brancos,
        lpad(left(coalesce(btrim(tresk.so_numero(contador_cpf)), ''), 11), 11, '0') cpf_contador,
-       rpad(coalesce(contador_nome, ''), 50) nome_contador
+       rpad(coalesce(contador_nome, ''), 50) nome_contador,
+       cast(:data_hora_geracao as text) data_hora_geracao
   from contador
  order by contador_nome collate "C", contador_cpf collate "C"

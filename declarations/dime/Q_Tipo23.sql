@@ -1,21 +1,17 @@
--- Record 23 (quadro 02): exits of the company group issued in the month, one line per CFOP.
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_periodo as (
-  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join empresa_periodo p
-      on e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), totais as (
+-- Record 23 (quadro 02): exits of the company group issued in the month, one line per CFOP; from
+-- August 2013 with the ST base, the ST and the rate difference after the other amounts. The rate
+-- difference of a sale is the interstate DIFAL to a consumer, both states' shares.
+--#include GrupoDoMes
+, totais as (
   select cast(left(cast(v.cfop as text), 4) as integer) cfop,
          sum(coalesce(v.valor_contabil, 0)) valor_contabil,
          sum(coalesce(v.base_calculo_icms, 0)) base_icms,
          sum(coalesce(v.valor_icms, 0)) valor_icms,
          sum(coalesce(v.valor_icms_isentas, 0)) isentas,
-         sum(coalesce(v.valor_icms_outras, 0)) outras
+         sum(coalesce(v.valor_icms_outras, 0)) outras,
+         sum(coalesce(v.base_calculo_icms_st, 0)) base_icms_st,
+         sum(coalesce(v.valor_icms_st, 0)) valor_icms_st,
+         sum(coalesce(v.valor_icms_inter_uf_destino, 0) + coalesce(v.valor_icms_inter_uf_rem, 0)) diferencial_aliquota
     from tresk_fis.v_nota_saida_icms v
     cross join periodo
    where v.codigo_empresa in (select codigo_empresa from grupo)
@@ -35,6 +31,11 @@ select '23' tipo_registro,
        tresk_fis.dime_valor(t.base_icms) base_icms,
        tresk_fis.dime_valor(t.valor_icms) valor_icms,
        tresk_fis.dime_valor(t.isentas) isentas,
-       tresk_fis.dime_valor(t.outras) outras
+       tresk_fis.dime_valor(t.outras) outras,
+       case when p.inicio >= date '2013-08-01' then tresk_fis.dime_valor(t.base_icms_st) else '' end base_icms_st,
+       case when p.inicio >= date '2013-08-01' then tresk_fis.dime_valor(t.valor_icms_st) else '' end valor_icms_st,
+       case when p.inicio >= date '2013-08-01' then tresk_fis.dime_valor(t.diferencial_aliquota) else '' end
+         diferencial_aliquota
   from totais t
+ cross join periodo p
  order by t.cfop

@@ -2,17 +2,8 @@
 -- (the rural property's city for livestock entries, else the invoice's), then the total "TT"
 -- when there is a state. Livestock entries (origem 'F') of a company that keeps their tax out of
 -- the books count no base and no exempt value, and their accounting value as "other".
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_periodo as (
-  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join empresa_periodo p
-      on e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+--#include GrupoDoMes
+, linhas as (
   select case when v.id_propriedade_rural is not null then ci.uf else v.uf end uf,
          v.valor_contabil,
          round(v.base_calculo_icms, 2) * r.conta base_icms,

@@ -3,17 +3,8 @@
 -- registration) and contributors, then the total "TT" when there is a state. Goods billed to a
 -- member's rural property, directly or through a point-of-sale sale, go to the property's state;
 -- a sale without a buyer's state (a consumer at the counter) stays in the company's own state.
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_periodo as (
-  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join empresa_periodo p
-      on e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+--#include GrupoDoMes
+, linhas as (
   select coalesce(prn.uf, prv.uf, nullif(btrim(v.uf), ''), v.uf_empresa, '') uf,
          case when v.tipo_entidade in ('F', 'E') or upper(coalesce(v.rg_inscricao, '')) like 'I%'
               then 0 else 1 end contribuinte,

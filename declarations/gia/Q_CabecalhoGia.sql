@@ -1,7 +1,7 @@
 -- MS record 00, the header; PREFIXO (after #FIM#) is the 18-character head every record repeats.
 -- The declaration type, delivery form and substitution data come from the window.
 with cab as (
-  select lpad(btrim(replace(replace(e.inscricao_estadual, '.', ''), '-', '')), 9, '0') contrib_inscestad,
+  select lpad(coalesce(btrim(replace(replace(e.inscricao_estadual, '.', ''), '-', '')), ''), 9, '0') contrib_inscestad,
          to_char(cast(:data_inicial as date), 'YYYY') gia_anoref,
          case when left(cast(:forma_entrega as text), 1) = '2' then to_char(cast(:data_inicial as date), 'MM')
               else '00' end gia_mesiref,

@@ -1,16 +1,7 @@
 -- Record 90, totals: two lines of the declaring company with the count of every record type
 -- (bound by the run) and the grand total, the two type-90 lines included.
-with empresa_periodo as (
-  select cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = cast(:codigo_empresa as numeric)
-), declarante as (
-  select e.*
-    from tresk_fis.empresa e
-    join empresa_periodo p on e.codigo_empresa = cast(:codigo_empresa as numeric)
-                           or btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual)
-   order by exists (select 1 from tresk_fis.filial f where f.codigo_empresa_filial = e.codigo_empresa),
-            e.codigo_empresa <> cast(:codigo_empresa as numeric), e.codigo_empresa
-   limit 1
-), contagem as (
+--#include Declarante
+, contagem as (
   select coalesce(cast(:total10 as integer), 0) t10, coalesce(cast(:total11 as integer), 0) t11,
          coalesce(cast(:total50 as integer), 0) t50, coalesce(cast(:total51 as integer), 0) t51,
          coalesce(cast(:total53 as integer), 0) t53, coalesce(cast(:total54 as integer), 0) t54,
@@ -21,7 +12,7 @@ with empresa_periodo as (
          coalesce(cast(:total85 as integer), 0) t85, coalesce(cast(:total86 as integer), 0) t86,
          coalesce(cast(:total88 as integer), 0) t88
 ), cabeca as (
-  select replace(replace(replace(d.cgc, '.', ''), '-', ''), '/', '') cgc,
+  select rpad(coalesce(replace(replace(replace(d.cgc, '.', ''), '-', ''), '/', ''), ''), 14) cgc,
          rpad(coalesce(replace(replace(replace(d.inscricao_estadual, '.', ''), '-', ''), '/', ''), ''), 14) ie
     from declarante d
 )

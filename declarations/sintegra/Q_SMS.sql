@@ -1,20 +1,13 @@
--- Record 88-SMS (Mato Grosso do Sul): one line of the declaring company when the company group
--- has no exit invoice in the period (or the documents of that side are not listed). The
--- registration is taken as a number, so one with letters makes the query fail.
-with empresa_periodo as (
-  select cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = cast(:codigo_empresa as numeric)
-), grupo as (
+-- Record 88-SMS (Mato Grosso do Sul): one line of the declaring company (the one of records 10,
+-- 11 and 90) when the company group has no exit invoice in the period (or the documents of that
+-- side are not listed). The registration is taken as a number, so one with letters makes the
+-- query fail.
+--#include Declarante
+, grupo as (
   select e.codigo_empresa
     from tresk_fis.empresa e
     join empresa_periodo p on e.codigo_empresa = cast(:codigo_empresa as numeric)
                            or btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual)
-), declarante as (
-  select e.*
-    from tresk_fis.empresa e
-   where e.codigo_empresa in (select codigo_empresa from grupo)
-     and not exists (select 1 from tresk_fis.filial f where f.codigo_empresa_filial = e.codigo_empresa)
-   order by e.codigo_empresa
-   limit 1
 )
 select '88' campo01, 'SMS' campo02,
        rpad(coalesce(replace(replace(replace(d.cgc, '.', ''), '/', ''), '-', ''), ''), 14) campo03,

@@ -1,8 +1,8 @@
 -- CR 05 of the 02.10 variant: the previous period's credit balance of the company's periods
 -- within these dates, in hundredths (cut to two decimals).
 select '05' cr,
-       lpad(btrim(replace(replace(e.inscricao_estadual, '.', ''), '-', '')), 12, '0') ie,
-       replace(replace(replace(e.cgc, '.', ''), '-', ''), '/', '') cgc,
+       lpad(coalesce(btrim(replace(replace(e.inscricao_estadual, '.', ''), '-', '')), ''), 12, '0') ie,
+       lpad(coalesce(replace(replace(replace(e.cgc, '.', ''), '-', ''), '/', ''), ''), 14, '0') cgc,
        '0000000' cnae,
        '01' regtrib,
        to_char(cast(:data_inicial as date), 'YYYYMM') refgia,
@@ -16,7 +16,7 @@ select '05' cr,
                                 and a.data_inicial >= :data_inicial
                                 and a.data_final <= :data_final), 0), 2) * 100)::bigint::text, 15, '0') saldocredperiodoant,
        '000000000000000' saldocredperiodoantst,
-       replace(replace(replace(e.cgc, '.', ''), '-', ''), '/', '') origemsoftware,
+       lpad(coalesce(replace(replace(replace(e.cgc, '.', ''), '-', ''), '/', ''), ''), 14, '0') origemsoftware,
        '0' origempredig,
        '000000000000000' icmsfixper,
        repeat('0', 32) chaveinterna,

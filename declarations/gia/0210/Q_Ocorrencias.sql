@@ -1,6 +1,8 @@
--- CR 20 of the 02.10 variant: one line per sub-item (with its own/substitution flag and texts)
--- of the period's items of GIA histories, with the summed value and the counts of its items'
--- reimbursement rows; QUANTIDADE (after #FIM#) is the number of lines.
+-- CR 20 of the 02.10 variant: one line per sub-item of the period's items of GIA histories, with
+-- the summed value and the counts of its items' reimbursement rows; QUANTIDADE (after #FIM#) is
+-- the number of lines. A sub-item whose items are both the company's own and substitution ones
+-- still gives one line (the reimbursement rows follow it once): the flag is own when any item is,
+-- the texts those of its first item.
 with itens as (
   select h.codigo_subitem, tresk_fis.gia_subitem(h.codigo_subitem) subitem,
          case a.tipo when 'P' then '0' when 'S' then '1' else '' end propria_ou_st,
@@ -15,9 +17,13 @@ with itens as (
      and h.efd_gia = 1
      and h.dief = 0
 ), linhas as (
-  select i.subitem, i.propria_ou_st,
-         case when right(i.subitem, 2) = '99' then coalesce(btrim(left(i.descricao, 100)), '') else '' end flegal,
-         case when right(i.subitem, 2) = '99' then coalesce(btrim(left(i.descricao_fundamentacao_legal, 300)), '')
+  select i.subitem, min(i.propria_ou_st) propria_ou_st,
+         case when right(i.subitem, 2) = '99'
+              then coalesce(btrim(left((array_agg(i.descricao order by i.id_apuracao_icms_item))[1], 100)), '')
+              else '' end flegal,
+         case when right(i.subitem, 2) = '99'
+              then coalesce(btrim(left((array_agg(i.descricao_fundamentacao_legal
+                                               order by i.id_apuracao_icms_item))[1], 300)), '')
               else '' end ocorrencia,
          sum(i.valor) valor,
          (select count(*) from tresk_fis.ressarcimento r
@@ -33,7 +39,7 @@ with itens as (
            where r.id_apuracao_icms_item in (select x.id_apuracao_icms_item from itens x where x.subitem = i.subitem)
              and r.tipo_tabela = 'Q28') q28
     from itens i
-   group by i.subitem, i.propria_ou_st, 3, 4
+   group by i.subitem
 )
 select '20' cr,
        l.subitem codigo_subitem,
@@ -52,4 +58,4 @@ select '20' cr,
        null::numeric id_apuracao_icms_item,
        l.subitem
   from linhas l
- order by l.subitem, l.propria_ou_st
+ order by l.subitem

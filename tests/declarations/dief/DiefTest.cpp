@@ -2,6 +2,7 @@
 // compared field by field; the stored copy, the answers and stamps; the refusals of the run.
 
 #include "DataModule.h"
+#include "SqlCatalog.h"
 #include "Startup.h"
 #include "TestDatabase.h"
 #include "db/Error.h"
@@ -11,6 +12,7 @@
 #include "Gui.h"
 #include "dbctrls/DbControls.h"
 #include "declarations/dief/ExportarDIEFDetImpostosDevidos.h"
+#include "../EmpresaSemDados.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <map>
 #include <vector>
 
@@ -418,19 +421,31 @@ TEST_F(Dief, MissingFolderNamesThePath)
         EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
 }
 
-TEST_F(Dief, ShorterDeclarantLineAndNoAnnexIII)
+TEST_F(Dief, DeclarantLineKeepsItsWidthAndNoAnnexIII)
 {
-    // 972: no registration and no district (fields empty, line shorter), no annex III (flag 1).
+    // 972: no registration, district, phone, e-mail nor the accountant's state and e-mail; every
+    // field keeps its width, so the line has its 687 characters; no annex III (flag 1).
     const Gerado g = gera(97102, 972, [](fiscal::TF_ExportacaoDIEF& j) {
         j.dbeContador->setText(QStringLiteral("JOAO"));
         j.dbeCpf->setText(QStringLiteral("11.222.333/0001-81"));
     });
     ASSERT_FALSE(g.linhas.isEmpty());
-    const QString l = g.linhas[0];
-    EXPECT_EQ(l.size(), 687 - 9 - 30 - 2 - 60); // null UF and e-mail of the accountant also empty
-    EXPECT_EQ(l.mid(14, 14), QStringLiteral("04902979000225"));
-    EXPECT_EQ(l.mid(524 - 39, 1), QStringLiteral("1")); // annex III flag, 39 characters earlier
-    EXPECT_EQ(l.right(17), QStringLiteral("11222333000181") + "011");
+    const std::vector<int> w10 = {2, 2, 1, 6, 2, 1, 9, 14, 130, 130, 5, 60, 8, 30, 30, 6, 2, 8, 5, 10, 60,
+                                  1, 1, 1, 1, 1, 7, 2, 60, 5, 10, 60, 14, 1, 1, 1};
+    const QStringList campos = corta(g.linhas[0], w10);
+    ASSERT_EQ(campos.size(), 36) << campos.last().toStdString();
+    EXPECT_EQ(g.linhas[0].size(), 687);
+    EXPECT_EQ(campos[6], QStringLiteral("000000000"));
+    EXPECT_EQ(campos[7], QStringLiteral("04902979000225"));
+    EXPECT_EQ(campos[10], QStringLiteral("RUA  "));
+    EXPECT_EQ(campos[12], QString(8, u' ')); // no house number
+    EXPECT_EQ(campos[14], QString(30, u' '));
+    EXPECT_EQ(campos[18] + campos[19] + campos[20], QString(75, u' '));
+    EXPECT_EQ(campos[24], QStringLiteral("1"));
+    EXPECT_EQ(campos[27], QStringLiteral("  "));
+    EXPECT_EQ(campos[28], QStringLiteral("JOAO").leftJustified(60));
+    EXPECT_EQ(campos[31], QString(60, u' '));
+    EXPECT_EQ(campos[32] + campos[33] + campos[34] + campos[35], QStringLiteral("11222333000181") + "011");
     for (const QString& r : g.linhas)
         EXPECT_FALSE(r.startsWith(QStringLiteral("8821")));
 }
@@ -475,10 +490,66 @@ TEST_F(Dief, PreviousYearInFebruary)
                                    "where id_apuracao_icms = 97103")).toInt(), 1);
 
     // The consumer's sale keeps every field: zeros for the empty exempt and other amounts in
-    // 88-11 (78 characters), a blank CPF/CNPJ and the company's state in 88-23 (57 characters).
+    // 88-11 (78 characters), the unidentified buyer's zeros and the company's state in 88-23 (57
+    // characters).
     EXPECT_EQ(linha("8811"), ("88115405" + n14("31000") + n14("30000") + n14("2100") + z14 + z14).toStdString());
-    EXPECT_EQ(linha("8823"), ("88232" "11" + QString(14, u' ') + "PA" + n14("31000") + n14("1000") + "001234")
+    EXPECT_EQ(linha("8823"), ("88232" "11" + z14 + "PA" + n14("31000") + n14("1000") + "001234")
                                  .toStdString());
+}
+
+// Record 88-10 of every period of every demo company, as the run binds it: 687 characters
+// whatever the period and its company leave empty.
+TEST_F(Dief, DeclarantOfEveryDemoPeriodHasItsWidth)
+{
+    db::Query periodos(fiscal::database(),
+                       QStringLiteral("select id_apuracao_icms, codigo_empresa from tresk_fis.apuracao_icms "
+                                      "where codigo_empresa < 900 order by 1"));
+    periodos.open();
+    db::Query q(fiscal::database(), fiscal::sqlText(QStringLiteral("declarations/dief/Q_88_Subtipo10.sql")));
+    int linhas = 0;
+    QSet<int> empresas;
+    for (periodos.first(); !periodos.eof(); periodos.next()) {
+        q.close();
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(periodos.field(1).asInteger());
+        q.paramByName(QStringLiteral("apuracao")).setAsInteger(periodos.field(0).asInteger());
+        q.paramByName(QStringLiteral("anexo_iii")).setAsInteger(1);
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            QString l;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                l += q.field(i).asString();
+            EXPECT_EQ(l.size(), 687) << periodos.field(0).asInteger() << ": " << l.toStdString();
+            ++linhas;
+            empresas.insert(static_cast<int>(periodos.field(1).asInteger()));
+        }
+    }
+    EXPECT_GT(linhas, 0);
+    EXPECT_TRUE(empresas.contains(21) && empresas.contains(22) && empresas.contains(23));
+}
+
+// A company of Pará whose rows leave every optional column empty (the accountant typed by name
+// only): every record keeps its length.
+TEST_F(Dief, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("PA"), QDate(2027, 3, 1)));
+    const Gerado g = gera(98101, 981, [](fiscal::TF_ExportacaoDIEF& j) {
+        j.dbeContador->setText(QStringLiteral("JOAO"));
+    });
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981));
+    ASSERT_FALSE(g.linhas.isEmpty()) << (g.mostrados.empty() ? std::string() : g.mostrados.back().text.toStdString());
+    const std::map<QString, int> tamanhos = {{"8810", 687}, {"8811", 78},  {"8812", 46},  {"8813", 158},
+                                             {"8814", 60},  {"8815", 60},  {"8818", 144}, {"8819", 242},
+                                             {"8820", 130}, {"8821", 56},  {"8823", 57}};
+    QStringList tipos;
+    for (const QString& l : g.linhas) {
+        const auto t = tamanhos.find(l.left(4));
+        ASSERT_NE(t, tamanhos.end()) << l.toStdString();
+        EXPECT_EQ(l.size(), t->second) << l.toStdString();
+        tipos << l.left(4);
+    }
+    for (const char* t : {"8810", "8811", "8812", "8813"})
+        EXPECT_TRUE(tipos.contains(QLatin1String(t))) << t << ": " << tipos.join(u' ').toStdString();
 }
 
 // Types into a bound edit and leaves it, as the user does.

@@ -9,6 +9,7 @@
 #include "declarations/dime/ExportacaoDIME.h"
 #include "dialogs/Dialogs.h"
 
+#include "../EmpresaSemDados.h"
 #include "../MesesDemo.h"
 
 #include <QButtonGroup>
@@ -35,16 +36,17 @@ using fiscaltest::TestDatabase;
 const char* kLimpa = R"(
 delete from tresk_fin.venda_pdv where id_venda_pdv = 9701;
 delete from tresk_mat.nota_devolucao where nota_devolucao = 970201;
-delete from tresk_mat.nota_saida where sequencial_nota_saida between 970001 and 970299;
-delete from tresk_mat.nota_entrada where sequencial_nota_entrada between 970001 and 970299;
+delete from tresk_mat.nota_saida where sequencial_nota_saida between 970001 and 970399;
+delete from tresk_mat.nota_entrada where sequencial_nota_entrada between 970001 and 970399;
 delete from tresk_coop.propriedade_rural where id_propriedade_rural between 9701 and 9702;
-delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970299;
-delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970001 and 970299;
-delete from tresk_fis.apuracao_icms_item where id_apuracao_icms in (97101, 97102, 97103, 97104);
-delete from tresk_fis.apuracao_icms where id_apuracao_icms in (97101, 97102, 97103, 97104);
+delete from tresk_nfe.item_nota where id_nota_fiscal between 970001 and 970399;
+delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970001 and 970399;
+delete from tresk_fis.apuracao_icms_item where id_apuracao_icms in (97101, 97102, 97103, 97104, 97105);
+delete from tresk_fis.apuracao_icms where id_apuracao_icms in (97101, 97102, 97103, 97104, 97105);
 delete from tresk_fis.historico_icms where id_historico_icms between 9701 and 9704;
 delete from tresk_fis.configuracao_exercicio where codigo_empresa between 971 and 973;
 delete from tresk_fis.filial where codigo_empresa between 971 and 973;
+delete from tresk_pec.parametros where codigo_empresa between 971 and 973;
 delete from tresk_fis.empresa where codigo_empresa between 971 and 973;
 delete from tresk_mat.categoria_nota_entrada where sequencial_categoria_entrada = 971;
 delete from tresk_ven.categoria_pedido where sequencial_categoria_pedido in (971, 972);
@@ -125,6 +127,7 @@ TEST_F(Dime, MonthFieldByField)
                         {"CLASSE", 237}, {"ACORDO", QVariant()}});
     linha(w->Q_Tipo46, {{"IDENT_COD_REG", 123}, {"VALOR", 25.5}, {"ORIGEM", 1}});
     linha(w->Q_Tipo47, {{"COD_MUNICIPIO", 8179}, {"VALOR_COMPRA", 100.005}});
+    w->v_DataHoraGeracao = QDateTime(QDate(2027, 4, 2), QTime(9, 5, 7));
     dialogs::RecordingService dialogs;
     w->B_VisualizaClick();
     ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
@@ -133,15 +136,18 @@ TEST_F(Dime, MonthFieldByField)
     const QString razao = QStringLiteral("COMÉRCIO CATARINENSE DE FERRAGENS E MATERIAIS DE CONSTRUÇÃO LTDA").left(50);
     const QString z = a17(0);
     const QStringList esperado = {
-        // accountant of 9701 (starts mid-March: its month counts), CPF digits, name cut at 50
-        "20  52998224725" + nome,
+        // accountant of 9701 (starts mid-March: its month counts), CPF digits, name cut at 50, the
+        // generation time
+        "20  52998224725" + nome + "20270402090507",
         // the head office alone (972 is its branch); the window's default answers
         "2100251040852" + razao + "032027" + "12311123311" + "00001",
-        // entries by CFOP: energy of 972 (215 = 200 + ST 15; exempt 200), purchase of 971
-        "220101252" + a17(21500) + z + z + a17(20000) + z,
-        "220102102" + a17(103000) + a17(100000) + a17(10000) + z + z,
-        "230205102" + a17(50000) + a17(50000) + a17(5000) + z + z,
-        "230206102" + a17(30000) + a17(30000) + a17(3000) + z + a17(2000),
+        // entries by CFOP: energy of 972 (215 = 200 + ST 15; exempt 200), purchase of 971 (ST 30 on
+        // a base of 400, rate difference 60); then ST base, ST and rate difference
+        "220101252" + a17(21500) + z + z + a17(20000) + z + z + a17(1500) + z,
+        "220102102" + a17(103000) + a17(100000) + a17(10000) + z + z + a17(40000) + a17(3000) + a17(6000),
+        // the sale to PR: DIFAL 9 + 3
+        "230205102" + a17(50000) + a17(50000) + a17(5000) + z + z + z + z + z,
+        "230206102" + a17(30000) + a17(30000) + a17(3000) + z + a17(2000) + z + z + a17(1200),
         // quadro 03: zero items give no line
         "2403010" + a17(124500), "2403020" + a17(100000), "2403030" + a17(10000), "2403040" + a17(20000),
         "2403060" + a17(80000), "2403070" + a17(80000), "2403080" + a17(8000), "2403100" + a17(2000),
@@ -168,6 +174,8 @@ TEST_F(Dime, MonthFieldByField)
         "99  0004100001",
     };
     EXPECT_EQ(linhas(), esperado);
+    EXPECT_EQ(linhas().at(0).size(), 79);
+    EXPECT_EQ(linhas().at(2).size(), 145);
     EXPECT_EQ(linhas().at(16).size(), 24); // item line
     EXPECT_EQ(linhas().at(28).size(), 53); // record 33 without its origin
     const QByteArray b = bytes();
@@ -211,14 +219,60 @@ TEST_F(Dime, QuadrosAddUpPerCfop)
             quadros << l;
     const QString z = a17(0);
     EXPECT_EQ(quadros, QStringList({
-                           "220101102" + a17(30000) + z + z + z + z,
-                           "220102102" + a17(150000) + a17(150000) + a17(15000) + z + z,
-                           "230205102" + a17(110000) + a17(110000) + a17(11000) + z + z,
+                           "220101102" + a17(30000) + z + z + z + z + z + z + z,
+                           "220102102" + a17(150000) + a17(150000) + a17(15000) + z + z + z + z + z,
+                           "230205102" + a17(110000) + a17(110000) + a17(11000) + z + z + z + z + z,
                            "2403010" + a17(180000), "2403020" + a17(150000), "2403030" + a17(15000),
                            "2403060" + a17(110000), "2403070" + a17(110000), "2403080" + a17(11000),
                            "5050SC" + z + a17(110000) + z + a17(110000) + z + z,
                            "5050TT" + z + a17(110000) + z + a17(110000) + z + z,
                        }));
+}
+
+// July: the livestock entries of a company that keeps their tax out of the books. Quadro 01 zeroes
+// their base and ICMS only; quadro 03 also their exempt amount, and counts the accounting value of
+// each of them as other, since neither has other amounts of its own.
+TEST_F(Dime, LivestockEntriesInQuadro03)
+{
+    auto w = janela(97105, QDate(2027, 7, 1));
+    dialogs::RecordingService dialogs;
+    w->B_VisualizaClick();
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    QStringList quadros;
+    for (const QString& l : linhas())
+        if (QStringList({"22", "24"}).contains(l.left(2)))
+            quadros << l;
+    const QString z = a17(0);
+    EXPECT_EQ(quadros, QStringList({
+                           "220101101" + a17(110000) + z + z + a17(30000) + z + z + z + z,
+                           "220101102" + a17(15000) + z + z + z + a17(15000) + z + z + z,
+                           "220102102" + a17(50000) + a17(40000) + a17(4000) + a17(10000) + z + z + z + z,
+                           // 800 + 300 + 500 + 150; 400; 40; the purchase's 100; 800 + 300 + 150
+                           "2403010" + a17(175000), "2403020" + a17(40000), "2403030" + a17(4000),
+                           "2403040" + a17(10000), "2403050" + a17(125000),
+                       }));
+}
+
+// A month before August 2013 keeps quadros 01 and 02 at 94 characters; record 20 carries the
+// generation time in every month.
+TEST_F(Dime, MonthOf2012KeepsTheShorterQuadros)
+{
+    auto w = janela(97101, QDate(2012, 3, 1));
+    w->v_DataHoraGeracao = QDateTime(QDate(2012, 4, 10), QTime(23, 59, 1));
+    dialogs::RecordingService dialogs;
+    w->B_VisualizaClick();
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    QStringList quadros;
+    for (const QString& l : linhas())
+        if (QStringList({"20", "22", "23"}).contains(l.left(2)))
+            quadros << l;
+    const QString z = a17(0);
+    EXPECT_EQ(quadros, QStringList({
+                           "20  11144477735" + QStringLiteral("MARIA DE 2012").leftJustified(50) + "20120410235901",
+                           "220102102" + a17(10700) + a17(10000) + a17(1000) + z + z,
+                           "230205102" + a17(5000) + a17(5000) + a17(500) + z + z,
+                       }));
+    EXPECT_EQ(quadros.at(1).size(), 94);
 }
 
 TEST_F(Dime, AnnualComplementAndBalanceToCarry)
@@ -229,6 +283,7 @@ TEST_F(Dime, AnnualComplementAndBalanceToCarry)
     EXPECT_TRUE(w->PageControl1->isTabVisible(1));
     linha(w->Q_Tipo80, {{"ITEM", 10}, {"CONTEUDO", 1234.56}});
     linha(w->Q_Tipo84, {{"ITEM", 499}, {"CONTEUDO", 0}});
+    w->v_DataHoraGeracao = QDateTime(QDate(2027, 5, 3), QTime(0, 0, 0));
     w->PageControl3->setCurrentIndex(4);
     EXPECT_EQ(w->Q_Tipo84->fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("(=) Total"));
     dialogs::RecordingService dialogs;
@@ -237,7 +292,8 @@ TEST_F(Dime, AnnualComplementAndBalanceToCarry)
     const QString z = a17(0);
     QStringList esperado = {
         // 9701 runs to December
-        "20  52998224725" + QStringLiteral("ANA CAROLINA DE OLIVEIRA ALBUQUERQUE CAVALCANTI DOS SANTOS").left(50),
+        "20  52998224725" + QStringLiteral("ANA CAROLINA DE OLIVEIRA ALBUQUERQUE CAVALCANTI DOS SANTOS").left(50) +
+            "20270503000000",
         "2100251040852" + QStringLiteral("COMÉRCIO CATARINENSE DE FERRAGENS E MATERIAIS DE CONSTRUÇÃO LTDA").left(50) +
             "042027" + "12311123311" + "00001",
         "2504990" + a17(10000), "2605990" + a17(50000),
@@ -327,10 +383,13 @@ TEST_F(Dime, RefusalsAndFailure)
 }
 
 // Every month of the demo companies with documents: no record 21, 22 or 23 twice, quadro 03 the
-// column sums of quadros 01 and 02 (items left out when 0), and no quadro 50 line without a state.
+// column sums of quadros 01 and 02 (items left out when 0; no demo company keeps its livestock
+// tax out of the books), no quadro 50 line without a state, and records 20, 22 and 23 in the
+// form the state's program takes today (79 characters; 145 from August 2013, 94 before).
 TEST_F(Dime, EveryDemoMonthAddsUp)
 {
     int arquivos = 0;
+    std::map<QString, int> tipos2101;
     for (const auto& [empresa, inicio] : declaracoestest::mesesDemo()) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(empresa).arg(inicio.toString(Qt::ISODate)).toStdString());
         QFile::remove(caminho());
@@ -345,6 +404,14 @@ TEST_F(Dime, EveryDemoMonthAddsUp)
         std::map<QString, qint64> quadro03;
         for (const QString& l : linhas()) {
             const QString tipo = l.left(2);
+            if (tipo == QLatin1String("20")) {
+                EXPECT_EQ(l.size(), 79) << l.toStdString();
+            }
+            if (tipo == QLatin1String("22") || tipo == QLatin1String("23")) {
+                EXPECT_EQ(l.size(), inicio >= QDate(2013, 8, 1) ? 145 : 94) << l.toStdString();
+                if (empresa == 21 && inicio == QDate(2025, 11, 1))
+                    ++tipos2101[tipo];
+            }
             if (tipo == QLatin1String("21") || tipo == QLatin1String("22") || tipo == QLatin1String("23")) {
                 EXPECT_EQ(++vistas[l], 1) << l.toStdString();
             }
@@ -365,6 +432,35 @@ TEST_F(Dime, EveryDemoMonthAddsUp)
         EXPECT_EQ(quadro03, esperado);
     }
     EXPECT_GT(arquivos, 10);
+    // The Santa Catarina company's November 2025 (the demo's period 2101) has both quadros.
+    EXPECT_GT(tipos2101[QStringLiteral("22")], 0);
+    EXPECT_GT(tipos2101[QStringLiteral("23")], 0);
+}
+
+// A company of Santa Catarina whose rows leave every optional column empty: every line keeps its
+// record's length.
+TEST_F(Dime, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("SC"), QDate(2027, 7, 1)));
+    fiscal::TF_ExportacaoDIME w(nullptr, 981, 98101, QDate(2027, 7, 1), QDate(2027, 7, 31), caminho());
+    dialogs::RecordingService dialogs;
+    w.B_VisualizaClick();
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981));
+    ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    const std::map<QString, int> tamanhos = {{"20", 79},  {"21", 85},  {"22", 145}, {"23", 145}, {"24", 24},
+                                             {"25", 24},  {"26", 24},  {"30", 24},  {"32", 24},  {"49", 91},
+                                             {"50", 108}, {"51", 24},  {"98", 9},   {"99", 14}};
+    QStringList tipos;
+    for (const QString& l : linhas()) {
+        const auto t = tamanhos.find(l.left(2));
+        ASSERT_NE(t, tamanhos.end()) << l.toStdString();
+        EXPECT_EQ(l.size(), t->second) << l.toStdString();
+        tipos << l.left(2);
+    }
+    // (Quadro 01 takes only entries of a known state: these have none.)
+    for (const char* t : {"20", "21", "23", "49", "50"})
+        EXPECT_TRUE(tipos.contains(QLatin1String(t))) << t << ": " << tipos.join(u' ').toStdString();
 }
 
 TEST(DimePictures, TypedNumbers)

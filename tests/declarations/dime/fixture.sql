@@ -190,3 +190,38 @@ select pg_temp.nota(970295, 972, 1, date '2027-06-11', 'SC');
 select pg_temp.item(970295, 9702951, 5102, 600, 600);
 select pg_temp.nota(970296, 971, 1, date '2027-06-12', null);
 select pg_temp.item(970296, 9702961, 5102, 100, 100);
+
+-- March, the later columns of quadros 01 and 02: the purchase from SP with its ST base and a
+-- rate difference, the sale to PR with the interstate DIFAL of both states.
+update tresk_nfe.item_nota set base_calculo_icms_st = 400, valor_icms_diferencial = 60 where id_item_nota = 9700011;
+update tresk_nfe.item_nota set valor_icms_inter_uf_destino = 9, valor_icms_inter_uf_rem = 3
+ where id_item_nota = 9701021;
+
+-- July: 971 keeps the tax of its livestock entries out of the books. Two livestock entries
+-- (origem 'FE'), one taxed and one exempt, both zeroed by the rule; a purchase with base and
+-- exempt amount and one with other amounts, both counted as they are.
+insert into tresk_pec.parametros (codigo_empresa, imprime_imposto_livros) values (971, 0);
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final)
+values (97105, 971, 'P', 2027, 7, date '2027-07-01', date '2027-07-31');
+insert into tresk_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) values
+  (1101, 'Compra para industrialização', 'E', 'DE')
+on conflict do nothing;
+select pg_temp.nota(970301, 971, 0, date '2027-07-02', 'SC');
+select pg_temp.item(970301, 9703011, 1101, 800, 800);
+select pg_temp.nota(970302, 971, 0, date '2027-07-03', 'SC');
+select pg_temp.item(970302, 9703021, 1101, 300, 0, 300);
+update tresk_nfe.nota_fiscal set origem = 'FE' where id_nota_fiscal in (970301, 970302);
+select pg_temp.nota(970303, 971, 0, date '2027-07-04', 'SP');
+select pg_temp.item(970303, 9703031, 2102, 500, 400, 100);
+select pg_temp.nota(970304, 971, 0, date '2027-07-05', 'SC');
+select pg_temp.item(970304, 9703041, 1102, 150, 0, 0, 150);
+
+-- March 2012, before the later columns of quadros 01 and 02: a purchase with ST and a sale.
+insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,
+       contador_nome, contador_cpf)
+values (9703, 971, date '2012-01-01', date '2012-12-31', 'MARIA DE 2012', '11144477735');
+select pg_temp.nota(970311, 971, 0, date '2012-03-05', 'SP');
+select pg_temp.item(970311, 9703111, 2102, 100, 100, 0, 0, 7);
+update tresk_nfe.item_nota set base_calculo_icms_st = 140 where id_item_nota = 9703111;
+select pg_temp.nota(970312, 971, 1, date '2012-03-06', 'SC');
+select pg_temp.item(970312, 9703121, 5102, 50, 50);

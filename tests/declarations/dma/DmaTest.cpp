@@ -8,7 +8,9 @@
 #include "db/Query.h"
 #include "declarations/dma/ExportacaoDMA.h"
 #include "dialogs/Dialogs.h"
+#include "ie/InscricaoEstadual.h"
 
+#include "../EmpresaSemDados.h"
 #include "../MesesDemo.h"
 
 #include <QDir>
@@ -384,6 +386,52 @@ TEST_F(Dma, EveryDemoMonthWithoutRepeatedLines)
         }
     }
     EXPECT_GT(arquivos, 10);
+}
+
+// A company of Bahia whose rows leave every optional column empty but its postal code (the
+// declaring set takes only companies with one): every line keeps its record's length.
+TEST_F(Dma, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("BA"), QDate(2027, 3, 1)) +
+                          QStringLiteral("update tresk_fis.empresa set cep = '41820000' where codigo_empresa = 981;"));
+    const Arquivo a = gera(981, 98101);
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981));
+    ASSERT_FALSE(a.linhas.isEmpty());
+    QStringList tipos;
+    for (const QString& l : a.linhas) {
+        const QStringList c = campos(l);
+        EXPECT_FALSE(c.first().startsWith(u'<') || c.last().startsWith(u'<')) << c.join(u'|').toStdString();
+        tipos << l.left(2);
+    }
+    for (const char* t : {"00", "01", "10", "11", "14", "15", "99"})
+        EXPECT_TRUE(tipos.contains(QLatin1String(t))) << t << ": " << tipos.join(u' ').toStdString();
+}
+
+// The demo's Bahia company (period 2201, November 2025): every record head carries its whole
+// registration, a valid one of the state's eight-digit form.
+TEST_F(Dma, DemoBahiaCompanyKeepsItsWholeRegistration)
+{
+    const QString inscricao =
+        fiscal::database().selectValue(QStringLiteral("select inscricao_estadual from tresk_fis.empresa "
+                                                      "where codigo_empresa = 22")).toString();
+    EXPECT_EQ(ie::consisteInscricaoEstadual(inscricao.toStdString(), "BA"), 0) << inscricao.toStdString();
+    const QString caminho = m_dir.filePath(QStringLiteral("DMA-2201.txt"));
+    {
+        dialogs::RecordingService dialogs;
+        fiscal::TF_ExportacaoDMA dma(nullptr, 22, 2201, QDate(2025, 11, 1), QDate(2025, 11, 30), caminho);
+        dma.GerarArquivo();
+    }
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int cabecas = 0;
+    for (const QString& l : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (l.startsWith(QLatin1String("00")) || l.startsWith(QLatin1String("99")))
+            continue;
+        EXPECT_EQ(l.mid(8, 8), inscricao) << l.toStdString();
+        ++cabecas;
+    }
+    EXPECT_GT(cabecas, 5);
 }
 
 TEST_F(Dma, CodeTablesAndFieldForms)

@@ -8,6 +8,7 @@
 #include "TestDatabase.h"
 #include "declarations/gia/ExportacaoNovaGIA.h"
 #include "declarations/gia/GeradorGIA.h"
+#include "../EmpresaSemDados.h"
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
@@ -726,6 +727,22 @@ TEST_F(Gia, Variant0210OfCompanyGroup)
     EXPECT_EQ(a.linhas.mid(i20 + 1, 2),
               QStringList({"2599000008" + v15(500), "251234000007" + v15(1000)}));
 
+    // The month's substitution period with an item of the same sub-item: still one line, its
+    // value the three items' (the flag stays own), and the reimbursement rows once.
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, "
+        "data_final) values (97502, 975, 'S', 2027, 5, date '2027-05-01', date '2027-05-31');"
+        "insert into tresk_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor) "
+        "values (97504, 97502, 9705, 20)"));
+    const Arquivo st = gera0210(QStringLiteral("gia0210-st.txt"));
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_fis.apuracao_icms_item where id_apuracao_icms = 97502;"
+                                         "delete from tresk_fis.apuracao_icms where id_apuracao_icms = 97502"));
+    EXPECT_EQ(st.registros("20"), std::vector<QStringList>({{"20", "00218", v15(3500), "0", QString(100, u' '),
+                                                             QString(300, u' '), "0002", "0000", "0000", "0000"}}));
+    const int j20 = static_cast<int>(st.tipos().indexOf(QStringLiteral("20")));
+    EXPECT_EQ(st.tipos().mid(j20, 4), QStringList({"20", "25", "25", "30"}));
+    EXPECT_EQ(st.registros("05").at(0).at(18), QStringLiteral("0001")); // the header counts one CR 20
+
     // 30: the CT-e once, although it is a transport note too.
     const auto r30 = a.registros("30");
     ASSERT_EQ(r30.size(), 2u);
@@ -766,6 +783,32 @@ TEST_F(Gia, Variant0210StateForms)
     EXPECT_TRUE(mt.linhas.contains(QStringLiteral("  <valrOutrosCreditos>24.00</valrOutrosCreditos>")));
     EXPECT_TRUE(mt.linhas.contains(QStringLiteral("  <valrEspecfOutrosCreditos>15.00</valrEspecfOutrosCreditos>")));
     EXPECT_EQ(mt.linhas.last(), QStringLiteral("</GIA>"));
+}
+
+// Companies of São Paulo and Mato Grosso do Sul whose rows leave every optional column empty:
+// every line of the Nova GIA and of the MS form keeps its record's length.
+TEST_F(Gia, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) + declaracoestest::limpaEmpresaSemDados(982) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("SP"), QDate(2027, 5, 1)) +
+                          declaracoestest::empresaSemDados(982, QStringLiteral("MS"), QDate(2027, 5, 1)));
+    std::vector<dialogs::Shown> mostrados;
+    const Arquivo sp = geraDireto(981, &mostrados);
+    const Arquivo ms = geraForma(fiscal::GeradorGIA::Forma::MS, 982, {}, caminho(QStringLiteral("ms-vazia.txt")));
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) + declaracoestest::limpaEmpresaSemDados(982));
+    ASSERT_FALSE(sp.linhas.isEmpty()) << (mostrados.empty() ? std::string() : mostrados.back().text.toStdString());
+    QStringList tipos;
+    for (const QString& l : sp.linhas) {
+        const QStringList c = campos(l);
+        EXPECT_TRUE(c.size() > 1 && !c.last().startsWith(u'<')) << c.join(u'|').toStdString();
+        tipos << l.left(2);
+    }
+    EXPECT_EQ(tipos.mid(0, 2), QStringList({"01", "05"}));
+    ASSERT_FALSE(ms.linhas.isEmpty());
+    for (const QString& l : ms.linhas) {
+        const QStringList c = camposMS(l);
+        EXPECT_TRUE(c.size() > 1 && !c.last().startsWith(u'<')) << c.join(u'|').toStdString();
+    }
 }
 
 TEST(GiaWindow, YearCompletionAndLengthLimit)

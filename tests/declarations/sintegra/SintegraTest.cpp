@@ -9,6 +9,7 @@
 #include "declarations/sintegra/ExportacaoSintegra.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "../EmpresaSemDados.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -546,14 +547,41 @@ TEST_F(Sintegra, BranchWithoutHeadOfficeInItsGroupDeclaresItself)
     EXPECT_EQ(a.registros("11").at(0),
               QStringList({"11", pad(QStringLiteral("RUA MARCELINO PIRES 300"), 34), "00000", pad("S/N", 22),
                            pad("CENTRO", 15), "79002971", pad("X", 28), "006734210000"}));
+    // No document in the period: 88-SME and 88-SMS of the same declarant.
+    EXPECT_EQ(a.registros("88SME"), std::vector<QStringList>({{"88", "SME", cnpj, ie,
+                                                               pad("Sem movimento de entradas", 34), b(59)}}));
+    EXPECT_EQ(a.registros("88SMS"), std::vector<QStringList>({{"88", "SMS", cnpj, ie,
+                                                               pad("Sem movimento de saidas", 34), b(59)}}));
     const QStringList r90 = a.registros("90").at(0);
     EXPECT_EQ(r90.mid(0, 4), QStringList({"90", cnpj, ie, "5000000000"}));
     // The grand total counts every line of the file.
     EXPECT_EQ(a.registros("90b").at(0).at(9), QStringLiteral("99") + QString::number(a.linhas.size()).rightJustified(8, u'0'));
 }
 
+// A type-54 line without its fiscal operation (CFOP "0000") stays in the file and is listed in
+// the record-54 side file, in Windows-1252 with CR LF.
+TEST_F(Sintegra, ItemWithoutFiscalOperationInTheSideFile)
+{
+    QFile antigo(m_dir.filePath(fiscal::TF_ExportacaoSintegra::kInconsistencia54));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("de uma gera\xE7\xE3o anterior\r\n");
+    antigo.close();
+    auto w = janela(971, QStringLiteral("MS"), QStringLiteral("setembro.txt"), QDate(2027, 9, 1), QDate(2027, 9, 30));
+    w->CheckBox1->setChecked(true);
+    const Arquivo a = gera(*w);
+    const auto r54 = a.registros("54");
+    ASSERT_EQ(r54.size(), 1u);
+    EXPECT_EQ(r54[0].mid(4, 4), QStringList({"000321", "0000", "000", "001"}));
+    QFile lateral(m_dir.filePath(fiscal::TF_ExportacaoSintegra::kInconsistencia54));
+    ASSERT_TRUE(lateral.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lateral.readAll(), QByteArray("REGISTRO: 54 ORIGEM: SA\xCD" "DA NOTA: 000321 SERIE: 2   "
+                                            "NATUREZA OPERA\xC7\xC3O: 0000 SITUA\xC7\xC3O TRIBUT\xC1RIA: 000\r\n"));
+    EXPECT_TRUE(w->b_Inconsistencia->isVisibleTo(w.get()));
+}
+
 // Every demo period's file starts with 10 and 11 and ends with its two 90 lines, whose counts are
-// those of the lines of each type.
+// those of the lines of each type; every line has its record's length; its 88-SME and 88-SMS
+// lines name the declarant of record 10.
 TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
 {
     db::Query periodos(fiscal::database(),
@@ -581,6 +609,8 @@ TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
         // CST and item number.
         std::map<QString, int> chaves;
         for (const QString& l : a.linhas) {
+            const QStringList c = campos(l);
+            EXPECT_FALSE(c.first().startsWith(u'<') || c.last().startsWith(u'<')) << c.join(u'|').toStdString();
             if (l.startsWith(QLatin1String("50"))) {
                 EXPECT_EQ(++chaves[l.mid(0, 56) + l.mid(121, 4)], 1) << l.toStdString();
             } else if (l.startsWith(QLatin1String("54"))) {
@@ -599,6 +629,9 @@ TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
             EXPECT_FALSE(r.at(8).trimmed().isEmpty()) << r.join(QString()).toStdString();
             EXPECT_TRUE(produtos75.count(r.at(8))) << "no record 75 for " << r.at(8).toStdString();
         }
+        for (const char* t : {"88SME", "88SMS"})
+            for (const QStringList& r : a.registros(QLatin1String(t)))
+                EXPECT_EQ(r.mid(2, 2), a.registros("10").at(0).mid(1, 2)) << t;
         const QStringList r90 = a.registros("90").at(0) + a.registros("90b").at(0).mid(3, 7);
         for (int i = 3; i < r90.size(); ++i) {
             if (r90[i].size() != 10)
@@ -611,6 +644,47 @@ TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
                 EXPECT_EQ(total, contagem[tipo]) << tipo.toStdString();
         }
     }
+}
+
+// The demo's branch 3 is a group without its head office: with one side of its documents left
+// out, its 88-SME or 88-SMS line names it, as its records 10 and 90 do.
+TEST_F(Sintegra, DemoBranchWithoutMovementOfOneSide)
+{
+    const QString cnpj = QStringLiteral("27486319000206");
+    const QString ie = pad(QStringLiteral("285196049"), 14);
+    for (int lado : {1, 0}) { // exits only, entries only
+        SCOPED_TRACE(lado);
+        auto w = janela(3, QStringLiteral("MS"), QStringLiteral("filial3-%1.txt").arg(lado), QDate(2024, 12, 1),
+                        QDate(2024, 12, 31));
+        w->tpArquivo->button(lado)->setChecked(true);
+        const Arquivo a = gera(*w);
+        EXPECT_EQ(a.registros("10").at(0).mid(1, 2), QStringList({cnpj, ie}));
+        EXPECT_EQ(a.registros("90").at(0).mid(1, 2), QStringList({cnpj, ie}));
+        const QString tipo = lado == 1 ? QStringLiteral("88SME") : QStringLiteral("88SMS");
+        const QString texto = lado == 1 ? QStringLiteral("Sem movimento de entradas") : QStringLiteral("Sem movimento de saidas");
+        EXPECT_EQ(a.registros(tipo), std::vector<QStringList>({{"88", tipo.mid(2), cnpj, ie, pad(texto, 34), b(59)}}));
+        EXPECT_TRUE(a.registros(lado == 1 ? QStringLiteral("88SMS") : QStringLiteral("88SME")).empty());
+    }
+}
+
+// A company of Mato Grosso do Sul whose rows leave every optional column empty: every line keeps
+// its record's length.
+TEST_F(Sintegra, EmptyColumnsKeepEveryRecordsLength)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981) +
+                          declaracoestest::empresaSemDados(981, QStringLiteral("MS"), QDate(2027, 7, 1)));
+    auto w = janela(981, QStringLiteral("MS"), QStringLiteral("vazia.txt"));
+    w->CheckBox1->setChecked(true);
+    const Arquivo a = gera(*w);
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(981));
+    ASSERT_GE(a.linhas.size(), 4);
+    for (const QString& l : a.linhas) {
+        const QStringList c = campos(l);
+        EXPECT_FALSE(c.first().startsWith(u'<') || c.last().startsWith(u'<')) << c.join(u'|').toStdString();
+    }
+    const QStringList tipos = a.tipos();
+    for (const char* t : {"10", "11", "50", "54", "70", "71", "75", "90", "90b", "88SF"})
+        EXPECT_TRUE(tipos.contains(QLatin1String(t))) << t << ": " << tipos.join(u' ').toStdString();
 }
 
 // A head office that is nobody's branch declares the accountant of its own exercise.

@@ -247,3 +247,14 @@ insert into tresk_fis.parametro_sintegra (id_parametro_sintegra, nome_software_h
        fone_software_house, e_mail_software_house)
 values (1, 'SOFTWARE FISCAL DO CERRADO LTDA', '33.445.566/0001-86', '123.456.789-09', '(67) 3025-0000',
         'suporte@cerrado.example');
+
+-- September: a sale of 971 whose item has no fiscal operation (CFOP 0, a code kept from before
+-- the catalogue checked its codes), listed in the record-54 side file.
+alter table tresk_mat.natureza_operacao drop constraint natureza_operacao_codigo_natureza_operacao_check;
+insert into tresk_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza)
+values (0, 'Sem natureza', 'S', 'DE')
+on conflict do nothing;
+alter table tresk_mat.natureza_operacao add constraint natureza_operacao_codigo_natureza_operacao_check
+  check (codigo_natureza_operacao between 1000 and 7999) not valid;
+select pg_temp.nota(970211, 971, 1, 4, 'NFE', '2', 321, date '2027-09-03', 9703, 971, p_total => 40);
+select pg_temp.item(970211, 9702111, 0, 'P100', 9701, 'CARNE', 'KG', 2, 40, 40, 12, 4.8);
