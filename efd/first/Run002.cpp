@@ -57,7 +57,7 @@ void Run002::verifica()
                                         "a nova versão"));
         db::abort();
     }
-    if (opcoes.empresas.join(QString()).isEmpty()) {
+    if (opcoes.empresas.join(u'\n').isEmpty()) {
         dialogs::error(QStringLiteral("É necessário informar a empresa!"));
         if (focaEmpresas)
             focaEmpresas();
