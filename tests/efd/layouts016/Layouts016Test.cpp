@@ -746,4 +746,36 @@ TEST_F(Blocos016Test, RegistroK235DoLeiaute016)
     }
 }
 
+// An indirect export of a product whose code is no number (TRAS) has no purchases to look up:
+// the run writes the whole file, the 1105 line goes without 1110 lines, and the inconsistency
+// report names the export document and the product.
+TEST_F(Blocos016Test, ExportacaoIndiretaDeProdutoNaoNumerico)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("efd.txt"));
+    auto conn = TestDatabase::instance().connect();
+    dialogs::RecordingService dialogs;
+    efd::Opcoes010 o;
+    o.leiaute = 16;
+    ASSERT_NO_THROW(efd::Run010(*conn, 3161, 316004, QDate(2026, 4, 1), QDate(2026, 4, 30), path, o).execute());
+    const QStringList file = readLines(path);
+    ASSERT_GT(file.size(), 10);
+    expectBlock9Counts(file);
+    const QStringList exportacao = linesOf(file, {"1100"});
+    ASSERT_EQ(exportacao.size(), 1);
+    EXPECT_EQ(exportacao[0].section(u'|', 5, 5), QStringLiteral("1")) << "NAT_EXP";
+    EXPECT_EQ(linesOf(file, {"1105", "1110"}), QStringList{line({"1105", "55", "1", "6701", "", "15042026", "TRAS"})});
+
+    auto q = efd::abreInconsistencias010(*conn, 3161, QDate(2026, 4, 1), QDate(2026, 4, 30), 16);
+    QStringList r;
+    for (q->first(); !q->eof(); q->next())
+        r << QStringList{(*q)[QStringLiteral("RELATORIO")].asString(), (*q)[QStringLiteral("COLUNA_CODIGO")].asString(),
+                         (*q)[QStringLiteral("COLUNA_NOME")].asString(), (*q)[QStringLiteral("CODIGO")].asString(),
+                         (*q)[QStringLiteral("NOME")].asString()}
+                 .join(u';');
+    EXPECT_TRUE(r.contains(QStringLiteral("Exportação Indireta com Código de Produto não Numérico (Registro 1110);"
+                                          "Nota Saída;Produto;6701;TRAS")))
+        << r.join(u'\n').toStdString();
+}
+
 } // namespace
