@@ -147,6 +147,9 @@ void TF_ApuracaoIcmsIPI::FormCreate()
     TF_EntryGrid5::FormCreate();
     QryEmpresa->close();
     QryEmpresa->open();
+    // The list opens on the session's company when it heads a group the user may work with (a
+    // session started for company 24 shows company 24's periods).
+    QryEmpresa->locate(QStringLiteral("codigo_empresa"), EmpresaAtual());
     m_detalhe = new TF_ApuracaoIcmsIPIDetalhe(this);
     F_ApuracaoIcmsIPIDetalhe = m_detalhe;
 }

@@ -165,6 +165,7 @@ void TF_ExportacaoEFDPrimeira002::HabilitarCampos(bool Enable)
 void TF_ExportacaoEFDPrimeira002::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate& dataInicial,
                                                          const QDate& dataFinal, const QString& caminhoArquivo)
 {
+    m_empresaDoPeriodo = CodigoEmpresa;
     MemoEmpresa->appendPlainText(QString::number(CodigoEmpresa));
     Edit_Data_Inicial->setDate(dataInicial);
     Edit_Data_Final->setDate(dataFinal);
@@ -172,6 +173,11 @@ void TF_ExportacaoEFDPrimeira002::GerenciarExportacaoEFD(int CodigoEmpresa, cons
     Edit1->setText(caminhoArquivo);
     HabilitarCampos(false);
     exec();
+}
+
+QVariant TF_ExportacaoEFDPrimeira002::empresaDoArquivo() const
+{
+    return m_empresaDoPeriodo ? QVariant(m_empresaDoPeriodo) : EmpresaAtual();
 }
 
 void TF_ExportacaoEFDPrimeira002::IncluirClausulaIN(int chave, const QString& caracter, double numero)
@@ -267,6 +273,7 @@ efd::Opcoes002 TF_ExportacaoEFDPrimeira002::opcoes() const
     o.empresas = MemoEmpresa->toPlainText().split(u'\n');
     if (MemoEmpresa->toPlainText().isEmpty())
         o.empresas.clear();
+    o.empresaAtual = m_empresaDoPeriodo;
     o.dataInicial = Edit_Data_Inicial->date();
     o.dataFinal = Edit_Data_Final->date();
     o.dataBase = dataBase();
@@ -475,7 +482,7 @@ void TF_ExportacaoEFD::Q_InventarioEFDAfterOpen()
 
 void TF_ExportacaoEFD::Q_InventarioEFDAfterInsert()
 {
-    iniciaLinhaDoInventario(*Q_InventarioEFD, EmpresaAtual().toInt(), Edit_Data_Inicial->date(), Edit_Data_Final->date(),
+    iniciaLinhaDoInventario(*Q_InventarioEFD, empresaDoArquivo().toInt(), Edit_Data_Inicial->date(), Edit_Data_Final->date(),
                             dataBase());
 }
 
@@ -501,11 +508,11 @@ void TF_ExportacaoEFD::AbrirConsultaInventario(const QString& ultimoProcessament
     db::Query& q = *Q_Inventario;
     q.close();
     q.paramByName(QStringLiteral("data_base")).setAsDate(dataBase());
-    q.paramByName(QStringLiteral("codigo_empresa")).setValue(EmpresaAtual());
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDoArquivo());
     q.paramByName(QStringLiteral("data_inicial")).setAsDate(Edit_Data_Inicial->date());
     q.paramByName(QStringLiteral("data_final")).setAsDate(Edit_Data_Final->date());
     q.paramByName(QStringLiteral("ultimo_processamento")).setAsString(ultimoProcessamento);
-    q.paramByName(QStringLiteral("empresa")).setAsString(EmpresaAtual().toString());
+    q.paramByName(QStringLiteral("empresa")).setAsString(empresaDoArquivo().toString());
     q.open();
 }
 
@@ -572,7 +579,7 @@ void TF_ExportacaoEFD::SpeedButton1Click()
     const int opcao = std::clamp(cxRadioGroup3->itemIndex(), 0, 2);
     if (!dialogs::confirm(QString::fromUtf8(perguntas[opcao]), this))
         return;
-    const QString empresa = EmpresaAtual().toString();
+    const QString empresa = empresaDoArquivo().toString();
     LogAuditoriaAtivo = true;
     GravaLogAuditoria(QStringLiteral(" Empresa: ") + empresa + QStringLiteral(" Período: ") + Edit_Data_Inicial->text()
                           + QStringLiteral(" a ") + Edit_Data_Final->text() + QStringLiteral(" Data Base: ")
@@ -782,7 +789,7 @@ void TF_ExportacaoEFD202::SpeedButton1Click()
     db::Query& q = *Q_RegistroH005_H010;
     q.close();
     q.paramByName(QStringLiteral("data_base")).setAsDate(dataBase());
-    q.paramByName(QStringLiteral("codigo_empresa")).setValue(EmpresaAtual());
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDoArquivo());
     q.paramByName(QStringLiteral("data_final")).setAsDate(Edit_Data_Final->date());
     q.paramByName(QStringLiteral("seleciona")).setAsInteger(cxRadioGroup2->itemIndex() == 0 ? 1 : 0);
     if (db::Param* p = q.findParam(QStringLiteral("ultimo_processamento")))

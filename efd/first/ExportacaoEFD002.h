@@ -71,6 +71,9 @@ public:
     // The base date, null while the edit shows none.
     QDate dataBase() const;
     void setDataBase(const QDate& d);
+    // The company of records 0000 and 0005 and of the inventory: the period's when the window
+    // was opened for one, else the connection's current company.
+    QVariant empresaDoArquivo() const;
 
 protected:
     TF_ExportacaoEFDPrimeira002(int leiaute, QWidget* owner);
@@ -87,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     const int m_leiaute;
+    int m_empresaDoPeriodo = 0; // set by GerenciarExportacaoEFD
 };
 
 // "Escrituração Fiscal Digital": layout 003.

@@ -259,6 +259,7 @@ void TF_ExportacaoEFD203::HabilitarCampos(bool Habilitar)
 void TF_ExportacaoEFD203::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
                                                  const QString& caminhoArquivo)
 {
+    m_empresaDoPeriodo = CodigoEmpresa;
     MemoEmpresa->appendPlainText(QString::number(CodigoEmpresa));
     Edit_Data_Inicial->setDate(dataInicial);
     Edit_Data_Final->setDate(dataFinal);
@@ -266,6 +267,11 @@ void TF_ExportacaoEFD203::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate&
     Edit1->setText(caminhoArquivo);
     HabilitarCampos(false);
     exec();
+}
+
+QVariant TF_ExportacaoEFD203::empresaDoArquivo() const
+{
+    return m_empresaDoPeriodo ? QVariant(m_empresaDoPeriodo) : EmpresaAtual();
 }
 
 void TF_ExportacaoEFD203::IncluirClausulaIN(int chave, const QString& caracter, double numero)
@@ -434,6 +440,7 @@ efd::Opcoes004 TF_ExportacaoEFD203::opcoes() const
     o.blocoH = CheckBox2->isChecked();
     o.editarItens = CheckBox1->isChecked();
     o.opcaoInclusao = cxRadioGroup3->itemIndex();
+    o.empresaAtual = m_empresaDoPeriodo;
     return o;
 }
 
@@ -474,7 +481,7 @@ void TF_ExportacaoEFD203::SpeedButton1Click()
     if (!dialogs::confirm(efd::Inventario004::pergunta(opcao), this))
         return;
     fechaInventario();
-    m_inventario = std::make_unique<efd::Inventario004>(database(), EmpresaAtual().toInt(), Edit_Data_Inicial->date(),
+    m_inventario = std::make_unique<efd::Inventario004>(database(), empresaDoArquivo().toInt(), Edit_Data_Inicial->date(),
                                                         Edit_Data_Final->date(), dataBase());
     db::Query& q = m_inventario->inventarioEFD();
     q.afterOpen = [this](db::Query& aberta) {

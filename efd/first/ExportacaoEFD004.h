@@ -43,6 +43,9 @@ public:
 
     void FormShow() override;
     void B_ImprimeClick() override;
+    // The company of records 0000 and 0005 and of the inventory: the period's when the window
+    // was opened for one, else the connection's current company.
+    QVariant empresaDoArquivo() const;
     void b_empresaClick();
     void SpeedButton2Click();
     void CheckBox1Click();
@@ -106,6 +109,7 @@ private:
     void liberaCampos();
     void fechaInventario();
     std::unique_ptr<efd::Inventario004> m_inventario;
+    int m_empresaDoPeriodo = 0; // set by GerenciarExportacaoEFD
 };
 
 extern TF_ExportacaoEFD203* F_ExportacaoEFD203;

@@ -57,7 +57,7 @@ void Run002::verifica()
                                         "a nova versão"));
         db::abort();
     }
-    if (opcoes.empresas.join(QString()).isEmpty()) {
+    if (opcoes.empresas.join(u'\n').isEmpty()) {
         dialogs::error(QStringLiteral("É necessário informar a empresa!"));
         if (focaEmpresas)
             focaEmpresas();
@@ -88,7 +88,8 @@ void Run002::execute()
     verifica();
     totalInventario = 0;
     inventario = nullptr;
-    setParam(QStringLiteral("codigo_empresa"), fiscal::EmpresaAtual());
+    setParam(QStringLiteral("codigo_empresa"),
+             opcoes.empresaAtual ? QVariant(opcoes.empresaAtual) : fiscal::EmpresaAtual());
     file().open(opcoes.caminhoArquivo);
     try {
         const QList<int> chaves = layout002() ? QList<int>{2, 10, 11} : QList<int>{2, 10, 11, 7, 8, 9};

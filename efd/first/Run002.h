@@ -24,6 +24,10 @@ struct Opcoes002 {
     bool blocoH = false;        // "Gerar Bloco H - Inventário Físico"
     bool itensH010 = false;     // 003 "Editar Itens ...", 002 "Selecionar Itens do Inventário - RegistroH010"
     int opcaoInclusao = 0;      // 003: 0 system values, 1 last processing, 2 empty
+    // The company of records 0000 and 0005 and of the inventory: the period's when the window
+    // was opened for one (a file never declares another company than its period's), else 0 for
+    // the connection's current company.
+    int empresaAtual = 0;
     // 002 with item selection: the inventory query as the window left it (loaded and marked).
     db::Query* inventarioSelecionado = nullptr;
 };

@@ -91,7 +91,8 @@ void Run004::execute()
     verifica();
     totalInventario = 0;
     v_inscricao_estadual.clear();
-    setParam(QStringLiteral("codigo_empresa"), fiscal::EmpresaAtual());
+    setParam(QStringLiteral("codigo_empresa"),
+             opcoes.empresaAtual ? QVariant(opcoes.empresaAtual) : fiscal::EmpresaAtual());
     file().open(opcoes.caminhoArquivo);
     try {
         for (int k : {2, 10, 11, 12, 7, 8, 9})

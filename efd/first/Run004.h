@@ -23,6 +23,10 @@ struct Opcoes004 {
     bool blocoH = false;        // "Gerar Bloco H - Inventário Físico"
     bool editarItens = false;   // "Editar Itens do Inventário - RegistroH010"
     int opcaoInclusao = 0;      // 0 system values, 1 last processing, 2 empty
+    // The company of records 0000 and 0005 and of the inventory: the period's when the window
+    // was opened for one (a file never declares another company than its period's), else 0 for
+    // the connection's current company.
+    int empresaAtual = 0;
 };
 
 // The SQL folders of layout 004: its own queries, then those it shares with layout 003.

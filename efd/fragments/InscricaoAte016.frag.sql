@@ -33,6 +33,7 @@ secoes as (
     from tresk_mat.nota_saida s
    where s.sequencial_nota_saida in (select k.numero from tresk.clausula_in k where k.chave = 12)
 --#include Chave16Inscricao
+--#include Chave17Inscricao
 --#include IntermediadoresInscricao
 )
 select /*PRG# 8819*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s.coluna_nome "COLUNA_NOME",

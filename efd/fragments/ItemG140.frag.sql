@@ -1,1 +1,1 @@
-       v.codigo_produto
+--#include CodigoItemG140

@@ -72,7 +72,8 @@ fontes as (
      and v.situacao_nfe not in ('C', 'G')
      and v.origem = 'FE'
      and v.codigo_gia is not null
-     and coalesce(pc.tipo_pessoa, ' ') not in ('A', 'C')
+     and coalesce(pc.tipo_pessoa, 'J')
+--#include Pecuaristas1400
      and v.codigo_municipio in (select c.codigo_municipio_ibge from tresk_fin.cidade c where c.uf = v.uf_empresa)
   union all
 --#include Saidas1400Itens0200

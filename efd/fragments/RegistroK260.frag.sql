@@ -27,7 +27,7 @@ saldos as (
            where op.id_tabela_pcp = d.id_tabela_pcp
              and pd.sequencial_produto = d.sequencial_produto) peso_desossa
     from documentos d
-    left join sobras s on s.codigo_produto = d.codigo_produto and s.data_programacao = d.inicio
+--#include SobrasDaLinhaK
 )
 select * from (
   select 'K260' reg,

@@ -18,6 +18,7 @@ documentos as (
          sum(f.qtde) qtde
     from fontes f
    where f.fonte <> 4
+     and cast(f.ordem_custo as text) || '-' || f.agrupamento = :cod_doc_op
    group by f.codigo_produto, f.tipo_processo, f.ordem_custo, f.agrupamento
 --#include AgrupamentoDocumentoK
 )
@@ -25,9 +26,9 @@ select * from (
   select 'K291' reg,
          left(d.codigo_produto, 60) cod_item,
          d.qtde,
-         d.qtde - coalesce(s.qtde_sobra, 0) qtde_enc
+         d.qtde - coalesce(s.qtde_sobra, 0) qtde_enc,
+         coalesce(s.qtde_sobra, 0) qtde_sobra
     from documentos d
-    left join sobras s on s.codigo_produto = d.codigo_produto and s.data_programacao = d.inicio
-   where cast(d.ordem_custo as text) || '-' || d.agrupamento = :cod_doc_op
+--#include SobrasDaLinhaK
 ) k
 order by cod_item collate "C"

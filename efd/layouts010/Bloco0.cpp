@@ -112,10 +112,19 @@ void passesParticipantes016(Run010& run)
                                     {{QStringLiteral("id_invoice"), exportacoes[QStringLiteral("id_invoice")].value()}});
         const bool indireta = exportacoes[QStringLiteral("NAT_EXP")].asString() == QLatin1String("1");
         for (itens.first(); !itens.eof() && indireta; itens.next()) {
-            db::Query& entradas = abre1110_010(run, itens);
-            for (entradas.first(); !entradas.eof(); entradas.next()) {
-                participante(run, entradas, QStringLiteral("COD_PART"));
-                const QString unidade = entradas[QStringLiteral("UNID")].asString();
+            db::Query* entradas = abre1110_010(run, itens);
+            if (!entradas) {
+                // key 17: the export document and the product code, for the inconsistency report
+                run.connection().exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, caracter, numero) "
+                                                     "VALUES (17, :caracter, :numero)"),
+                                      {{QStringLiteral("caracter"), itens[QStringLiteral("COD_ITEM")].asString()},
+                                       {QStringLiteral("numero"),
+                                        itens[QStringLiteral("NUM_DOC")].asString().trimmed().toLongLong()}});
+                continue;
+            }
+            for (entradas->first(); !entradas->eof(); entradas->next()) {
+                participante(run, *entradas, QStringLiteral("COD_PART"));
+                const QString unidade = (*entradas)[QStringLiteral("UNID")].asString();
                 if (!unidade.isEmpty())
                     run.InsereClausulaIn(11, unidade);
             }

@@ -19,16 +19,22 @@ QString sn(const db::Query& q)
 
 } // namespace
 
-// 016: the entry invoices of an indirect export under its 1105 line, bound from that line.
-db::Query& abre1110_010(Run010& run, db::Query& q1105)
+// 016: the entry invoices of an indirect export under its 1105 line, bound from that line. The
+// product code goes as a number: a code that is none has no purchases to look up, so there is
+// no query to open (null), and the pass before 0150 reports the row instead of stopping the run.
+db::Query* abre1110_010(Run010& run, db::Query& q1105)
 {
+    bool numerico = false;
+    const qlonglong produto = q1105[QStringLiteral("COD_ITEM")].asString().trimmed().toLongLong(&numerico);
+    if (!numerico)
+        return nullptr;
     const auto numero = [&](const char* column) {
         const db::Field& f = q1105[QString::fromLatin1(column)];
         return f.isNull() ? QVariant() : QVariant(f.asFloat());
     };
-    return run.open(k1110, {{QStringLiteral("CODIGO_PRODUTO"), numero("COD_ITEM")},
-                            {QStringLiteral("ID_CONTAINER"), numero("ID_CONTAINER")},
-                            {QStringLiteral("ID_APURACAO_ICMS"), numero("ID_APURACAO_ICMS")}});
+    return &run.open(k1110, {{QStringLiteral("CODIGO_PRODUTO"), static_cast<double>(produto)},
+                             {QStringLiteral("ID_CONTAINER"), numero("ID_CONTAINER")},
+                             {QStringLiteral("ID_APURACAO_ICMS"), numero("ID_APURACAO_ICMS")}});
 }
 
 // Every unit of the 1400 lines goes under key 11 as it stands, duplicates and empty ones too.
@@ -66,11 +72,10 @@ void bloco1010(Run010& run)
         const bool indireta = desde016 && q1100[QStringLiteral("NAT_EXP")].asString() == QLatin1String("1");
         for (q1105.first(); !q1105.eof(); q1105.next()) {
             file.writeRow(q1105, 7, QStringLiteral("1105"));
-            if (indireta) {
-                db::Query& q1110 = abre1110_010(run, q1105);
-                for (q1110.first(); !q1110.eof(); q1110.next())
-                    file.writeRow(q1110, 10, QStringLiteral("1110"));
-            }
+            if (indireta)
+                if (db::Query* q1110 = abre1110_010(run, q1105))
+                    for (q1110->first(); !q1110->eof(); q1110->next())
+                        file.writeRow(*q1110, 10, QStringLiteral("1110"));
         }
     });
     run.guardaContagem(QStringLiteral("1105"));

@@ -36,7 +36,7 @@ QList<int> chavesDoLeiaute(int leiaute)
     if (leiaute >= 11)
         chaves << 16;
     if (leiaute >= 16)
-        chaves << 77 << 92;
+        chaves << 17 << 77 << 92;
     return chaves;
 }
 

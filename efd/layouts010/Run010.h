@@ -71,7 +71,8 @@ void blocoG010(Run010& run);
 void blocoH010(Run010& run); // BlocoH.cpp
 void blocoK010(Run010& run);
 void bloco1010(Run010& run);
-// 016: Q_Registro1110 bound from the current 1105 row (block 1 and the export pass of block 0).
-db::Query& abre1110_010(Run010& run, db::Query& q1105);
+// 016: Q_Registro1110 bound from the current 1105 row (block 1 and the export pass of block 0);
+// null when the row's product code is no number.
+db::Query* abre1110_010(Run010& run, db::Query& q1105);
 
 } // namespace efd

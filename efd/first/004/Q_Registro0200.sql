@@ -216,7 +216,7 @@ with itens as (
                     and e.data_livro between cast(:data_inicial as date) and cast(:data_final as date))
   union all
   -- the materials of the CIAP goods of the period
-  select case when mt.tipo_material = 'P' then pr.codigo_produto else 'M' || mt.codigo_material end,
+  select coalesce(case when mt.tipo_material = 'P' then pr.codigo_produto end, 'M' || mt.codigo_material),
          coalesce(mt.nome, pr.descricao), pr.codigo_barra, mt.codigo_unidade_medida, '04',
          mt.id_tipo_item_efd, coalesce(pr.codigo_ncm, mt.codigo_ncm), mt.codigo_ex_ipi, mt.id_genero_item,
          mt.codigo_lst, mt.aliquota_icms_interno, mt.codigo_material

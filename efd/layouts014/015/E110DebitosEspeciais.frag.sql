@@ -11,13 +11,14 @@ difal as (
      and v.diferencial_aliquota_icms > 0
      and nullif(btrim(v.codigo_ajuste_dif_aliquota), '') is not null
 ),
--- The entries count once for each adjustment record (C197, D197) the company generates, as
--- other credits ('O') or as ICMS ('I').
+-- The entries count as other credits ('O') or as ICMS ('I') when an adjustment record (C197,
+-- D197) the company generates books them so; both records booking them alike still count them
+-- once, so that no amount is declared and paid twice.
 vezes as (
-  select case when p.gerar_registro_c197 = 1 and p.cons_dif_aliquota_c197 = 'O' then 1 else 0 end
-         + case when p.gerar_registro_d197 = 1 and p.cons_dif_aliquota_d197 = 'O' then 1 else 0 end outros,
-         case when p.gerar_registro_c197 = 1 and p.cons_dif_aliquota_c197 = 'I' then 1 else 0 end
-         + case when p.gerar_registro_d197 = 1 and p.cons_dif_aliquota_d197 = 'I' then 1 else 0 end icms
+  select case when (p.gerar_registro_c197 = 1 and p.cons_dif_aliquota_c197 = 'O')
+                or (p.gerar_registro_d197 = 1 and p.cons_dif_aliquota_d197 = 'O') then 1 else 0 end outros,
+         case when (p.gerar_registro_c197 = 1 and p.cons_dif_aliquota_c197 = 'I')
+                or (p.gerar_registro_d197 = 1 and p.cons_dif_aliquota_d197 = 'I') then 1 else 0 end icms
     from periodo p
 ),
 -- What E110 declares as special debits, by the E116 obligation that pays it: 2 the FEEF (fund

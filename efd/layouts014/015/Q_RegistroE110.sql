@@ -1,7 +1,7 @@
 -- The totals of the period row with the adjustment items of its lines. Aggregating over the
 -- period row always gives one row, so a missing period still writes one line of zeros. The
--- rate difference of the company's entries counts once for each adjustment record (C197, D197)
--- the company generates, whatever the document's record.
+-- rate difference of the company's entries counts once, whatever the document's record, when an
+-- adjustment record (C197, D197) the company generates books it.
 with
 --#include E110Periodo
 ,

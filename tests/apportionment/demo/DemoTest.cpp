@@ -157,8 +157,8 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
             abreLista(p.empresa);
             empresa = p.empresa;
         }
-        // The first generation writes record 0000 of the session's company, the one the host
-        // logged in with.
+        // Each period in the session of its own company (the first generation files the
+        // period's company whatever the session's: see FirstGenerationFilesThePeriodsCompany).
         fiscal::database().exec(QStringLiteral("call pkg_tresk.set_empresa(%1)").arg(p.empresa));
         const QString caminho = pasta.filePath(QStringLiteral("EFD-%1.txt").arg(p.id));
         Gerador g(p.empresa == 24);
@@ -226,6 +226,57 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
         todas << QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
     EXPECT_EQ(versoes, todas);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The first generation (002 to 004) opened for a period files the period's company, whatever
+// company the session works as: the files of LAGOAS CEREAIS (company 24) written in the default
+// session (company 1) are those of its own session, record 0000 with its name and CNPJ, block H
+// with its stock.
+TEST_F(Demo, FirstGenerationFilesThePeriodsCompany)
+{
+    for (int id : {2401, 2402, 2403}) {
+        SCOPED_TRACE(id);
+        QMap<int, QStringList> arquivos;
+        for (int sessao : {24, 1}) {
+            fiscal::database().exec(QStringLiteral("call pkg_tresk.set_empresa(%1)").arg(sessao));
+            abreLista(24);
+            const QString caminho = pasta.filePath(QStringLiteral("EFD-%1-%2.txt").arg(id).arg(sessao));
+            Gerador g(true);
+            altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+                d.PageControl1->setCurrentWidget(d.TabSheet4);
+                d.EdtSalvarEmEFD->setText(caminho);
+                d.findChild<QPushButton*>(QStringLiteral("SpeedButton10"))->click();
+            });
+            arquivos[sessao] = linhasDe(caminho);
+            delete lista.data();
+        }
+        ASSERT_FALSE(arquivos[1].isEmpty());
+        const QStringList r0000 = arquivos[1].first().split(u'|');
+        EXPECT_EQ(r0000.value(6), QStringLiteral("LAGOAS COMERCIO DE CEREAIS LTDA"));
+        EXPECT_EQ(r0000.value(7), QStringLiteral("85137246000162"));
+        EXPECT_FALSE(arquivos[1].filter(QRegularExpression(QStringLiteral("^\\|H010\\|"))).isEmpty());
+        EXPECT_EQ(arquivos[1], arquivos[24]);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The period list opens on the company the session works as (scripts/demo --company 24 shows
+// LAGOAS CEREAIS and its periods), and on the first group when that is none of the list's.
+TEST_F(Demo, ListOpensOnTheSessionsCompany)
+{
+    for (const auto& [sessao, esperada] : {std::pair{24, 24}, std::pair{21, 21}, std::pair{2, 1}}) {
+        SCOPED_TRACE(sessao);
+        fiscal::database().exec(QStringLiteral("call pkg_tresk.set_empresa(%1)").arg(sessao));
+        auto* w = new fiscal::TF_ApuracaoIcmsIPI();
+        fiscal::F_ApuracaoIcmsIPI = w;
+        lista = w;
+        w->show();
+        EXPECT_EQ(w->QryEmpresa->fieldByName(QStringLiteral("codigo_empresa")).asInteger(), esperada);
+        EXPECT_EQ(w->cmbEmpresa->currentData().toInt(), esperada);
+        ASSERT_FALSE(w->MainTable->isEmpty());
+        EXPECT_EQ(w->MainTable->fieldByName(QStringLiteral("codigo_empresa")).asInteger(), esperada);
+        delete lista.data();
+    }
 }
 
 // Every declaration tab writes its file for a demo period: the DIME for Santa Catarina, the DMA

@@ -109,6 +109,7 @@ protected:
         Chaves chaves;
         const char* debEsp;
         const char* difal; // the E116 line of the rate difference, nullptr: none
+        const char* ajCreditos = nullptr; // VL_AJ_CREDITOS, nullptr: not checked
     };
     // Every case of the table through each layout: DEB_ESP, the E116 lines and the equation.
     void confere(int empresa, const std::vector<int>& leiautes, const QStringList& fixas, const QString& codigoDifal,
@@ -132,6 +133,10 @@ protected:
                 EXPECT_EQ(campos(registros(file, QStringLiteral("E110")).value(0)).value(14),
                           QString::fromLatin1(c.debEsp));
                 EXPECT_EQ(registros(file, QStringLiteral("E116")), e116);
+                if (c.ajCreditos) {
+                    EXPECT_EQ(campos(registros(file, QStringLiteral("E110")).value(0)).value(6),
+                              QString::fromLatin1(c.ajCreditos));
+                }
                 expectE110PagoPelasE116(file);
             }
         }
@@ -165,19 +170,20 @@ TEST_F(DebitosEspeciais, Layouts017To019PayTheirSpecialDebits)
             });
 }
 
-// Layouts 014 and 015: the same funds; the rate difference of every entry once for each
-// adjustment record that books it as ICMS, paid by the line of the fixed code 11410 (also
-// without C197, and not when C197 books it as other credits); no outside-the-apportionment
-// switch.
+// Layouts 014 and 015: the same funds; the rate difference of every entry, once when an
+// adjustment record books it as ICMS, however many do, paid by the line of the fixed code 11410
+// (also without C197, and not when C197 books it as other credits, where it is credited once);
+// no outside-the-apportionment switch.
 TEST_F(DebitosEspeciais, Layouts014And015PayTheirSpecialDebits)
 {
     const QVariant nulo;
     confere(94, {15, 14}, obrigacoesFixas(), QStringLiteral("11410"),
             {
                 {{1, 0, "I", nulo, 0}, "106,00", "50"},
-                {{1, 0, "O", nulo, 0}, "56,00", nullptr},
-                {{0, 1, nulo, "I", 0}, "106,00", "50"},
-                {{1, 1, nulo, nulo, 0}, "156,00", "100"},
+                {{1, 0, "O", nulo, 0}, "56,00", nullptr, "50,00"},
+                {{0, 1, nulo, "I", 0}, "106,00", "50", "0,00"},
+                {{1, 1, nulo, nulo, 0}, "106,00", "50", "0,00"},
+                {{1, 1, "O", "O", 0}, "56,00", nullptr, "50,00"},
                 {{1, 0, "I", nulo, 1}, "106,00", "50"},
             });
 }

@@ -382,6 +382,10 @@ TEST_F(First002Test, RefusalsStopBeforeTheFile)
         {2, QDate(2010, 10, 1), QDate(2010, 10, 31), {"1", "77"}, false, QStringLiteral("Empresa (77) não cadastrada!")},
         {3, QDate(2010, 10, 1), QDate(2010, 10, 31), {"1"}, true,
          QStringLiteral("Por favor especifique o arquivo antes de continuar.")},
+        // A memo of empty lines is not an empty memo: it lists no company, so 003 finds no
+        // accountant.
+        {3, QDate(2010, 10, 1), QDate(2010, 10, 31), {"", ""}, false,
+         QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ")},
     };
     for (const Caso& c : casos) {
         dialogs::RecordingService dialogs;
@@ -1220,6 +1224,7 @@ TEST_F(First002Test, AnalyticReductions)
 // Communication documents of August 2010 without items: an entry and an exit, each read through
 // its book invoice; the first ICMS row gives the CST, the highest CFOP of the rows the CFOP.
 // The book functions read the invoice's items, of which there are none: rate, base and ICMS 0.
+// The entry's observation code is the last six characters of its id, zeros included.
 TEST_F(First002Test, CommunicationDocumentsWithoutItems)
 {
     fiscaltest::adminExec(QStringLiteral(
@@ -1230,12 +1235,12 @@ TEST_F(First002Test, CommunicationDocumentsWithoutItems)
         "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
         "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
         "id_entidade_dest, tipo_dest, uf_dest, valor_total, inf_complementares) values "
-        "(920401, 1, 0, 1, 7, 'T', 9101, date '2010-08-10', date '2010-08-10', 'A', 9221, 'A', 92001, 'J', 'MS', 75.55, "
+        "(1000012, 1, 0, 1, 7, 'T', 9101, date '2010-08-10', date '2010-08-10', 'A', 9221, 'A', 92001, 'J', 'MS', 75.55, "
         "'CONTA AGOSTO'), "
         "(920402, 1, 1, 0, 7, 'T', 9102, date '2010-08-12', date '2010-08-12', 'A', 9222, 'A', 92001, 'J', 'MS', 42, null); "
         "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, "
         "serie, sequencial_categoria_entrada, id_entidade, data_emissao, data_livro) values "
-        "(92401, 920401, 1, 9101, 'T', 9221, 92001, date '2010-08-10', date '2010-08-10'); "
+        "(92401, 1000012, 1, 9101, 'T', 9221, 92001, date '2010-08-10', date '2010-08-10'); "
         "insert into tresk_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
         "codigo_tipo_tributacao, aliquota, base_calculo, imposto_creditado, codigo_natureza_operacao) values "
         "(924011, 92401, 1, 2, 0, 0, 0, 1303), (924012, 92401, 1, 1, 25, 75.55, 18.88, 1353), "
@@ -1252,7 +1257,7 @@ TEST_F(First002Test, CommunicationDocumentsWithoutItems)
         o.dataInicial = QDate(2010, 8, 1);
         o.dataFinal = QDate(2010, 8, 31);
         const QStringList f = gera(o);
-        QStringList d590{line({"D590", "040", "1353", "0,00", "75,55", "0,00", "0,00", "0", "0", "0", "920401"})};
+        QStringList d590{line({"D590", "040", "1353", "0,00", "75,55", "0,00", "0,00", "0", "0", "0", "000012"})};
         if (leiaute == 3) // layout 002 has profile "B", without exits
             d590 << line({"D590", "090", "5307", "0,00", "42,00", "0,00", "0,00", "0", "0", "0", ""});
         EXPECT_EQ(linesOf(f, QStringLiteral("D500")).size(), d590.size()) << leiaute;

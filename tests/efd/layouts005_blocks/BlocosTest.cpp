@@ -131,6 +131,9 @@ protected:
                 }
             for (int leiaute = 5; leiaute <= 9; ++leiaute)
                 s_bloco0[leiaute] = geraBloco0(*conn, dir.filePath(QStringLiteral("EFD-96-%1.txt").arg(leiaute)), leiaute);
+            for (int leiaute : {8, 9})
+                s_bloco0de97[leiaute] =
+                    geraBloco0(*conn, dir.filePath(QStringLiteral("EFD-97-%1.txt").arg(leiaute)), leiaute, 97);
             fiscal::database().detach();
             PQfinish(host);
         } catch (const std::exception& e) {
@@ -183,17 +186,21 @@ protected:
 
     // Company 96: participants and reference records of block 0 (with block K's bills of
     // materials in 009), then blocks C and D.
-    static QStringList geraBloco0(db::Connection& conn, const QString& path, int leiaute)
+    // Company 97 the same with record 1400 on and block K off.
+    static QStringList geraBloco0(db::Connection& conn, const QString& path, int leiaute, int empresa = 96)
     {
         conn.exec(QStringLiteral("delete from tresk.clausula_in"));
         {
             efd::Opcoes005 opcoes;
             opcoes.leiaute = leiaute;
-            efd::Run005 run(conn, 96, 9601, kInicio, kFim, path, opcoes);
+            efd::Run005 run(conn, empresa, empresa * 100 + 1, kInicio, kFim, path, opcoes);
             run.file().open(path);
             run.defineQuery(QStringLiteral("Q_Registro0000"),
-                            QStringLiteral("select '0000' reg, 0 ind_ativ, 0 gera_bloco_1400, 1 gera_bloco_k"));
+                            empresa == 97
+                                ? QStringLiteral("select '0000' reg, 0 ind_ativ, 1 gera_bloco_1400, 0 gera_bloco_k")
+                                : QStringLiteral("select '0000' reg, 0 ind_ativ, 0 gera_bloco_1400, 1 gera_bloco_k"));
             run.q0000().open();
+            run.setParam(QStringLiteral("gera_bloco_1400"), run.opcao0000(QStringLiteral("gera_bloco_1400")));
             run.query(QStringLiteral("Q_DeleteTable0150")).execSql();
             efd::registro0150_005(run);
             efd::registros0190a0600_005(run);
@@ -221,6 +228,7 @@ protected:
     static inline std::map<int, QStringList> s_completos;
     static inline Saida s_vazio;
     static inline std::map<int, QStringList> s_bloco0;
+    static inline std::map<int, QStringList> s_bloco0de97;
     static inline QString s_falhaCompleto;
 };
 
@@ -579,5 +587,22 @@ TEST_F(Blocos005, IndicadoresDePagamentoEFrete005)
         const QStringList frete = registros(f, "D100").filter(QStringLiteral("|9603|"));
         ASSERT_EQ(frete.size(), 1);
         EXPECT_EQ(frete[0].section(u'|', 17, 17), leiaute == 5 ? "" : "3");
+    }
+}
+
+// 0200 of company 97 in 008 and 009: record 1400 leaves out farmers of person type A only, so
+// the type-C farmer's cattle are listed and the type-A farmer's coffee is not; neither layout
+// writes C197, so the tool of the rate-difference entry is not listed; the steer is described
+// by its own material, not by the material its species is received as.
+TEST_F(Blocos005, Itens0200SemC197ComProdutorC)
+{
+    for (int leiaute : {8, 9}) {
+        SCOPED_TRACE(leiaute);
+        QStringList linhas;
+        for (const QString& l : registros(s_bloco0de97[leiaute], "0200"))
+            if (l.startsWith(QLatin1String("|0200|970")))
+                linhas << l;
+        confereLinhas(linhas, {line({"0200", "97001", "NOVILHA", "", "", "UN", "00", "01022990", "", "01", "", "0,00"}),
+                               line({"0200", "97004", "BOI GORDO", "", "", "UN", "00", "01022990", "", "01", "", "12,00"})});
     }
 }

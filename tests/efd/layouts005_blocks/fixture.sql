@@ -336,3 +336,61 @@ select pg_temp.fecha(960007);
 insert into tresk_ven.pedido (sequencial_pedido, situacao) values (9602, 'F');
 update tresk_mat.nota_saida set sequencial_pedido = 9602 where sequencial_nota_saida = 960007;
 insert into tresk_ven.container (id_container, id_invoice, sequencial_pedido) values (9602, 9601, 9602);
+
+------------------------------------------------------------------------------------------------
+-- Items of company 97 (São Paulo, record 1400 on, C197 on), October 2026: cattle bought from a
+-- farmer of person type C and coffee from one of type A (only record 1400 would name them), a
+-- tool whose only source is a rate-difference entry of a category without items, and a steer
+-- bought as goods whose species is received as another material.
+------------------------------------------------------------------------------------------------
+insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo_pessoa, cgc, inscricao_estadual, uf,
+                               endereco, numero, bairro, cep, perfil_efd, gerar_registro_c197)
+values (97, 'FRIGORIFICO PAULISTA LTDA', 'PAULISTA', 'J', '22333444000777', '110042490114', 'SP',
+        'AVENIDA PAULISTA', '900', 'BELA VISTA', '01310100', 'A', 1);
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+       valor_saida, valor_entrada, saldo_devedor, imposto_recolher, id_tabela_obrigacao_icms)
+values (9701, 97, 'P', 2026, 10, date '2026-10-01', date '2026-10-31', 0, 0, 0, 0,
+        (select id_tabela_obrigacao_icms from tresk_fis.tabela_obrigacao_icms where codigo_obrigacao = '000'));
+insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,
+                                endereco, numero, bairro, id_pais)
+values (9701, 9701, 'JOSE CARLOS PEREIRA', 'F', '529.982.247-25', '244512365087', 'SP', '13015000',
+        'RUA BARAO DE JAGUARA', '10', 'CENTRO', 1),
+       (9702, 9702, 'ANTONIO DIAS', 'F', '111.444.777-35', '244512365095', 'SP', '13015000',
+        'RUA BARAO DE JAGUARA', '20', 'CENTRO', 1);
+insert into tresk_pec.pecuarista (id_pecuarista, id_entidade, tipo_pessoa) values (9701, 9701, 'C'), (9702, 9702, 'A');
+insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia,
+                                id_tipo_item_efd)
+select x.codigo, x.nome, 'P', x.unidade, 1, t.id_tipo_item_efd
+  from (values (97001, 'NOVILHA', 'UN', '00'), (97002, 'CAFE EM COCO', 'KG', '00'), (97003, 'FURADEIRA', 'UN', '07'),
+               (97004, 'BOI GORDO', 'UN', '00'), (97005, 'BOVINO RECEBIDO', 'KG', '01'))
+       x(codigo, nome, unidade, efd)
+  join tresk_fis.tipo_item_efd t on t.codigo_tipo_efd = x.efd;
+insert into tresk_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, principal,
+                               codigo_unidade_medida, codigo_ncm)
+values (97001, '97001', 97001, 'NOVILHA', 1, 'UN', '01022990'), (97002, '97002', 97002, 'CAFE EM COCO', 1, 'KG', '09011110'),
+       (97003, '97003', 97003, 'FURADEIRA', 1, 'UN', '84672100'), (97004, '97004', 97004, 'BOI GORDO', 1, 'UN', '01022990');
+insert into tresk_pec.especie_gado (id_especie_gado, descricao, codigo_material_recebimento) values (9701, 'BOVINO', 97005);
+insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, id_modelo_documento_efd,
+       operacao, sub_operacao, efd_registroc100, efd_registroc170, efd_registroc190)
+values (9701, 'Compra sem itens', 1, 4, 'ent', 'com', 1, 0, 1);
+
+-- The farmers' own notes (origin FE), without C170 items.
+select pg_temp.nota(970001, 0, 0, '55', '1', 701, date '2026-10-05', 9701, 9701, p_empresa => 97);
+select pg_temp.item(970001, 9700011, '97001', 1102, 10, 2500.00, 40, 0, false);
+select pg_temp.fecha(970001);
+select pg_temp.nota(970002, 0, 0, '55', '1', 702, date '2026-10-06', 9701, 9702, p_empresa => 97);
+select pg_temp.item(970002, 9700021, '97002', 1102, 600, 9.00, 40, 0, false);
+select pg_temp.fecha(970002);
+update tresk_nfe.nota_fiscal set origem = 'FE' where id_nota_fiscal in (970001, 970002);
+
+select pg_temp.nota(970003, 0, 1, '55', '1', 703, date '2026-10-07', 9701, 108, p_empresa => 97);
+select pg_temp.item(970003, 9700031, '97003', 2556, 1, 400.00, 0, 12, false);
+select pg_temp.fecha(970003);
+update tresk_nfe.item_nota set diferencial_aliquota_icms = 6 where id_item_nota = 9700031;
+insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)
+values (9700003, 970003, 'Diferencial de aliquota');
+
+select pg_temp.nota(970004, 0, 1, '55', '1', 704, date '2026-10-08', 1, 108, p_empresa => 97);
+select pg_temp.item(970004, 9700041, '97004', 2102, 2, 3000.00, 0, 12, false);
+select pg_temp.fecha(970004);
+insert into tresk_pec.item_especie_nota (id_item_nota, id_especie_gado) values (9700041, 9701);

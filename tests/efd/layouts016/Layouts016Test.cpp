@@ -954,4 +954,71 @@ TEST_F(BlocosGe1016Test, ExportacoesComNotasCanceladasPeloPeriodo)
     }
 }
 
+// An indirect export of a product whose code is no number (TRAS) has no purchases to look up:
+// the run writes the whole file, the 1105 line goes without 1110 lines, and the inconsistency
+// report names the export document and the product.
+TEST_F(Blocos016Test, ExportacaoIndiretaDeProdutoNaoNumerico)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("efd.txt"));
+    auto conn = TestDatabase::instance().connect();
+    dialogs::RecordingService dialogs;
+    efd::Opcoes010 o;
+    o.leiaute = 16;
+    ASSERT_NO_THROW(efd::Run010(*conn, 3161, 316004, QDate(2026, 4, 1), QDate(2026, 4, 30), path, o).execute());
+    const QStringList file = readLines(path);
+    ASSERT_GT(file.size(), 10);
+    expectBlock9Counts(file);
+    const QStringList exportacao = linesOf(file, {"1100"});
+    ASSERT_EQ(exportacao.size(), 1);
+    EXPECT_EQ(exportacao[0].section(u'|', 5, 5), QStringLiteral("1")) << "NAT_EXP";
+    EXPECT_EQ(linesOf(file, {"1105", "1110"}), QStringList{line({"1105", "55", "1", "6701", "", "15042026", "TRAS"})});
+
+    auto q = efd::abreInconsistencias010(*conn, 3161, QDate(2026, 4, 1), QDate(2026, 4, 30), 16);
+    QStringList r;
+    for (q->first(); !q->eof(); q->next())
+        r << QStringList{(*q)[QStringLiteral("RELATORIO")].asString(), (*q)[QStringLiteral("COLUNA_CODIGO")].asString(),
+                         (*q)[QStringLiteral("COLUNA_NOME")].asString(), (*q)[QStringLiteral("CODIGO")].asString(),
+                         (*q)[QStringLiteral("NOME")].asString()}
+                 .join(u';');
+    EXPECT_TRUE(r.contains(QStringLiteral("Exportação Indireta com Código de Produto não Numérico (Registro 1110);"
+                                          "Nota Saída;Produto;6701;TRAS")))
+        << r.join(u'\n').toStdString();
+}
+
+// K260 and K291 join the leftovers as K230 does: a line whose product has leftovers only on
+// another start day goes (the reprocessed CORT of 12/03 with a leftover of a reprocessing on
+// 20/03; the joint FIGA of 16/03 with a joint leftover of 25/03), and K291 sums a product's
+// lines of one document (CORA on two lines of the joint document, 8 + 2; TRAS is the fixture's).
+TEST_F(Blocos016Test, RegistrosK260eK291SemLinhaDeSobraDeOutroDia)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_pcp.tabela_pcp (id_tabela_pcp, data_programacao, data_encerramento, operacao, producao_conjunta,"
+        " id_linha_producao, id_familia) values"
+        " (3167101, '2026-03-20 06:00', '2026-03-20 12:00', 'R', 0, 1402, 1401),"
+        " (3167102, '2026-03-25 06:00', '2026-03-25 12:00', 'P', 1, 1401, 1402),"
+        " (3167103, '2026-03-16 06:00', '2026-03-16 12:00', 'P', 1, 1402, 1402);"
+        "insert into tresk_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto) values"
+        " (3167101, 3167101, 1405), (3167102, 3167102, 1406), (3167103, 3167103, 1408);"
+        "insert into tresk_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, codigo_almoxarifado,"
+        " id_parametro_lote, especie_movimento, data_producao, peso, quantidade) values"
+        " (3167101, 3167101, 1405, 1401, 1403, null, '2026-03-20 10:00', 5, 1),"
+        " (3167102, 3167102, 1406, 1401, 1403, null, '2026-03-25 10:00', 3, 1),"
+        " (3167103, 3167103, 1408, 1401, 1402, 'PRD', '2026-03-16 11:20', 2, 1);"
+        "insert into tresk_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, sequencial_produto, id_lote_entrada,"
+        " data_pesagem, peso) values"
+        " (3167101, 3167101, 1405, 3167101, '2026-03-20 10:00', 5), (3167102, 3167102, 1406, 3167102, '2026-03-25 10:00', 3)"));
+    const Saida s = gera(14, 1401, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::blocoK010, 1);
+    fiscaltest::adminExec(QStringLiteral(
+        "delete from tresk_pec.pesagem_desossa where id_pesagem_desossa in (3167101, 3167102);"
+        "delete from tresk_pcp.lote_entrada where id_lote_entrada in (3167101, 3167102, 3167103);"
+        "delete from tresk_pcp.ordem_producao where id_ordem_producao in (3167101, 3167102, 3167103);"
+        "delete from tresk_pcp.tabela_pcp where id_tabela_pcp in (3167101, 3167102, 3167103)"));
+    EXPECT_EQ(linesOf(s.linhas, {"K260"}), QStringList());
+    // One K290 for the joint document, though its lines have two process types.
+    EXPECT_EQ(linesOf(s.linhas, {"K290", "K291"}),
+              (QStringList{line({"K290", "16032026", "16032026", "20-202603"}), line({"K291", "CORA", "10"}),
+                           line({"K291", "TRAS", "50"})}));
+}
+
 } // namespace

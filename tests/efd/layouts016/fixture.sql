@@ -392,3 +392,21 @@ select pg_temp.nota(316902, 1, 0, '55', '1', 9002, date '2026-01-20', 1, 31690);
 select pg_temp.item(316902, 3169021, '31650', 5102, 10, 6.00, 0, 0, false);
 update tresk_nfe.nota_fiscal set inscricao_estadual_dest = '13.200.999-1' where id_nota_fiscal = 316902;
 select pg_temp.fecha(316902);
+
+-- April 2026 of 3161: one export, shipped on 20/04 in a container of an indirect export, of the
+-- product TRAS, whose code is no number.
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+                                     atividade_preponderante, valor_saida, valor_entrada,
+                                     utiliza_data_averbacao_1100, considera_nota_cancelada_1100)
+values (316004, 3161, 'P', 2026, 4, date '2026-04-01', date '2026-04-30', 0, 0, 0, 0, 0);
+select pg_temp.nota(316701, 1, 0, '55', '1', 6701, date '2026-04-15', 6, 201);
+select pg_temp.item(316701, 3167011, 'TRAS', 7501, 500, 20.00, 41, 0, false);
+select pg_temp.fecha(316701);
+insert into tresk_ven.pedido (sequencial_pedido, situacao) values (31671, 'F');
+update tresk_mat.nota_saida set sequencial_pedido = 31671 where sequencial_nota_saida = 316701;
+insert into tresk_ven.ordem_venda (id_ordem_venda, codigo_empresa, pais_destino) values (31671, 3161, 2);
+insert into tresk_ven.invoice (id_invoice, id_ordem_venda, codigo_empresa, tipo_declaracao_exp, numero_declaracao_exp,
+       data_declaracao_exp, numero_bl, data_bl)
+values (31671, 31671, 3161, 2, '2260031671', date '2026-04-18', 'BL-31671', date '2026-04-20');
+insert into tresk_ven.container (id_container, id_invoice, sequencial_pedido, exportacao_indireta, codigo_fornecedor_ind)
+values (31671, 31671, 31671, 1, 108);

@@ -1,0 +1,1 @@
+  -- key 17 (indirect exports of a product code that is no number) came with layout 016

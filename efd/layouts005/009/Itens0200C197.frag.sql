@@ -1,0 +1,1 @@
+-- no record C197 in layout 009

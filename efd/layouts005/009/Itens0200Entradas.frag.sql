@@ -1,0 +1,1 @@
+--#include Itens0200EntradasDoMaterial
