@@ -37,6 +37,8 @@ public:
 
     db::Connection Database1;
     lang::Dispatcher siLangDispatcher_Main;
+    // Qt's standard dialogs and buttons speak the dispatcher's language.
+    lang::QtTexts qtTexts{&siLangDispatcher_Main};
     GridLocalizer cxLocalizer;
 
     // Makes the company the connection's current company.

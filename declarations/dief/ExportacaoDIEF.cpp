@@ -503,6 +503,15 @@ void TF_ExportacaoDIEF::abreListas()
         q->paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(idApuracao());
         q->open();
         preenche(t, *q, colunas);
+        // The captions are long and the amounts short: the caption column takes the room and
+        // wraps, so that every caption reads whole.
+        QHeaderView* h = t->horizontalHeader();
+        h->setStretchLastSection(false);
+        h->setSectionResizeMode(0, QHeaderView::Stretch);
+        h->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        t->setWordWrap(true);
+        t->setTextElideMode(Qt::ElideNone);
+        t->resizeRowsToContents();
     }
 }
 

@@ -1,7 +1,10 @@
 #include "dbctrls/DbControls.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QToolTip>
 
 namespace dbctrls {
 
@@ -166,9 +169,26 @@ void DbCheckBox::load()
     setChecked(checked);
 }
 
+// ---- ReadableComboBox -----------------------------------------------------------------------
+
+bool ReadableComboBox::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const QString t = currentText();
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        const QRect texto = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        if (!t.isEmpty() && fontMetrics().horizontalAdvance(t) > texto.width()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), t, this);
+            return true;
+        }
+    }
+    return QComboBox::event(e);
+}
+
 // ---- DbComboBox -----------------------------------------------------------------------------
 
-DbComboBox::DbComboBox(QWidget* parent) : QComboBox(parent)
+DbComboBox::DbComboBox(QWidget* parent) : ReadableComboBox(parent)
 {
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (m_link.loading())
@@ -198,7 +218,7 @@ void DbComboBox::load()
 
 // ---- DbLookupCombo --------------------------------------------------------------------------
 
-DbLookupCombo::DbLookupCombo(QWidget* parent) : QComboBox(parent)
+DbLookupCombo::DbLookupCombo(QWidget* parent) : ReadableComboBox(parent)
 {
     connect(this, &QComboBox::activated, this, [this](int index) { chosen(index); });
 }

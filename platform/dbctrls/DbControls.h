@@ -86,7 +86,17 @@ private:
 };
 
 // A combo box of fixed texts bound to a text field.
-class DbComboBox : public QComboBox {
+// A combo box whose chosen text reads whole however narrow the box: its tip shows the text the
+// box cuts (the list already opens as wide as its longest entry).
+class ReadableComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    bool event(QEvent* e) override;
+};
+
+class DbComboBox : public ReadableComboBox {
     Q_OBJECT
 public:
     explicit DbComboBox(QWidget* parent = nullptr);
@@ -102,7 +112,7 @@ private:
 
 // A combo box over the rows of a list data set: shows listField, stands for keyField. Bound to
 // a data field it stores the key there; without one, choosing an entry moves the list data set.
-class DbLookupCombo : public QComboBox {
+class DbLookupCombo : public ReadableComboBox {
     Q_OBJECT
 public:
     explicit DbLookupCombo(QWidget* parent = nullptr);

@@ -564,6 +564,29 @@ void DbGrid::fitColumns()
     m_applying = false;
 }
 
+int DbGrid::readableWidth(int c) const
+{
+    const Column& col = columns()[static_cast<size_t>(c)];
+    // Fitted grids share out the window's width; only the others widen.
+    if (m_fit || !col.visible)
+        return col.width;
+    // The designed widths were made for another font: a column is at least as wide as its
+    // caption and as the values of the first rows (a long text only up to a limit, then cut).
+    constexpr int kPadding = 12, kSortMark = 14, kRows = 200, kTextLimit = 360;
+    const QFontMetrics header(m_header->font());
+    int w = std::max(col.width, header.horizontalAdvance(col.caption) + kPadding + kSortMark);
+    if (col.checkBox)
+        return w;
+    const QFontMetrics cell(m_view->font());
+    const int rows = std::min(m_model->rowCount(), kRows);
+    int values = 0;
+    for (int r = 0; r < rows; ++r)
+        values = std::max(values, cell.horizontalAdvance(m_model->displayText(r, c)) + kPadding);
+    if (col.footer != Summary::None)
+        values = std::max(values, cell.horizontalAdvance(footerText(c)) + kPadding);
+    return std::max(w, std::min(values, kTextLimit));
+}
+
 void DbGrid::applyColumns()
 {
     m_applying = true;
@@ -571,7 +594,7 @@ void DbGrid::applyColumns()
     for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
         const Column& col = cols[static_cast<size_t>(c)];
         m_view->setColumnHidden(c, !col.visible);
-        m_header->resizeSection(c, std::max(col.width, col.minWidth));
+        m_header->resizeSection(c, std::max(readableWidth(c), col.minWidth));
     }
     int sorted = -1;
     Qt::SortOrder order = Qt::AscendingOrder;

@@ -107,6 +107,7 @@ private:
     friend class FooterBar;
     friend class BandHeader;
     void applyColumns();
+    int readableWidth(int column) const;
     void fitColumns();
     void syncCurrent();
     void onCurrentChanged(int row, int previousRow, int column, int previousColumn);

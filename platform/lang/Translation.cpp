@@ -1,5 +1,9 @@
 #include "lang/Translation.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace lang {
 
 Dispatcher::Dispatcher(QObject* parent)
@@ -48,6 +52,38 @@ void Translator::translate()
     for (const Item& i : m_items)
         if (i.apply)
             i.apply(i.texts.in(language));
+}
+
+QtTexts::QtTexts(Dispatcher* dispatcher, QObject* parent) : QObject(parent)
+{
+    use(dispatcher ? dispatcher->activeLanguage() : Portuguese);
+    if (dispatcher)
+        connect(dispatcher, &Dispatcher::languageChanged, this, [this](int language) { use(language); });
+}
+
+QtTexts::~QtTexts() { use(English); }
+
+void QtTexts::use(int language)
+{
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
+        m_catalogue.clear();
+    }
+    const QString catalogue = language == Spanish ? QStringLiteral("qtbase_es")
+                            : language == English ? QString()
+                                                  : QStringLiteral("qtbase_pt_BR");
+    if (catalogue.isEmpty() || !QCoreApplication::instance())
+        return;
+    auto* t = new QTranslator();
+    if (!t->load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t; // without the package Qt keeps its English texts
+        return;
+    }
+    QCoreApplication::installTranslator(t);
+    m_translator = t;
+    m_catalogue = catalogue;
 }
 
 } // namespace lang

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QTranslator;
+
 namespace lang {
 
 enum Language { Portuguese = 1, Spanish = 2, English = 3 };
@@ -60,6 +62,23 @@ private:
     };
     QPointer<Dispatcher> m_dispatcher;
     std::vector<Item> m_items;
+};
+
+// Qt's own texts (standard buttons, file dialogs, I/O errors) in the dispatcher's language, from
+// the translations that come with Qt (Debian's qt6-translations-l10n); English needs none. The
+// translation is installed while this object lives.
+class QtTexts : public QObject {
+    Q_OBJECT
+public:
+    explicit QtTexts(Dispatcher* dispatcher, QObject* parent = nullptr);
+    ~QtTexts() override;
+    void use(int language);
+    // The catalogue in use ("qtbase_pt_BR"), empty when none is installed.
+    const QString& catalogue() const { return m_catalogue; }
+
+private:
+    QTranslator* m_translator = nullptr;
+    QString m_catalogue;
 };
 
 } // namespace lang

@@ -1,6 +1,7 @@
 #include "report/Page.h"
 
 #include "db/Error.h"
+#include "report/Fonts.h"
 
 #include <QFile>
 #include <QPainter>
@@ -59,7 +60,7 @@ const QPaintDevice* measureDevice()
 
 QFont deviceFont(const QFont& font, const QPaintDevice* device)
 {
-    QFont f = font;
+    QFont f = resolvedFont(font);
     f.setHintingPreference(QFont::PreferNoHinting);
     if (f.pointSizeF() > 0 && device && device->logicalDpiY() > 0)
         f.setPointSizeF(f.pointSizeF() * kUnitsPerInch / device->logicalDpiY());

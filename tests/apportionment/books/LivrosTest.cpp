@@ -613,6 +613,56 @@ TEST_F(Livros, StAndDifalBooksWithoutRowsHaveNoSections)
 namespace {
 
 // "&Imprimir" of the period detail window opens the print window on the record's period.
+// The demo's ICMS book (company 1, December 2024): laid out with the project's fonts only, and the
+// bands as the book defines them, also where a reader might expect the official form's.
+TEST_F(Livros, DemoIcmsBookEmbedsOnlyTheProjectsFontsAndKeepsItsBands)
+{
+    REQUIRE_POPPLER();
+    auto w = std::make_unique<TF_Apuracao_icms_ipi>(nullptr);
+    w->setDataInicial(QDate(2024, 12, 1));
+    w->setDataFinal(QDate(2024, 12, 31));
+    w->setCodigoEmpresa(1);
+    w->setCodigoApuracao(1);
+    preenche(*w, "1", "2", {w->chkICMS});
+    w->B_Visualiza->click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(saidas.size(), 1);
+    const QStringList fontes = reporttest::pdfFonts(saidas[0].pdf);
+    EXPECT_FALSE(fontes.isEmpty());
+    EXPECT_TRUE(reporttest::foreignFonts(fontes).isEmpty()) << fontes.join(u' ').toStdString();
+
+    const auto p = paginas(0);
+    ASSERT_GE(p.size(), 3u);
+    // The registration through the book's own mask, whatever the company's state.
+    EXPECT_GE(reporttest::lineOf(p[0], QStringLiteral("Inscrição Estadual: 283.479.159.___")), 0) << pagina(p[0]).toStdString();
+    const QStringList& ap = p[2];
+    auto valorDe = [&](const QString& rotulo) {
+        const QString l = linhaDe(ap, rotulo);
+        return l.section(u' ', -1);
+    };
+    auto numero = [](const QString& v) { return QString(v).remove(u'.').replace(u',', u'.').toDouble(); };
+    const double debito = numero(valorDe(QStringLiteral("Por Saídas com Débito do Imposto")));
+    const double credito = numero(valorDe(QStringLiteral("Por entradas com Crédito do Imposto")));
+    EXPECT_GT(debito, 0);
+    EXPECT_GT(credito, 0);
+    // The first TOTAL, under "CRÉDITO DO IMPOSTO", is the total debit.
+    const int titulo = reporttest::lineOf(ap, QStringLiteral("CRÉDITO DO IMPOSTO"));
+    ASSERT_GE(titulo, 0);
+    int total = -1;
+    for (int i = titulo; i < ap.size() && total < 0; ++i)
+        if (ap[i].startsWith(QStringLiteral("TOTAL ")))
+            total = i;
+    ASSERT_GT(total, titulo);
+    const double totalDebito = numero(valorDe(QStringLiteral("Outros Débitos"))) + numero(valorDe(QStringLiteral("Estorno de Créditos"))) + debito;
+    EXPECT_NEAR(numero(ap[total].section(u' ', -1)), totalDebito, 0.005) << ap[total].toStdString();
+    // Both guides, also for a company outside the states of those forms, each with the credit
+    // by entries as its value, whether or not tax is due.
+    EXPECT_GE(reporttest::lineOf(ap, QStringLiteral("Guia de Recolhimento (GA) Guia de Informação (DMA)")), 0) << pagina(ap).toStdString();
+    const QString valores = linhaDe(ap, QStringLiteral("Valor "));
+    const QString c = valorDe(QStringLiteral("Por entradas com Crédito do Imposto"));
+    EXPECT_EQ(valores, QStringLiteral("Valor %1 Valor %1").arg(c));
+}
+
 TEST_F(Livros, DetailWindowOpensThePrintWindowOnItsPeriod)
 {
     abreLista(3);

@@ -8,7 +8,11 @@
 #include "forms/Erro.h"
 #include "forms/PesquisaGlobal.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -55,6 +59,8 @@ struct HandOffCase {
     const char* rows; // VALUES list, or empty
     QStringList lines;
     int language;
+    // Qt's own buttons in that language: Yes, No, Cancel and a save dialog's accept button.
+    QStringList qtButtons;
 };
 
 class HandOff : public ModuleTest, public ::testing::WithParamInterface<HandOffCase> {};
@@ -73,25 +79,37 @@ TEST_P(HandOff, RowsBecomeParameterLinesAndAreDeleted)
     EXPECT_STREQ(PQgetvalue(r, 0, 0), "1"); // rows of others stay
     PQclear(r);
     EXPECT_EQ(fiscal::database().handle(), host);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QFileDialog save;
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    const auto* accept = save.findChild<QDialogButtonBox*>()->buttons().value(0);
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ((QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                           box.button(QMessageBox::Cancel)->text(), accept->text()}),
+              c.qtButtons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandOff,
     ::testing::Values(
-        HandOffCase{"none", "", {}, 1},
+        HandOffCase{"none", "", {}, 1, {"&Sim", "&Não", "Cancelar", "&Salvar"}},
         HandOffCase{"spanish",
                     "('*BDE*SERVER NAME', 'fiscal', 1), ('*BDE*LANGUAGE', '2', 2)",
                     {"SERVER NAME=fiscal", "LANGUAGE=2"},
-                    2},
-        HandOffCase{"english", "('*BDE*LANGUAGE', '3', 1)", {"LANGUAGE=3"}, 3},
-        HandOffCase{"not a number", "('*BDE*LANGUAGE', 'dois', 1)", {"LANGUAGE=dois"}, 1},
+                    2,
+                    {"&Sí", "&No", "Cancelar", "&Guardar"}},
+        HandOffCase{"english", "('*BDE*LANGUAGE', '3', 1)", {"LANGUAGE=3"}, 3, {"&Yes", "&No", "Cancel", "&Save"}},
+        HandOffCase{"not a number", "('*BDE*LANGUAGE', 'dois', 1)", {"LANGUAGE=dois"}, 1, {"&Sim", "&Não", "Cancelar", "&Salvar"}},
         // duplicates stay in n_value order; a lookup finds the first
         HandOffCase{"duplicates",
                     "('*BDE*LANGUAGE', '3', 2), ('*BDE*LANGUAGE', '2', 1)",
                     {"LANGUAGE=2", "LANGUAGE=3"},
-                    2},
+                    2,
+                    {"&Sí", "&No", "Cancelar", "&Guardar"}},
         // every "*BDE*" goes, wherever it stands
-        HandOffCase{"marker inside", "('*BDE*USER*BDE* NAME', 'ana', 1)", {"USER NAME=ana"}, 1}),
+        HandOffCase{"marker inside", "('*BDE*USER*BDE* NAME', 'ana', 1)", {"USER NAME=ana"}, 1, {"&Sim", "&Não", "Cancelar", "&Salvar"}}),
     [](const auto& p) {
         std::string n = p.param.name;
         for (char& ch : n)

@@ -1,7 +1,10 @@
 #include "TestDatabase.h"
 #include "dbctrls/DbControls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -108,6 +111,32 @@ TEST_F(DbControls, CheckBoxComboAndLookupStoreTheirValues)
     EXPECT_EQ(bound->currentText(), QStringLiteral("Empresa Dois")); // row 2 has id 2
     emit bound->activated(0);
     EXPECT_EQ(rows->fieldByName(QStringLiteral("id")).asInteger(), 1);
+}
+
+// An entry longer than its box reads whole in the list and in the box's tip (none when it fits).
+TEST(ReadableComboBox, ALongEntryReadsWholeInTheListAndTheTip)
+{
+    const QString longo = QStringLiteral("(999) - ICMS da substituição tributária pelas saídas para outro Estado");
+    dbctrls::DbComboBox combo;
+    combo.addItems({QStringLiteral("(000) - ICMS"), longo});
+    combo.resize(140, combo.sizeHint().height());
+    combo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&combo));
+    combo.setCurrentIndex(1);
+    combo.showPopup();
+    QApplication::processEvents();
+    EXPECT_GT(combo.view()->width(), combo.view()->fontMetrics().horizontalAdvance(longo));
+    combo.hidePopup();
+
+    auto dica = [&] {
+        QToolTip::hideText();
+        QHelpEvent e(QEvent::ToolTip, QPoint(10, 5), combo.mapToGlobal(QPoint(10, 5)));
+        QApplication::sendEvent(&combo, &e);
+        return e.isAccepted() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(dica(), longo);
+    combo.setCurrentIndex(0);
+    EXPECT_EQ(dica(), QString());
 }
 
 } // namespace

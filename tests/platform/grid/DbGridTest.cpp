@@ -433,4 +433,42 @@ TEST_F(GridTest, BandsSitAboveTheirColumns)
     EXPECT_EQ(titles.count(), 1);
 }
 
+// Designed widths are a floor: a column opens as wide as its caption and the values of its
+// rows (a long text only up to a limit), unless the grid shares its own width out.
+TEST_F(GridTest, ColumnsOpenWideEnoughForTheirCaptionsAndValues)
+{
+    conn->exec(QStringLiteral("alter table grid_probe alter nome type varchar(400)"));
+    conn->exec(QStringLiteral("update grid_probe set nome = 'Supermercado Bom Preço de Campo Grande' where id = 2"));
+    conn->exec(QStringLiteral("insert into grid_probe values (4, repeat('palavra ', 40), 98765432.10, null, 0)"));
+    std::vector<grid::Column> c = columns();
+    for (grid::Column& col : c)
+        col.width = 20;
+    c[Id].caption = QStringLiteral("Situação NF-e do Documento");
+    c[Data].width = 150;
+    grid->setColumns(c);
+    grid->setDataSet(q.get());
+    q->open();
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    QHeaderView* header = grid->view()->horizontalHeader();
+    const QFontMetrics titulo(header->font()), celula(grid->view()->font());
+    EXPECT_GT(header->sectionSize(Id), titulo.horizontalAdvance(c[Id].caption));
+    EXPECT_GT(header->sectionSize(Valor), celula.horizontalAdvance(QStringLiteral("98.765.432,10")));
+    // The footer's sum too.
+    EXPECT_GT(header->sectionSize(Valor), celula.horizontalAdvance(grid->footerText(Valor)));
+    // The long text is cut at the limit; the design's own wider width stays.
+    EXPECT_GT(header->sectionSize(Nome), celula.horizontalAdvance(QStringLiteral("Supermercado Bom Preço de Campo Grande")));
+    EXPECT_LE(header->sectionSize(Nome), 400);
+    EXPECT_EQ(header->sectionSize(Data), 150);
+    // What the design said is kept for the listings.
+    EXPECT_EQ(grid->column(Id).width, 20);
+
+    // A fitted grid keeps sharing its width in the designed proportions.
+    grid->setColumnsFitWidth(true);
+    q->close();
+    q->open();
+    QApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(Id), header->sectionSize(Nome));
+}
+
 } // namespace

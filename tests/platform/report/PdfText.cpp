@@ -74,6 +74,35 @@ std::vector<QSizeF> pdfPageSizes(const QString& pdfPath)
     return out;
 }
 
+QStringList pdfFonts(const QString& pdfPath)
+{
+    const QStringList rows = QString::fromUtf8(run(QStringLiteral("pdffonts"), {pdfPath})).split(u'\n');
+    QStringList out;
+    // Two heading lines, then one font a line with its name first.
+    for (int i = 2; i < rows.size(); ++i) {
+        QString name = rows[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (name.isEmpty())
+            continue;
+        const qsizetype plus = name.indexOf(u'+');
+        if (plus == 6)
+            name = name.mid(7);
+        if (!out.contains(name))
+            out << name;
+    }
+    out.sort();
+    return out;
+}
+
+QStringList foreignFonts(const QStringList& fonts)
+{
+    static const QRegularExpression own(QStringLiteral("^Liberation(Sans|Serif|Mono)(-(Bold|Italic|BoldItalic))?$"));
+    QStringList out;
+    for (const QString& f : fonts)
+        if (!own.match(f).hasMatch())
+            out << f;
+    return out;
+}
+
 QString pdfPageToPng(const QString& pdfPath, int page, const QString& pngPrefix, int dpi)
 {
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),

@@ -21,6 +21,11 @@ int lineOf(const QStringList& lines, const QString& text);
 // Page sizes in points (pdfinfo).
 std::vector<QSizeF> pdfPageSizes(const QString& pdfPath);
 
+// Names of the fonts a PDF embeds (pdffonts), without the subset prefix ("ABCDEF+"), sorted, once each.
+QStringList pdfFonts(const QString& pdfPath);
+// The fonts among them that are not the report layer's own (Liberation Sans, Serif, Mono).
+QStringList foreignFonts(const QStringList& fonts);
+
 // Renders one page (1-based) to a PNG file at `dpi`; returns the PNG's path.
 QString pdfPageToPng(const QString& pdfPath, int page, const QString& pngPrefix, int dpi = 96);
 
