@@ -188,6 +188,47 @@ TEST_F(Grades, TheSummariesSumTheItemsByCfopAndByState)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// An NFC-e sold at the counter has no participant and so no state of its own: the summary by
+// state puts it in the company's state (Mato Grosso do Sul), never on a row without a state.
+TEST_F(Grades, AConsumerSaleWithoutParticipantCountsInTheCompanysState)
+{
+    struct Venda {
+        Venda()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+                "id_modelo_documento_efd, especie, serie, numero_documento, data_emissao, data_saida_entrada, situacao, "
+                "categoria) values (930901, 3, 1, 0, 5, 'NFCE', '1', 930901, date '2025-03-15', date '2025-03-15', "
+                "'A', 2); "
+                "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_natureza_operacao, "
+                "quantidade, valor_unitario, total_item, cst_icms, base_calculo_icms, aliquota_icms, valor_icms) "
+                "values (9309011, 930901, 1, 5102, 1, 55, 55, 0, 55, 17, 9.35)"));
+        }
+        ~Venda()
+        {
+            fiscaltest::adminExec(QStringLiteral("delete from tresk_nfe.item_nota where id_nota_fiscal = 930901; "
+                                                 "delete from tresk_nfe.nota_fiscal where id_nota_fiscal = 930901"));
+        }
+    } venda;
+    const QString msAntes = stored(QStringLiteral(
+        "select sum(valor_contabil) from tresk_fis.v_nota_saida_icms where codigo_empresa = 3 and uf = 'MS' "
+        "and data_emissao between '2025-03-01' and '2025-03-31'"));
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        QStringList estados;
+        double ms = 0;
+        for (d.Q_UF_SAIDA->first(); !d.Q_UF_SAIDA->eof(); d.Q_UF_SAIDA->next()) {
+            const QString uf = (*d.Q_UF_SAIDA)[QStringLiteral("UF")].asString();
+            estados << uf;
+            if (uf == QLatin1String("MS"))
+                ms = (*d.Q_UF_SAIDA)[QStringLiteral("VALOR_CONTABIL")].asFloat();
+        }
+        EXPECT_FALSE(estados.contains(QString())) << estados.join(u',').toStdString();
+        EXPECT_DOUBLE_EQ(ms, msAntes.toDouble() + 55);
+        EXPECT_EQ(footer(d.cxGrid3, "VALOR_CONTABIL"), QStringLiteral("2.951,50"));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(Grades, CompaniesOfTheSameRegistrationAreListedTogether)
 {
     // Companies 1 and 2 share CNPJ and state registration.
