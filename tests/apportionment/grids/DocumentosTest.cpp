@@ -7,8 +7,10 @@
 #include "grid/DataSetModel.h"
 #include "grid/DbGrid.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -433,6 +435,68 @@ TEST_F(Grades, MarkUnmarkAndInvertWriteTheCheckFlag)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The clerk narrows the exit grid to the sales in Mato Grosso do Sul: marking, unmarking and
+// inverting, the refresh after a code edit and the bulk change all pass by the rows of other
+// states, of which one (30021, São Paulo) was marked before the filter.
+TEST_F(Grades, AFilteredGridWorksOnTheRowsShownOnly)
+{
+    const QString conferidos = QStringLiteral(
+        "select string_agg(id_item_nota::text, ',' order by id_item_nota) from tresk_nfe.item_nota "
+        "where id_item_nota between 30011 and 30111 and conferido_icms = 1");
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        marcaLinha(g, 30021, true);
+        g->setFilter(g->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
+        ASSERT_EQ(g->rowCount(), 10);
+        EXPECT_EQ(linhaDoItem(g, 30021), -1);
+
+        d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
+        EXPECT_EQ(d.lblTotal->text(), QStringLiteral("10"));
+        EXPECT_EQ(stored(conferidos), QStringLiteral("30011,30012,30051,30061,30071,30081,30082,30091,30101,30111"));
+        d.findChild<QToolButton*>(QStringLiteral("b_InverterSelecaoEtqOV"))->click();
+        EXPECT_EQ(stored(conferidos), QString());
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
+        EXPECT_EQ(valor(g, 30031, "SELECIONADO"), QStringLiteral("0"));
+        d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
+        d.findChild<QToolButton*>(QStringLiteral("b_DesmarcarTodosEtqOv"))->click();
+        EXPECT_EQ(stored(conferidos), QString());
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
+
+        // The refresh after a code edit reads back the marked rows shown, not the hidden one.
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set cod_ajuste_credito_presumido = "
+                                             "'MS20000002' where id_item_nota in (30011, 30021)"));
+        marcaLinha(g, 30011, true);
+        digitaCelula(g, 30051, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000001"));
+        EXPECT_EQ(valor(g, 30011, "SELECIONADO"), QStringLiteral("0"));
+        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS20000002"));
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
+        EXPECT_EQ(valor(g, 30021, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+
+        // The bulk change sends and refreshes the marked rows shown only.
+        marcaLinha(g, 30061, true);
+        janelastest::quandoModal([&](QWidget* w) {
+            auto* b = qobject_cast<fiscal::TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito*>(w);
+            ASSERT_NE(b, nullptr);
+            b->ckbCodAjusteDocFiscal->click();
+            b->Edt_CodigoAjuste->setText(QStringLiteral("MS10000009"));
+            b->B_Grava->click();
+        });
+        d.SpdB_CreditoPresumido_Debito->click();
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30061), QStringLiteral("MS10000009|<null>|<null>|<null>"));
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30021), QStringLiteral("<null>|<null>|<null>|<null>"));
+        EXPECT_EQ(valor(g, 30061, "SELECIONADO"), QStringLiteral("0"));
+        EXPECT_EQ(valor(g, 30061, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000009"));
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
+        EXPECT_EQ(valor(g, 30021, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+
+        g->clearFilter();
+        EXPECT_EQ(g->rowCount(), 13);
+    });
+    EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(Grades, AClosedPeriodLocksTheCodesButNotTheMarks)
 {
     naGrade(
@@ -443,7 +507,14 @@ TEST_F(Grades, AClosedPeriodLocksTheCodesButNotTheMarks)
                 for (const char* campo : {"COD_AJUSTE_CREDITO_PRESUMIDO", "COD_AJUSTE_PRESUMIDO_APURACAO",
                                           "ID_HISTORICO_CRED_PRESUMIDO", "DESCRICAO_HIST_CRED_PRESUMIDO",
                                           "COD_AJUSTE_ICMS_DESONERADO"})
-                    EXPECT_FALSE(g->model()->isEditable(g->findColumn(QString::fromLatin1(campo)))) << campo;
+                {
+                    const int c = g->findColumn(QString::fromLatin1(campo));
+                    EXPECT_FALSE(g->model()->isEditable(c)) << campo;
+                    // locked codes look like the "Valor" column
+                    EXPECT_EQ(g->columns()[static_cast<size_t>(c)].background,
+                              g->columns()[static_cast<size_t>(g->findColumn(QStringLiteral("VALOR_CREDITO_PRESUMIDO")))].background)
+                        << campo;
+                }
                 EXPECT_TRUE(g->model()->isEditable(g->findColumn(QStringLiteral("SELECIONADO"))));
                 EXPECT_FALSE(g->model()->isEditable(g->findColumn(QStringLiteral("VALOR_CONTABIL"))));
                 EXPECT_FALSE((saidas ? d.SpdB_CreditoPresumido_Debito : d.SpdB_CreditoPresumido_Credito)->isEnabled());
@@ -463,6 +534,14 @@ TEST_F(Grades, AnOpenPeriodUnlocksTheCodes)
         grid::DbGrid* g = d.cxGrid4;
         EXPECT_TRUE(g->model()->isEditable(g->findColumn(QStringLiteral("COD_AJUSTE_ICMS_DESONERADO"))));
         EXPECT_FALSE(g->model()->isEditable(g->findColumn(QStringLiteral("BASE_CREDITO_PRESUMIDO"))));
+        // Editable codes in pale yellow, the rest as they were.
+        for (const char* campo : {"COD_AJUSTE_CREDITO_PRESUMIDO", "COD_AJUSTE_PRESUMIDO_APURACAO",
+                                  "ID_HISTORICO_CRED_PRESUMIDO", "DESCRICAO_HIST_CRED_PRESUMIDO",
+                                  "COD_AJUSTE_ICMS_DESONERADO"})
+            EXPECT_EQ(g->model()->index(0, g->findColumn(QString::fromLatin1(campo))).data(Qt::BackgroundRole).value<QBrush>().color(),
+                      QColor(255, 255, 202))
+                << campo;
+        EXPECT_FALSE(g->model()->index(0, g->findColumn(QStringLiteral("VALOR_CREDITO_PRESUMIDO"))).data(Qt::BackgroundRole).isValid());
         EXPECT_TRUE(d.SpdB_CreditoPresumido_Credito->isEnabled());
     });
 }
@@ -604,6 +683,11 @@ TEST_F(Grades, Screenshot)
         marcaLinha(d.cxGrid1, 30021, true);
         QTest::qWait(50);
         EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/grids-debitos.png")));
+        // Narrowed to one state, at the end of the rows: the filter bar and the editable codes.
+        d.cxGrid1->setFilter(d.cxGrid1->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
+        d.cxGrid1->view()->horizontalScrollBar()->setValue(d.cxGrid1->view()->horizontalScrollBar()->maximum());
+        QTest::qWait(50);
+        EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/grids-debitos-filtro.png")));
         d.PageControl1->setCurrentWidget(d.TabSheet3);
         QTest::qWait(50);
         EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/grids-creditos.png")));
