@@ -79,7 +79,7 @@ TEST_F(Detalhe, DeclarationPagesFollowTheCompanyPickedInTheList)
         int empresa;
         double periodo;
         bool dime, dma;
-    } casos[] = {{21, 2101, true, false}, {22, 2201, false, true}, {1, 1, false, false}};
+    } casos[] = {{1, 1, false, false}, {21, 2101, true, false}, {22, 2201, false, true}, {1, 1, false, false}};
     demoDeOutrosEstados();
     abreLista(1);
     for (const Caso& c : casos) {
@@ -99,6 +99,14 @@ TEST_F(Detalhe, DeclarationPagesFollowTheCompanyPickedInTheList)
         noDetalhe([&](TF_ApuracaoIcmsIPIDetalhe& d) {
             dime = abaVisivel(d.pgArquivos, d.tbsArquivoDIME);
             dma = abaVisivel(d.pgArquivos, d.tbsArquivoDMA);
+            if (c.dime) {
+                d.setWindowState(Qt::WindowNoState);
+                d.resize(1240, 760);
+                d.PageControl1->setCurrentWidget(d.TabSheet4);
+                d.pgArquivos->setCurrentWidget(d.tbsArquivoDIME);
+                QTest::qWait(50);
+                EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/detalhe-2101-dime.png")));
+            }
         });
         lista->cxGrid1DBTableView1->cellDoubleClicked(lista->cxGrid1DBTableView1->currentRow(), 0);
         EXPECT_TRUE(shownDetail);
