@@ -84,7 +84,8 @@ QLabel* rotuloLinha(const QString& texto, QWidget* parent)
 
 // A closed period's summary panels are disabled, and a disabled label ignores clicks; yet its
 // links must still open the lines behind each figure (where the closing refuses every change).
-// The click is taken here, before the disabled label drops it.
+// The click is taken here, before the disabled label drops it. Panels disabled for want of rows
+// keep their links dead.
 class CliqueLinkDesabilitado : public QObject {
 public:
     using QObject::QObject;
@@ -93,7 +94,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* l = static_cast<QLabel*>(o);
-        if (l->isEnabled())
+        auto* janela = qobject_cast<TF_ApuracaoIcmsIPIDetalhe*>(l->window());
+        if (l->isEnabled() || !janela || !janela->resumoTravadoPeloFechamento)
             return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
