@@ -1244,6 +1244,7 @@ void TF_ApuracaoIcmsIPIDetalhe::AtivaDesativaCampos(const QString& Tipo, bool at
     const bool aberta = ApuracaoFechada(lista()[QStringLiteral("ID_APURACAO_ICMS")].asFloat());
     for (QWidget* painel : {Panel12, Panel23, Panel179, Panel263, pnlFCP})
         painel->setEnabled(aberta);
+    resumoTravadoPeloFechamento = !aberta;
 }
 
 // ---- Handlers -------------------------------------------------------------------------------

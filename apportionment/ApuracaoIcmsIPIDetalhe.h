@@ -428,6 +428,8 @@ public:
     db::Query* Q_DiferencialAliquota = nullptr;
     // Link labels by name (the state pages' labels are those of the current column).
     QHash<QString, QLabel*> linksDetalhes;
+    // The closing has locked the summary panels: their links still open the lines.
+    bool resumoTravadoPeloFechamento = false;
     // The control grids of the five pages (ICMS ST, DIFAL, FCP, FUNDERSUL, FUNDEINFRA).
     QWidget* dcgICMSST = nullptr;
     QWidget* DBCtrlGrid1 = nullptr;

@@ -39,6 +39,7 @@ QString n(const char* text) { return QString::fromUtf8(text); }
 QString s(const char* text) { return QString::fromLatin1(text); }
 
 const QString formatoRodape = QStringLiteral(",0.00;-,0.00");
+const QColor cxStylePermiteAlteracao(255, 255, 202);
 const QString formatoValor = QStringLiteral(",0.00");
 
 const QStringList camposCodigo = {QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO"),
@@ -438,9 +439,14 @@ void TF_ApuracaoIcmsIPIDetalhe::habilitaColunasDocumentos(bool saidas, bool aber
 {
     grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
     std::vector<grid::Column> colunas = g->columns();
+    // Editable codes stand out in pale yellow; locked ones look like the "Valor" column.
+    const int valor = g->findColumn(QStringLiteral("VALOR_CREDITO_PRESUMIDO"));
+    const QColor estiloValor = valor >= 0 ? g->column(valor).background : QColor();
     for (grid::Column& c : colunas)
-        if (camposAbertos.contains(c.fieldName))
+        if (camposAbertos.contains(c.fieldName)) {
             c.readOnly = !aberta;
+            c.background = aberta ? cxStylePermiteAlteracao : estiloValor;
+        }
     std::vector<bool> visiveis;
     for (int i = 0; i < g->columnCount(); ++i)
         visiveis.push_back(g->column(i).visible);

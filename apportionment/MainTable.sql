@@ -23,7 +23,10 @@ select a.id_apuracao_icms, a.codigo_empresa, a.tipo, a.data_inicial, a.data_fina
        ent.nome,
        tob.codigo_obrigacao, tob.descricao as descricao_obrigacao_icms,
        his.descricao as descricao_historico_icms,
-       emp.perfil_efd, emp.gera_bloco_1010_efd_fiscal,
+       -- the profile the period's EFD file declares: always B in layout 002, else the company's
+       case when substr(pkg_apuracao_icms.buscaversaoefdfiscal(a.data_inicial), 1, 3) = '002' then 'B'
+            else coalesce(nullif(btrim(emp.perfil_efd), ''), 'B') end as perfil_efd,
+       emp.gera_bloco_1010_efd_fiscal,
        case when emp.gera_bloco_1010_efd_fiscal = 1 then 'Sim' else 'Não' end as gera_bloco_1010,
        coalesce(emp.gera_registro_c197_pcat66, 0) as gera_registro_c197_pcat66,
        coalesce(emp.gera_registro_d197_pcat66, 0) as gera_registro_d197_pcat66,

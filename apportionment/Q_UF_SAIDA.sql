@@ -1,6 +1,7 @@
 -- The period's exit items of the company group summed by participant's state: the book's
--- values as the item grid shows them.
-select v.uf,
+-- values as the item grid shows them. A consumer sale without a participant's state is made in
+-- the company's own state.
+select coalesce(nullif(btrim(v.uf), ''), v.uf_empresa) as uf,
        sum(coalesce(v.valor_contabil, 0)) as valor_contabil,
        sum(coalesce(v.base_calculo_icms, 0)) as base_calculo_icms,
        sum(coalesce(v.valor_icms, 0)) as valor_icms,
@@ -17,5 +18,5 @@ select v.uf,
                                 on trim(e2.cgc) = trim(e1.cgc)
                                and trim(e2.inscricao_estadual) = trim(e1.inscricao_estadual)
                              where e1.codigo_empresa = :CODIGO_EMPRESA)
- group by v.uf
- order by v.uf collate "C"
+ group by coalesce(nullif(btrim(v.uf), ''), v.uf_empresa)
+ order by coalesce(nullif(btrim(v.uf), ''), v.uf_empresa) collate "C"

@@ -82,6 +82,37 @@ QLabel* rotuloLinha(const QString& texto, QWidget* parent)
     return l;
 }
 
+// A closed period's summary panels are disabled, and a disabled label ignores clicks; yet its
+// links must still open the lines behind each figure (where the closing refuses every change).
+// The click is taken here, before the disabled label drops it. Panels disabled for want of rows
+// keep their links dead.
+class CliqueLinkDesabilitado : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* l = static_cast<QLabel*>(o);
+        auto* janela = qobject_cast<TF_ApuracaoIcmsIPIDetalhe*>(l->window());
+        if (l->isEnabled() || !janela || !janela->resumoTravadoPeloFechamento)
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton || !l->rect().contains(
+                    static_cast<QMouseEvent*>(e)->position().toPoint()))
+                return false;
+            emit l->linkActivated(QStringLiteral("#"));
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 QLabel* rotuloLink(const char* nome, QWidget* parent)
 {
     auto* l = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#0000ff\">Detalhes</a>"), parent);
@@ -89,6 +120,7 @@ QLabel* rotuloLink(const char* nome, QWidget* parent)
     l->setFixedHeight(alturaLinha);
     l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(new CliqueLinkDesabilitado(l));
     return l;
 }
 

@@ -53,7 +53,9 @@ insert into janela_sql values
   ('ExisteApuracaoAnterior', :'ExisteApuracaoAnterior'),
   ('ExisteApuracaoAnteriorDataFechamento', :'ExisteApuracaoAnteriorDataFechamento');
 
--- What the user types on the ST, DIFAL and FCP pages of a state with an amount to pay.
+-- What the user types on the ST, DIFAL and FCP pages of a state with an amount to pay. The
+-- obligations of EFD table 5.4: ST withheld for the own state 002, for another state 999; DIFAL
+-- and FCP 003, the code their E316 lines declare.
 create temp table demo_pagamento_estado (
   tipo                     text not null,        -- ST, DIFAL, FCP
   uf                       varchar(2) not null,
@@ -65,7 +67,7 @@ create temp table demo_pagamento_estado (
 insert into demo_pagamento_estado values
   ('ST', 'PR', 999, '1016', 9), ('ST', 'MS', 2, '3150', 10), ('ST', 'SP', 2, '0465', 20),
   ('ST', 'SC', 2, '1619', 10), ('ST', 'BA', 2, '1006', 9), ('ST', 'MT', 2, '2810', 10),
-  ('DIFAL', 'RJ', 999, '0316', 9), ('FCP', 'RJ', 999, '0348', 9),
+  ('DIFAL', 'RJ', 3, '0316', 9), ('FCP', 'RJ', 3, '0348', 9),
   ('DIFAL', 'MS', 3, '1141', 10), ('DIFAL', 'SP', 3, '0632', 20), ('DIFAL', 'SC', 3, '1627', 10),
   ('DIFAL', 'BA', 3, '0791', 9), ('DIFAL', 'MT', 3, '1112', 10);
 

@@ -13,7 +13,10 @@
 -- observation per document and CFOP (record C195/D195), whose C197/D197 sums them per code.
 -- The amounts are those of the tabs' GIA side: exits by emission, entries by entry date, not
 -- cancelled, denied or voided, exits without the category that leaves out the accounting value;
--- for entries the other amount is the GIA's ICMS other less its IPI other. Only companies of
+-- for entries the other amount is the GIA's ICMS other less its IPI other. What the GIA leaves
+-- out gives no adjustment either: CFOPs 1602 and 5602, items of a state the GIA does not know,
+-- and interstate CFOPs of a participant of São Paulo (or of the old codes 9 and 11), but for an
+-- entry CT-e with a CFOP of 6. Only companies of
 -- São Paulo get them, for the documents of the records the company switches on
 -- (gera_registro_c197_pcat66 for C100, gera_registro_d197_pcat66 for D100). A new run first
 -- removes the side's earlier CAT 66 rows of the period and their observations.
@@ -88,6 +91,7 @@ begin
              coalesce(s.valor_icms_isentas, 0) isentas, coalesce(s.valor_icms_outras, 0) outras,
              0 st_substituido
         from tresk_fis.v_nota_saida_icms s
+        join tresk_mat.estado uf on uf.uf = s.uf
        where p_tipo_nota = 'S'
          and s.codigo_empresa in (select codigo_empresa from grupo)
          and s.data_emissao between p_data_inicial and p_data_final
@@ -95,18 +99,26 @@ begin
          and s.cfop is not null
          and s.situacao_nfe not in ('C', 'G')
          and s.cod_sit not in ('02', '03', '04', '05')
+         and trunc(s.cfop) not in (1602, 5602)
+         and (not ((s.cfop > 2000 and s.cfop < 3000) or (s.cfop > 6000 and s.cfop < 7000))
+              or uf.codigo_uf_gia not in (9, 11, 26))
       union all
       select e.id_nota_fiscal, e.registro_efd, trunc(e.cfop), e.cst_icms,
              coalesce(e.valor_icms_isentas, 0),
              coalesce(e.valor_icms_outras_gia, 0) - coalesce(e.valor_ipi_outras_gia, 0),
              coalesce(e.valor_icms_st_substituido, 0)
         from tresk_fis.v_nota_entrada_icms e
+        join tresk_mat.estado uf on uf.uf = e.uf
        where p_tipo_nota = 'E'
          and e.codigo_empresa in (select codigo_empresa from grupo)
          and e.data_saida_entrada between p_data_inicial and p_data_final
          and e.cfop is not null
          and e.situacao_nfe not in ('C', 'G')
          and e.cod_sit not in ('02', '03', '04', '05')
+         and trunc(e.cfop) not in (1602, 5602)
+         and (not ((e.cfop > 2000 and e.cfop < 3000) or (e.cfop > 6000 and e.cfop < 7000))
+              or uf.codigo_uf_gia not in (9, 11, 26)
+              or (uf.codigo_uf_gia = 26 and upper(e.especie) = 'CTE' and cast(trunc(e.cfop) as text) like '6%'))
     )
     select i.id_nota_fiscal, i.cfop, i.cst_icms,
            greatest(sum(i.isentas), 0) isentas, greatest(sum(i.outras), 0) outras,

@@ -200,6 +200,7 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* owner, int codigoEmpresa, int idAp
                          QStringLiteral("select '33'::text tipo_registro, '12'::text quadro, null::numeric origem, "
                                         "null::numeric codigo_receita, null::varchar(10) data, null::numeric valor, "
                                         "null::numeric classe, null::numeric acordo where false"));
+    Q_Tipo33->afterOpen = [this](db::Query&) { Q_Tipo33AfterOpen(); };
     Q_Tipo46 = novaLista(QStringLiteral("Q_Tipo46"),
                          QStringLiteral("select '46'::text tipo, '46'::text quadro, null::numeric sequencial, "
                                         "null::numeric ident_cod_reg, null::numeric valor, null::numeric origem "
@@ -412,6 +413,12 @@ db::Query* TF_ExportacaoDIME::listaAnual(int indice) const
 {
     db::Query* const listas[] = {Q_Tipo80, Q_Tipo81, Q_Tipo82, Q_Tipo83, Q_Tipo84};
     return listas[indice];
+}
+
+// The due date is typed digit by digit into dd/mm/yyyy, the separators kept in the text.
+void TF_ExportacaoDIME::Q_Tipo33AfterOpen()
+{
+    Q_Tipo33->fieldByName(QStringLiteral("DATA")).editMask = QStringLiteral("!99/99/0000;1;_");
 }
 
 void TF_ExportacaoDIME::CheckBox1Click() { PageControl1->setTabVisible(0, CheckBox1->isChecked()); }

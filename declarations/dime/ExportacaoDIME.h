@@ -42,6 +42,7 @@ public:
     ~TF_ExportacaoDIME() override;
 
     void B_VisualizaClick() override; // the run
+    void Q_Tipo33AfterOpen();
     void CheckBox1Click();
     void CheckBox2Click();
     void PageControl3Change();

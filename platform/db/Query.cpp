@@ -620,7 +620,7 @@ void Query::insert()
     m_oldBuffer.assign(m_fields.size(), std::nullopt);
     for (auto& f : m_fields)
         f->m_modified = false;
-    m_insertPos = m_cur < 0 ? 0 : m_cur;
+    m_insertPos = m_appending ? recordCount() : (m_cur < 0 ? 0 : m_cur);
     m_recordModified = false;
     m_state = DataSetState::Insert;
     if (onNewRecord)
@@ -632,8 +632,15 @@ void Query::insert()
 
 void Query::append()
 {
-    insert();
-    m_insertPos = recordCount();
+    // The position is known before the listeners hear of the new record.
+    m_appending = true;
+    try {
+        insert();
+    } catch (...) {
+        m_appending = false;
+        throw;
+    }
+    m_appending = false;
 }
 
 void Query::applyOne(const QString& sql, const Row& newValues, const Row* oldValues)

@@ -71,6 +71,9 @@ public:
     void clear() { setValue(QVariant()); }
 
     bool modified() const { return m_modified; } // blob modified flag
+    // Edit mask of the field's editors in the suite's form ("!99/99/0000;1;_": mask, 1 when the
+    // literals are kept in the value, the blank character); empty: none.
+    QString editMask;
     std::function<void(Field&)> onChange;
     std::function<void(Field&, const QVariant&)> onValidate; // may throw to refuse
 
@@ -169,6 +172,8 @@ public:
     void edit();
     void insert();
     void append(); // a new record after the last one
+    // In insert state: the 0-based row the record being inserted takes when posted.
+    int insertPosition() const { return m_insertPos; }
     void post();
     void cancel();
     void deleteRecord();
@@ -246,6 +251,7 @@ private:
     Row m_editBuffer;
     Row m_oldBuffer;
     int m_insertPos = -1;
+    bool m_appending = false;
     bool m_recordModified = false;
     qint64 m_rowsAffected = 0;
     QString m_cursor;         // open server cursor of a streaming query

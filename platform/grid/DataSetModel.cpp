@@ -2,6 +2,8 @@
 
 #include "grid/Format.h"
 
+#include <QBrush>
+
 #include <algorithm>
 #include <numeric>
 
@@ -227,20 +229,109 @@ void DataSetModel::rebuild()
             if (db::Field* f = q->findField(m_columns[i].fieldName))
                 m_fieldIdx[i] = f->index();
     }
-    m_order.resize(static_cast<size_t>(m_snap.count));
-    std::iota(m_order.begin(), m_order.end(), 0);
+    m_order.clear();
+    m_order.reserve(static_cast<size_t>(m_snap.count));
+    for (int d = 0; d < m_snap.count; ++d)
+        if (passesFilter(d))
+            m_order.push_back(d);
     m_insertRow = -1;
     m_insertData = 0;
     if (m_snap.active && m_snap.state == db::DataSetState::Insert) {
-        m_insertData = std::max(m_snap.cur, 0);
+        m_insertData = std::max(q->insertPosition(), 0);
         m_insertRow = m_insertData;
     }
     if (m_sortColumn >= static_cast<int>(m_columns.size()))
         m_sortColumn = -1;
     sortOrderOnly();
-    if (m_insertRow >= 0 && m_snap.count > 0)
-        m_insertRow = m_inverse[static_cast<size_t>(std::min(m_insertData, m_snap.count - 1))];
+    if (m_insertRow >= 0)
+        m_insertRow = insertPosition(m_insertData, m_snap.count);
     rememberCurrentCells();
+}
+
+int DataSetModel::insertPosition(int dataRow, int dataCount) const
+{
+    // Where the row inserted at dataRow shows: at the row it pushes down, or last when that is hidden.
+    if (dataRow >= dataCount)
+        return static_cast<int>(m_order.size()); // appended
+    const int r = m_inverse[static_cast<size_t>(dataRow)];
+    return r >= 0 ? r : static_cast<int>(m_order.size());
+}
+
+bool DataSetModel::passesFilter(int dataRow) const
+{
+    db::Query* q = dataSet();
+    if (m_filters.empty() || !q)
+        return true;
+    for (const auto& [field, values] : m_filters) {
+        const int column = findColumn(field);
+        if (column < 0)
+            continue; // a filter on a column the grid does not have hides nothing
+        if (!values.contains(cellText(q->cellAt(dataRow, fieldIndex(column)), column)))
+            return false;
+    }
+    return true;
+}
+
+void DataSetModel::setFilter(const QString& fieldName, const QStringList& values)
+{
+    db::Query* q = dataSet();
+    if (q && q->active() && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert))
+        q->post();
+    auto it = std::find_if(m_filters.begin(), m_filters.end(),
+                           [&](const auto& f) { return f.first.compare(fieldName, Qt::CaseInsensitive) == 0; });
+    if (values.isEmpty()) {
+        if (it == m_filters.end())
+            return;
+        m_filters.erase(it);
+    } else if (it != m_filters.end()) {
+        it->second = values;
+    } else {
+        m_filters.emplace_back(fieldName, values);
+    }
+    fullReset();
+    if (q && q->active() && currentViewRow() < 0 && rowCount() > 0)
+        moveTo(0);
+}
+
+void DataSetModel::clearFilter()
+{
+    if (m_filters.empty())
+        return;
+    m_filters.clear();
+    fullReset();
+}
+
+QStringList DataSetModel::filterValues(const QString& fieldName) const
+{
+    for (const auto& [field, values] : m_filters)
+        if (field.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return values;
+    return {};
+}
+
+QStringList DataSetModel::filterFields() const
+{
+    QStringList out;
+    for (const auto& f : m_filters)
+        out << f.first;
+    return out;
+}
+
+QStringList DataSetModel::columnValues(int column) const
+{
+    db::Query* q = dataSet();
+    const int fi = fieldIndex(column);
+    if (!q || !q->active() || fi < 0)
+        return {};
+    QStringList out;
+    for (int d = 0; d < q->recordCount(); ++d)
+        out << cellText(q->cellAt(d, fi), column);
+    out.removeDuplicates();
+    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return out;
 }
 
 void DataSetModel::fullReset()
@@ -252,9 +343,10 @@ void DataSetModel::fullReset()
     emit dataSetChanged();
 }
 
-void DataSetModel::rebuildInverse()
+void DataSetModel::rebuildInverse(int dataCount)
 {
-    m_inverse.assign(m_order.size(), 0);
+    // Rows the filter hides map to -1.
+    m_inverse.assign(static_cast<size_t>(std::max(dataCount, 0)), -1);
     for (size_t i = 0; i < m_order.size(); ++i)
         m_inverse[static_cast<size_t>(m_order[i])] = static_cast<int>(i);
 }
@@ -286,7 +378,7 @@ void DataSetModel::onNotify()
         const int row = m_insertRow;
         m_order.insert(m_order.begin() + row, pos);
         m_insertRow = -1;
-        rebuildInverse();
+        rebuildInverse(now.count);
         m_snap = now;
         emit dataChanged(index(row, 0), index(row, lastColumn));
     } else if (wasInsert && !isInsert && now.count == prev.count && m_insertRow >= 0) {
@@ -296,8 +388,8 @@ void DataSetModel::onNotify()
         m_snap = now;
         endRemoveRows();
     } else if (!wasInsert && isInsert && now.count == prev.count) {
-        m_insertData = std::max(now.cur, 0);
-        const int row = now.count == 0 ? 0 : m_inverse[static_cast<size_t>(std::min(m_insertData, now.count - 1))];
+        m_insertData = std::max(q->insertPosition(), 0);
+        const int row = insertPosition(m_insertData, now.count);
         beginInsertRows({}, row, row);
         m_insertRow = row;
         m_snap = now;
@@ -305,14 +397,17 @@ void DataSetModel::onNotify()
     } else if (!wasInsert && !isInsert && now.count == prev.count - 1 && prev.cur >= 0 && prev.cur < prev.count) {
         const int gone = prev.cur;
         const int row = m_inverse[static_cast<size_t>(gone)];
-        beginRemoveRows({}, row, row);
-        m_order.erase(m_order.begin() + row);
+        if (row >= 0)
+            beginRemoveRows({}, row, row);
+        if (row >= 0)
+            m_order.erase(m_order.begin() + row);
         for (int& d : m_order)
             if (d > gone)
                 --d;
-        rebuildInverse();
+        rebuildInverse(now.count);
         m_snap = now;
-        endRemoveRows();
+        if (row >= 0)
+            endRemoveRows();
     } else if (now.count == prev.count && wasInsert == isInsert) {
         m_snap = now;
         const bool editing = now.state == db::DataSetState::Edit || prev.state == db::DataSetState::Edit || isInsert;
@@ -380,6 +475,8 @@ int DataSetModel::viewRow(int dataRow) const
     if (dataRow < 0 || dataRow >= static_cast<int>(m_inverse.size()))
         return -1;
     int row = m_inverse[static_cast<size_t>(dataRow)];
+    if (row < 0)
+        return -1;
     if (m_insertRow >= 0 && row >= m_insertRow)
         ++row;
     return row;
@@ -435,8 +532,12 @@ QString DataSetModel::displayText(int viewRow, int column) const
 {
     if (column < 0 || column >= columnCount())
         return {};
+    return cellText(cell(viewRow, fieldIndex(column)), column);
+}
+
+QString DataSetModel::cellText(const db::Cell& v, int column) const
+{
     const Column& c = m_columns[static_cast<size_t>(column)];
-    const db::Cell& v = cell(viewRow, fieldIndex(column));
     if (!v)
         return {};
     const db::FieldType t = fieldType(column);
@@ -487,6 +588,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         if (!c.checkBox)
             return {};
         return isChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
+    case Qt::BackgroundRole:
+        return c.background.isValid() ? QVariant(QBrush(c.background)) : QVariant();
     case Qt::TextAlignmentRole: {
         if (c.checkBox)
             return static_cast<int>(Qt::AlignCenter);
@@ -659,7 +762,7 @@ void DataSetModel::sortOrderOnly()
         std::stable_sort(m_order.begin(), m_order.end(),
                          [&](int a, int b) { return desc ? lessThan(fi, t, b, a) : lessThan(fi, t, a, b); });
     }
-    rebuildInverse();
+    rebuildInverse(m_snap.count);
 }
 
 void DataSetModel::sort(int column, Qt::SortOrder order)

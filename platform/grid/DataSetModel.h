@@ -70,6 +70,20 @@ public:
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
+    // Row filter: only the rows whose text in a filtered column (as the cell shows it) is one of
+    // that column's values are shown; an empty text stands for an empty cell. Filters are kept by
+    // field name across reopening and new columns, and are applied whenever the rows are read
+    // again (opening, refreshing, a new filter): a row edited while shown stays shown until then.
+    // A pending edit is posted first; when the filter hides the current record, the first row
+    // shown becomes current. An empty list removes the field's filter. Throws what posting throws.
+    void setFilter(const QString& fieldName, const QStringList& values);
+    void clearFilter();
+    bool isFiltered() const { return !m_filters.empty(); }
+    QStringList filterValues(const QString& fieldName) const;
+    QStringList filterFields() const;
+    // The distinct texts of a column over every record of the data set, shown or not, sorted.
+    QStringList columnValues(int column) const;
+
     // True while the model reports a change of the data set (views must not move it then).
     bool isChanging() const { return m_changing > 0; }
 
@@ -112,7 +126,10 @@ private:
     void onNotify();
     void rebuild();          // inside a reset: columns, field indexes, order
     void fullReset();
-    void rebuildInverse();
+    void rebuildInverse(int dataCount);
+    bool passesFilter(int dataRow) const;
+    int insertPosition(int dataRow, int dataCount) const;
+    QString cellText(const db::Cell& value, int column) const;
     void sortOrderOnly();    // sorts m_order by the current sort (no signals)
     void detach();
     void rememberCurrentCells();
@@ -136,6 +153,7 @@ private:
     std::vector<db::Cell> m_cells; // the current record's cells as last reported
     bool m_readOnly = false;
     int m_changing = 0;
+    std::vector<std::pair<QString, QStringList>> m_filters; // field name, texts shown
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -4,19 +4,25 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "grid/DataSetModel.h"
+#include "grid/Format.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <climits>
+#include <memory>
 
 namespace grid {
 
@@ -43,8 +49,10 @@ public:
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask);
-            // Typing in a cell puts the record into edit, as typing in a data-aware edit does.
             auto* model = const_cast<DataSetModel*>(static_cast<const DataSetModel*>(index.model()));
+            if (const db::Field* f = model->fieldOf(index.column()); f && !f->editMask.isEmpty())
+                e->setInputMask(inputMaskOf(f->editMask));
+            // Typing in a cell puts the record into edit, as typing in a data-aware edit does.
             const QPersistentModelIndex cell(index);
             QObject::connect(e, &QLineEdit::textEdited, e, [model, cell] {
                 if (cell.isValid())
@@ -52,6 +60,19 @@ public:
             });
         }
         return w;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        // A mask left as it opened holds only its literals: that is no value.
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        if (e && !e->inputMask().isEmpty()) {
+            QLineEdit vazio;
+            vazio.setInputMask(e->inputMask());
+            model->setData(index, e->text() == vazio.text() ? QString() : e->text(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -351,10 +372,36 @@ void DbGrid::init(GridStyle style)
     m_view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_footer = new FooterBar(this);
+    // The filter bar: what the rows are narrowed to, and a button that shows them all again.
+    m_filterBar = new QFrame(this);
+    m_filterBar->setObjectName(QStringLiteral("filterBar"));
+    m_filterBar->setFrameShape(QFrame::StyledPanel);
+    auto* filterLayout = new QHBoxLayout(m_filterBar);
+    filterLayout->setContentsMargins(4, 1, 4, 1);
+    m_clearFilter = new QToolButton(m_filterBar);
+    m_clearFilter->setObjectName(QStringLiteral("clearFilter"));
+    m_clearFilter->setText(QStringLiteral("X"));
+    m_clearFilter->setToolTip(QStringLiteral("Limpar filtro"));
+    m_clearFilter->setAutoRaise(true);
+    m_filterLabel = new QLabel(m_filterBar);
+    m_filterLabel->setObjectName(QStringLiteral("filterText"));
+    filterLayout->addWidget(m_clearFilter);
+    filterLayout->addWidget(m_filterLabel, 1);
+    m_filterBar->hide();
+    connect(m_clearFilter, &QToolButton::clicked, this, [this] { clearFilter(); });
+    m_header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_header, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int c = m_header->logicalIndexAt(at);
+        if (c < 0 || c >= columnCount())
+            return;
+        std::unique_ptr<QMenu> menu(filterMenu(c));
+        menu->exec(m_header->mapToGlobal(at));
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_view);
+    layout->addWidget(m_filterBar);
     layout->addWidget(m_footer);
     setFocusProxy(m_view);
     setReadOnly(false);
@@ -364,7 +411,10 @@ void DbGrid::init(GridStyle style)
         syncCurrent();
         updateFooter();
     });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyColumns(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumns();
+        updateFilterBar();
+    });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updateFooter(); });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur, const QModelIndex& prev) {
@@ -722,6 +772,73 @@ void DbGrid::onHeaderClicked(int column)
         sortByColumn(column, order);
     }
     emit titleClicked(column);
+}
+
+void DbGrid::setFilter(int column, const QStringList& values)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    try {
+        m_model->setFilter(m_model->columns()[static_cast<size_t>(column)].fieldName, values);
+    } catch (...) {
+        reportError(this, std::current_exception());
+    }
+    updateFilterBar();
+}
+
+void DbGrid::clearFilter()
+{
+    m_model->clearFilter();
+    updateFilterBar();
+}
+
+bool DbGrid::isFiltered() const { return m_model->isFiltered(); }
+
+QString DbGrid::filterText() const
+{
+    QStringList parts;
+    for (const QString& field : m_model->filterFields()) {
+        const int c = findColumn(field);
+        if (c < 0)
+            continue;
+        const Column& col = columns()[static_cast<size_t>(c)];
+        QStringList values;
+        for (const QString& v : m_model->filterValues(field))
+            values << (v.isEmpty() ? QStringLiteral("(Vazios)") : v);
+        const QString caption = col.caption.trimmed().isEmpty() ? col.fieldName : col.caption;
+        parts << caption + QStringLiteral(" = ") + values.join(QStringLiteral(" ou "));
+    }
+    return parts.join(QStringLiteral(" e "));
+}
+
+QMenu* DbGrid::filterMenu(int column)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("filterMenu"));
+    const QString field = columns().at(static_cast<size_t>(column)).fieldName;
+    const QStringList current = m_model->filterValues(field);
+    QAction* all = menu->addAction(QStringLiteral("(Todos)"));
+    all->setCheckable(true);
+    all->setChecked(current.isEmpty());
+    connect(all, &QAction::triggered, this, [this, column] { setFilter(column, {}); });
+    menu->addSeparator();
+    // Long columns offer their first values only: a menu beyond that is no help.
+    constexpr int kMostValues = 500;
+    const QStringList values = m_model->columnValues(column);
+    for (qsizetype i = 0; i < values.size() && i < kMostValues; ++i) {
+        const QString v = values[i];
+        QAction* a = menu->addAction(v.isEmpty() ? QStringLiteral("(Vazios)") : v);
+        a->setCheckable(true);
+        a->setChecked(current == QStringList{v});
+        connect(a, &QAction::triggered, this, [this, column, v] { setFilter(column, {v}); });
+    }
+    return menu;
+}
+
+void DbGrid::updateFilterBar()
+{
+    m_filterLabel->setText(QStringLiteral("Filtro: ") + filterText());
+    m_filterBar->setVisible(isFiltered());
 }
 
 DbGrid* DbGrid::containing(QWidget* widget)

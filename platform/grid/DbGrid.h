@@ -8,7 +8,10 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
+class QMenu;
 class QTableView;
+class QToolButton;
 
 namespace db {
 class Query;
@@ -78,6 +81,15 @@ public:
     // Enter in a plain grid: the next visible column of the row, from the last back to the first.
     void moveToNextColumn();
 
+    // Rows narrowed to the values of a column (DataSetModel::setFilter); several columns narrow
+    // together. A right click on a column's header offers its values; while the rows are
+    // filtered, a bar under them names the filter and clears it.
+    void setFilter(int column, const QStringList& values);
+    void clearFilter();
+    bool isFiltered() const;
+    QString filterText() const; // "UF = SC e CFOP = 5102 ou 6102"
+    QMenu* filterMenu(int column); // the header's menu of a column, owned by the caller
+
     int rowCount() const;
     QString cellText(int row, int column) const; // as shown
     bool isChecked(int row, int column) const;
@@ -114,12 +126,16 @@ private:
     void onHeaderClicked(int column);
     void updateFooter();
     void updateStyle();
+    void updateFilterBar();
     void init(GridStyle style);
 
     DataSetModel* m_model = nullptr;
     GridView* m_view = nullptr;
     BandHeader* m_header = nullptr;
     FooterBar* m_footer = nullptr;
+    QFrame* m_filterBar = nullptr;
+    QLabel* m_filterLabel = nullptr;
+    QToolButton* m_clearFilter = nullptr;
     std::vector<Band> m_bands;
     GridStyle m_style = GridStyle::Plain;
     bool m_clientSort = false;

@@ -305,4 +305,51 @@ QString formatDateTime(const QString& format, const QDateTime& value)
     return out;
 }
 
+QString inputMaskOf(const QString& editMask)
+{
+    if (editMask.isEmpty())
+        return {};
+    const QStringList partes = editMask.split(u';');
+    const QString mascara = partes.value(0);
+    const QString branco = partes.size() > 2 && !partes[2].isEmpty() ? partes[2].left(1) : QStringLiteral(" ");
+    static const QString especiais = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\;");
+    QString out;
+    for (qsizetype i = 0; i < mascara.size(); ++i) {
+        const QChar c = mascara[i];
+        auto literal = [&](QChar l) {
+            if (especiais.contains(l))
+                out += u'\\';
+            out += l;
+        };
+        switch (c.unicode()) {
+        case '!': break;
+        case '0': out += u'9'; break;
+        case '9': out += u'0'; break;
+        case 'L': out += u'A'; break;
+        case 'l': out += u'a'; break;
+        case 'A': out += u'N'; break;
+        case 'a': out += u'n'; break;
+        case 'C': out += u'X'; break;
+        case 'c': out += u'x'; break;
+        case '#': out += u'#'; break;
+        case '_': literal(u' '); break;
+        case '>':
+        case '<':
+            if (c == u'<' && i + 1 < mascara.size() && mascara[i + 1] == u'>') {
+                out += u'!';
+                ++i;
+            } else {
+                out += c;
+            }
+            break;
+        case '\\':
+            if (i + 1 < mascara.size())
+                literal(mascara[++i]);
+            break;
+        default: literal(c); break;
+        }
+    }
+    return out + u';' + branco;
+}
+
 } // namespace grid

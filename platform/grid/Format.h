@@ -22,6 +22,13 @@ QString formatNumber(const QString& format, double value);
 // quoted text is literal, every other character is copied.
 QString formatDateTime(const QString& format, const QDateTime& value);
 
+// The input mask of a line edit for an edit mask of the suite ("!99/99/0000;1;_" gives
+// "00/00/9999;_"): '0' a digit that must be typed, '9' one that may be, 'L'/'l' a letter, 'A'/'a'
+// a letter or digit, 'C'/'c' any character (capitals: must be typed), '#' a digit or sign, '<' and
+// '>' case, '\' makes the next character literal, '_' a blank; '!' (leading blanks) has no
+// counterpart and is dropped; every other character is literal.
+QString inputMaskOf(const QString& editMask);
+
 // Exact decimal text of a double for formatting ("2.675" for 2.675, not its binary expansion).
 QString decimalTextOf(double value);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QVariant>
 #include <Qt>
@@ -33,6 +34,7 @@ struct Column {
     bool sorted = false;         // sortOrder is the order the rows are shown in
     Qt::Alignment headerAlignment = {}; // none: the style's (left)
     int minWidth = 0;            // smallest width the fitting may give it
+    QColor background;           // of its cells; invalid: the grid's own
 };
 
 // A band of a banded table view: a caption over a group of columns.

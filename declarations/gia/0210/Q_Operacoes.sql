@@ -7,7 +7,8 @@ with grupo as (
    where e.codigo_empresa = p.codigo_empresa
       or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
 ), itens as (
-  select trunc(v.cfop) cfop, v.uf, coalesce(v.aliquota_icms, 0) aliquota,
+  -- a consumer sale without a participant's state is made in the company's own state
+  select trunc(v.cfop) cfop, coalesce(nullif(btrim(v.uf), ''), v.uf_empresa) uf, coalesce(v.aliquota_icms, 0) aliquota,
          sum(v.valor_contabil) valor_contabil, sum(v.base_calculo_icms) base_calculo, sum(v.valor_icms) imposto,
          sum(v.valor_icms_isentas) isenta, sum(v.valor_icms_outras) outras,
          sum(v.base_calculo_icms_st) base_st, sum(v.valor_icms_st) imposto_st
@@ -19,7 +20,7 @@ with grupo as (
      and v.cfop is not null
      and trunc(v.cfop) not in (1602, 5602)
      and (v.uf_empresa = 'SP' or trunc(v.cfop) <> 5927)
-   group by trunc(v.cfop), v.uf, coalesce(v.aliquota_icms, 0)
+   group by trunc(v.cfop), coalesce(nullif(btrim(v.uf), ''), v.uf_empresa), coalesce(v.aliquota_icms, 0)
   union all
   select trunc(v.cfop) cfop, v.uf, coalesce(v.aliquota_icms, 0) aliquota,
          sum(v.valor_contabil), sum(v.base_calculo_icms), sum(v.valor_icms), sum(v.valor_icms_isentas),

@@ -23,12 +23,20 @@ constexpr int kFevereiro = 9112; // February 2025 of company 4, demo documents
 constexpr int kMs = 9113;        // June 2027 of company 1 (Mato Grosso do Sul)
 
 const char* kDocumentos = R"(
+insert into tresk_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) values
+  (1602, 'Recebimento, por transferência, de saldo credor de ICMS', 'E', 'DE'),
+  (5602, 'Transferência de saldo credor de ICMS', 'S', 'DE'),
+  (6102, 'Venda de mercadoria adquirida', 'S', 'FE')
+on conflict do nothing;
 insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
        serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, id_entidade_dest, uf_dest)
 values (980101, 4, 1, 0, 4, '1', 980101, date '2027-06-10', date '2027-06-10', 'A', 1, 203, 'SP'),
        (980102, 4, 1, 0, 4, '1', 980102, date '2027-06-11', date '2027-06-11', 'C', 1, 203, 'SP'),
        (980201, 4, 0, 1, 4, '1', 980201, date '2027-06-05', date '2027-06-06', 'A', 1, 102, 'SP'),
-       (980301, 1, 1, 0, 4, '1', 980301, date '2027-06-10', date '2027-06-10', 'A', 1, 203, 'MS');
+       (980301, 1, 1, 0, 4, '1', 980301, date '2027-06-10', date '2027-06-10', 'A', 1, 203, 'MS'),
+       -- interstate CFOPs: to Minas Gerais (counted), and to a buyer whose state is São Paulo (dropped)
+       (980103, 4, 1, 0, 4, '1', 980103, date '2027-06-12', date '2027-06-12', 'A', 1, 203, 'MG'),
+       (980104, 4, 1, 0, 4, '1', 980104, date '2027-06-12', date '2027-06-12', 'A', 1, 203, 'SP');
 insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_natureza_operacao, quantidade,
        valor_unitario, total_item, cst_icms, base_calculo_icms, aliquota_icms, valor_icms, valor_icms_isentas,
        valor_icms_outras, valor_icms_st_substituido, valor_ipi_outras)
@@ -38,10 +46,15 @@ values -- a taxed item (nothing to state), two exempt items of one CST, one othe
        (9801013, 980101, 3, 5102, 1, 50, 50, 40, 0, 0, 0, 50, 0, null, null),
        (9801014, 980101, 4, 5102, 1, 70, 70, 90, 0, 0, 0, 0, 70, null, null),
        (9801015, 980101, 5, 5405, 1, 200, 200, 60, 0, 0, 0, 0, 200, null, null),
+       -- transfers of a credit balance: the GIA leaves 5602 and 1602 out
+       (9801016, 980101, 6, 5602, 1, 300, 300, 41, 0, 0, 0, 300, 0, null, null),
+       (9801031, 980103, 1, 6102, 1, 40, 40, 40, 0, 0, 0, 40, 0, null, null),
+       (9801041, 980104, 1, 6102, 1, 60, 60, 40, 0, 0, 0, 60, 0, null, null),
        -- cancelled: out
        (9801021, 980102, 1, 5102, 1, 999, 999, 40, 0, 0, 0, 999, 0, null, null),
        -- a purchase under ST: the ST borne and the other amount less the IPI other
        (9802011, 980201, 1, 1403, 1, 500, 500, 60, 0, 0, 0, 0, 500, 45, 20),
+       (9802012, 980201, 2, 1602, 1, 90, 90, 41, 0, 0, 0, 90, 0, null, null),
        -- Mato Grosso do Sul: not under the ordinance
        (9803011, 980301, 1, 5102, 1, 80, 80, 40, 0, 0, 0, 80, 0, null, null);
 )";
@@ -109,12 +122,13 @@ TEST_F(Cat66, ProcedureStatesTheGiaColumnsPerDocumentAndCfop)
         "980101|SP90090104|5102|40|150.00|0.00|Portaria CAT 66/2018 - CFOP 5102",
         "980101|SP90090104|5102|90|0.00|70.00|Portaria CAT 66/2018 - CFOP 5102",
         "980101|SP90090104|5405|60|0.00|200.00|Portaria CAT 66/2018 - CFOP 5405",
+        "980103|SP90090104|6102|40|40.00|0.00|Portaria CAT 66/2018 - CFOP 6102",
     };
     EXPECT_EQ(ajustes(kJunho), saidas);
     // One observation per document and CFOP.
     EXPECT_EQ(count(QStringLiteral("select count(distinct id_observacao_livro) from tresk_nfe.nota_fiscal_ajuste "
                                    "where id_apuracao_icms = %1").arg(kJunho)),
-              2);
+              3);
 
     // The entries' side adds its own rows and leaves the exits' alone.
     calcula(kJunho, 4, QDate(2027, 6, 1), "E");
@@ -125,9 +139,9 @@ TEST_F(Cat66, ProcedureStatesTheGiaColumnsPerDocumentAndCfop)
 
     // Run again: the same rows, no observation left behind.
     calcula(kJunho, 4, QDate(2027, 6, 1), "S");
-    EXPECT_EQ(ajustes(kJunho).size(), 5);
+    EXPECT_EQ(ajustes(kJunho).size(), 6);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_fis.observacao_livro where tipo_ajuste_observacao = 'PC'")),
-              3);
+              4);
 
     // A company outside São Paulo gets none.
     calcula(kMs, 1, QDate(2027, 6, 1), "S");

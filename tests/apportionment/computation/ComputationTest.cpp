@@ -845,3 +845,65 @@ TEST_F(Calculo, DetailLinksOpenTheLinesAndReadTheSummaryAgain)
 }
 
 } // namespace
+
+namespace {
+
+// A closed period's summaries are disabled, but a click on their "Detalhes" still opens the lines
+// behind the figure; the list then refuses every change of the closed period.
+TEST_F(Calculo, DetailLinksOfAClosedPeriodOpenTheLinesReadOnly)
+{
+    periodo(9001, 4, QDate(2027, 1, 1), QDate(2027, 1, 31));
+    ajusteIcms(9001, 40, "100");
+    sql(QStringLiteral("insert into tresk_fis.apuracao_difal (id_apuracao_icms, uf, origem, valor_saida_difal, "
+                       "imposto_recolher) values (9001, 'RJ', 'D', 12, 12); "
+                       "update tresk_fis.apuracao_icms set data_apuracao = timestamp '2027-02-08 10:00', "
+                       "usuario_fechamento = 'FISCAL', data_fechamento = timestamp '2027-02-10 09:15' "
+                       "where id_apuracao_icms = 9001"));
+    abreLista(4);
+    struct Aberta {
+        QString tipo, detalhe;
+        int id = 0;
+    };
+    std::vector<Aberta> abertas;
+    auto registra = [&] {
+        quandoModal([&abertas](QWidget* w) {
+            auto* h = qobject_cast<fiscal::TF_ApuracaoICMSCadHistorico*>(w);
+            ASSERT_NE(h, nullptr) << w->objectName().toStdString();
+            abertas.push_back({h->vTipo, h->vDetalhe, h->vIdApuracao});
+            h->B_Novo->click();
+        });
+    };
+    auto clica = [](QLabel* l) {
+        ASSERT_NE(l, nullptr);
+        EXPECT_FALSE(l->isEnabled()); // its panel is locked
+        QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(l->fontMetrics().horizontalAdvance(QStringLiteral("De")), l->height() / 2));
+    };
+    QString difal;
+    altera(9001, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet4);
+        QApplication::processEvents();
+        registra();
+        clica(d.linksDetalhes.value(QStringLiteral("Label16")));
+        // A state link, on the column of the period's only DIFAL state.
+        d.cxPageControl1->setCurrentWidget(d.tbsDIFAL);
+        QTest::qWait(50);
+        QLabel* estado = nullptr;
+        for (QLabel* l : d.findChildren<QLabel*>(QStringLiteral("lblDetalheDebitoDIFAL")))
+            if (l->isVisibleTo(d.window()))
+                estado = l;
+        difal = d.Q_ResumoDIFAL->fieldByName(QStringLiteral("id_apuracao_difal")).asString();
+        registra();
+        clica(estado);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(abertas.size(), 2u);
+    EXPECT_EQ(abertas[0].tipo, QStringLiteral("ICMS"));
+    EXPECT_EQ(abertas[0].detalhe, QStringLiteral("Estorno de Créditos - ICMS"));
+    EXPECT_EQ(abertas[0].id, 9001);
+    EXPECT_EQ(abertas[1].tipo, QStringLiteral("DIFAL"));
+    EXPECT_EQ(QString::number(abertas[1].id), difal);
+    EXPECT_EQ(rec.texts(), (QStringList{QStringLiteral("Apuração já está fechada."),
+                                        QStringLiteral("Apuração já está fechada.")}));
+}
+
+} // namespace

@@ -282,6 +282,18 @@ TEST_F(Demo, ListOpensOnTheSessionsCompany)
 // Every declaration tab writes its file for a demo period: the DIME for Santa Catarina, the DMA
 // for Bahia, the GIA for São Paulo (02.10, at once), Mato Grosso do Sul and Mato Grosso (its
 // XML), these two in their window.
+// The obligation the DIFAL and FCP pages show for a state's amount to pay is the one its E316
+// lines declare (COD_OR 003, whatever the row holds).
+TEST_F(Demo, DifalAndFcpPaymentsNameTheObligationOfTheirE316)
+{
+    EXPECT_EQ(stored(QStringLiteral(
+                  "select string_agg(distinct coalesce(t.codigo_obrigacao, '<none>'), ',') "
+                  "from tresk_fis.apuracao_difal d "
+                  "left join tresk_fis.tabela_obrigacao_icms t on t.id_tabela_obrigacao_icms = d.id_tabela_obrigacao_icms "
+                  "where d.imposto_recolher > 0")),
+              QStringLiteral("003"));
+}
+
 TEST_F(Demo, EveryDeclarationTabWritesAFile)
 {
     struct Caso {

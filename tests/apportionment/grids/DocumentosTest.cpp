@@ -7,8 +7,10 @@
 #include "grid/DataSetModel.h"
 #include "grid/DbGrid.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -184,6 +186,47 @@ TEST_F(Grades, TheSummariesSumTheItemsByCfopAndByState)
         EXPECT_EQ(footer(d.cxGrid3, "VALOR_ICMS"), QStringLiteral("312,90"));
         EXPECT_EQ(footer(d.cxGrid6, "VALOR_CONTABIL"), QStringLiteral("4.897,00"));
         EXPECT_EQ(footer(d.cxGrid5, "VALOR_CONTABIL"), QStringLiteral("4.897,00"));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// An NFC-e sold at the counter has no participant and so no state of its own: the summary by
+// state puts it in the company's state (Mato Grosso do Sul), never on a row without a state.
+TEST_F(Grades, AConsumerSaleWithoutParticipantCountsInTheCompanysState)
+{
+    struct Venda {
+        Venda()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+                "id_modelo_documento_efd, especie, serie, numero_documento, data_emissao, data_saida_entrada, situacao, "
+                "categoria) values (930901, 3, 1, 0, 5, 'NFCE', '1', 930901, date '2025-03-15', date '2025-03-15', "
+                "'A', 2); "
+                "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_natureza_operacao, "
+                "quantidade, valor_unitario, total_item, cst_icms, base_calculo_icms, aliquota_icms, valor_icms) "
+                "values (9309011, 930901, 1, 5102, 1, 55, 55, 0, 55, 17, 9.35)"));
+        }
+        ~Venda()
+        {
+            fiscaltest::adminExec(QStringLiteral("delete from tresk_nfe.item_nota where id_nota_fiscal = 930901; "
+                                                 "delete from tresk_nfe.nota_fiscal where id_nota_fiscal = 930901"));
+        }
+    } venda;
+    const QString msAntes = stored(QStringLiteral(
+        "select sum(valor_contabil) from tresk_fis.v_nota_saida_icms where codigo_empresa = 3 and uf = 'MS' "
+        "and data_emissao between '2025-03-01' and '2025-03-31'"));
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        QStringList estados;
+        double ms = 0;
+        for (d.Q_UF_SAIDA->first(); !d.Q_UF_SAIDA->eof(); d.Q_UF_SAIDA->next()) {
+            const QString uf = (*d.Q_UF_SAIDA)[QStringLiteral("UF")].asString();
+            estados << uf;
+            if (uf == QLatin1String("MS"))
+                ms = (*d.Q_UF_SAIDA)[QStringLiteral("VALOR_CONTABIL")].asFloat();
+        }
+        EXPECT_FALSE(estados.contains(QString())) << estados.join(u',').toStdString();
+        EXPECT_DOUBLE_EQ(ms, msAntes.toDouble() + 55);
+        EXPECT_EQ(footer(d.cxGrid3, "VALOR_CONTABIL"), QStringLiteral("2.951,50"));
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
@@ -392,6 +435,68 @@ TEST_F(Grades, MarkUnmarkAndInvertWriteTheCheckFlag)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The clerk narrows the exit grid to the sales in Mato Grosso do Sul: marking, unmarking and
+// inverting, the refresh after a code edit and the bulk change all pass by the rows of other
+// states, of which one (30021, São Paulo) was marked before the filter.
+TEST_F(Grades, AFilteredGridWorksOnTheRowsShownOnly)
+{
+    const QString conferidos = QStringLiteral(
+        "select string_agg(id_item_nota::text, ',' order by id_item_nota) from tresk_nfe.item_nota "
+        "where id_item_nota between 30011 and 30111 and conferido_icms = 1");
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        marcaLinha(g, 30021, true);
+        g->setFilter(g->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
+        ASSERT_EQ(g->rowCount(), 10);
+        EXPECT_EQ(linhaDoItem(g, 30021), -1);
+
+        d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
+        EXPECT_EQ(d.lblTotal->text(), QStringLiteral("10"));
+        EXPECT_EQ(stored(conferidos), QStringLiteral("30011,30012,30051,30061,30071,30081,30082,30091,30101,30111"));
+        d.findChild<QToolButton*>(QStringLiteral("b_InverterSelecaoEtqOV"))->click();
+        EXPECT_EQ(stored(conferidos), QString());
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
+        EXPECT_EQ(valor(g, 30031, "SELECIONADO"), QStringLiteral("0"));
+        d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
+        d.findChild<QToolButton*>(QStringLiteral("b_DesmarcarTodosEtqOv"))->click();
+        EXPECT_EQ(stored(conferidos), QString());
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
+
+        // The refresh after a code edit reads back the marked rows shown, not the hidden one.
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set cod_ajuste_credito_presumido = "
+                                             "'MS20000002' where id_item_nota in (30011, 30021)"));
+        marcaLinha(g, 30011, true);
+        digitaCelula(g, 30051, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000001"));
+        EXPECT_EQ(valor(g, 30011, "SELECIONADO"), QStringLiteral("0"));
+        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS20000002"));
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
+        EXPECT_EQ(valor(g, 30021, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+
+        // The bulk change sends and refreshes the marked rows shown only.
+        marcaLinha(g, 30061, true);
+        janelastest::quandoModal([&](QWidget* w) {
+            auto* b = qobject_cast<fiscal::TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito*>(w);
+            ASSERT_NE(b, nullptr);
+            b->ckbCodAjusteDocFiscal->click();
+            b->Edt_CodigoAjuste->setText(QStringLiteral("MS10000009"));
+            b->B_Grava->click();
+        });
+        d.SpdB_CreditoPresumido_Debito->click();
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30061), QStringLiteral("MS10000009|<null>|<null>|<null>"));
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30021), QStringLiteral("<null>|<null>|<null>|<null>"));
+        EXPECT_EQ(valor(g, 30061, "SELECIONADO"), QStringLiteral("0"));
+        EXPECT_EQ(valor(g, 30061, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000009"));
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
+        EXPECT_EQ(valor(g, 30021, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+
+        g->clearFilter();
+        EXPECT_EQ(g->rowCount(), 13);
+    });
+    EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(Grades, AClosedPeriodLocksTheCodesButNotTheMarks)
 {
     naGrade(
@@ -402,7 +507,14 @@ TEST_F(Grades, AClosedPeriodLocksTheCodesButNotTheMarks)
                 for (const char* campo : {"COD_AJUSTE_CREDITO_PRESUMIDO", "COD_AJUSTE_PRESUMIDO_APURACAO",
                                           "ID_HISTORICO_CRED_PRESUMIDO", "DESCRICAO_HIST_CRED_PRESUMIDO",
                                           "COD_AJUSTE_ICMS_DESONERADO"})
-                    EXPECT_FALSE(g->model()->isEditable(g->findColumn(QString::fromLatin1(campo)))) << campo;
+                {
+                    const int c = g->findColumn(QString::fromLatin1(campo));
+                    EXPECT_FALSE(g->model()->isEditable(c)) << campo;
+                    // locked codes look like the "Valor" column
+                    EXPECT_EQ(g->columns()[static_cast<size_t>(c)].background,
+                              g->columns()[static_cast<size_t>(g->findColumn(QStringLiteral("VALOR_CREDITO_PRESUMIDO")))].background)
+                        << campo;
+                }
                 EXPECT_TRUE(g->model()->isEditable(g->findColumn(QStringLiteral("SELECIONADO"))));
                 EXPECT_FALSE(g->model()->isEditable(g->findColumn(QStringLiteral("VALOR_CONTABIL"))));
                 EXPECT_FALSE((saidas ? d.SpdB_CreditoPresumido_Debito : d.SpdB_CreditoPresumido_Credito)->isEnabled());
@@ -422,6 +534,14 @@ TEST_F(Grades, AnOpenPeriodUnlocksTheCodes)
         grid::DbGrid* g = d.cxGrid4;
         EXPECT_TRUE(g->model()->isEditable(g->findColumn(QStringLiteral("COD_AJUSTE_ICMS_DESONERADO"))));
         EXPECT_FALSE(g->model()->isEditable(g->findColumn(QStringLiteral("BASE_CREDITO_PRESUMIDO"))));
+        // Editable codes in pale yellow, the rest as they were.
+        for (const char* campo : {"COD_AJUSTE_CREDITO_PRESUMIDO", "COD_AJUSTE_PRESUMIDO_APURACAO",
+                                  "ID_HISTORICO_CRED_PRESUMIDO", "DESCRICAO_HIST_CRED_PRESUMIDO",
+                                  "COD_AJUSTE_ICMS_DESONERADO"})
+            EXPECT_EQ(g->model()->index(0, g->findColumn(QString::fromLatin1(campo))).data(Qt::BackgroundRole).value<QBrush>().color(),
+                      QColor(255, 255, 202))
+                << campo;
+        EXPECT_FALSE(g->model()->index(0, g->findColumn(QStringLiteral("VALOR_CREDITO_PRESUMIDO"))).data(Qt::BackgroundRole).isValid());
         EXPECT_TRUE(d.SpdB_CreditoPresumido_Credito->isEnabled());
     });
 }
@@ -563,6 +683,11 @@ TEST_F(Grades, Screenshot)
         marcaLinha(d.cxGrid1, 30021, true);
         QTest::qWait(50);
         EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/grids-debitos.png")));
+        // Narrowed to one state, at the end of the rows: the filter bar and the editable codes.
+        d.cxGrid1->setFilter(d.cxGrid1->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
+        d.cxGrid1->view()->horizontalScrollBar()->setValue(d.cxGrid1->view()->horizontalScrollBar()->maximum());
+        QTest::qWait(50);
+        EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/grids-debitos-filtro.png")));
         d.PageControl1->setCurrentWidget(d.TabSheet3);
         QTest::qWait(50);
         EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/grids-creditos.png")));

@@ -32,6 +32,13 @@ void empresa(int codigo, const char* uf, const char* cnpj, const char* ie)
             .arg(QLatin1String(uf), QLatin1String(cnpj), QLatin1String(ie)));
 }
 
+// The demo companies 21 to 24 for the test user, as the demo's own user has them.
+void demoDeOutrosEstados()
+{
+    fiscaltest::adminExec(QStringLiteral("insert into tresk.usuario_empresa (usuario, codigo_empresa) "
+                                         "select 'FISCAL', c from generate_series(21, 24) c on conflict do nothing"));
+}
+
 bool abaVisivel(QTabWidget* abas, QWidget* pagina) { return abas->isTabVisible(abas->indexOf(pagina)); }
 
 TEST_F(Detalhe, DimeTabOnlyForSantaCatarinaAndDmaOnlyForBahia)
@@ -61,6 +68,66 @@ TEST_F(Detalhe, DimeTabOnlyForSantaCatarinaAndDmaOnlyForBahia)
         EXPECT_TRUE(abas.startsWith(QStringLiteral("EFD")) && abas.contains(QStringLiteral("DIEF")));
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The demo session works as company 1 (Mato Grosso do Sul); the clerk picks the Santa Catarina
+// and Bahia companies in the list with the keyboard and opens their November 2025: the pages
+// follow the company picked, not the session's.
+TEST_F(Detalhe, DeclarationPagesFollowTheCompanyPickedInTheList)
+{
+    struct Caso {
+        int empresa;
+        double periodo;
+        bool dime, dma;
+    } casos[] = {{1, 1, false, false}, {21, 2101, true, false}, {22, 2201, false, true}, {1, 1, false, false}};
+    demoDeOutrosEstados();
+    abreLista(1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        dbctrls::DbLookupCombo* combo = lista->cmbEmpresa;
+        combo->setFocus();
+        const int alvo = combo->findData(c.empresa);
+        ASSERT_GE(alvo, 0);
+        while (combo->currentIndex() != alvo) {
+            const int antes = combo->currentIndex();
+            QTest::keyClick(combo, antes < alvo ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_NE(combo->currentIndex(), antes);
+        }
+        QCoreApplication::processEvents();
+        selecionaPeriodo(c.periodo);
+        bool dime = !c.dime, dma = !c.dma;
+        noDetalhe([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            dime = abaVisivel(d.pgArquivos, d.tbsArquivoDIME);
+            dma = abaVisivel(d.pgArquivos, d.tbsArquivoDMA);
+            if (c.dime) {
+                d.setWindowState(Qt::WindowNoState);
+                d.resize(1240, 760);
+                d.PageControl1->setCurrentWidget(d.TabSheet4);
+                d.pgArquivos->setCurrentWidget(d.tbsArquivoDIME);
+                QTest::qWait(50);
+                EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/detalhe-2101-dime.png")));
+            }
+        });
+        lista->cxGrid1DBTableView1->cellDoubleClicked(lista->cxGrid1DBTableView1->currentRow(), 0);
+        EXPECT_TRUE(shownDetail);
+        EXPECT_EQ(dime, c.dime);
+        EXPECT_EQ(dma, c.dma);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// "Perfil" says the profile the period's EFD file declares: layout 002 declares B whatever the
+// company's profile (A for company 24), the later layouts the company's.
+TEST_F(Detalhe, ProfileIsTheOneThePeriodsFileDeclares)
+{
+    demoDeOutrosEstados();
+    abreLista(24);
+    for (const auto& [periodo, perfil] : {std::pair{2401.0, "B"}, std::pair{2418.0, "A"}}) {
+        SCOPED_TRACE(periodo);
+        QString mostrado;
+        altera(periodo, [&](TF_ApuracaoIcmsIPIDetalhe& d) { mostrado = d.lblPerfilEfd->text(); });
+        EXPECT_EQ(mostrado, QLatin1String(perfil));
+    }
 }
 
 // Leaving the start date: PERMITE_ALT_PERIODO_APURACAO 1 lets the end date be typed and keeps it,

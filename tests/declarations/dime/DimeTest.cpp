@@ -8,13 +8,19 @@
 #include "db/Query.h"
 #include "declarations/dime/ExportacaoDIME.h"
 #include "dialogs/Dialogs.h"
+#include "grid/DataSetModel.h"
+#include "grid/DbGrid.h"
 
 #include "../EmpresaSemDados.h"
 #include "../MesesDemo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -352,6 +358,35 @@ TEST_F(Dime, SubstitutionEntryCreditsAndPropertyStates)
     w->B_VisualizaClick();
     EXPECT_TRUE(doTipo(QStringLiteral("32")).isEmpty());
     EXPECT_EQ(doTipo(QStringLiteral("51")).size(), 4);
+}
+
+// The clerk types the due date of quadro 12 as digits into its dd/mm/yyyy mask.
+TEST_F(Dime, QuadroTwelveDueDateIsTypedIntoItsMask)
+{
+    auto w = janela();
+    w->show();
+    auto* g = w->findChild<grid::DbGrid*>(QStringLiteral("Tipo33Grid"));
+    ASSERT_NE(g, nullptr);
+    w->Q_Tipo33->append();
+    const QModelIndex data = g->model()->index(g->model()->currentViewRow(), g->findColumn(QStringLiteral("DATA")));
+    g->view()->setCurrentIndex(data);
+    g->view()->edit(data);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->view()->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->inputMask(), QStringLiteral("00/00/9999;_"));
+    editor->setCursorPosition(0);
+    QTest::keyClicks(editor, QStringLiteral("10042027"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Q_Tipo33->fieldByName(QStringLiteral("DATA")).asString(), QStringLiteral("10/04/2027"));
+    // The mask is the field's again after the list opens anew.
+    w->Q_Tipo33->cancel();
+    w->Q_Tipo33->close();
+    w->Q_Tipo33->open();
+    EXPECT_EQ(w->Q_Tipo33->fieldByName(QStringLiteral("DATA")).editMask, QStringLiteral("!99/99/0000;1;_"));
 }
 
 TEST_F(Dime, RefusalsAndFailure)

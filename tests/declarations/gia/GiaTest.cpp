@@ -433,7 +433,8 @@ TEST_F(Gia, MatoGrossoDoSulRecordFile)
     };
     EXPECT_EQ(camposMS(a.linhas[1]), r01("2556", "00700", "GO", 30000, 30000, 2100));
     EXPECT_EQ(camposMS(a.linhas[2]), r01("2556", "01200", "SP", 10000, 10000, 1200));
-    EXPECT_EQ(camposMS(a.linhas[3]), r01("5102", "01700", "MS", 20000, 20000, 3400));
+    // The consumer sale without a participant joins the line of the company's own state.
+    EXPECT_EQ(camposMS(a.linhas[3]), r01("5102", "01700", "MS", 30000, 30000, 5100));
     EXPECT_EQ(camposMS(a.linhas[4]), r01("6102", "01200", "SP", 100000, 100000, 12000));
     // 02: the period row's totals with the adjustment items by kind.
     EXPECT_EQ(camposMS(a.linhas[5]), QStringList({head, "02", v15(15400), v15(1500), z15, v15(125), v15(16900),

@@ -169,6 +169,9 @@ select pg_temp.nota(970301, 973, 1, date '2027-05-03', 9711, 1000);
 select pg_temp.item(970301, 9703011, 6102, 1000, 1000, 12, 120);
 select pg_temp.nota(970302, 973, 1, date '2027-05-04', 9717, 200);
 select pg_temp.item(970302, 9703021, 5102, 200, 200, 17, 34);
+-- a consumer sale at the counter, without a participant: made in the company's own state
+select pg_temp.nota(970303, 973, 1, date '2027-05-04', null, 100, p_especie => 'NFCE');
+select pg_temp.item(970303, 9703031, 5102, 100, 100, 17, 17);
 select pg_temp.nota(970311, 973, 0, date '2027-05-05', 9716, 300);
 select pg_temp.item(970311, 9703111, 2556, 300, 300, 7, 21);
 select pg_temp.nota(970312, 973, 0, date '2027-05-06', 9711, 100);

@@ -4,11 +4,14 @@
 #include "grid/DbGrid.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -469,6 +472,118 @@ TEST_F(GridTest, ColumnsOpenWideEnoughForTheirCaptionsAndValues)
     q->open();
     QApplication::processEvents();
     EXPECT_EQ(header->sectionSize(Id), header->sectionSize(Nome));
+}
+
+// The rows a clerk narrows the grid to: every routine that walks "the rows shown" (marking,
+// refreshing, footers) sees only these.
+TEST_F(GridTest, AFilterShowsOnlyTheRowsOfTheChosenValues)
+{
+    showGrid();
+    QFrame* bar = grid->findChild<QFrame*>(QStringLiteral("filterBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    q->setRecNo(2); // alfa, which the filter hides
+    grid->setFilter(Ativo, {QStringLiteral("1")});
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Beta", "Gama"}));
+    EXPECT_EQ(q->recNo(), 1) << "a hidden current record gives way to the first row shown";
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->footerText(Valor), QStringLiteral("1.233,75"));
+    EXPECT_EQ(grid->footerText(Id), QStringLiteral("Total:2"));
+    EXPECT_TRUE(bar->isVisible());
+
+    // Two columns narrow together; the filter survives new columns and a refresh.
+    grid->setFilter(Nome, {QStringLiteral("Gama"), QStringLiteral("alfa")});
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Gama"}));
+    EXPECT_EQ(grid->filterText(), QStringLiteral("ativo = 1 e Nome = Gama ou alfa"));
+    grid->setColumns(columns());
+    q->refresh();
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Gama"}));
+    grid->setFilter(Nome, {});
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Beta", "Gama"}));
+
+    // A row edited out of the filter stays until the rows are read again.
+    grid->model()->setData(grid->model()->index(1, Ativo), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(stored(QStringLiteral("select ativo from grid_probe where id = 3")), QStringLiteral("0"));
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Beta", "Gama"}));
+    q->refresh();
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Beta"}));
+
+    // Deleting a hidden record leaves the rows shown as they were; a new record shows last.
+    ASSERT_TRUE(q->locate(QStringLiteral("id"), 3));
+    EXPECT_EQ(grid->model()->currentViewRow(), -1);
+    q->deleteRecord();
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Beta"}));
+    q->append();
+    q->fieldByName(QStringLiteral("id")).setAsInteger(4);
+    q->fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Delta"));
+    q->fieldByName(QStringLiteral("ativo")).setAsInteger(0);
+    EXPECT_EQ(grid->rowCount(), 2);
+    q->post();
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Beta", "Delta"}));
+
+    grid->findChild<QToolButton*>(QStringLiteral("clearFilter"))->click();
+    EXPECT_FALSE(grid->isFiltered());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Beta", "alfa", "Delta"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The header's menu lists a column's values (blank ones as "(Vazios)") and narrows to the one chosen.
+TEST_F(GridTest, TheHeaderMenuOffersTheColumnsValues)
+{
+    showGrid();
+    std::unique_ptr<QMenu> menu(grid->filterMenu(Data));
+    QStringList itens;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            itens << a->text();
+    EXPECT_EQ(itens, (QStringList{"(Todos)", "(Vazios)", "01/02/2026", "31/01/2026"}));
+    menu->actions().at(2)->trigger(); // "(Vazios)"
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"alfa"}));
+    EXPECT_EQ(grid->filterText(), QStringLiteral("data = (Vazios)"));
+    menu.reset(grid->filterMenu(Data));
+    EXPECT_TRUE(menu->actions().at(2)->isChecked());
+    menu->actions().at(0)->trigger(); // "(Todos)"
+    EXPECT_FALSE(grid->isFiltered());
+    EXPECT_EQ(grid->rowCount(), 3);
+}
+
+// A column's own background; a field's edit mask governs its cell editor.
+TEST_F(GridTest, ColumnBackgroundAndTheFieldsEditMask)
+{
+    std::vector<grid::Column> c = columns();
+    c[Nome].background = QColor(255, 255, 202);
+    grid->setColumns(c);
+    grid->setDataSet(q.get());
+    q->open();
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    EXPECT_EQ(grid->model()->index(0, Nome).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 202));
+    EXPECT_FALSE(grid->model()->index(0, Valor).data(Qt::BackgroundRole).isValid());
+
+    q->fieldByName(QStringLiteral("nome")).editMask = QStringLiteral("!99/99/0000;1;_");
+    QLineEdit* editor = openEditor(0, Nome);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->inputMask(), QStringLiteral("00/00/9999;_"));
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    editor->setCursorPosition(0);
+    QTest::keyClicks(editor, QStringLiteral("15042026"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(stored(QStringLiteral("select nome from grid_probe where id = 1")), QStringLiteral("15/04/2026"));
+    // Left as it opened, the mask of an empty value stores nothing.
+    conn->exec(QStringLiteral("update grid_probe set nome = null where id = 2"));
+    q->refresh();
+    q->fieldByName(QStringLiteral("nome")).editMask = QStringLiteral("!99/99/0000;1;_");
+    editor = openEditor(1, Nome);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(q->state(), db::DataSetState::Browse);
+    EXPECT_EQ(stored(QStringLiteral("select coalesce(nome, '<null>') from grid_probe where id = 2")),
+              QStringLiteral("<null>"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -60,4 +60,19 @@ TEST(DateFormat, TokensAsTheWindowsWriteThem)
         EXPECT_EQ(grid::formatDateTime(QString::fromUtf8(r.format), t), QString::fromUtf8(r.expected)) << r.format;
 }
 
+TEST(EditMask, TheSuitesMasksAsLineEditMasks)
+{
+    struct {
+        const char* editMask;
+        const char* inputMask;
+    } rows[] = {{"!99/99/0000;1;_", "00/00/9999;_"},   // optional day and month digits, required year
+                {"00000-000;0;_", "99999-999;_"},      // required digits, literal hyphen
+                {">LL;1; ", ">AA; "},                  // capitals, two letters
+                {"!(99) 0000-0000;1;_", "(00) 9999-9999;_"},
+                {"\\D\\0a;1;_", "\\D\\0n;_"},        // escaped mask characters stay literal
+                {"", ""}};
+    for (const auto& r : rows)
+        EXPECT_EQ(grid::inputMaskOf(QString::fromUtf8(r.editMask)), QString::fromUtf8(r.inputMask)) << r.editMask;
+}
+
 } // namespace
