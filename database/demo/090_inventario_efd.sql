@@ -12,12 +12,16 @@
 
 set local role tresk;
 
-insert into tresk_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao, ativa)
+-- The stock accounts are of the assets group (01); the telephone expense account (group 04) is
+-- the one the telephone bill's item names. None has a creation date.
+insert into tresk_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,
+                                      grupo_contas, ativa)
 values
-  (7501, 1, '1141', '1.1.4.01.0001', 'ESTOQUE DE MERCADORIAS PARA REVENDA', 1),
-  (7502, 1, '1142', '1.1.4.01.0002', 'MERCADORIAS EM PODER DE TERCEIROS', 1),
-  (7503, 1, '1149', '1.1.4.01.0009', 'ESTOQUE DE MATERIAL DE CONSUMO', 0),
-  (7504, 4, '1141', '1.1.4.01.0001', 'ESTOQUE DE MERCADORIAS', 1)
+  (7501, 1, '1141', '1.1.4.01.0001', 'ESTOQUE DE MERCADORIAS PARA REVENDA', '01', 1),
+  (7502, 1, '1142', '1.1.4.01.0002', 'MERCADORIAS EM PODER DE TERCEIROS', '01', 1),
+  (7503, 1, '1149', '1.1.4.01.0009', 'ESTOQUE DE MATERIAL DE CONSUMO', '01', 0),
+  (7504, 4, '1141', '1.1.4.01.0001', 'ESTOQUE DE MERCADORIAS', '01', 1),
+  (7511, 1, '3204', '3.2.01.004', 'DESPESAS COM TELEFONIA', '04', 1)
 on conflict do nothing;
 
 insert into tresk_mat.familia (codigo_familia, descricao, imprime_inventario) values

@@ -34,8 +34,9 @@ select 240000 + y, 24, make_date(y, 1, 1), make_date(y, 12, 31), 'MARCOS VINICIU
   from generate_series(2009, 2025) y
 on conflict do nothing;
 
-insert into tresk_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao, ativa)
-values (7524, 24, '1141', '1.1.4.01.0001', 'ESTOQUE DE MERCADORIAS PARA REVENDA', 1)
+insert into tresk_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,
+                                      grupo_contas, ativa)
+values (7524, 24, '1141', '1.1.4.01.0001', 'ESTOQUE DE MERCADORIAS PARA REVENDA', '01', 1)
 on conflict do nothing;
 
 insert into tresk_fis.apuracao_icms (

@@ -57,9 +57,9 @@ void consultaTabelaPreco(Run019& run)
     run.nSeq_TabelaPreco = q.field(1).asFloat();
 }
 
-// The account of H010's COD_CTA: the code of the chosen account (codigo_conta_contabil, as the
-// constructor and the account check keep it), none (so "246") when no account is chosen. The
-// edit's text is never read as a number here: an account number need not be one.
+// The chosen account (codigo_conta_contabil, as the constructor and the account check keep it),
+// none (so "246") when no account is chosen. H010 names it by the account number the window
+// shows, which record 0500 declares.
 QVariant contaContabil(Run019& run)
 {
     if (!run.opcoes.contaContabil.isValid() || run.opcoes.contaContabil.isNull())
@@ -106,6 +106,8 @@ void preparaInventario(Run019& run)
     }
     run.setParam(kTotalCentavos, total);
     run.totalInventario = static_cast<double>(total) / 100.0;
+    if (total != 0)
+        run.setParam(QStringLiteral("conta_inventario"), contaContabil(run));
 }
 
 void blocoH(Run019& run)

@@ -56,6 +56,8 @@ RunDoPeriodo::RunDoPeriodo(db::Connection& connection, QStringList sqlFolders, i
     setParam(QStringLiteral("data_inicial"), dataInicial);
     setParam(QStringLiteral("data_final"), dataFinal);
     setParam(QStringLiteral("codigo_finalidade"), finalidade);
+    // The account that H010 names, for record 0500: set by the inventory pass when it has lines.
+    setParam(QStringLiteral("conta_inventario"), QVariant());
 }
 
 namespace {

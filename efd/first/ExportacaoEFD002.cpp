@@ -300,8 +300,7 @@ void TF_ExportacaoEFDPrimeira002::B_ImprimeClick()
     };
     // A failure removes the file and reaches the error window without the end message.
     run.execute();
-    if (m_leiaute == 3)
-        ofereceInconsistencias();
+    ofereceInconsistencias();
     dialogs::information(QStringLiteral("Processamento Concluído!"), this);
     if (CheckBox1->isChecked())
         B_Imprime->setEnabled(false);
@@ -309,7 +308,12 @@ void TF_ExportacaoEFDPrimeira002::B_ImprimeClick()
 
 void TF_ExportacaoEFDPrimeira002::ofereceInconsistencias()
 {
-    db::Query q(database(), sqlFromLayers(efd::pastasDoLeiaute002(m_leiaute), QStringLiteral("Q_Inscricao")));
+    QString sql = sqlFromLayers(efd::pastasDoLeiaute002(m_leiaute), QStringLiteral("Q_Inscricao"));
+    // Layout 002 collects no registrations or NCM codes (its keys 7 to 9 are not its own): its
+    // report lists only the texts the file had to mend.
+    if (m_leiaute == 2)
+        sql = QStringLiteral("select * from (\n%1\n) r where false").arg(sql);
+    db::Query q(database(), sql);
     q.objectName = QStringLiteral("Q_Inscricao");
     q.paramByName(QStringLiteral("data_inicial")).setAsDate(Edit_Data_Inicial->date());
     q.paramByName(QStringLiteral("data_final")).setAsDate(Edit_Data_Final->date());

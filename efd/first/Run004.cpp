@@ -286,9 +286,10 @@ void Run004::bloco0()
                    QStringLiteral("descr_item"), QStringLiteral("cod_prnc"), QStringLiteral("cod_cta"),
                    QStringLiteral("nr_parc")});
             db::Query& uso = open(QStringLiteral("Q_Registro0305"), {{QStringLiteral("ID_BEM"), chave(bens, QStringLiteral("id_bem"))}});
-            // 0600 follows when the last asset's use row exists.
-            m_tem0305 = !uso.isEmpty();
-            if (m_tem0305)
+            // 0600 follows when any asset has its use row: it declares the centres they name.
+            const bool tem0305 = !uso.isEmpty();
+            m_tem0305 = m_tem0305 || tem0305;
+            if (tem0305)
                 writeNamed(uso, QStringLiteral("0305"),
                       {QStringLiteral("reg"), QStringLiteral("cod_ccus"), QStringLiteral("func"), QStringLiteral("vida_util")});
         }

@@ -1,5 +1,6 @@
 -- Analytic totals of the document by stored CST, CFOP and rate; the sums are truncated after
--- summing, the operation value and the base reduction rounded.
+-- summing, the operation value and the base reduction rounded. An amount without value is 0,00:
+-- the official layout takes none of them empty.
 select 'C190' reg,
        trim(to_char(g.cst_icms, '000')) cst_icms,
        trim(to_char(trunc(g.cfop), '0000')) cfop,
@@ -8,9 +9,9 @@ select 'C190' reg,
        replace(to_char(trunc(g.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(trunc(g.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        replace(to_char(trunc(g.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(g.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       replace(to_char(round(g.vl_red_bc, 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
+       replace(to_char(trunc(coalesce(g.vl_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       replace(to_char(round(coalesce(g.vl_red_bc, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       replace(to_char(trunc(coalesce(g.vl_ipi, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
        ' ' cod_obs,
        -- not written: the group, for the C191 line under it
        g.cst_icms grupo_cst_icms,

@@ -125,16 +125,19 @@ void registros0190a0600_005(Run005& run)
     // Block G's instalments decide whether the assets are listed; the query stays open for G.
     run.temRegistroG110 = !run.open(QStringLiteral("Q_RegistroG110")).isEmpty();
 
-    bool ultimo0305 = false; // the 0305 query as the last 0300 line left it
+    // Whether any 0300 line had its 0305: record 0600 then declares the centres they name (the
+    // last line alone would leave the others' centres undeclared).
+    bool algum0305 = false;
     if (run.temRegistroG110) {
         db::Query& bens = run.open(QStringLiteral("Q_Registro0300"));
         for (bens.first(); !bens.eof(); bens.next()) {
             file.writeRow(bens, 7, QStringLiteral("0300"));
             db::Query& uso = run.open(QStringLiteral("Q_Registro0305"),
                                       {{QStringLiteral("ID_BEM"), bens[QStringLiteral("id_bem")].value()}});
-            ultimo0305 = !uso.isEmpty();
-            if (ultimo0305)
+            if (!uso.isEmpty()) {
+                algum0305 = true;
                 file.writeRow(uso, 4, QStringLiteral("0305"));
+            }
         }
         bens.close();
         file.storeCount(QStringLiteral("0300"));
@@ -144,11 +147,11 @@ void registros0190a0600_005(Run005& run)
     for (const char* r : {"0400", "0450", "0460"})
         registro(run, QString::fromLatin1(r), 3);
 
-    if (run.temRegistroG110) {
-        registro(run, QStringLiteral("0500"), 7);
-        if (ultimo0305)
-            registro(run, QStringLiteral("0600"), 4);
-    }
+    // The accounts are listed whenever the file names one (H010 names the inventory account); the
+    // query holds the CIAP accounts only when there are CIAP movements.
+    registro(run, QStringLiteral("0500"), 7);
+    if (run.temRegistroG110 && algum0305)
+        registro(run, QStringLiteral("0600"), 4);
     run.query(QStringLiteral("Q_Registro0305")).close();
 }
 

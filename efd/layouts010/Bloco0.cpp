@@ -294,16 +294,19 @@ void registros0300a0600_010(Run010& run)
     run.temRegistroG110
         = run.hasQuery(QStringLiteral("Q_RegistroG110")) && !run.open(QStringLiteral("Q_RegistroG110")).isEmpty();
 
-    bool ultimo0305 = false; // whether the 0305 query of the last 0300 line had a row
+    // Whether any 0300 line had its 0305: record 0600 then declares the centres they name (the
+    // last line alone would leave the others' centres undeclared).
+    bool algum0305 = false;
     if (run.temRegistroG110) {
         db::Query& bens = run.open(QStringLiteral("Q_Registro0300"));
         for (bens.first(); !bens.eof(); bens.next()) {
             file.writeRow(bens, 7, QStringLiteral("0300"));
             db::Query& uso
                 = run.open(QStringLiteral("Q_Registro0305"), {{QStringLiteral("ID_BEM"), bens[QStringLiteral("id_bem")].value()}});
-            ultimo0305 = !uso.isEmpty();
-            if (ultimo0305)
+            if (!uso.isEmpty()) {
+                algum0305 = true;
                 file.writeRow(uso, 4, QStringLiteral("0305"));
+            }
         }
         bens.close();
         file.storeCount(QStringLiteral("0300"));
@@ -316,10 +319,12 @@ void registros0300a0600_010(Run010& run)
         run.query(QStringLiteral("Q_Registro") + code).close();
     }
 
+    // The accounts are listed whenever the file names one (the documents name theirs from 012 on);
+    // the query holds the CIAP accounts only when there are CIAP movements.
+    run.writeRecord(QStringLiteral("Q_Registro0500"), 7, QStringLiteral("0500"));
+    run.query(QStringLiteral("Q_Registro0500")).close();
     if (run.temRegistroG110) {
-        run.writeRecord(QStringLiteral("Q_Registro0500"), 7, QStringLiteral("0500"));
-        run.query(QStringLiteral("Q_Registro0500")).close();
-        if (ultimo0305) {
+        if (algum0305) {
             run.writeRecord(QStringLiteral("Q_Registro0600"), 4, QStringLiteral("0600"));
             run.query(QStringLiteral("Q_Registro0600")).close();
         }

@@ -70,6 +70,9 @@ void passeInventario010(Run010& run)
         run.InsereClausulaIn(11, q[QStringLiteral("UNID")].asString());
         run.totalInventario += q[QStringLiteral("valor_item")].asFloat();
     }
+    // The account the H010 lines name, for record 0500.
+    if (run.totalInventario != 0 && comConta)
+        run.setParam(QStringLiteral("conta_inventario"), o.contaContabil);
     // The query stays open for block H.
 }
 

@@ -1,7 +1,7 @@
 -- C190 of every document of the period's C100 list (pg_temp.efd_c100, made by the run from
 -- Q_RegistroC100), in document order (efd_ordem, the last column), each document's rows as
 -- Q_RegistroC190 gives them for it alone.
--- Amounts without any value are written 0,00, except the reduced base, which is then empty.
+-- Amounts without any value are written 0,00 (the official layout takes none of them empty).
 select 'C190' reg,
        trim(to_char(g.cst_icms, '000')) cst_icms,
        trim(to_char(trunc(g.cfop), '0000')) cfop,
@@ -11,7 +11,7 @@ select 'C190' reg,
        replace(cast(trunc(coalesce(g.vl_icms, 0), 2) as text), '.', ',') vl_icms,
        replace(cast(trunc(coalesce(g.vl_bc_icms_st, 0), 2) as text), '.', ',') vl_bc_icms_st,
        replace(cast(trunc(coalesce(g.vl_icms_st, 0), 2) as text), '.', ',') vl_icms_st,
-       replace(cast(round(g.vl_red_bc, 2) as text), '.', ',') vl_red_bc,
+       replace(cast(round(coalesce(g.vl_red_bc, 0), 2) as text), '.', ',') vl_red_bc,
        replace(cast(trunc(coalesce(g.vl_ipi, 0), 2) as text), '.', ',') vl_ipi,
        ' ' cod_obs,
        -- not written: the group, for its C191 line

@@ -37,7 +37,9 @@ select 'H010' reg,
        i.ind_prop::text ind_prop,
        case when i.ind_prop = 0 then ' ' else coalesce(i.cod_part::text, ' ') end cod_part,
        ' ' txt_compl,
-       coalesce(replace(trim_scale(cast(:codigo_conta_contabil as numeric))::text, '.', ','), '246') cod_cta,
+       -- the account number the window shows (record 0500 declares it), as text: it need not be a number
+       coalesce((select nullif(trim(c.conta), '') from tresk_fis.conta_contabil c
+                  where c.codigo_conta_contabil = cast(:codigo_conta_contabil as numeric)), '246') cod_cta,
        replace(to_char(i.valor_item, 'FM9999999999999990.00'), '.', ',') vl_item_ir,
        i.valor_item,
        i.quantidade,

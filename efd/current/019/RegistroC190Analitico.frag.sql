@@ -1,4 +1,4 @@
--- Amounts without any value are written 0,00, except the reduced base, which is then empty.
+-- Amounts without any value are written 0,00 (the official layout takes none of them empty).
 select 'C190' reg,
        trim(to_char(g.cst_icms, '000')) cst_icms,
        trim(to_char(trunc(g.cfop), '0000')) cfop,
@@ -8,7 +8,7 @@ select 'C190' reg,
        replace(to_char(trunc(coalesce(g.vl_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        replace(to_char(trunc(coalesce(g.vl_bc_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(coalesce(g.vl_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       replace(to_char(round(g.vl_red_bc, 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       replace(to_char(round(coalesce(g.vl_red_bc, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
        replace(to_char(trunc(coalesce(g.vl_ipi, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
        ' ' cod_obs,
        -- not written: the group, for its C191 line

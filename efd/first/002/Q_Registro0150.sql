@@ -1,4 +1,5 @@
 -- The participants of the listed companies' documents of the period, one row per participant.
+-- Street and district are cut to the field's 60 characters.
 with docs as (
   select n.id_entidade_dest, n.tipo_dest, n.cnpj_cpf_dest, n.inscricao_estadual_dest, n.uf_dest
     from tresk_nfe.nota_fiscal n
@@ -53,9 +54,9 @@ select /*PRG# 8424*/ '0150' reg,
             when u.tipo_dest = 'J' then translate(u.inscricao_estadual_dest, '.-/', '') end ie,
        case when u.tipo_dest <> 'E' then to_char(ci.codigo_municipio_ibge, 'FM0000000') end cod_mun,
        to_char(cast(nullif(tresk.so_numero(e.suframa), '') as numeric), 'FM000000000') suframa,
-       trim(e.endereco) "end",
+       substr(trim(e.endereco), 1, 60) "end",
        substr(e.numero, 1, 10) num,
-       trim(e.bairro) bairro
+       substr(trim(e.bairro), 1, 60) bairro
   from um u
   join tresk_ven.entidade e on e.id_entidade = u.id_entidade_dest
   left join tresk_fis.pais pa on pa.id_pais = e.id_pais

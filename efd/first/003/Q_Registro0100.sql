@@ -1,5 +1,5 @@
 -- The accountant of the fiscal year covering the whole period: of the head company when a listed
--- company is a branch, else of the listed companies.
+-- company is a branch, else of the listed companies. The office's texts are cut to the field's size.
 with listadas as (select k.numero codigo_empresa from tresk.clausula_in k where k.chave = 1),
 matrizes as (
   select f.codigo_empresa from tresk_fis.filial f
@@ -11,15 +11,15 @@ alvo as (
   select codigo_empresa from listadas where not exists (select 1 from matrizes)
 )
 select /*PRG# 8424*/ '0100' reg,
-       case when cast(:cod_ver as text) = '002' then x.contador_nome else tresk.retira_espacos(x.contador_nome) end nome,
+       substr(case when cast(:cod_ver as text) = '002' then x.contador_nome else tresk.retira_espacos(x.contador_nome) end, 1, 100) nome,
        translate(x.contador_cpf, '-./ ', '') cpf,
        substr(translate(x.contador_crc, '-./ ', ''), 1, 15) crc,
        translate(x.cnpj_escritorio_contabil, '-./ ', '') cnpj,
        translate(x.cep_escritorio_contabil, '.- ', '') cep,
-       x.end_escritorio_contabil "end",
-       x.num_escritorio_contabil num,
-       x.compl_escritorio_contabil compl,
-       x.bairro_escritorio_contabil bairro,
+       substr(x.end_escritorio_contabil, 1, 60) "end",
+       substr(x.num_escritorio_contabil, 1, 10) num,
+       substr(x.compl_escritorio_contabil, 1, 60) compl,
+       substr(x.bairro_escritorio_contabil, 1, 60) bairro,
        translate(x.fone_escritorio_contabil, '-() ', '') fone,
        translate(x.fax_escritorio_contabil, '-() ', '') fax,
        coalesce(x.email_escritorio_contabil, x.contador_email) email,

@@ -1,5 +1,6 @@
 -- Transport documents of the book notes: exits by issue date, then entries by book date. The
--- first freight bill of an exit gives its CT-e key (layout 003).
+-- first freight bill of an exit gives its CT-e key (layout 003). The document and service amounts
+-- are obligatory: a note registered without its total declares 0,00.
 with d as (
   select 0 parte, '1' ind_oper, '0' ind_emit, cl.id_entidade cod_part, m.codigo modelo,
          s.situacao, coalesce(c.nota_complemento, 0) nota_complemento, s.serie, s.nota_saida numero,
@@ -38,10 +39,10 @@ select /*PRG# 8424*/ 'D100' reg,
        to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
        to_char(d.dt_a_p, 'DDMMYYYY') dt_a_p,
        case when nullif(d.chv_cte, '') is not null then '0' end tp_cte,
-       replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') vl_doc,
+       replace(to_char(trunc(coalesce(d.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_doc,
        replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
        '9' ind_frt,
-       replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') vl_serv,
+       replace(to_char(trunc(coalesce(d.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_serv,
        replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        replace(to_char(trunc(d.vl_nt, 2), 'FM9999999999999990.00'), '.', ',') vl_nt,

@@ -41,7 +41,8 @@ with docs as (
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
      and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
   union all
-  -- the suppliers of the CIAP goods with an instalment in the month before the period
+  -- the suppliers of the CIAP goods with an instalment in the month before the period or in the
+  -- period itself (whose G125 lines name the entry's supplier in G130)
   select e.id_entidade, e.tipo_entidade, e.cpf_cnpj, e.rg_inscricao, e.uf, ne.origem, true
     from tresk_fis.bem b
     join tresk_mat.item_entrada ie on ie.sequencial_item_entrada = b.sequencial_item_entrada
@@ -53,7 +54,7 @@ with docs as (
      and exists (select 1 from tresk_fis.conta_corrente_ciap cc
                   where cc.id_bem = b.id_bem
                     and cc.data_referencia between cast(cast(:data_inicial as date) - interval '1 month' as date)
-                                               and cast(cast(:data_final as date) - interval '1 month' as date))
+                                               and cast(:data_final as date))
 ),
 linhas as (
   select cast(d.id_entidade_dest as text) cod_part,

@@ -1,6 +1,7 @@
 -- The acquisition and depreciation accounts of the categories of the period's CIAP goods.
 select /*PRG# 8819*/ '0500' reg,
-       to_char(cc.data_criacao, 'DDMMYYYY') dt_alt,
+       -- obligatory: an account without a creation date takes the period end, as record 0600 does
+       to_char(coalesce(cc.data_criacao, cast(:data_final as date)), 'DDMMYYYY') dt_alt,
        cc.grupo_contas cd_nat_cc,
        case when pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0 then 'A' else 'S' end ind_cta,
        pkg_conta_contabil.nivel(cc.classificacao) nivel,

@@ -1,5 +1,6 @@
 -- Transport documents of the book notes: exits by issue date, entries by book date, then the
--- voided CT-e numbers. A cancelled, denied or voided row keeps fields 1 to 10 only.
+-- voided CT-e numbers. A cancelled, denied or voided row keeps fields 1 to 10 only. The document
+-- and service amounts are obligatory: a note registered without its total declares 0,00.
 with d as (
   select 0 parte, '1' ind_oper, '0' ind_emit, cl.id_entidade cod_part, m.codigo modelo,
          s.situacao, coalesce(c.nota_complemento, 0) nota_complemento, s.serie, cast(s.nota_saida as text) numero,
@@ -49,14 +50,14 @@ select /*PRG# 8819*/ 'D100' reg,
        case when x.cod_sit not in ('02', '03', '04', '05') then to_char(x.dt_a_p, 'DDMMYYYY') end dt_a_p,
        case when x.cod_sit not in ('02', '03', '04', '05') and x.chv_cte is not null then '0' end tp_cte,
        case when x.cod_sit not in ('02', '03', '04', '05')
-            then replace(to_char(trunc(x.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
+            then replace(to_char(trunc(coalesce(x.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
        case when x.cod_sit not in ('02', '03', '04', '05')
             then replace(to_char(trunc(x.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
        -- freight paid by the issuer (CIF) or by the recipient (FOB); otherwise none
        case when x.cod_sit not in ('02', '03', '04', '05')
             then case upper(trim(x.tipo_frete)) when 'C' then '1' when 'F' then '2' else '9' end end ind_frt,
        case when x.cod_sit not in ('02', '03', '04', '05')
-            then replace(to_char(trunc(x.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_serv,
+            then replace(to_char(trunc(coalesce(x.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') end vl_serv,
        case when x.cod_sit not in ('02', '03', '04', '05')
             then replace(to_char(trunc(x.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,
        case when x.cod_sit not in ('02', '03', '04', '05')

@@ -1,6 +1,8 @@
 -- The acquisition accounts of the categories of the period's CIAP assets (any write-off).
 select /*PRG# 8819*/ '0500' reg,
-       to_char(coalesce(cc.data_criacao, current_date), 'ddmmyyyy') dt_alt,
+       -- an account without a creation date takes the period end, as record 0600 does: never the
+       -- day of the run, so the same period gives the same file on any day
+       to_char(coalesce(cc.data_criacao, cast(:data_final as date)), 'ddmmyyyy') dt_alt,
        cc.grupo_contas cd_nat_cc,
        case when pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0 then 'A' else 'S' end ind_cta,
        pkg_conta_contabil.nivel(cc.classificacao) nivel,

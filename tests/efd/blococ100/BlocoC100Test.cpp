@@ -72,7 +72,7 @@ QString c170(const Item& i)
 // CST, CFOP, rate, operation, base, ICMS; no ST, reduction or IPI.
 QString c190(const char* cst, const char* cfop, const char* aliq, const char* opr, const char* bc, const char* icms)
 {
-    return line({"C190", cst, cfop, aliq, opr, bc, icms, "0,00", "0,00", "", "0,00", ""});
+    return line({"C190", cst, cfop, aliq, opr, bc, icms, "0,00", "0,00", "0,00", "0,00", ""});
 }
 
 QStringList linesOf(const QString& path)
@@ -356,7 +356,7 @@ TEST_F(BlocoC100Test, HandMadeMonthOfTheDemo)
         c170({"2", "10040", "CAFE TORRADO E MOIDO 500G", "40,00000", "PC", "440,00", "000", "2102", "440,00", "7,00",
               "30,80", "49", "50", "440,00", "1,6500", "7,26", "7,6000", "33,44"})
             .replace(QStringLiteral("|49||||0,00|"), QStringLiteral("|49||440,00|5,00|22,00|")),
-        line({"C190", "000", "2102", "7,00", "2037,00", "1940,00", "135,80", "0,00", "0,00", "", "97,00", ""}),
+        line({"C190", "000", "2102", "7,00", "2037,00", "1940,00", "135,80", "0,00", "0,00", "0,00", "97,00", ""}),
         // 3102: use and consumption from Paraná; its observation carries the rate difference.
         line({"C100", "0", "1", "103", "55", "00", "1", "45120", chave(3102), "10032025", "11032025", "500,00", "1",
               "0,00", "0", "500,00", "9", "0,00", "0", "0,00", "500,00", "60,00", "0,00", "0,00", "0,00", "0,00",
@@ -422,7 +422,7 @@ TEST_F(BlocoC100Test, HandMadeMonthOfTheDemo)
         line({"C170", "1", "10070", "REFRIGERANTE COLA 2L", "100,00000", "UN", "500,00", "0,00", "0", "010", "6403",
               "6403", "500,00", "12,00", "60,00", "700,00", "19,50", "76,50", "0", "53", "", "", "", "0,00", "01",
               "500,00", "1,6500", "", "", "8,25", "01", "500,00", "7,6000", "", "", "38,00", "", "0,00"}),
-        line({"C190", "010", "6403", "12,00", "576,50", "500,00", "60,00", "700,00", "76,50", "", "0,00", ""}),
+        line({"C190", "010", "6403", "12,00", "576,50", "500,00", "60,00", "700,00", "76,50", "0,00", "0,00", ""}),
         // 3005: cancelled, only the key fields; neither items nor analytic lines.
         line({"C100", "1", "0", "", "55", "02", "1", "505", chave(3005)}, 20),
         // 3006 (voided) and 3007 (denied) are not declared.

@@ -252,8 +252,9 @@ TEST_F(BlocoHTest, SavedRowsWhenEditedUnlessTheSystemValuesWereChosen)
     EXPECT_EQ(blocoH(kEmpresa98, o), sistema);
 }
 
-// COD_CTA is the code of the chosen account (codigo_conta_contabil, as the window keeps it),
-// whatever number the account edit shows; "246" without an account.
+// COD_CTA is the number of the chosen account (codigo_conta_contabil, as the window keeps it),
+// as the window shows it and record 0500 declares it, whatever the edit holds; "246" without an
+// account.
 TEST_F(BlocoHTest, AccountOfTheLines)
 {
     struct Caso {
@@ -261,8 +262,8 @@ TEST_F(BlocoHTest, AccountOfTheLines)
         const char* digitado;
         const char* codCta;
     } casos[] = {
-        {7504, "1141", "7504"},
-        {7504, "1.1.4-01", "7504"}, // an account number that is no number converts nothing
+        {7504, "1141", "1141"},
+        {7504, "1.1.4-01", "1141"}, // the chosen account's number, not the edit's text
         {QVariant(), "1141", "246"},
         {QVariant(), "", "246"},
     };

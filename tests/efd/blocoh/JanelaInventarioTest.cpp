@@ -483,8 +483,8 @@ TEST_F(JanelaInventarioTest, RunTakesTheEditedRowsAndThenWaitsForProcessing)
     w->ExecutaEventoImprimeFilho();
     EXPECT_EQ(d.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
     const auto h = [](const char* item, const char* unid, const char* qtd, const char* unit, const char* valor) {
-        // account 1141 of company 4 is the code 7504
-        return line({"H010", item, unid, qtd, unit, valor, "0", "", "", "7504", valor});
+        // the account number the window shows (1141, the code 7504 of company 4)
+        return line({"H010", item, unid, qtd, unit, valor, "0", "", "", "1141", valor});
     };
     const QStringList esperado{
         line({"H001", "0"}),
@@ -537,10 +537,10 @@ TEST_F(JanelaInventarioTest, RunRefusesAnUnknownPriceTable)
     EXPECT_TRUE(w->Ed_TabelaPreco->text().isEmpty());
 }
 
-// The account reaches H010 as its code; an account number typed and never checked is checked
-// when the run starts: one that is no account (a text that is no number among them) is refused
-// with the account message, and nothing is written.
-TEST_F(JanelaInventarioTest, RunChecksTheTypedAccountAndWritesItsCode)
+// The account reaches H010 as its number, as the window shows it; an account number typed and
+// never checked is checked when the run starts: one that is no account (a text that is no number
+// among them) is refused with the account message, and nothing is written.
+TEST_F(JanelaInventarioTest, RunChecksTheTypedAccountAndWritesItsNumber)
 {
     const QString recusa = QStringLiteral("Conta Contábil inexistente, inativa ou não pertence à empresa selecionada! Por "
                                           "favor, verifique!");
@@ -552,8 +552,8 @@ TEST_F(JanelaInventarioTest, RunChecksTheTypedAccountAndWritesItsCode)
     } casos[] = {
         {"1.1.4-X", true, nullptr},
         {"ESTOQUE", true, nullptr},
-        {"1.1.4.02", false, "9811"}, // an account number with points: its code
-        {"1141", false, "7504"},
+        {"1.1.4.02", false, "1.1.4.02"}, // an account number with points, as typed
+        {"1141", false, "1141"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);

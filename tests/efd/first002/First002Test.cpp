@@ -250,7 +250,7 @@ TEST_F(First002Test, Layout003WritesTheMonthFieldByField)
     const QStringList f = gera(opcoes(3));
     ASSERT_FALSE(f.isEmpty());
     const QStringList esperado0{
-        line({"0000", "003", "0", "01102010", "31102010", "COMERCIAL PANTANEIRA DE ALIMENTOS LTDA", "27486319000125", " ",
+        line({"0000", "003", "0", "01102010", "31102010", "COMERCIAL PANTANEIRA DE ALIMENTOS LTDA", "27486319000125", "",
               "MS", "283479159", "5002704", "10482736", "", "A", "0"}),
         line({"0001", "0"}),
         line({"0005", "PANTANEIRA ALIMENTOS", "79002070", "AVENIDA AFONSO PENA", "2440", "", "CENTRO", "6733214580",
@@ -340,7 +340,7 @@ TEST_F(First002Test, Layout002DiffersWhereTheLayoutSays)
     const QStringList f = gera(opcoes(2));
     ASSERT_FALSE(f.isEmpty());
     EXPECT_EQ(f.first(), line({"0000", "002", "0", "01102010", "31102010", "COMERCIAL PANTANEIRA DE ALIMENTOS LTDA",
-                               "27486319000125", " ", "MS", "283479159", "5002704", "10482736", "", "B", "0"}));
+                               "27486319000125", "", "MS", "283479159", "5002704", "10482736", "", "B", "0"}));
     EXPECT_EQ(linesOf(f, QStringLiteral("0100")).value(0).section(u'|', 2, 2), QStringLiteral("MARIA  DA SILVA "));
     EXPECT_EQ(linesOf(f, QStringLiteral("C100")).value(1).section(u'|', 7, 7), QStringLiteral("1 "));
     EXPECT_EQ(linesOf(f, QStringLiteral("C190")),

@@ -184,7 +184,7 @@ TEST_F(First004Test, WritesTheMonthFieldByField)
     const QStringList f = gera(opcoes());
     ASSERT_FALSE(f.isEmpty());
     const QStringList bloco0{
-        line({"0000", "004", "0", "01032011", "31032011", "COMERCIAL PANTANEIRA DE ALIMENTOS LTDA", "27486319000125", " ",
+        line({"0000", "004", "0", "01032011", "31032011", "COMERCIAL PANTANEIRA DE ALIMENTOS LTDA", "27486319000125", "",
               "MS", "283479159", "5002704", "10482736", "", "A", "0"}),
         line({"0001", "0"}),
         line({"0005", "PANTANEIRA ALIMENTOS", "79002070", "AVENIDA AFONSO PENA", "2440", "", "CENTRO", "6733214580",

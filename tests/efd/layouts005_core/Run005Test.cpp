@@ -368,10 +368,10 @@ TEST_F(Run005Test, MesDeDemonstracaoEmDoisLeiautes)
         const QString consumidor = line({"0150", "303", "Ana Beatriz Oliveira", "01058", "", "34567890175", "",
                                          "3509502", "", "Rua Barão de Jaguara", "90", "", "Centro"});
         EXPECT_EQ(participantes.contains(consumidor), leiaute < 8);
-        // 0015: up to 007 the participant's registration of an ST document as it stands; from
+        // 0015: up to 007 the participant's registration of an ST document, its digits only; from
         // 008 on the company's own or a substitute's, for own-issue entries and exits only
         EXPECT_EQ(linesOf(file, QStringLiteral("0015")),
-                  leiaute < 8 ? QStringList{line({"0015", "SP", "244.512.365.087"})} : QStringList{});
+                  leiaute < 8 ? QStringList{line({"0015", "SP", "244512365087"})} : QStringList{});
         EXPECT_EQ(blocksInOrder(file).join(QString()), QStringLiteral("0CDEGH19"));
         expectBlock9Counts(file);
     }

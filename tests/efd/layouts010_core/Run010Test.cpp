@@ -483,8 +483,11 @@ TEST_F(Run010Test, BensDoCiapNoBloco0)
         line({"0305", "REC", "Pesagem das cargas recebidas e expedidas", "240"}), // 20 years
     };
     EXPECT_EQ(linesOf(file, QStringLiteral("030")), esperado);
+    // the CIAP account, and the telephone account that the month's D500 names (no creation date:
+    // the period end)
     EXPECT_EQ(linesOf(file, QStringLiteral("0500")),
-              QStringList{line({"0500", "03012022", "01", "A", "5", "1.2.3.01.0001", "MAQUINAS E EQUIPAMENTOS"})});
+              (QStringList{line({"0500", "03012022", "01", "A", "5", "1.2.3.01.0001", "MAQUINAS E EQUIPAMENTOS"}),
+                           line({"0500", "31052025", "04", "A", "4", "3.2.01.004", "DESPESAS COM TELEFONIA"})}));
     QStringList centros = linesOf(file, QStringLiteral("0600"));
     centros.sort();
     EXPECT_EQ(centros, (QStringList{line({"0600", "03012022", "LOG", "LOGÍSTICA E EXPEDIÇÃO"}),

@@ -1,0 +1,1 @@
+-- (the documents name no account in layouts 010 and 011)
