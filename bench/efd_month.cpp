@@ -256,6 +256,7 @@ struct RoundTrips {
         qint64 nanoseconds = 0;
     };
     QHash<QString, Entry> byText;
+    QHash<QString, QString> cursors; // name -> its statement
     qint64 total = 0;
 
     void add(const QString& sql, qint64 ns)
@@ -263,7 +264,15 @@ struct RoundTrips {
         static const QRegularExpression space(QStringLiteral("\\s+")), cursor(QStringLiteral("fiscal_cursor_\\d+"));
         QString key = sql.left(400);
         key.replace(space, QStringLiteral(" "));
-        key.replace(cursor, QStringLiteral("fiscal_cursor_N"));
+        // A cursor's blocks are charged to its statement.
+        const QRegularExpressionMatch m = cursor.match(key);
+        if (m.hasMatch()) {
+            if (key.startsWith(QLatin1String("DECLARE")))
+                cursors.insert(m.captured(), key.mid(key.indexOf(QLatin1String(" FOR ")) + 5));
+            else if (cursors.contains(m.captured()))
+                key = QStringLiteral("FETCH of ") + cursors.value(m.captured());
+            key.replace(cursor, QStringLiteral("fiscal_cursor_N"));
+        }
         Entry& e = byText[key.left(150)];
         ++e.calls;
         e.nanoseconds += ns;
