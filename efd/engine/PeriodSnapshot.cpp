@@ -51,7 +51,8 @@ QString colunas(db::Connection& c, const char* view, const QStringList& folders)
     static const QSet<QString> sempre{QStringLiteral("id_nota_fiscal"), QStringLiteral("id_item_nota"),
                                       QStringLiteral("codigo_empresa"), QStringLiteral("data_emissao"),
                                       QStringLiteral("data_saida_entrada"), QStringLiteral("registro_efd"),
-                                      QStringLiteral("cod_sit")};
+                                      QStringLiteral("cod_sit"), QStringLiteral("geraregistroitem"),
+                                      QStringLiteral("quantidade"), QStringLiteral("modelo"), QStringLiteral("cfop")};
     const QSet<QString>& usadas = palavras(folders);
     const db::Result r = c.exec(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = CAST(:v AS regclass) "
                                                "AND attnum > 0 AND NOT attisdropped ORDER BY attnum"),
@@ -105,14 +106,16 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
             c.exec(QStringLiteral("ROLLBACK"));
         throw;
     }
-    // The queries join the rows by document and item and select them by company and date;
-    // statistics of the other columns would cost more than the plans gain from them.
+    // The queries join the rows by document and item and select them by company, date, record,
+    // situation, item switch, quantity, model and CFOP (without the statistics of the last four
+    // the C170 stream takes its items for a few hundred and joins them in nested loops); those
+    // of the other columns would cost more than the plans gain from them.
     for (const Visao& v : kVisoes) {
         const QString t = QStringLiteral("pg_temp.") + QLatin1String(v.nome);
         c.exec(QStringLiteral("CREATE INDEX ON %1 (id_nota_fiscal)").arg(t));
         c.exec(QStringLiteral("CREATE INDEX ON %1 (id_item_nota)").arg(t));
         c.exec(QStringLiteral("ANALYZE %1 (id_nota_fiscal, id_item_nota, codigo_empresa, data_emissao, data_saida_entrada, "
-                              "registro_efd, cod_sit)").arg(t));
+                              "registro_efd, cod_sit, geraregistroitem, quantidade, modelo, cfop)").arg(t));
     }
 }
 
