@@ -3,8 +3,12 @@
 // seconds PostgreSQL takes to export the period's raw item rows joined to their documents with
 // COPY ... TO STDOUT, and the ratio of the two.
 //
-//   efd_month --synthetic N [--output FILE]
-//   efd_month --period MM/YYYY --company CODE [--output FILE]
+//   efd_month --synthetic N [--output FILE] [--profile]
+//   efd_month --period MM/YYYY --company CODE [--output FILE] [--profile]
+//
+// --profile ranks the run's statements by server time (pg_stat_statements, which the cluster
+// must preload; scripts/bench --profile sets it up) and splits the run's wall time into server
+// execution, client processor time and the rest.
 //
 // The cluster is the one PGHOST/PGPORT point at (scripts/bench starts a private one); the
 // benchmark clones the template database (--template, default fiscal_template) and drops the
@@ -19,8 +23,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -33,13 +40,14 @@ struct Options {
     int synthetic = 0;
     int mes = 0, ano = 0, empresa = 0;
     QString output;
+    bool profile = false;
     QString templateDb = QStringLiteral("fiscal_template");
 };
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: efd_month --synthetic N [--output FILE]\n"
-                         "       efd_month --period MM/YYYY --company CODE [--output FILE]\n"
+    std::fprintf(stderr, "usage: efd_month --synthetic N [--output FILE] [--profile]\n"
+                         "       efd_month --period MM/YYYY --company CODE [--output FILE] [--profile]\n"
                          "       (also --template DB; the cluster from PGHOST/PGPORT)\n");
     std::exit(2);
 }
@@ -71,6 +79,8 @@ Options parse(const QStringList& args)
             o.empresa = value().toInt(&ok);
         } else if (a == QLatin1String("--output")) {
             o.output = value();
+        } else if (a == QLatin1String("--profile")) {
+            o.profile = true;
         } else if (a == QLatin1String("--template")) {
             o.templateDb = value();
         } else {
@@ -175,6 +185,118 @@ qint64 countLines(const QString& path)
     return lines;
 }
 
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
+PGresult* query(PGconn* c, const char* sql, const QByteArray& value)
+{
+    const char* values[1] = {value.constData()};
+    PGresult* r = PQexecParams(c, sql, 1, nullptr, values, nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        const std::string m = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error(m);
+    }
+    return r;
+}
+
+// The clone's top-level statements since the reset, ranked by server time (execution and
+// planning), as text: read before the benchmark's own statements run.
+std::string profile(PGconn* admin, const QString& clone, double wall, double client, double waits)
+{
+    std::string out;
+    char line[512];
+    const QByteArray db = clone.toUtf8();
+    PGresult* t = query(admin,
+                        "select coalesce(sum(total_exec_time + total_plan_time), 0) / 1000, coalesce(sum(total_plan_time), 0) / 1000, "
+                        "coalesce(sum(calls), 0), count(*) from pg_stat_statements s join pg_database d on d.oid = s.dbid "
+                        "where d.datname = $1 and s.toplevel",
+                        db);
+    const double server = QByteArray(PQgetvalue(t, 0, 0)).toDouble();
+    std::snprintf(line, sizeof line, "profile: %s statements (%s distinct), server %.2f s (planning %.2f s)\n",
+                  PQgetvalue(t, 0, 2), PQgetvalue(t, 0, 3), server, QByteArray(PQgetvalue(t, 0, 1)).toDouble());
+    out += line;
+    PQclear(t);
+    // The client waits for the server's statements and beyond them (commits, round trips); its
+    // own processor time is the rest but for what it waits on otherwise (the disk, the machine).
+    std::snprintf(line, sizeof line,
+                  "wall split: server execution %.2f s, waits beyond it %.2f s, client processor %.2f s, rest %.2f s (of %.2f s)\n",
+                  server, waits - server, client, wall - waits - client, wall);
+    out += line;
+    PGresult* r = query(admin,
+                        "select round(((total_exec_time + total_plan_time) / 1000)::numeric, 2), "
+                        "round((total_plan_time / 1000)::numeric, 2), calls, rows, "
+                        "left(regexp_replace(query, '\\s+', ' ', 'g'), 150) "
+                        "from pg_stat_statements s join pg_database d on d.oid = s.dbid "
+                        "where d.datname = $1 and s.toplevel "
+                        "order by total_exec_time + total_plan_time desc limit 20",
+                        db);
+    std::snprintf(line, sizeof line, "%8s %7s %7s %9s  statement\n", "seconds", "plan", "calls", "rows");
+    out += line;
+    for (int i = 0; i < PQntuples(r); ++i) {
+        std::snprintf(line, sizeof line, "%8s %7s %7s %9s  %s\n", PQgetvalue(r, i, 0), PQgetvalue(r, i, 1),
+                      PQgetvalue(r, i, 2), PQgetvalue(r, i, 3), PQgetvalue(r, i, 4));
+        out += line;
+    }
+    PQclear(r);
+    return out;
+}
+
+// The run's statements as the client sees them: each from its sending to its result, so that
+// the work the server does outside a statement's execution (a held cursor's rows materialised at
+// its commit) and the round trips show.
+struct RoundTrips {
+    struct Entry {
+        qint64 calls = 0;
+        qint64 nanoseconds = 0;
+    };
+    QHash<QString, Entry> byText;
+    QHash<QString, QString> cursors; // name -> its statement
+    qint64 total = 0;
+
+    void add(const QString& sql, qint64 ns)
+    {
+        static const QRegularExpression space(QStringLiteral("\\s+")), cursor(QStringLiteral("fiscal_cursor_\\d+"));
+        QString key = sql.left(400);
+        key.replace(space, QStringLiteral(" "));
+        // A cursor's blocks are charged to its statement.
+        const QRegularExpressionMatch m = cursor.match(key);
+        if (m.hasMatch()) {
+            if (key.startsWith(QLatin1String("DECLARE")))
+                cursors.insert(m.captured(), key.mid(key.indexOf(QLatin1String(" FOR ")) + 5));
+            else if (cursors.contains(m.captured()))
+                key = QStringLiteral("FETCH of ") + cursors.value(m.captured());
+            key.replace(cursor, QStringLiteral("fiscal_cursor_N"));
+        }
+        Entry& e = byText[key.left(150)];
+        ++e.calls;
+        e.nanoseconds += ns;
+        total += ns;
+    }
+
+    std::string top(int n) const
+    {
+        std::vector<std::pair<QString, Entry>> v(byText.constKeyValueBegin(), byText.constKeyValueEnd());
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.second.nanoseconds > b.second.nanoseconds; });
+        std::string out;
+        char line[512];
+        std::snprintf(line, sizeof line, "round trips: %.2f s; the slowest as the client waits for them:\n%8s %7s  statement\n",
+                      static_cast<double>(total) / 1e9, "seconds", "calls");
+        out += line;
+        for (int i = 0; i < n && i < static_cast<int>(v.size()); ++i) {
+            std::snprintf(line, sizeof line, "%8.2f %7lld  %s\n", static_cast<double>(v[i].second.nanoseconds) / 1e9,
+                          static_cast<long long>(v[i].second.calls), v[i].first.toUtf8().constData());
+            out += line;
+        }
+        return out;
+    }
+};
+
 double peakMegabytes()
 {
     rusage u{};
@@ -259,6 +381,12 @@ int main(int argc, char** argv)
         const QString path = o.output.isEmpty() ? dir.filePath(QStringLiteral("EFD.txt")) : QDir().absoluteFilePath(o.output);
         dialogs::RecordingService answers;
         answers.answers = {dialogs::No}; // no preview of the inconsistency report
+        RoundTrips trips;
+        if (o.profile) {
+            exec(admin, "select pg_stat_statements_reset()");
+            fiscal::database().onStatement = [&trips](const QString& sql, qint64 ns) { trips.add(sql, ns); };
+        }
+        const double cpuBefore = cpuSeconds();
         double seconds = 0;
         {
             fiscal::TF_ExportacaoEFD318 w(nullptr, empresa, idApuracao, 0, ini, fim, path, {});
@@ -268,8 +396,11 @@ int main(int argc, char** argv)
             w.ExecutaEventoImprimeFilho();
             seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
         }
+        const double client = cpuSeconds() - cpuBefore;
+        fiscal::database().onStatement = nullptr;
         const double peak = peakMegabytes();
         const qint64 lines = countLines(path);
+        const std::string perfil = o.profile ? profile(admin, clone, seconds, client, static_cast<double>(trips.total) / 1e9) + trips.top(15) : std::string();
 
         qint64 copyRows = 0;
         const double copy = copySeconds(host, empresa, ini, fim, &copyRows);
@@ -283,6 +414,7 @@ int main(int argc, char** argv)
                     copy, copy > 0 ? seconds / copy : 0.0);
         if (!o.output.isEmpty())
             std::printf("file: %s\n", path.toUtf8().constData());
+        std::fputs(perfil.c_str(), stdout);
 
         fiscal::database().detach();
         PQfinish(host);

@@ -2,6 +2,7 @@
 
 #include "db/Error.h"
 
+#include <QDir>
 #include <QFile>
 
 // Resources of a static library register only when asked.
@@ -20,6 +21,16 @@ bool sqlExists(const QString& path)
 {
     registerSqlResources();
     return QFile::exists(QStringLiteral(":/sql/") + path);
+}
+
+QStringList sqlFiles(const QString& folder)
+{
+    registerSqlResources();
+    QStringList paths;
+    const QDir dir(QStringLiteral(":/sql/") + folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        paths << folder + u'/' + name;
+    return paths;
 }
 
 QString sqlText(const QString& path)

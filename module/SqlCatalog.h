@@ -9,6 +9,8 @@ namespace fiscal {
 // ("efd/current/019/Q_Registro0000.sql"); raises when there is none.
 QString sqlText(const QString& path);
 bool sqlExists(const QString& path);
+// The paths of the embedded .sql files of one folder ("efd/current/019"), in name order.
+QStringList sqlFiles(const QString& folder);
 
 // The first folder of `folders` that holds `name` + ".sql" (a layout and the layouts it derives
 // from, newest first), and its text; raises when none has it.

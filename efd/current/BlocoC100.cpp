@@ -81,12 +81,42 @@ bool listaC100(Run019& run)
     return run.param(kLista).toLongLong() > 0;
 }
 
+// The period-wide streams are read inside one transaction of the run's connection, so that
+// each cursor computes its blocks as the loop asks for them instead of storing all its rows when
+// declared. Nothing commits while they are read; the transaction ends with the loop.
+class Leitura {
+public:
+    explicit Leitura(Run019& run) : m_c(run.connection())
+    {
+        if (!m_c.inTransaction()) {
+            m_c.exec(QStringLiteral("BEGIN"));
+            m_propria = true;
+        }
+    }
+    ~Leitura()
+    {
+        try {
+            if (m_propria && m_c.connected() && m_c.inTransaction())
+                m_c.exec(QStringLiteral("COMMIT"));
+        } catch (...) {
+            // a broken connection has no transaction left to end
+        }
+    }
+    Leitura(const Leitura&) = delete;
+    Leitura& operator=(const Leitura&) = delete;
+
+private:
+    db::Connection& m_c;
+    bool m_propria = false;
+};
+
 // The rows of one period-wide child query, read forward alongside the documents.
 class Fila {
 public:
     Fila(Run019& run, const QString& name, const QVariantMap& params = {}) : m_q(run.query(name))
     {
         m_q.fetchRows = kBloco;
+        m_q.holdCursor = false;
         run.open(name, params);
         m_ordem = m_q.findField(QStringLiteral("efd_ordem"));
         if (!m_ordem)
@@ -125,6 +155,7 @@ void passeC100C160(Run019& run)
     if (porPeriodo(run)) {
         if (!listaC100(run))
             return;
+        const Leitura leitura(run);
         Fila c160(run, QStringLiteral("Q_RegistroC160Periodo"));
         for (db::Query& q = c160.q(); !q.eof(); q.next()) {
             const db::Field& participante = q[QStringLiteral("CODIGO_PARTICIPANTE")];
@@ -172,8 +203,10 @@ static void blocoC100PorPeriodo(Run019& run)
 {
     if (!listaC100(run))
         return; // no document: none of the family's counts is stored
+    const Leitura leitura(run);
     db::Query& c100 = run.defineQuery(kDocumentos, QStringLiteral("SELECT * FROM pg_temp.efd_c100 ORDER BY efd_ordem"));
     c100.fetchRows = kBloco;
+    c100.holdCursor = false;
     run.open(kDocumentos);
 
     EfdFile& file = run.file();

@@ -24,7 +24,9 @@ Run019::Run019(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
     setParam(QStringLiteral("conta_inventario"), QVariant());
     // Every record query reads the period's documents from this one picture, so that a
     // document another session changes meanwhile is written all as it was.
-    setPreparation([this] { takePeriodSnapshot(this->connection(), v_CodigoEmpresa, v_DataInicial, v_DataFinal); });
+    setPreparation([this] {
+        takePeriodSnapshot(this->connection(), v_CodigoEmpresa, v_DataInicial, v_DataFinal, folders());
+    });
 }
 
 QStringList pastasDoLeiaute(int leiaute)

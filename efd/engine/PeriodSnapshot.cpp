@@ -1,5 +1,11 @@
 #include "efd/engine/PeriodSnapshot.h"
 
+#include "SqlCatalog.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
 namespace efd {
 
 namespace {
@@ -17,10 +23,58 @@ bool existe(db::Connection& c, const QString& nome)
     return c.selectValue(QStringLiteral("SELECT to_regclass(:t) IS NOT NULL"), {{QStringLiteral("t"), nome}}).toBool();
 }
 
+// The words of the folders' query texts, in lower case: a superset of the column names they read.
+const QSet<QString>& palavras(const QStringList& folders)
+{
+    static QHash<QString, QSet<QString>> cache;
+    const QString chave = folders.join(u'\n');
+    auto it = cache.find(chave);
+    if (it != cache.end())
+        return *it;
+    static const QRegularExpression palavra(QStringLiteral("[a-z_][a-z0-9_$]*"));
+    QSet<QString> todas;
+    for (const QString& folder : folders)
+        for (const QString& path : fiscal::sqlFiles(folder)) {
+            const QString texto = fiscal::sqlText(path).toLower();
+            for (auto m = palavra.globalMatch(texto); m.hasNext();)
+                todas.insert(m.next().captured());
+        }
+    return *cache.insert(chave, std::move(todas));
+}
+
+// The view's columns that the queries may read, in the view's order; those the copies are
+// selected, indexed and analysed by always.
+QString colunas(db::Connection& c, const char* view, const QStringList& folders)
+{
+    if (folders.isEmpty())
+        return QStringLiteral("v.*");
+    static const QSet<QString> sempre{QStringLiteral("id_nota_fiscal"), QStringLiteral("id_item_nota"),
+                                      QStringLiteral("codigo_empresa"), QStringLiteral("data_emissao"),
+                                      QStringLiteral("data_saida_entrada"), QStringLiteral("registro_efd"),
+                                      QStringLiteral("cod_sit"), QStringLiteral("geraregistroitem"),
+                                      QStringLiteral("quantidade"), QStringLiteral("modelo"), QStringLiteral("cfop")};
+    const QSet<QString>& usadas = palavras(folders);
+    const db::Result r = c.exec(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = CAST(:v AS regclass) "
+                                               "AND attnum > 0 AND NOT attisdropped ORDER BY attnum"),
+                                {{QStringLiteral("v"), QString::fromLatin1(view)}});
+    QStringList lista;
+    for (int i = 0; i < r.rows(); ++i) {
+        const QString nome = r.text(i, 0);
+        if (sempre.contains(nome) || usadas.contains(nome.toLower()))
+            lista << QStringLiteral("v.\"%1\"").arg(QString(nome).replace(u'"', QStringLiteral("\"\"")));
+    }
+    return lista.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataInicial, const QDate& dataFinal)
+void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
+                        const QStringList& sqlFolders)
 {
+    QStringList selecoes;
+    for (const Visao& v : kVisoes)
+        selecoes << colunas(c, v.view, sqlFolders);
+
     for (const Visao& v : kVisoes)
         if (existe(c, QStringLiteral("pg_temp.") + QLatin1String(v.nome)))
             c.exec(QStringLiteral("DROP TABLE pg_temp.") + QLatin1String(v.nome));
@@ -34,15 +88,17 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
         const QVariantMap params{{QStringLiteral("codigo_empresa"), codigoEmpresa},
                                  {QStringLiteral("data_inicial"), dataInicial},
                                  {QStringLiteral("data_final"), dataFinal}};
-        for (const Visao& v : kVisoes)
-            c.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT v.* FROM %2 v "
+        for (int k = 0; k < 2; ++k) {
+            const Visao& v = kVisoes[k];
+            c.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %3 FROM %2 v "
                                   "WHERE v.codigo_empresa IN (SELECT g.codigo_empresa FROM tresk_fis.empresa e "
                                   "JOIN tresk_fis.empresa g ON g.codigo_empresa = e.codigo_empresa OR trim(g.cgc) = trim(e.cgc) "
                                   "WHERE e.codigo_empresa = :codigo_empresa) "
                                   "AND (v.data_emissao BETWEEN :data_inicial AND :data_final "
                                   "OR v.data_saida_entrada BETWEEN :data_inicial AND :data_final)")
-                       .arg(QLatin1String(v.nome), QLatin1String(v.view)),
+                       .arg(QLatin1String(v.nome), QLatin1String(v.view), selecoes[k]),
                    params);
+        }
         if (propria)
             c.exec(QStringLiteral("COMMIT"));
     } catch (...) {
@@ -50,14 +106,16 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
             c.exec(QStringLiteral("ROLLBACK"));
         throw;
     }
-    // The queries join the rows by document and item and select them by company and date;
-    // statistics of the other columns would cost more than the plans gain from them.
+    // The queries join the rows by document and item and select them by company, date, record,
+    // situation, item switch, quantity, model and CFOP (without the statistics of the last four
+    // the C170 stream takes its items for a few hundred and joins them in nested loops); those
+    // of the other columns would cost more than the plans gain from them.
     for (const Visao& v : kVisoes) {
         const QString t = QStringLiteral("pg_temp.") + QLatin1String(v.nome);
         c.exec(QStringLiteral("CREATE INDEX ON %1 (id_nota_fiscal)").arg(t));
         c.exec(QStringLiteral("CREATE INDEX ON %1 (id_item_nota)").arg(t));
         c.exec(QStringLiteral("ANALYZE %1 (id_nota_fiscal, id_item_nota, codigo_empresa, data_emissao, data_saida_entrada, "
-                              "registro_efd, cod_sit)").arg(t));
+                              "registro_efd, cod_sit, geraregistroitem, quantidade, modelo, cfop)").arg(t));
     }
 }
 

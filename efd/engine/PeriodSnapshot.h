@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace efd {
 
@@ -14,7 +15,11 @@ namespace efd {
 //
 // A query that reads them still applies its own company group and dates: the copies hold every
 // document any of them asks for (the widest group, the company's CNPJ, and both dates).
+//
+// sqlFolders: the folders of the queries that read the copies. Given, the copies hold only the
+// columns of the views whose names those queries' texts mention (computing a view's other
+// columns costs more than the copy itself); empty, every column.
 void takePeriodSnapshot(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
-                        const QDate& dataFinal);
+                        const QDate& dataFinal, const QStringList& sqlFolders = {});
 
 } // namespace efd

@@ -3,6 +3,8 @@
 #include "db/Query.h"
 #include "db/SqlText.h"
 
+#include <QElapsedTimer>
+
 namespace db {
 
 QVariant Result::value(int row, int col) const
@@ -149,8 +151,13 @@ Result Connection::execPositional(const QString& pgSql, const std::vector<Bound>
         formats.push_back(b.format);
     }
     const QByteArray sql = pgSql.toUtf8();
+    QElapsedTimer t;
+    if (onStatement)
+        t.start();
     PGresult* r = PQexecParams(c, sql.constData(), static_cast<int>(values.size()), types.data(), data.data(),
                                lengths.data(), formats.data(), 0);
+    if (onStatement)
+        onStatement(pgSql, t.nsecsElapsed());
     check(r, c);
     return Result(r);
 }
@@ -236,8 +243,13 @@ Result Connection::execPrepared(const QString& pgSql, const std::vector<Bound>& 
         PQclear(p);
         m_prepared.insert(key, name);
     }
+    QElapsedTimer t;
+    if (onStatement)
+        t.start();
     PGresult* r = PQexecPrepared(c, name.constData(), static_cast<int>(values.size()), data.data(), lengths.data(),
                                  formats.data(), 0);
+    if (onStatement)
+        onStatement(pgSql, t.nsecsElapsed());
     check(r, c);
     return Result(r);
 }

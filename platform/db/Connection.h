@@ -84,6 +84,10 @@ public:
     // (generators run the same child-record query once per parent row).
     Result execPrepared(const QString& pgSql, const std::vector<Bound>& values);
 
+    // Told of every statement this component sends, with the nanoseconds from sending it to its
+    // result (the server's work, commits included, and the round trip): for profiles.
+    std::function<void(const QString& sql, qint64 nanoseconds)> onStatement;
+
     // Raises the server's error for a failed result.
     static void check(PGresult* r, PGconn* conn);
 

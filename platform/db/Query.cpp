@@ -225,12 +225,16 @@ void Query::open()
         beforeOpen(*this);
     const std::vector<Bound> values = boundParams(m_parsed, m_params);
     if (fetchRows > 0) {
-        // Held, so that the statements the reader runs between blocks (commits included) keep it.
         static qint64 cursors = 0;
         m_cursor = QStringLiteral("fiscal_cursor_%1").arg(++cursors);
-        m_conn->execPositional(QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR ").arg(m_cursor) + m_parsed.text,
+        if (!holdCursor && !m_conn->inTransaction())
+            throw Error(QStringLiteral("%1: a cursor without hold needs a transaction").arg(objectName));
+        m_conn->execPositional(QStringLiteral("DECLARE %1 NO SCROLL CURSOR %2 FOR ")
+                                       .arg(m_cursor, holdCursor ? QStringLiteral("WITH HOLD") : QStringLiteral("WITHOUT HOLD")) +
+                                   m_parsed.text,
                                values);
         m_cursorDone = false;
+        m_cursorHeld = holdCursor;
         m_blocks = 0;
         try {
             fetchBlock();
@@ -308,7 +312,9 @@ void Query::closeCursor()
     m_cursorDone = true;
     // An aborted transaction or a lost connection takes the cursor with it.
     try {
-        if (m_conn && m_conn->connected() && PQtransactionStatus(m_conn->handle()) != PQTRANS_INERROR)
+        // A cursor without hold went with its transaction's end.
+        const PGTransactionStatusType st = m_conn && m_conn->connected() ? PQtransactionStatus(m_conn->handle()) : PQTRANS_UNKNOWN;
+        if (st != PQTRANS_INERROR && st != PQTRANS_UNKNOWN && (m_cursorHeld || st != PQTRANS_IDLE))
             m_conn->execPositional(QStringLiteral("CLOSE ") + name, {});
     } catch (...) {
     }

@@ -134,6 +134,11 @@ public:
     // streams moves forward only (first() before the second block, next()), so the client holds
     // one block however many rows the statement returns.
     int fetchRows = 0;
+    // A streaming query's cursor outlives the transaction: a commit among the blocks keeps it, and
+    // outside a transaction its rows are all computed and stored when it is declared. Without,
+    // the blocks are computed as they are fetched, and the rows must be read inside the
+    // transaction that was open at open().
+    bool holdCursor = true;
 
     // Statement that returns rows.
     void open();
@@ -256,6 +261,7 @@ private:
     qint64 m_rowsAffected = 0;
     QString m_cursor;         // open server cursor of a streaming query
     bool m_cursorDone = true; // its last block is fetched
+    bool m_cursorHeld = true; // declared WITH HOLD
     int m_blocks = 0;         // blocks fetched since open
     std::vector<std::pair<int, Listener>> m_listeners;
     std::vector<std::pair<int, std::function<void()>>> m_updaters;

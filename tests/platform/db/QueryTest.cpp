@@ -334,4 +334,34 @@ TEST_F(QueryTest, StreamingQueryReadsEveryRowInBlocksAndClosesItsCursor)
     EXPECT_EQ(conn->selectValue(openCursors).toInt(), 0);
 }
 
+TEST_F(QueryTest, StreamingQueryWithoutHoldReadsInsideItsTransaction)
+{
+    db::Query q(*conn, QStringLiteral("select g from generate_series(1, 5) g order by g"));
+    q.fetchRows = 2;
+    q.holdCursor = false;
+    EXPECT_THROW(q.open(), db::Error) << "outside a transaction there is no cursor to read";
+    EXPECT_FALSE(q.active());
+
+    conn->startTransaction();
+    q.open();
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select string_agg(is_holdable::text, ',') from pg_cursors "
+                                               "where name like 'fiscal_cursor_%'")).toString(),
+              QStringLiteral("false"));
+    QList<qint64> seen;
+    for (q.first(); !q.eof(); q.next())
+        seen << q.field(0).asInteger();
+    EXPECT_EQ(seen, (QList<qint64>{1, 2, 3, 4, 5}));
+    conn->commit();
+
+    // Left open when its transaction ends: the cursor went with it, and closing asks nothing.
+    conn->startTransaction();
+    q.close();
+    q.open();
+    q.next();
+    q.next(); // second block
+    conn->commit();
+    EXPECT_NO_THROW(q.close());
+    EXPECT_FALSE(conn->inTransaction());
+}
+
 } // namespace
