@@ -2,17 +2,8 @@
 -- group booked in the month (book date: the later of entry and issue). Livestock entries
 -- (origem 'FE') keep their ICMS base only when the company prints their tax in the books or the
 -- document is a return booked with its tax; otherwise their item value goes to "other".
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_periodo as (
-  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join empresa_periodo p
-      on e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+--#include GrupoDoMes
+, linhas as (
   select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
          v.uf,
          v.valor_contabil,
@@ -41,8 +32,7 @@ with periodo as (
    group by inscricao, uf
 )
 select '08' tipo_registro,
-       lpad(cast(:ano as text), 4, '0') ano,
-       lpad(cast(:mes as text), 2, '0') mes,
+--#include AnoEMes
        t.inscricao inscricao_estadual,
        rpad(t.uf, 2) uf,
        tresk_fis.dma_valor(t.valor_contabil, 12) valor_contabil,

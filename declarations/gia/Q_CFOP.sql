@@ -1,14 +1,8 @@
 -- CR 10, operations by CFOP: exits and entries of the period grouped by integer CFOP, items
 -- whose values add up to nothing left out. The run adds the count of record 14 lines after the
 -- fields before #FIM#.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), saidas as (
+--#include GrupoDaEmpresa
+, saidas as (
   select trunc(v.cfop) cfop, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas,
          v.valor_icms_outras, v.valor_icms_st
     from tresk_fis.v_nota_saida_icms v

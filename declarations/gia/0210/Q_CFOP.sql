@@ -1,13 +1,8 @@
 -- CR 10 of the 02.10 variant: the company group's items, the CFOPs left out by the company's
 -- state, interstate items only of states other than 09, 11 and 26 (an entry CT-e from 26 with
 -- a 6xxx CFOP counts), and the IPI amounts.
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), saidas as (
+--#include GrupoDaEmpresa
+, saidas as (
   select trunc(v.cfop) cfop, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas,
          v.valor_icms_outras, v.valor_icms_st, 0::numeric imp_ret_substituido, v.vlr_ipi_item outros_impostos
     from tresk_fis.v_nota_saida_icms v
