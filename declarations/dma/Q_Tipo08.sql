@@ -17,9 +17,7 @@
     join tresk_nfe.nota_fiscal nf on nf.id_nota_fiscal = v.id_nota_fiscal
     left join tresk_pec.parametros pp on pp.codigo_empresa = v.codigo_empresa
     left join tresk_mat.estado es on es.uf = v.uf
-    cross join lateral (
-      select case when coalesce(v.origem, '') <> 'FE' or coalesce(pp.imprime_imposto_livros, 1) <> 0
-                       or nf.imprime_nota_devolucao <> 0 then 1 else 0 end conta) r
+--#include ContaDoGado
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) >= periodo.inicio
      and greatest(v.data_saida_entrada, v.data_emissao) < periodo.inicio + interval '1 month'
