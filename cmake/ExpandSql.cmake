@@ -3,7 +3,8 @@
 #
 # A line that holds only `--#include NAME` stands for the fragment NAME.frag.sql. The fragment is
 # looked for in the query's own folder, then in the folders it derives from (each folder's
-# DERIVES_FROM file names the next one, as a path from the source root), then in efd/fragments.
+# DERIVES_FROM file names the next one, as a path from the source root), then in the fragments
+# folder of its tree (e.g. declarations/fragments), then in efd/fragments.
 # Fragments may include fragments; they are looked for from the query's folder too, so a layout
 # replaces a part of its base by holding a fragment of the same name. A missing fragment or an
 # include cycle stops the build.
@@ -36,6 +37,11 @@ function(sql_chain folder out)
     endif()
     set(current "${next}")
   endwhile()
+  # The fragments its whole tree shares (e.g. declarations/fragments), then those of every tree.
+  string(REGEX REPLACE "/.*" "" tree "${folder}")
+  if(IS_DIRECTORY "${SOURCE_ROOT}/${tree}/fragments" AND NOT "${tree}/fragments" IN_LIST chain)
+    list(APPEND chain "${tree}/fragments")
+  endif()
   if(NOT shared_fragments IN_LIST chain)
     list(APPEND chain "${shared_fragments}")
   endif()

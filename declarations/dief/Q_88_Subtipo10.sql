@@ -1,13 +1,7 @@
 -- Record 88-10, the declarant. The registration field takes the registration's digits, without
 -- its dots and hyphen. Every field keeps its width when its value is missing, so that the fields
 -- after it stay where the state's program reads them (687 characters).
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-)
+--#include GrupoDaEmpresa
 select '88' registro, '10' subtipo, '1' periodicidade, to_char(a.data_inicial, 'MMYYYY') referencia,
        rpad(coalesce(a.tipo_declaracao_dief, ''), 2) tipo_declaracao_dief, '0' movimento,
        rpad(coalesce(tresk.so_numero(e.inscricao_estadual), ''), 9, '0') inscricao_estadual,

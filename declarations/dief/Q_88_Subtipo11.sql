@@ -1,12 +1,7 @@
 -- Record 88-11, operations by CFOP: entries, then exits. A sum of empty amounts is written as
 -- zero, so that every line keeps its 78 characters.
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+--#include GrupoDaEmpresa
+, linhas as (
   select 1 direcao, v.cfop, sum(v.valor_contabil) valor_contabil, sum(v.base_calculo_icms) base_calculo_icms,
          sum(v.valor_icms) valor_icms, sum(v.valor_icms_isentas) valor_icms_isentas,
          sum(v.valor_icms_outras) valor_icms_outras

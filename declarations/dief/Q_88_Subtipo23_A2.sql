@@ -3,13 +3,8 @@
 -- participant (a consumer not identified) carries zeros for the CPF/CNPJ, as the state's program
 -- takes an unidentified buyer, and the company's state, so that every line keeps its 57
 -- characters.
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), municipio_empresa as (
+--#include GrupoDaEmpresa
+, municipio_empresa as (
   select lpad(coalesce(cid.codigo_gia, 0)::text, 6, '0') codigo
     from tresk_fis.empresa e
     left join tresk_fin.cep c on c.cep = replace(e.cep, '-', '')

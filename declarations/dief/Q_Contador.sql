@@ -1,11 +1,5 @@
 -- The accountant of the fiscal year of the period, from the group's head office configuration.
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-)
+--#include GrupoDaEmpresa
 select c.contador_nome, c.contador_cpf, c.contador_crc, c.contador_email, c.contador_fone, c.contador_uf
   from tresk_fis.configuracao_exercicio c
  where c.codigo_empresa in (select codigo_empresa from grupo)

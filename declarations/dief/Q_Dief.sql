@@ -1,12 +1,6 @@
 -- The DIEF answers of the company group's main periods that were declared, newest first: the
 -- first row is the proposal for the period at hand.
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-)
+--#include GrupoDaEmpresa
 select a.id_apuracao_icms, a.tipo_declaracao_dief, a.tipo_tributacao_imposto_dief,
        a.forma_tributacao_imposto_dief, a.tipo_contribuinte_dief, a.troca_municipio_dief,
        a.gera_dados_ano_anterior, a.nome_contador_dief, a.cpf_contador_dief, a.crc_contador_dief,

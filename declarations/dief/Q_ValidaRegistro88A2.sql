@@ -1,11 +1,6 @@
 -- CFOPs of documents with tax substitution whose operation has no "Operação ST DIEF".
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+--#include GrupoDaEmpresa
+, linhas as (
   select v.cfop, v.valor_icms_st_total
     from tresk_fis.v_nota_entrada_icms v
    where v.codigo_empresa in (select codigo_empresa from grupo)

@@ -22,9 +22,7 @@
     left join tresk_fin.cidade ci on ci.id_cidade = cp.codigo_cidade
     left join tresk_pec.parametros pp on pp.codigo_empresa = v.codigo_empresa
     join tresk_mat.estado es on es.uf = coalesce(ci.uf, v.uf)
-    cross join lateral (
-      select case when coalesce(v.origem, '') <> 'FE' or coalesce(pp.imprime_imposto_livros, 1) <> 0
-                       or nf.imprime_nota_devolucao <> 0 then 1 else 0 end conta) r
+--#include ContaDoGado
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(v.isenta_valor_contabil, 0) <> 1

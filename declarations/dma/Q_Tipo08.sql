@@ -2,17 +2,8 @@
 -- group booked in the month (book date: the later of entry and issue). Livestock entries
 -- (origem 'FE') keep their ICMS base only when the company prints their tax in the books or the
 -- document is a return booked with its tax; otherwise their item value goes to "other".
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_periodo as (
-  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join empresa_periodo p
-      on e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+--#include GrupoDoMes
+, linhas as (
   select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
          v.uf,
          v.valor_contabil,
@@ -26,9 +17,7 @@ with periodo as (
     join tresk_nfe.nota_fiscal nf on nf.id_nota_fiscal = v.id_nota_fiscal
     left join tresk_pec.parametros pp on pp.codigo_empresa = v.codigo_empresa
     left join tresk_mat.estado es on es.uf = v.uf
-    cross join lateral (
-      select case when coalesce(v.origem, '') <> 'FE' or coalesce(pp.imprime_imposto_livros, 1) <> 0
-                       or nf.imprime_nota_devolucao <> 0 then 1 else 0 end conta) r
+--#include ContaDoGado
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) >= periodo.inicio
      and greatest(v.data_saida_entrada, v.data_emissao) < periodo.inicio + interval '1 month'
@@ -41,8 +30,7 @@ with periodo as (
    group by inscricao, uf
 )
 select '08' tipo_registro,
-       lpad(cast(:ano as text), 4, '0') ano,
-       lpad(cast(:mes as text), 2, '0') mes,
+--#include AnoEMes
        t.inscricao inscricao_estadual,
        rpad(t.uf, 2) uf,
        tresk_fis.dma_valor(t.valor_contabil, 12) valor_contabil,

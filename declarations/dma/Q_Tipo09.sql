@@ -1,16 +1,7 @@
 -- Exits to other states: per registration and participant state, the exits of the company group
 -- issued in the month, split by whether the state is Bahia.
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_periodo as (
-  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join empresa_periodo p
-      on e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), totais as (
+--#include GrupoDoMes
+, totais as (
   select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
          v.uf,
          sum(case when v.uf <> 'BA' then v.valor_contabil else 0 end) valor_contabil_nao_contr,
@@ -31,8 +22,7 @@ with periodo as (
    group by 1, 2
 )
 select '09' tipo_registro,
-       lpad(cast(:ano as text), 4, '0') ano,
-       lpad(cast(:mes as text), 2, '0') mes,
+--#include AnoEMes
        t.inscricao inscricao_estadual,
        rpad(t.uf, 2) uf,
        tresk_fis.dma_valor(t.valor_contabil_nao_contr, 12) valor_contabil_nao_contr,

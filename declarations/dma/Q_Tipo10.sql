@@ -2,17 +2,8 @@
 -- also none) and detail code of the CFOP. Livestock entries (origem 'FE') keep their base,
 -- exempt and other amounts only when the company prints their tax in the books or the document
 -- is a return booked with its tax.
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_periodo as (
-  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join empresa_periodo p
-      on e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), totais as (
+--#include GrupoDoMes
+, totais as (
   select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
          case when v.uf = 'BA' then '0' when v.uf = 'EX' then '2' else '1' end numero_detalhamento,
          tresk_fis.dma_detalhe_entrada(v.cfop) tipo_detalhamento,
@@ -24,9 +15,7 @@ with periodo as (
     cross join periodo
     join tresk_nfe.nota_fiscal nf on nf.id_nota_fiscal = v.id_nota_fiscal
     left join tresk_pec.parametros pp on pp.codigo_empresa = v.codigo_empresa
-    cross join lateral (
-      select case when coalesce(v.origem, '') <> 'FE' or coalesce(pp.imprime_imposto_livros, 1) <> 0
-                       or nf.imprime_nota_devolucao <> 0 then 1 else 0 end conta) r
+--#include ContaDoGado
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(v.data_saida_entrada, v.data_emissao) >= periodo.inicio
      and greatest(v.data_saida_entrada, v.data_emissao) < periodo.inicio + interval '1 month'
@@ -35,15 +24,7 @@ with periodo as (
    group by 1, 2, 3
 )
 select '10' tipo_registro,
-       lpad(cast(:ano as text), 4, '0') ano,
-       lpad(cast(:mes as text), 2, '0') mes,
+--#include AnoEMes
        t.inscricao inscricao_estadual,
        'E' status,
-       t.numero_detalhamento,
-       t.tipo_detalhamento,
-       tresk_fis.dma_valor(t.valor_contabil, 12) valor_contabil,
-       tresk_fis.dma_valor(t.base_calculo, 12) base_calculo,
-       tresk_fis.dma_valor(t.isenta, 12) isenta,
-       tresk_fis.dma_valor(t.outra, 12) outra
-  from totais t
- order by t.inscricao collate "C", t.numero_detalhamento collate "C", t.tipo_detalhamento collate "C"
+--#include ValoresDoDetalhe

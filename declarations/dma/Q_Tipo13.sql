@@ -1,16 +1,7 @@
 -- Other entries and exits: per registration, exits ("S") before entries ("E"): fixed assets and
 -- goods for use bought, and the accounting value of the CFOPs of the "others" detail codes.
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_periodo as (
-  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join empresa_periodo p
-      on e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+--#include GrupoDoMes
+, linhas as (
   select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
          'S' status,
          0 ativo_imobilizado,
@@ -43,8 +34,7 @@ with periodo as (
    group by inscricao, status
 )
 select '13' tipo_registro,
-       lpad(cast(:ano as text), 4, '0') ano,
-       lpad(cast(:mes as text), 2, '0') mes,
+--#include AnoEMes
        t.inscricao inscricao_estadual,
        t.status,
        tresk_fis.dma_valor(t.ativo_imobilizado, 12) compra_ativo_imobilizado,

@@ -1,8 +1,7 @@
 -- Debits and credits of the period, with the sums of its debit and credit adjustments that are
 -- no reversal.
 select '14' tipo_registro,
-       lpad(cast(:ano as text), 4, '0') ano,
-       lpad(cast(:mes as text), 2, '0') mes,
+--#include AnoEMes
        tresk_fis.dma_inscricao(e.inscricao_estadual) inscricao_estadual,
        tresk_fis.dma_valor(a.valor_saida, 12) tributado_saida,
        tresk_fis.dma_valor(ajustes.debitos, 12) outras_saida,

@@ -1,7 +1,6 @@
 -- Result of the period.
 select '15' tipo_registro,
-       lpad(cast(:ano as text), 4, '0') ano,
-       lpad(cast(:mes as text), 2, '0') mes,
+--#include AnoEMes
        tresk_fis.dma_inscricao(e.inscricao_estadual) inscricao_estadual,
        tresk_fis.dma_valor(a.deducao, 12) cc_deducoes,
        tresk_fis.dma_valor(a.imposto_recolher, 12) cc_imposto_recolher,

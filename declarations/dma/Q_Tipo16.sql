@@ -1,16 +1,7 @@
 -- Tax substitution: per registration, the ICMS ST of the entries (anticipation) and of the
 -- exits (withholding) of the company group in the month.
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_periodo as (
-  select codigo_empresa, cgc, inscricao_estadual from tresk_fis.empresa where codigo_empresa = :codigo_empresa
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join empresa_periodo p
-      on e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+--#include GrupoDoMes
+, linhas as (
   select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
          case when v.situacao_nfe in ('C', 'G') then 0 else v.valor_icms_st end antecipacao,
          0 retencao
@@ -36,8 +27,7 @@ with periodo as (
    group by inscricao
 )
 select '16' tipo_registro,
-       lpad(cast(:ano as text), 4, '0') ano,
-       lpad(cast(:mes as text), 2, '0') mes,
+--#include AnoEMes
        t.inscricao inscricao_estadual,
        tresk_fis.dma_valor(t.antecipacao, 12) icms_st_antecipacao,
        tresk_fis.dma_valor(t.retencao, 12) icms_st_retencao,

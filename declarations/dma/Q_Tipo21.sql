@@ -1,18 +1,9 @@
 -- The accountant (1 of 2): registration, name and street of the accounting office.
 -- The configuration is that of the head office when the period's company is its branch, else
 -- the company's own; of those covering the period's first day, the latest.
-with periodo as (
-  select make_date(cast(:ano as integer), cast(:mes as integer), 1) inicio
-), empresa_configuracao as (
-  select coalesce((select min(f.codigo_empresa)
-                     from tresk_fis.filial f
-                    where f.codigo_empresa_filial = :codigo_empresa
-                      and f.coligada = 0),
-                  cast(:codigo_empresa as numeric)) codigo_empresa
-)
+--#include ContadorDoPeriodo
 select '21' tipo_registro,
-       lpad(cast(:ano as text), 4, '0') ano,
-       lpad(cast(:mes as text), 2, '0') mes,
+--#include AnoEMes
        tresk_fis.dma_inscricao(e.inscricao_estadual) inscricao_estadual,
        rpad(coalesce(c.contador_crc, ''), 7) crc_contabilista,
        rpad(coalesce(ci.uf, ''), 2) uf_contabilista,
@@ -20,16 +11,4 @@ select '21' tipo_registro,
        '   ' tipo_logradouro_contabilista,
        rpad(coalesce(c.end_escritorio_contabil, ''), 30) endereco_contabilista,
        rpad(coalesce(ci.uf, ''), 2) uf_endereco
-  from empresa_configuracao ec
-  join tresk_fis.empresa e on e.codigo_empresa = ec.codigo_empresa
-  cross join periodo
-  cross join lateral (
-    select x.*
-      from tresk_fis.configuracao_exercicio x
-     where x.codigo_empresa = ec.codigo_empresa
-       and x.data_inicio <= periodo.inicio
-       and periodo.inicio <= (date_trunc('month', x.data_final) + interval '1 month - 1 day')::date
-     order by x.id_configuracao_exercicio desc
-     limit 1) c
-  left join tresk_fin.cep cp on cp.cep = c.cep_escritorio_contabil
-  left join tresk_fin.cidade ci on ci.id_cidade = cp.codigo_cidade
+--#include ConfiguracaoDoContador

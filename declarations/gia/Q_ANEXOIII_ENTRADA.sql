@@ -1,12 +1,5 @@
 -- MT annex III, entries from other states by state.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-)
+--#include GrupoDaEmpresa
 select '  <ENTRADAS>' campo_00,
        tresk_fis.gia_xml(3, 'codgUfExtendida', cast(uf.codigo_uf_gia as text)) campo_01,
        tresk_fis.gia_xml(3, 'valrContabil', tresk_fis.gia_valor_xml(sum(v.valor_contabil))) campo_02,

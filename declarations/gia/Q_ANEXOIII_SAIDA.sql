@@ -1,12 +1,6 @@
 -- MT annex III, exits to other states by state, split by the CFOPs of sales to non-taxpayers.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), itens as (
+--#include GrupoDaEmpresa
+, itens as (
   select uf.codigo_uf_gia, v.valor_contabil, v.base_calculo_icms, v.valor_icms_outras, v.valor_icms_isentas,
          trunc(v.cfop) in (6107, 6108, 6258, 6307, 6357) nao_contribuinte
     from tresk_fis.v_nota_saida_icms v

@@ -4,10 +4,14 @@ with periodo as (
          a.saldo_credor_periodo_anterior, a.saldo_credor_transportar, a.saldo_devedor,
          (select sum(i.valor) from tresk_fis.apuracao_icms_item i
             join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-           where i.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'D' and h.estorno = 0) outros_debitos,
+           where i.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'D' and h.estorno = 0
+--#include HistoricoDaGia
+         ) outros_debitos,
          (select sum(i.valor) from tresk_fis.apuracao_icms_item i
             join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-           where i.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'C' and h.estorno = 0) outros_creditos
+           where i.id_apuracao_icms = a.id_apuracao_icms and h.tipo = 'C' and h.estorno = 0
+--#include HistoricoDaGia
+         ) outros_creditos
     from tresk_fis.apuracao_icms a
    where a.codigo_empresa = :codigo_empresa
      and a.data_inicial = :data_inicial

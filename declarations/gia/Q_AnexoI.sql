@@ -1,12 +1,6 @@
 -- MT annex I: the freight and CT-e exits of the period by municipality of the declaring state.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), notas as (
+--#include GrupoDaEmpresa
+, notas as (
   select distinct v.id_nota_fiscal, c.codigo_gia municipio, v.valor_total
     from tresk_pec.frete_ctrc f
     join tresk_fis.v_nota_saida_icms v on v.sequencial_nota = f.sequencial_nota_saida_frete

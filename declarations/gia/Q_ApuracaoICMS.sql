@@ -17,14 +17,10 @@ select '02' gia_tiponumero,
        tresk_fis.gia_valor(a.imposto_recolher) impostorecolher,
        tresk_fis.gia_valor(a.saldo_credor_transportar) saldocredortransportar,
        '000000000000000' saldocredortransferir
-  from tresk_fis.apuracao_icms_item i
-  join tresk_fis.apuracao_icms a on a.id_apuracao_icms = i.id_apuracao_icms
-  join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
- where a.codigo_empresa = :codigo_empresa
-   and a.data_inicial = :data_inicial
-   and a.data_final = :data_final
+--#include ItensDoPeriodo
    and a.tipo = 'P'
    and i.valor > 0
+--#include ItemDeHistoricoDaGia
  group by a.id_apuracao_icms, a.valor_saida, a.total_debito, a.valor_entrada, a.saldo_credor_periodo_anterior,
           a.total_credito, a.saldo_devedor, a.deducao, a.imposto_recolher, a.saldo_credor_transportar
  order by a.id_apuracao_icms

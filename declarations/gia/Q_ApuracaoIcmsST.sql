@@ -2,11 +2,8 @@
 select '03' gia_tiponumero,
        repeat('000000000000000', 9) valores
  where exists (select 1
-                 from tresk_fis.apuracao_icms_item i
-                 join tresk_fis.apuracao_icms a on a.id_apuracao_icms = i.id_apuracao_icms
-                 join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-                where a.codigo_empresa = :codigo_empresa
-                  and a.data_inicial = :data_inicial
-                  and a.data_final = :data_final
+--#include ItensDoPeriodo
                   and a.tipo = 'P'
-                  and i.valor > 0)
+                  and i.valor > 0
+--#include ItemDeHistoricoDaGia
+               )

@@ -1,36 +1,34 @@
 -- CR 10, operations by CFOP: exits and entries of the period grouped by integer CFOP, items
 -- whose values add up to nothing left out. The run adds the count of record 14 lines after the
 -- fields before #FIM#.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), saidas as (
+--#include GrupoDaEmpresa
+, saidas as (
   select trunc(v.cfop) cfop, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas,
-         v.valor_icms_outras, v.valor_icms_st
+--#include ColunasDaSaidaCR10
     from tresk_fis.v_nota_saida_icms v
+--#include EstadoDoItemCR10
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(v.isenta_valor_contabil, 0) <> 1
      and v.cfop is not null
-     and trunc(v.cfop) not in (1602, 5602, 5927)
+--#include CfopsForaDaGia
+--#include EstadosDaSaidaCR10
      and coalesce(v.valor_contabil, 0) + coalesce(v.base_calculo_icms, 0) + coalesce(v.valor_icms, 0)
          + coalesce(v.valor_icms_isentas, 0) + coalesce(v.valor_icms_outras, 0) + coalesce(v.valor_icms_st, 0) <> 0
 ), entradas as (
   select trunc(v.cfop) cfop, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas,
-         v.valor_icms_outras, v.valor_icms_st
+--#include ColunasDaEntradaCR10
     from tresk_fis.v_nota_entrada_icms v
+--#include EstadoDoItemCR10
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and v.cfop is not null
-     and trunc(v.cfop) not in (1602, 5602, 5927)
+--#include CfopsForaDaGia
+--#include EstadosDaEntradaCR10
      and coalesce(v.valor_contabil, 0) + coalesce(v.base_calculo_icms, 0) + coalesce(v.valor_icms, 0)
-         + coalesce(v.valor_icms_isentas, 0) + coalesce(v.valor_icms_outras, 0) <> 0
+--#include OutrasDaEntradaCR10
 ), itens as (
   select * from saidas
   union all
@@ -45,8 +43,7 @@ select '10' cr,
        tresk_fis.gia_valor(sum(i.valor_icms_outras)) outras,
        '000000000000000' imposto_retido_st,
        tresk_fis.gia_valor(sum(i.valor_icms_st)) imp_ret_substituto_st,
-       '000000000000000' imp_ret_substituido,
-       '000000000000000' outros_impostos,
+--#include OutrosImpostosCR10
        '#FIM#' fim,
        i.cfop::bigint cfop_inteiro
   from itens i

@@ -1,15 +1,8 @@
 -- CR 18, free-trade-zone exits of one exit record 14 line (:cfop of record 10, :uf the state's
 -- GIA code): the exempt exits to the free-trade-zone states, one line per document.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-)
+--#include GrupoDaEmpresa
 select distinct '18' cr,
-       tresk_fis.gia_numero(cast(v.documento as numeric), 6) nf,
+--#include NumeroDaNotaCR18
        to_char(v.data_emissao, 'YYYYMMDD') data,
        tresk_fis.gia_valor(v.valor_total) valor,
        replace(replace(replace(v.cpf_cnpj, '.', ''), '-', ''), '/', '') cnpj_dest,

@@ -1,14 +1,8 @@
 -- CR 31, export registrations of the period's exit notes shipped in export containers: the
 -- product's, else the container's, else the invoice's registration number, its digits (of the
 -- part before the first letters when it carries letters).
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), notas as (
+--#include GrupoDaEmpresa
+, notas as (
   select ns.sequencial_pedido
     from tresk_mat.nota_saida ns
    where ns.codigo_empresa in (select codigo_empresa from grupo)

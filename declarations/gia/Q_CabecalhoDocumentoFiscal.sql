@@ -10,7 +10,7 @@ select '05' cr,
        '01' tipo,
        '1' movimento,
        '0' transmitida,
-       '000000000000000' saldocredperiodoant,
+--#include SaldoCredorAnteriorCR05
        '000000000000000' saldocredperiodoantst,
        lpad(coalesce(replace(replace(replace(e.cgc, '.', ''), '-', ''), '/', ''), ''), 14, '0') origemsoftware,
        '0' origempredig,

@@ -1,17 +1,12 @@
 -- CR 14, interstate detail of one record 10 line (:cfop, its integer CFOP): entries and exits
 -- with an interstate CFOP by CFOP and state, the states 09, 11 and 26 left out. The run adds the
 -- benefit flag and the count of record 18 lines after the fields before #FIM#.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), itens as (
+--#include GrupoDaEmpresa
+, itens as (
   select case when v.cfop = trunc(v.cfop) then trunc(v.cfop)::bigint::text
               else to_char(v.cfop, 'FM9999990.0') end cfop_texto,
-         uf.codigo_uf_gia, 'E' tipo, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_outras,
+         uf.codigo_uf_gia, 'E' tipo, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
+--#include OutrasDaEntradaInterestadual
          v.valor_icms_st
     from tresk_fis.v_nota_entrada_icms v
     join tresk_mat.estado uf on uf.uf = v.uf
@@ -19,7 +14,7 @@ with grupo as (
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and ((v.cfop > 2000 and v.cfop < 3000) or (v.cfop > 6000 and v.cfop < 7000))
-     and uf.codigo_uf_gia not in (9, 11, 26)
+--#include EstadosDaEntradaInterestadual
   union all
   select case when v.cfop = trunc(v.cfop) then trunc(v.cfop)::bigint::text
               else to_char(v.cfop, 'FM9999990.0') end cfop_texto,

@@ -1,13 +1,7 @@
 -- MS record 04, the rate differential of the period's entries: X the states of the South and
 -- Southeast but Espírito Santo, Y the others.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), itens as (
+--#include GrupoDaEmpresa
+, itens as (
   select v.uf in ('RS', 'SC', 'PR', 'SP', 'RJ', 'MG') x, v.aliquota_icms_diferencial aliquota,
          v.base_calculo_icms_diferencial base, v.valor_icms_diferencial imposto
     from tresk_fis.v_nota_entrada_icms v
@@ -15,7 +9,7 @@ with grupo as (
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and v.cfop is not null
-     and trunc(v.cfop) not in (1602, 5602, 5927)
+--#include CfopsForaDaGia
      and (v.base_calculo_icms_diferencial > 0 or v.valor_icms_diferencial > 0)
 )
 select '04' gia_tiponumero,

@@ -1,12 +1,6 @@
 -- MT blocks ENTRADASSAIDAS: one per CFOP of the period's entries and exits.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), itens as (
+--#include GrupoDaEmpresa
+, itens as (
   select v.cfop, v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas, v.valor_icms_outras,
          v.base_calculo_ipi
     from tresk_fis.v_nota_entrada_icms v

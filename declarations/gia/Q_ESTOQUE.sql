@@ -1,18 +1,12 @@
 -- MT block ESTOQUE: stock by GIA class of the material's family, from every entry and exit of
 -- the company up to the period end; initial = before the period, final = initial + the period.
 -- A family classified for the company and also without company takes the company's row once.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), itens as (
+--#include GrupoDaEmpresa
+, itens as (
   select c.tipo classe, 1 sinal, v.data_saida_entrada < :data_inicial antes,
          coalesce(v.base_calculo_icms, 0) + coalesce(v.base_calculo_ipi, 0) tributada,
          coalesce(v.valor_icms_isentas, 0) + coalesce(v.valor_ipi_isentas, 0) isenta,
-         coalesce(v.valor_icms_outras, 0) + coalesce(v.valor_ipi_outras, 0) outras
+--#include OutrasDaEntradaNoEstoque
     from tresk_fis.v_nota_entrada_icms v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
     left join lateral (select g.tipo from tresk_fis.classificacao_material_gia g

@@ -27,11 +27,6 @@ select '20' cr,
        count(*) over () quantidade,
        i.id_apuracao_icms_item,
        tresk_fis.gia_subitem(h.codigo_subitem) subitem
-  from tresk_fis.apuracao_icms_item i
-  join tresk_fis.apuracao_icms a on a.id_apuracao_icms = i.id_apuracao_icms
-  join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
- where a.codigo_empresa = :codigo_empresa
-   and a.data_inicial = :data_inicial
-   and a.data_final = :data_final
+--#include ItensDoPeriodo
    and i.valor > 0
  order by h.codigo_subitem, 4, i.id_apuracao_icms_item

@@ -1,12 +1,6 @@
 -- MS record 01, operations by CFOP, ICMS rate and state of the period's exits and entries.
-with grupo as (
-  -- the company group: the codes of one establishment (same CNPJ and registration) declare together
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), itens as (
+--#include GrupoDaEmpresa
+, itens as (
   -- a consumer sale without a participant's state is made in the company's own state
   select trunc(v.cfop) cfop, coalesce(nullif(btrim(v.uf), ''), v.uf_empresa) uf, coalesce(v.aliquota_icms, 0) aliquota,
          sum(v.valor_contabil) valor_contabil, sum(v.base_calculo_icms) base_calculo, sum(v.valor_icms) imposto,
@@ -18,7 +12,7 @@ with grupo as (
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(v.isenta_valor_contabil, 0) <> 1
      and v.cfop is not null
-     and trunc(v.cfop) not in (1602, 5602, 5927)
+--#include CfopsForaDaGia
    group by trunc(v.cfop), coalesce(nullif(btrim(v.uf), ''), v.uf_empresa), coalesce(v.aliquota_icms, 0)
   union all
   select trunc(v.cfop) cfop, v.uf, coalesce(v.aliquota_icms, 0) aliquota,
@@ -29,7 +23,7 @@ with grupo as (
      and v.data_saida_entrada between :data_inicial and :data_final
      and v.situacao_nfe not in ('C', 'G')
      and v.cfop is not null
-     and trunc(v.cfop) not in (1602, 5602, 5927)
+--#include CfopsForaDaGia
    group by trunc(v.cfop), v.uf, coalesce(v.aliquota_icms, 0)
 ), com_valor as (
   select *

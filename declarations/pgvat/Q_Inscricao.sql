@@ -1,13 +1,7 @@
 -- The inconsistency report: the participants whose registration was rejected (key 7), and what
 -- the EFD generations of this session left under keys 8, 9 and 12. Equal rows are counted.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
-   where e.codigo_empresa = :codigo_empresa
-),
+--#include GrupoDaEmpresa
+,
 secoes as (
   select 'Inconsistências Inscrição Estadual' relatorio, 'Código' coluna_codigo, 'Nome' coluna_nome,
          'Inscrição' coluna_detalhe, 'UF' coluna_uf,

@@ -2,25 +2,9 @@
 -- the exits behind the period's export invoices and of the entries behind the CIAP assets.
 -- The first row of an item code (in the order of the sources, then by document and item)
 -- gives its values and the CFOP that decides the service texts; the registry completes them.
-with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or (trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual))
-   where e.codigo_empresa = :codigo_empresa
-),
-bens as (
-  select ie.id_item_nota
-    from tresk_fis.bem b
-    join tresk_mat.item_entrada ie on ie.sequencial_item_entrada = b.sequencial_item_entrada
-   where b.codigo_empresa in (select codigo_empresa from grupo)
-     and (b.data_baixa is null or b.data_baixa not between :data_inicial and :data_final)
-     and exists (select 1
-                   from tresk_fis.conta_corrente_ciap c
-                  where c.id_bem = b.id_bem
-                    and c.data_referencia between :data_inicial and :data_final)
-),
+--#include GrupoDaEmpresa
+,
+--#include BensDoCiap
 fontes as (
   select 1 selecao, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.cfop, v.ncm, v.descricao,
          v.unidade_medida,

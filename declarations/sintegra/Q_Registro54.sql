@@ -5,13 +5,9 @@
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), saidas as (
+),
+--#include GrupoDaEmpresa
+, saidas as (
   select v.*, tresk_fis.sintegra_tipo_item(v.finalidade_emissao, 0) tipo_registro_54
     from tresk_fis.v_nota_saida_icms v, par
    where v.codigo_empresa in (select codigo_empresa from grupo)

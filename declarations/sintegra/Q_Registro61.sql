@@ -2,13 +2,9 @@
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:registro_88_grf as integer) grf
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), resumo as (
+),
+--#include GrupoDaEmpresa
+, resumo as (
   select v.data_emissao, v.serie, coalesce(v.aliquota_icms, 0) aliquota,
          min(cast(v.documento as numeric)) primeiro, max(cast(v.documento as numeric)) ultimo,
          sum(coalesce(v.valor_contabil, 0)) valor_contabil, sum(coalesce(v.base_calculo_icms, 0)) base,

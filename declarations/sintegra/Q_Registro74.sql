@@ -1,12 +1,8 @@
 -- Record 74, inventory at the base date: every product with stock of every company of the
 -- group that has sales parameters, valued at the company's stock price table (no price: 0).
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), estoque as (
+with
+--#include GrupoDaEmpresa
+, estoque as (
   select p.codigo_produto, x.quantidade,
          x.quantidade * coalesce(pkg_ajuste_preco_item.preco_calculado_data(pa.tabela_preco_estoque, p.sequencial_produto,
                                                                             cast(:data_base as date)), 0) valor

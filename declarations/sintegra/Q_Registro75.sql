@@ -5,13 +5,9 @@
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), fontes as (
+),
+--#include GrupoDaEmpresa
+, fontes as (
   select coalesce(v.codigo_produto, 'M' || cast(v.codigo_material as text)) codigo_produto,
          max(v.ncm) ncm,
          case when coalesce(m.tipo_material, 'P') = 'M' then m.nome

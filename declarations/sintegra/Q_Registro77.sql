@@ -3,13 +3,9 @@
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+),
+--#include GrupoDaEmpresa
+, linhas as (
   select v.uf, v.cpf_cnpj, case when v.modelo = '22' then 1 else 0 end tipo_registro_77, v.serie, v.documento,
          v.cfop, row_number() over (partition by v.id_nota_fiscal order by v.codigo_produto collate "C", v.id_item_nota)
          numero_item, v.codigo_produto, v.quantidade, v.total_item, v.valor_desconto, v.base_calculo_icms,

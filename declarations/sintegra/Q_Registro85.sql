@@ -3,13 +3,9 @@
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:registro_88_grf as integer) grf
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+),
+--#include GrupoDaEmpresa
+, linhas as (
   select distinct i.numero_sd, i.data_sd, i.numero_re, i.data_aprovacao_documento, i.numero_bl, i.data_bl,
          i.data_averbacao_sd, pa.codigo_bacen, v.id_nota_fiscal, v.documento, v.data_emissao, v.modelo, v.serie
     from tresk_fis.v_nota_saida_icms v

@@ -3,13 +3,9 @@
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:registro_88_grf as integer) grf
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+),
+--#include GrupoDaEmpresa
+, linhas as (
   select distinct i.numero_re, i.data_aprovacao_documento, v.cnpj_empresa, v.inscricao_empresa, v.uf_empresa,
          v.tipo_pessoa_empresa, v.documento, v.data_emissao, v.modelo, v.serie, v.codigo_produto, v.quantidade,
          v.valor_unitario, v.total_item, v.id_item_nota

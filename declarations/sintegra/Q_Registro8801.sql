@@ -2,13 +2,8 @@
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-)
+),
+--#include GrupoDaEmpresa
 select '88' campo01, '01' campo02,
        to_char(v.data_saida_entrada, 'YYYYMM') campo03,
        'E' campo04,

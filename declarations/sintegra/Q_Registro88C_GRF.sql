@@ -1,17 +1,6 @@
 -- Record 88-C of the GRF option (São Paulo), the entry items: ST base and value only for
 -- entries from other states.
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), entradas as (
-  select v.*
-    from tresk_fis.v_nota_entrada_icms v
-   where v.codigo_empresa in (select codigo_empresa from grupo)
-     and v.registro_88_grf = 1 and v.uf_empresa = 'SP'
-     and v.data_saida_entrada between cast(:data_inicial as date) and cast(:data_final as date)
+--#include EntradasDoGrf
      and v.situacao_nfe not in ('C', 'G')
 ), linhas as (
   select rpad(coalesce(tresk.so_numero(e.cpf_cnpj), ''), 14) cnpj_cpf,

@@ -4,13 +4,9 @@
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
-), grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), linhas as (
+),
+--#include GrupoDaEmpresa
+, linhas as (
   select distinct v.documento, v.data_saida_entrada, v.uf, v.cpf_cnpj, v.codigo_produto, v.descricao, v.quantidade,
          v.total_item, v.unidade_medida, v.valor_icms, v.id_item_nota,
          coalesce(nullif(btrim(nfp.numero_nota_fiscal_produtor), ''), v.documento) numero_produtor,

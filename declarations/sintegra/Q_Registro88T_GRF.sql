@@ -1,13 +1,9 @@
 -- Record 88-T of the GRF option (São Paulo), the transport of the purchase notes booked in the
 -- period: carrier, modality and the plate (the note's when it names another vehicle than the
 -- carrier's).
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = cast(:codigo_empresa as numeric)
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), notas as (
+with
+--#include GrupoDaEmpresa
+, notas as (
   select ne.*, f.cpf_cnpj fornecedor_cgc, f.uf fornecedor_uf, t.codigo_transportadora transportadora,
          t.cgc transportadora_cgc, t.uf transportadora_uf, t.inscricao_estadual transportadora_ie,
          nullif(replace(t.placa_veiculo, ' ', ''), '') transportadora_placa, nullif(btrim(t.uf_placa), '') transportadora_uf_placa,

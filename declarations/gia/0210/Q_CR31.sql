@@ -1,13 +1,8 @@
 -- CR 31 of the 02.10 variant: the export declarations of the invoices whose reference date (bill
 -- of lading, or endorsement when the period uses it) lies in the period and whose containers
 -- hold an invoiced order with a valid exit note of the company group.
-with grupo as (
-  select e.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa p on p.codigo_empresa = :codigo_empresa
-   where e.codigo_empresa = p.codigo_empresa
-      or (btrim(e.cgc) = btrim(p.cgc) and btrim(e.inscricao_estadual) = btrim(p.inscricao_estadual))
-), periodo as (
+--#include GrupoDaEmpresa
+, periodo as (
   select coalesce(a.utiliza_data_averbacao_1100, 0) averbacao
     from tresk_fis.apuracao_icms a
    where a.id_apuracao_icms = :id_apuracao_icms

@@ -7,15 +7,9 @@ with itens as (
   select h.codigo_subitem, tresk_fis.gia_subitem(h.codigo_subitem) subitem,
          case a.tipo when 'P' then '0' when 'S' then '1' else '' end propria_ou_st,
          h.descricao, h.descricao_fundamentacao_legal, i.id_apuracao_icms_item, i.valor
-    from tresk_fis.apuracao_icms_item i
-    join tresk_fis.apuracao_icms a on a.id_apuracao_icms = i.id_apuracao_icms
-    join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-   where a.codigo_empresa = :codigo_empresa
-     and a.data_inicial = :data_inicial
-     and a.data_final = :data_final
+--#include ItensDoPeriodo
      and i.valor > 0
-     and h.efd_gia = 1
-     and h.dief = 0
+--#include ItemDeHistoricoDaGia
 ), linhas as (
   select i.subitem, min(i.propria_ou_st) propria_ou_st,
          case when right(i.subitem, 2) = '99'

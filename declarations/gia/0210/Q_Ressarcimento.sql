@@ -14,7 +14,6 @@ select substr(r.tipo_tabela, 2) cr,
    and a.data_inicial = :data_inicial
    and a.data_final = :data_final
    and i.valor > 0
-   and h.efd_gia = 1
-   and h.dief = 0
+--#include ItemDeHistoricoDaGia
    and tresk_fis.gia_subitem(h.codigo_subitem) = cast(:p_codigo_subitem as text)
  order by tresk_fis.gia_subitem(h.codigo_subitem), r.codigo_autorizacao, r.id_ressarcimento

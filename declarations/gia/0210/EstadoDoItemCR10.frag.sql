@@ -1,0 +1,1 @@
+    left join tresk_mat.estado uf on uf.uf = v.uf

@@ -1,0 +1,1 @@
+             and h.efd_gia = 1

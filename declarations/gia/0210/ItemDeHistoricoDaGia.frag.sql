@@ -1,0 +1,2 @@
+   and h.efd_gia = 1
+   and h.dief = 0

@@ -1,0 +1,1 @@
+    -- the participant's state is not needed

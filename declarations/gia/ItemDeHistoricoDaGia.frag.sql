@@ -1,0 +1,1 @@
+-- items of every history count

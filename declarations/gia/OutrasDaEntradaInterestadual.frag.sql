@@ -1,0 +1,1 @@
+         v.valor_icms_outras,

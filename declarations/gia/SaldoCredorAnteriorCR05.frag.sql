@@ -1,0 +1,1 @@
+       '000000000000000' saldocredperiodoant,

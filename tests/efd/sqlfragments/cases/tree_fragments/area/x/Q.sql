@@ -1,0 +1,3 @@
+select c
+--#include Comum
+--#include Filtro

@@ -1,0 +1,1 @@
+ where shared = 1

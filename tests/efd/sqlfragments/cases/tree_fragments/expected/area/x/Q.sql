@@ -1,0 +1,3 @@
+select c
+  from comum
+ where shared = 1

@@ -1,0 +1,2 @@
+select d
+  from propria
