@@ -567,23 +567,14 @@ void TF_ExportacaoEFD::SpeedButton1Click()
         corDeFundo(w, false);
     }
     B_Imprime->setEnabled(true);
-    static const char* perguntas[] = {
-        "A Opção de Inclusão escolhida irá sobrepor os Valores do Último Processamento feito para esta Empresa e "
-        "Período, com os Valores do Sistema. Deseja Continuar?",
-        "A Opção de Inclusão escolhida irá trazer os dados do Último Processamento feito para esta Empresa e Período. "
-        "Deseja Continuar?",
-        "A Opção de Inclusão escolhida irá APAGAR os dados do Último Processamento feito para esta Empresa e Período. "
-        "Deseja Continuar?"};
-    static const char* opcoesTexto[] = {" Opção de Inclusão: Valores do Sistema", " Opção de Inclusão: Último Processamento",
-                                        " Opção de Inclusão: Vazio"};
     const int opcao = std::clamp(cxRadioGroup3->itemIndex(), 0, 2);
-    if (!dialogs::confirm(QString::fromUtf8(perguntas[opcao]), this))
+    if (!dialogs::confirm(perguntaDaOpcaoDeInclusao(opcao), this))
         return;
     const QString empresa = empresaDoArquivo().toString();
     LogAuditoriaAtivo = true;
     GravaLogAuditoria(QStringLiteral(" Empresa: ") + empresa + QStringLiteral(" Período: ") + Edit_Data_Inicial->text()
                           + QStringLiteral(" a ") + Edit_Data_Final->text() + QStringLiteral(" Data Base: ")
-                          + cxDateEdit1->text() + QString::fromUtf8(opcoesTexto[opcao]),
+                          + cxDateEdit1->text() + logDaOpcaoDeInclusao(opcao),
                       QStringLiteral("Insert"), QStringLiteral("F_ExportacaoEFD"));
     AbrirConsultaInventario(opcao == 0 ? QStringLiteral("N") : QStringLiteral("S"));
     if (opcao != 1) {

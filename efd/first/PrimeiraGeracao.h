@@ -2,7 +2,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 namespace db {
 class Query;
@@ -30,6 +33,37 @@ void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal);
 // observation code of C320 and C390 is a column where the layout writes one, empty where the
 // field stays blank.
 void gruposC300C350(Generator& run, const QString& obsC320, const QString& obsC390);
+
+// The columns of the records the three layouts write alike (an empty name: an empty field).
+QStringList camposD100();
+QStringList camposD162();
+QStringList camposD190();
+QStringList camposD500(); // without the subscriber type, which layout 002 lacks
+QStringList camposD590(); // the observation code last, empty
+QStringList campos1700();
+
+// Opens a block with its opening record: 0 when it has data, 1 when not.
+void abreBloco(Generator& run, const QString& registro, bool movimento);
+
+// The lists of the records below D100 that differ from layout to layout.
+struct CamposFilhosD100 {
+    QStringList d110, d120, d130, d160, d162, d190;
+};
+// The records of the D100 row in hand, by its model: D110 and D120 of rail bills, D130 of
+// road bills, D160 and D162 of the bills that carry goods, D190 of all of them.
+void filhosD100(Generator& run, db::Query& d100, const CamposFilhosD100& campos);
+
+// The rows of D500 and under each its items D510 and summaries D590; `campos500` gives the
+// D500 columns of a row.
+void grupoD500(Generator& run, db::Query& d500, const std::function<QStringList(db::Query&)>& campos500,
+               const QStringList& campos590);
+
+// Block H: H005 and the H010 lines of the inventory query when the pass found a positive total.
+// `soMarcados` writes only the rows the user left selected.
+void blocoH(Generator& run, double totalInventario, db::Query* inventario, bool soMarcados);
+
+// The exports 1100 and their items 1105.
+void exportacoes1100(Generator& run, db::Query& q1100);
 
 } // namespace primeira
 } // namespace efd
