@@ -1,6 +1,8 @@
 #include "efd/first/PrimeiraGeracao.h"
 
+#include "db/Error.h"
 #include "db/Query.h"
+#include "dialogs/Dialogs.h"
 #include "efd/engine/Generator.h"
 
 #include <QLocale>
@@ -138,6 +140,116 @@ void gruposC300C350(Generator& run, const QString& obsC320, const QString& obsC3
                    QStringLiteral("vl_red_bc"), obsC390});
     }
     run.storeCounts({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});}
+
+void verificaEmpresas(Generator& run, const QStringList& empresas, const std::function<void()>& focaEmpresas,
+                      const std::function<void()>& limpa, const std::function<void(db::Query&)>& inclui)
+{
+    const auto recusa = [&](const QString& mensagem) {
+        dialogs::error(mensagem);
+        if (focaEmpresas)
+            focaEmpresas();
+        db::abort();
+    };
+    if (empresas.join(u'\n').isEmpty())
+        recusa(QStringLiteral("É necessário informar a empresa!"));
+    limpa();
+    for (const QString& l : empresas) {
+        if (l.trimmed().isEmpty())
+            continue;
+        db::Query& q = run.open(QStringLiteral("Q_Empresa"), {{QStringLiteral("codigo_empresa"), l}});
+        if (q.isEmpty())
+            recusa(QStringLiteral("Empresa (%1) não cadastrada!").arg(l));
+        inclui(q);
+    }
+}
+
+void exigeConfiguracaoDoExercicio(Generator& run)
+{
+    if (run.open(QStringLiteral("Q_Registro0100")).isEmpty()) {
+        dialogs::error(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
+                                      "selecionado! "));
+        db::abort();
+    }
+}
+
+void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& blocos)
+{
+    run.file().open(caminho);
+    try {
+        blocos();
+        db::Query& q9001 = run.bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
+        run.file().writeBlock9(q9001, run.query(QStringLiteral("Q_Registro9900")));
+        run.file().close();
+    } catch (...) {
+        run.file().discard();
+        throw;
+    }
+}
+
+db::Query& registro0000(Generator& run)
+{
+    run.file().startBlock();
+    db::Query& q0000 = run.open(QStringLiteral("Q_Registro0000"));
+    if (!q0000.isEmpty())
+        run.writeNamed(q0000, QStringLiteral("0000"),
+              {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
+               QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
+               QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), QString(),
+               QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
+    run.storeCounts({QStringLiteral("0000")});
+    return q0000;
+}
+
+void registros0001e0005(Generator& run)
+{
+    run.file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
+    run.storeCounts({QStringLiteral("0001")});
+    db::Query& q0005 = run.open(QStringLiteral("Q_Registro0005"));
+    if (!q0005.isEmpty())
+        run.writeNamed(q0005, QStringLiteral("0005"),
+              {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
+               QStringLiteral("num"), QString(), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
+               QStringLiteral("email")});
+    run.storeCounts({QStringLiteral("0005")});
+}
+
+void registro0100(Generator& run, db::Query& q0100)
+{
+    q0100.first();
+    run.writeNamed(q0100, QStringLiteral("0100"),
+          {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
+           QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
+           QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
+           QStringLiteral("email"), QStringLiteral("cod_mun")});
+}
+
+void registros0150e0190(Generator& run)
+{
+    run.writeAllNamed(QStringLiteral("Q_Registro0150"), QStringLiteral("0150"),
+          {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
+           QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
+           QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), QString(), QStringLiteral("bairro")});
+    run.storeCounts({QStringLiteral("0150")});
+    run.writeAllNamed(QStringLiteral("Q_Registro0190"), QStringLiteral("0190"),
+          {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
+    run.storeCounts({QStringLiteral("0190")});
+}
+
+QStringList campos0200()
+{
+    return {QStringLiteral("reg"),      QStringLiteral("cod_item"), QStringLiteral("descr_item"), QStringLiteral("cod_barra"),
+            QString(),                  QStringLiteral("unid_inv"), QStringLiteral("tipo_item"),  QStringLiteral("cod_ncm"),
+            QStringLiteral("ex_ipi"),   QStringLiteral("cod_gen"),  QStringLiteral("cod_lst"),    QStringLiteral("aliq_icms")};
+}
+
+void registros0400e0450(Generator& run, const QString& codigo0450)
+{
+    run.writeAllNamed(QStringLiteral("Q_Registro0400"), QStringLiteral("0400"),
+          {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
+    run.storeCounts({QStringLiteral("0400")});
+    run.writeAllNamed(QStringLiteral("Q_Registro0450"), QStringLiteral("0450"), {QStringLiteral("reg"), codigo0450, QStringLiteral("txt")});
+    run.storeCounts({QStringLiteral("0450")});
+}
 
 QStringList camposD100()
 {

@@ -34,6 +34,29 @@ void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal);
 // field stays blank.
 void gruposC300C350(Generator& run, const QString& obsC320, const QString& obsC390);
 
+// The company lines of the window: none is refused, each other line must name a company, which
+// `inclui` then takes (its row of Q_Empresa); `limpa` runs before the first. A refusal calls
+// `focaEmpresas` first.
+void verificaEmpresas(Generator& run, const QStringList& empresas, const std::function<void()>& focaEmpresas,
+                      const std::function<void()>& limpa, const std::function<void(db::Query&)>& inclui);
+// Refuses a period whose year has no fiscal-year configuration (the query of record 0100).
+void exigeConfiguracaoDoExercicio(Generator& run);
+// Writes the file at `caminho`: `blocos`, then block 9. A failed generation leaves no half file
+// that could be taken for a declaration.
+void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& blocos);
+// Opens block 0 with record 0000 (the query stays open: its profile steers the blocks).
+db::Query& registro0000(Generator& run);
+// Records 0001 and 0005.
+void registros0001e0005(Generator& run);
+// Record 0100 from its query's first row.
+void registro0100(Generator& run, db::Query& q0100);
+// The participants 0150 and the units 0190.
+void registros0150e0190(Generator& run);
+QStringList campos0200();
+// The natures of operation 0400 and the complementary texts 0450, whose code column each layout
+// names its own way.
+void registros0400e0450(Generator& run, const QString& codigo0450);
+
 // The columns of the records the three layouts write alike (an empty name: an empty field).
 QStringList camposD100();
 QStringList camposD162();

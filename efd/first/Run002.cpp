@@ -57,26 +57,12 @@ void Run002::verifica()
                                         "a nova versão"));
         db::abort();
     }
-    if (opcoes.empresas.join(u'\n').isEmpty()) {
-        dialogs::error(QStringLiteral("É necessário informar a empresa!"));
-        if (focaEmpresas)
-            focaEmpresas();
-        db::abort();
-    }
-    limpaChave(connection(), 1);
-    for (const QString& l : opcoes.empresas) {
-        if (l.trimmed().isEmpty())
-            continue;
-        db::Query& q = open(QStringLiteral("Q_Empresa"), {{QStringLiteral("codigo_empresa"), l}});
-        if (q.isEmpty()) {
-            dialogs::error(QStringLiteral("Empresa (%1) não cadastrada!").arg(l));
-            if (focaEmpresas)
-                focaEmpresas();
-            db::abort();
-        }
-        file().IncluirClausulaIN(1, QString(), static_cast<double>(q.fieldByName(QStringLiteral("codigo_empresa")).asInteger()));
+    primeira::verificaEmpresas(
+        *this, opcoes.empresas, focaEmpresas, [this] { limpaChave(connection(), 1); },
         // CARACTER stays null for a company key: the documents join on NUMERO.
-    }
+        [this](db::Query& q) {
+            file().IncluirClausulaIN(1, QString(), static_cast<double>(q.fieldByName(QStringLiteral("codigo_empresa")).asInteger()));
+        });
     if (opcoes.caminhoArquivo.trimmed().isEmpty()) {
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
@@ -90,32 +76,19 @@ void Run002::execute()
     inventario = nullptr;
     setParam(QStringLiteral("codigo_empresa"),
              opcoes.empresaAtual ? QVariant(opcoes.empresaAtual) : fiscal::EmpresaAtual());
-    file().open(opcoes.caminhoArquivo);
-    try {
+    primeira::escreveArquivo(*this, opcoes.caminhoArquivo, [this] {
         const QList<int> chaves = layout002() ? QList<int>{2, 10, 11} : QList<int>{2, 10, 11, 7, 8, 9};
         for (int chave : chaves)
             limpaChave(connection(), chave);
-        if (!layout002() && open(QStringLiteral("Q_Registro0100")).isEmpty()) {
-            dialogs::error(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
-                                          "selecionado! "));
-            db::abort();
-        }
-        if (opcoes.blocoH)
-            passeInventario();
+        if (!layout002())
+            primeira::exigeConfiguracaoDoExercicio(*this);
         bloco0();
         blocoC();
         blocoD();
         blocoE();
         blocoH();
         bloco1();
-        db::Query& q9001 = bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
-        file().writeBlock9(q9001, query(QStringLiteral("Q_Registro9900")));
-        file().close();
-    } catch (...) {
-        // A failed generation leaves no half file that could be taken for a declaration.
-        file().discard();
-        throw;
-    }
+    });
 }
 
 // Block H pass: the inventory of the current company, whose items and units records 0190 and
@@ -243,25 +216,11 @@ void Run002::verificaNcm(db::Query& q0200)
 
 void Run002::bloco0()
 {
-    const QString c0000 = QStringLiteral("0000");
-    file().startBlock();
-    db::Query& q0000 = open(QStringLiteral("Q_Registro0000"));
-    if (!q0000.isEmpty())
-        writeNamed(q0000, c0000,
-              {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
-               QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
-               QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), kEmpty,
-               QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
-    storeCounts({c0000});
-    file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
-    storeCounts({QStringLiteral("0001")});
-    db::Query& q0005 = open(QStringLiteral("Q_Registro0005"));
-    if (!q0005.isEmpty())
-        writeNamed(q0005, QStringLiteral("0005"),
-              {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
-               QStringLiteral("num"), kEmpty, QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
-               QStringLiteral("email")});
-    storeCounts({QStringLiteral("0005")});
+    // The inventory pass comes first: records 0190 and 0200 list its items and units.
+    if (opcoes.blocoH)
+        passeInventario();
+    primeira::registro0000(*this);
+    primeira::registros0001e0005(*this);
 
     db::Query& q0100 = open(QStringLiteral("Q_Registro0100"));
     if (!q0100.isEmpty()) {
@@ -272,37 +231,16 @@ void Run002::bloco0()
             writeNamed(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("ie_st")});
         storeCounts({QStringLiteral("0015")});
 
-        q0100.first();
-        writeNamed(q0100, QStringLiteral("0100"),
-              {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
-               QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
-               QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
-               QStringLiteral("email"), QStringLiteral("cod_mun")});
+        primeira::registro0100(*this, q0100);
         storeCounts({QStringLiteral("0100")});
 
         if (!layout002())
             passeInscricoes0150();
-        db::Query& q0150 = open(QStringLiteral("Q_Registro0150"));
-        for (q0150.first(); !q0150.eof(); q0150.next())
-            writeNamed(q0150, QStringLiteral("0150"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
-                   QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
-                   QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), kEmpty,
-                   QStringLiteral("bairro")});
-        storeCounts({QStringLiteral("0150")});
-
-        db::Query& q0190 = open(QStringLiteral("Q_Registro0190"));
-        for (q0190.first(); !q0190.eof(); q0190.next())
-            writeNamed(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
-        storeCounts({QStringLiteral("0190")});
+        primeira::registros0150e0190(*this);
 
         db::Query& q0200 = open(QStringLiteral("Q_Registro0200"));
         for (q0200.first(); !q0200.eof(); q0200.next()) {
-            writeNamed(q0200, QStringLiteral("0200"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("descr_item"),
-                   QStringLiteral("cod_barra"), kEmpty, QStringLiteral("unid_inv"), QStringLiteral("tipo_item"),
-                   QStringLiteral("cod_ncm"), QStringLiteral("ex_ipi"), QStringLiteral("cod_gen"),
-                   QStringLiteral("cod_lst"), QStringLiteral("aliq_icms")});
+            writeNamed(q0200, QStringLiteral("0200"), primeira::campos0200());
             if (!layout002())
                 verificaNcm(q0200);
             if (hasQuery(QStringLiteral("Q_Registro0220"))) {
@@ -315,15 +253,7 @@ void Run002::bloco0()
         }
         storeCounts({QStringLiteral("0200"), QStringLiteral("0220")});
 
-        db::Query& q0400 = open(QStringLiteral("Q_Registro0400"));
-        for (q0400.first(); !q0400.eof(); q0400.next())
-            writeNamed(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
-        storeCounts({QStringLiteral("0400")});
-
-        db::Query& q0450 = open(QStringLiteral("Q_Registro0450"));
-        for (q0450.first(); !q0450.eof(); q0450.next())
-            writeNamed(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod"), QStringLiteral("txt")});
-        storeCounts({QStringLiteral("0450")});
+        primeira::registros0400e0450(*this, QStringLiteral("cod"));
         passeChave3();
         db::Query& q0460 = open(QStringLiteral("Q_Registro0460"));
         for (q0460.first(); !q0460.eof(); q0460.next())
@@ -413,9 +343,7 @@ void Run002::consumidor()
 void Run002::blocoC()
 {
     db::Query& c100 = open(QStringLiteral("Q_RegistroC100"));
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("C001"), {QStringLiteral("C001"), c100.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
-    storeCounts({QStringLiteral("C001")});
+    primeira::abreBloco(*this, QStringLiteral("C001"), !c100.isEmpty());
     if (!c100.isEmpty()) {
         const QStringList campos100{
             QStringLiteral("reg"),           QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),

@@ -61,25 +61,9 @@ void Run004::verifica()
                                         "versão anterior (2.0.3)"));
         db::abort();
     }
-    if (opcoes.empresas.join(u'\n').isEmpty()) {
-        dialogs::error(QStringLiteral("É necessário informar a empresa!"));
-        if (focaEmpresas)
-            focaEmpresas();
-        db::abort();
-    }
-    fiscal::LimpaClausulaIn(1);
-    for (const QString& l : opcoes.empresas) {
-        if (l.trimmed().isEmpty())
-            continue;
-        db::Query& q = open(QStringLiteral("Q_Empresa"), {{QStringLiteral("codigo_empresa"), l}});
-        if (q.isEmpty()) {
-            dialogs::error(QStringLiteral("Empresa (%1) não cadastrada!").arg(l));
-            if (focaEmpresas)
-                focaEmpresas();
-            db::abort();
-        }
-        fiscal::InsereClausulaIn(1, q.fieldByName(QStringLiteral("codigo_empresa")).asFloat());
-    }
+    primeira::verificaEmpresas(
+        *this, opcoes.empresas, focaEmpresas, [] { fiscal::LimpaClausulaIn(1); },
+        [](db::Query& q) { fiscal::InsereClausulaIn(1, q.fieldByName(QStringLiteral("codigo_empresa")).asFloat()); });
     if (opcoes.caminhoArquivo.isEmpty()) {
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
@@ -93,20 +77,13 @@ void Run004::execute()
     v_inscricao_estadual.clear();
     setParam(QStringLiteral("codigo_empresa"),
              opcoes.empresaAtual ? QVariant(opcoes.empresaAtual) : fiscal::EmpresaAtual());
-    file().open(opcoes.caminhoArquivo);
-    try {
+    primeira::escreveArquivo(*this, opcoes.caminhoArquivo, [this] {
         for (int k : {2, 10, 11, 12, 7, 8, 9})
             fiscal::LimpaClausulaIn(k);
         db::Query& c400 = open(QStringLiteral("Q_ValidaRegistroC400"));
         for (c400.first(); !c400.eof(); c400.next())
             fiscal::InsereClausulaIn(12, c400.fieldByName(QStringLiteral("sequencial_nota_saida")).asFloat());
-        if (open(QStringLiteral("Q_Registro0100")).isEmpty()) {
-            dialogs::error(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
-                                          "selecionado! "));
-            db::abort();
-        }
-        if (opcoes.blocoH)
-            passeInventario();
+        primeira::exigeConfiguracaoDoExercicio(*this);
         bloco0();
         blocoC();
         blocoD();
@@ -114,14 +91,7 @@ void Run004::execute()
         blocoG();
         blocoH();
         bloco1();
-        db::Query& q9001 = bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
-        file().writeBlock9(q9001, query(QStringLiteral("Q_Registro9900")));
-        file().close();
-    } catch (...) {
-        // A failed generation leaves no half file that could be taken for a declaration.
-        file().discard();
-        throw;
-    }
+    });
     ofereceInconsistencias();
     dialogs::information(QStringLiteral("Processamento Concluído!"));
 }
@@ -202,28 +172,15 @@ void Run004::passe0150()
 
 void Run004::bloco0()
 {
-    file().startBlock();
-    db::Query& q0000 = open(QStringLiteral("Q_Registro0000"));
-    if (!q0000.isEmpty())
-        writeNamed(q0000, QStringLiteral("0000"),
-              {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
-               QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
-               QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), kEmpty,
-               QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
-    storeCounts({QStringLiteral("0000")});
+    // The inventory pass comes first: records 0190 and 0200 list its items and units.
+    if (opcoes.blocoH)
+        passeInventario();
+    db::Query& q0000 = primeira::registro0000(*this);
     // Block D reads the declarant's profile.
     setParam(QStringLiteral("perfil"), q0000.isEmpty() ? QVariant() : QVariant(texto(q0000, QStringLiteral("ind_perfil"))));
 
     db::Query& q0100 = open(QStringLiteral("Q_Registro0100"));
-    file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
-    storeCounts({QStringLiteral("0001")});
-    db::Query& q0005 = open(QStringLiteral("Q_Registro0005"));
-    if (!q0005.isEmpty())
-        writeNamed(q0005, QStringLiteral("0005"),
-              {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
-               QStringLiteral("num"), kEmpty, QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
-               QStringLiteral("email")});
-    storeCounts({QStringLiteral("0005")});
+    primeira::registros0001e0005(*this);
 
     passe0015();
     db::Query& q0015 = open(QStringLiteral("Q_Registro0015"));
@@ -231,36 +188,16 @@ void Run004::bloco0()
         writeNamed(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("id_st")});
     storeCounts({QStringLiteral("0015")});
 
-    if (!q0100.isEmpty()) {
-        q0100.first();
-        writeNamed(q0100, QStringLiteral("0100"),
-              {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
-               QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
-               QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
-               QStringLiteral("email"), QStringLiteral("cod_mun")});
-    }
+    if (!q0100.isEmpty())
+        primeira::registro0100(*this, q0100);
     storeCounts({QStringLiteral("0100")});
 
     passe0150();
-    db::Query& q0150 = open(QStringLiteral("Q_Registro0150"));
-    for (q0150.first(); !q0150.eof(); q0150.next())
-        writeNamed(q0150, QStringLiteral("0150"),
-              {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
-               QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
-               QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), kEmpty, QStringLiteral("bairro")});
-    storeCounts({QStringLiteral("0150")});
-
-    db::Query& q0190 = open(QStringLiteral("Q_Registro0190"));
-    for (q0190.first(); !q0190.eof(); q0190.next())
-        writeNamed(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
-    storeCounts({QStringLiteral("0190")});
+    primeira::registros0150e0190(*this);
 
     db::Query& q0200 = open(QStringLiteral("Q_Registro0200"));
     for (q0200.first(); !q0200.eof(); q0200.next()) {
-        writeNamed(q0200, QStringLiteral("0200"),
-              {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("descr_item"), QStringLiteral("cod_barra"),
-               kEmpty, QStringLiteral("unid_inv"), QStringLiteral("tipo_item"), QStringLiteral("cod_ncm"),
-               QStringLiteral("ex_ipi"), QStringLiteral("cod_gen"), QStringLiteral("cod_lst"), QStringLiteral("aliq_icms")});
+        writeNamed(q0200, QStringLiteral("0200"), primeira::campos0200());
         // Items without NCM that need one go to the inconsistency report.
         static const QStringList semNcm{QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
                                         QStringLiteral("10"), QStringLiteral("99")};
@@ -295,15 +232,7 @@ void Run004::bloco0()
         storeCounts({QStringLiteral("0300"), QStringLiteral("0305")});
     }
 
-    db::Query& q0400 = open(QStringLiteral("Q_Registro0400"));
-    for (q0400.first(); !q0400.eof(); q0400.next())
-        writeNamed(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
-    storeCounts({QStringLiteral("0400")});
-
-    db::Query& q0450 = open(QStringLiteral("Q_Registro0450"));
-    for (q0450.first(); !q0450.eof(); q0450.next())
-        writeNamed(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt")});
-    storeCounts({QStringLiteral("0450")});
+    primeira::registros0400e0450(*this, QStringLiteral("cod_inf"));
 
     if (m_temG110) {
         db::Query& contas = open(QStringLiteral("Q_Registro0500"));
@@ -348,9 +277,7 @@ void Run004::passeChave3()
 void Run004::blocoC()
 {
     db::Query& c100 = open(QStringLiteral("Q_RegistroC100"));
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("C001"), {QStringLiteral("C001"), c100.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
-    storeCounts({QStringLiteral("C001")});
+    primeira::abreBloco(*this, QStringLiteral("C001"), !c100.isEmpty());
     if (!c100.isEmpty()) {
         familiaC100(c100);
         gruposC300C350();
