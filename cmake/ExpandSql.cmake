@@ -1,5 +1,8 @@
 # Writes every query file with its fragments in place, and the resource list that embeds them.
 #   cmake -DSOURCE_ROOT=<root> -DOUTPUT_DIR=<dir> -DQRC=<file> -DFILES=<file listing paths> -P ExpandSql.cmake
+# or, to print one query as a layout folder reads it (for scripts that run a query outside the
+# module, such as the demo load):
+#   cmake -DSOURCE_ROOT=<root> -DQUERY=<path of the .sql> [-DFOLDER=<layout folder>] -P ExpandSql.cmake
 #
 # A line that holds only `--#include NAME` stands for the fragment NAME.frag.sql. The fragment is
 # looked for in the query's own folder, then in the folders it derives from (each folder's
@@ -112,6 +115,17 @@ macro(sql_write rel text)
   endif()
   string(APPEND qrc "  <file alias=\"${rel}\">${target}</file>\n")
 endmacro()
+
+if(DEFINED QUERY)
+  if(NOT DEFINED FOLDER)
+    get_filename_component(FOLDER "${QUERY}" DIRECTORY)
+  endif()
+  sql_chain("${FOLDER}" chain)
+  file(READ "${SOURCE_ROOT}/${QUERY}" text)
+  sql_expand("${text}" "${chain}" "${QUERY}" "" text)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E echo_append "${text}" COMMAND_ERROR_IS_FATAL ANY)
+  return()
+endif()
 
 file(STRINGS "${FILES}" files)
 set(qrc "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/sql\">\n")

@@ -32,13 +32,14 @@
 set local role tresk;
 
 -- Record G110 as each layout's generator reads it (the folder of its layout or the nearest one
--- it derives from that has the file).
-\set G110_004 `cat :'fiscal_raiz'/efd/first/004/Q_RegistroG110.sql`
-\set G110_009 `cat :'fiscal_raiz'/efd/layouts005/009/Q_RegistroG110.sql`
-\set G110_012 `cat :'fiscal_raiz'/efd/layouts010/012/Q_RegistroG110.sql`
-\set G110_013 `cat :'fiscal_raiz'/efd/layouts010/013/Q_RegistroG110.sql`
-\set G110_016 `cat :'fiscal_raiz'/efd/layouts010/016/Q_RegistroG110.sql`
-\set G110_019 `cat :'fiscal_raiz'/efd/current/019/Q_RegistroG110.sql`
+-- it derives from that has the file), its fragments in place as the build puts them.
+\set expande_sql :fiscal_raiz '/cmake/ExpandSql.cmake'
+\set G110_004 `cmake -DSOURCE_ROOT=:'fiscal_raiz' -DQUERY=efd/first/004/Q_RegistroG110.sql -P :'expande_sql'`
+\set G110_009 `cmake -DSOURCE_ROOT=:'fiscal_raiz' -DQUERY=efd/layouts005/009/Q_RegistroG110.sql -P :'expande_sql'`
+\set G110_012 `cmake -DSOURCE_ROOT=:'fiscal_raiz' -DQUERY=efd/layouts010/013/Q_RegistroG110.sql -DFOLDER=efd/layouts010/012 -P :'expande_sql'`
+\set G110_013 `cmake -DSOURCE_ROOT=:'fiscal_raiz' -DQUERY=efd/layouts010/013/Q_RegistroG110.sql -P :'expande_sql'`
+\set G110_016 `cmake -DSOURCE_ROOT=:'fiscal_raiz' -DQUERY=efd/layouts010/013/Q_RegistroG110.sql -DFOLDER=efd/layouts010/016 -P :'expande_sql'`
+\set G110_019 `cmake -DSOURCE_ROOT=:'fiscal_raiz' -DQUERY=efd/current/019/Q_RegistroG110.sql -P :'expande_sql'`
 
 -- The later layouts' period queries read the run's copy of the period's documents; nothing
 -- changes them here, so the views themselves stand for it.
@@ -46,13 +47,14 @@ create or replace temp view efd_nota_saida as select * from tresk_fis.v_nota_sai
 create or replace temp view efd_nota_entrada as select * from tresk_fis.v_nota_entrada_icms;
 
 create temp table demo_g110 (leiaute text primary key, texto text not null) on commit drop;
+-- An empty text is an expansion that failed (its message is above): the not-null stops the load.
 insert into demo_g110
-select v.leiaute, case when v.leiaute = '004' then :'G110_004'
-                       when v.leiaute <= '009' then :'G110_009'
-                       when v.leiaute <= '012' then :'G110_012'
-                       when v.leiaute = '013' then :'G110_013'
-                       when v.leiaute = '016' then :'G110_016'
-                       else :'G110_019' end
+select v.leiaute, case when v.leiaute = '004' then nullif(:'G110_004', '')
+                       when v.leiaute <= '009' then nullif(:'G110_009', '')
+                       when v.leiaute <= '012' then nullif(:'G110_012', '')
+                       when v.leiaute = '013' then nullif(:'G110_013', '')
+                       when v.leiaute = '016' then nullif(:'G110_016', '')
+                       else nullif(:'G110_019', '') end
   from (select lpad(l::text, 3, '0') leiaute from generate_series(4, 19) l) v;
 
 insert into tresk_mat.familia (codigo_familia, descricao, imprime_inventario) values
@@ -173,7 +175,6 @@ begin
       -- The first generation takes the companies of the run from its list (key 1).
       v_sql := replace(v_sql, '(select k.numero from tresk.clausula_in k where k.chave = 1)', '(24)');
       v_sql := replace(v_sql, ':codigo_empresa', '24');
-      v_sql := replace(v_sql, '--#include GrupoDeclarado', 'true');
       v_sql := replace(v_sql, ':DATA_INICIAL', quote_literal(p.data_inicial) || '::date');
       v_sql := replace(v_sql, ':DATA_FINAL', quote_literal(p.data_final) || '::date');
       execute 'select replace(icms_aprop::text, '','', ''.'')::numeric from (' || v_sql || ') g' into v_credito;

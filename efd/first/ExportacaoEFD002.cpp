@@ -56,26 +56,13 @@ const char* kSqlItens =
 } // namespace
 
 TF_ExportacaoEFDPrimeira002::TF_ExportacaoEFDPrimeira002(int leiaute, QWidget* owner)
-    : TF_Print_Form5(owner), m_leiaute(leiaute)
+    : TF_JanelaPrimeiraGeracao(owner), m_leiaute(leiaute)
 {
-    B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Imprime->setMinimumWidth(90);
-    for (QAction* a : toolbar->actions()) {
-        QWidget* w = toolbar->widgetForAction(a);
-        if (w == B_Visualiza || w == B_Exportar || w == B_Envia)
-            a->setVisible(false);
-    }
     QWidget* c = clientArea();
     auto* g = new QGridLayout();
     g->setColumnStretch(1, 1);
 
-    const primeira::CamposDoArquivo campos = primeira::montaCamposDoArquivo(c, g, {"Label2", "Label3", "Label4"});
-    MemoEmpresa = campos.memoEmpresa;
-    b_empresa = campos.bEmpresa;
-    Edit_Data_Inicial = campos.dataInicial;
-    Edit_Data_Final = campos.dataFinal;
-    Edit1 = campos.caminho;
-    SpeedButton2 = campos.salvarEm;
+    montaCamposDoArquivo(c, g, {"Label2", "Label3", "Label4"});
 
     cxRadioGroup1 = new RadioGroup(QStringLiteral("Finalidade do Arquivo"),
                                    {QStringLiteral("Remessa do Arquivo Original"), QStringLiteral("Remessa do Arquivo Substituto")},
@@ -108,14 +95,7 @@ TF_ExportacaoEFDPrimeira002::TF_ExportacaoEFDPrimeira002(int leiaute, QWidget* o
     g->addWidget(Label5, 7, 0);
     clientLayout()->addLayout(g);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    QFont f = GroupBox1->font();
-    f.setBold(true);
-    GroupBox1->setFont(f);
-    auto* gb = new QVBoxLayout(GroupBox1);
-    cxGrid1 = new grid::DbGrid(grid::GridStyle::TableView, QStringLiteral("cxGrid1"), GroupBox1);
-    gb->addWidget(cxGrid1, 1);
+    montaGrupoDoInventario(c);
     clientLayout()->addWidget(GroupBox1, 1);
     clientLayout()->addStretch(0);
 
@@ -123,72 +103,9 @@ TF_ExportacaoEFDPrimeira002::TF_ExportacaoEFDPrimeira002(int leiaute, QWidget* o
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    Edit_Data_Final->installEventFilter(this);
 }
 
 TF_ExportacaoEFDPrimeira002::~TF_ExportacaoEFDPrimeira002() = default;
-
-bool TF_ExportacaoEFDPrimeira002::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Edit_Data_Final && event->type() == QEvent::FocusOut)
-        Edit_Data_FinalExit();
-    return TF_Print_Form5::eventFilter(watched, event);
-}
-
-QDate TF_ExportacaoEFDPrimeira002::dataBase() const
-{
-    return cxDateEdit1->date() == cxDateEdit1->minimumDate() ? QDate() : cxDateEdit1->date();
-}
-
-void TF_ExportacaoEFDPrimeira002::setDataBase(const QDate& d)
-{
-    cxDateEdit1->setDate(d.isValid() ? d : cxDateEdit1->minimumDate());
-}
-
-void TF_ExportacaoEFDPrimeira002::corDeFundo(QWidget* w, bool janela)
-{
-    fiscal::corDeFundo(w, janela);
-}
-
-void TF_ExportacaoEFDPrimeira002::HabilitarCampos(bool Enable)
-{
-    MemoEmpresa->setReadOnly(!Enable);
-    corDeFundo(MemoEmpresa, Enable);
-    corDeFundo(Edit1, Enable);
-    b_empresa->setEnabled(Enable);
-    Edit_Data_Inicial->setEnabled(Enable);
-    Edit_Data_Final->setEnabled(Enable);
-    SpeedButton2->setEnabled(Enable);
-    Edit1->setReadOnly(!Enable);
-}
-
-void TF_ExportacaoEFDPrimeira002::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate& dataInicial,
-                                                         const QDate& dataFinal, const QString& caminhoArquivo)
-{
-    m_empresaDoPeriodo = CodigoEmpresa;
-    MemoEmpresa->appendPlainText(QString::number(CodigoEmpresa));
-    Edit_Data_Inicial->setDate(dataInicial);
-    Edit_Data_Final->setDate(dataFinal);
-    setDataBase(dataFinal);
-    Edit1->setText(caminhoArquivo);
-    HabilitarCampos(false);
-    exec();
-}
-
-QVariant TF_ExportacaoEFDPrimeira002::empresaDoArquivo() const
-{
-    return m_empresaDoPeriodo ? QVariant(m_empresaDoPeriodo) : EmpresaAtual();
-}
-
-void TF_ExportacaoEFDPrimeira002::IncluirClausulaIN(int chave, const QString& caracter, double numero)
-{
-    db::Query q(database(), QStringLiteral("insert /*PRG# 8424*/ into tresk.clausula_in (chave, caracter, numero) "
-                                           "values (:chave, :caracter, :numero)"));
-    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
-    q.paramByName(QStringLiteral("caracter")).setAsString(caracter);
-    q.paramByName(QStringLiteral("numero")).setAsFloat(numero);
-    q.execSql();
-}
 
 QVariant TF_ExportacaoEFDPrimeira002::pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator)
 {
@@ -196,44 +113,15 @@ QVariant TF_ExportacaoEFDPrimeira002::pesquisa(const QString& sql, int resultFie
     return janela.Open(sql, resultField, defaultField, defaultOperator, pgWordSearch, QString());
 }
 
-QString TF_ExportacaoEFDPrimeira002::escolheArquivo(const QString& proposto)
+QString TF_ExportacaoEFDPrimeira002::sqlEmpresas() const
 {
-    QFileDialog d(this);
-    d.setObjectName(QStringLiteral("SaveDialog1"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("TXT"));
-    d.setNameFilters({QStringLiteral("Arquivo Texto (*.txt *.TXT)"), QStringLiteral("Todos (*.*)")});
-    d.selectFile(proposto);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().first();
+    return QString::fromUtf8(kSqlEmpresas);
 }
 
-void TF_ExportacaoEFDPrimeira002::b_empresaClick()
+QString TF_ExportacaoEFDPrimeira002::sqlIncluirClausulaIN() const
 {
-    if (MemoEmpresa->isVisible() && MemoEmpresa->isEnabled())
-        MemoEmpresa->setFocus();
-    const QVariant v = pesquisa(QString::fromUtf8(kSqlEmpresas), 1, 2, 2);
-    if (!v.isNull() && v.isValid())
-        MemoEmpresa->appendPlainText(v.toString());
-}
-
-QString TF_ExportacaoEFDPrimeira002::nomeArquivoProposto() const
-{
-    return QStringLiteral("EFD-%1.txt").arg(Edit_Data_Inicial->date().month(), 2, 10, QLatin1Char('0'));
-}
-
-void TF_ExportacaoEFDPrimeira002::SpeedButton2Click()
-{
-    const QString caminho = escolheArquivo(nomeArquivoProposto());
-    if (!caminho.isEmpty())
-        Edit1->setText(caminho);
-}
-
-void TF_ExportacaoEFDPrimeira002::Edit_Data_FinalExit()
-{
-    if (cxDateEdit1->isEnabled())
-        setDataBase(Edit_Data_Final->date());
+    return QStringLiteral("insert /*PRG# 8424*/ into tresk.clausula_in (chave, caracter, numero) "
+                          "values (:chave, :caracter, :numero)");
 }
 
 void TF_ExportacaoEFDPrimeira002::mostraInventario(bool visivel, int altura)
@@ -247,39 +135,17 @@ void TF_ExportacaoEFDPrimeira002::mostraInventario(bool visivel, int altura)
 void TF_ExportacaoEFDPrimeira002::FormShow()
 {
     TF_Print_Form5::FormShow();
-    if (MemoEmpresa->toPlainText().isEmpty()) {
-        MemoEmpresa->appendPlainText(EmpresaAtual().toString());
-        Edit_Data_Inicial->setDate(QDate::currentDate());
-        Edit_Data_Final->setDate(QDate::currentDate());
-        setDataBase(Edit_Data_Final->date());
-    }
+    if (MemoEmpresa->toPlainText().isEmpty())
+        propoePeriodoAtual();
     mostraInventario(false, 350);
-    if (CheckBox2->isChecked()) {
-        cxDateEdit1->setEnabled(true);
-        CheckBox1->setEnabled(true);
-        setDataBase(Edit_Data_Final->date());
-    } else {
-        cxDateEdit1->setEnabled(false);
-        CheckBox1->setEnabled(false);
-        setDataBase(QDate());
-    }
-    SpeedButton1->setEnabled(false);
+    ajustaOpcoesDoBlocoH();
 }
 
 efd::Opcoes002 TF_ExportacaoEFDPrimeira002::opcoes() const
 {
     efd::Opcoes002 o;
     o.leiaute = m_leiaute;
-    o.empresas = MemoEmpresa->toPlainText().split(u'\n');
-    if (MemoEmpresa->toPlainText().isEmpty())
-        o.empresas.clear();
-    o.empresaAtual = m_empresaDoPeriodo;
-    o.dataInicial = Edit_Data_Inicial->date();
-    o.dataFinal = Edit_Data_Final->date();
-    o.dataBase = dataBase();
-    o.caminhoArquivo = Edit1->text();
-    o.finalidade = cxRadioGroup1->itemIndex();
-    o.blocoH = CheckBox2->isChecked();
+    leOpcoesComuns(o);
     o.itensH010 = CheckBox1->isChecked();
     return o;
 }
@@ -294,10 +160,7 @@ void TF_ExportacaoEFDPrimeira002::B_ImprimeClick()
             w->postaInventarioPendente();
     }
     efd::Run002 run(database(), opcoes());
-    run.focaEmpresas = [this] {
-        if (MemoEmpresa->isVisible() && MemoEmpresa->isEnabled())
-            MemoEmpresa->setFocus();
-    };
+    run.focaEmpresas = [this] { focaEmpresas(); };
     // A failure removes the file and reaches the error window without the end message.
     run.execute();
     ofereceInconsistencias();
@@ -343,17 +206,9 @@ TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* owner) : TF_ExportacaoEFDPrimeira002
     cxRadioGroup3->setObjectName(QStringLiteral("cxRadioGroup3"));
     cxRadioGroup3->setItemIndex(0);
     static_cast<QGridLayout*>(clientLayout()->itemAt(0)->layout())->addWidget(cxRadioGroup3, 7, 1);
-    auto* botoes = new QHBoxLayout();
-    b_AdicionaProduto = toolButton("b_AdicionaProduto", QStringLiteral("Inclui Item"), GroupBox1);
-    b_ExcluiProduto = toolButton("b_ExcluiProduto", QStringLiteral("Exclui Item"), GroupBox1);
-    b_AdicionaProduto->setText(QStringLiteral("+"));
-    b_ExcluiProduto->setText(QStringLiteral("-"));
-    botoes->addWidget(b_AdicionaProduto);
-    botoes->addWidget(b_ExcluiProduto);
-    botoes->addStretch(1);
-    static_cast<QVBoxLayout*>(GroupBox1->layout())->addLayout(botoes);
-    b_AdicionaProduto->setEnabled(false);
-    b_ExcluiProduto->setEnabled(false);
+    QAction* pesquisaCodigo = nullptr;
+    std::tie(b_AdicionaProduto, b_ExcluiProduto, PopupMenu4, Adiciona3, Modifica3, Exclui3, pesquisaCodigo) =
+        montaEdicaoDoInventario();
     connect(cxRadioGroup3, &RadioGroup::clicked, this, [this] { cxRadioGroup3Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
@@ -371,34 +226,13 @@ TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* owner) : TF_ExportacaoEFDPrimeira002
     Q_InventarioEFD->afterInsert = [this](db::Query&) { Q_InventarioEFDAfterInsert(); };
     Q_InventarioEFD->afterPost = [this](db::Query&) { Q_InventarioEFDAfterPost(); };
     Q_InventarioEFD->afterDelete = [this](db::Query&) { Q_InventarioEFDAfterDelete(); };
-    std::vector<grid::Column> colunas{
-        colunaDaGrade("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90, false),
-        colunaDaGrade("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 280, true),
-        colunaDaGrade("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45, true),
-        colunaDaGrade("cxGrid1DBTableView1QTD", "QTD", QStringLiteral("Qtde"), 90, false),
-        colunaDaGrade("cxGrid1DBTableView1VL_UNIT", "VL_UNIT", QStringLiteral("Valor"), 100, false),
-        colunaDaGrade("cxGrid1DBTableView1VL_ITEM", "VL_ITEM", QStringLiteral("Total Item"), 100, false),
-    };
-    colunas[0].footer = grid::Summary::Count;
-    colunas[5].footer = grid::Summary::Sum;
-    colunas[5].footerFormat = QStringLiteral("0.00");
-    cxGrid1->setColumns(std::move(colunas));
-    cxGrid1->setFooterVisible(true);
     cxGrid1->setDataSet(Q_InventarioEFD);
 
-    const MenuDaGrade menu = montaMenuDaGrade(this, cxGrid1);
-    PopupMenu4 = menu.menu;
-    Adiciona3 = menu.adiciona;
-    Modifica3 = menu.modifica;
-    Exclui3 = menu.exclui;
-    cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu4->popup(cxGrid1->view()->viewport()->mapToGlobal(p)); });
     connect(b_AdicionaProduto, &QToolButton::clicked, this, [this] { b_AdicionaProdutoClick(); });
     connect(b_ExcluiProduto, &QToolButton::clicked, this, [this] { b_ExcluiProdutoClick(); });
     connect(Adiciona3, &QAction::triggered, this, [this] { Adiciona3Click(); });
     connect(Exclui3, &QAction::triggered, this, [this] { Exclui3Click(); });
-    connect(menu.pesquisaCodigo, &QAction::triggered, this,
+    connect(pesquisaCodigo, &QAction::triggered, this,
             [this] { cxGrid1DBTableView1COD_ITEMPropertiesButtonClick(); });
     resize(835, 350);
 }
@@ -565,29 +399,16 @@ void TF_ExportacaoEFD::gera_inventario(const QString& empresa)
 
 void TF_ExportacaoEFD::SpeedButton1Click()
 {
-    for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
-                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)}) {
-        w->setEnabled(false);
-        corDeFundo(w, false);
-    }
+    liberaCampos(false);
     B_Imprime->setEnabled(true);
-    static const char* perguntas[] = {
-        "A Opção de Inclusão escolhida irá sobrepor os Valores do Último Processamento feito para esta Empresa e "
-        "Período, com os Valores do Sistema. Deseja Continuar?",
-        "A Opção de Inclusão escolhida irá trazer os dados do Último Processamento feito para esta Empresa e Período. "
-        "Deseja Continuar?",
-        "A Opção de Inclusão escolhida irá APAGAR os dados do Último Processamento feito para esta Empresa e Período. "
-        "Deseja Continuar?"};
-    static const char* opcoesTexto[] = {" Opção de Inclusão: Valores do Sistema", " Opção de Inclusão: Último Processamento",
-                                        " Opção de Inclusão: Vazio"};
     const int opcao = std::clamp(cxRadioGroup3->itemIndex(), 0, 2);
-    if (!dialogs::confirm(QString::fromUtf8(perguntas[opcao]), this))
+    if (!dialogs::confirm(perguntaDaOpcaoDeInclusao(opcao), this))
         return;
     const QString empresa = empresaDoArquivo().toString();
     LogAuditoriaAtivo = true;
     GravaLogAuditoria(QStringLiteral(" Empresa: ") + empresa + QStringLiteral(" Período: ") + Edit_Data_Inicial->text()
                           + QStringLiteral(" a ") + Edit_Data_Final->text() + QStringLiteral(" Data Base: ")
-                          + cxDateEdit1->text() + QString::fromUtf8(opcoesTexto[opcao]),
+                          + cxDateEdit1->text() + logDaOpcaoDeInclusao(opcao),
                       QStringLiteral("Insert"), QStringLiteral("F_ExportacaoEFD"));
     AbrirConsultaInventario(opcao == 0 ? QStringLiteral("N") : QStringLiteral("S"));
     if (opcao != 1) {
@@ -616,38 +437,9 @@ TF_ExportacaoEFD::~TF_ExportacaoEFD()
 
 void TF_ExportacaoEFD::FormShow()
 {
-    if (MemoEmpresa->toPlainText().isEmpty()) {
-        MemoEmpresa->setEnabled(true);
-        Edit_Data_Inicial->setEnabled(true);
-        Edit_Data_Final->setEnabled(true);
-        cxDateEdit1->setEnabled(true);
-        for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
-                           static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)})
-            corDeFundo(w, true);
-    }
+    if (MemoEmpresa->toPlainText().isEmpty())
+        liberaCampos(true);
     TF_ExportacaoEFDPrimeira002::FormShow();
-}
-
-void TF_ExportacaoEFD::CheckBox2Click()
-{
-    if (CheckBox2->isChecked()) {
-        cxDateEdit1->setEnabled(true);
-        CheckBox1->setEnabled(true);
-        setDataBase(Edit_Data_Final->date());
-        SpeedButton1->setEnabled(false);
-        if (!CheckBox1->isChecked())
-            B_Imprime->setEnabled(true);
-    } else {
-        cxDateEdit1->setEnabled(false);
-        setDataBase(QDate());
-        CheckBox1->setEnabled(false);
-        SpeedButton1->setEnabled(false);
-        cxRadioGroup3->setVisible(false);
-        if (CheckBox1->isChecked()) {
-            CheckBox1->setChecked(false);
-            CheckBox1Click();
-        }
-    }
 }
 
 void TF_ExportacaoEFD::CheckBox1Click()
@@ -664,11 +456,7 @@ void TF_ExportacaoEFD::CheckBox1Click()
     }
     b_AdicionaProduto->setEnabled(false);
     b_ExcluiProduto->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
-                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)}) {
-        w->setEnabled(true);
-        corDeFundo(w, true);
-    }
+    liberaCampos(true);
     Q_InventarioEFD->close();
 }
 
@@ -750,28 +538,6 @@ TF_ExportacaoEFD202::TF_ExportacaoEFD202(QWidget* owner) : TF_ExportacaoEFDPrime
 TF_ExportacaoEFD202::~TF_ExportacaoEFD202()
 {
     cxGrid1->setDataSet(nullptr);
-}
-
-void TF_ExportacaoEFD202::CheckBox2Click()
-{
-    if (CheckBox2->isChecked()) {
-        cxDateEdit1->setEnabled(true);
-        CheckBox1->setEnabled(true);
-        setDataBase(Edit_Data_Final->date());
-        SpeedButton1->setEnabled(false);
-        if (!CheckBox1->isChecked())
-            B_Imprime->setEnabled(true);
-    } else {
-        cxDateEdit1->setEnabled(false);
-        setDataBase(QDate());
-        CheckBox1->setEnabled(false);
-        SpeedButton1->setEnabled(false);
-        cxRadioGroup2->setVisible(false);
-        if (CheckBox1->isChecked()) {
-            CheckBox1->setChecked(false);
-            CheckBox1Click();
-        }
-    }
 }
 
 void TF_ExportacaoEFD202::CheckBox1Click()

@@ -1,96 +1,37 @@
 #pragma once
 
-#include "efd/engine/RadioGroup.h"
+#include "efd/first/JanelaPrimeiraGeracao.h"
 #include "efd/first/Run002.h"
-#include "forms/PrintForm5.h"
 
-#include <QDate>
-#include <QVariant>
-
+#include <functional>
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QMenu;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
-
-namespace grid {
-class DbGrid;
-}
 
 namespace fiscal {
 
-// What the windows of layouts 002 and 003 share: the company list, the period, the file, the
-// purpose and the block H options; the run writes every field itself (efd::Run002).
-class TF_ExportacaoEFDPrimeira002 : public TF_Print_Form5 {
+// What the windows of layouts 002 and 003 share besides the first-generation window: the
+// window's size by the item list and the run (efd::Run002), which writes every field itself.
+class TF_ExportacaoEFDPrimeira002 : public TF_JanelaPrimeiraGeracao {
     Q_OBJECT
 public:
     ~TF_ExportacaoEFDPrimeira002() override;
 
-    // Fills and locks the company, the period and the file, then shows the window modally.
-    void GerenciarExportacaoEFD(int CodigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
-                                const QString& caminhoArquivo);
-    // One row into tresk.clausula_in, no commit of its own.
-    void IncluirClausulaIN(int chave, const QString& caracter, double numero);
-
     void FormShow() override;
     void B_ImprimeClick() override;
-    void b_empresaClick();
-    void SpeedButton2Click();
-    void Edit_Data_FinalExit();
-    virtual void CheckBox2Click() = 0;
-    virtual void CheckBox1Click() = 0;
-    void HabilitarCampos(bool Enable);
 
-    // The file name the save dialog proposes: "EFD-" + the start month + ".txt".
-    QString nomeArquivoProposto() const;
     // The options the run reads, as the controls stand.
     virtual efd::Opcoes002 opcoes() const;
 
-    QPlainTextEdit* MemoEmpresa;
-    QToolButton* b_empresa;
-    QDateEdit* Edit_Data_Inicial;
-    QDateEdit* Edit_Data_Final;
-    QLineEdit* Edit1;
-    QToolButton* SpeedButton2;
-    RadioGroup* cxRadioGroup1;
-    QCheckBox* CheckBox2;
-    QDateEdit* cxDateEdit1;
-    QCheckBox* CheckBox1;
-    QToolButton* SpeedButton1;
-    QLabel* Label5;
-    QGroupBox* GroupBox1;
-    grid::DbGrid* cxGrid1;
-
-    // The base date, null while the edit shows none.
-    QDate dataBase() const;
-    void setDataBase(const QDate& d);
-    // The company of records 0000 and 0005 and of the inventory: the period's when the window
-    // was opened for one, else the connection's current company.
-    QVariant empresaDoArquivo() const;
-
 protected:
     TF_ExportacaoEFDPrimeira002(int leiaute, QWidget* owner);
-    // The search window over a SQL text: the chosen row's first field, Null when cancelled.
-    virtual QVariant pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator);
-    // The save dialog: the chosen path, empty when cancelled.
-    virtual QString escolheArquivo(const QString& proposto);
+    QVariant pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator) override;
+    QString sqlEmpresas() const override;
+    QString sqlIncluirClausulaIN() const override;
     // The inconsistency report of a run of layout 003, offered after the file is complete.
     virtual void ofereceInconsistencias();
-    virtual RadioGroup* opcaoInclusao() const = 0;
     virtual int larguraJanela() const = 0;
-    void corDeFundo(QWidget* w, bool janela);
     void mostraInventario(bool visivel, int altura);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     const int m_leiaute;
-    int m_empresaDoPeriodo = 0; // set by GerenciarExportacaoEFD
 };
 
 // "Escrituração Fiscal Digital": layout 003.
@@ -101,7 +42,6 @@ public:
     ~TF_ExportacaoEFD() override;
 
     void FormShow() override;
-    void CheckBox2Click() override;
     void CheckBox1Click() override;
     void cxRadioGroup3Click();
     efd::Opcoes002 opcoes() const override;
@@ -152,7 +92,6 @@ public:
     explicit TF_ExportacaoEFD202(QWidget* owner = nullptr);
     ~TF_ExportacaoEFD202() override;
 
-    void CheckBox2Click() override;
     void CheckBox1Click() override;
     void SpeedButton1Click();
     void b_SelecionarTodosClick();

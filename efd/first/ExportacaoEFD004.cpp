@@ -62,28 +62,15 @@ const char* kSqlItens =
 
 } // namespace
 
-TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* owner) : TF_Print_Form5(owner)
+TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* owner) : TF_JanelaPrimeiraGeracao(owner)
 {
     setObjectName(QStringLiteral("F_ExportacaoEFD203"));
     setWindowTitle(QStringLiteral("Escrituração Fiscal Digital - V. 2.0.3"));
-    B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Imprime->setMinimumWidth(90);
-    for (QAction* a : toolbar->actions()) {
-        QWidget* w = toolbar->widgetForAction(a);
-        if (w == B_Visualiza || w == B_Exportar || w == B_Envia)
-            a->setVisible(false);
-    }
     QWidget* c = clientArea();
     auto* g = new QGridLayout();
     g->setColumnStretch(1, 1);
 
-    const primeira::CamposDoArquivo campos = primeira::montaCamposDoArquivo(c, g, {"Label3", "Label2", "Label8"});
-    MemoEmpresa = campos.memoEmpresa;
-    b_empresa = campos.bEmpresa;
-    Edit_Data_Inicial = campos.dataInicial;
-    Edit_Data_Final = campos.dataFinal;
-    Edit1 = campos.caminho;
-    SpeedButton2 = campos.salvarEm;
+    montaCamposDoArquivo(c, g, {"Label3", "Label2", "Label8"});
 
     GroupBox2 = new QGroupBox(c);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -119,71 +106,11 @@ TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* owner) : TF_Print_Form5(owner)
     g->addWidget(cxRadioGroup1, 4, 0, 1, 2);
     clientLayout()->addLayout(g);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    QFont f = GroupBox1->font();
-    f.setBold(true);
-    GroupBox1->setFont(f);
-    auto* gb = new QVBoxLayout(GroupBox1);
-    cxGrid1 = new grid::DbGrid(grid::GridStyle::TableView, QStringLiteral("cxGrid1"), GroupBox1);
-    const auto coluna = [](const char* nome, const char* campo, const QString& titulo, int largura, bool somenteLeitura) {
-        grid::Column col;
-        col.objectName = QString::fromLatin1(nome);
-        col.fieldName = QString::fromLatin1(campo);
-        col.caption = titulo;
-        col.width = largura;
-        col.readOnly = somenteLeitura;
-        return col;
-    };
-    std::vector<grid::Column> colunas{
-        coluna("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90, false),
-        coluna("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 280, true),
-        coluna("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45, true),
-        coluna("cxGrid1DBTableView1QTD", "QTD", QStringLiteral("Qtde"), 90, false),
-        coluna("cxGrid1DBTableView1VL_UNIT", "VL_UNIT", QStringLiteral("Valor"), 100, false),
-        coluna("cxGrid1DBTableView1VL_ITEM", "VL_ITEM", QStringLiteral("Total Item"), 100, false),
-    };
-    colunas[0].footer = grid::Summary::Count;
-    colunas[5].footer = grid::Summary::Sum;
-    colunas[5].footerFormat = QStringLiteral("0.00");
-    cxGrid1->setColumns(std::move(colunas));
-    cxGrid1->setFooterVisible(true);
-    gb->addWidget(cxGrid1, 1);
-    auto* botoes = new QHBoxLayout();
-    b_AdicionaProduto = toolButton("b_AdicionaProduto", QStringLiteral("Inclui Item"), GroupBox1);
-    b_ExcluiProduto = toolButton("b_ExcluiProduto", QStringLiteral("Exclui Item"), GroupBox1);
-    b_AdicionaProduto->setText(QStringLiteral("+"));
-    b_ExcluiProduto->setText(QStringLiteral("-"));
-    botoes->addWidget(b_AdicionaProduto);
-    botoes->addWidget(b_ExcluiProduto);
-    botoes->addStretch(1);
-    gb->addLayout(botoes);
+    montaGrupoDoInventario(c);
+    QAction* pesquisaCodigo = nullptr;
+    std::tie(b_AdicionaProduto, b_ExcluiProduto, PopupMenu4, Adiciona3, Modifica3, Exclui3, pesquisaCodigo) =
+        montaEdicaoDoInventario();
     clientLayout()->addWidget(GroupBox1, 1);
-
-    PopupMenu4 = new QMenu(this);
-    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    const auto item = [this](const char* nome, const QString& texto, const QKeySequence& tecla) {
-        QAction* a = PopupMenu4->addAction(texto);
-        a->setObjectName(QString::fromLatin1(nome));
-        a->setShortcut(tecla);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        cxGrid1->addAction(a);
-        return a;
-    };
-    Adiciona3 = item("Adiciona3", QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
-    Modifica3 = item("Modifica3", QStringLiteral("Modifica"), QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui3 = item("Exclui3", QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Modifica3->setEnabled(false);
-    auto* pesquisaCodigo = new QAction(cxGrid1);
-    pesquisaCodigo->setShortcut(QKeySequence(Qt::Key_F3));
-    pesquisaCodigo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    cxGrid1->addAction(pesquisaCodigo);
-    cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu4->popup(cxGrid1->view()->viewport()->mapToGlobal(p)); });
-
-    b_AdicionaProduto->setEnabled(false);
-    b_ExcluiProduto->setEnabled(false);
 
     const auto liga = [this](auto* emissor, auto sinal, void (TF_ExportacaoEFD203::*tratador)()) {
         connect(emissor, sinal, this, [this, tratador] { guarded(this, [this, tratador] { (this->*tratador)(); }); });
@@ -199,7 +126,6 @@ TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* owner) : TF_Print_Form5(owner)
     liga(Adiciona3, &QAction::triggered, &TF_ExportacaoEFD203::Adiciona3Click);
     liga(Exclui3, &QAction::triggered, &TF_ExportacaoEFD203::Exclui3Click);
     liga(pesquisaCodigo, &QAction::triggered, &TF_ExportacaoEFD203::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick);
-    Edit_Data_Final->installEventFilter(this);
     MemoEmpresa->installEventFilter(this);
     Edit1->installEventFilter(this);
     resize(835, 350);
@@ -213,8 +139,6 @@ TF_ExportacaoEFD203::~TF_ExportacaoEFD203()
 
 bool TF_ExportacaoEFD203::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit_Data_Final && event->type() == QEvent::FocusOut)
-        Edit_Data_FinalExit();
     // F3 runs the button's action, also while the button is disabled.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         if (watched == MemoEmpresa) {
@@ -226,62 +150,18 @@ bool TF_ExportacaoEFD203::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return TF_Print_Form5::eventFilter(watched, event);
+    return TF_JanelaPrimeiraGeracao::eventFilter(watched, event);
 }
 
-QDate TF_ExportacaoEFD203::dataBase() const
+QString TF_ExportacaoEFD203::sqlIncluirClausulaIN() const
 {
-    return cxDateEdit1->date() == cxDateEdit1->minimumDate() ? QDate() : cxDateEdit1->date();
+    return QStringLiteral("INSERT INTO /*PRG# 8819*/ TRESK.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO ) \n"
+                          "VALUES ( :CHAVE , :CARACTER, :NUMERO)");
 }
 
-void TF_ExportacaoEFD203::setDataBase(const QDate& d)
+QString TF_ExportacaoEFD203::sqlEmpresas() const
 {
-    cxDateEdit1->setDate(d.isValid() ? d : cxDateEdit1->minimumDate());
-}
-
-void TF_ExportacaoEFD203::corDeFundo(QWidget* w, bool janela)
-{
-    fiscal::corDeFundo(w, janela);
-}
-
-void TF_ExportacaoEFD203::HabilitarCampos(bool Habilitar)
-{
-    MemoEmpresa->setReadOnly(!Habilitar);
-    corDeFundo(MemoEmpresa, Habilitar);
-    b_empresa->setEnabled(Habilitar);
-    Edit_Data_Inicial->setEnabled(Habilitar);
-    Edit_Data_Final->setEnabled(Habilitar);
-    Edit1->setReadOnly(!Habilitar);
-    corDeFundo(Edit1, Habilitar);
-    SpeedButton2->setEnabled(Habilitar);
-}
-
-void TF_ExportacaoEFD203::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
-                                                 const QString& caminhoArquivo)
-{
-    m_empresaDoPeriodo = CodigoEmpresa;
-    MemoEmpresa->appendPlainText(QString::number(CodigoEmpresa));
-    Edit_Data_Inicial->setDate(dataInicial);
-    Edit_Data_Final->setDate(dataFinal);
-    setDataBase(dataFinal);
-    Edit1->setText(caminhoArquivo);
-    HabilitarCampos(false);
-    exec();
-}
-
-QVariant TF_ExportacaoEFD203::empresaDoArquivo() const
-{
-    return m_empresaDoPeriodo ? QVariant(m_empresaDoPeriodo) : EmpresaAtual();
-}
-
-void TF_ExportacaoEFD203::IncluirClausulaIN(int chave, const QString& caracter, double numero)
-{
-    db::Query q(database(), QStringLiteral("INSERT INTO /*PRG# 8819*/ TRESK.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO ) \n"
-                                           "VALUES ( :CHAVE , :CARACTER, :NUMERO)"));
-    q.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-    q.paramByName(QStringLiteral("CARACTER")).setAsString(caracter);
-    q.paramByName(QStringLiteral("NUMERO")).setAsFloat(numero);
-    q.execSql();
+    return QString::fromUtf8(kSqlEmpresas);
 }
 
 QVariant TF_ExportacaoEFD203::pesquisa(const QString& sql, int resultField, int defaultField, int defaultOperator)
@@ -289,46 +169,10 @@ QVariant TF_ExportacaoEFD203::pesquisa(const QString& sql, int resultField, int 
     return F_PesquisaGlobal5->Open(sql, resultField, defaultField, defaultOperator, pgWordSearch, QString());
 }
 
-QString TF_ExportacaoEFD203::escolheArquivo(const QString& proposto)
+void TF_ExportacaoEFD203::preparaDialogoDoArquivo(QFileDialog& d)
 {
-    QFileDialog d(this);
-    d.setObjectName(QStringLiteral("SaveDialog1"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("TXT"));
     d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setDirectory(QStringLiteral("/"));
-    d.setNameFilters({QStringLiteral("Arquivo Texto (*.txt *.TXT)"), QStringLiteral("Todos (*.*)")});
-    d.selectFile(proposto);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().first();
-}
-
-void TF_ExportacaoEFD203::b_empresaClick()
-{
-    if (MemoEmpresa->isVisible() && MemoEmpresa->isEnabled())
-        MemoEmpresa->setFocus();
-    const QVariant v = pesquisa(QString::fromUtf8(kSqlEmpresas), 1, 2, 2);
-    if (v.isValid() && !v.isNull())
-        MemoEmpresa->appendPlainText(v.toString());
-}
-
-QString TF_ExportacaoEFD203::nomeArquivoProposto() const
-{
-    return QStringLiteral("EFD-%1.txt").arg(Edit_Data_Inicial->date().month(), 2, 10, QLatin1Char('0'));
-}
-
-void TF_ExportacaoEFD203::SpeedButton2Click()
-{
-    const QString caminho = escolheArquivo(nomeArquivoProposto());
-    if (!caminho.isEmpty())
-        Edit1->setText(caminho);
-}
-
-void TF_ExportacaoEFD203::Edit_Data_FinalExit()
-{
-    if (cxDateEdit1->isEnabled())
-        setDataBase(Edit_Data_Final->date());
 }
 
 void TF_ExportacaoEFD203::mostraInventario(bool visivel)
@@ -343,15 +187,6 @@ void TF_ExportacaoEFD203::mostraInventario(bool visivel)
     resize(835, visivel ? 621 : 350);
 }
 
-void TF_ExportacaoEFD203::liberaCampos()
-{
-    for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
-                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)}) {
-        w->setEnabled(true);
-        corDeFundo(w, true);
-    }
-}
-
 void TF_ExportacaoEFD203::fechaInventario()
 {
     cxGrid1->setDataSet(nullptr);
@@ -363,45 +198,11 @@ void TF_ExportacaoEFD203::FormShow()
 {
     TF_Print_Form5::FormShow();
     if (MemoEmpresa->toPlainText().isEmpty()) {
-        liberaCampos();
-        MemoEmpresa->appendPlainText(EmpresaAtual().toString());
-        Edit_Data_Inicial->setDate(QDate::currentDate());
-        Edit_Data_Final->setDate(QDate::currentDate());
-        setDataBase(Edit_Data_Final->date());
+        liberaCampos(true);
+        propoePeriodoAtual();
     }
     mostraInventario(false);
-    if (CheckBox2->isChecked()) {
-        cxDateEdit1->setEnabled(true);
-        CheckBox1->setEnabled(true);
-        setDataBase(Edit_Data_Final->date());
-    } else {
-        cxDateEdit1->setEnabled(false);
-        CheckBox1->setEnabled(false);
-        setDataBase(QDate());
-    }
-    SpeedButton1->setEnabled(false);
-}
-
-void TF_ExportacaoEFD203::CheckBox2Click()
-{
-    if (CheckBox2->isChecked()) {
-        cxDateEdit1->setEnabled(true);
-        CheckBox1->setEnabled(true);
-        setDataBase(Edit_Data_Final->date());
-        SpeedButton1->setEnabled(false);
-        if (!CheckBox1->isChecked())
-            B_Imprime->setEnabled(true);
-    } else {
-        cxDateEdit1->setEnabled(false);
-        CheckBox1->setEnabled(false);
-        setDataBase(QDate());
-        SpeedButton1->setEnabled(false);
-        cxRadioGroup3->setVisible(false);
-        if (CheckBox1->isChecked()) {
-            CheckBox1->setChecked(false);
-            CheckBox1Click();
-        }
-    }
+    ajustaOpcoesDoBlocoH();
 }
 
 void TF_ExportacaoEFD203::CheckBox1Click()
@@ -418,7 +219,7 @@ void TF_ExportacaoEFD203::CheckBox1Click()
     }
     b_AdicionaProduto->setEnabled(false);
     b_ExcluiProduto->setEnabled(false);
-    liberaCampos();
+    liberaCampos(true);
     fechaInventario();
 }
 
@@ -430,17 +231,9 @@ void TF_ExportacaoEFD203::cxRadioGroup3Click()
 efd::Opcoes004 TF_ExportacaoEFD203::opcoes() const
 {
     efd::Opcoes004 o;
-    if (!MemoEmpresa->toPlainText().isEmpty())
-        o.empresas = MemoEmpresa->toPlainText().split(u'\n');
-    o.dataInicial = Edit_Data_Inicial->date();
-    o.dataFinal = Edit_Data_Final->date();
-    o.dataBase = dataBase();
-    o.caminhoArquivo = Edit1->text();
-    o.finalidade = cxRadioGroup1->itemIndex();
-    o.blocoH = CheckBox2->isChecked();
+    leOpcoesComuns(o);
     o.editarItens = CheckBox1->isChecked();
     o.opcaoInclusao = cxRadioGroup3->itemIndex();
-    o.empresaAtual = m_empresaDoPeriodo;
     return o;
 }
 
@@ -450,10 +243,7 @@ void TF_ExportacaoEFD203::B_ImprimeClick()
     b_AdicionaProduto->setEnabled(false);
     b_ExcluiProduto->setEnabled(false);
     efd::Run004 run(database(), opcoes());
-    run.focaEmpresas = [this] {
-        if (MemoEmpresa->isVisible() && MemoEmpresa->isEnabled())
-            MemoEmpresa->setFocus();
-    };
+    run.focaEmpresas = [this] { focaEmpresas(); };
     run.postaInventario = [this] {
         if (Q_InventarioEFD && Q_InventarioEFD->active() && db::editing(*Q_InventarioEFD))
             Q_InventarioEFD->post();
@@ -471,11 +261,7 @@ void TF_ExportacaoEFD203::B_ImprimeClick()
 
 void TF_ExportacaoEFD203::SpeedButton1Click()
 {
-    for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
-                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)}) {
-        w->setEnabled(false);
-        corDeFundo(w, false);
-    }
+    liberaCampos(false);
     B_Imprime->setEnabled(true);
     const int opcao = std::clamp(cxRadioGroup3->itemIndex(), 0, 2);
     if (!dialogs::confirm(efd::Inventario004::pergunta(opcao), this))
@@ -517,10 +303,8 @@ void TF_ExportacaoEFD203::b_AdicionaProdutoClick()
 
 void TF_ExportacaoEFD203::b_ExcluiProdutoClick()
 {
-    if (!Q_InventarioEFD || !Q_InventarioEFD->active() || Q_InventarioEFD->isEmpty())
-        return;
-    if (dialogs::confirm(QStringLiteral("Deseja excluir registro?"), this))
-        Q_InventarioEFD->deleteRecord();
+    if (Q_InventarioEFD)
+        excluiLinhaDoInventario(*Q_InventarioEFD, this);
 }
 
 void TF_ExportacaoEFD203::Adiciona3Click()

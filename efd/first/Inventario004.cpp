@@ -70,28 +70,15 @@ Inventario004::Inventario004(db::Connection& connection, int codigoEmpresa, cons
 
 QString Inventario004::pergunta(int opcao)
 {
-    switch (opcao) {
-    case Vazio:
-        return QStringLiteral("A Opção de Inclusão escolhida irá APAGAR os dados do Último Processamento feito para esta "
-                              "Empresa e Período. Deseja Continuar?");
-    case UltimoProcessamento:
-        return QStringLiteral("A Opção de Inclusão escolhida irá trazer os dados do Último Processamento feito para esta "
-                              "Empresa e Período. Deseja Continuar?");
-    default:
-        return QStringLiteral("A Opção de Inclusão escolhida irá sobrepor os Valores do Último Processamento feito para "
-                              "esta Empresa e Período, com os Valores do Sistema. Deseja Continuar?");
-    }
+    return fiscal::perguntaDaOpcaoDeInclusao(opcao);
 }
 
 QString Inventario004::textoAuditoria(int opcao, const QString& dataBaseTexto) const
 {
-    static const QString sufixos[] = {QStringLiteral(" Opção de Inclusão: Valores do Sistema"),
-                                      QStringLiteral(" Opção de Inclusão: Último Processamento"),
-                                      QStringLiteral(" Opção de Inclusão: Vazio")};
     const QString formato = QStringLiteral("dd/MM/yyyy");
     return QStringLiteral(" Empresa: ") + empresa() + QStringLiteral(" Período: ") + m_dataInicial.toString(formato)
            + QStringLiteral(" a ") + m_dataFinal.toString(formato) + QStringLiteral(" Data Base: ") + dataBaseTexto
-           + sufixos[std::clamp(opcao, 0, 2)];
+           + fiscal::logDaOpcaoDeInclusao(opcao);
 }
 
 db::Query& Inventario004::AbrirConsultaInventario(bool ultimoProcessamento)

@@ -2,7 +2,20 @@
 
 #include "efd/engine/JanelaComum.h"
 
+#include "DataModule.h"
+#include "GlobalRoutines.h"
+#include "db/Query.h"
+#include "grid/DbGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,3 +61,216 @@ CamposDoArquivo montaCamposDoArquivo(QWidget* c, QGridLayout* g, const RotulosDo
 }
 
 } // namespace fiscal::primeira
+
+namespace fiscal {
+
+TF_JanelaPrimeiraGeracao::TF_JanelaPrimeiraGeracao(QWidget* owner) : TF_Print_Form5(owner)
+{
+    B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
+    B_Imprime->setMinimumWidth(90);
+    for (QAction* a : toolbar->actions()) {
+        QWidget* w = toolbar->widgetForAction(a);
+        if (w == B_Visualiza || w == B_Exportar || w == B_Envia)
+            a->setVisible(false);
+    }
+}
+
+TF_JanelaPrimeiraGeracao::~TF_JanelaPrimeiraGeracao() = default;
+
+void TF_JanelaPrimeiraGeracao::montaCamposDoArquivo(QWidget* c, QGridLayout* g, const primeira::RotulosDoArquivo& rotulos)
+{
+    const primeira::CamposDoArquivo campos = primeira::montaCamposDoArquivo(c, g, rotulos);
+    MemoEmpresa = campos.memoEmpresa;
+    b_empresa = campos.bEmpresa;
+    Edit_Data_Inicial = campos.dataInicial;
+    Edit_Data_Final = campos.dataFinal;
+    Edit1 = campos.caminho;
+    SpeedButton2 = campos.salvarEm;
+    Edit_Data_Final->installEventFilter(this);
+}
+
+QVBoxLayout* TF_JanelaPrimeiraGeracao::montaGrupoDoInventario(QWidget* c)
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    QFont f = GroupBox1->font();
+    f.setBold(true);
+    GroupBox1->setFont(f);
+    auto* gb = new QVBoxLayout(GroupBox1);
+    cxGrid1 = new grid::DbGrid(grid::GridStyle::TableView, QStringLiteral("cxGrid1"), GroupBox1);
+    gb->addWidget(cxGrid1, 1);
+    return gb;
+}
+
+std::tuple<QToolButton*, QToolButton*, QMenu*, QAction*, QAction*, QAction*, QAction*>
+TF_JanelaPrimeiraGeracao::montaEdicaoDoInventario()
+{
+    cxGrid1->setColumns(colunasDoInventario());
+    cxGrid1->setFooterVisible(true);
+    auto* botoes = new QHBoxLayout();
+    QToolButton* adiciona = toolButton("b_AdicionaProduto", QStringLiteral("Inclui Item"), GroupBox1);
+    QToolButton* exclui = toolButton("b_ExcluiProduto", QStringLiteral("Exclui Item"), GroupBox1);
+    adiciona->setText(QStringLiteral("+"));
+    exclui->setText(QStringLiteral("-"));
+    botoes->addWidget(adiciona);
+    botoes->addWidget(exclui);
+    botoes->addStretch(1);
+    static_cast<QVBoxLayout*>(GroupBox1->layout())->addLayout(botoes);
+    adiciona->setEnabled(false);
+    exclui->setEnabled(false);
+    const MenuDaGrade m = montaMenuDaGrade(this, cxGrid1);
+    cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this,
+            [this, menu = m.menu](const QPoint& p) { menu->popup(cxGrid1->view()->viewport()->mapToGlobal(p)); });
+    return {adiciona, exclui, m.menu, m.adiciona, m.modifica, m.exclui, m.pesquisaCodigo};
+}
+
+bool TF_JanelaPrimeiraGeracao::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit_Data_Final && event->type() == QEvent::FocusOut)
+        Edit_Data_FinalExit();
+    return TF_Print_Form5::eventFilter(watched, event);
+}
+
+QDate TF_JanelaPrimeiraGeracao::dataBase() const
+{
+    return cxDateEdit1->date() == cxDateEdit1->minimumDate() ? QDate() : cxDateEdit1->date();
+}
+
+void TF_JanelaPrimeiraGeracao::setDataBase(const QDate& d)
+{
+    cxDateEdit1->setDate(d.isValid() ? d : cxDateEdit1->minimumDate());
+}
+
+void TF_JanelaPrimeiraGeracao::corDeFundo(QWidget* w, bool janela)
+{
+    fiscal::corDeFundo(w, janela);
+}
+
+void TF_JanelaPrimeiraGeracao::liberaCampos(bool livres)
+{
+    for (QWidget* w : {static_cast<QWidget*>(MemoEmpresa), static_cast<QWidget*>(Edit_Data_Inicial),
+                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(cxDateEdit1)}) {
+        w->setEnabled(livres);
+        corDeFundo(w, livres);
+    }
+}
+
+void TF_JanelaPrimeiraGeracao::HabilitarCampos(bool Enable)
+{
+    MemoEmpresa->setReadOnly(!Enable);
+    corDeFundo(MemoEmpresa, Enable);
+    corDeFundo(Edit1, Enable);
+    b_empresa->setEnabled(Enable);
+    Edit_Data_Inicial->setEnabled(Enable);
+    Edit_Data_Final->setEnabled(Enable);
+    SpeedButton2->setEnabled(Enable);
+    Edit1->setReadOnly(!Enable);
+}
+
+void TF_JanelaPrimeiraGeracao::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate& dataInicial,
+                                                      const QDate& dataFinal, const QString& caminhoArquivo)
+{
+    m_empresaDoPeriodo = CodigoEmpresa;
+    MemoEmpresa->appendPlainText(QString::number(CodigoEmpresa));
+    Edit_Data_Inicial->setDate(dataInicial);
+    Edit_Data_Final->setDate(dataFinal);
+    setDataBase(dataFinal);
+    Edit1->setText(caminhoArquivo);
+    HabilitarCampos(false);
+    exec();
+}
+
+QVariant TF_JanelaPrimeiraGeracao::empresaDoArquivo() const
+{
+    return m_empresaDoPeriodo ? QVariant(m_empresaDoPeriodo) : EmpresaAtual();
+}
+
+void TF_JanelaPrimeiraGeracao::IncluirClausulaIN(int chave, const QString& caracter, double numero)
+{
+    db::Query q(database(), sqlIncluirClausulaIN());
+    q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
+    q.paramByName(QStringLiteral("caracter")).setAsString(caracter);
+    q.paramByName(QStringLiteral("numero")).setAsFloat(numero);
+    q.execSql();
+}
+
+QString TF_JanelaPrimeiraGeracao::escolheArquivo(const QString& proposto)
+{
+    QFileDialog d(this);
+    d.setObjectName(QStringLiteral("SaveDialog1"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("TXT"));
+    preparaDialogoDoArquivo(d);
+    d.setNameFilters({QStringLiteral("Arquivo Texto (*.txt *.TXT)"), QStringLiteral("Todos (*.*)")});
+    d.selectFile(proposto);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().first();
+}
+
+void TF_JanelaPrimeiraGeracao::focaEmpresas()
+{
+    if (MemoEmpresa->isVisible() && MemoEmpresa->isEnabled())
+        MemoEmpresa->setFocus();
+}
+
+void TF_JanelaPrimeiraGeracao::b_empresaClick()
+{
+    focaEmpresas();
+    const QVariant v = pesquisa(sqlEmpresas(), 1, 2, 2);
+    if (!v.isNull() && v.isValid())
+        MemoEmpresa->appendPlainText(v.toString());
+}
+
+QString TF_JanelaPrimeiraGeracao::nomeArquivoProposto() const
+{
+    return QStringLiteral("EFD-%1.txt").arg(Edit_Data_Inicial->date().month(), 2, 10, QLatin1Char('0'));
+}
+
+void TF_JanelaPrimeiraGeracao::SpeedButton2Click()
+{
+    const QString caminho = escolheArquivo(nomeArquivoProposto());
+    if (!caminho.isEmpty())
+        Edit1->setText(caminho);
+}
+
+void TF_JanelaPrimeiraGeracao::Edit_Data_FinalExit()
+{
+    if (cxDateEdit1->isEnabled())
+        setDataBase(Edit_Data_Final->date());
+}
+
+void TF_JanelaPrimeiraGeracao::propoePeriodoAtual()
+{
+    MemoEmpresa->appendPlainText(EmpresaAtual().toString());
+    Edit_Data_Inicial->setDate(QDate::currentDate());
+    Edit_Data_Final->setDate(QDate::currentDate());
+    setDataBase(Edit_Data_Final->date());
+}
+
+void TF_JanelaPrimeiraGeracao::ajustaOpcoesDoBlocoH()
+{
+    const bool blocoH = CheckBox2->isChecked();
+    cxDateEdit1->setEnabled(blocoH);
+    CheckBox1->setEnabled(blocoH);
+    setDataBase(blocoH ? Edit_Data_Final->date() : QDate());
+    SpeedButton1->setEnabled(false);
+}
+
+void TF_JanelaPrimeiraGeracao::CheckBox2Click()
+{
+    ajustaOpcoesDoBlocoH();
+    if (CheckBox2->isChecked()) {
+        if (!CheckBox1->isChecked())
+            B_Imprime->setEnabled(true);
+    } else {
+        opcaoInclusao()->setVisible(false);
+        if (CheckBox1->isChecked()) {
+            CheckBox1->setChecked(false);
+            CheckBox1Click();
+        }
+    }
+}
+
+} // namespace fiscal

@@ -1,7 +1,11 @@
 #include "efd/first/PrimeiraGeracao.h"
 
+#include "db/Error.h"
 #include "db/Query.h"
+#include "dialogs/Dialogs.h"
 #include "efd/engine/Generator.h"
+
+#include <QLocale>
 
 namespace efd::primeira {
 
@@ -136,5 +140,250 @@ void gruposC300C350(Generator& run, const QString& obsC320, const QString& obsC3
                    QStringLiteral("vl_red_bc"), obsC390});
     }
     run.storeCounts({QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")});}
+
+void verificaEmpresas(Generator& run, const QStringList& empresas, const std::function<void()>& focaEmpresas,
+                      const std::function<void()>& limpa, const std::function<void(db::Query&)>& inclui)
+{
+    const auto recusa = [&](const QString& mensagem) {
+        dialogs::error(mensagem);
+        if (focaEmpresas)
+            focaEmpresas();
+        db::abort();
+    };
+    if (empresas.join(u'\n').isEmpty())
+        recusa(QStringLiteral("É necessário informar a empresa!"));
+    limpa();
+    for (const QString& l : empresas) {
+        if (l.trimmed().isEmpty())
+            continue;
+        db::Query& q = run.open(QStringLiteral("Q_Empresa"), {{QStringLiteral("codigo_empresa"), l}});
+        if (q.isEmpty())
+            recusa(QStringLiteral("Empresa (%1) não cadastrada!").arg(l));
+        inclui(q);
+    }
+}
+
+void exigeConfiguracaoDoExercicio(Generator& run)
+{
+    if (run.open(QStringLiteral("Q_Registro0100")).isEmpty()) {
+        dialogs::error(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
+                                      "selecionado! "));
+        db::abort();
+    }
+}
+
+void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& blocos)
+{
+    run.file().open(caminho);
+    try {
+        blocos();
+        db::Query& q9001 = run.bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
+        run.file().writeBlock9(q9001, run.query(QStringLiteral("Q_Registro9900")));
+        run.file().close();
+    } catch (...) {
+        run.file().discard();
+        throw;
+    }
+}
+
+db::Query& registro0000(Generator& run)
+{
+    run.file().startBlock();
+    db::Query& q0000 = run.open(QStringLiteral("Q_Registro0000"));
+    if (!q0000.isEmpty())
+        run.writeNamed(q0000, QStringLiteral("0000"),
+              {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
+               QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
+               QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), QString(),
+               QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
+    run.storeCounts({QStringLiteral("0000")});
+    return q0000;
+}
+
+void registros0001e0005(Generator& run)
+{
+    run.file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
+    run.storeCounts({QStringLiteral("0001")});
+    db::Query& q0005 = run.open(QStringLiteral("Q_Registro0005"));
+    if (!q0005.isEmpty())
+        run.writeNamed(q0005, QStringLiteral("0005"),
+              {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
+               QStringLiteral("num"), QString(), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
+               QStringLiteral("email")});
+    run.storeCounts({QStringLiteral("0005")});
+}
+
+void registro0100(Generator& run, db::Query& q0100)
+{
+    q0100.first();
+    run.writeNamed(q0100, QStringLiteral("0100"),
+          {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
+           QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
+           QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
+           QStringLiteral("email"), QStringLiteral("cod_mun")});
+}
+
+void registros0150e0190(Generator& run)
+{
+    run.writeAllNamed(QStringLiteral("Q_Registro0150"), QStringLiteral("0150"),
+          {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
+           QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
+           QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), QString(), QStringLiteral("bairro")});
+    run.storeCounts({QStringLiteral("0150")});
+    run.writeAllNamed(QStringLiteral("Q_Registro0190"), QStringLiteral("0190"),
+          {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
+    run.storeCounts({QStringLiteral("0190")});
+}
+
+QStringList campos0200()
+{
+    return {QStringLiteral("reg"),      QStringLiteral("cod_item"), QStringLiteral("descr_item"), QStringLiteral("cod_barra"),
+            QString(),                  QStringLiteral("unid_inv"), QStringLiteral("tipo_item"),  QStringLiteral("cod_ncm"),
+            QStringLiteral("ex_ipi"),   QStringLiteral("cod_gen"),  QStringLiteral("cod_lst"),    QStringLiteral("aliq_icms")};
+}
+
+void registros0400e0450(Generator& run, const QString& codigo0450)
+{
+    run.writeAllNamed(QStringLiteral("Q_Registro0400"), QStringLiteral("0400"),
+          {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
+    run.storeCounts({QStringLiteral("0400")});
+    run.writeAllNamed(QStringLiteral("Q_Registro0450"), QStringLiteral("0450"), {QStringLiteral("reg"), codigo0450, QStringLiteral("txt")});
+    run.storeCounts({QStringLiteral("0450")});
+}
+
+QStringList camposD100()
+{
+    return {QStringLiteral("reg"),     QStringLiteral("ind_oper"), QStringLiteral("ind_emit"), QStringLiteral("cod_part"),
+            QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),  QStringLiteral("ser"),      QString(),
+            QStringLiteral("num_doc"), QStringLiteral("chv_cte"),  QStringLiteral("dt_doc"),   QStringLiteral("dt_a_p"),
+            QStringLiteral("tp_cte"),  QString(),                  QStringLiteral("vl_doc"),   QStringLiteral("vl_desc"),
+            QStringLiteral("ind_frt"), QStringLiteral("vl_serv"),  QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
+            QStringLiteral("vl_nt"),   QString(),                  QString()};
+}
+
+QStringList camposD162()
+{
+    return {QStringLiteral("reg"),     QStringLiteral("cod_mod"), QStringLiteral("ser"),      QStringLiteral("num_doc"),
+            QStringLiteral("dt_doc"),  QStringLiteral("vl_doc"),  QStringLiteral("vl_merc"),  QStringLiteral("qtd_vol"),
+            QStringLiteral("peso_brt"), QStringLiteral("peso_liq")};
+}
+
+QStringList camposD190()
+{
+    return {QStringLiteral("reg"),    QStringLiteral("cst_icms"),   QStringLiteral("cfop"),    QStringLiteral("aliq_icms"),
+            QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"), QStringLiteral("vl_red_bc"),
+            QString()};
+}
+
+QStringList camposD500()
+{
+    return {QStringLiteral("reg"),       QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),  QStringLiteral("cod_part"),
+            QStringLiteral("cod_mod"),   QStringLiteral("cod_sit"),    QStringLiteral("ser"),       QString(),
+            QStringLiteral("num_doc"),   QStringLiteral("dt_doc"),     QStringLiteral("dt_a_p"),    QStringLiteral("vl_doc"),
+            QStringLiteral("vl_desc"),   QStringLiteral("vl_serv"),    QStringLiteral("vl_serv_nt"), QStringLiteral("vl_terc"),
+            QStringLiteral("vl_da"),     QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),   QStringLiteral("cod_inf"),
+            QStringLiteral("vl_pis"),    QStringLiteral("vl_cofins"),  QString()};
+}
+
+QStringList camposD590()
+{
+    return {QStringLiteral("reg"),        QStringLiteral("cst_icms"),    QStringLiteral("cfop"),
+            QStringLiteral("aliq_icms"),  QStringLiteral("vl_opr"),      QStringLiteral("vl_bc_icms"),
+            QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
+            QStringLiteral("vl_red_icms"), QString()};
+}
+
+QStringList campos1700()
+{
+    return {QStringLiteral("reg"), QStringLiteral("cod_disp"), QStringLiteral("cod_mod"), QStringLiteral("ser"), QString(),
+            QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim"), QStringLiteral("num_aut")};
+}
+
+void abreBloco(Generator& run, const QString& registro, bool movimento)
+{
+    run.file().startBlock();
+    run.file().writeAssembled(registro, {registro, movimento ? QStringLiteral("0") : QStringLiteral("1")});
+    run.storeCounts({registro});
+}
+
+void filhosD100(Generator& run, db::Query& d100, const CamposFilhosD100& campos)
+{
+    static const QStringList modelosD160{QStringLiteral("08"), QStringLiteral("8B"), QStringLiteral("09"),
+                                         QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("26"),
+                                         QStringLiteral("27")};
+    const QVariantMap saida{{QStringLiteral("sequencial_nota_saida"), chave(d100, QStringLiteral("sequencial_nota_saida"))}};
+    QVariantMap ambas = saida;
+    ambas.insert(QStringLiteral("sequencial_nota_entrada"), chave(d100, QStringLiteral("sequencial_nota_entrada")));
+    const QString mod = texto(d100, QStringLiteral("cod_mod"));
+    if (mod == QLatin1String("07")) {
+        run.writeAllNamed(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"), campos.d110, ambas);
+        run.writeAllNamed(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"), campos.d120, saida);
+    }
+    if (mod == QLatin1String("08") || mod == QLatin1String("8B"))
+        run.writeAllNamed(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"), campos.d130, saida);
+    if (modelosD160.contains(mod)) {
+        run.writeAllNamed(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"), campos.d160, saida);
+        run.writeAllNamed(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"), campos.d162, saida);
+    }
+    if (mod == QLatin1String("07") || mod == QLatin1String("57") || modelosD160.contains(mod))
+        run.writeAllNamed(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"), campos.d190, ambas);
+}
+
+void grupoD500(Generator& run, db::Query& d500, const std::function<QStringList(db::Query&)>& campos500,
+               const QStringList& campos590)
+{
+    const QStringList campos510{
+        QStringLiteral("reg"),       QStringLiteral("num_item"),   QStringLiteral("cod_item"),  QStringLiteral("cod_class"),
+        QStringLiteral("qtd"),       QStringLiteral("unid"),       QStringLiteral("vl_item"),   QStringLiteral("vl_desc"),
+        QStringLiteral("cst_icms"),  QStringLiteral("cfop"),       QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),
+        QStringLiteral("vl_icms"),   QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("ind_rec"),
+        QStringLiteral("cod_part"),  QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"), QString()};
+    for (d500.first(); !d500.eof(); d500.next()) {
+        run.writeNamed(d500, QStringLiteral("D500"), campos500(d500));
+        const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), chave(d500, QStringLiteral("id_nota_fiscal"))}};
+        run.writeAllNamed(QStringLiteral("Q_RegistroD510"), QStringLiteral("D510"), campos510, nota);
+        run.writeAllNamed(QStringLiteral("Q_RegistroD590"), QStringLiteral("D590"), campos590, nota);
+    }
+    run.storeCounts({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
+}
+
+void blocoH(Generator& run, double totalInventario, db::Query* inventario, bool soMarcados)
+{
+    const bool movimento = totalInventario > 0;
+    abreBloco(run, QStringLiteral("H001"), movimento);
+    if (movimento && inventario) {
+        db::Query& q = *inventario;
+        q.first();
+        // The total as the system's regional settings write it: comma, two decimals.
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        const QString total = br.toString(totalInventario, 'f', 2).remove(br.groupSeparator());
+        run.file().writeAssembled(QStringLiteral("H005"), {QStringLiteral("H005"), texto(q, QStringLiteral("dt_inv")), total});
+        for (q.first(); !q.eof(); q.next()) {
+            if (soMarcados && q.fieldByName(QStringLiteral("seleciona")).asInteger() != 1)
+                continue;
+            run.writeNamed(q, QStringLiteral("H010"),
+                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("unid"), QStringLiteral("qtd"),
+                   QStringLiteral("vl_unit"), QStringLiteral("vl_item"), QStringLiteral("ind_prop"), QString(), QString(),
+                   QStringLiteral("cod_cta")});
+        }
+        run.storeCounts({QStringLiteral("H005"), QStringLiteral("H010")});
+    }
+    run.file().closeBlock(QStringLiteral("H990"));
+}
+
+void exportacoes1100(Generator& run, db::Query& q1100)
+{
+    for (q1100.first(); !q1100.eof(); q1100.next()) {
+        run.writeNamed(q1100, QStringLiteral("1100"),
+              {QStringLiteral("reg"), QStringLiteral("ind_doc"), QStringLiteral("nro_de"), QStringLiteral("dt_de"),
+               QStringLiteral("nat_exp"), QStringLiteral("nro_re"), QStringLiteral("dt_re"), QStringLiteral("chc_emb"),
+               QStringLiteral("dt_chc"), QStringLiteral("dt_avb"), QStringLiteral("tp_chc"), QStringLiteral("pais")});
+        run.writeAllNamed(QStringLiteral("Q_Registro1105"), QStringLiteral("1105"),
+              {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("serie"), QStringLiteral("num_doc"),
+               QStringLiteral("chv_nfe"), QStringLiteral("dt_doc"), QStringLiteral("cod_item")},
+              {{QStringLiteral("id_invoice"), chave(q1100, QStringLiteral("id_invoice"))}});
+    }
+    run.storeCounts({QStringLiteral("1100"), QStringLiteral("1105")});
+}
 
 } // namespace efd::primeira

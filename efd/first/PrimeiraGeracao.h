@@ -2,7 +2,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 namespace db {
 class Query;
@@ -30,6 +33,60 @@ void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal);
 // observation code of C320 and C390 is a column where the layout writes one, empty where the
 // field stays blank.
 void gruposC300C350(Generator& run, const QString& obsC320, const QString& obsC390);
+
+// The company lines of the window: none is refused, each other line must name a company, which
+// `inclui` then takes (its row of Q_Empresa); `limpa` runs before the first. A refusal calls
+// `focaEmpresas` first.
+void verificaEmpresas(Generator& run, const QStringList& empresas, const std::function<void()>& focaEmpresas,
+                      const std::function<void()>& limpa, const std::function<void(db::Query&)>& inclui);
+// Refuses a period whose year has no fiscal-year configuration (the query of record 0100).
+void exigeConfiguracaoDoExercicio(Generator& run);
+// Writes the file at `caminho`: `blocos`, then block 9. A failed generation leaves no half file
+// that could be taken for a declaration.
+void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& blocos);
+// Opens block 0 with record 0000 (the query stays open: its profile steers the blocks).
+db::Query& registro0000(Generator& run);
+// Records 0001 and 0005.
+void registros0001e0005(Generator& run);
+// Record 0100 from its query's first row.
+void registro0100(Generator& run, db::Query& q0100);
+// The participants 0150 and the units 0190.
+void registros0150e0190(Generator& run);
+QStringList campos0200();
+// The natures of operation 0400 and the complementary texts 0450, whose code column each layout
+// names its own way.
+void registros0400e0450(Generator& run, const QString& codigo0450);
+
+// The columns of the records the three layouts write alike (an empty name: an empty field).
+QStringList camposD100();
+QStringList camposD162();
+QStringList camposD190();
+QStringList camposD500(); // without the subscriber type, which layout 002 lacks
+QStringList camposD590(); // the observation code last, empty
+QStringList campos1700();
+
+// Opens a block with its opening record: 0 when it has data, 1 when not.
+void abreBloco(Generator& run, const QString& registro, bool movimento);
+
+// The lists of the records below D100 that differ from layout to layout.
+struct CamposFilhosD100 {
+    QStringList d110, d120, d130, d160, d162, d190;
+};
+// The records of the D100 row in hand, by its model: D110 and D120 of rail bills, D130 of
+// road bills, D160 and D162 of the bills that carry goods, D190 of all of them.
+void filhosD100(Generator& run, db::Query& d100, const CamposFilhosD100& campos);
+
+// The rows of D500 and under each its items D510 and summaries D590; `campos500` gives the
+// D500 columns of a row.
+void grupoD500(Generator& run, db::Query& d500, const std::function<QStringList(db::Query&)>& campos500,
+               const QStringList& campos590);
+
+// Block H: H005 and the H010 lines of the inventory query when the pass found a positive total.
+// `soMarcados` writes only the rows the user left selected.
+void blocoH(Generator& run, double totalInventario, db::Query* inventario, bool soMarcados);
+
+// The exports 1100 and their items 1105.
+void exportacoes1100(Generator& run, db::Query& q1100);
 
 } // namespace primeira
 } // namespace efd

@@ -57,26 +57,12 @@ void Run002::verifica()
                                         "a nova versão"));
         db::abort();
     }
-    if (opcoes.empresas.join(u'\n').isEmpty()) {
-        dialogs::error(QStringLiteral("É necessário informar a empresa!"));
-        if (focaEmpresas)
-            focaEmpresas();
-        db::abort();
-    }
-    limpaChave(connection(), 1);
-    for (const QString& l : opcoes.empresas) {
-        if (l.trimmed().isEmpty())
-            continue;
-        db::Query& q = open(QStringLiteral("Q_Empresa"), {{QStringLiteral("codigo_empresa"), l}});
-        if (q.isEmpty()) {
-            dialogs::error(QStringLiteral("Empresa (%1) não cadastrada!").arg(l));
-            if (focaEmpresas)
-                focaEmpresas();
-            db::abort();
-        }
-        file().IncluirClausulaIN(1, QString(), static_cast<double>(q.fieldByName(QStringLiteral("codigo_empresa")).asInteger()));
+    primeira::verificaEmpresas(
+        *this, opcoes.empresas, focaEmpresas, [this] { limpaChave(connection(), 1); },
         // CARACTER stays null for a company key: the documents join on NUMERO.
-    }
+        [this](db::Query& q) {
+            file().IncluirClausulaIN(1, QString(), static_cast<double>(q.fieldByName(QStringLiteral("codigo_empresa")).asInteger()));
+        });
     if (opcoes.caminhoArquivo.trimmed().isEmpty()) {
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
@@ -90,32 +76,19 @@ void Run002::execute()
     inventario = nullptr;
     setParam(QStringLiteral("codigo_empresa"),
              opcoes.empresaAtual ? QVariant(opcoes.empresaAtual) : fiscal::EmpresaAtual());
-    file().open(opcoes.caminhoArquivo);
-    try {
+    primeira::escreveArquivo(*this, opcoes.caminhoArquivo, [this] {
         const QList<int> chaves = layout002() ? QList<int>{2, 10, 11} : QList<int>{2, 10, 11, 7, 8, 9};
         for (int chave : chaves)
             limpaChave(connection(), chave);
-        if (!layout002() && open(QStringLiteral("Q_Registro0100")).isEmpty()) {
-            dialogs::error(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
-                                          "selecionado! "));
-            db::abort();
-        }
-        if (opcoes.blocoH)
-            passeInventario();
+        if (!layout002())
+            primeira::exigeConfiguracaoDoExercicio(*this);
         bloco0();
         blocoC();
         blocoD();
         blocoE();
         blocoH();
         bloco1();
-        db::Query& q9001 = bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
-        file().writeBlock9(q9001, query(QStringLiteral("Q_Registro9900")));
-        file().close();
-    } catch (...) {
-        // A failed generation leaves no half file that could be taken for a declaration.
-        file().discard();
-        throw;
-    }
+    });
 }
 
 // Block H pass: the inventory of the current company, whose items and units records 0190 and
@@ -243,25 +216,11 @@ void Run002::verificaNcm(db::Query& q0200)
 
 void Run002::bloco0()
 {
-    const QString c0000 = QStringLiteral("0000");
-    file().startBlock();
-    db::Query& q0000 = open(QStringLiteral("Q_Registro0000"));
-    if (!q0000.isEmpty())
-        writeNamed(q0000, c0000,
-              {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
-               QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
-               QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), kEmpty,
-               QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
-    storeCounts({c0000});
-    file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
-    storeCounts({QStringLiteral("0001")});
-    db::Query& q0005 = open(QStringLiteral("Q_Registro0005"));
-    if (!q0005.isEmpty())
-        writeNamed(q0005, QStringLiteral("0005"),
-              {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
-               QStringLiteral("num"), kEmpty, QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
-               QStringLiteral("email")});
-    storeCounts({QStringLiteral("0005")});
+    // The inventory pass comes first: records 0190 and 0200 list its items and units.
+    if (opcoes.blocoH)
+        passeInventario();
+    primeira::registro0000(*this);
+    primeira::registros0001e0005(*this);
 
     db::Query& q0100 = open(QStringLiteral("Q_Registro0100"));
     if (!q0100.isEmpty()) {
@@ -272,37 +231,16 @@ void Run002::bloco0()
             writeNamed(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("ie_st")});
         storeCounts({QStringLiteral("0015")});
 
-        q0100.first();
-        writeNamed(q0100, QStringLiteral("0100"),
-              {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
-               QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
-               QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
-               QStringLiteral("email"), QStringLiteral("cod_mun")});
+        primeira::registro0100(*this, q0100);
         storeCounts({QStringLiteral("0100")});
 
         if (!layout002())
             passeInscricoes0150();
-        db::Query& q0150 = open(QStringLiteral("Q_Registro0150"));
-        for (q0150.first(); !q0150.eof(); q0150.next())
-            writeNamed(q0150, QStringLiteral("0150"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
-                   QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
-                   QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), kEmpty,
-                   QStringLiteral("bairro")});
-        storeCounts({QStringLiteral("0150")});
-
-        db::Query& q0190 = open(QStringLiteral("Q_Registro0190"));
-        for (q0190.first(); !q0190.eof(); q0190.next())
-            writeNamed(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
-        storeCounts({QStringLiteral("0190")});
+        primeira::registros0150e0190(*this);
 
         db::Query& q0200 = open(QStringLiteral("Q_Registro0200"));
         for (q0200.first(); !q0200.eof(); q0200.next()) {
-            writeNamed(q0200, QStringLiteral("0200"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("descr_item"),
-                   QStringLiteral("cod_barra"), kEmpty, QStringLiteral("unid_inv"), QStringLiteral("tipo_item"),
-                   QStringLiteral("cod_ncm"), QStringLiteral("ex_ipi"), QStringLiteral("cod_gen"),
-                   QStringLiteral("cod_lst"), QStringLiteral("aliq_icms")});
+            writeNamed(q0200, QStringLiteral("0200"), primeira::campos0200());
             if (!layout002())
                 verificaNcm(q0200);
             if (hasQuery(QStringLiteral("Q_Registro0220"))) {
@@ -315,15 +253,7 @@ void Run002::bloco0()
         }
         storeCounts({QStringLiteral("0200"), QStringLiteral("0220")});
 
-        db::Query& q0400 = open(QStringLiteral("Q_Registro0400"));
-        for (q0400.first(); !q0400.eof(); q0400.next())
-            writeNamed(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
-        storeCounts({QStringLiteral("0400")});
-
-        db::Query& q0450 = open(QStringLiteral("Q_Registro0450"));
-        for (q0450.first(); !q0450.eof(); q0450.next())
-            writeNamed(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod"), QStringLiteral("txt")});
-        storeCounts({QStringLiteral("0450")});
+        primeira::registros0400e0450(*this, QStringLiteral("cod"));
         passeChave3();
         db::Query& q0460 = open(QStringLiteral("Q_Registro0460"));
         for (q0460.first(); !q0460.eof(); q0460.next())
@@ -413,9 +343,7 @@ void Run002::consumidor()
 void Run002::blocoC()
 {
     db::Query& c100 = open(QStringLiteral("Q_RegistroC100"));
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("C001"), {QStringLiteral("C001"), c100.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
-    storeCounts({QStringLiteral("C001")});
+    primeira::abreBloco(*this, QStringLiteral("C001"), !c100.isEmpty());
     if (!c100.isEmpty()) {
         const QStringList campos100{
             QStringLiteral("reg"),           QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),
@@ -568,22 +496,22 @@ void Run002::blocoC()
 // select nothing for a cancelled note, and D190 nothing for a denied one either.
 void Run002::familiaD100(db::Query& d100)
 {
-    const QStringList campos100{
-        QStringLiteral("reg"),     QStringLiteral("ind_oper"), QStringLiteral("ind_emit"), QStringLiteral("cod_part"),
-        QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),  QStringLiteral("ser"),      kEmpty,
-        QStringLiteral("num_doc"), QStringLiteral("chv_cte"),  QStringLiteral("dt_doc"),   QStringLiteral("dt_a_p"),
-        QStringLiteral("tp_cte"),  kEmpty,                     QStringLiteral("vl_doc"),   QStringLiteral("vl_desc"),
-        QStringLiteral("ind_frt"), QStringLiteral("vl_serv"),  QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
-        QStringLiteral("vl_nt"),   kEmpty,                     kEmpty};
-    const auto chave = [&](const char* coluna) {
-        const db::Field& f = d100.fieldByName(QString::fromLatin1(coluna));
-        return f.isNull() ? QVariant(0) : f.value();
-    };
-    static const QStringList modelosD160{QStringLiteral("08"), QStringLiteral("8B"), QStringLiteral("09"),
-                                         QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("26"),
-                                         QStringLiteral("27")};
+    const primeira::CamposFilhosD100 filhos{
+        {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("vl_serv"),
+         QStringLiteral("vl_out")},
+        {QStringLiteral("reg"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"), QStringLiteral("veic_id"),
+         QStringLiteral("uf_id")},
+        {QStringLiteral("reg"), QStringLiteral("cod_part_consg"), QStringLiteral("cod_part_red"),
+         QStringLiteral("ind_frt_red"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
+         QStringLiteral("veic_id"), QStringLiteral("vl_liq_frt"), QStringLiteral("vl_sec_cat"), QStringLiteral("vl_desp"),
+         QStringLiteral("vl_pedg"), QStringLiteral("vl_out"), QStringLiteral("vl_frt"), QStringLiteral("uf_id")},
+        {QStringLiteral("reg"), QStringLiteral("despacho"), QStringLiteral("cnpj_cpf_rem"), QStringLiteral("ie_rem"),
+         QStringLiteral("cod_mun_ori"), QStringLiteral("cnpj_cpf_dest"), QStringLiteral("ie_dest"),
+         QStringLiteral("cod_mun_dest")},
+        primeira::camposD162(),
+        primeira::camposD190()};
     for (d100.first(); !d100.eof(); d100.next()) {
-        QStringList campos = campos100;
+        QStringList campos = primeira::camposD100();
         const QString sit = texto(d100, QStringLiteral("cod_sit"));
         if (sit == QLatin1String("02") || sit == QLatin1String("03") || sit == QLatin1String("04")
             || sit == QLatin1String("05")) {
@@ -598,46 +526,7 @@ void Run002::familiaD100(db::Query& d100)
             campos[12] = kEmpty;
         }
         writeNamed(d100, QStringLiteral("D100"), campos);
-        const QVariantMap saida{{QStringLiteral("sequencial_nota_saida"), chave("sequencial_nota_saida")}};
-        QVariantMap ambas = saida;
-        ambas.insert(QStringLiteral("sequencial_nota_entrada"), chave("sequencial_nota_entrada"));
-        const QString mod = texto(d100, QStringLiteral("cod_mod"));
-        if (mod == QLatin1String("07")) {
-            writeAllNamed(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"),
-                  {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("vl_serv"),
-                   QStringLiteral("vl_out")},
-                  ambas);
-            writeAllNamed(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
-                   QStringLiteral("veic_id"), QStringLiteral("uf_id")},
-                  saida);
-        }
-        if (mod == QLatin1String("08") || mod == QLatin1String("8B"))
-            writeAllNamed(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_part_consg"), QStringLiteral("cod_part_red"),
-                   QStringLiteral("ind_frt_red"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
-                   QStringLiteral("veic_id"), QStringLiteral("vl_liq_frt"), QStringLiteral("vl_sec_cat"),
-                   QStringLiteral("vl_desp"), QStringLiteral("vl_pedg"), QStringLiteral("vl_out"), QStringLiteral("vl_frt"),
-                   QStringLiteral("uf_id")},
-                  saida);
-        if (modelosD160.contains(mod)) {
-            writeAllNamed(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"),
-                  {QStringLiteral("reg"), QStringLiteral("despacho"), QStringLiteral("cnpj_cpf_rem"), QStringLiteral("ie_rem"),
-                   QStringLiteral("cod_mun_ori"), QStringLiteral("cnpj_cpf_dest"), QStringLiteral("ie_dest"),
-                   QStringLiteral("cod_mun_dest")},
-                  saida);
-            writeAllNamed(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ser"), QStringLiteral("num_doc"),
-                   QStringLiteral("dt_doc"), QStringLiteral("vl_doc"), QStringLiteral("vl_merc"), QStringLiteral("qtd_vol"),
-                   QStringLiteral("peso_brt"), QStringLiteral("peso_liq")},
-                  saida);
-        }
-        if (mod == QLatin1String("07") || mod == QLatin1String("57") || modelosD160.contains(mod))
-            writeAllNamed(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"),
-                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
-                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
-                   QStringLiteral("vl_red_bc"), kEmpty},
-                  ambas);
+        primeira::filhosD100(*this, d100, filhos);
     }
     storeCounts({QStringLiteral("D100"), QStringLiteral("D110"), QStringLiteral("D120"), QStringLiteral("D130"),
            QStringLiteral("D160"), QStringLiteral("D162"), QStringLiteral("D190")});
@@ -649,22 +538,12 @@ void Run002::blocoD()
     const QString perfil = q0000.active() && !q0000.isEmpty() ? texto(q0000, QStringLiteral("ind_perfil")) : QString();
     db::Query& d100 = open(QStringLiteral("Q_RegistroD100"));
     db::Query& d500 = open(QStringLiteral("Q_RegistroD500"), {{QStringLiteral("perfil"), perfil}});
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("D001"),
-                          {QStringLiteral("D001"), !d100.isEmpty() || !d500.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
-    storeCounts({QStringLiteral("D001")});
+    primeira::abreBloco(*this, QStringLiteral("D001"), !d100.isEmpty() || !d500.isEmpty());
     if (!d100.isEmpty())
         familiaD100(d100);
-    for (d500.first(); !d500.eof(); d500.next()) {
-        QStringList campos{QStringLiteral("reg"),     QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
-                           QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),
-                           QStringLiteral("ser"),     kEmpty,                    QStringLiteral("num_doc"),
-                           QStringLiteral("dt_doc"),  QStringLiteral("dt_a_p"),  QStringLiteral("vl_doc"),
-                           QStringLiteral("vl_desc"), QStringLiteral("vl_serv"), QStringLiteral("vl_serv_nt"),
-                           QStringLiteral("vl_terc"), QStringLiteral("vl_da"),   QStringLiteral("vl_bc_icms"),
-                           QStringLiteral("vl_icms"), QStringLiteral("cod_inf"), QStringLiteral("vl_pis"),
-                           QStringLiteral("vl_cofins"), kEmpty};
-        const QString sit = texto(d500, QStringLiteral("cod_sit"));
+    const auto campos500 = [this](db::Query& linha) {
+        QStringList campos = primeira::camposD500();
+        const QString sit = texto(linha, QStringLiteral("cod_sit"));
         if (sit == QLatin1String("02") || sit == QLatin1String("03")) {
             campos[3] = kEmpty;
             for (int i = 10; i < campos.size(); ++i)
@@ -672,27 +551,11 @@ void Run002::blocoD()
         }
         if (!layout002())
             campos << QStringLiteral("tp_assinante");
-        writeNamed(d500, QStringLiteral("D500"), campos);
-        const QVariantMap doc{{QStringLiteral("ID_NOTA_FISCAL"), d500.fieldByName(QStringLiteral("id_nota_fiscal")).value()}};
-        db::Query& d510 = open(QStringLiteral("Q_RegistroD510"), doc);
-        for (d510.first(); !d510.eof(); d510.next())
-            writeNamed(d510, QStringLiteral("D510"),
-                  {QStringLiteral("reg"),        QStringLiteral("num_item"),  QStringLiteral("cod_item"),
-                   QStringLiteral("cod_class"),  QStringLiteral("qtd"),       QStringLiteral("unid"),
-                   QStringLiteral("vl_item"),    QStringLiteral("vl_desc"),   QStringLiteral("cst_icms"),
-                   QStringLiteral("cfop"),       QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),
-                   QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
-                   QStringLiteral("ind_rec"),    QStringLiteral("cod_part"),  QStringLiteral("vl_pis"),
-                   QStringLiteral("vl_cofins"),  kEmpty});
-        db::Query& d590 = open(QStringLiteral("Q_RegistroD590"), doc);
-        for (d590.first(); !d590.eof(); d590.next())
-            writeNamed(d590, QStringLiteral("D590"),
-                  {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
-                   QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
-                   QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"),
-                   QStringLiteral("cod_obs")});
-    }
-    storeCounts({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
+        return campos;
+    };
+    QStringList campos590 = primeira::camposD590();
+    campos590.last() = QStringLiteral("cod_obs");
+    primeira::grupoD500(*this, d500, campos500, campos590);
     file().closeBlock(QStringLiteral("D990"));
 }
 
@@ -703,60 +566,18 @@ void Run002::blocoE()
 
 void Run002::blocoH()
 {
-    const bool movimento = totalInventario > 0;
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("H001"), {QStringLiteral("H001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
-    storeCounts({QStringLiteral("H001")});
-    if (movimento && inventario) {
-        db::Query& q = *inventario;
-        q.first();
-        // The total as the system's regional settings write it: comma, two decimals.
-        const QString total = QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                  .toString(totalInventario, 'f', 2)
-                                  .remove(QLocale(QLocale::Portuguese, QLocale::Brazil).groupSeparator());
-        file().writeAssembled(QStringLiteral("H005"), {QStringLiteral("H005"), texto(q, QStringLiteral("dt_inv")), total});
-        const bool soMarcados = layout002() && opcoes.itensH010;
-        for (q.first(); !q.eof(); q.next()) {
-            if (soMarcados && q.fieldByName(QStringLiteral("seleciona")).asInteger() != 1)
-                continue;
-            writeNamed(q, QStringLiteral("H010"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("unid"), QStringLiteral("qtd"),
-                   QStringLiteral("vl_unit"), QStringLiteral("vl_item"), QStringLiteral("ind_prop"), kEmpty, kEmpty,
-                   QStringLiteral("cod_cta")});
-        }
-        storeCounts({QStringLiteral("H005"), QStringLiteral("H010")});
-    }
-    file().closeBlock(QStringLiteral("H990"));
+    primeira::blocoH(*this, totalInventario, inventario, layout002() && opcoes.itensH010);
 }
 
 void Run002::bloco1()
 {
-    db::Query* q1100 = &open(QStringLiteral("Q_Registro1100"));
+    db::Query& q1100 = open(QStringLiteral("Q_Registro1100"));
     db::Query* q1700 = layout002() ? nullptr : &open(QStringLiteral("Q_Registro1700"));
-    const bool movimento = !q1100->isEmpty() || (q1700 && !q1700->isEmpty());
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("1001"), {QStringLiteral("1001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
-    storeCounts({QStringLiteral("1001")});
-    if (q1100) {
-        for (q1100->first(); !q1100->eof(); q1100->next()) {
-            writeNamed(*q1100, QStringLiteral("1100"),
-                  {QStringLiteral("reg"), QStringLiteral("ind_doc"), QStringLiteral("nro_de"), QStringLiteral("dt_de"),
-                   QStringLiteral("nat_exp"), QStringLiteral("nro_re"), QStringLiteral("dt_re"), QStringLiteral("chc_emb"),
-                   QStringLiteral("dt_chc"), QStringLiteral("dt_avb"), QStringLiteral("tp_chc"), QStringLiteral("pais")});
-            db::Query& q1105 =
-                open(QStringLiteral("Q_Registro1105"), {{QStringLiteral("id_invoice"), q1100->fieldByName(QStringLiteral("id_invoice")).value()}});
-            for (q1105.first(); !q1105.eof(); q1105.next())
-                writeNamed(q1105, QStringLiteral("1105"),
-                      {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("serie"), QStringLiteral("num_doc"),
-                       QStringLiteral("chv_nfe"), QStringLiteral("dt_doc"), QStringLiteral("cod_item")});
-        }
-        storeCounts({QStringLiteral("1100"), QStringLiteral("1105")});
-    }
+    primeira::abreBloco(*this, QStringLiteral("1001"), !q1100.isEmpty() || (q1700 && !q1700->isEmpty()));
+    primeira::exportacoes1100(*this, q1100);
     if (q1700) {
         for (q1700->first(); !q1700->eof(); q1700->next())
-            writeNamed(*q1700, QStringLiteral("1700"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_disp"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty,
-                   QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim"), QStringLiteral("num_aut")});
+            writeNamed(*q1700, QStringLiteral("1700"), primeira::campos1700());
         storeCounts({QStringLiteral("1700")});
         db::Query& q1710 = open(QStringLiteral("Q_Registro1710"));
         for (q1710.first(); !q1710.eof(); q1710.next())

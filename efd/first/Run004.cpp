@@ -61,25 +61,9 @@ void Run004::verifica()
                                         "versão anterior (2.0.3)"));
         db::abort();
     }
-    if (opcoes.empresas.join(u'\n').isEmpty()) {
-        dialogs::error(QStringLiteral("É necessário informar a empresa!"));
-        if (focaEmpresas)
-            focaEmpresas();
-        db::abort();
-    }
-    fiscal::LimpaClausulaIn(1);
-    for (const QString& l : opcoes.empresas) {
-        if (l.trimmed().isEmpty())
-            continue;
-        db::Query& q = open(QStringLiteral("Q_Empresa"), {{QStringLiteral("codigo_empresa"), l}});
-        if (q.isEmpty()) {
-            dialogs::error(QStringLiteral("Empresa (%1) não cadastrada!").arg(l));
-            if (focaEmpresas)
-                focaEmpresas();
-            db::abort();
-        }
-        fiscal::InsereClausulaIn(1, q.fieldByName(QStringLiteral("codigo_empresa")).asFloat());
-    }
+    primeira::verificaEmpresas(
+        *this, opcoes.empresas, focaEmpresas, [] { fiscal::LimpaClausulaIn(1); },
+        [](db::Query& q) { fiscal::InsereClausulaIn(1, q.fieldByName(QStringLiteral("codigo_empresa")).asFloat()); });
     if (opcoes.caminhoArquivo.isEmpty()) {
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
@@ -93,20 +77,13 @@ void Run004::execute()
     v_inscricao_estadual.clear();
     setParam(QStringLiteral("codigo_empresa"),
              opcoes.empresaAtual ? QVariant(opcoes.empresaAtual) : fiscal::EmpresaAtual());
-    file().open(opcoes.caminhoArquivo);
-    try {
+    primeira::escreveArquivo(*this, opcoes.caminhoArquivo, [this] {
         for (int k : {2, 10, 11, 12, 7, 8, 9})
             fiscal::LimpaClausulaIn(k);
         db::Query& c400 = open(QStringLiteral("Q_ValidaRegistroC400"));
         for (c400.first(); !c400.eof(); c400.next())
             fiscal::InsereClausulaIn(12, c400.fieldByName(QStringLiteral("sequencial_nota_saida")).asFloat());
-        if (open(QStringLiteral("Q_Registro0100")).isEmpty()) {
-            dialogs::error(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
-                                          "selecionado! "));
-            db::abort();
-        }
-        if (opcoes.blocoH)
-            passeInventario();
+        primeira::exigeConfiguracaoDoExercicio(*this);
         bloco0();
         blocoC();
         blocoD();
@@ -114,14 +91,7 @@ void Run004::execute()
         blocoG();
         blocoH();
         bloco1();
-        db::Query& q9001 = bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
-        file().writeBlock9(q9001, query(QStringLiteral("Q_Registro9900")));
-        file().close();
-    } catch (...) {
-        // A failed generation leaves no half file that could be taken for a declaration.
-        file().discard();
-        throw;
-    }
+    });
     ofereceInconsistencias();
     dialogs::information(QStringLiteral("Processamento Concluído!"));
 }
@@ -202,28 +172,15 @@ void Run004::passe0150()
 
 void Run004::bloco0()
 {
-    file().startBlock();
-    db::Query& q0000 = open(QStringLiteral("Q_Registro0000"));
-    if (!q0000.isEmpty())
-        writeNamed(q0000, QStringLiteral("0000"),
-              {QStringLiteral("reg"), QStringLiteral("cod_ver"), QStringLiteral("cod_fin"), QStringLiteral("dt_ini"),
-               QStringLiteral("dt_fin"), QStringLiteral("nome"), QStringLiteral("cnpj"), QStringLiteral("cpf"),
-               QStringLiteral("uf"), QStringLiteral("ie"), QStringLiteral("cod_mun"), QStringLiteral("im"), kEmpty,
-               QStringLiteral("ind_perfil"), QStringLiteral("ind_ativ")});
-    storeCounts({QStringLiteral("0000")});
+    // The inventory pass comes first: records 0190 and 0200 list its items and units.
+    if (opcoes.blocoH)
+        passeInventario();
+    db::Query& q0000 = primeira::registro0000(*this);
     // Block D reads the declarant's profile.
     setParam(QStringLiteral("perfil"), q0000.isEmpty() ? QVariant() : QVariant(texto(q0000, QStringLiteral("ind_perfil"))));
 
     db::Query& q0100 = open(QStringLiteral("Q_Registro0100"));
-    file().writeAssembled(QStringLiteral("0001"), {QStringLiteral("0001"), QStringLiteral("0")});
-    storeCounts({QStringLiteral("0001")});
-    db::Query& q0005 = open(QStringLiteral("Q_Registro0005"));
-    if (!q0005.isEmpty())
-        writeNamed(q0005, QStringLiteral("0005"),
-              {QStringLiteral("reg"), QStringLiteral("fantasia"), QStringLiteral("cep"), QStringLiteral("end"),
-               QStringLiteral("num"), kEmpty, QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
-               QStringLiteral("email")});
-    storeCounts({QStringLiteral("0005")});
+    primeira::registros0001e0005(*this);
 
     passe0015();
     db::Query& q0015 = open(QStringLiteral("Q_Registro0015"));
@@ -231,36 +188,16 @@ void Run004::bloco0()
         writeNamed(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("id_st")});
     storeCounts({QStringLiteral("0015")});
 
-    if (!q0100.isEmpty()) {
-        q0100.first();
-        writeNamed(q0100, QStringLiteral("0100"),
-              {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
-               QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
-               QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
-               QStringLiteral("email"), QStringLiteral("cod_mun")});
-    }
+    if (!q0100.isEmpty())
+        primeira::registro0100(*this, q0100);
     storeCounts({QStringLiteral("0100")});
 
     passe0150();
-    db::Query& q0150 = open(QStringLiteral("Q_Registro0150"));
-    for (q0150.first(); !q0150.eof(); q0150.next())
-        writeNamed(q0150, QStringLiteral("0150"),
-              {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("nome"), QStringLiteral("cod_pais"),
-               QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("ie"), QStringLiteral("cod_mun"),
-               QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), kEmpty, QStringLiteral("bairro")});
-    storeCounts({QStringLiteral("0150")});
-
-    db::Query& q0190 = open(QStringLiteral("Q_Registro0190"));
-    for (q0190.first(); !q0190.eof(); q0190.next())
-        writeNamed(q0190, QStringLiteral("0190"), {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
-    storeCounts({QStringLiteral("0190")});
+    primeira::registros0150e0190(*this);
 
     db::Query& q0200 = open(QStringLiteral("Q_Registro0200"));
     for (q0200.first(); !q0200.eof(); q0200.next()) {
-        writeNamed(q0200, QStringLiteral("0200"),
-              {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("descr_item"), QStringLiteral("cod_barra"),
-               kEmpty, QStringLiteral("unid_inv"), QStringLiteral("tipo_item"), QStringLiteral("cod_ncm"),
-               QStringLiteral("ex_ipi"), QStringLiteral("cod_gen"), QStringLiteral("cod_lst"), QStringLiteral("aliq_icms")});
+        writeNamed(q0200, QStringLiteral("0200"), primeira::campos0200());
         // Items without NCM that need one go to the inconsistency report.
         static const QStringList semNcm{QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
                                         QStringLiteral("10"), QStringLiteral("99")};
@@ -296,15 +233,7 @@ void Run004::bloco0()
         storeCounts({QStringLiteral("0300"), QStringLiteral("0305")});
     }
 
-    db::Query& q0400 = open(QStringLiteral("Q_Registro0400"));
-    for (q0400.first(); !q0400.eof(); q0400.next())
-        writeNamed(q0400, QStringLiteral("0400"), {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
-    storeCounts({QStringLiteral("0400")});
-
-    db::Query& q0450 = open(QStringLiteral("Q_Registro0450"));
-    for (q0450.first(); !q0450.eof(); q0450.next())
-        writeNamed(q0450, QStringLiteral("0450"), {QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt")});
-    storeCounts({QStringLiteral("0450")});
+    primeira::registros0400e0450(*this, QStringLiteral("cod_inf"));
 
     if (m_temG110) {
         db::Query& contas = open(QStringLiteral("Q_Registro0500"));
@@ -349,9 +278,7 @@ void Run004::passeChave3()
 void Run004::blocoC()
 {
     db::Query& c100 = open(QStringLiteral("Q_RegistroC100"));
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("C001"), {QStringLiteral("C001"), c100.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
-    storeCounts({QStringLiteral("C001")});
+    primeira::abreBloco(*this, QStringLiteral("C001"), !c100.isEmpty());
     if (!c100.isEmpty()) {
         familiaC100(c100);
         gruposC300C350();
@@ -584,90 +511,36 @@ void Run004::grupoC500()
 
 void Run004::blocoD()
 {
-    const QStringList campos100{
-        QStringLiteral("reg"),      QStringLiteral("ind_oper"), QStringLiteral("ind_emit"), QStringLiteral("cod_part"),
-        QStringLiteral("cod_mod"),  QStringLiteral("cod_sit"),  QStringLiteral("ser"),      kEmpty,
-        QStringLiteral("num_doc"),  QStringLiteral("chv_cte"),  QStringLiteral("dt_doc"),   QStringLiteral("dt_a_p"),
-        QStringLiteral("tp_cte"),   kEmpty,                     QStringLiteral("vl_doc"),   QStringLiteral("vl_desc"),
-        QStringLiteral("ind_frt"),  QStringLiteral("vl_serv"),  QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
-        QStringLiteral("vl_nt"),    kEmpty,                     kEmpty};
-    const QStringList campos110{QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"),
-                                QStringLiteral("vl_serv"), QStringLiteral("vl_outr")};
-    const QStringList campos120{QStringLiteral("reg"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
-                                QStringLiteral("veic_id"), QStringLiteral("uf_placa")};
-    const QStringList campos130{
-        QStringLiteral("reg"),        kEmpty,                     kEmpty,                     QStringLiteral("ind_frt_red"),
-        QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"), QStringLiteral("veic_id"), QStringLiteral("vl_liq_frt"),
-        QStringLiteral("vl_sec_cat"), QStringLiteral("vl_desp"),  QStringLiteral("vl_pedg"),  QStringLiteral("vl_out"),
-        QStringLiteral("vl_frt"),     QStringLiteral("uf_id")};
-    const QStringList campos160{QStringLiteral("reg"),        kEmpty,                      QStringLiteral("cnpj_cpf_rem"),
-                                QStringLiteral("ie_rem"),     QStringLiteral("cod_mun_orig"), QStringLiteral("cnpj_cpf_dest"),
-                                QStringLiteral("ie_dest"),    QStringLiteral("cod_mun_dest")};
-    const QStringList campos162{QStringLiteral("reg"),     QStringLiteral("cod_mod"), QStringLiteral("ser"),
-                                QStringLiteral("num_doc"), QStringLiteral("dt_doc"),  QStringLiteral("vl_doc"),
-                                QStringLiteral("vl_merc"), QStringLiteral("qtd_vol"), QStringLiteral("peso_brt"),
-                                QStringLiteral("peso_liq")};
-    const QStringList campos190{QStringLiteral("reg"),     QStringLiteral("cst_icms"),   QStringLiteral("cfop"),
-                                QStringLiteral("aliq_icms"), QStringLiteral("vl_opr"),   QStringLiteral("vl_bc_icms"),
-                                QStringLiteral("vl_icms"), QStringLiteral("vl_red_bc"), kEmpty};
-    const QStringList campos500{
-        QStringLiteral("reg"),       QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),  QStringLiteral("cod_part"),
-        QStringLiteral("cod_mod"),   QStringLiteral("cod_sit"),    QStringLiteral("ser"),       kEmpty,
-        QStringLiteral("num_doc"),   QStringLiteral("dt_doc"),     QStringLiteral("dt_a_p"),    QStringLiteral("vl_doc"),
-        QStringLiteral("vl_desc"),   QStringLiteral("vl_serv"),    QStringLiteral("vl_serv_nt"), QStringLiteral("vl_terc"),
-        QStringLiteral("vl_da"),     QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),   QStringLiteral("cod_inf"),
-        QStringLiteral("vl_pis"),    QStringLiteral("vl_cofins"),  kEmpty,                      QStringLiteral("tp_assinante")};
-    const QStringList campos510{
-        QStringLiteral("reg"),       QStringLiteral("num_item"),   QStringLiteral("cod_item"),  QStringLiteral("cod_class"),
-        QStringLiteral("qtd"),       QStringLiteral("unid"),       QStringLiteral("vl_item"),   QStringLiteral("vl_desc"),
-        QStringLiteral("cst_icms"),  QStringLiteral("cfop"),       QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),
-        QStringLiteral("vl_icms"),   QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("ind_rec"),
-        QStringLiteral("cod_part"),  QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"), kEmpty};
-    const QStringList campos590{
-        QStringLiteral("reg"),        QStringLiteral("cst_icms"),    QStringLiteral("cfop"),      QStringLiteral("aliq_icms"),
-        QStringLiteral("vl_opr"),     QStringLiteral("vl_bc_icms"),  QStringLiteral("vl_icms"),   QStringLiteral("vl_bc_icms_st"),
-        QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"), kEmpty};
+    const primeira::CamposFilhosD100 filhos{
+        {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("vl_serv"),
+         QStringLiteral("vl_outr")},
+        {QStringLiteral("reg"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"), QStringLiteral("veic_id"),
+         QStringLiteral("uf_placa")},
+        {QStringLiteral("reg"), kEmpty, kEmpty, QStringLiteral("ind_frt_red"), QStringLiteral("cod_mun_orig"),
+         QStringLiteral("cod_mun_dest"), QStringLiteral("veic_id"), QStringLiteral("vl_liq_frt"),
+         QStringLiteral("vl_sec_cat"), QStringLiteral("vl_desp"), QStringLiteral("vl_pedg"), QStringLiteral("vl_out"),
+         QStringLiteral("vl_frt"), QStringLiteral("uf_id")},
+        {QStringLiteral("reg"), kEmpty, QStringLiteral("cnpj_cpf_rem"), QStringLiteral("ie_rem"),
+         QStringLiteral("cod_mun_orig"), QStringLiteral("cnpj_cpf_dest"), QStringLiteral("ie_dest"),
+         QStringLiteral("cod_mun_dest")},
+        primeira::camposD162(),
+        primeira::camposD190()};
 
     db::Query& d100 = open(QStringLiteral("Q_RegistroD100"));
     db::Query& d500 = open(QStringLiteral("Q_RegistroD500"));
     const bool temD100 = !d100.isEmpty();
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("D001"),
-                          {QStringLiteral("D001"), (temD100 || !d500.isEmpty()) ? QStringLiteral("0") : QStringLiteral("1")});
-    storeCounts({QStringLiteral("D001")});
+    primeira::abreBloco(*this, QStringLiteral("D001"), temD100 || !d500.isEmpty());
     if (temD100) {
-        static const QStringList comD160{QStringLiteral("08"), QStringLiteral("8B"), QStringLiteral("09"), QStringLiteral("10"),
-                                         QStringLiteral("11"), QStringLiteral("26"), QStringLiteral("27")};
+        const QStringList campos100 = primeira::camposD100();
         for (d100.first(); !d100.eof(); d100.next()) {
             writeNamed(d100, QStringLiteral("D100"), campos100);
-            const QString mod = texto(d100, QStringLiteral("cod_mod"));
-            const QVariant saida = chave(d100, QStringLiteral("sequencial_nota_saida"));
-            const QVariantMap notas{{QStringLiteral("sequencial_nota_saida"), saida},
-                                    {QStringLiteral("sequencial_nota_entrada"), chave(d100, QStringLiteral("sequencial_nota_entrada"))}};
-            const QVariantMap nota{{QStringLiteral("sequencial_nota_saida"), saida}};
-            if (mod == QLatin1String("07")) {
-                writeAllNamed(QStringLiteral("Q_RegistroD110"), QStringLiteral("D110"), campos110, notas);
-                writeAllNamed(QStringLiteral("Q_RegistroD120"), QStringLiteral("D120"), campos120, nota);
-            }
-            if (mod == QLatin1String("08") || mod == QLatin1String("8B"))
-                writeAllNamed(QStringLiteral("Q_RegistroD130"), QStringLiteral("D130"), campos130, nota);
-            if (comD160.contains(mod)) {
-                writeAllNamed(QStringLiteral("Q_RegistroD160"), QStringLiteral("D160"), campos160, nota);
-                writeAllNamed(QStringLiteral("Q_RegistroD162"), QStringLiteral("D162"), campos162, nota);
-            }
-            if (mod == QLatin1String("07") || mod == QLatin1String("57") || comD160.contains(mod))
-                writeAllNamed(QStringLiteral("Q_RegistroD190"), QStringLiteral("D190"), campos190, notas);
+            primeira::filhosD100(*this, d100, filhos);
         }
         storeCounts({QStringLiteral("D100"), QStringLiteral("D110"), QStringLiteral("D120"), QStringLiteral("D130"),
                QStringLiteral("D160"), QStringLiteral("D162"), QStringLiteral("D190")});
     }
-    for (d500.first(); !d500.eof(); d500.next()) {
-        writeNamed(d500, QStringLiteral("D500"), campos500);
-        const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), chave(d500, QStringLiteral("id_nota_fiscal"))}};
-        writeAllNamed(QStringLiteral("Q_RegistroD510"), QStringLiteral("D510"), campos510, nota);
-        writeAllNamed(QStringLiteral("Q_RegistroD590"), QStringLiteral("D590"), campos590, nota);
-    }
-    storeCounts({QStringLiteral("D500"), QStringLiteral("D510"), QStringLiteral("D590")});
+    const QStringList campos500 = primeira::camposD500() << QStringLiteral("tp_assinante");
+    primeira::grupoD500(*this, d500, [&campos500](db::Query&) { return campos500; }, primeira::camposD590());
     file().closeBlock(QStringLiteral("D990"));
 }
 
@@ -678,9 +551,7 @@ void Run004::blocoE()
 
 void Run004::blocoG()
 {
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("G001"), {QStringLiteral("G001"), m_temG110 ? QStringLiteral("0") : QStringLiteral("1")});
-    storeCounts({QStringLiteral("G001")});
+    primeira::abreBloco(*this, QStringLiteral("G001"), m_temG110);
     if (m_temG110) {
         db::Query& g110 = query(QStringLiteral("Q_RegistroG110"));
         for (g110.first(); !g110.eof(); g110.next()) {
@@ -724,25 +595,8 @@ void Run004::blocoG()
 
 void Run004::blocoH()
 {
-    const bool movimento = totalInventario > 0;
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("H001"), {QStringLiteral("H001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
-    storeCounts({QStringLiteral("H001")});
-    if (movimento) {
-        db::Query& q = query(QStringLiteral("Q_RegistroH005_H010"));
-        q.first();
-        // "###############0.00" with the regional decimal separator.
-        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        const QString total = br.toString(totalInventario, 'f', 2).remove(br.groupSeparator());
-        file().writeAssembled(QStringLiteral("H005"), {QStringLiteral("H005"), texto(q, QStringLiteral("dt_inv")), total});
-        for (q.first(); !q.eof(); q.next())
-            writeNamed(q, QStringLiteral("H010"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("unid"), QStringLiteral("qtd"),
-                   QStringLiteral("vl_unit"), QStringLiteral("vl_item"), QStringLiteral("ind_prop"), kEmpty, kEmpty,
-                   QStringLiteral("cod_cta")});
-        storeCounts({QStringLiteral("H005"), QStringLiteral("H010")});
-    }
-    file().closeBlock(QStringLiteral("H990"));
+    primeira::blocoH(*this, totalInventario,
+                     totalInventario > 0 ? &query(QStringLiteral("Q_RegistroH005_H010")) : nullptr, false);
 }
 
 void Run004::bloco1()
@@ -752,24 +606,9 @@ void Run004::bloco1()
     db::Query* q1700 = abre(QStringLiteral("Q_Registro1700"));
     db::Query* q1400 = abre(QStringLiteral("Q_Registro1400"));
     const bool movimento = (q1100 && !q1100->isEmpty()) || (q1700 && !q1700->isEmpty()) || (q1400 && !q1400->isEmpty());
-    file().startBlock();
-    file().writeAssembled(QStringLiteral("1001"), {QStringLiteral("1001"), movimento ? QStringLiteral("0") : QStringLiteral("1")});
-    storeCounts({QStringLiteral("1001")});
-    if (q1100) {
-        for (q1100->first(); !q1100->eof(); q1100->next()) {
-            writeNamed(*q1100, QStringLiteral("1100"),
-                  {QStringLiteral("reg"), QStringLiteral("ind_doc"), QStringLiteral("nro_de"), QStringLiteral("dt_de"),
-                   QStringLiteral("nat_exp"), QStringLiteral("nro_re"), QStringLiteral("dt_re"), QStringLiteral("chc_emb"),
-                   QStringLiteral("dt_chc"), QStringLiteral("dt_avb"), QStringLiteral("tp_chc"), QStringLiteral("pais")});
-            db::Query& q1105 = open(QStringLiteral("Q_Registro1105"),
-                                    {{QStringLiteral("id_invoice"), chave(*q1100, QStringLiteral("id_invoice"))}});
-            for (q1105.first(); !q1105.eof(); q1105.next())
-                writeNamed(q1105, QStringLiteral("1105"),
-                      {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("serie"), QStringLiteral("num_doc"),
-                       QStringLiteral("chv_nfe"), QStringLiteral("dt_doc"), QStringLiteral("cod_item")});
-        }
-        storeCounts({QStringLiteral("1100"), QStringLiteral("1105")});
-    }
+    primeira::abreBloco(*this, QStringLiteral("1001"), movimento);
+    if (q1100)
+        primeira::exportacoes1100(*this, *q1100);
     if (q1400) {
         for (q1400->first(); !q1400->eof(); q1400->next())
             writeNamed(*q1400, QStringLiteral("1400"),
@@ -778,9 +617,7 @@ void Run004::bloco1()
     }
     if (q1700) {
         for (q1700->first(); !q1700->eof(); q1700->next()) {
-            writeNamed(*q1700, QStringLiteral("1700"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_disp"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty,
-                   QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim"), QStringLiteral("num_aut")});
+            writeNamed(*q1700, QStringLiteral("1700"), primeira::campos1700());
             db::Query& q1710 =
                 open(QStringLiteral("Q_Registro1710"),
                      {{QStringLiteral("NUM_DOC_INI"), q1700->fieldByName(QStringLiteral("num_doc_ini")).asFloat()},

@@ -1,19 +1,7 @@
--- The CIAP summary of the period: one row when the company has instalments in it. S is the
--- sum of the distinct instalments; the exits give the taxed or exported share T of their
--- total V. Exits that add up to 0 appropriate nothing instead of failing on the division.
+-- S is the sum of the distinct instalments; the exits give the taxed or exported share T of
+-- their total V. Exits that add up to 0 appropriate nothing instead of failing on the division.
 with parcelas as (
-  select distinct substr(b.codigo_bem, 1, 15) cod_ind_bem,
-         case when b.data_aquisicao between :DATA_INICIAL and :DATA_FINAL
-              then b.data_aquisicao else cast(:DATA_INICIAL as date) end dt_mov,
-         case when b.data_aquisicao between :DATA_INICIAL and :DATA_FINAL then 'IM' else 'SI' end tipo_mov,
-         b.id_bem,
-         c.numero_parcela,
-         c.valor
-    from tresk_fis.bem b
-    join tresk_fis.conta_corrente_ciap c on c.id_bem = b.id_bem
-   where b.codigo_empresa = :codigo_empresa
-     and c.data_referencia between :DATA_INICIAL and :DATA_FINAL
-     and (b.data_baixa is null or b.data_baixa >= :DATA_INICIAL)
+--#include ParcelasCiapG110
 ),
 soma as (
   select sum(p.valor) som_parc
@@ -24,7 +12,7 @@ saidas as (
   select v.sub_operacao_categoria, v.valor_icms, v.base_calculo_icms, v.valor_total,
          row_number() over (partition by v.id_nota_fiscal order by v.id_item_nota) item
     from tresk_fis.v_nota_saida_icms v
-   where v.codigo_empresa = :codigo_empresa
+--#include EmpresaDaSaidaG110
      and v.data_emissao between :DATA_INICIAL and :DATA_FINAL
      and v.cod_sit not in ('02', '03', '04', '05')
      and v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
@@ -45,7 +33,7 @@ indice as (
 select /*PRG# 8819*/ 'G110' reg,
        to_char(cast(:DATA_INICIAL as date), 'ddmmyyyy') dt_ini,
        to_char(cast(:DATA_FINAL as date), 'ddmmyyyy') dt_fin,
-       cast(null as text) saldo_in_icms,
+--#include SaldoInicialG110
        replace(to_char(round(s.som_parc, 2), 'FM9999999999999990.00'), '.', ',') som_parc,
        replace(to_char(round(i.vl_trib_exp, 2), 'FM9999999999999990.00'), '.', ',') vl_trib_exp,
        replace(to_char(round(i.vl_total, 2), 'FM9999999999999990.00'), '.', ',') vl_total,

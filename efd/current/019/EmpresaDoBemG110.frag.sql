@@ -1,0 +1,1 @@
+   where b.codigo_empresa in (select codigo_empresa from grupo)

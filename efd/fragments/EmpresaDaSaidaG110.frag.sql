@@ -1,0 +1,1 @@
+   where v.codigo_empresa = :codigo_empresa

@@ -1,0 +1,1 @@
+   where b.codigo_empresa = :codigo_empresa

@@ -1,0 +1,1 @@
+       cast(null as text) saldo_in_icms,

@@ -1,0 +1,1 @@
+         trunc(c.valor, 2) valor

@@ -1,0 +1,1 @@
+       '#SALDO_IN_ICMS#' saldo_in_icms,
