@@ -66,9 +66,6 @@ TF_ExportacaoSintegra::TF_ExportacaoSintegra(QWidget* owner) : TF_Print_Form5(ow
     B_Imprime->setText(QString());
     B_Imprime->setToolTip(QStringLiteral("Gera o arquivo"));
     escondeBotoes({B_Imprime});
-    for (QAction* a : toolbar->actions())
-        if (toolbar->widgetForAction(a) == B_Imprime)
-            a->setVisible(false);
 
     b_Inconsistencia = new QToolButton(toolbar);
     b_Inconsistencia->setObjectName(QStringLiteral("b_Inconsistencia"));

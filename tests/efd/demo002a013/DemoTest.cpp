@@ -12,6 +12,8 @@
 #include "efd/layouts005/Run005.h"
 #include "efd/layouts010/Run010.h"
 
+#include "../ItensDeclarados.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,6 +163,8 @@ TEST_F(Demo002a013, CadaPeriodoEmCadaLeiaute)
             linhas.removeLast();
             EXPECT_EQ(linhas.value(0).section(u'|', 2, 2), QStringLiteral("%1").arg(leiaute, 3, 10, QLatin1Char('0')));
             confereMoldura(linhas);
+            // The demo's CIAP assets were bought without a product: G140 names them by their material.
+            EXPECT_EQ(efdtest::itensG140SemRegistro0200(linhas).join(u' ').toStdString(), "") << "G140 items without 0200";
             // FISCAL_DEMO_OUT keeps every file, so that their checksums can be compared across changes.
             if (const QString keep = qEnvironmentVariable("FISCAL_DEMO_OUT"); !keep.isEmpty())
                 QFile::copy(path, QDir(keep).filePath(QFileInfo(path).fileName()));

@@ -508,7 +508,8 @@ TEST_F(First004Test, TransportDocumentsFollowTheModelAndTheNoteKeys)
 
 // July 2011: two CIAP goods with an instalment each, the second its last one, and one exit of
 // 200,00 of which 150,00 taxed. Block 0 lists the goods, their accounts and cost object; block G
-// appropriates 75% of the instalments.
+// appropriates 75% of the instalments. The second good is of a product material that has no
+// product: G140 and 0200 name it by its material.
 TEST_F(First004Test, CiapGoodsGiveBlockZeroRecordsAndTheBlockGAppropriation)
 {
     fiscaltest::adminExec(QStringLiteral(
@@ -518,12 +519,14 @@ TEST_F(First004Test, CiapGoodsGiveBlockZeroRecordsAndTheBlockGAppropriation)
         "insert into tresk_fis.categoria (id_categoria, descricao, codigo_conta_aquisicao, conta_debito_depreciacao) "
         "values (94001, 'MAQUINAS', 94001, 94002); "
         "insert into tresk_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) values ('CC94', 'PRODUCAO', 1); "
+        "insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia) "
+        "values (94009, 'BALANCA DE PLATAFORMA', 'P', 'UN', 1); "
         "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
         "sequencial_categoria_entrada, id_entidade, data_emissao, data_livro, data_entrada) values "
         "(940030, 1, 3001, '1', 1, 101, date '2010-02-10', date '2010-02-10', date '2010-02-10'), "
         "(940031, 1, 3002, '1', 1, 101, date '2007-08-01', date '2007-08-01', date '2007-08-01'); "
         "insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) "
-        "values (9400301, 940030, 94002, 1), (9400311, 940031, 94002, 1); "
+        "values (9400301, 940030, 94002, 1), (9400311, 940031, 94009, 1); "
         "insert into tresk_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, id_categoria, data_aquisicao, "
         "sequencial_item_entrada, codigo_objeto_custo, observacao_local, vida_util, valor_original_ciap) values "
         "(94001, 'MAQ-001', 1, 'EMPACOTADORA', 94001, date '2010-02-10', 9400301, 'CC94', 'LINHA 1', 10, 4800), "
@@ -564,10 +567,13 @@ TEST_F(First004Test, CiapGoodsGiveBlockZeroRecordsAndTheBlockGAppropriation)
                   line({"G140", "1", "M94002"}),
                   line({"G125", "MAQ-002", "01072011", "SI", "2400,00", "0,00", "0,00", "0,00", "048", "50,00"}),
                   line({"G130", "1", "101", "55", "1", "3002", "", "01082007"}),
-                  line({"G140", "1", "M94002"}),
+                  line({"G140", "1", "M94009"}),
                   // The last instalment: a write-off line without values and without documents.
                   comVazios({"G125", "MAQ-002", "31072011", "BA"}, 6),
               }));
+    const QStringList itens = linesOf(f, QStringLiteral("0200"));
+    for (const char* codigo : {"M94002", "M94009"})
+        EXPECT_EQ(itens.filter(QStringLiteral("|0200|%1|").arg(QLatin1String(codigo))).size(), 1) << codigo;
     // The supplier of the goods is a participant.
     const QStringList participantes = linesOf(f, QStringLiteral("0150"));
     EXPECT_TRUE(std::any_of(participantes.cbegin(), participantes.cend(),

@@ -8,6 +8,8 @@
 #include "efd/current/Run019.h"
 #include "efd/layouts010/Run010.h"
 
+#include "../ItensDeclarados.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -142,6 +144,7 @@ TEST_P(LayoutsDemoTest, WritesEveryDemoMonth)
             QFile::copy(path, QDir(keep).filePath(QStringLiteral("EFD-L%1-%2.txt").arg(leiaute, 3, 10, QChar(u'0')).arg(p.id)));
         const QStringList lines = linesOf(path);
         expectArquivoConsistente(lines);
+        EXPECT_EQ(efdtest::itensG140SemRegistro0200(lines).join(u' ').toStdString(), "") << "G140 items without 0200";
         // The windows of layouts 019 and 018 write the layout in force at the period's start.
         int escrito = leiaute;
         if (leiaute == 19 && p.inicio.year() < 2025)
