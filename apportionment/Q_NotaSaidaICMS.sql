@@ -44,9 +44,4 @@ select 0 as selecionado,
        v.id_historico_cred_presumido::varchar as id_historico_cred_presumido, v.descricao_hist_cred_presumido
   from tresk_fis.v_nota_saida_icms v
  where v.data_emissao between :DataInicial and :DataFinal
-   and v.codigo_empresa in (select e2.codigo_empresa
-                              from tresk_fis.empresa e1
-                              join tresk_fis.empresa e2
-                                on trim(e2.cgc) = trim(e1.cgc)
-                               and trim(e2.inscricao_estadual) = trim(e1.inscricao_estadual)
-                             where e1.codigo_empresa = :CodigoEmpresa)
+--#include GrupoDaEmpresaNotas

@@ -3,7 +3,8 @@
 #
 # A line that holds only `--#include NAME` stands for the fragment NAME.frag.sql. The fragment is
 # looked for in the query's own folder, then in the folders it derives from (each folder's
-# DERIVES_FROM file names the next one, as a path from the source root), then in efd/fragments.
+# DERIVES_FROM file names the next one, as a path from the source root), then in the folders above
+# the query's own (so a window's subfolders share their parent's fragments), then in efd/fragments.
 # Fragments may include fragments; they are looked for from the query's folder too, so a layout
 # replaces a part of its base by holding a fragment of the same name. A missing fragment or an
 # include cycle stops the build.
@@ -17,7 +18,7 @@ cmake_minimum_required(VERSION 3.25)
 set(shared_fragments "efd/fragments")
 set(include_regex "(^|\n)[ \t]*--#include[ \t]+([A-Za-z0-9_]+)[ \t]*\r?(\n|$)")
 
-# The folders a query of `folder` looks in for its fragments, nearest first.
+# `folder` and the folders it derives from, nearest first.
 function(sql_chain folder out)
   set(chain "")
   set(current "${folder}")
@@ -35,6 +36,20 @@ function(sql_chain folder out)
       endif()
     endif()
     set(current "${next}")
+  endwhile()
+  set(${out} "${chain}" PARENT_SCOPE)
+endfunction()
+
+# The folders a query of `folder` looks in for its fragments, nearest first. The folders above it
+# lend fragments only: their queries are not inherited.
+function(sql_lookup folder out)
+  sql_chain("${folder}" chain)
+  set(current "${folder}")
+  while(current MATCHES "/")
+    get_filename_component(current "${current}" DIRECTORY)
+    if(NOT current IN_LIST chain)
+      list(APPEND chain "${current}")
+    endif()
   endwhile()
   if(NOT shared_fragments IN_LIST chain)
     list(APPEND chain "${shared_fragments}")
@@ -115,7 +130,7 @@ foreach(rel IN LISTS files)
   get_filename_component(name "${rel}" NAME)
   list(APPEND folders "${folder}")
   list(APPEND queries_${folder} "${name}")
-  sql_chain("${folder}" chain)
+  sql_lookup("${folder}" chain)
   file(READ "${SOURCE_ROOT}/${rel}" text)
   set_property(GLOBAL PROPERTY sql_used "")
   sql_expand("${text}" "${chain}" "${rel}" "" text)
@@ -142,7 +157,6 @@ endforeach()
 list(SORT deriving)
 foreach(folder IN LISTS deriving)
   sql_chain("${folder}" chain)
-  list(REMOVE_ITEM chain "${shared_fragments}")
   set(nearer "")
   set(seen "${queries_${folder}}")
   foreach(base IN LISTS chain)
@@ -161,7 +175,7 @@ foreach(folder IN LISTS deriving)
           endforeach()
         endforeach()
         if(overridden)
-          sql_chain("${folder}" own)
+          sql_lookup("${folder}" own)
           file(READ "${SOURCE_ROOT}/${base}/${name}" text)
           sql_expand("${text}" "${own}" "${folder}/${name} (from ${base})" "" text)
           sql_write("${folder}/${name}" "${text}")
