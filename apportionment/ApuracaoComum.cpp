@@ -55,15 +55,38 @@ void executaECarimba(db::Query& chamada, db::Query& periodo)
         if (conn.inTransaction())
             conn.commit();
     } catch (...) {
-        silenciosamente([&] {
-            if (conn.inTransaction())
-                conn.rollback();
-        });
+        desfaz(conn);
         silenciosamente(emEdicao);
         throw;
     }
     periodo.commitUpdates();
     emEdicao();
+}
+
+void aplicaAlteracoes(db::Query& q)
+{
+    db::Connection& conn = q.connection();
+    const bool propria = !conn.inTransaction();
+    try {
+        if (propria)
+            conn.startTransaction();
+        q.applyUpdates();
+        if (propria)
+            conn.commit();
+    } catch (...) {
+        if (propria && conn.inTransaction())
+            conn.rollback();
+        throw;
+    }
+    q.commitUpdates();
+}
+
+void desfaz(db::Connection& conn)
+{
+    silenciosamente([&] {
+        if (conn.inTransaction())
+            conn.rollback();
+    });
 }
 
 void foca(QWidget* w)

@@ -9,6 +9,7 @@
 class QWidget;
 
 namespace db {
+class Connection;
 class Field;
 class Query;
 } // namespace db
@@ -27,10 +28,15 @@ bool semVencimento(const db::Field& f);
 
 // Runs a clean-up step after a failure; its own failure must not hide the first one.
 void silenciosamente(const std::function<void()>& f);
+// Rolls back the open transaction after a failure, quietly.
+void desfaz(db::Connection& conn);
 
 // Runs a package call and stamps the period row as computed in one transaction (both are committed
 // or neither); the row is left in edit either way.
 void executaECarimba(db::Query& chamada, db::Query& periodo);
+
+// Applies a query's cached updates, in a transaction of its own unless one is already open.
+void aplicaAlteracoes(db::Query& q);
 
 void foca(QWidget* w);
 // White while the field takes input, grey otherwise.

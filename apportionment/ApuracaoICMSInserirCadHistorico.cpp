@@ -612,23 +612,7 @@ void TF_ApuracaoICMSInserirCadHistorico::GravaLinhaSeEmEdicao()
     Linha().edit();
 }
 
-void TF_ApuracaoICMSInserirCadHistorico::armazena(db::Query& q)
-{
-    db::Connection& conn = q.connection();
-    const bool propria = !conn.inTransaction();
-    try {
-        if (propria)
-            conn.startTransaction();
-        q.applyUpdates();
-        if (propria)
-            conn.commit();
-    } catch (...) {
-        if (propria && conn.inTransaction())
-            conn.rollback();
-        throw;
-    }
-    q.commitUpdates();
-}
+void TF_ApuracaoICMSInserirCadHistorico::armazena(db::Query& q) { aplicaAlteracoes(q); }
 
 void TF_ApuracaoICMSInserirCadHistorico::desabilitaCamposRessarcimento()
 {

@@ -217,23 +217,7 @@ void TF_ApuracaoICMSInserirDocumentos::reabreItens()
     Q_Itens->open();
 }
 
-void TF_ApuracaoICMSInserirDocumentos::armazenaItens()
-{
-    db::Connection& conn = Q_Itens->connection();
-    const bool propria = !conn.inTransaction();
-    try {
-        if (propria)
-            conn.startTransaction();
-        Q_Itens->applyUpdates();
-        if (propria)
-            conn.commit();
-    } catch (...) {
-        if (propria && conn.inTransaction())
-            conn.rollback();
-        throw;
-    }
-    Q_Itens->commitUpdates();
-}
+void TF_ApuracaoICMSInserirDocumentos::armazenaItens() { aplicaAlteracoes(*Q_Itens); }
 
 void TF_ApuracaoICMSInserirDocumentos::FormShow()
 {

@@ -1369,10 +1369,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ExcluiRegistro(db::Query* MTable)
         if (conn.inTransaction())
             conn.commit();
     } catch (...) {
-        silenciosamente([&] {
-            if (conn.inTransaction())
-                conn.rollback();
-        });
+        desfaz(conn);
         silenciosamente([this] { Cancela(); });
         throw;
     }

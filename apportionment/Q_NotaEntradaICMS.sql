@@ -26,11 +26,7 @@ select 0 as selecionado,
                  group by x.id_nota_fiscal) d) as total_valor_difal,
        v.cst_ipi, v.base_calculo_ipi, v.aliquota_ipi, v.vlr_ipi_item, v.valor_ipi_isentas, v.valor_ipi_outras,
        v.base_calculo_icms_st, v.aliquota_icms_st, v.aliquota_reducao_icms_st, v.valor_icms_st,
-       coalesce(v.base_credito_presumido, 0) as base_credito_presumido,
-       coalesce(v.aliquota_credito_presumido, 0) as aliquota_credito_presumido,
-       coalesce(v.valor_credito_presumido, 0) as valor_credito_presumido,
-       v.cod_ajuste_credito_presumido, v.cod_ajuste_presumido_apuracao,
-       v.id_historico_cred_presumido::varchar as id_historico_cred_presumido, v.descricao_hist_cred_presumido
+--#include CreditoPresumidoColunas
   from tresk_fis.v_nota_entrada_icms v
   left join tresk_mat.item_entrada ie on ie.id_item_nota = v.id_item_nota
   left join tresk_fis.categoria cb on cb.id_categoria = ie.id_categoria_bem

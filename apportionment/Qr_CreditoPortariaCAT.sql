@@ -31,8 +31,7 @@ gia as (
     join tresk_mat.estado uf on uf.uf = v.uf
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :DATA_INICIAL and :DATA_FINAL
-     and v.cfop is not null
-     and coalesce(v.situacao_nfe, ' ') not in ('C', 'G')
+--#include PortariaCATDocumentosValidos
 --#include PortariaCATExclusoes
           or uf.codigo_uf_gia not in (9, 11, 26)
           -- a CT-e of a participant of code 26 counts with its interstate CFOP

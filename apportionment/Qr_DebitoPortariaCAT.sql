@@ -25,8 +25,7 @@ gia as (
     join tresk_mat.estado uf on uf.uf = v.uf
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :DATA_INICIAL and :DATA_FINAL
-     and v.cfop is not null
-     and coalesce(v.situacao_nfe, ' ') not in ('C', 'G')
+--#include PortariaCATDocumentosValidos
      and coalesce(v.isenta_valor_contabil, 0) <> 1
 --#include PortariaCATExclusoes
           or uf.codigo_uf_gia not in (9, 11, 26))
