@@ -1,4 +1,5 @@
 #include "ApuracaoICMSCadHistorico.h"
+#include "ApuracaoComum.h"
 
 #include "ApuracaoICMSInserirCadHistorico.h"
 #include "ApuracaoIcmsIPIDetalhe.h"
@@ -20,6 +21,8 @@
 
 namespace fiscal {
 
+using namespace apuracao;
+
 TF_ApuracaoICMSCadHistorico* F_ApuracaoICMSCadHistorico = nullptr;
 
 namespace {
@@ -39,12 +42,6 @@ QString sufixo(TipoApuracaoHistorico t)
     case TipoApuracaoHistorico::Nenhum: break;
     }
     return {};
-}
-
-void foca(QWidget* w)
-{
-    if (w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus)
-        w->setFocus();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ApuracaoICMSInserirCadHistorico.h"
+#include "ApuracaoComum.h"
 
 #include "ApuracaoICMSCadHistorico.h"
 #include "ApuracaoICMSInserirDocumentos.h"
@@ -29,6 +30,8 @@
 
 namespace fiscal {
 
+using namespace apuracao;
+
 TF_ApuracaoICMSInserirCadHistorico* F_ApuracaoICMSInserirCadHistorico = nullptr;
 
 namespace {
@@ -36,21 +39,6 @@ namespace {
 QString sql(const QString& name)
 {
     return sqlText(QStringLiteral("apportionment/ApuracaoICMSInserirCadHistorico/%1.sql").arg(name));
-}
-
-void foca(QWidget* w)
-{
-    if (w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus)
-        w->setFocus();
-}
-
-// White while the field takes input, grey otherwise.
-void habilitaCampo(QWidget* w, bool habilitado)
-{
-    w->setEnabled(habilitado);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, habilitado ? QColor(Qt::white) : QColor(0xd4, 0xd0, 0xc8));
-    w->setPalette(p);
 }
 
 // A decimal text ("7.40", "2.1") in ten-thousandths, exactly; 0 for an empty text.
@@ -624,23 +612,7 @@ void TF_ApuracaoICMSInserirCadHistorico::GravaLinhaSeEmEdicao()
     Linha().edit();
 }
 
-void TF_ApuracaoICMSInserirCadHistorico::armazena(db::Query& q)
-{
-    db::Connection& conn = q.connection();
-    const bool propria = !conn.inTransaction();
-    try {
-        if (propria)
-            conn.startTransaction();
-        q.applyUpdates();
-        if (propria)
-            conn.commit();
-    } catch (...) {
-        if (propria && conn.inTransaction())
-            conn.rollback();
-        throw;
-    }
-    q.commitUpdates();
-}
+void TF_ApuracaoICMSInserirCadHistorico::armazena(db::Query& q) { aplicaAlteracoes(q); }
 
 void TF_ApuracaoICMSInserirCadHistorico::desabilitaCamposRessarcimento()
 {

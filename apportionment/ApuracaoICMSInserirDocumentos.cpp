@@ -1,4 +1,5 @@
 #include "ApuracaoICMSInserirDocumentos.h"
+#include "ApuracaoComum.h"
 
 #include "ApuracaoICMSInserirCadHistorico.h"
 #include "ApuracaoIcmsIPIDetalhe.h"
@@ -24,6 +25,8 @@
 
 namespace fiscal {
 
+using namespace apuracao;
+
 TF_ApuracaoICMSInserirDocumentos* F_ApuracaoICMSInserirDocumentos = nullptr;
 
 namespace {
@@ -33,23 +36,9 @@ QString sql(const QString& name)
     return sqlText(QStringLiteral("apportionment/ApuracaoICMSInserirDocumentos/%1.sql").arg(name));
 }
 
-void foca(QWidget* w)
-{
-    if (w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus)
-        w->setFocus();
-}
-
 void aviso(QWidget* janela, const QString& texto)
 {
     dialogs::show(dialogs::Kind::Warning, texto, dialogs::Ok, {}, janela);
-}
-
-void habilitaCampo(QWidget* w, bool habilitado)
-{
-    w->setEnabled(habilitado);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, habilitado ? QColor(Qt::white) : QColor(0xd4, 0xd0, 0xc8));
-    w->setPalette(p);
 }
 
 QToolButton* botao(const char* nome, const char* texto, QWidget* parent)
@@ -228,23 +217,7 @@ void TF_ApuracaoICMSInserirDocumentos::reabreItens()
     Q_Itens->open();
 }
 
-void TF_ApuracaoICMSInserirDocumentos::armazenaItens()
-{
-    db::Connection& conn = Q_Itens->connection();
-    const bool propria = !conn.inTransaction();
-    try {
-        if (propria)
-            conn.startTransaction();
-        Q_Itens->applyUpdates();
-        if (propria)
-            conn.commit();
-    } catch (...) {
-        if (propria && conn.inTransaction())
-            conn.rollback();
-        throw;
-    }
-    Q_Itens->commitUpdates();
-}
+void TF_ApuracaoICMSInserirDocumentos::armazenaItens() { aplicaAlteracoes(*Q_Itens); }
 
 void TF_ApuracaoICMSInserirDocumentos::FormShow()
 {

@@ -1,4 +1,5 @@
 #include "ApuracaoIcmsIPI.h"
+#include "ApuracaoComum.h"
 
 #include "ApuracaoIcmsIPIDetalhe.h"
 #include "DataModule.h"
@@ -22,17 +23,13 @@
 
 namespace fiscal {
 
+using namespace apuracao;
+
 TF_ApuracaoIcmsIPI* F_ApuracaoIcmsIPI = nullptr;
 
 namespace {
 
 QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
-
-void foca(QWidget* w)
-{
-    if (w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus)
-        w->setFocus();
-}
 
 } // namespace
 

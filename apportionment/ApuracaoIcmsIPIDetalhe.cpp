@@ -1,4 +1,5 @@
 #include "ApuracaoIcmsIPIDetalhe.h"
+#include "ApuracaoComum.h"
 
 #include "Apuracao_icms_ipi.h"
 #include "ApuracaoIcmsIPI.h"
@@ -40,6 +41,8 @@
 
 namespace fiscal {
 
+using namespace apuracao;
+
 TF_ApuracaoIcmsIPIDetalhe* F_ApuracaoIcmsIPIDetalhe = nullptr;
 const QColor TF_ApuracaoIcmsIPIDetalhe::clScrollBar = QColor(200, 200, 200);
 
@@ -48,17 +51,6 @@ namespace {
 QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
 
 QString n(const char* text) { return QString::fromUtf8(text); }
-
-bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
-
-// A field of an optional summary; 0 while the summary is missing, closed or empty.
-double valor(db::Query* q, const char* campo)
-{
-    if (!temLinhas(q))
-        return 0;
-    db::Field* f = q->findField(QString::fromLatin1(campo));
-    return f ? f->asFloat() : 0;
-}
 
 void reabre(db::Query* q)
 {
@@ -80,14 +72,6 @@ void gravaLinhaEmEdicao(db::Query* q)
     if (db::editing(q)) {
         q->post();
         q->edit();
-    }
-}
-
-void silenciosamente(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (...) {
     }
 }
 
@@ -1385,10 +1369,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ExcluiRegistro(db::Query* MTable)
         if (conn.inTransaction())
             conn.commit();
     } catch (...) {
-        silenciosamente([&] {
-            if (conn.inTransaction())
-                conn.rollback();
-        });
+        desfaz(conn);
         silenciosamente([this] { Cancela(); });
         throw;
     }

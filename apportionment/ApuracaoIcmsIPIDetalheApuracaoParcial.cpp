@@ -1,6 +1,7 @@
 // The partial-period window: header, the three summaries with their links and payment data, and
 // the computation run of a partial period ("&Apurar").
 #include "ApuracaoIcmsIPIDetalheApuracaoParcial.h"
+#include "ApuracaoComum.h"
 #include "LinhasResumo.h"
 #include "ApuracaoICMSCadHistorico.h"
 #include "Apuracao_icms_ipi.h"
@@ -29,6 +30,8 @@
 
 namespace fiscal {
 
+using namespace apuracao;
+
 TF_ApuracaoIcmsIPIDetalheApuracaoParcial* F_ApuracaoIcmsIPIDetalheApuracaoParcial = nullptr;
 
 namespace {
@@ -40,31 +43,11 @@ QString sqlParcial(const char* name)
 }
 QString n(const char* text) { return QString::fromUtf8(text); }
 
-bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
 void poeEmEdicao(db::Query& q)
 {
     if (!db::editing(&q))
         q.edit();
 }
-void silenciosamente(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
-double valor(db::Query* q, const char* campo)
-{
-    if (!temLinhas(q))
-        return 0;
-    db::Field* f = q->findField(QString::fromLatin1(campo));
-    return f ? f->asFloat() : 0;
-}
-[[noreturn]] void recusa(const QString& texto) { throw db::Error(texto); }
-// An obligation id of 0, a revenue code of blanks or the zero date counts as missing.
-bool semObrigacao(const db::Field& f) { return f.isNull() || f.asFloat() == 0; }
-bool semReceita(const db::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
-bool semVencimento(const db::Field& f) { return f.isNull() || f.asDate() == QDate(1899, 12, 30); }
 
 const QString formatoValor = QStringLiteral("#,0.00");
 constexpr int alturaLinha = 22;
@@ -212,23 +195,7 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
         };
         // The payment data of a state are stored as its row is posted; the cache itself is never
         // applied.
-        q->afterPost = [st](db::Query& ds) {
-            db::Query bloco(ds.connection(), sql(st ? "GravaPagamentoIcmsST" : "GravaPagamentoDIFAL"));
-            bloco.objectName = QStringLiteral("QryGravaPagamento");
-            auto textoDe = [&](const char* campo) {
-                const QString s = ds[QString::fromLatin1(campo)].asString();
-                return s.trimmed().isEmpty() ? QVariant() : QVariant(s);
-            };
-            bloco.paramByName(QStringLiteral("DATA_VENCIMENTO_RECOLHER")).setValue(textoDe("DATA_VENCIMENTO_RECOLHER"));
-            bloco.paramByName(QStringLiteral("CODIGO_RECEITA_EFD")).setValue(textoDe("CODIGO_RECEITA_EFD"));
-            bloco.paramByName(QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")).setValue(textoDe("ID_TABELA_OBRIGACAO_ICMS"));
-            const char* chave = st ? "ID_APURACAO_ICMS_ST" : "ID_APURACAO_DIFAL";
-            bloco.paramByName(QStringLiteral("OLD_") + QString::fromLatin1(chave))
-                .setAsFloat(ds[QString::fromLatin1(chave)].asFloat());
-            bloco.execSql();
-            if (ds.connection().inTransaction())
-                ds.connection().commit();
-        };
+        q->afterPost = [st](db::Query& ds) { gravaPagamentoEstado(ds, st); };
         q->afterOpen = [this, st](db::Query&) { montaPaineis(st); };
         return q;
     };
@@ -822,28 +789,7 @@ static void etapaEstado(TF_ApuracaoIcmsIPIDetalheApuracaoParcial& w, db::Query& 
     db::Query q(p.connection(), sql(bloco));
     q.objectName = QString::fromLatin1(bloco);
     q.paramByName(QStringLiteral("p_id_apuracao_icms")).setAsFloat(id);
-    db::Connection& conn = p.connection();
-    if (!conn.inTransaction())
-        conn.startTransaction();
-    try {
-        q.execSql();
-        poeEmEdicao(p);
-        p[QStringLiteral("USUARIO_APURACAO")].setAsString(UsuarioAtual());
-        p[QStringLiteral("DATA_APURACAO")].setAsDateTime(DataServidor());
-        p.post();
-        p.applyUpdates();
-        if (conn.inTransaction())
-            conn.commit();
-    } catch (...) {
-        silenciosamente([&] {
-            if (conn.inTransaction())
-                conn.rollback();
-        });
-        silenciosamente([&] { poeEmEdicao(p); });
-        throw;
-    }
-    p.commitUpdates();
-    poeEmEdicao(p);
+    executaECarimba(q, p);
     if (db::editing(&resumo))
         resumo.cancel();
     resumo.close();

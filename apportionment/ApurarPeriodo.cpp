@@ -1,6 +1,7 @@
 // The computation run of a period ("&Apurar"): the state funds, the IPI row, ICMS ST, DIFAL and
 // ICMS, each package call in one transaction with the period's computation stamp.
 #include "ApuracaoIcmsIPI.h"
+#include "ApuracaoComum.h"
 #include "ApuracaoIcmsIPIDetalhe.h"
 #include "DataModule.h"
 #include "GlobalRoutines.h"
@@ -18,19 +19,11 @@
 
 namespace fiscal {
 
+using namespace apuracao;
+
 namespace {
 
 QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
-
-bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
-
-void silenciosamente(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 } // namespace
 
@@ -44,34 +37,7 @@ static void executaEtapa(TF_ApuracaoIcmsIPIDetalhe& w, db::Query& t, const char*
     auto q = std::make_unique<db::Query>(t.connection(), sql(bloco));
     q->objectName = QString::fromLatin1(bloco);
     parametros(*q);
-    db::Connection& conn = t.connection();
-    if (!conn.inTransaction())
-        conn.startTransaction();
-    try {
-        q->execSql();
-        if (!db::editing(&t))
-            t.edit();
-        t[QStringLiteral("USUARIO_APURACAO")].setAsString(UsuarioAtual());
-        t[QStringLiteral("DATA_APURACAO")].setAsDateTime(DataServidor());
-        t.post();
-        t.applyUpdates();
-        if (conn.inTransaction())
-            conn.commit();
-    } catch (...) {
-        silenciosamente([&] {
-            if (conn.inTransaction())
-                conn.rollback();
-        });
-        silenciosamente([&] {
-            if (!db::editing(&t))
-                t.edit();
-        });
-        throw;
-    }
-    t.commitUpdates();
-    q.reset();
-    if (!db::editing(&t))
-        t.edit();
+    executaECarimba(*q, t);
 }
 
 static void parametrosFundo(db::Query& q, int empresa, int id, int parcial, const QDate& inicio, const QDate& fim)

@@ -2,5 +2,5 @@ update tresk_fis.apuracao_ipi
    set data_fechamento = :data_fechamento,
        usuario_fechamento = :usuario_fechamento
  where id_apuracao_ipi in (select r.id_apuracao_icms_parcial
-                             from tresk_fis.relacionamento_apuracao_icms r
-                            where r.id_apuracao_icms_principal = :id_apuracao_icms)
+--#include ParciaisDoPeriodo
+)

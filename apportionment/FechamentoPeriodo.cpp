@@ -1,6 +1,7 @@
 // Closing and reopening a period (one button, "Fechar" / "Reabrir"), for the period and all its
 // partial periods. Periods close in date order and reopen in reverse date order.
 #include "ApuracaoIcmsIPI.h"
+#include "ApuracaoComum.h"
 #include "ApuracaoIcmsIPIDetalhe.h"
 #include "DataModule.h"
 #include "GlobalRoutines.h"
@@ -14,26 +15,11 @@
 
 namespace fiscal {
 
+using namespace apuracao;
+
 namespace {
 
 QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.sql").arg(QLatin1String(name))); }
-
-bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
-
-double valor(db::Query* q, const char* campo)
-{
-    if (!temLinhas(q))
-        return 0;
-    db::Field* f = q->findField(QString::fromLatin1(campo));
-    return f ? f->asFloat() : 0;
-}
-
-[[noreturn]] void recusa(const QString& texto) { throw db::Error(texto); }
-
-// An obligation id of 0, a revenue code of blanks or the zero date counts as missing.
-bool semObrigacao(const db::Field& f) { return f.isNull() || f.asFloat() == 0; }
-bool semReceita(const db::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
-bool semVencimento(const db::Field& f) { return f.isNull() || f.asDate() == QDate(1899, 12, 30); }
 
 } // namespace
 

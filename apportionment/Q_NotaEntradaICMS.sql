@@ -21,26 +21,14 @@ select 0 as selecionado,
                   from tresk_fis.v_nota_entrada_icms x
                  where x.data_saida_entrada between :DataInicial and :DataFinal
                    and x.codigo_empresa in (select e2.codigo_empresa
-                                              from tresk_fis.empresa e1
-                                              join tresk_fis.empresa e2
-                                                on trim(e2.cgc) = trim(e1.cgc)
-                                               and trim(e2.inscricao_estadual) = trim(e1.inscricao_estadual)
+--#include EmpresasDoGrupo
                                              where e1.codigo_empresa = :CodigoEmpresa)
                  group by x.id_nota_fiscal) d) as total_valor_difal,
        v.cst_ipi, v.base_calculo_ipi, v.aliquota_ipi, v.vlr_ipi_item, v.valor_ipi_isentas, v.valor_ipi_outras,
        v.base_calculo_icms_st, v.aliquota_icms_st, v.aliquota_reducao_icms_st, v.valor_icms_st,
-       coalesce(v.base_credito_presumido, 0) as base_credito_presumido,
-       coalesce(v.aliquota_credito_presumido, 0) as aliquota_credito_presumido,
-       coalesce(v.valor_credito_presumido, 0) as valor_credito_presumido,
-       v.cod_ajuste_credito_presumido, v.cod_ajuste_presumido_apuracao,
-       v.id_historico_cred_presumido::varchar as id_historico_cred_presumido, v.descricao_hist_cred_presumido
+--#include CreditoPresumidoColunas
   from tresk_fis.v_nota_entrada_icms v
   left join tresk_mat.item_entrada ie on ie.id_item_nota = v.id_item_nota
   left join tresk_fis.categoria cb on cb.id_categoria = ie.id_categoria_bem
  where v.data_saida_entrada between :DataInicial and :DataFinal
-   and v.codigo_empresa in (select e2.codigo_empresa
-                              from tresk_fis.empresa e1
-                              join tresk_fis.empresa e2
-                                on trim(e2.cgc) = trim(e1.cgc)
-                               and trim(e2.inscricao_estadual) = trim(e1.inscricao_estadual)
-                             where e1.codigo_empresa = :CodigoEmpresa)
+--#include GrupoDaEmpresaNotas

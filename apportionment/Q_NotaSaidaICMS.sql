@@ -37,16 +37,7 @@ select 0 as selecionado,
        v.base_calculo_icms_st, v.aliquota_icms_st, v.aliquota_reducao_icms_st, v.valor_icms_st,
        v.base_calculo_icms_uf_destino, v.aliq_icms_interna_uf_destino, v.aliquota_icms_interestadual,
        v.valor_icms_inter_uf_rem, v.valor_icms_inter_uf_destino, v.valor_combate_pobreza,
-       coalesce(v.base_credito_presumido, 0) as base_credito_presumido,
-       coalesce(v.aliquota_credito_presumido, 0) as aliquota_credito_presumido,
-       coalesce(v.valor_credito_presumido, 0) as valor_credito_presumido,
-       v.cod_ajuste_credito_presumido, v.cod_ajuste_presumido_apuracao,
-       v.id_historico_cred_presumido::varchar as id_historico_cred_presumido, v.descricao_hist_cred_presumido
+--#include CreditoPresumidoColunas
   from tresk_fis.v_nota_saida_icms v
  where v.data_emissao between :DataInicial and :DataFinal
-   and v.codigo_empresa in (select e2.codigo_empresa
-                              from tresk_fis.empresa e1
-                              join tresk_fis.empresa e2
-                                on trim(e2.cgc) = trim(e1.cgc)
-                               and trim(e2.inscricao_estadual) = trim(e1.inscricao_estadual)
-                             where e1.codigo_empresa = :CodigoEmpresa)
+--#include GrupoDaEmpresaNotas

@@ -1,15 +1,5 @@
 -- The C197/D197 adjustments of the current Portaria CAT 66 line (document, CST and CFOP) in the
 -- period, with the document's number and series.
-select a.id_nota_fiscal_ajuste, a.id_apuracao_icms, a.id_nota_fiscal, a.cfop, a.cst, a.tipo_ajuste, a.cod_ajuste,
-       a.decricao, a.aliquota_icms, a.base_calculo_icms, a.valor_icms, a.outros_valores, a.id_observacao_livro,
-       v.documento, v.serie
-  from tresk_nfe.nota_fiscal_ajuste a
+--#include PortariaC197D197Colunas
   join tresk_fis.v_nota_saida_icms v on v.id_nota_fiscal = a.id_nota_fiscal
- where a.id_apuracao_icms = :ID_APURACAO_ICMS
-   and a.id_nota_fiscal = :ID_NOTA_FISCAL
-   and a.cst = cast(:CST as numeric)
-   and a.cfop = cast(:CFOP as numeric)
- group by a.id_nota_fiscal_ajuste, a.id_apuracao_icms, a.id_nota_fiscal, a.cfop, a.cst, a.tipo_ajuste, a.cod_ajuste,
-          a.decricao, a.aliquota_icms, a.base_calculo_icms, a.valor_icms, a.outros_valores, a.id_observacao_livro,
-          v.documento, v.serie
- order by a.id_nota_fiscal_ajuste
+--#include PortariaC197D197Filtro

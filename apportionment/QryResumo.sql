@@ -50,14 +50,7 @@ ajustes_icms as (
     join tresk_fis.historico_icms h on h.id_historico_icms = aii.id_historico_icms
    where aii.id_apuracao_icms in (select id_apuracao from conjunto)
 ),
-ajustes_ipi as (
-  select coalesce(sum(case when h.tipo = 'D' and h.estorno = 0 then i.valor end), 0) as outros_debitos_ipi,
-         coalesce(sum(case when h.tipo = 'C' and h.estorno = 1 then i.valor end), 0) as estornos_credito_ipi,
-         coalesce(sum(case when h.tipo = 'C' and h.estorno = 0 then i.valor end), 0) as outros_credito_ipi,
-         coalesce(sum(case when h.tipo = 'D' and h.estorno = 1 then i.valor end), 0) as estornos_debito_ipi,
-         coalesce(sum(case when h.tipo = 'E' and h.estorno = 0 then i.valor end), 0) as deducao_ipi
-    from tresk_fis.apuracao_ipi_item i
-    join tresk_fis.historico_ipi h on h.id_historico_ipi = i.id_historico_ipi
+--#include AjustesIPI
    where i.id_apuracao_ipi in (select id_apuracao from conjunto)
 ),
 anteriores as (
@@ -81,8 +74,9 @@ base as (
          e.icms as valor_imposto_icms_credito, e.ipi as valor_imposto_ipi_credito,
          ai.outros_debitos_icms, ai.debitos_extra_apuracao, ai.estornos_credito_icms, ai.outros_credito_icms,
          ai.estornos_debito_icms, ai.deducao_icms,
-         ap.outros_debitos_ipi, ap.estornos_credito_ipi, ap.outros_credito_ipi, ap.estornos_debito_ipi,
-         ap.deducao_ipi,
+         ap.outros_debitos as outros_debitos_ipi, ap.estornos_credito as estornos_credito_ipi,
+         ap.outros_credito as outros_credito_ipi, ap.estornos_debito as estornos_debito_ipi,
+         ap.deducao as deducao_ipi,
          an.saldo_credor_icms, an.saldo_credor_ipi
     from saidas s, entradas e, ajustes_icms ai, ajustes_ipi ap, anteriores an
 ),

@@ -2,6 +2,7 @@
 // DIFAL, FCP, FUNDERSUL and FUNDEINFRA, the payment data typed per state, the write-backs of
 // their totals, and the return-of-sales options of the parameter page.
 #include "ApuracaoIcmsIPI.h"
+#include "ApuracaoComum.h"
 #include "ApuracaoIcmsIPIDetalhe.h"
 #include "LinhasResumo.h"
 #include "DataModule.h"
@@ -36,6 +37,8 @@
 #include <map>
 
 namespace fiscal {
+
+using namespace apuracao;
 
 namespace {
 
@@ -524,24 +527,7 @@ void TF_ApuracaoIcmsIPIDetalhe::montaResumos()
             ds.paramByName(QStringLiteral("p_id_apuracao_icms"))
                 .setAsFloat(lista()[QStringLiteral("ID_APURACAO_ICMS")].asFloat());
         };
-        q->afterPost = [st](db::Query& ds) {
-            db::Query bloco(ds.connection(), sql(st ? "GravaPagamentoIcmsST" : "GravaPagamentoDIFAL"));
-            bloco.objectName = QStringLiteral("QryGravaPagamento");
-            // Bound as the text of the fields; an emptied field stores null.
-            auto textoDe = [&](const char* campo) {
-                const QString s = ds[QString::fromLatin1(campo)].asString();
-                return s.trimmed().isEmpty() ? QVariant() : QVariant(s);
-            };
-            bloco.paramByName(QStringLiteral("DATA_VENCIMENTO_RECOLHER")).setValue(textoDe("DATA_VENCIMENTO_RECOLHER"));
-            bloco.paramByName(QStringLiteral("CODIGO_RECEITA_EFD")).setValue(textoDe("CODIGO_RECEITA_EFD"));
-            bloco.paramByName(QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")).setValue(textoDe("ID_TABELA_OBRIGACAO_ICMS"));
-            const char* chave = st ? "ID_APURACAO_ICMS_ST" : "ID_APURACAO_DIFAL";
-            bloco.paramByName(QStringLiteral("OLD_") + QString::fromLatin1(chave))
-                .setAsFloat(ds[QString::fromLatin1(chave)].asFloat());
-            bloco.execSql();
-            if (ds.connection().inTransaction())
-                ds.connection().commit();
-        };
+        q->afterPost = [st](db::Query& ds) { gravaPagamentoEstado(ds, st); };
         return q;
     };
     Q_ResumoIcmsST = porEstado("Q_ResumoIcmsST", "Q_ResumoIcmsST", true);

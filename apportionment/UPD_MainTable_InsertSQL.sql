@@ -1,10 +1,6 @@
 -- A new period.
 insert into tresk_fis.apuracao_icms (
-  id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final, ano, mes, uf, tipo_escrituracao,
-  numero_recibo_anterior, valor_saida, valor_entrada, total_debito, total_credito, estorno_credito,
-  estorno_debito, saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher,
-  saldo_credor_transportar, valor_saida_subst, valor_entrada_subst, id_tabela_obrigacao_icms,
-  codigo_receita_efd, data_vencimento_recolher, nome_contador, cpf_contador, crc_contador,
+--#include ApuracaoIcmsColunas
   id_entidade_escritorio, atividade_preponderante, efd_clas_estab_ind, gera_bloco_1400, gera_bloco_k,
   bloco_k_completo, tipo_doc_bloco_k, utiliza_data_averbacao_1100, considera_nota_cancelada_1100,
   gera_registro_c197, saida_credito_registro_e110, saida_registro_e111, devolucao_saida_credito_e110,
@@ -14,11 +10,7 @@ insert into tresk_fis.apuracao_icms (
   usuario_geracao_pgvat, data_geracao_pgvat, usuario_geracao_dief, data_geracao_dief,
   usuario_apuracao, data_apuracao, usuario_fechamento, data_fechamento)
 values (
-  :ID_APURACAO_ICMS, :CODIGO_EMPRESA, :TIPO, :DATA_INICIAL, :DATA_FINAL, :ANO, :MES, :UF,
-  :TIPO_ESCRITURACAO, :NUMERO_RECIBO_ANTERIOR, :VALOR_SAIDA, :VALOR_ENTRADA, :TOTAL_DEBITO,
-  :TOTAL_CREDITO, :ESTORNO_CREDITO, :ESTORNO_DEBITO, :SALDO_CREDOR_PERIODO_ANTERIOR, :SALDO_DEVEDOR,
-  :DEDUCAO, :IMPOSTO_RECOLHER, :SALDO_CREDOR_TRANSPORTAR, :VALOR_SAIDA_SUBST, :VALOR_ENTRADA_SUBST,
-  :ID_TABELA_OBRIGACAO_ICMS, :CODIGO_RECEITA_EFD, :DATA_VENCIMENTO_RECOLHER, :NOME_CONTADOR,
+--#include ApuracaoIcmsValores
   :CPF_CONTADOR, :CRC_CONTADOR, :ID_ENTIDADE_ESCRITORIO, :ATIVIDADE_PREPONDERANTE,
   :EFD_CLAS_ESTAB_IND, :GERA_BLOCO_1400, :GERA_BLOCO_K, :BLOCO_K_COMPLETO, :TIPO_DOC_BLOCO_K,
   :UTILIZA_DATA_AVERBACAO_1100, :CONSIDERA_NOTA_CANCELADA_1100, :GERA_REGISTRO_C197,

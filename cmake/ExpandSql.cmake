@@ -6,7 +6,8 @@
 #
 # A line that holds only `--#include NAME` stands for the fragment NAME.frag.sql. The fragment is
 # looked for in the query's own folder, then in the folders it derives from (each folder's
-# DERIVES_FROM file names the next one, as a path from the source root), then in the fragments
+# DERIVES_FROM file names the next one, as a path from the source root), then in the folders above
+# the query's own (so a window's subfolders share their parent's fragments), then in the fragments
 # folder of its tree (e.g. declarations/fragments), then in efd/fragments.
 # Fragments may include fragments; they are looked for from the query's folder too, so a layout
 # replaces a part of its base by holding a fragment of the same name. A missing fragment or an
@@ -21,7 +22,7 @@ cmake_minimum_required(VERSION 3.25)
 set(shared_fragments "efd/fragments")
 set(include_regex "(^|\n)[ \t]*--#include[ \t]+([A-Za-z0-9_]+)[ \t]*\r?(\n|$)")
 
-# The folders a query of `folder` looks in for its fragments, nearest first.
+# `folder` and the folders it derives from, nearest first.
 function(sql_chain folder out)
   set(chain "")
   set(current "${folder}")
@@ -39,6 +40,20 @@ function(sql_chain folder out)
       endif()
     endif()
     set(current "${next}")
+  endwhile()
+  set(${out} "${chain}" PARENT_SCOPE)
+endfunction()
+
+# The folders a query of `folder` looks in for its fragments, nearest first. The folders above it
+# lend fragments only: their queries are not inherited.
+function(sql_lookup folder out)
+  sql_chain("${folder}" chain)
+  set(current "${folder}")
+  while(current MATCHES "/")
+    get_filename_component(current "${current}" DIRECTORY)
+    if(NOT current IN_LIST chain)
+      list(APPEND chain "${current}")
+    endif()
   endwhile()
   # The fragments its whole tree shares (e.g. declarations/fragments), then those of every tree.
   string(REGEX REPLACE "/.*" "" tree "${folder}")
@@ -120,7 +135,7 @@ if(DEFINED QUERY)
   if(NOT DEFINED FOLDER)
     get_filename_component(FOLDER "${QUERY}" DIRECTORY)
   endif()
-  sql_chain("${FOLDER}" chain)
+  sql_lookup("${FOLDER}" chain)
   file(READ "${SOURCE_ROOT}/${QUERY}" text)
   sql_expand("${text}" "${chain}" "${QUERY}" "" text)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E echo_append "${text}" COMMAND_ERROR_IS_FATAL ANY)
@@ -135,7 +150,7 @@ foreach(rel IN LISTS files)
   get_filename_component(name "${rel}" NAME)
   list(APPEND folders "${folder}")
   list(APPEND queries_${folder} "${name}")
-  sql_chain("${folder}" chain)
+  sql_lookup("${folder}" chain)
   file(READ "${SOURCE_ROOT}/${rel}" text)
   set_property(GLOBAL PROPERTY sql_used "")
   sql_expand("${text}" "${chain}" "${rel}" "" text)
@@ -162,7 +177,6 @@ endforeach()
 list(SORT deriving)
 foreach(folder IN LISTS deriving)
   sql_chain("${folder}" chain)
-  list(REMOVE_ITEM chain "${shared_fragments}")
   set(nearer "")
   set(seen "${queries_${folder}}")
   foreach(base IN LISTS chain)
@@ -181,7 +195,7 @@ foreach(folder IN LISTS deriving)
           endforeach()
         endforeach()
         if(overridden)
-          sql_chain("${folder}" own)
+          sql_lookup("${folder}" own)
           file(READ "${SOURCE_ROOT}/${base}/${name}" text)
           sql_expand("${text}" "${own}" "${folder}/${name} (from ${base})" "" text)
           sql_write("${folder}/${name}" "${text}")

@@ -1,10 +1,5 @@
 -- DIFAL summary of a partial period, one row per DIFAL row whatever its origin.
-select x.*,
-       x.valor_imposto_difal_credito + x.estornos_debito_difal + x.outros_credito_difal + x.devolucao_difal
-         as subtotal_difal,
-       x.valor_imposto_difal_debito + x.estornos_credito_difal + x.outros_debitos_difal as total_debito_imposto_difal,
-       x.valor_imposto_difal_credito + x.estornos_debito_difal + x.outros_credito_difal + x.saldo_credor_difal
-         + x.devolucao_difal as total_credito_imposto_difal,
+--#include ResumoDIFALSubtotais
        greatest(x.bruto, 0) as imposto_recolher_difal,
        greatest(x.bruto, 0) as saldo_devedor_difal,
        case when x.bruto > 0 then 0 else abs(x.bruto) end as saldocr_trans_seguinte_difal
@@ -16,21 +11,7 @@ select x.*,
                        d.id_tabela_obrigacao_icms, d.data_vencimento_recolher,
                        coalesce(d.valor_saida_difal, 0) as valor_imposto_difal_debito,
                        coalesce(d.valor_entrada_difal, 0) as valor_imposto_difal_credito,
-                       coalesce(aj.outros_debitos, 0) as outros_debitos_difal,
-                       coalesce(aj.estornos_credito, 0) as estornos_credito_difal,
-                       coalesce(aj.estornos_debito, 0) as estornos_debito_difal,
-                       coalesce(aj.outros_credito, 0) as outros_credito_difal,
-                       coalesce(aj.deducao, 0) as deducao_difal,
-                       coalesce(d.saldo_credor_periodo_anterior, 0) as saldo_credor_difal,
+--#include ResumoDIFALColunasAjustes
                        coalesce(d.valor_devolucao_difal, 0) as devolucao_difal
-                  from tresk_fis.apuracao_difal d
-                  left join lateral (
-                         select sum(case when h.estorno = 0 and h.tipo = 'D' then i.valor end) as outros_debitos,
-                                sum(case when h.estorno = 1 and h.tipo = 'C' then i.valor end) as estornos_credito,
-                                sum(case when h.estorno = 1 and h.tipo = 'D' then i.valor end) as estornos_debito,
-                                sum(case when h.estorno = 0 and h.tipo = 'C' then i.valor end) as outros_credito,
-                                sum(case when h.estorno = 0 and h.tipo = 'E' then i.valor end) as deducao
-                           from tresk_fis.apuracao_difal_item i
-                           left join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-                          where i.id_apuracao_difal = d.id_apuracao_difal) aj on true
+--#include ResumoDIFALDoPeriodo
                  where d.id_apuracao_icms = :p_id_apuracao_icms) y) x

@@ -1,38 +1,9 @@
 -- ICMS ST summary of a partial period, one row per state row; the deductions are shown but not
 -- taken off the tax to pay.
-select x.*,
-       x.valor_imposto_icms_credito + x.estornos_debito_icms + x.outros_credito_icms + x.devolucao_icms as subtotal_icms,
-       x.valor_imposto_icms_debito + x.estornos_credito_icms + x.outros_debitos_icms as total_debito_imposto_icms,
-       x.valor_imposto_icms_credito + x.estornos_debito_icms + x.outros_credito_icms + x.saldo_credor_icms
-         + x.devolucao_icms as total_credito_imposto_icms,
+--#include ResumoIcmsSTSubtotais
        greatest(x.bruto, 0) as imposto_recolher_icms,
        greatest(x.bruto, 0) as saldo_devedor_icms,
        case when x.bruto > 0 then 0 else abs(x.bruto) end as saldocr_trans_seguinte_icms
-  from (select y.*,
-               (y.valor_imposto_icms_debito + y.estornos_credito_icms + y.outros_debitos_icms)
-                 - (y.valor_imposto_icms_credito + y.estornos_debito_icms + y.outros_credito_icms
+--#include ResumoIcmsSTBruto
                     + y.saldo_credor_icms + y.devolucao_icms) as bruto
-          from (select s.id_apuracao_icms, s.id_apuracao_icms_st, s.uf, s.codigo_receita_efd,
-                       s.id_tabela_obrigacao_icms, s.data_vencimento_recolher,
-                       coalesce(s.valor_saida, 0) as valor_imposto_icms_debito,
-                       coalesce(aj.outros_debitos, 0) as outros_debitos_icms,
-                       coalesce(aj.estornos_credito, 0) as estornos_credito_icms,
-                       coalesce(aj.estornos_debito, 0) as estornos_debito_icms,
-                       coalesce(aj.outros_credito, 0) as outros_credito_icms,
-                       coalesce(aj.deducao, 0) as deducao_icms,
-                       coalesce(s.valor_entrada, 0) as valor_imposto_icms_credito,
-                       coalesce(s.saldo_credor_periodo_anterior, 0) as saldo_credor_icms,
-                       coalesce(s.valor_devolucao_icms_st, 0) as devolucao_icms,
-                       coalesce(s.valor_icms_extra_apuracao_st, 0) as debitos_icms_extra_apuracao
-                  from tresk_fis.apuracao_icms_st s
-                  left join lateral (
-                         select sum(case when h.estorno = 0 and h.tipo = 'D' and coalesce(h.extra_apuracao, 0) = 0
-                                         then i.valor end) as outros_debitos,
-                                sum(case when h.estorno = 1 and h.tipo = 'C' then i.valor end) as estornos_credito,
-                                sum(case when h.estorno = 1 and h.tipo = 'D' then i.valor end) as estornos_debito,
-                                sum(case when h.estorno = 0 and h.tipo = 'C' then i.valor end) as outros_credito,
-                                sum(case when h.estorno = 0 and h.tipo = 'E' then i.valor end) as deducao
-                           from tresk_fis.apuracao_icms_st_item i
-                           left join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-                          where i.id_apuracao_icms_st = s.id_apuracao_icms_st) aj on true
-                 where s.id_apuracao_icms = :p_id_apuracao_icms) y) x
+--#include ResumoIcmsSTDoPeriodo

@@ -1,6 +1,7 @@
 -- Computes and closes the demo periods the way the period detail window does, with the
--- window's own statements (apportionment/*.sql, read by psql from the checkout that
--- database/migrate passes as the variable fiscal_raiz):
+-- window's own statements (apportionment/*.sql as the module embeds them, fragments in place,
+-- read by psql through scripts/sqltext from the checkout that database/migrate passes as the
+-- variable fiscal_raiz):
 --
 --   "Apurar": FEEF, FUNDERSUL (from March 2019), FUNDEINFRA, the IPI row from the summary,
 --     ICMS ST, DIFAL and ICMS, each call stamping the period as computed;
@@ -17,27 +18,27 @@
 -- on the 10th after the month's end.
 -- Safe to apply again: computed periods are left as they are.
 
-\set ApurarFeef `cat :'fiscal_raiz'/apportionment/ApurarFeef.sql`
-\set ApurarFundersul `cat :'fiscal_raiz'/apportionment/ApurarFundersul.sql`
-\set ApurarFundeinfra `cat :'fiscal_raiz'/apportionment/ApurarFundeinfra.sql`
-\set ApurarIcmsST `cat :'fiscal_raiz'/apportionment/ApurarIcmsST.sql`
-\set ApurarDIFAL `cat :'fiscal_raiz'/apportionment/ApurarDIFAL.sql`
-\set GerarApuracaoIcms `cat :'fiscal_raiz'/apportionment/GerarApuracaoIcms.sql`
-\set QryResumo `cat :'fiscal_raiz'/apportionment/QryResumo.sql`
-\set QryApuracaoIpi `cat :'fiscal_raiz'/apportionment/QryApuracaoIpi.sql`
-\set InsApuracaoIpi `cat :'fiscal_raiz'/apportionment/InsApuracaoIpi.sql`
-\set UpdApuracaoIpi `cat :'fiscal_raiz'/apportionment/UpdApuracaoIpi.sql`
-\set Q_ResumoIcmsST `cat :'fiscal_raiz'/apportionment/Q_ResumoIcmsST.sql`
-\set Q_ResumoDIFAL `cat :'fiscal_raiz'/apportionment/Q_ResumoDIFAL.sql`
-\set Q_ResumoFCP `cat :'fiscal_raiz'/apportionment/Q_ResumoFCP.sql`
-\set GravaPagamentoIcmsST `cat :'fiscal_raiz'/apportionment/GravaPagamentoIcmsST.sql`
-\set GravaPagamentoDIFAL `cat :'fiscal_raiz'/apportionment/GravaPagamentoDIFAL.sql`
-\set GravaTotaisIcmsST `cat :'fiscal_raiz'/apportionment/GravaTotaisIcmsST.sql`
-\set GravaTotaisDIFAL `cat :'fiscal_raiz'/apportionment/GravaTotaisDIFAL.sql`
-\set FechaParciaisIcms `cat :'fiscal_raiz'/apportionment/FechaParciaisIcms.sql`
-\set FechaParciaisIpi `cat :'fiscal_raiz'/apportionment/FechaParciaisIpi.sql`
-\set ExisteApuracaoAnterior `cat :'fiscal_raiz'/apportionment/ExisteApuracaoAnterior.sql`
-\set ExisteApuracaoAnteriorDataFechamento `cat :'fiscal_raiz'/apportionment/ExisteApuracaoAnteriorDataFechamento.sql`
+\set ApurarFeef `:'fiscal_raiz'/scripts/sqltext apportionment/ApurarFeef.sql`
+\set ApurarFundersul `:'fiscal_raiz'/scripts/sqltext apportionment/ApurarFundersul.sql`
+\set ApurarFundeinfra `:'fiscal_raiz'/scripts/sqltext apportionment/ApurarFundeinfra.sql`
+\set ApurarIcmsST `:'fiscal_raiz'/scripts/sqltext apportionment/ApurarIcmsST.sql`
+\set ApurarDIFAL `:'fiscal_raiz'/scripts/sqltext apportionment/ApurarDIFAL.sql`
+\set GerarApuracaoIcms `:'fiscal_raiz'/scripts/sqltext apportionment/GerarApuracaoIcms.sql`
+\set QryResumo `:'fiscal_raiz'/scripts/sqltext apportionment/QryResumo.sql`
+\set QryApuracaoIpi `:'fiscal_raiz'/scripts/sqltext apportionment/QryApuracaoIpi.sql`
+\set InsApuracaoIpi `:'fiscal_raiz'/scripts/sqltext apportionment/InsApuracaoIpi.sql`
+\set UpdApuracaoIpi `:'fiscal_raiz'/scripts/sqltext apportionment/UpdApuracaoIpi.sql`
+\set Q_ResumoIcmsST `:'fiscal_raiz'/scripts/sqltext apportionment/Q_ResumoIcmsST.sql`
+\set Q_ResumoDIFAL `:'fiscal_raiz'/scripts/sqltext apportionment/Q_ResumoDIFAL.sql`
+\set Q_ResumoFCP `:'fiscal_raiz'/scripts/sqltext apportionment/Q_ResumoFCP.sql`
+\set GravaPagamentoIcmsST `:'fiscal_raiz'/scripts/sqltext apportionment/GravaPagamentoIcmsST.sql`
+\set GravaPagamentoDIFAL `:'fiscal_raiz'/scripts/sqltext apportionment/GravaPagamentoDIFAL.sql`
+\set GravaTotaisIcmsST `:'fiscal_raiz'/scripts/sqltext apportionment/GravaTotaisIcmsST.sql`
+\set GravaTotaisDIFAL `:'fiscal_raiz'/scripts/sqltext apportionment/GravaTotaisDIFAL.sql`
+\set FechaParciaisIcms `:'fiscal_raiz'/scripts/sqltext apportionment/FechaParciaisIcms.sql`
+\set FechaParciaisIpi `:'fiscal_raiz'/scripts/sqltext apportionment/FechaParciaisIpi.sql`
+\set ExisteApuracaoAnterior `:'fiscal_raiz'/scripts/sqltext apportionment/ExisteApuracaoAnterior.sql`
+\set ExisteApuracaoAnteriorDataFechamento `:'fiscal_raiz'/scripts/sqltext apportionment/ExisteApuracaoAnteriorDataFechamento.sql`
 
 create temp table janela_sql (nome text primary key, texto text not null) on commit drop;
 insert into janela_sql values

@@ -1,0 +1,126 @@
+#include "ApuracaoComum.h"
+
+#include "GlobalRoutines.h"
+#include "SqlCatalog.h"
+#include "db/Query.h"
+
+#include <QColor>
+#include <QDate>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+namespace fiscal::apuracao {
+
+bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
+
+double valor(db::Query* q, const char* campo)
+{
+    if (!temLinhas(q))
+        return 0;
+    db::Field* f = q->findField(QString::fromLatin1(campo));
+    return f ? f->asFloat() : 0;
+}
+
+void recusa(const QString& texto) { throw db::Error(texto); }
+
+bool semObrigacao(const db::Field& f) { return f.isNull() || f.asFloat() == 0; }
+bool semReceita(const db::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
+bool semVencimento(const db::Field& f) { return f.isNull() || f.asDate() == QDate(1899, 12, 30); }
+
+void silenciosamente(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+void executaECarimba(db::Query& chamada, db::Query& periodo)
+{
+    auto emEdicao = [&] {
+        if (!db::editing(&periodo))
+            periodo.edit();
+    };
+    db::Connection& conn = periodo.connection();
+    if (!conn.inTransaction())
+        conn.startTransaction();
+    try {
+        chamada.execSql();
+        emEdicao();
+        periodo[QStringLiteral("USUARIO_APURACAO")].setAsString(UsuarioAtual());
+        periodo[QStringLiteral("DATA_APURACAO")].setAsDateTime(DataServidor());
+        periodo.post();
+        periodo.applyUpdates();
+        if (conn.inTransaction())
+            conn.commit();
+    } catch (...) {
+        desfaz(conn);
+        silenciosamente(emEdicao);
+        throw;
+    }
+    periodo.commitUpdates();
+    emEdicao();
+}
+
+void aplicaAlteracoes(db::Query& q)
+{
+    db::Connection& conn = q.connection();
+    const bool propria = !conn.inTransaction();
+    try {
+        if (propria)
+            conn.startTransaction();
+        q.applyUpdates();
+        if (propria)
+            conn.commit();
+    } catch (...) {
+        if (propria && conn.inTransaction())
+            conn.rollback();
+        throw;
+    }
+    q.commitUpdates();
+}
+
+void desfaz(db::Connection& conn)
+{
+    silenciosamente([&] {
+        if (conn.inTransaction())
+            conn.rollback();
+    });
+}
+
+void foca(QWidget* w)
+{
+    if (w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus)
+        w->setFocus();
+}
+
+void habilitaCampo(QWidget* w, bool habilitado)
+{
+    w->setEnabled(habilitado);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, habilitado ? QColor(Qt::white) : QColor(0xd4, 0xd0, 0xc8));
+    w->setPalette(p);
+}
+
+void gravaPagamentoEstado(db::Query& linha, bool st)
+{
+    db::Query bloco(linha.connection(),
+                    sqlText(QStringLiteral("apportionment/%1.sql")
+                                .arg(QLatin1String(st ? "GravaPagamentoIcmsST" : "GravaPagamentoDIFAL"))));
+    bloco.objectName = QStringLiteral("QryGravaPagamento");
+    auto textoDe = [&](const char* campo) {
+        const QString s = linha[QString::fromLatin1(campo)].asString();
+        return s.trimmed().isEmpty() ? QVariant() : QVariant(s);
+    };
+    bloco.paramByName(QStringLiteral("DATA_VENCIMENTO_RECOLHER")).setValue(textoDe("DATA_VENCIMENTO_RECOLHER"));
+    bloco.paramByName(QStringLiteral("CODIGO_RECEITA_EFD")).setValue(textoDe("CODIGO_RECEITA_EFD"));
+    bloco.paramByName(QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")).setValue(textoDe("ID_TABELA_OBRIGACAO_ICMS"));
+    const char* chave = st ? "ID_APURACAO_ICMS_ST" : "ID_APURACAO_DIFAL";
+    bloco.paramByName(QStringLiteral("OLD_") + QString::fromLatin1(chave)).setAsFloat(linha[QString::fromLatin1(chave)].asFloat());
+    bloco.execSql();
+    if (linha.connection().inTransaction())
+        linha.connection().commit();
+}
+
+} // namespace fiscal::apuracao

@@ -1,0 +1,49 @@
+#pragma once
+// What the period windows share: reading optional summaries, the payment checks, the
+// all-or-nothing steps and the look of input fields.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace db {
+class Connection;
+class Field;
+class Query;
+} // namespace db
+
+namespace fiscal::apuracao {
+
+bool temLinhas(const db::Query* q);
+// A field of an optional summary; 0 while the summary is missing, closed or empty.
+double valor(db::Query* q, const char* campo);
+[[noreturn]] void recusa(const QString& texto);
+
+// An obligation id of 0, a revenue code of blanks or the zero date counts as missing.
+bool semObrigacao(const db::Field& f);
+bool semReceita(const db::Field& f);
+bool semVencimento(const db::Field& f);
+
+// Runs a clean-up step after a failure; its own failure must not hide the first one.
+void silenciosamente(const std::function<void()>& f);
+// Rolls back the open transaction after a failure, quietly.
+void desfaz(db::Connection& conn);
+
+// Runs a package call and stamps the period row as computed in one transaction (both are committed
+// or neither); the row is left in edit either way.
+void executaECarimba(db::Query& chamada, db::Query& periodo);
+
+// Applies a query's cached updates, in a transaction of its own unless one is already open.
+void aplicaAlteracoes(db::Query& q);
+
+void foca(QWidget* w);
+// White while the field takes input, grey otherwise.
+void habilitaCampo(QWidget* w, bool habilitado);
+
+// Stores the payment data typed on a state row of the ST (st) or DIFAL summary as the row is
+// posted, bound as the text of the fields (an emptied field stores null).
+void gravaPagamentoEstado(db::Query& linha, bool st);
+
+} // namespace fiscal::apuracao

@@ -1,0 +1,5 @@
+  id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final, ano, mes, uf, tipo_escrituracao,
+  numero_recibo_anterior, valor_saida, valor_entrada, total_debito, total_credito, estorno_credito,
+  estorno_debito, saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher,
+  saldo_credor_transportar, valor_saida_subst, valor_entrada_subst, id_tabela_obrigacao_icms,
+  codigo_receita_efd, data_vencimento_recolher, nome_contador, cpf_contador, crc_contador,

@@ -1,0 +1,2 @@
+ group by v.cfop, nat.nome
+ order by v.cfop

@@ -1,0 +1,3 @@
+--#include ParciaisDoPeriodo
+                            union
+                            select cast(:id_apuracao_icms as numeric))

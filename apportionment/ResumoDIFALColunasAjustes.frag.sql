@@ -1,0 +1,6 @@
+               coalesce(aj.outros_debitos, 0) as outros_debitos_difal,
+               coalesce(aj.estornos_credito, 0) as estornos_credito_difal,
+               coalesce(aj.estornos_debito, 0) as estornos_debito_difal,
+               coalesce(aj.outros_credito, 0) as outros_credito_difal,
+               coalesce(aj.deducao, 0) as deducao_difal,
+               coalesce(d.saldo_credor_periodo_anterior, 0) as saldo_credor_difal,

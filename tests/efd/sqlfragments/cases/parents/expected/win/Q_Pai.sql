@@ -1,0 +1,2 @@
+select p
+  , nome_win

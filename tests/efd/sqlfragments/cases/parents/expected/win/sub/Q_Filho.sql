@@ -1,0 +1,4 @@
+select f
+  , nome_sub
+from t
+where comum = 1

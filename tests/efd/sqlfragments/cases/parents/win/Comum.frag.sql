@@ -1,0 +1,1 @@
+where comum = 1

@@ -1,0 +1,1 @@
+  , nome_win

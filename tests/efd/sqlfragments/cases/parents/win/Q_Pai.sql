@@ -1,0 +1,2 @@
+select p
+--#include Nome

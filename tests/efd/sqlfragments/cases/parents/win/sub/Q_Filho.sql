@@ -1,0 +1,4 @@
+select f
+--#include Nome
+from t
+--#include Comum
