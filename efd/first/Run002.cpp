@@ -1,4 +1,5 @@
 #include "efd/first/Run002.h"
+#include "efd/engine/TextosAlterados.h"
 
 #include "efd/engine/Cadastros.h"
 
@@ -278,6 +279,7 @@ void Run002::bloco0()
                QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
                QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
                QStringLiteral("email"), QStringLiteral("cod_mun")});
+        confereEmail0100(file(), q0100);
         storeCounts({QStringLiteral("0100")});
 
         if (!layout002())

@@ -238,6 +238,7 @@ void Run004::bloco0()
                QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
                QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
                QStringLiteral("email"), QStringLiteral("cod_mun")});
+        confereEmail0100(file(), q0100);
     }
     storeCounts({QStringLiteral("0100")});
 
