@@ -28,9 +28,10 @@ on conflict do nothing;
 -- The fiscal-year configuration of each year, which the first-generation windows require.
 insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,
        contador_nome, contador_cpf, contador_crc, end_escritorio_contabil, num_escritorio_contabil,
-       bairro_escritorio_contabil, fone_escritorio_contabil, cep_escritorio_contabil)
+       bairro_escritorio_contabil, fone_escritorio_contabil, cep_escritorio_contabil, email_escritorio_contabil)
 select 240000 + y, 24, make_date(y, 1, 1), make_date(y, 12, 31), 'MARCOS VINICIUS DE ALMEIDA', '38461729013',
-       '1MS012345/O-8', 'RUA ANTONIO MARIA COELHO', '1870', 'JARDIM DOS ESTADOS', '6733842210', '79040000'
+       '1MS012345/O-8', 'RUA ANTONIO MARIA COELHO', '1870', 'JARDIM DOS ESTADOS', '6733842210', '79040000',
+       'escritorio@almeidacontabil.com.br'
   from generate_series(2009, 2025) y
 on conflict do nothing;
 

@@ -1,6 +1,7 @@
 // Block 0: the company, the period, the accountant and the tables the other blocks point to,
 // with the registration tables of records 0015 and 0150 and their registration check.
 #include "efd/current/Run019.h"
+#include "efd/engine/TextosAlterados.h"
 #include "efd/engine/Cadastros.h"
 
 #include <QHash>
@@ -70,6 +71,7 @@ void registro0015e0100(Run019& run)
     run.writeRecord(QStringLiteral("Q_Registro0015"), 3, QStringLiteral("0015"));
 
     run.writeRecord(QStringLiteral("Q_Registro0100"), 14, QStringLiteral("0100"));
+    efd::confereEmail0100(run.file(), run.query(QStringLiteral("Q_Registro0100")));
 
     // The passes that follow collect the participants of record 0150 afresh.
     executa(run, QStringLiteral("Q_DeleteTable0150"));

@@ -106,8 +106,11 @@ void preparaInventario(Run019& run)
     }
     run.setParam(kTotalCentavos, total);
     run.totalInventario = static_cast<double>(total) / 100.0;
-    if (total != 0)
+    if (total != 0) {
         run.setParam(QStringLiteral("conta_inventario"), contaContabil(run));
+        q.first();
+        run.setParam(QStringLiteral("numero_conta_inventario"), q[QStringLiteral("cod_cta")].asString().trimmed());
+    }
 }
 
 void blocoH(Run019& run)

@@ -22,6 +22,7 @@ Run019::Run019(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
     setParam(QStringLiteral("codigo_finalidade"), opcoes.finalidade);
     // The account that H010 names, for record 0500: set by the inventory pass when it has lines.
     setParam(QStringLiteral("conta_inventario"), QVariant());
+    setParam(QStringLiteral("numero_conta_inventario"), QVariant());
     // Every record query reads the period's documents from this one picture, so that a
     // document another session changes meanwhile is written all as it was.
     setPreparation([this] {

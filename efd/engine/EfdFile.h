@@ -27,6 +27,7 @@ public:
     void discard();
     bool isOpen() const { return m_file.isOpen(); }
     const QString& path() const { return m_path; }
+    db::Connection& connection() const { return m_conn; }
 
     // One line from the current row of a record query: the first n columns, or up to the "#FIM#"
     // column when n is 0; counts it for the record type `code`.

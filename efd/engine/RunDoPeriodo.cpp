@@ -58,6 +58,7 @@ RunDoPeriodo::RunDoPeriodo(db::Connection& connection, QStringList sqlFolders, i
     setParam(QStringLiteral("codigo_finalidade"), finalidade);
     // The account that H010 names, for record 0500: set by the inventory pass when it has lines.
     setParam(QStringLiteral("conta_inventario"), QVariant());
+    setParam(QStringLiteral("numero_conta_inventario"), QVariant());
 }
 
 namespace {

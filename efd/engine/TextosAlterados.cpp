@@ -1,5 +1,7 @@
 #include "efd/engine/TextosAlterados.h"
 
+#include "efd/engine/EfdFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,9 +12,18 @@ namespace efd {
 
 namespace {
 
+// An obligatory value the registrations leave the file without: the report's section, the
+// file's line, the registration, record and field.
+struct CampoVazio {
+    QString secao;
+    int linha;
+    QString cadastro, detalhe;
+};
+
 struct Alteracoes {
     std::vector<textfile::TextChange> lista;
     qint64 total = 0;
+    std::vector<CampoVazio> vazios;
 };
 
 std::map<const db::Connection*, Alteracoes>& porConexao()
@@ -73,20 +84,45 @@ QString legivel(const QString& texto)
     return t.trimmed();
 }
 
-QByteArray comoJson(const std::vector<textfile::TextChange>& lista)
+const QString kSecaoTextos =
+    QStringLiteral("Textos alterados na gravação do arquivo (\"|\", quebras de linha, caracteres fora do Windows-1252)");
+const QString kSecaoVazios = QStringLiteral("Campos Obrigatórios sem Valor no Cadastro (gravados vazios no arquivo)");
+
+QJsonObject linhaDoRelatorio(qint64 ordem, int secao, const QString& relatorio, const QString& colunaNome,
+                             const QString& colunaUf, qint64 linha, const QString& texto, const QString& detalhe,
+                             const QString& tipo)
+{
+    QJsonObject o;
+    o[QStringLiteral("ordem")] = ordem;
+    o[QStringLiteral("secao")] = secao;
+    o[QStringLiteral("relatorio")] = relatorio;
+    o[QStringLiteral("coluna_nome")] = colunaNome;
+    o[QStringLiteral("coluna_uf")] = colunaUf;
+    o[QStringLiteral("linha")] = linha;
+    o[QStringLiteral("texto")] = texto;
+    o[QStringLiteral("detalhe")] = detalhe;
+    o[QStringLiteral("tipo")] = tipo;
+    return o;
+}
+
+QByteArray comoJson(const Alteracoes& a)
 {
     QJsonArray linhas;
     qint64 ordem = 0;
-    for (const textfile::TextChange& c : lista) {
-        QJsonObject o;
-        o[QStringLiteral("ordem")] = ++ordem;
-        o[QStringLiteral("linha")] = c.line;
-        o[QStringLiteral("texto")] = legivel(c.text);
-        o[QStringLiteral("detalhe")] = detalhe(c);
-        o[QStringLiteral("tipo")] = tipos(c.kinds);
-        linhas.append(o);
-    }
+    for (const textfile::TextChange& c : a.lista)
+        linhas.append(linhaDoRelatorio(++ordem, 1, kSecaoTextos, QStringLiteral("Texto"), QStringLiteral("Alteração"),
+                                       c.line, legivel(c.text), detalhe(c), tipos(c.kinds)));
+    for (const CampoVazio& v : a.vazios)
+        linhas.append(linhaDoRelatorio(++ordem, 2, v.secao, QStringLiteral("Cadastro"), QStringLiteral(" "),
+                                       v.linha, v.cadastro, v.detalhe, QStringLiteral(" ")));
     return QJsonDocument(linhas).toJson(QJsonDocument::Compact);
+}
+
+const Alteracoes& alteracoes(const db::Connection& connection)
+{
+    static const Alteracoes nenhuma;
+    const auto it = porConexao().find(&connection);
+    return it == porConexao().end() ? nenhuma : it->second;
 }
 
 } // namespace
@@ -105,32 +141,43 @@ void esqueceTextosAlterados(const db::Connection& connection)
 
 const std::vector<textfile::TextChange>& textosAlterados(const db::Connection& connection)
 {
-    static const std::vector<textfile::TextChange> nenhum;
-    const auto it = porConexao().find(&connection);
-    return it == porConexao().end() ? nenhum : it->second.lista;
+    return alteracoes(connection).lista;
+}
+
+void confereEmail0100(EfdFile& file, db::Query& contador)
+{
+    if (contador.isEmpty())
+        return;
+    contador.first();
+    // every layout's query gives REG first and EMAIL as the thirteenth column
+    if (!contador.field(12).asString().trimmed().isEmpty())
+        return;
+    // the 0100 line is the last one written
+    porConexao()[&file.connection()].vazios.push_back(
+        {kSecaoVazios, file.fileLines(), QStringLiteral("Contador ") + contador.field(1).asString().trimmed(),
+         QStringLiteral("Registro 0100, campo 13 (EMAIL)")});
 }
 
 void incluiTextosAlterados(db::Query& inscricao)
 {
-    const std::vector<textfile::TextChange>& lista = textosAlterados(inscricao.connection());
-    if (lista.empty())
+    const Alteracoes& a = alteracoes(inscricao.connection());
+    if (a.lista.empty() && a.vazios.empty())
         return;
+    const QString json = QString::fromUtf8(comoJson(a));
     if (inscricao.sql().contains(QLatin1String("efd_secao_alterados"))) {
         // a report query of the run already listing them: only the list is new
         inscricao.close();
-        inscricao.paramByName(QStringLiteral("textos_alterados")).setAsString(QString::fromUtf8(comoJson(lista)));
+        inscricao.paramByName(QStringLiteral("textos_alterados")).setAsString(json);
         inscricao.open();
         return;
     }
     // The section's value of each report column, by the column's name; the others stay empty.
     const QHash<QString, QString> valores{
-        {QStringLiteral("relatorio"),
-         QStringLiteral("'Textos alterados na gravação do arquivo (\"|\", quebras de linha, caracteres fora do "
-                        "Windows-1252)'")},
+        {QStringLiteral("relatorio"), QStringLiteral("a.relatorio")},
         {QStringLiteral("coluna_codigo"), QStringLiteral("'Linha'")},
-        {QStringLiteral("coluna_nome"), QStringLiteral("'Texto'")},
+        {QStringLiteral("coluna_nome"), QStringLiteral("a.coluna_nome")},
         {QStringLiteral("coluna_detalhe"), QStringLiteral("'Registro e campo'")},
-        {QStringLiteral("coluna_uf"), QStringLiteral("'Alteração'")},
+        {QStringLiteral("coluna_uf"), QStringLiteral("a.coluna_uf")},
         {QStringLiteral("codigo"), QStringLiteral("a.linha")},
         {QStringLiteral("nome"), QStringLiteral("a.texto")},
         {QStringLiteral("rg_inscricao"), QStringLiteral("a.detalhe")},
@@ -145,17 +192,18 @@ void incluiTextosAlterados(db::Query& inscricao)
         daSecao << QStringLiteral("cast(%1 as %2)").arg(v, tipoSql(f.dataType()));
     }
     const QString original = inscricao.sql();
-    // The report's own rows keep their order; the section comes after them.
+    // The report's own rows keep their order; the sections come after them.
     inscricao.setSql(QStringLiteral("select %1 from (\n"
                                     "select r.*, 0 as efd_secao_alterados, row_number() over () as efd_ordem_alterados\n"
                                     "  from (\n%2\n) r\n"
                                     "union all\n"
-                                    "select %3, 1, a.ordem\n"
+                                    "select %3, a.secao, a.ordem\n"
                                     "  from jsonb_to_recordset(cast(:textos_alterados as jsonb))\n"
-                                    "       as a(ordem bigint, linha numeric, texto text, detalhe text, tipo text)\n"
+                                    "       as a(ordem bigint, secao integer, relatorio text, coluna_nome text,\n"
+                                    "            coluna_uf text, linha numeric, texto text, detalhe text, tipo text)\n"
                                     ") u order by efd_secao_alterados, efd_ordem_alterados")
                          .arg(colunas.join(QStringLiteral(", ")), original, daSecao.join(QStringLiteral(", "))));
-    inscricao.paramByName(QStringLiteral("textos_alterados")).setAsString(QString::fromUtf8(comoJson(lista)));
+    inscricao.paramByName(QStringLiteral("textos_alterados")).setAsString(json);
     inscricao.open();
 }
 

@@ -5,6 +5,8 @@
 
 namespace efd {
 
+class EfdFile;
+
 // The texts that a file just written had to change (a "|" or a line break inside a name, a
 // character without a Windows-1252 byte), kept for the run's inconsistency report on the same
 // connection until the next file.
@@ -12,9 +14,16 @@ void guardaTextosAlterados(const db::Connection& connection, const textfile::Tax
 void esqueceTextosAlterados(const db::Connection& connection);
 const std::vector<textfile::TextChange>& textosAlterados(const db::Connection& connection);
 
-// Adds to an open inconsistency report (Q_Inscricao of any layout) one section after the others
-// listing those texts: line of the file, the text as it stood, record and field, what changed.
-// The report keeps its columns; nothing happens when no text was changed.
+// Record 0100 as just written from `contador` (any layout's Q_Registro0100, on its row): an
+// accountant registered without e-mail leaves that obligatory field empty, which the official
+// validator refuses, so the run's inconsistency report names the field and the registration to
+// complete. Kept with the texts above, until the next file.
+void confereEmail0100(EfdFile& file, db::Query& contador);
+
+// Adds to an open inconsistency report (Q_Inscricao of any layout), after the others, one section
+// listing those texts (line of the file, the text as it stood, record and field, what changed) and
+// one listing the obligatory fields left empty. The report keeps its columns; nothing happens
+// when there is neither.
 void incluiTextosAlterados(db::Query& inscricao);
 
 } // namespace efd

@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/engine/Generator.h"
+#include "efd/engine/TextosAlterados.h"
 
 #include <QLocale>
 
@@ -221,6 +222,7 @@ void registro0100(Generator& run, db::Query& q0100)
            QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
            QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
            QStringLiteral("email"), QStringLiteral("cod_mun")});
+    confereEmail0100(run.file(), q0100);
 }
 
 void registros0150e0190(Generator& run)

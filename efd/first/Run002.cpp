@@ -1,4 +1,5 @@
 #include "efd/first/Run002.h"
+#include "efd/engine/TextosAlterados.h"
 
 #include "efd/engine/Cadastros.h"
 

@@ -1,6 +1,7 @@
 -- Record 0500 of layouts 005 to 013 and 016: the accounts the file names. The acquisition
 -- accounts of the categories of the period's CIAP assets (any write-off) and those the layout's
--- documents name, by classification; the inventory account by the account number H010 names.
+-- documents name, by classification; the inventory account by the account number H010 names
+-- (without a chosen account the chart's account of the number H010 carries, "246", if any).
 select /*PRG# 8819*/ '0500' reg,
        -- an account without a creation date takes the period end, as record 0600 does: never the
        -- day of the run, so the same period gives the same file on any day
@@ -26,6 +27,20 @@ select /*PRG# 8819*/ '0500' reg,
         union all
         select cc.*, nullif(trim(cc.conta), '')
           from tresk_fis.conta_contabil cc
-         where cc.codigo_conta_contabil = cast(:conta_inventario as numeric)) cc
+         where cc.codigo_conta_contabil = cast(:conta_inventario as numeric)
+        union all
+        select cc.*, nullif(trim(cc.conta), '')
+          from tresk_fis.conta_contabil cc
+         -- the number H010 carries when it is not the chosen account's (007 writes "246" anyway)
+         where cast(:numero_conta_inventario as text) is distinct from (
+                 select trim(y.conta) from tresk_fis.conta_contabil y
+                  where y.codigo_conta_contabil = cast(:conta_inventario as numeric))
+           and cc.codigo_conta_contabil = (
+                 select max(x.codigo_conta_contabil)
+                   from tresk_fis.conta_contabil x
+                  where trim(x.conta) = cast(:numero_conta_inventario as text)
+                    and x.codigo_empresa
+--#include EmpresasDoArquivo
+                 )) cc
  where cc.cod_cta is not null
  order by cc.cod_cta

@@ -1,6 +1,7 @@
 // Block 0: the company, the period, the accountant, the participants, and the units, items,
 // assets, natures, texts, accounts and cost centres that the later blocks point into.
 #include "efd/layouts005/Run005.h"
+#include "efd/engine/TextosAlterados.h"
 #include "efd/engine/Cadastros.h"
 
 namespace efd {
@@ -60,6 +61,7 @@ void registros0015e0100_005(Run005& run)
     if (!contador.isEmpty()) {
         contador.first();
         run.file().writeRow(contador, 14, QStringLiteral("0100"));
+        efd::confereEmail0100(run.file(), contador);
     }
     run.guardaContagem(QStringLiteral("0100"));
     contador.close();

@@ -2,6 +2,7 @@
 // blocks name, and the asset and observation tables, with the passes that collect what only
 // later blocks name.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/TextosAlterados.h"
 #include "efd/engine/Cadastros.h"
 
 #include <QDateTime>
@@ -76,6 +77,7 @@ void registros0015e0100_010(Run010& run)
     // Q_Registro0100 was opened again by the run just before.
     db::Query& contador = run.query(QStringLiteral("Q_Registro0100"));
     run.file().writeGroup(contador, 14, QStringLiteral("0100"));
+    efd::confereEmail0100(run.file(), contador);
     contador.close();
 
     // The participant passes that follow fill the 0150 table afresh.

@@ -70,9 +70,14 @@ void passeInventario010(Run010& run)
         run.InsereClausulaIn(11, q[QStringLiteral("UNID")].asString());
         run.totalInventario += q[QStringLiteral("valor_item")].asFloat();
     }
-    // The account the H010 lines name, for record 0500.
+    // The account the H010 lines name, for record 0500: the chosen one, else the number they
+    // carry ("246"), which 0500 declares when the chart holds it.
     if (run.totalInventario != 0 && comConta)
         run.setParam(QStringLiteral("conta_inventario"), o.contaContabil);
+    if (run.totalInventario != 0) {
+        q.first();
+        run.setParam(QStringLiteral("numero_conta_inventario"), q[QStringLiteral("COD_CTA")].asString().trimmed());
+    }
     // The query stays open for block H.
 }
 

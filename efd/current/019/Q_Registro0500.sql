@@ -1,7 +1,7 @@
 -- The accounts the file names: the acquisition accounts of the categories of the CIAP assets of
 -- the period (by classification, as record 0300 names them), the accounts of the period's
 -- documents (C170, D100 and D500 name them by classification) and the inventory account (H010
--- names it by the account number the window shows). One line per code.
+-- names it by the account number the window shows, "246" without one). One line per code.
 with grupo as (
 --#include EmpresasDoGrupo
 ),
@@ -39,6 +39,13 @@ contas as (
   select cc.codigo_conta_contabil, nullif(trim(cc.conta), '')
     from tresk_fis.conta_contabil cc
    where cc.codigo_conta_contabil = cast(:conta_inventario as numeric)
+  union
+  -- the group's account of the number H010 carries ("246" without a chosen one), if the chart has one
+  select max(cc.codigo_conta_contabil), trim(cc.conta)
+    from tresk_fis.conta_contabil cc
+   where cc.codigo_empresa in (select codigo_empresa from grupo)
+     and trim(cc.conta) = cast(:numero_conta_inventario as text)
+   group by trim(cc.conta)
 )
 select distinct on (c.cod_cta collate "C")
        '0500' reg,

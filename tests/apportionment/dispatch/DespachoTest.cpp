@@ -264,7 +264,7 @@ TEST_F(Despacho, EmptyMonthIsGeneratedStampedAndStored)
     const QByteArray bytes = conteudo(caminho);
     ASSERT_FALSE(bytes.isEmpty());
     // Windows-1252: "Ã" is the one byte C3, not the two of UTF-8.
-    EXPECT_TRUE(bytes.contains("\r\n|0100|JO\xC3O PEDRO DA SILVA|71520394888|1SP234567O3||||||||||3509502|\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n|0100|JO\xC3O PEDRO DA SILVA|71520394888|1SP234567O3|||||||||patricia.santos@santoscontabil.com.br|3509502|\r\n"));
     EXPECT_FALSE(bytes.contains("\xC3\x83"));
     const QStringList linhas = linhasDe(bytes);
     ASSERT_FALSE(linhas.isEmpty());

@@ -365,7 +365,7 @@ TEST_F(Detalhe, OfficeSearchFillsTheOffice)
             db::Query& q = busca->Query();
             for (int i = 0; i < q.fieldCount(); ++i)
                 colunas << q.field(i).fieldName();
-            busca->Word_Search->setText(QStringLiteral("Almeida"));
+            busca->Word_Search->setText(QStringLiteral("Almeida Assessoria"));
             busca->B_Localiza->click(); // one row: chosen at once
         });
         d.edtEscritorioContabilidade->setFocus();

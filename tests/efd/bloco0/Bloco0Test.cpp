@@ -170,8 +170,9 @@ TEST_F(Bloco0Test, HandMadeMonthBlock0)
               "6734217720", "", "dourados@pantaneira.com.br"}),
         // the ST sale 3004 to Paraná, with the branch's substitute registration there
         line({"0015", "PR", "9069823154"}),
-        line({"0100", "MARCOS VINICIUS DE ALMEIDA", "38461729013", "1MS012345O8", "", "", "", "", "", "", "", "", "",
-              "5003702"}),
+        // the e-mail of the entity whose document is the accountant's CPF
+        line({"0100", "MARCOS VINICIUS DE ALMEIDA", "38461729013", "1MS012345O8", "", "", "", "", "", "", "", "",
+              "escritorio@almeidacontabil.com.br", "5003702"}),
     };
     esperado << participantesDemo();
     esperado << QStringList{

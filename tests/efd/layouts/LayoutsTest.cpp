@@ -410,7 +410,8 @@ TEST_F(LayoutsTest, Layout017DiffersFrom018InItsPoints)
         antes9900C << QStringLiteral("|9900|") + c + u'|';
     expectOnly(18, 17,
                {{"|0000|", {{2, "018"}}, {{2, "017"}}},
-                {"|0100|", {{13, ""}}, {{13, "jose@contabilsilva.com.br"}}},
+                // 018 takes the demo accountant's entity (the CPF's 11 digits), 017 the fixture's first
+                {"|0100|", {{13, "contador@catarinense.com.br"}}, {{13, "jose@contabilsilva.com.br"}}},
                 // 0450 and 0220 in, 0190 and 0200 out
                 {"|0990|", {}, {{2, mais(18, "|0990|", 2 - 2)}}},
                 // the diesel sold under single-phase taxation: the amounts as stored

@@ -152,7 +152,8 @@ const QStringList kBloco0SemDocumentos{
     line({"0001", "0"}),
     line({"0005", "PAULISTA ALIMENTOS", "13015002", "RUA BARAO DE JAGUARA", "1120", "", "CENTRO", "1932364410", "",
           "contabil@paulistaalimentos.com.br"}),
-    line({"0100", "PATRICIA HELENA DOS SANTOS", "71520394888", "1SP234567O3", "", "", "", "", "", "", "", "", "",
+    line({"0100", "PATRICIA HELENA DOS SANTOS", "71520394888", "1SP234567O3", "", "", "", "", "", "", "", "",
+          "patricia.santos@santoscontabil.com.br",
           "3509502"}),
     line({"0990", "5"}),
 };

@@ -76,7 +76,8 @@ QStringList expectedEmptyMonth()
         // no 0002: the activity is not industrial
         line({"0005", "PAULISTA ALIMENTOS", "13015002", "RUA BARAO DE JAGUARA", "1120", "", "CENTRO", "1932364410", "",
               "contabil@paulistaalimentos.com.br"}),
-        line({"0100", "PATRICIA HELENA DOS SANTOS", "71520394888", "1SP234567O3", "", "", "", "", "", "", "", "", "",
+        line({"0100", "PATRICIA HELENA DOS SANTOS", "71520394888", "1SP234567O3", "", "", "", "", "", "", "", "",
+          "patricia.santos@santoscontabil.com.br",
               "3509502"}),
         line({"0990", "5"}),
         line({"B001", "1"}), line({"B990", "2"}),

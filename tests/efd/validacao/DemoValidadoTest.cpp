@@ -77,15 +77,8 @@ TEST_F(DemoValidado, CadaPeriodoNoSeuLeiaute)
             continue;
         }
         leiautes.insert(p.leiaute);
-        for (const validacao::Falta& f : validacao::confere(linhasDe(path), registros)) {
-            // Still open: G140 of an asset whose entry row has no product code (layouts 004 to
-            // 016), and the e-mail of the demo's accountants, registered without one.
-            if (f.tipo == validacao::Falta::Vazio
-                && ((f.registro == QLatin1String("G140") && f.campo == QLatin1String("COD_ITEM"))
-                    || (f.registro == QLatin1String("0100") && f.campo == QLatin1String("EMAIL"))))
-                continue;
+        for (const validacao::Falta& f : validacao::confere(linhasDe(path), registros))
             ADD_FAILURE() << validacao::descreve(f).toStdString();
-        }
         for (const QString& l : linhasDe(path))
             EXPECT_FALSE(l.split(u'|').contains(hoje)) << l.toStdString();
     }

@@ -56,6 +56,15 @@ inline QList<Periodo> periodos(const QString& sql)
     return lista;
 }
 
+// The stored periods of tresk_fis.apuracao_icms that the condition picks, by date.
+inline QList<Periodo> periodosOnde(const QString& condicao)
+{
+    return periodos(QStringLiteral(
+        "select id_apuracao_icms, codigo_empresa, data_inicial, data_final, "
+        "       cast(substr(pkg_apuracao_icms.buscaversaoefdfiscal(data_inicial), 1, 3) as integer) "
+        "  from tresk_fis.apuracao_icms where %1 order by data_inicial, id_apuracao_icms").arg(condicao));
+}
+
 inline QStringList linhasDe(const QString& path)
 {
     QFile f(path);
@@ -68,7 +77,8 @@ inline QStringList linhasDe(const QString& path)
 }
 
 // The first generation files the session's company, which the period window sets. Block H, when
-// asked, takes the account of that code with its number as the window shows it (008 on).
+// asked, takes the account of that code with its number as the window shows it (008 on), none
+// when it is not given.
 inline void gera(const Periodo& p, const QString& path, bool blocoH = false, const QVariant& conta = {},
                  const QString& numeroDaConta = {})
 {
@@ -82,6 +92,7 @@ inline void gera(const Periodo& p, const QString& path, bool blocoH = false, con
         o.dataFinal = p.fim;
         o.dataBase = p.fim;
         o.caminhoArquivo = path;
+        o.blocoH = blocoH;
         efd::Run002(c, o).execute();
     } else if (p.leiaute == 4) {
         efd::Opcoes004 o;
@@ -90,6 +101,7 @@ inline void gera(const Periodo& p, const QString& path, bool blocoH = false, con
         o.dataFinal = p.fim;
         o.dataBase = p.fim;
         o.caminhoArquivo = path;
+        o.blocoH = blocoH;
         efd::Run004(c, o).execute();
     } else if (p.leiaute <= 9) {
         efd::Opcoes005 o;
