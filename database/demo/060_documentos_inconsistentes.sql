@@ -19,26 +19,7 @@
 
 set local role tresk;
 
--- Access key with the emission form digit and the modulo 11 check digit.
-create function pg_temp.chave(p_uf text, p_data date, p_cnpj text, p_modelo text, p_serie text,
-                              p_numero numeric, p_forma int, p_codigo numeric) returns text
-  language plpgsql immutable as $$
-declare
-  c text;
-  s int := 0;
-  dv int;
-begin
-  c := (array['50', '35', '41'])[array_position(array['MS', 'SP', 'PR'], p_uf)]
-       || to_char(p_data, 'YYMM') || lpad(regexp_replace(p_cnpj, '\D', '', 'g'), 14, '0')
-       || p_modelo || lpad(p_serie, 3, '0') || lpad(p_numero::text, 9, '0') || p_forma
-       || lpad(p_codigo::text, 8, '0');
-  for k in 1 .. 43 loop
-    s := s + substr(c, 44 - k, 1)::int * (2 + (k - 1) % 8);
-  end loop;
-  dv := 11 - s % 11;
-  return c || case when dv >= 10 then 0 else dv end;
-end
-$$;
+\ir lib/digitos.sql
 
 do $$
 declare
@@ -59,7 +40,7 @@ begin
          case when v.com_chave then
            pg_temp.chave(case when v.emitente = 0 then 'SP' else e.uf end, v.emissao,
                          case when v.emitente = 0 then v_cnpj_empresa else e.cpf_cnpj end,
-                         v.modelo, v.serie, v.numero, v.forma, v.id * 7919) end,
+                         v.modelo, v.serie, v.numero, v.id * 7919, v.forma) end,
          v.protocolo, v.emissao, v.entrada, 'A', v.forma, v.consumidor, v.categoria,
          case when v.tipo = 0 then 'EN' else 'NF' end,
          e.id_entidade, e.tipo_entidade, e.cpf_cnpj, e.rg_inscricao, e.uf, v.frete, v.pagamento, v.obs

@@ -25,66 +25,7 @@ set local role tresk;
 -- Helpers of this file (session-local).
 ------------------------------------------------------------------------------------------------
 
--- Modulo 11 check digit: remainders 0 and 1 give 0.
-create function pg_temp.dv11(p_digitos text, p_pesos int[]) returns int
-  language sql immutable as $$
-  select case when s % 11 < 2 then 0 else 11 - s % 11 end
-    from (select sum(substr(p_digitos, k, 1)::int * p_pesos[k]) as s
-            from generate_subscripts(p_pesos, 1) k) x
-$$;
-
-create function pg_temp.cnpj(p_raiz text) returns text
-  language plpgsql immutable as $$
-declare
-  d text := lpad(p_raiz, 8, '0') || '0001';
-begin
-  d := d || pg_temp.dv11(d, array[5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]);
-  d := d || pg_temp.dv11(d, array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]);
-  return substr(d, 1, 2) || '.' || substr(d, 3, 3) || '.' || substr(d, 6, 3) || '/'
-         || substr(d, 9, 4) || '-' || substr(d, 13, 2);
-end
-$$;
-
--- State registration with its check digits (the public rules of MS and SP).
-create function pg_temp.ie(p_uf text, p_base text) returns text
-  language plpgsql immutable as $$
-declare
-  d text := p_base;
-begin
-  if p_uf = 'MS' then
-    return d || pg_temp.dv11(d, array[9, 8, 7, 6, 5, 4, 3, 2]);
-  end if;
-  -- SP: 8 digits, check digit (units of the remainder), 2 digits, check digit.
-  d := substr(d, 1, 8)
-       || ((select sum(substr(d, k, 1)::int * (array[1, 3, 4, 5, 6, 7, 8, 10])[k])
-              from generate_series(1, 8) k) % 11 % 10)
-       || substr(d, 9, 2);
-  d := d || ((select sum(substr(d, k, 1)::int * (array[3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2])[k])
-                from generate_series(1, 11) k) % 11 % 10);
-  return substr(d, 1, 3) || '.' || substr(d, 4, 3) || '.' || substr(d, 7, 3) || '.' || substr(d, 10, 3);
-end
-$$;
-
--- NF-e access key, normal emission, with its modulo 11 check digit.
-create function pg_temp.chave(p_uf text, p_data date, p_cnpj text, p_serie text, p_numero numeric,
-                              p_codigo numeric) returns text
-  language plpgsql immutable as $$
-declare
-  c text;
-  s int := 0;
-  dv int;
-begin
-  c := case p_uf when 'MS' then '50' when 'SP' then '35' end
-       || to_char(p_data, 'YYMM') || lpad(regexp_replace(p_cnpj, '\D', '', 'g'), 14, '0')
-       || '55' || lpad(p_serie, 3, '0') || lpad(p_numero::text, 9, '0') || '1'
-       || lpad(p_codigo::text, 8, '0');
-  for k in 1 .. 43 loop
-    s := s + substr(c, 44 - k, 1)::int * (2 + (k - 1) % 8);
-  end loop;
-  dv := 11 - s % 11;
-  return c || case when dv >= 10 then 0 else dv end;
-end
-$$;
+\ir lib/digitos.sql
 
 ------------------------------------------------------------------------------------------------
 -- Catalogues: the asset suppliers, the assets' materials, CFOPs and entry categories.
@@ -164,7 +105,7 @@ begin
          modalidade_frete, forma_pagamento, valor_total, total_produtos, base_calculo_icms, valor_icms)
   select v.id, 1, v.tipo, v.emitente, 4, 'NFE', '1', v.numero,
          pg_temp.chave(case when v.emitente = 0 then 'MS' else e.uf end, v.emissao,
-                       case when v.emitente = 0 then v_empresa else e.cpf_cnpj end, '1', v.numero, v.id * 7919),
+                       case when v.emitente = 0 then v_empresa else e.cpf_cnpj end, '55', '1', v.numero, v.id * 7919),
          lpad((150000000000000 + v.id)::text, 15, '0'),
          v.emissao, v.entrada, 'A', v.categoria, case when v.tipo = 0 then 'EN' else 'NF' end,
          e.id_entidade, e.tipo_entidade, e.cpf_cnpj, e.rg_inscricao, e.uf, v.frete, 1, v.total, v.total, 0, 0

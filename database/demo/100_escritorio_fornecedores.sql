@@ -7,13 +7,7 @@
 
 set local role tresk;
 
--- Modulo 11 check digit: remainders 0 and 1 give 0.
-create function pg_temp.dv11(p_digitos text, p_pesos int[]) returns int
-  language sql immutable as $$
-  select case when s % 11 < 2 then 0 else 11 - s % 11 end
-    from (select sum(substr(p_digitos, k, 1)::int * p_pesos[k]) as s
-            from generate_subscripts(p_pesos, 1) k) x
-$$;
+\ir lib/digitos.sql
 
 insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj,
                                 rg_inscricao, uf, cep, endereco, numero, bairro, fone, id_pais,

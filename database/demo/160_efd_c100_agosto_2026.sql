@@ -51,26 +51,7 @@ values
    1,1,1,1,1,1, 1,1,1,1,1, 0,0,0,0, 1,1,0,1)
 on conflict do nothing;
 
--- An NF-e access key with its check digit (as 030_documentos.sql builds them).
-create function pg_temp.chave(p_uf text, p_data date, p_cnpj text, p_modelo text, p_serie text,
-                              p_numero numeric, p_codigo numeric) returns text
-  language plpgsql immutable as $$
-declare
-  c text;
-  s int := 0;
-  dv int;
-begin
-  c := (array['50', '35'])[array_position(array['MS', 'SP'], p_uf)]
-       || to_char(p_data, 'YYMM') || lpad(regexp_replace(p_cnpj, '\D', '', 'g'), 14, '0')
-       || p_modelo || lpad(coalesce(p_serie, '0'), 3, '0') || lpad(p_numero::text, 9, '0') || '1'
-       || lpad((p_codigo % 100000000)::text, 8, '0');
-  for k in 1 .. 43 loop
-    s := s + substr(c, 44 - k, 1)::int * (2 + (k - 1) % 8);
-  end loop;
-  dv := 11 - s % 11;
-  return c || case when dv >= 10 then 0 else dv end;
-end
-$$;
+\ir lib/digitos.sql
 
 do $$
 begin

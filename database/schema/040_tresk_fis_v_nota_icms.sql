@@ -63,6 +63,51 @@ as $$
 $$;
 grant execute on function tresk_fis.cod_sit_efd(varchar, numeric, numeric, numeric) to tresk_user;
 
+-- An amount of a document row: as it is, 0 on a cancelled, denied or voided document (p_fator
+-- 0). The amount itself, not a product, when the factor is 1: the same value, cheaper over a
+-- month of items. Inlined by the planner.
+create or replace function tresk_fis.valor_situacao(p_valor numeric, p_fator integer)
+  returns numeric
+  language sql immutable parallel safe
+as $$
+  select case when p_fator = 1 then p_valor else p_valor * p_fator end
+$$;
+grant execute on function tresk_fis.valor_situacao(numeric, integer) to tresk_user;
+
+-- The EFD record of a document from its model and its category's switches, and whether that
+-- record declares the items (the category's item switch of the record).
+create or replace function tresk_fis.registro_efd(p_modelo varchar, p_c400 numeric, p_c500 numeric,
+                                                  p_d500 numeric, p_d100 numeric, p_c100 numeric)
+  returns varchar
+  language sql immutable parallel safe
+as $$
+  select case
+           when p_modelo = '59' then 'C800'
+           when p_c400 = 1 or p_modelo = '2D' then 'C400'
+           when p_c500 = 1 then 'C500'
+           when p_d500 = 1 then 'D500'
+           when p_d100 = 1 then 'D100'
+           when p_c100 = 1 then 'C100'
+         end
+$$;
+
+create or replace function tresk_fis.gera_registro_item(p_registro varchar, p_c170 numeric, p_c510 numeric,
+                                                        p_d510 numeric, p_d110 numeric)
+  returns numeric
+  language sql immutable parallel safe
+as $$
+  select case p_registro
+           when 'C100' then p_c170
+           when 'C400' then 1
+           when 'C500' then p_c510
+           when 'D500' then p_d510
+           when 'D100' then p_d110
+           else 0
+         end
+$$;
+grant execute on function tresk_fis.registro_efd(varchar, numeric, numeric, numeric, numeric, numeric),
+  tresk_fis.gera_registro_item(varchar, numeric, numeric, numeric, numeric) to tresk_user;
+
 -- Later files may build on the views, so they are replaced in place, never dropped.
 create or replace view tresk_fis.v_nota_saida_icms as
 select
@@ -92,8 +137,8 @@ select
   n.origem,
   n.forma_pagamento,
   n.modalidade_frete,
-  case when s.fator = 1 then n.valor_total else n.valor_total * s.fator end                            as valor_total,
-  case when s.fator = 1 then n.total_produtos else n.total_produtos * s.fator end                         as total_produtos,
+  tresk_fis.valor_situacao(n.valor_total, s.fator) as valor_total,
+  tresk_fis.valor_situacao(n.total_produtos, s.fator) as total_produtos,
   n.informacoes_adicionais_fisco                     as observacoes,
   case when n.informacoes_adicionais_fisco is not null
        then lpad(right(n.id_nota_fiscal::text, 6), 6, '0') end as cod_obs,
@@ -162,12 +207,12 @@ select
   nat.operacao_st_dief,
   coalesce(i.unidade_medida, p.codigo_unidade_medida, mat.codigo_unidade_medida) as unidade_medida,
   i.quantidade,
-  case when s.fator = 1 then i.valor_unitario else i.valor_unitario * s.fator end                         as valor_unitario,
-  case when s.fator = 1 then i.total_item else i.total_item * s.fator end                             as total_item,
-  case when s.fator = 1 then i.valor_desconto else i.valor_desconto * s.fator end                         as valor_desconto,
-  case when s.fator = 1 then i.valor_frete else i.valor_frete * s.fator end                            as valor_frete,
-  case when s.fator = 1 then i.valor_seguro else i.valor_seguro * s.fator end                           as valor_seguro,
-  case when s.fator = 1 then i.despesas_acessorias else i.despesas_acessorias * s.fator end                    as despesas_acessorias,
+  tresk_fis.valor_situacao(i.valor_unitario, s.fator) as valor_unitario,
+  tresk_fis.valor_situacao(i.total_item, s.fator)  as total_item,
+  tresk_fis.valor_situacao(i.valor_desconto, s.fator) as valor_desconto,
+  tresk_fis.valor_situacao(i.valor_frete, s.fator) as valor_frete,
+  tresk_fis.valor_situacao(i.valor_seguro, s.fator) as valor_seguro,
+  tresk_fis.valor_situacao(i.despesas_acessorias, s.fator) as despesas_acessorias,
   (coalesce(i.total_item, 0) - coalesce(i.valor_desconto, 0) + coalesce(i.valor_frete, 0)
    + coalesce(i.valor_seguro, 0) + coalesce(i.despesas_acessorias, 0)
    + coalesce(i.valor_icms_st, 0) + coalesce(i.valor_ipi, 0)) * s.fator as valor_contabil,
@@ -175,58 +220,58 @@ select
   i.cod_cta_item,
   i.cst_icms,
   i.csosn,
-  case when s.fator = 1 then i.base_calculo_icms else i.base_calculo_icms * s.fator end                      as base_calculo_icms,
+  tresk_fis.valor_situacao(i.base_calculo_icms, s.fator) as base_calculo_icms,
   i.aliquota_icms,
-  case when s.fator = 1 then i.valor_icms else i.valor_icms * s.fator end                             as valor_icms,
+  tresk_fis.valor_situacao(i.valor_icms, s.fator)  as valor_icms,
   i.aliquota_reducao_icms,
-  case when s.fator = 1 then i.valor_reducao_base_calculo else i.valor_reducao_base_calculo * s.fator end             as valor_reducao_base_calculo,
-  case when s.fator = 1 then i.valor_icms_isentas else i.valor_icms_isentas * s.fator end                     as valor_icms_isentas,
-  case when s.fator = 1 then i.valor_icms_outras else i.valor_icms_outras * s.fator end                      as valor_icms_outras,
-  case when s.fator = 1 then i.base_calculo_icms_st else i.base_calculo_icms_st * s.fator end                   as base_calculo_icms_st,
+  tresk_fis.valor_situacao(i.valor_reducao_base_calculo, s.fator) as valor_reducao_base_calculo,
+  tresk_fis.valor_situacao(i.valor_icms_isentas, s.fator) as valor_icms_isentas,
+  tresk_fis.valor_situacao(i.valor_icms_outras, s.fator) as valor_icms_outras,
+  tresk_fis.valor_situacao(i.base_calculo_icms_st, s.fator) as base_calculo_icms_st,
   i.aliquota_icms_st,
   i.aliquota_reducao_icms_st,
   i.mva_icms_st,
-  case when s.fator = 1 then i.valor_icms_st else i.valor_icms_st * s.fator end                          as valor_icms_st,
+  tresk_fis.valor_situacao(i.valor_icms_st, s.fator) as valor_icms_st,
   i.cst_ipi,
   i.codigo_enquadramento_ipi,
-  case when s.fator = 1 then i.base_calculo_ipi else i.base_calculo_ipi * s.fator end                       as base_calculo_ipi,
+  tresk_fis.valor_situacao(i.base_calculo_ipi, s.fator) as base_calculo_ipi,
   i.aliquota_ipi,
-  case when s.fator = 1 then i.valor_ipi else i.valor_ipi * s.fator end                              as vlr_ipi_item,
-  case when s.fator = 1 then i.valor_ipi else i.valor_ipi * s.fator end                              as valor_ipi,
-  case when s.fator = 1 then i.valor_ipi_isentas else i.valor_ipi_isentas * s.fator end                      as valor_ipi_isentas,
-  case when s.fator = 1 then i.valor_ipi_outras else i.valor_ipi_outras * s.fator end                       as valor_ipi_outras,
+  tresk_fis.valor_situacao(i.valor_ipi, s.fator)   as vlr_ipi_item,
+  tresk_fis.valor_situacao(i.valor_ipi, s.fator)   as valor_ipi,
+  tresk_fis.valor_situacao(i.valor_ipi_isentas, s.fator) as valor_ipi_isentas,
+  tresk_fis.valor_situacao(i.valor_ipi_outras, s.fator) as valor_ipi_outras,
   i.cst_pis,
-  case when s.fator = 1 then i.base_calculo_pis else i.base_calculo_pis * s.fator end                       as base_calculo_pis,
+  tresk_fis.valor_situacao(i.base_calculo_pis, s.fator) as base_calculo_pis,
   i.aliquota_pis,
-  case when s.fator = 1 then i.valor_pis else i.valor_pis * s.fator end                              as valor_pis,
+  tresk_fis.valor_situacao(i.valor_pis, s.fator)   as valor_pis,
   i.cst_cofins,
-  case when s.fator = 1 then i.base_calculo_cofins else i.base_calculo_cofins * s.fator end                    as base_calculo_cofins,
+  tresk_fis.valor_situacao(i.base_calculo_cofins, s.fator) as base_calculo_cofins,
   i.aliquota_cofins,
-  case when s.fator = 1 then i.valor_cofins else i.valor_cofins * s.fator end                           as valor_cofins,
-  case when s.fator = 1 then i.base_calculo_icms_uf_destino else i.base_calculo_icms_uf_destino * s.fator end           as base_calculo_icms_uf_destino,
+  tresk_fis.valor_situacao(i.valor_cofins, s.fator) as valor_cofins,
+  tresk_fis.valor_situacao(i.base_calculo_icms_uf_destino, s.fator) as base_calculo_icms_uf_destino,
   i.aliquota_icms_interna_uf_destino                 as aliq_icms_interna_uf_destino,
   i.aliquota_icms_interestadual,
   i.aliquota_fcp_uf_destino,
-  case when s.fator = 1 then i.valor_combate_pobreza else i.valor_combate_pobreza * s.fator end                  as valor_combate_pobreza,
-  case when s.fator = 1 then i.valor_icms_inter_uf_destino else i.valor_icms_inter_uf_destino * s.fator end            as valor_icms_inter_uf_destino,
-  case when s.fator = 1 then i.valor_icms_inter_uf_rem else i.valor_icms_inter_uf_rem * s.fator end                as valor_icms_inter_uf_rem,
-  case when s.fator = 1 then coalesce(t.fcp, 0) else coalesce(t.fcp, 0) * s.fator end                       as vlr_combate_pobreza_tot,
-  case when s.fator = 1 then coalesce(t.difal_destino, 0) else coalesce(t.difal_destino, 0) * s.fator end             as vlr_icms_inter_uf_destino_tot,
-  case when s.fator = 1 then coalesce(t.difal_remetente, 0) else coalesce(t.difal_remetente, 0) * s.fator end           as vr_icms_inter_uf_rem_tot,
-  case when s.fator = 1 then coalesce(t.icms_st, 0) else coalesce(t.icms_st, 0) * s.fator end                   as valor_icms_st_total,
+  tresk_fis.valor_situacao(i.valor_combate_pobreza, s.fator) as valor_combate_pobreza,
+  tresk_fis.valor_situacao(i.valor_icms_inter_uf_destino, s.fator) as valor_icms_inter_uf_destino,
+  tresk_fis.valor_situacao(i.valor_icms_inter_uf_rem, s.fator) as valor_icms_inter_uf_rem,
+  tresk_fis.valor_situacao(coalesce(t.fcp, 0), s.fator) as vlr_combate_pobreza_tot,
+  tresk_fis.valor_situacao(coalesce(t.difal_destino, 0), s.fator) as vlr_icms_inter_uf_destino_tot,
+  tresk_fis.valor_situacao(coalesce(t.difal_remetente, 0), s.fator) as vr_icms_inter_uf_rem_tot,
+  tresk_fis.valor_situacao(coalesce(t.icms_st, 0), s.fator) as valor_icms_st_total,
   i.diferencial_aliquota_icms,
-  case when s.fator = 1 then i.base_calculo_icms_diferencial else i.base_calculo_icms_diferencial * s.fator end          as base_calculo_icms_diferencial,
+  tresk_fis.valor_situacao(i.base_calculo_icms_diferencial, s.fator) as base_calculo_icms_diferencial,
   i.aliquota_icms_diferencial,
-  case when s.fator = 1 then i.valor_icms_diferencial else i.valor_icms_diferencial * s.fator end                 as valor_icms_diferencial,
-  case when s.fator = 1 then i.base_calculo_desoneracao_icms else i.base_calculo_desoneracao_icms * s.fator end          as base_calculo_desoneracao_icms,
+  tresk_fis.valor_situacao(i.valor_icms_diferencial, s.fator) as valor_icms_diferencial,
+  tresk_fis.valor_situacao(i.base_calculo_desoneracao_icms, s.fator) as base_calculo_desoneracao_icms,
   i.aliquota_desoneracao_icms,
   i.aliquota_reducao_desoneracao,
-  case when s.fator = 1 then i.valor_desoneracao_icms else i.valor_desoneracao_icms * s.fator end                 as valor_desoneracao_icms,
+  tresk_fis.valor_situacao(i.valor_desoneracao_icms, s.fator) as valor_desoneracao_icms,
   i.motivo_desoneracao_icms,
   i.cod_ajuste_icms_desonerado,
-  case when s.fator = 1 then i.base_credito_presumido else i.base_credito_presumido * s.fator end                 as base_credito_presumido,
+  tresk_fis.valor_situacao(i.base_credito_presumido, s.fator) as base_credito_presumido,
   i.aliquota_credito_presumido,
-  case when s.fator = 1 then i.valor_credito_presumido else i.valor_credito_presumido * s.fator end                as valor_credito_presumido,
+  tresk_fis.valor_situacao(i.valor_credito_presumido, s.fator) as valor_credito_presumido,
   i.cod_ajuste_credito_presumido,
   i.cod_ajuste_presumido_apuracao,
   i.id_historico_cred_presumido,
@@ -234,10 +279,10 @@ select
   coalesce(i.tributacao_monofasica, 0)               as tributacao_monofasica,
   coalesce(i.tributacao_monofasica, 0)               as registro_c100_monofasica,
   i.indice_mistura,
-  case when s.fator = 1 then i.vicmsmonoreten else i.vicmsmonoreten * s.fator end                         as vicmsmonoreten,
-  case when s.fator = 1 then i.valor_fundersul else i.valor_fundersul * s.fator end                        as valor_fundersul,
+  tresk_fis.valor_situacao(i.vicmsmonoreten, s.fator) as vicmsmonoreten,
+  tresk_fis.valor_situacao(i.valor_fundersul, s.fator) as valor_fundersul,
   coalesce(i.gera_estorno_debito_indevido, 0)        as gera_estorno_debito_indevido,
-  case when s.fator = 1 then i.valor_estorno_debito_indevido else i.valor_estorno_debito_indevido * s.fator end          as valor_estorno_debito_indevido,
+  tresk_fis.valor_situacao(i.valor_estorno_debito_indevido, s.fator) as valor_estorno_debito_indevido,
   i.importacao,
   i.tipo_di,
   i.numero_di,
@@ -260,22 +305,10 @@ cross join lateral (
          case when n.situacao in ('C', 'G', 'I') then 0 else 1 end as fator) s
 cross join lateral (
   select x.registro_efd,
-         case x.registro_efd
-           when 'C100' then cat.efd_registroc170
-           when 'C400' then 1
-           when 'C500' then cat.efd_registroc510
-           when 'D500' then cat.efd_registrod510
-           when 'D100' then cat.efd_registrod110
-           else 0
-         end as geraregistroitem
-    from (select case
-                   when m.codigo = '59' then 'C800'
-                   when cat.efd_registroc400 = 1 or m.codigo = '2D' then 'C400'
-                   when cat.efd_registroc500 = 1 then 'C500'
-                   when cat.efd_registrod500 = 1 then 'D500'
-                   when cat.efd_registrod100 = 1 then 'D100'
-                   when cat.efd_registroc100 = 1 then 'C100'
-                 end::varchar(4) as registro_efd) x
+         tresk_fis.gera_registro_item(x.registro_efd, cat.efd_registroc170, cat.efd_registroc510,
+                                      cat.efd_registrod510, cat.efd_registrod110) as geraregistroitem
+    from (select tresk_fis.registro_efd(m.codigo, cat.efd_registroc400, cat.efd_registroc500, cat.efd_registrod500,
+                                        cat.efd_registrod100, cat.efd_registroc100)::varchar(4) as registro_efd) x
   -- Kept apart (offset 0): the planner cannot estimate this rule on the model and category
   -- pair and, folded in, takes it for one row and drives the documents from that pair.
   offset 0) r
@@ -324,8 +357,8 @@ select
   n.origem,
   n.forma_pagamento,
   n.modalidade_frete,
-  case when s.fator = 1 then n.valor_total else n.valor_total * s.fator end                            as valor_total,
-  case when s.fator = 1 then n.total_produtos else n.total_produtos * s.fator end                         as total_produtos,
+  tresk_fis.valor_situacao(n.valor_total, s.fator) as valor_total,
+  tresk_fis.valor_situacao(n.total_produtos, s.fator) as total_produtos,
   n.informacoes_adicionais_fisco                     as observacoes,
   case when n.informacoes_adicionais_fisco is not null
        then lpad(right(n.id_nota_fiscal::text, 6), 6, '0') end as cod_obs,
@@ -398,12 +431,12 @@ select
   nat.operacao_st_dief,
   coalesce(i.unidade_medida, p.codigo_unidade_medida, mat.codigo_unidade_medida) as unidade_medida,
   i.quantidade,
-  case when s.fator = 1 then i.valor_unitario else i.valor_unitario * s.fator end                         as valor_unitario,
-  case when s.fator = 1 then i.total_item else i.total_item * s.fator end                             as total_item,
-  case when s.fator = 1 then i.valor_desconto else i.valor_desconto * s.fator end                         as valor_desconto,
-  case when s.fator = 1 then i.valor_frete else i.valor_frete * s.fator end                            as valor_frete,
-  case when s.fator = 1 then i.valor_seguro else i.valor_seguro * s.fator end                           as valor_seguro,
-  case when s.fator = 1 then i.despesas_acessorias else i.despesas_acessorias * s.fator end                    as despesas_acessorias,
+  tresk_fis.valor_situacao(i.valor_unitario, s.fator) as valor_unitario,
+  tresk_fis.valor_situacao(i.total_item, s.fator)  as total_item,
+  tresk_fis.valor_situacao(i.valor_desconto, s.fator) as valor_desconto,
+  tresk_fis.valor_situacao(i.valor_frete, s.fator) as valor_frete,
+  tresk_fis.valor_situacao(i.valor_seguro, s.fator) as valor_seguro,
+  tresk_fis.valor_situacao(i.despesas_acessorias, s.fator) as despesas_acessorias,
   (coalesce(i.total_item, 0) - coalesce(i.valor_desconto, 0) + coalesce(i.valor_frete, 0)
    + coalesce(i.valor_seguro, 0) + coalesce(i.despesas_acessorias, 0)
    + coalesce(i.valor_icms_st, 0) + coalesce(i.valor_ipi, 0)) * s.fator as valor_contabil,
@@ -411,65 +444,65 @@ select
   i.cod_cta_item,
   i.cst_icms,
   i.csosn,
-  case when s.fator = 1 then i.base_calculo_icms else i.base_calculo_icms * s.fator end                      as base_calculo_icms,
+  tresk_fis.valor_situacao(i.base_calculo_icms, s.fator) as base_calculo_icms,
   i.aliquota_icms,
-  case when s.fator = 1 then i.valor_icms else i.valor_icms * s.fator end                             as valor_icms,
+  tresk_fis.valor_situacao(i.valor_icms, s.fator)  as valor_icms,
   i.aliquota_reducao_icms,
-  case when s.fator = 1 then i.valor_reducao_base_calculo else i.valor_reducao_base_calculo * s.fator end             as valor_reducao_base_calculo,
-  case when s.fator = 1 then i.valor_icms_isentas else i.valor_icms_isentas * s.fator end                     as valor_icms_isentas,
-  case when s.fator = 1 then i.valor_icms_outras else i.valor_icms_outras * s.fator end                      as valor_icms_outras,
-  case when s.fator = 1 then i.valor_icms_outras else i.valor_icms_outras * s.fator end                      as valor_icms_outras_gia,
-  case when s.fator = 1 then i.base_calculo_icms_st else i.base_calculo_icms_st * s.fator end                   as base_calculo_icms_st,
+  tresk_fis.valor_situacao(i.valor_reducao_base_calculo, s.fator) as valor_reducao_base_calculo,
+  tresk_fis.valor_situacao(i.valor_icms_isentas, s.fator) as valor_icms_isentas,
+  tresk_fis.valor_situacao(i.valor_icms_outras, s.fator) as valor_icms_outras,
+  tresk_fis.valor_situacao(i.valor_icms_outras, s.fator) as valor_icms_outras_gia,
+  tresk_fis.valor_situacao(i.base_calculo_icms_st, s.fator) as base_calculo_icms_st,
   i.aliquota_icms_st,
   i.aliquota_reducao_icms_st,
   i.mva_icms_st,
-  case when s.fator = 1 then i.valor_icms_st else i.valor_icms_st * s.fator end                          as valor_icms_st,
-  case when s.fator = 1 then i.valor_icms_st_substituido else i.valor_icms_st_substituido * s.fator end              as valor_icms_st_substituido,
+  tresk_fis.valor_situacao(i.valor_icms_st, s.fator) as valor_icms_st,
+  tresk_fis.valor_situacao(i.valor_icms_st_substituido, s.fator) as valor_icms_st_substituido,
   i.cst_ipi,
   i.codigo_enquadramento_ipi,
-  case when s.fator = 1 then i.base_calculo_ipi else i.base_calculo_ipi * s.fator end                       as base_calculo_ipi,
+  tresk_fis.valor_situacao(i.base_calculo_ipi, s.fator) as base_calculo_ipi,
   i.aliquota_ipi,
-  case when s.fator = 1 then i.valor_ipi else i.valor_ipi * s.fator end                              as vlr_ipi_item,
-  case when s.fator = 1 then i.valor_ipi else i.valor_ipi * s.fator end                              as valor_ipi,
-  case when s.fator = 1 then i.valor_ipi_isentas else i.valor_ipi_isentas * s.fator end                      as valor_ipi_isentas,
-  case when s.fator = 1 then i.valor_ipi_outras else i.valor_ipi_outras * s.fator end                       as valor_ipi_outras,
-  case when s.fator = 1 then i.valor_ipi_outras else i.valor_ipi_outras * s.fator end                       as valor_ipi_outras_gia,
+  tresk_fis.valor_situacao(i.valor_ipi, s.fator)   as vlr_ipi_item,
+  tresk_fis.valor_situacao(i.valor_ipi, s.fator)   as valor_ipi,
+  tresk_fis.valor_situacao(i.valor_ipi_isentas, s.fator) as valor_ipi_isentas,
+  tresk_fis.valor_situacao(i.valor_ipi_outras, s.fator) as valor_ipi_outras,
+  tresk_fis.valor_situacao(i.valor_ipi_outras, s.fator) as valor_ipi_outras_gia,
   i.cst_pis,
-  case when s.fator = 1 then i.base_calculo_pis else i.base_calculo_pis * s.fator end                       as base_calculo_pis,
+  tresk_fis.valor_situacao(i.base_calculo_pis, s.fator) as base_calculo_pis,
   i.aliquota_pis,
-  case when s.fator = 1 then i.valor_pis else i.valor_pis * s.fator end                              as valor_pis,
+  tresk_fis.valor_situacao(i.valor_pis, s.fator)   as valor_pis,
   i.cst_cofins,
-  case when s.fator = 1 then i.base_calculo_cofins else i.base_calculo_cofins * s.fator end                    as base_calculo_cofins,
+  tresk_fis.valor_situacao(i.base_calculo_cofins, s.fator) as base_calculo_cofins,
   i.aliquota_cofins,
-  case when s.fator = 1 then i.valor_cofins else i.valor_cofins * s.fator end                           as valor_cofins,
-  case when s.fator = 1 then i.base_calculo_icms_uf_destino else i.base_calculo_icms_uf_destino * s.fator end           as base_calculo_icms_uf_destino,
+  tresk_fis.valor_situacao(i.valor_cofins, s.fator) as valor_cofins,
+  tresk_fis.valor_situacao(i.base_calculo_icms_uf_destino, s.fator) as base_calculo_icms_uf_destino,
   i.aliquota_icms_interna_uf_destino                 as aliq_icms_interna_uf_destino,
   i.aliquota_icms_interestadual,
   i.aliquota_fcp_uf_destino,
-  case when s.fator = 1 then i.valor_combate_pobreza else i.valor_combate_pobreza * s.fator end                  as valor_combate_pobreza,
-  case when s.fator = 1 then i.valor_icms_inter_uf_destino else i.valor_icms_inter_uf_destino * s.fator end            as valor_icms_inter_uf_destino,
-  case when s.fator = 1 then i.valor_icms_inter_uf_rem else i.valor_icms_inter_uf_rem * s.fator end                as valor_icms_inter_uf_rem,
-  case when s.fator = 1 then coalesce(t.fcp, 0) else coalesce(t.fcp, 0) * s.fator end                       as valor_combate_pobreza_total,
-  case when s.fator = 1 then coalesce(t.difal_destino, 0) else coalesce(t.difal_destino, 0) * s.fator end             as valor_icms_inter_destino_total,
-  case when s.fator = 1 then coalesce(t.difal_remetente, 0) else coalesce(t.difal_remetente, 0) * s.fator end           as valor_icms_inter_rem_total,
-  case when s.fator = 1 then coalesce(t.icms_st, 0) else coalesce(t.icms_st, 0) * s.fator end                   as valor_icms_st_total,
+  tresk_fis.valor_situacao(i.valor_combate_pobreza, s.fator) as valor_combate_pobreza,
+  tresk_fis.valor_situacao(i.valor_icms_inter_uf_destino, s.fator) as valor_icms_inter_uf_destino,
+  tresk_fis.valor_situacao(i.valor_icms_inter_uf_rem, s.fator) as valor_icms_inter_uf_rem,
+  tresk_fis.valor_situacao(coalesce(t.fcp, 0), s.fator) as valor_combate_pobreza_total,
+  tresk_fis.valor_situacao(coalesce(t.difal_destino, 0), s.fator) as valor_icms_inter_destino_total,
+  tresk_fis.valor_situacao(coalesce(t.difal_remetente, 0), s.fator) as valor_icms_inter_rem_total,
+  tresk_fis.valor_situacao(coalesce(t.icms_st, 0), s.fator) as valor_icms_st_total,
   i.diferencial_aliquota_icms,
-  case when s.fator = 1 then i.base_calculo_icms_diferencial else i.base_calculo_icms_diferencial * s.fator end          as base_calculo_icms_diferencial,
+  tresk_fis.valor_situacao(i.base_calculo_icms_diferencial, s.fator) as base_calculo_icms_diferencial,
   i.aliquota_icms_diferencial,
-  case when s.fator = 1 then i.valor_icms_diferencial else i.valor_icms_diferencial * s.fator end                 as valor_icms_diferencial,
-  case when s.fator = 1 then i.valor_icms_diferencial else i.valor_icms_diferencial * s.fator end                 as valor_difal,
+  tresk_fis.valor_situacao(i.valor_icms_diferencial, s.fator) as valor_icms_diferencial,
+  tresk_fis.valor_situacao(i.valor_icms_diferencial, s.fator) as valor_difal,
   i.cod_ajuste_difal,
-  case when s.fator = 1 then i.base_calculo_desoneracao_icms else i.base_calculo_desoneracao_icms * s.fator end          as base_calculo_desoneracao_icms,
+  tresk_fis.valor_situacao(i.base_calculo_desoneracao_icms, s.fator) as base_calculo_desoneracao_icms,
   i.aliquota_desoneracao_icms,
   i.aliquota_desoneracao_icms                        as aliq_desoneracao_icms,
   i.aliquota_reducao_desoneracao,
-  case when s.fator = 1 then i.valor_desoneracao_icms else i.valor_desoneracao_icms * s.fator end                 as valor_desoneracao_icms,
-  case when s.fator = 1 then i.valor_desoneracao_icms else i.valor_desoneracao_icms * s.fator end                 as desoneracao_valor_icms,
+  tresk_fis.valor_situacao(i.valor_desoneracao_icms, s.fator) as valor_desoneracao_icms,
+  tresk_fis.valor_situacao(i.valor_desoneracao_icms, s.fator) as desoneracao_valor_icms,
   i.motivo_desoneracao_icms,
   i.cod_ajuste_icms_desonerado,
-  case when s.fator = 1 then i.base_credito_presumido else i.base_credito_presumido * s.fator end                 as base_credito_presumido,
+  tresk_fis.valor_situacao(i.base_credito_presumido, s.fator) as base_credito_presumido,
   i.aliquota_credito_presumido,
-  case when s.fator = 1 then i.valor_credito_presumido else i.valor_credito_presumido * s.fator end                as valor_credito_presumido,
+  tresk_fis.valor_situacao(i.valor_credito_presumido, s.fator) as valor_credito_presumido,
   i.cod_ajuste_credito_presumido,
   i.cod_ajuste_presumido_apuracao,
   i.id_historico_cred_presumido,
@@ -477,7 +510,7 @@ select
   coalesce(i.tributacao_monofasica, 0)               as tributacao_monofasica,
   coalesce(i.tributacao_monofasica, 0)               as registro_c100_monofasica,
   i.indice_mistura,
-  case when s.fator = 1 then i.vicmsmonoreten else i.vicmsmonoreten * s.fator end                         as vicmsmonoreten,
+  tresk_fis.valor_situacao(i.vicmsmonoreten, s.fator) as vicmsmonoreten,
   coalesce(i.importacao, cat.importacao, 0)          as importacao,
   i.tipo_di,
   i.numero_di,
@@ -500,22 +533,10 @@ cross join lateral (
          case when n.situacao in ('C', 'G', 'I') then 0 else 1 end as fator) s
 cross join lateral (
   select x.registro_efd,
-         case x.registro_efd
-           when 'C100' then cat.efd_registroc170
-           when 'C400' then 1
-           when 'C500' then cat.efd_registroc510
-           when 'D500' then cat.efd_registrod510
-           when 'D100' then cat.efd_registrod110
-           else 0
-         end as geraregistroitem
-    from (select case
-                   when m.codigo = '59' then 'C800'
-                   when cat.efd_registroc400 = 1 or m.codigo = '2D' then 'C400'
-                   when cat.efd_registroc500 = 1 then 'C500'
-                   when cat.efd_registrod500 = 1 then 'D500'
-                   when cat.efd_registrod100 = 1 then 'D100'
-                   when cat.efd_registroc100 = 1 then 'C100'
-                 end::varchar(4) as registro_efd) x
+         tresk_fis.gera_registro_item(x.registro_efd, cat.efd_registroc170, cat.efd_registroc510,
+                                      cat.efd_registrod510, cat.efd_registrod110) as geraregistroitem
+    from (select tresk_fis.registro_efd(m.codigo, cat.efd_registroc400, cat.efd_registroc500, cat.efd_registrod500,
+                                        cat.efd_registrod100, cat.efd_registroc100)::varchar(4) as registro_efd) x
   -- Kept apart (offset 0): the planner cannot estimate this rule on the model and category
   -- pair and, folded in, takes it for one row and drives the documents from that pair.
   offset 0) r

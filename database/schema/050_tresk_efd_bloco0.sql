@@ -6,8 +6,8 @@
 --   the sources of other blocks whose items, units and participants block 0 lists: CT-e and
 --     freight documents, DIPAM codes, farmers and rural properties, livestock species, exports,
 --     book observations, points of sale and coupons, bank agencies and movements.
--- Several parts of the suite make some of these tables: each column is added on its own, with
--- the same definition wherever it is made, so that the files work in any order.
+-- The later files of other blocks add to these tables only the columns they read besides (each
+-- column made once, in the first file that needs it).
 -- Safe to apply again.
 
 create schema if not exists tresk_ger authorization tresk;
@@ -73,7 +73,7 @@ create index if not exists parametro_log_chave on tresk.parametro_log (nome_tabe
 grant select on tresk.parametro_log to tresk_user;
 
 ------------------------------------------------------------------------------------------------
--- Fixed assets and the CIAP ledger (the definitions of the CIAP schema file, repeated).
+-- Fixed assets and the CIAP ledger (065_tresk_fis_ciap.sql adds the CIAP values).
 ------------------------------------------------------------------------------------------------
 
 create table if not exists tresk_fis.conta_contabil (
@@ -88,6 +88,7 @@ alter table tresk_fis.conta_contabil
   add column if not exists data_criacao       date;
 grant select on tresk_fis.conta_contabil to tresk_user;
 
+-- Cost centres (record 0600).
 create table if not exists tresk_ger.objeto_custo (
   codigo_objeto_custo varchar(20) primary key
 );
@@ -123,7 +124,8 @@ create index if not exists bem_empresa on tresk_fis.bem (codigo_empresa);
 create index if not exists bem_item_entrada on tresk_fis.bem (sequencial_item_entrada);
 grant select on tresk_fis.bem to tresk_user;
 
--- id_bem is the main asset, id_agregado the part aggregated to it.
+-- An asset aggregated to a main asset (a part mounted on a machine): id_bem is the main
+-- asset, id_agregado the part.
 create table if not exists tresk_fis.bem_agregado (
   id_bem_agregado numeric(15) primary key
 );
@@ -134,6 +136,9 @@ create index if not exists bem_agregado_bem on tresk_fis.bem_agregado (id_bem);
 create index if not exists bem_agregado_agregado on tresk_fis.bem_agregado (id_agregado);
 grant select on tresk_fis.bem_agregado to tresk_user;
 
+-- The CIAP ledger: one row per asset and month with the instalment (1 to 48) of the credit
+-- appropriated in it, dated by data_referencia. valor keeps the exact fraction (the files
+-- truncate it to two places). ativo 0 marks a row of an asset that left the CIAP control.
 create table if not exists tresk_fis.conta_corrente_ciap (
   id_conta_corrente_ciap numeric(15) primary key
 );
@@ -174,8 +179,9 @@ grant execute on function pkg_conta_contabil.possui_filhos(numeric), pkg_conta_c
   to tresk_user;
 
 ------------------------------------------------------------------------------------------------
--- Book observations of a document (records 0460, C195, D195); the definitions of the document
--- sources file, repeated.
+-- Book observations of a document (records 0460, C195, C855, D195). tipo_ajuste_observacao
+-- "EE" marks the observation of an electric-energy adjustment (tresk_nfe.nota_fiscal_ajuste of
+-- type "EE").
 ------------------------------------------------------------------------------------------------
 
 create table if not exists tresk_fis.observacao_livro (
@@ -192,6 +198,7 @@ grant select on tresk_fis.observacao_livro to tresk_user;
 -- Transport: the CT-e data of an issued CT-e and the freight documents of a carrier.
 ------------------------------------------------------------------------------------------------
 
+-- The CT-e of an exit note; situacao as the note's ('C' cancelled, 'G' denied).
 create table if not exists tresk_fis.cte (
   id_cte numeric(15) primary key
 );
@@ -216,6 +223,7 @@ grant select on tresk_pec.frete_ctrc to tresk_user;
 -- rural properties.
 ------------------------------------------------------------------------------------------------
 
+-- The DIPAM (IPM) code of an entry or sales category, per company book parameters.
 create table if not exists tresk_fis.parametro_dipam (
   id_parametro_dipam numeric(10) primary key
 );
@@ -226,6 +234,8 @@ alter table tresk_fis.parametro_dipam
   add column if not exists codigo_ipm                   varchar(20);
 grant select on tresk_fis.parametro_dipam to tresk_user;
 
+-- Livestock farmers and their rural properties. tipo_pessoa 'F' or 'J', 'A' and 'C' for the
+-- farmer kinds the state's index leaves out.
 create table if not exists tresk_pec.pecuarista (
   id_pecuarista numeric(10) primary key
 );
@@ -398,6 +408,7 @@ alter table tresk_fin.movimento_bancario
   add column if not exists origem            varchar(1);
 grant select on tresk_fin.movimento_bancario to tresk_user;
 
+-- The bank history codes whose credits a company declares in record 1601.
 create table if not exists tresk_fis.empresa_historico_bancario_efd (
   codigo_empresa   numeric(6) not null,
   codigo_historico numeric(6) not null,

@@ -1,13 +1,11 @@
 -- What the complements of an EFD C100 document read besides the documents themselves: the
--- fiscal-book observations (C195/C197), points of sale and coupon equipment (C114, C116), the
--- delivery place of an order (C115), withheld taxes of an exit (C130), credit titles and their
+-- points of sale and coupon equipment (C114, C116), the delivery place of an order (C115), withheld taxes of an exit (C130), credit titles and their
 -- instalments (C140, C141) and the livestock settlements whose producer notes a purchase refers
 -- to (C113).
 --
 -- These tables belong to other parts of the suite (sales, finance, livestock); only the columns
--- the tax files read are here. Each table is created when missing and each column added when
--- missing, so that another file may define the same table with more columns, before or after
--- this one. Safe to apply again.
+-- the tax files read are here. A table 050_tresk_efd_bloco0.sql makes (the book observations,
+-- points of sale, orders) gets here only the columns that file leaves out. Safe to apply again.
 
 create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
@@ -15,36 +13,15 @@ set local role tresk;
 grant usage on schema tresk_pec to tresk_user;
 
 ------------------------------------------------------------------------------------------------
--- Fiscal-book observations of a document. tipo_ajuste_observacao "EE" marks the observation of
--- an electric-energy adjustment (tresk_nfe.nota_fiscal_ajuste of type "EE").
-------------------------------------------------------------------------------------------------
-
-create table if not exists tresk_fis.observacao_livro (
-  id_observacao_livro numeric(15) primary key
-);
-alter table tresk_fis.observacao_livro
-  add column if not exists id_nota_fiscal         numeric(15) references tresk_nfe.nota_fiscal on delete cascade,
-  add column if not exists descricao              varchar(4000),
-  add column if not exists tipo_ajuste_observacao varchar(2);
-create index if not exists observacao_livro_nota on tresk_fis.observacao_livro (id_nota_fiscal);
-grant select on tresk_fis.observacao_livro to tresk_user;
-
-------------------------------------------------------------------------------------------------
 -- Points of sale: fiscal printers (serial number, cash-register number, their EFD model) and
 -- CF-e SAT equipment (its serial number).
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fin.pdv (
-  sequencial_pdv numeric(10) primary key
-);
 alter table tresk_fin.pdv
-  add column if not exists codigo_empresa               numeric(6) references tresk_fis.empresa,
   add column if not exists codigo_pdv                   varchar(10),
   add column if not exists numero_serie                 varchar(30),
   add column if not exists id_modelo_documento_efd      numeric(6) references tresk_fis.modelo_documento_efd,
-  add column if not exists sat_numero_serie_equipamento varchar(20),
-  add column if not exists serie_nota                   varchar(5);
-grant select on tresk_fin.pdv to tresk_user;
+  add column if not exists sat_numero_serie_equipamento varchar(20);
 
 ------------------------------------------------------------------------------------------------
 -- Orders and their delivery places (the exit note names its order by sequencial_pedido).
@@ -61,16 +38,11 @@ alter table tresk_fin.local_entrega
   add column if not exists cep         varchar(8) references tresk_fin.cep;
 grant select on tresk_fin.local_entrega to tresk_user;
 
-create table if not exists tresk_ven.pedido (
-  sequencial_pedido numeric(15) primary key
-);
 alter table tresk_ven.pedido
   add column if not exists codigo_empresa           numeric(6) references tresk_fis.empresa,
   add column if not exists id_entidade              numeric(10) references tresk_ven.entidade,
   add column if not exists data_pedido              date,
-  add column if not exists situacao                 varchar(1) default 'A',
   add column if not exists sequencial_local_entrega numeric(10) references tresk_fin.local_entrega;
-grant select on tresk_ven.pedido to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Taxes of an exit note beyond ICMS and IPI. codigo_tipo_imposto: 5 IRRF, 6 social security,

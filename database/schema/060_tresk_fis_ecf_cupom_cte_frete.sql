@@ -2,10 +2,9 @@
 -- utility bills (C500) and transport and communication documents (block D) that the document
 -- tables lack: points of sale and their fiscal printers or SAT equipments, the Z reductions with
 -- their totaliser values, the point-of-sale coupons, the CT-e data of an issued CT-e, the freight
--- documents of a carrier, the tax-book observations of a document and the NF-e item classes.
+-- documents of a carrier and the NF-e item classes.
 --
--- Several generators read these tables; each column is added on its own, so that a file of
--- another part of the suite that makes the same table keeps working in any order.
+-- A table 050_tresk_efd_bloco0.sql makes gets here only the columns that file leaves out.
 -- Safe to apply again on a database that has it.
 
 create schema if not exists tresk_fin authorization tresk;
@@ -21,20 +20,10 @@ grant usage on schema tresk_fin, tresk_pdv, tresk_pec, tresk_fis to tresk_user;
 -- a SAT equipment its serial number (sat_numero_serie_equipamento, record C800/C860 NR_SAT).
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fin.pdv (
-  sequencial_pdv numeric(10) primary key
-);
 alter table tresk_fin.pdv
-  add column if not exists codigo_empresa               numeric(6) references tresk_fis.empresa,
-  add column if not exists codigo_pdv                   varchar(10),
   add column if not exists descricao                    varchar(60),
-  add column if not exists serie_nota                   varchar(5),
   add column if not exists modelo                       varchar(40),
-  add column if not exists numero_serie                 varchar(30),
-  add column if not exists id_modelo_documento_efd      numeric(6) references tresk_fis.modelo_documento_efd,
-  add column if not exists sat_numero_serie_equipamento varchar(20),
   add column if not exists ativo                        numeric(1) default 1;
-grant select on tresk_fin.pdv to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Z reductions of a fiscal printer: the day's closing with its counters (restart CRO, reduction
@@ -82,19 +71,11 @@ grant select on tresk_fis.reducao_z_item to tresk_user;
 -- and the coupon the point of sale that issued it.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_pdv.cupom (
-  id_cupom numeric(15) primary key
-);
 alter table tresk_pdv.cupom
-  add column if not exists codigo_empresa              numeric(6) references tresk_fis.empresa,
   add column if not exists sequencial_pdv              numeric(10) references tresk_fin.pdv,
   add column if not exists numero_cupom                numeric(10),
-  add column if not exists data_emissao                date,
-  add column if not exists situacao                    varchar(1) default 'A',
-  add column if not exists sequencial_categoria_pedido numeric(6),
   add column if not exists valor_total                 numeric(15,2);
 create index if not exists cupom_pdv on tresk_pdv.cupom (sequencial_pdv, data_emissao);
-grant select on tresk_pdv.cupom to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- CT-e data of a CT-e the company issued (its sales note): the key, the type (0 normal,
@@ -102,11 +83,7 @@ grant select on tresk_pdv.cupom to tresk_user;
 -- cities where the service starts and ends.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.cte (
-  id_cte numeric(15) primary key
-);
 alter table tresk_fis.cte
-  add column if not exists sequencial_nota_saida       numeric(15) references tresk_mat.nota_saida on delete cascade,
   add column if not exists codigo_empresa              numeric(6) references tresk_fis.empresa,
   add column if not exists numero_cte                  numeric(10),
   add column if not exists serie                       varchar(5),
@@ -115,13 +92,9 @@ alter table tresk_fis.cte
   add column if not exists tipo_cte                    numeric(1) default 0,
   add column if not exists id_cte_substituido          numeric(15),
   add column if not exists chave_acesso_referenciado   varchar(44),
-  add column if not exists id_cidade_inicio_prestacao  numeric(8) references tresk_fin.cidade,
   add column if not exists id_cidade_fim_prestacao     numeric(8) references tresk_fin.cidade,
   add column if not exists id_frete_ctrc               numeric(15),
-  add column if not exists situacao                    varchar(1) default 'A',
   add column if not exists valor_total                 numeric(15,2);
-create index if not exists cte_nota_saida on tresk_fis.cte (sequencial_nota_saida);
-grant select on tresk_fis.cte to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Freight documents of a carrier: the freight's own sales note (sequencial_nota_saida_frete,
@@ -130,19 +103,14 @@ grant select on tresk_fis.cte to tresk_user;
 -- (quempaga 0 the sender) and the freight's composition.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_pec.frete_ctrc (
-  id_frete_ctrc numeric(15) primary key
-);
 alter table tresk_pec.frete_ctrc
   add column if not exists codigo_empresa              numeric(6) references tresk_fis.empresa,
   add column if not exists numero_ctrc                 numeric(10),
   add column if not exists especie                     varchar(10),
   add column if not exists data_emissao                date,
-  add column if not exists sequencial_nota_saida_frete numeric(15) references tresk_mat.nota_saida on delete cascade,
   add column if not exists sequencial_nota_saida       numeric(15) references tresk_mat.nota_saida,
   add column if not exists id_entidade_remetente       numeric(10) references tresk_ven.entidade,
   add column if not exists id_entidade_destinatario    numeric(10) references tresk_ven.entidade,
-  add column if not exists id_cidade_coleta            numeric(8) references tresk_fin.cidade,
   add column if not exists id_cidade_entrega           numeric(8) references tresk_fin.cidade,
   add column if not exists placa                       varchar(8),
   add column if not exists uf_placa                    varchar(2),
@@ -152,23 +120,6 @@ alter table tresk_pec.frete_ctrc
   add column if not exists valor_despesas              numeric(15,2),
   add column if not exists valor_pedagio               numeric(15,2),
   add column if not exists valor_outros                numeric(15,2);
-create index if not exists frete_ctrc_nota_frete on tresk_pec.frete_ctrc (sequencial_nota_saida_frete);
-grant select on tresk_pec.frete_ctrc to tresk_user;
-
-------------------------------------------------------------------------------------------------
--- Tax-book observations of a document (records 0460, C195, C855, D195): one row per
--- observation; tipo_ajuste_observacao 'EE' marks those of electric-energy adjustments.
-------------------------------------------------------------------------------------------------
-
-create table if not exists tresk_fis.observacao_livro (
-  id_observacao_livro numeric(15) primary key
-);
-alter table tresk_fis.observacao_livro
-  add column if not exists id_nota_fiscal         numeric(15) references tresk_nfe.nota_fiscal on delete cascade,
-  add column if not exists descricao              varchar(4000),
-  add column if not exists tipo_ajuste_observacao varchar(2);
-create index if not exists observacao_livro_nota on tresk_fis.observacao_livro (id_nota_fiscal);
-grant select on tresk_fis.observacao_livro to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Item classes of utility and communication bills (records C510, D510 COD_CLASS: the

@@ -5,8 +5,8 @@
 --     rural properties, CT-e and freight documents;
 --   card and bank receipts (1601): point-of-sale coupons and their payments, bank movements;
 --   contingency issues (1700, 1710): the contingency parameters and the range function.
--- Safe to apply again; another file may have made a table first, so every column the EFD
--- generators read is added when missing.
+-- The tables 050_tresk_efd_bloco0.sql makes get here only the columns it leaves out. Safe to
+-- apply again.
 
 create schema if not exists tresk_ven authorization tresk;
 create schema if not exists tresk_fin authorization tresk;
@@ -25,16 +25,6 @@ grant usage on schema tresk_ven, tresk_fin, tresk_pec, tresk_pdv, tresk_nfe to t
 -- that sold the goods with the export purpose and lists the purchase notes behind them.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_ven.pedido (
-  sequencial_pedido numeric(15) primary key
-);
-alter table tresk_ven.pedido
-  add column if not exists codigo_empresa numeric(6),
-  add column if not exists id_entidade    numeric(10),
-  add column if not exists data_pedido    date,
-  add column if not exists situacao       varchar(1) default 'A';   -- 'F' invoiced (finished)
-grant select on tresk_ven.pedido to tresk_user;
-
 create table if not exists tresk_ven.ordem_venda (
   id_ordem_venda numeric(15) primary key
 );
@@ -45,9 +35,6 @@ alter table tresk_ven.ordem_venda
   add column if not exists pais_destino   numeric(6);   -- tresk_fis.pais.id_pais
 grant select on tresk_ven.ordem_venda to tresk_user;
 
-create table if not exists tresk_ven.invoice (
-  id_invoice numeric(15) primary key
-);
 alter table tresk_ven.invoice
   add column if not exists id_ordem_venda        numeric(15),
   add column if not exists codigo_empresa        numeric(6),
@@ -56,24 +43,14 @@ alter table tresk_ven.invoice
   add column if not exists numero_declaracao_exp varchar(20),
   add column if not exists data_declaracao_exp   date,
   add column if not exists numero_re             varchar(20),
-  add column if not exists numero_bl             varchar(30),
-  add column if not exists data_bl               date,
-  add column if not exists data_averbacao_sd     date;
+  add column if not exists numero_bl             varchar(30);
 create index if not exists invoice_data_bl on tresk_ven.invoice (data_bl);
 create index if not exists invoice_data_averbacao on tresk_ven.invoice (data_averbacao_sd);
-grant select on tresk_ven.invoice to tresk_user;
 
-create table if not exists tresk_ven.container (
-  id_container numeric(15) primary key
-);
 alter table tresk_ven.container
-  add column if not exists id_invoice            numeric(15),
-  add column if not exists sequencial_pedido     numeric(15),
   add column if not exists numero_container      varchar(20),
   add column if not exists exportacao_indireta   numeric(1) default 0,
   add column if not exists codigo_fornecedor_ind numeric(10);
-create index if not exists container_invoice on tresk_ven.container (id_invoice);
-grant select on tresk_ven.container to tresk_user;
 
 create table if not exists tresk_ven.container_export_indireta (
   id_container            numeric(15) not null,
@@ -86,66 +63,8 @@ grant select on tresk_ven.container_export_indireta to tresk_user;
 -- Values per municipality (record 1400).
 ------------------------------------------------------------------------------------------------
 
--- The DIPAM (IPM) code of an entry or sales category, per company book parameters.
-create table if not exists tresk_fis.parametro_dipam (
-  id_parametro_dipam numeric(10) primary key
-);
-alter table tresk_fis.parametro_dipam
-  add column if not exists id_parametro_livro           numeric(10),
-  add column if not exists sequencial_categoria_entrada numeric(6),
-  add column if not exists sequencial_categoria_pedido  numeric(6),
-  add column if not exists codigo_ipm                   varchar(20);
-grant select on tresk_fis.parametro_dipam to tresk_user;
-
--- Livestock farmers and their rural properties. tipo_pessoa 'F' or 'J', 'A' and 'C' for the
--- farmer kinds the state's index leaves out.
-create table if not exists tresk_pec.pecuarista (
-  id_pecuarista numeric(10) primary key
-);
-alter table tresk_pec.pecuarista
-  add column if not exists id_entidade          numeric(10),
-  add column if not exists cnpj                 varchar(20),
-  add column if not exists tipo_pessoa          varchar(1),
-  add column if not exists id_propriedade_rural numeric(10);
-create index if not exists pecuarista_entidade on tresk_pec.pecuarista (id_entidade);
-grant select on tresk_pec.pecuarista to tresk_user;
-
-create table if not exists tresk_pec.propriedade_rural (
-  id_propriedade_rural numeric(10) primary key
-);
-alter table tresk_pec.propriedade_rural
-  add column if not exists id_entidade        numeric(10),
-  add column if not exists nome               varchar(100),
-  add column if not exists cep                varchar(8),
-  add column if not exists cnpj               varchar(20),
-  add column if not exists inscricao_produtor varchar(20);
-grant select on tresk_pec.propriedade_rural to tresk_user;
-
 -- Freight documents of the livestock transport, tied to the exit note that bills them.
-create table if not exists tresk_pec.frete_ctrc (
-  id_frete_ctrc numeric(15) primary key
-);
-alter table tresk_pec.frete_ctrc
-  add column if not exists sequencial_nota_saida_frete numeric(15),
-  add column if not exists numero_ctrc                 numeric(10),
-  add column if not exists id_cidade_coleta            numeric(8),
-  add column if not exists id_cidade_entrega           numeric(8),
-  add column if not exists valor_total                 numeric(15, 2);
 create index if not exists frete_ctrc_nota on tresk_pec.frete_ctrc (sequencial_nota_saida_frete);
-grant select on tresk_pec.frete_ctrc to tresk_user;
-
--- The CT-e of an exit note; situacao as the note's ('C' cancelled, 'G' denied).
-create table if not exists tresk_fis.cte (
-  id_cte numeric(15) primary key
-);
-alter table tresk_fis.cte
-  add column if not exists sequencial_nota_saida      numeric(15),
-  add column if not exists id_cidade_inicio_prestacao numeric(8),
-  add column if not exists id_cidade_fim_prestacao    numeric(8),
-  add column if not exists situacao                   varchar(1) default 'A',
-  add column if not exists chave_acesso               varchar(44);
-create index if not exists cte_nota_saida on tresk_fis.cte (sequencial_nota_saida);
-grant select on tresk_fis.cte to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Card sales at the point of sale (record 1601). A coupon (situacao 'A' issued, 'D' in
@@ -155,65 +74,25 @@ grant select on tresk_fis.cte to tresk_user;
 -- the sales intermediary, the payment form the payment institution.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_pdv.categoria_pedido (
-  sequencial_categoria_pedido numeric(6) primary key
-);
 alter table tresk_pdv.categoria_pedido
-  add column if not exists descricao          varchar(100),
-  add column if not exists cnpj_intermediador varchar(20);
-grant select on tresk_pdv.categoria_pedido to tresk_user;
+  add column if not exists descricao          varchar(100);
 
-create table if not exists tresk_pdv.forma_pagamento (
-  id_forma_pagamento numeric(6) primary key
-);
 alter table tresk_pdv.forma_pagamento
-  add column if not exists descricao                     varchar(60),
-  add column if not exists cnpj_pagamento                varchar(20),
-  add column if not exists pagamento_integrado_automacao numeric(1) default 0;
-grant select on tresk_pdv.forma_pagamento to tresk_user;
+  add column if not exists descricao                     varchar(60);
 
-create table if not exists tresk_pdv.cartao_operadora (
-  id_cartao_operadora numeric(6) primary key
-);
 alter table tresk_pdv.cartao_operadora
   add column if not exists descricao   varchar(60),
   add column if not exists id_entidade numeric(10);
-grant select on tresk_pdv.cartao_operadora to tresk_user;
 
-create table if not exists tresk_pdv.cartao_tarifa (
-  id_cartao_tarifa numeric(6) primary key
-);
 alter table tresk_pdv.cartao_tarifa
-  add column if not exists id_cartao_operadora numeric(6),
   add column if not exists descricao           varchar(60),
   add column if not exists tipo_credito_debito varchar(1);   -- 'C' credit, 'D' debit
-grant select on tresk_pdv.cartao_tarifa to tresk_user;
 
-create table if not exists tresk_pdv.cupom (
-  id_cupom numeric(15) primary key
-);
-alter table tresk_pdv.cupom
-  add column if not exists codigo_empresa              numeric(6),
-  add column if not exists sequencial_pdv              numeric(10),
-  add column if not exists data_emissao                date,
-  add column if not exists situacao                    varchar(1),
-  add column if not exists tipo_emissao_nfce           numeric(1),
-  add column if not exists sequencial_categoria_pedido numeric(6),
-  add column if not exists valor_total                 numeric(15, 2);
 create index if not exists cupom_empresa_emissao on tresk_pdv.cupom (codigo_empresa, data_emissao);
-grant select on tresk_pdv.cupom to tresk_user;
 
-create table if not exists tresk_pdv.cupom_recebimento (
-  id_cupom_recebimento numeric(15) primary key
-);
 alter table tresk_pdv.cupom_recebimento
-  add column if not exists id_cupom            numeric(15),
-  add column if not exists id_forma_pagamento  numeric(6),
-  add column if not exists id_cartao_tarifa    numeric(6),
   add column if not exists id_cartao_operadora numeric(6),
   add column if not exists valor               numeric(15, 2);
-create index if not exists cupom_recebimento_cupom on tresk_pdv.cupom_recebimento (id_cupom);
-grant select on tresk_pdv.cupom_recebimento to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Bank receipts (record 1601). A movement of a bank account (conta_corrente, at an agency) has
@@ -222,47 +101,17 @@ grant select on tresk_pdv.cupom_recebimento to tresk_user;
 -- bank statement. The title and cheque receipts it settles carry their gross values.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fin.agencia (
-  sequencial_agencia numeric(10) primary key
-);
-alter table tresk_fin.agencia
-  add column if not exists codigo_agencia varchar(10),
-  add column if not exists nome           varchar(100),
-  add column if not exists cnpj           varchar(20),
-  add column if not exists id_pais        numeric(6);
-grant select on tresk_fin.agencia to tresk_user;
-
-create table if not exists tresk_fin.conta_corrente (
-  id_conta_corrente numeric(10) primary key
-);
 alter table tresk_fin.conta_corrente
-  add column if not exists sequencial_agencia numeric(10),
   add column if not exists codigo_empresa     numeric(6),
   add column if not exists numero_conta       varchar(20);
-grant select on tresk_fin.conta_corrente to tresk_user;
 
-create table if not exists tresk_fin.especie_movimento (
-  especie_movimento numeric(6) primary key
-);
 alter table tresk_fin.especie_movimento
-  add column if not exists descricao varchar(60),
-  add column if not exists tipo      varchar(1);
-grant select on tresk_fin.especie_movimento to tresk_user;
+  add column if not exists descricao varchar(60);
 
-create table if not exists tresk_fin.movimento_bancario (
-  id_movimento_bancario numeric(15) primary key
-);
 alter table tresk_fin.movimento_bancario
-  add column if not exists codigo_empresa    numeric(6),
-  add column if not exists id_conta_corrente numeric(10),
-  add column if not exists especie_movimento numeric(6),
-  add column if not exists codigo_historico  numeric(6),
-  add column if not exists data_movimento    date,
-  add column if not exists origem            varchar(1),
   add column if not exists valor             numeric(15, 2);
 create index if not exists movimento_bancario_empresa_data
   on tresk_fin.movimento_bancario (codigo_empresa, data_movimento);
-grant select on tresk_fin.movimento_bancario to tresk_user;
 
 create table if not exists tresk_fin.recebimento_titulo (
   id_recebimento_titulo numeric(15) primary key
@@ -281,14 +130,6 @@ alter table tresk_fin.recebimento_titulo_cheque
   add column if not exists valor_bruto           numeric(15, 2);
 create index if not exists recebimento_cheque_movimento on tresk_fin.recebimento_titulo_cheque (id_movimento_bancario);
 grant select on tresk_fin.recebimento_titulo_cheque to tresk_user;
-
--- The bank history codes whose credits a company declares in record 1601.
-create table if not exists tresk_fis.empresa_historico_bancario_efd (
-  codigo_empresa   numeric(6) not null,
-  codigo_historico numeric(6) not null,
-  primary key (codigo_empresa, codigo_historico)
-);
-grant select on tresk_fis.empresa_historico_bancario_efd to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Contingency issues (records 1700, 1710).

@@ -43,14 +43,6 @@ grant select, insert, update, delete on tresk_fis.inventario_efd to tresk_user;
 -- company and of the head offices it is a branch of (codigo_empresa, ativa = 1).
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.conta_contabil (
-  codigo_conta_contabil numeric(10) primary key
-);
 alter table tresk_fis.conta_contabil
-  add column if not exists codigo_empresa numeric(6) references tresk_fis.empresa (codigo_empresa),
-  add column if not exists conta          varchar(20),
-  add column if not exists classificacao  varchar(40),
-  add column if not exists descricao      varchar(100),
-  add column if not exists ativa          numeric(1) default 1;
+  add column if not exists codigo_empresa numeric(6) references tresk_fis.empresa (codigo_empresa);
 create index if not exists conta_contabil_empresa on tresk_fis.conta_contabil (codigo_empresa, conta);
-grant select on tresk_fis.conta_contabil to tresk_user;

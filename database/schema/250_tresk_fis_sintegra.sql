@@ -22,12 +22,7 @@ alter table tresk_ven.categoria_pedido add column if not exists registro_88 nume
 alter table tresk_ven.invoice
   add column if not exists numero_sd                varchar(20),
   add column if not exists data_sd                  date,
-  add column if not exists numero_re                varchar(20),
-  add column if not exists data_aprovacao_documento date,
-  add column if not exists numero_bl                varchar(30),
-  add column if not exists data_bl                  date,
-  add column if not exists data_averbacao_sd        date,
-  add column if not exists id_ordem_venda           numeric(15);
+  add column if not exists data_aprovacao_documento date;
 alter table tresk_ven.ordem_venda add column if not exists pais_destino numeric(6);
 
 -- Fiscal classifications of the materials (NCM of the inventory lines of record 75).
