@@ -13,6 +13,7 @@
 #include "Startup.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/ExportacaoEFD318.h"
+#include "generators.h"
 
 #include <QApplication>
 #include <QDate>
@@ -197,7 +198,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const Options o = parse(app.arguments());
+    QStringList args = app.arguments();
+    const QString generator = bench::takeGenerator(args);
+    const Options o = parse(args);
 
     PGconn* admin = nullptr;
     QString clone;
@@ -260,7 +263,12 @@ int main(int argc, char** argv)
         dialogs::RecordingService answers;
         answers.answers = {dialogs::No}; // no preview of the inconsistency report
         double seconds = 0;
-        {
+        if (generator != QLatin1String("efd-019")) {
+            QElapsedTimer t;
+            t.start();
+            bench::runGenerator(generator, empresa, idApuracao, ini, fim, path);
+            seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        } else {
             fiscal::TF_ExportacaoEFD318 w(nullptr, empresa, idApuracao, 0, ini, fim, path, {});
             w.FormShow();
             QElapsedTimer t;
@@ -274,6 +282,7 @@ int main(int argc, char** argv)
         qint64 copyRows = 0;
         const double copy = copySeconds(host, empresa, ini, fim, &copyRows);
 
+        std::printf("generator:            %s\n", generator.toUtf8().constData());
         std::printf("dialogs: %s\n", answers.texts().join(QStringLiteral(" / ")).toUtf8().constData());
         std::printf("lines written:        %lld\n", static_cast<long long>(lines));
         std::printf("wall seconds:         %.2f\n", seconds);
