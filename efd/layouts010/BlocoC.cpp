@@ -2,6 +2,7 @@
 // and its closer. The printer, utility-bill and coupon families live in BlocoC400.cpp.
 #include "efd/layouts010/Run010.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/Lote.h"
 
 #include <functional>
 #include <initializer_list>
@@ -64,6 +65,15 @@ void blocoC100(Run010& run)
     const QString ufEmpresa = run.texto0000(QStringLiteral("UF"));
     // The last document whose adjustments were written (layout 013 writes them once per document).
     double ultimaNotaC197 = 0;
+
+    // The children asked once per document (or per item, per analytic line) read for all of them.
+    const QVariantList documentos = valoresDaColuna(c100, kIdNota);
+    for (const char* name : {"Q_RegistroC101", "Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140",
+                             "Q_RegistroC160", "Q_RegistroC190", "Q_RegistroC195"})
+        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
+                 {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
+    // C191 stays per analytic line: its lateral form plans far worse than the line's own query.
 
     for (c100.first(); !c100.eof(); c100.next()) {
         file.writeRow(c100, 29, QStringLiteral("C100"));
@@ -130,6 +140,7 @@ void blocoC100(Run010& run)
         });
     }
 
+    run.encerraAntecipadas();
     file.storeCount(QStringLiteral("C100"));
     const QStringList filhos = filhosC100(leiaute);
     for (const QString& code : filhos)
