@@ -182,7 +182,17 @@ Lote* Generator::loteDe(const QString& name) const
 
 Lote* Generator::antecipa(const QString& name, const QString& param, const QVariantList& values)
 {
-    std::shared_ptr<Lote> l = Lote::porValores(*this, name, param, values);
+    // A record the layout lacks is never asked for.
+    std::shared_ptr<Lote> l = hasQuery(name) ? Lote::porValores(*this, name, param, values) : nullptr;
+    m_lotes.remove(name);
+    if (l)
+        m_lotes.insert(name, l);
+    return l.get();
+}
+
+Lote* Generator::antecipa(const QString& name, const QStringList& params, const QList<QVariantList>& tuplas)
+{
+    std::shared_ptr<Lote> l = hasQuery(name) ? Lote::porTuplas(*this, name, params, tuplas) : nullptr;
     m_lotes.remove(name);
     if (l)
         m_lotes.insert(name, l);
@@ -191,7 +201,7 @@ Lote* Generator::antecipa(const QString& name, const QString& param, const QVari
 
 Lote* Generator::antecipa(const QString& name, Lote* pai, const QHash<QString, QString>& colunas)
 {
-    std::shared_ptr<Lote> l = pai ? std::shared_ptr<Lote>(Lote::porPai(*this, name, *pai, colunas)) : nullptr;
+    std::shared_ptr<Lote> l = pai && hasQuery(name) ? std::shared_ptr<Lote>(Lote::porPai(*this, name, *pai, colunas)) : nullptr;
     m_lotes.remove(name);
     if (l)
         m_lotes.insert(name, l);

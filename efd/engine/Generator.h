@@ -97,6 +97,8 @@ public:
     // others run the query alone. Null (nothing read ahead) when the query does not suit.
     Lote* antecipa(const QString& name, const QString& param, const QVariantList& values);
     Lote* antecipa(const QString& name, Lote* pai, const QHash<QString, QString>& colunas);
+    // The same for several parameters, a tuple of their values per parent.
+    Lote* antecipa(const QString& name, const QStringList& params, const QList<QVariantList>& tuplas);
     // Ends every batch read ahead (after the loop).
     void encerraAntecipadas();
 

@@ -55,36 +55,72 @@ Lote::~Lote()
 std::unique_ptr<Lote> Lote::porValores(Generator& run, const QString& name, const QString& param,
                                        const QVariantList& values)
 {
-    if (values.isEmpty())
+    QList<QVariantList> tuplas;
+    tuplas.reserve(values.size());
+    for (const QVariant& v : values)
+        tuplas << QVariantList{v};
+    return porTuplas(run, name, {param}, tuplas);
+}
+
+std::unique_ptr<Lote> Lote::porTuplas(Generator& run, const QString& name, const QStringList& params,
+                                      const QList<QVariantList>& tuplas)
+{
+    if (tuplas.isEmpty() || params.isEmpty())
         return nullptr;
-    // One array of the type each value would be bound with on its own.
-    bool numeric = false, int8 = false;
-    QStringList elementos;
-    elementos.reserve(values.size());
-    for (const QVariant& v : values) {
-        const db::Bound b = db::bindVariant(v);
-        if (!b.data) {
-            elementos << QStringLiteral("NULL");
-            continue;
+    // One array per parameter, of the type each value would be bound with on its own: numbers
+    // typed, texts as text (a query that compares one with another type fails and stays per
+    // parent).
+    QString filho = fiscal::sqlFromLayers(run.folders(), name);
+    QStringList arrays, colunas;
+    QVariantMap valores;
+    for (qsizetype p = 0; p < params.size(); ++p) {
+        bool numeric = false, int8 = false, texto = false, numero = false;
+        QStringList elementos;
+        elementos.reserve(tuplas.size());
+        for (const QVariantList& t : tuplas) {
+            if (t.size() != params.size())
+                return nullptr;
+            const db::Bound b = db::bindVariant(t[p]);
+            if (!b.data) {
+                elementos << QStringLiteral("NULL");
+                continue;
+            }
+            if (b.type == kNumeric)
+                numeric = numero = true;
+            else if (b.type == kInt8)
+                int8 = numero = true;
+            else if (b.type == kInt4)
+                numero = true;
+            else if (b.type == 0)
+                texto = true;
+            else
+                return nullptr;
+            QString e = QString::fromUtf8(*b.data);
+            if (b.type == 0)
+                e = u'"' + e.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+            elementos << e;
         }
-        if (b.type == kNumeric)
-            numeric = true;
-        else if (b.type == kInt8)
-            int8 = true;
-        else if (b.type != kInt4)
+        if (texto && numero)
             return nullptr;
-        elementos << QString::fromLatin1(*b.data);
+        const QString tipo = texto ? QStringLiteral("text")
+                             : numeric ? QStringLiteral("numeric")
+                             : int8    ? QStringLiteral("int8")
+                                       : QStringLiteral("int4");
+        const QString chave = QStringLiteral("efd_lote_%1").arg(p + 1);
+        arrays << QStringLiteral("CAST(:%1 AS %2[])").arg(chave, tipo);
+        colunas << QStringLiteral("efd_v%1").arg(p + 1);
+        valores.insert(chave, u'{' + elementos.join(u',') + u'}');
+        filho = substitui(filho, params[p], QStringLiteral("efd_d.efd_v%1").arg(p + 1));
     }
-    const QString tipo = numeric ? QStringLiteral("numeric") : int8 ? QStringLiteral("int8") : QStringLiteral("int4");
-    const QString sql = QStringLiteral("SELECT efd_q.*, efd_d.efd_valor, efd_d.efd_ordem, 0::bigint efd_pai\n"
-                                       "  FROM unnest(CAST(:efd_lote_valores AS %1[])) WITH ORDINALITY efd_d(efd_valor, efd_ordem)\n"
+    const QString sql = QStringLiteral("SELECT efd_q.*, efd_d.efd_v1 efd_valor, efd_d.efd_ordem, 0::bigint efd_pai\n"
+                                       "  FROM unnest(%1) WITH ORDINALITY efd_d(%2, efd_ordem)\n"
                                        " CROSS JOIN LATERAL ")
-                        + numerada(substitui(fiscal::sqlFromLayers(run.folders(), name), param, QStringLiteral("efd_d.efd_valor")))
-                        + QStringLiteral("\n ORDER BY efd_d.efd_ordem, efd_q.efd_linha");
+                            .arg(arrays.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", ")))
+                        + numerada(filho) + QStringLiteral("\n ORDER BY efd_d.efd_ordem, efd_q.efd_linha");
     std::unique_ptr<Lote> l(new Lote);
-    l->m_param = param;
-    l->m_values = values;
-    if (!l->abre(run, name, sql.arg(tipo), {{QStringLiteral("efd_lote_valores"), u'{' + elementos.join(u',') + u'}'}}))
+    l->m_nomes = params;
+    l->m_tuplas = tuplas;
+    if (!l->abre(run, name, sql, valores))
         return nullptr;
     return l;
 }
@@ -159,13 +195,21 @@ bool Lote::linhaAtual() const
 bool Lote::serve(const QVariantMap& extra)
 {
     if (!m_pai) {
-        if (extra.size() != 1 || extra.constBegin().key().compare(m_param, Qt::CaseInsensitive) != 0)
+        if (extra.size() != m_nomes.size())
             return false;
-        const QVariant v = extra.constBegin().value();
+        QVariantList pedido(m_nomes.size());
+        for (auto it = extra.constBegin(); it != extra.constEnd(); ++it) {
+            qsizetype p = 0;
+            while (p < m_nomes.size() && m_nomes[p].compare(it.key(), Qt::CaseInsensitive) != 0)
+                ++p;
+            if (p == m_nomes.size())
+                return false;
+            pedido[p] = it.value();
+        }
         qsizetype i = m_pos;
-        while (i < m_values.size() && !(m_values[i] == v))
+        while (i < m_tuplas.size() && !(m_tuplas[i] == pedido))
             ++i;
-        if (i >= m_values.size())
+        if (i >= m_tuplas.size())
             return false;
         m_pos = i + 1;
         avanca(i + 1, 0);

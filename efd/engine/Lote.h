@@ -25,6 +25,9 @@ public:
     // values cannot go in one typed array.
     static std::unique_ptr<Lote> porValores(Generator& run, const QString& name, const QString& param,
                                             const QVariantList& values);
+    // The same for several parameters, one tuple of their values per parent.
+    static std::unique_ptr<Lote> porTuplas(Generator& run, const QString& name, const QStringList& params,
+                                           const QList<QVariantList>& tuplas);
     // Rows of `name` for each row of `pai`, the parameters (keys) read from its columns (values).
     static std::unique_ptr<Lote> porPai(Generator& run, const QString& name, Lote& pai,
                                         const QHash<QString, QString>& colunas);
@@ -52,8 +55,8 @@ private:
     QVariantMap m_params;
     qint64 m_ordemAtual = -1, m_paiAtual = -1;
     // By values: the parameter and its values; by parent: the parent and its columns.
-    QString m_param;
-    QVariantList m_values;
+    QStringList m_nomes;
+    QList<QVariantList> m_tuplas;
     qsizetype m_pos = 0;
     Lote* m_pai = nullptr;
     QHash<QString, QString> m_colunas;

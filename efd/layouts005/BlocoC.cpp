@@ -39,6 +39,11 @@ void blocoC100(Run005& run)
     for (const char* name : {"Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC160",
                              "Q_RegistroC190", "Q_RegistroC195"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    // 005 asks for the referenced documents of every document; the later layouts only under a
+    // complementary line, which few documents have.
+    if (run.leiaute() < 6)
+        for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
+            run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
     run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
                  {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
 
