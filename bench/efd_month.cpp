@@ -17,6 +17,7 @@
 #include "Startup.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/ExportacaoEFD318.h"
+#include "generators.h"
 
 #include <QApplication>
 #include <QDate>
@@ -319,7 +320,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const Options o = parse(app.arguments());
+    QStringList args = app.arguments();
+    const QString generator = bench::takeGenerator(args);
+    const Options o = parse(args);
 
     PGconn* admin = nullptr;
     QString clone;
@@ -388,7 +391,12 @@ int main(int argc, char** argv)
         }
         const double cpuBefore = cpuSeconds();
         double seconds = 0;
-        {
+        if (generator != QLatin1String("efd-019")) {
+            QElapsedTimer t;
+            t.start();
+            bench::runGenerator(generator, empresa, idApuracao, ini, fim, path);
+            seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        } else {
             fiscal::TF_ExportacaoEFD318 w(nullptr, empresa, idApuracao, 0, ini, fim, path, {});
             w.FormShow();
             QElapsedTimer t;
@@ -405,6 +413,7 @@ int main(int argc, char** argv)
         qint64 copyRows = 0;
         const double copy = copySeconds(host, empresa, ini, fim, &copyRows);
 
+        std::printf("generator:            %s\n", generator.toUtf8().constData());
         std::printf("dialogs: %s\n", answers.texts().join(QStringLiteral(" / ")).toUtf8().constData());
         std::printf("lines written:        %lld\n", static_cast<long long>(lines));
         std::printf("wall seconds:         %.2f\n", seconds);

@@ -240,6 +240,8 @@ void TF_ExportacaoPGVAT::geraArquivo()
     const auto documentos = [&](db::Query& docs, int campos, double& contDoc, const QString& itens, int camposItem,
                                 double& contItem) {
         db::Query& q = query(itens);
+        // Run once per document: planned once, not at every document.
+        q.prepared = true;
         for (docs.first(); !docs.eof(); docs.next()) {
             GravaLinhaArquivo(docs, campos, kSeparador, *m_arquivo, 0);
             ++contDoc;

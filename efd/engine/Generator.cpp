@@ -1,5 +1,7 @@
 #include "efd/engine/Generator.h"
 
+#include "efd/engine/Lote.h"
+
 #include "SqlCatalog.h"
 
 namespace efd {
@@ -154,6 +156,14 @@ db::Query& Generator::principal(const QString& name)
 void Generator::filhos(const QString& name, int n, const QString& code, const QVariantMap& extra,
                        const std::function<void(db::Query&)>& perRow)
 {
+    if (Lote* l = loteDe(name); l && l->serve(extra)) {
+        for (; l->linhaAtual(); l->q().next()) {
+            m_file.writeRow(l->q(), n, code);
+            if (perRow)
+                perRow(l->q());
+        }
+        return;
+    }
     db::Query& q = open(name, extra);
     for (q.first(); !q.eof(); q.next()) {
         m_file.writeRow(q, n, code);
@@ -162,8 +172,55 @@ void Generator::filhos(const QString& name, int n, const QString& code, const QV
     }
 }
 
+Lote* Generator::loteDe(const QString& name) const
+{
+    if (m_lotes.isEmpty())
+        return nullptr;
+    auto it = m_lotes.constFind(name);
+    return it == m_lotes.constEnd() ? nullptr : it->get();
+}
+
+Lote* Generator::antecipa(const QString& name, const QString& param, const QVariantList& values)
+{
+    // A record the layout lacks is never asked for.
+    std::shared_ptr<Lote> l = hasQuery(name) ? Lote::porValores(*this, name, param, values) : nullptr;
+    m_lotes.remove(name);
+    if (l)
+        m_lotes.insert(name, l);
+    return l.get();
+}
+
+Lote* Generator::antecipa(const QString& name, const QStringList& params, const QList<QVariantList>& tuplas)
+{
+    std::shared_ptr<Lote> l = hasQuery(name) ? Lote::porTuplas(*this, name, params, tuplas) : nullptr;
+    m_lotes.remove(name);
+    if (l)
+        m_lotes.insert(name, l);
+    return l.get();
+}
+
+Lote* Generator::antecipa(const QString& name, Lote* pai, const QHash<QString, QString>& colunas)
+{
+    std::shared_ptr<Lote> l = pai && hasQuery(name) ? std::shared_ptr<Lote>(Lote::porPai(*this, name, *pai, colunas)) : nullptr;
+    m_lotes.remove(name);
+    if (l)
+        m_lotes.insert(name, l);
+    return l.get();
+}
+
+void Generator::encerraAntecipadas()
+{
+    m_lotes.clear();
+}
+
 db::Query* Generator::escrevePrimeira(const QString& name, int n, const QVariantMap& extra)
 {
+    if (Lote* l = loteDe(name); l && l->serve(extra)) {
+        if (!l->linhaAtual())
+            return nullptr;
+        m_file.writeRow(l->q(), n, name.right(4));
+        return &l->q();
+    }
     db::Query& q = open(name, extra);
     if (q.isEmpty())
         return nullptr;

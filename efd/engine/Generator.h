@@ -12,6 +12,8 @@
 
 namespace efd {
 
+class Lote;
+
 // Whether the document model is one of those.
 bool umDe(const QString& modelo, std::initializer_list<const char*> modelos);
 
@@ -89,6 +91,17 @@ public:
         fecha(codes);
     }
 
+    // Reads the child query `name` ahead for a whole loop (see Lote): for each of the values of
+    // its parameter, or for each row of the batch `pai` with parameters from its columns. From
+    // then on filhos() and escrevePrimeira() answer the calls the batch can from its stream; the
+    // others run the query alone. Null (nothing read ahead) when the query does not suit.
+    Lote* antecipa(const QString& name, const QString& param, const QVariantList& values);
+    Lote* antecipa(const QString& name, Lote* pai, const QHash<QString, QString>& colunas);
+    // The same for several parameters, a tuple of their values per parent.
+    Lote* antecipa(const QString& name, const QStringList& params, const QList<QVariantList>& tuplas);
+    // Ends every batch read ahead (after the loop).
+    void encerraAntecipadas();
+
     // A step that reads what every record query of the run reads (the period's snapshot). It is
     // taken before the first query is opened or bound, and again by each prepare().
     void setPreparation(std::function<void()> step) { m_preparation = std::move(step); }
@@ -101,6 +114,8 @@ private:
     QHash<QString, std::shared_ptr<db::Query>> m_queries;
     QVariantMap m_params; // lower-case names
     std::function<void()> m_preparation;
+    QHash<QString, std::shared_ptr<Lote>> m_lotes;
+    Lote* loteDe(const QString& name) const;
     bool m_prepared = false;
 };
 

@@ -2,6 +2,7 @@
 // and its closer. The printer and utility-bill families live in BlocoC400.cpp.
 #include "efd/layouts005/Run005.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/Lote.h"
 
 #include <functional>
 #include <initializer_list>
@@ -32,6 +33,19 @@ void blocoC100(Run005& run)
         c100.close();
         return; // no document: none of the family's counts is stored
     }
+
+    // The children asked once per document (or per item) read for all of them.
+    const QVariantList documentos = valoresDaColuna(c100, kIdNota, QVariant(0));
+    for (const char* name : {"Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC160",
+                             "Q_RegistroC190", "Q_RegistroC195"})
+        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    // 005 asks for the referenced documents of every document; the later layouts only under a
+    // complementary line, which few documents have.
+    if (run.leiaute() < 6)
+        for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
+            run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
+                 {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
 
     EfdFile& file = run.file();
     for (c100.first(); !c100.eof(); c100.next()) {
@@ -68,6 +82,7 @@ void blocoC100(Run005& run)
         run.filhos(QStringLiteral("Q_RegistroC195"), 3, doc);
     }
 
+    run.encerraAntecipadas();
     file.storeCount(QStringLiteral("C100"));
     for (const char* code : kFilhosC100)
         file.storeCount(QString::fromLatin1(code));

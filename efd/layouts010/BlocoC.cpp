@@ -2,6 +2,7 @@
 // and its closer. The printer, utility-bill and coupon families live in BlocoC400.cpp.
 #include "efd/layouts010/Run010.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/Lote.h"
 
 #include <functional>
 #include <initializer_list>
@@ -64,6 +65,27 @@ void blocoC100(Run010& run)
     const QString ufEmpresa = run.texto0000(QStringLiteral("UF"));
     // The last document whose adjustments were written (layout 013 writes them once per document).
     double ultimaNotaC197 = 0;
+
+    // The children asked once per document (or per item, per analytic line) read for all of them.
+    const QVariantList documentos = valoresDaColuna(c100, kIdNota);
+    // C191 by the values of each analytic line, read beforehand from the lines themselves (its
+    // lateral form under the lines' own batch plans far worse).
+    if (leiaute >= 13) {
+        QList<QVariantList> linhas;
+        if (std::unique_ptr<Lote> c190 = Lote::porValores(run, QStringLiteral("Q_RegistroC190"), kIdNota, documentos))
+            for (db::Query& g = c190->q(); !g.eof(); g.next())
+                linhas << QVariantList{documentos.value(g[QStringLiteral("efd_ordem")].asInteger() - 1),
+                                       exato(g, QStringLiteral("grupo_cst_icms")), exato(g, QStringLiteral("grupo_cfop")),
+                                       exato(g, QStringLiteral("grupo_aliquota_icms"))};
+        run.antecipa(QStringLiteral("Q_RegistroC191"),
+                     {kIdNota, QStringLiteral("CST_ICMS"), QStringLiteral("CFOP"), QStringLiteral("ALIQUOTA_ICMS")}, linhas);
+    }
+    // C113 to C116 stay per complementary line: few documents have one.
+    for (const char* name : {"Q_RegistroC101", "Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140",
+                             "Q_RegistroC160", "Q_RegistroC190", "Q_RegistroC195"})
+        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
+                 {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
 
     for (c100.first(); !c100.eof(); c100.next()) {
         file.writeRow(c100, 29, QStringLiteral("C100"));
@@ -130,6 +152,7 @@ void blocoC100(Run010& run)
         });
     }
 
+    run.encerraAntecipadas();
     file.storeCount(QStringLiteral("C100"));
     const QStringList filhos = filhosC100(leiaute);
     for (const QString& code : filhos)

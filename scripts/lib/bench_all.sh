@@ -1,0 +1,48 @@
+# shellcheck shell=bash
+# scripts/bench --all: every generator on the same month, one row each, with its seconds beside
+# those of the layout-019 run measured in the same bench run. Sourced by scripts/bench once the
+# cluster and the template database are up.
+#   bench_all EFD_MONTH ARGS...     ARGS as scripts/bench takes them, without --all
+bench_all() {
+  local exe=$1
+  shift
+  local args=() n=""
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --synthetic) n=$2; shift 2 ;;
+      --output|--generator) echo "scripts/bench: --all writes no single file and runs every generator" >&2; return 2 ;;
+      *) args+=("$1"); shift ;;
+    esac
+  done
+  if [ -n "$n" ]; then
+    # The month is filled once into a template of its own; each generator runs on a fresh clone.
+    psql -q -v ON_ERROR_STOP=1 -c "create database bench_month template fiscal_template" >/dev/null
+    psql -q -v ON_ERROR_STOP=1 -d bench_month -c "select set_config('bench.documentos', '$n', false)" \
+      -f bench/synthetic_month.sql >/dev/null
+    args+=(--template bench_month --period 01/2026 --company 4)
+  fi
+  local names
+  names=$("$exe" --list-generators)
+  local base="" out
+  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | seconds / 019 |\n'
+  printf '|---|---|---|---|---|---|---|---|\n'
+  for g in efd-019 $(printf '%s\n' "$names" | grep -vx efd-019); do
+    if ! out=$("$exe" --generator "$g" "${args[@]}" 2>&1); then
+      printf '| %s | failed: %s | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
+      continue
+    fi
+    printf '%s\n' "$out" | awk -v g="$g" -v base="$base" '
+      /^lines written:/        { lines = $3 }
+      /^wall seconds:/         { secs = $3 }
+      /^lines per second:/     { lps = $4 }
+      /^peak resident memory:/ { mem = $4 " " $5 }
+      /^raw COPY of the items:/ { copy = $9; ratio = $NF; sub(/\)$/, "", ratio) }
+      /^dialogs:/              { said = substr($0, 11) }
+      END {
+        if (lines < 0) { printf "| %s | no file: %s | | | | | | |\n", g, said; exit }
+        rel = base > 0 ? sprintf("%.2f", secs / base) : "1.00"
+        printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, rel
+      }'
+    [ -n "$base" ] || base=$(printf '%s\n' "$out" | awk '/^wall seconds:/ { print $3 }')
+  done
+}

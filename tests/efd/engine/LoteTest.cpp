@@ -1,0 +1,138 @@
+// A child query read ahead for a whole loop answers each parent with exactly the rows its own
+// query gives, and declines what it cannot answer, so that the caller runs that one alone.
+#include "TestDatabase.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "efd/engine/Generator.h"
+#include "efd/engine/Lote.h"
+#include "efd/layouts010/Run010.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+const QString kNota = QStringLiteral("ID_NOTA_FISCAL");
+const QString kItem = QStringLiteral("ID_ITEM_NOTA");
+
+// The rows as texts, the query's own columns only (a batch adds its keys after them).
+QString linha(db::Query& q, int colunas)
+{
+    QStringList campos;
+    for (int i = 0; i < colunas; ++i)
+        campos << (q.field(i).isNull() ? QStringLiteral("<null>") : q.field(i).rawText());
+    return campos.join(u'|');
+}
+
+QStringList sozinha(efd::Generator& g, const QString& name, const QVariantMap& extra, int* colunas = nullptr)
+{
+    db::Query& q = g.open(name, extra);
+    if (colunas)
+        *colunas = q.fieldCount();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next())
+        out << linha(q, q.fieldCount());
+    q.close();
+    return out;
+}
+
+QStringList doLote(efd::Lote& l, int colunas)
+{
+    QStringList out;
+    for (; l.linhaAtual(); l.q().next())
+        out << linha(l.q(), colunas);
+    return out;
+}
+
+class LoteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        conn = TestDatabase::instance().connect();
+        // Exits of the demo with more than one item line; while the test runs the first is a
+        // model 01 note, whose items also have ISSQN lines (C172).
+        db::Query q(*conn, QStringLiteral(
+                               "select id_nota_fiscal from tresk_fis.v_nota_saida_icms s "
+                               "where s.cod_sit not in ('02', '03', '04', '05') and s.geraregistroitem = 1 and trim(s.modelo) = '55' "
+                               "group by 1 having count(*) > 1 order by 1 limit 3"));
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            notas << q.field(0).value();
+        ASSERT_EQ(notas.size(), 3);
+        modelo(notas[0], QStringLiteral("01"));
+    }
+    void TearDown() override
+    {
+        if (!notas.isEmpty())
+            modelo(notas[0], QStringLiteral("55"));
+    }
+    static void modelo(const QVariant& nota, const QString& codigo)
+    {
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set id_modelo_documento_efd = "
+                                             "(select id_modelo_documento_efd from tresk_fis.modelo_documento_efd "
+                                             "where codigo = '%1') where id_nota_fiscal = %2")
+                                  .arg(codigo, nota.toString()));
+    }
+    std::unique_ptr<db::Connection> conn;
+    QVariantList notas;
+};
+
+TEST_F(LoteTest, EachDocumentGetsItsOwnRowsAndWhatItCannotAnswerRunsAlone)
+{
+    efd::Generator g(*conn, efd::pastasDoLeiaute010(13));
+    const QString c170 = QStringLiteral("Q_RegistroC170");
+    const QVariant a = notas[0], b = notas[1], c = notas[2];
+    int colunas = 0;
+    const QStringList deA = sozinha(g, c170, {{kNota, a}}, &colunas);
+    const QStringList deB = sozinha(g, c170, {{kNota, b}});
+    const QStringList deC = sozinha(g, c170, {{kNota, c}});
+    ASSERT_GT(deA.size(), 1);
+
+    // The loop's parents: a document twice, one the loop skips, and one that has no document.
+    std::unique_ptr<efd::Lote> l = efd::Lote::porValores(g, c170, kNota, {a, b, a, 0, c});
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(l->serve({{kNota, a}}));
+    EXPECT_EQ(doLote(*l, colunas), deA);
+    // The same document asked again is the next parent of that value.
+    ASSERT_TRUE(l->serve({{kNota, a}}));
+    EXPECT_EQ(doLote(*l, colunas), deA);
+    ASSERT_TRUE(l->serve({{kNota, 0}}));
+    EXPECT_TRUE(doLote(*l, colunas).isEmpty());
+    ASSERT_TRUE(l->serve({{kNota, c}}));
+    EXPECT_EQ(doLote(*l, colunas), deC);
+    // Behind the stream, another parameter, or a value of no parent: the caller runs it alone.
+    EXPECT_FALSE(l->serve({{kNota, b}}));
+    EXPECT_FALSE(l->serve({{kNota, a}, {QStringLiteral("CHAVE_TITULO"), 0}}));
+    EXPECT_FALSE(l->serve({{kNota, 1}}));
+    EXPECT_FALSE(deB.isEmpty() || deC.isEmpty());
+}
+
+TEST_F(LoteTest, ChildrenOfABatchFollowTheirParentRow)
+{
+    efd::Generator g(*conn, efd::pastasDoLeiaute010(13));
+    const QString c170 = QStringLiteral("Q_RegistroC170"), c172 = QStringLiteral("Q_RegistroC172");
+    int colunas170 = 0, colunas172 = 0;
+    sozinha(g, c170, {{kNota, notas[0]}}, &colunas170);
+    std::unique_ptr<efd::Lote> itens = efd::Lote::porValores(g, c170, kNota, notas);
+    ASSERT_TRUE(itens);
+    std::unique_ptr<efd::Lote> issqn = efd::Lote::porPai(g, c172, *itens, {{kItem, kItem}});
+    ASSERT_TRUE(issqn);
+    int comIssqn = 0;
+    for (const QVariant& nota : notas) {
+        ASSERT_TRUE(itens->serve({{kNota, nota}}));
+        for (; itens->linhaAtual(); itens->q().next()) {
+            const QVariant item = itens->q()[kItem].value();
+            const QStringList esperado = sozinha(g, c172, {{kItem, item}}, &colunas172);
+            comIssqn += esperado.isEmpty() ? 0 : 1;
+            // Another item than the parent's current one is not this batch's to answer.
+            EXPECT_FALSE(issqn->serve({{kItem, item.toLongLong() + 1}}));
+            ASSERT_TRUE(issqn->serve({{kItem, item}}));
+            EXPECT_EQ(doLote(*issqn, colunas172), esperado) << item.toString().toStdString();
+        }
+    }
+    EXPECT_GT(comIssqn, 0);
+}
+
+} // namespace
