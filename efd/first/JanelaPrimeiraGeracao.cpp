@@ -67,7 +67,7 @@ TF_JanelaPrimeiraGeracao::TF_JanelaPrimeiraGeracao(QWidget* owner) : TF_Print_Fo
 {
     B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
     B_Imprime->setMinimumWidth(90);
-    escondeBotoes({B_Visualiza, B_Exportar, B_Envia});
+    escondeBotoes({B_Visualiza}); // the base window hides Exportar and Envia
 }
 
 TF_JanelaPrimeiraGeracao::~TF_JanelaPrimeiraGeracao() = default;

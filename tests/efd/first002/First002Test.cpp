@@ -513,6 +513,12 @@ TEST_F(First002Test, WindowBlockHOptions)
     fiscal::TF_ExportacaoEFD w;
     w.show();
     w.FormShow();
+    // The toolbar offers only the file's generation and the exit.
+    EXPECT_FALSE(w.B_Visualiza->isVisible());
+    EXPECT_FALSE(w.B_Exportar->isVisible());
+    EXPECT_FALSE(w.B_Envia->isVisible());
+    EXPECT_TRUE(w.B_Imprime->isVisible());
+    EXPECT_TRUE(w.B_Sair->isVisible());
     EXPECT_FALSE(w.cxDateEdit1->isEnabled());
     EXPECT_FALSE(w.CheckBox1->isEnabled());
     EXPECT_FALSE(w.dataBase().isValid());
