@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QTableView>
-#include <QToolBar>
 #include <QToolButton>
 
 #include <map>
@@ -26,9 +25,7 @@ TF_Documentos_Inconsistentes::TF_Documentos_Inconsistentes(QWidget* owner) : TF_
     setObjectName(QStringLiteral("F_Documentos_Inconsistentes"));
     setWindowTitle(QStringLiteral("Documentos Inconsistentes"));
     // Only the close button of the inherited toolbar stays useful here.
-    for (QAction* a : toolbar->actions())
-        if (QWidget* w = toolbar->widgetForAction(a); w == B_Visualiza || w == B_Imprime)
-            a->setVisible(false);
+    escondeBotoes({B_Visualiza, B_Imprime});
 
     m_documentos = std::make_unique<db::Query>(
         database(), sqlText(QStringLiteral("apportionment/Documentos_Inconsistentes/Q_DocumentosInconsistentes.sql")));

@@ -48,11 +48,8 @@ bool Q_Registro1110BeforeOpen(db::Query& q1105, QVariantMap& params)
 // for the inconsistency report (instead of a conversion error that would stop the run).
 void incluiItemNaoNumerico(Run019& run, db::Query& q1105)
 {
-    run.connection().exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, caracter, numero) "
-                                         "VALUES (:chave, :caracter, :numero)"),
-                          {{QStringLiteral("chave"), kChaveItemNaoNumerico},
-                           {QStringLiteral("caracter"), q1105[QStringLiteral("cod_item")].asString()},
-                           {QStringLiteral("numero"), q1105[QStringLiteral("num_doc")].asString().trimmed().toLongLong()}});
+    run.file().IncluirClausulaIN(kChaveItemNaoNumerico, q1105[QStringLiteral("cod_item")].asString(),
+                                 double(q1105[QStringLiteral("num_doc")].asString().trimmed().toLongLong()));
 }
 
 db::Query& abre1105(Run019& run, db::Query& q1100)

@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QTableView>
-#include <QToolBar>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,11 +67,7 @@ TF_JanelaPrimeiraGeracao::TF_JanelaPrimeiraGeracao(QWidget* owner) : TF_Print_Fo
 {
     B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
     B_Imprime->setMinimumWidth(90);
-    for (QAction* a : toolbar->actions()) {
-        QWidget* w = toolbar->widgetForAction(a);
-        if (w == B_Visualiza || w == B_Exportar || w == B_Envia)
-            a->setVisible(false);
-    }
+    escondeBotoes({B_Visualiza}); // the base window hides Exportar and Envia
 }
 
 TF_JanelaPrimeiraGeracao::~TF_JanelaPrimeiraGeracao() = default;

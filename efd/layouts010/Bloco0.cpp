@@ -117,11 +117,8 @@ void passesParticipantes016(Run010& run)
             db::Query* entradas = abre1110_010(run, itens);
             if (!entradas) {
                 // key 17: the export document and the product code, for the inconsistency report
-                run.connection().exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, caracter, numero) "
-                                                     "VALUES (17, :caracter, :numero)"),
-                                      {{QStringLiteral("caracter"), itens[QStringLiteral("COD_ITEM")].asString()},
-                                       {QStringLiteral("numero"),
-                                        itens[QStringLiteral("NUM_DOC")].asString().trimmed().toLongLong()}});
+                run.file().IncluirClausulaIN(17, itens[QStringLiteral("COD_ITEM")].asString(),
+                                             double(itens[QStringLiteral("NUM_DOC")].asString().trimmed().toLongLong()));
                 continue;
             }
             for (entradas->first(); !entradas->eof(); entradas->next()) {

@@ -3,7 +3,7 @@
 select /*PRG# 8424*/ 'C590' reg,
 --#include ColunasDosItens590
        case when nullif(trim(n.inf_complementares), '') is not null
-            then right(cast(n.id_nota_fiscal as text), 6) end cod_obs
+            then to_char(mod(n.id_nota_fiscal, 1000000), 'FM000000') end cod_obs
   from tresk_nfe.nota_fiscal n
   left join tresk_mat.categoria_nota_entrada ce on n.tipo_documento = 0 and ce.sequencial_categoria_entrada = n.categoria
   left join tresk_ven.categoria_pedido cs on n.tipo_documento = 1 and cs.sequencial_categoria_pedido = n.categoria
@@ -16,7 +16,7 @@ union all
 select 'C590',
 --#include EntradaSemItens590
        case when nullif(trim(n.inf_complementares), '') is not null
-            then right(cast(n.id_nota_fiscal as text), 6) end
+            then to_char(mod(n.id_nota_fiscal, 1000000), 'FM000000') end
   from tresk_nfe.nota_fiscal n
   join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
   join tresk_mat.nota_entrada e on e.id_nota_fiscal = n.id_nota_fiscal
@@ -27,7 +27,7 @@ union all
 select 'C590',
 --#include SaidaSemItens590
        case when nullif(trim(n.inf_complementares), '') is not null
-            then right(cast(n.id_nota_fiscal as text), 6) end
+            then to_char(mod(n.id_nota_fiscal, 1000000), 'FM000000') end
   from tresk_nfe.nota_fiscal n
   join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
   join tresk_mat.nota_saida s on s.id_nota_fiscal = n.id_nota_fiscal

@@ -1,7 +1,7 @@
 -- The totals of the period row with the adjustment items of its lines. Aggregating over the
--- period row always gives one row, so a missing period still writes one line of zeros. The
--- rate difference of the company's entries counts once, whatever the document's record, when an
--- adjustment record (C197, D197) the company generates books it.
+-- period row always gives one row, so a missing period still writes one line of zeros. Each
+-- entry's rate difference counts once, as other credits or as a special debit, by the switch of
+-- the adjustment record (C197, D197) of its own document.
 with
 --#include E110Periodo
 ,
@@ -20,7 +20,7 @@ r as (
            where i.origem <> 'F' and i.tipo = 'D' and i.efd_gia = 1 and i.estorno = 0) vl_total_aj_debitos,
          (select coalesce(sum(p.estorno_credito), 0) from periodo p) vl_estornos_cred,
          (select coalesce(sum(p.valor_entrada), 0) from periodo p) vl_tot_creditos,
-         (select coalesce(sum(d.valor), 0) from difal d) * coalesce((select x.outros from vezes x), 0) vl_aj_creditos,
+         (select coalesce(sum(d.valor), 0) from difal d where d.gera = 1 and d.cons = 'O') vl_aj_creditos,
          (select coalesce(sum(i.valor), 0) from itens i
            where i.tipo = 'C' and i.efd_gia = 1 and i.estorno = 0) vl_total_aj_creditos,
          (select coalesce(sum(p.estorno_debito), 0) from periodo p) vl_estorno_deb,

@@ -580,6 +580,25 @@ TEST_F(Sintegra, ItemWithoutFiscalOperationInTheSideFile)
     EXPECT_TRUE(w->b_Inconsistencia->isVisibleTo(w.get()));
 }
 
+// A sold item of a material without product is named by the material ('M' and its code) in
+// record 54, and record 75 lists that code with the material's name.
+TEST_F(Sintegra, SoldMaterialWithoutProductNamedByTheMaterial)
+{
+    auto w = janela(971, QStringLiteral("MS"), QStringLiteral("outubro.txt"), QDate(2027, 10, 1), QDate(2027, 10, 31));
+    w->CheckBox1->setChecked(true);
+    const Arquivo a = gera(*w);
+    const auto r54 = a.registros("54");
+    ASSERT_EQ(r54.size(), 1u);
+    const QString z12 = z(12);
+    EXPECT_EQ(r54[0], QStringList({"54", "27182936000137", "55", "2  ", "000401", "5102", "000", "001",
+                                   pad("M9704", 14), "00000002000", "000000600000", z12, "000000600000", z12, z12,
+                                   "1200"}));
+    const auto r75 = a.registros("75");
+    ASSERT_EQ(r75.size(), 1u);
+    EXPECT_EQ(r75[0].at(3), pad("M9704", 14));
+    EXPECT_EQ(r75[0].at(5), pad(QStringLiteral("BOI GORDO"), 53));
+}
+
 // Every demo period's file starts with 10 and 11 and ends with its two 90 lines, whose counts are
 // those of the lines of each type; every line has its record's length; its 88-SME and 88-SMS
 // lines name the declarant of record 10.

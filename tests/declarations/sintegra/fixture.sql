@@ -258,3 +258,8 @@ alter table tresk_mat.natureza_operacao add constraint natureza_operacao_codigo_
   check (codigo_natureza_operacao between 1000 and 7999) not valid;
 select pg_temp.nota(970211, 971, 1, 4, 'NFE', '2', 321, date '2027-09-03', 9703, 971, p_total => 40);
 select pg_temp.item(970211, 9702111, 0, 'P100', 9701, 'CARNE', 'KG', 2, 40, 40, 12, 4.8);
+
+-- October: a sale of 971 whose item is a material without product (cattle), named by its
+-- material in records 54 and 75.
+select pg_temp.nota(970221, 971, 1, 4, 'NFE', '2', 401, date '2027-10-05', 9706, 971, p_total => 6000);
+select pg_temp.item(970221, 9702211, 5102, null, 9704, 'BOI GORDO', 'UN', 2, 6000, 6000, 12, 720);

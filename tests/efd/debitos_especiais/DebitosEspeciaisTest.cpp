@@ -170,21 +170,23 @@ TEST_F(DebitosEspeciais, Layouts017To019PayTheirSpecialDebits)
             });
 }
 
-// Layouts 014 and 015: the same funds; the rate difference of every entry, once when an
-// adjustment record books it as ICMS, however many do, paid by the line of the fixed code 11410
-// (also without C197, and not when C197 books it as other credits, where it is credited once);
-// no outside-the-apportionment switch.
+// Layouts 014 and 015: the same funds; the rate difference of each entry counted once, by the
+// switches of its own document's adjustment record (C197 for the NF-e's 40,00, D197 for the
+// CT-e's 10,00): as a special debit paid by the line of the fixed code 11410 when that record
+// books it as ICMS, as other credits when it books it so; no outside-the-apportionment switch.
 TEST_F(DebitosEspeciais, Layouts014And015PayTheirSpecialDebits)
 {
     const QVariant nulo;
     confere(94, {15, 14}, obrigacoesFixas(), QStringLiteral("11410"),
             {
-                {{1, 0, "I", nulo, 0}, "106,00", "50"},
-                {{1, 0, "O", nulo, 0}, "56,00", nullptr, "50,00"},
-                {{0, 1, nulo, "I", 0}, "106,00", "50", "0,00"},
+                {{1, 0, "I", nulo, 0}, "96,00", "40", "0,00"},
+                {{1, 0, "O", nulo, 0}, "56,00", nullptr, "40,00"},
+                {{0, 1, nulo, "I", 0}, "66,00", "10", "0,00"},
                 {{1, 1, nulo, nulo, 0}, "106,00", "50", "0,00"},
                 {{1, 1, "O", "O", 0}, "56,00", nullptr, "50,00"},
-                {{1, 0, "I", nulo, 1}, "106,00", "50"},
+                {{1, 1, "I", "O", 0}, "96,00", "40", "10,00"},
+                {{1, 1, "O", "I", 0}, "66,00", "10", "40,00"},
+                {{1, 0, "I", nulo, 1}, "96,00", "40", "0,00"},
             });
 }
 

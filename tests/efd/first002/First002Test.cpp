@@ -513,6 +513,12 @@ TEST_F(First002Test, WindowBlockHOptions)
     fiscal::TF_ExportacaoEFD w;
     w.show();
     w.FormShow();
+    // The toolbar offers only the file's generation and the exit.
+    EXPECT_FALSE(w.B_Visualiza->isVisible());
+    EXPECT_FALSE(w.B_Exportar->isVisible());
+    EXPECT_FALSE(w.B_Envia->isVisible());
+    EXPECT_TRUE(w.B_Imprime->isVisible());
+    EXPECT_TRUE(w.B_Sair->isVisible());
     EXPECT_FALSE(w.cxDateEdit1->isEnabled());
     EXPECT_FALSE(w.CheckBox1->isEnabled());
     EXPECT_FALSE(w.dataBase().isValid());
@@ -1224,12 +1230,14 @@ TEST_F(First002Test, AnalyticReductions)
 // Communication documents of August 2010 without items: an entry and an exit, each read through
 // its book invoice; the first ICMS row gives the CST, the highest CFOP of the rows the CFOP.
 // The book functions read the invoice's items, of which there are none: rate, base and ICMS 0.
-// The entry's observation code is the last six characters of its id, zeros included.
+// An entry's observation code is the last six characters of its id, zeros included, and a
+// shorter id is padded with zeros: D590 names the code under which 0460 declares the text.
 TEST_F(First002Test, CommunicationDocumentsWithoutItems)
 {
     fiscaltest::adminExec(QStringLiteral(
         "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
-        "id_modelo_documento_efd, efd_registrod500, efd_registrod590) values (9221, 'TELEFONE SEM ITENS 2010', 1, 7, 1, 1); "
+        "id_modelo_documento_efd, efd_registrod500, efd_registrod590, efd_registro0460) "
+        "values (9221, 'TELEFONE SEM ITENS 2010', 1, 7, 1, 1, 1); "
         "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
         "id_modelo_documento_efd, efd_registrod500, efd_registrod590) values (9222, 'COMUNICACAO SEM ITENS 2010', 1, 7, 1, 1); "
         "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
@@ -1237,14 +1245,17 @@ TEST_F(First002Test, CommunicationDocumentsWithoutItems)
         "id_entidade_dest, tipo_dest, uf_dest, valor_total, inf_complementares) values "
         "(1000012, 1, 0, 1, 7, 'T', 9101, date '2010-08-10', date '2010-08-10', 'A', 9221, 'A', 92001, 'J', 'MS', 75.55, "
         "'CONTA AGOSTO'), "
+        "(12345, 1, 0, 1, 7, 'T', 9103, date '2010-08-11', date '2010-08-11', 'A', 9221, 'A', 92001, 'J', 'MS', 30, "
+        "'CONTA CURTA'), "
         "(920402, 1, 1, 0, 7, 'T', 9102, date '2010-08-12', date '2010-08-12', 'A', 9222, 'A', 92001, 'J', 'MS', 42, null); "
         "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, "
         "serie, sequencial_categoria_entrada, id_entidade, data_emissao, data_livro) values "
-        "(92401, 1000012, 1, 9101, 'T', 9221, 92001, date '2010-08-10', date '2010-08-10'); "
+        "(92401, 1000012, 1, 9101, 'T', 9221, 92001, date '2010-08-10', date '2010-08-10'), "
+        "(92403, 12345, 1, 9103, 'T', 9221, 92001, date '2010-08-11', date '2010-08-11'); "
         "insert into tresk_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
         "codigo_tipo_tributacao, aliquota, base_calculo, imposto_creditado, codigo_natureza_operacao) values "
         "(924011, 92401, 1, 2, 0, 0, 0, 1303), (924012, 92401, 1, 1, 25, 75.55, 18.88, 1353), "
-        "(924013, 92401, 5, 1, 1.5, 75.55, 1.13, 1933); "
+        "(924013, 92401, 5, 1, 1.5, 75.55, 1.13, 1933), (924031, 92403, 1, 2, 0, 0, 0, 1303); "
         "insert into tresk_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, "
         "sequencial_categoria_pedido, id_entidade, data_emissao, valor_total) values "
         "(92402, 920402, 1, 9102, 'T', 9222, 92001, date '2010-08-12', 42); "
@@ -1257,11 +1268,18 @@ TEST_F(First002Test, CommunicationDocumentsWithoutItems)
         o.dataInicial = QDate(2010, 8, 1);
         o.dataFinal = QDate(2010, 8, 31);
         const QStringList f = gera(o);
-        QStringList d590{line({"D590", "040", "1353", "0,00", "75,55", "0,00", "0,00", "0", "0", "0", "000012"})};
+        QStringList d590{line({"D590", "040", "1353", "0,00", "75,55", "0,00", "0,00", "0", "0", "0", "000012"}),
+                         line({"D590", "040", "1303", "0,00", "30,00", "0,00", "0,00", "0", "0", "0", "012345"})};
         if (leiaute == 3) // layout 002 has profile "B", without exits
             d590 << line({"D590", "090", "5307", "0,00", "42,00", "0,00", "0,00", "0", "0", "0", ""});
+        QStringList escritas = linesOf(f, QStringLiteral("D590"));
+        escritas.sort();
+        d590.sort();
         EXPECT_EQ(linesOf(f, QStringLiteral("D500")).size(), d590.size()) << leiaute;
-        EXPECT_EQ(linesOf(f, QStringLiteral("D590")), d590) << leiaute;
+        EXPECT_EQ(escritas, d590) << leiaute;
+        EXPECT_EQ(linesOf(f, QStringLiteral("0460")), (QStringList{line({"0460", "012345", "CONTA CURTA"}),
+                                                                line({"0460", "000012", "CONTA AGOSTO"})}))
+            << leiaute;
         expectFrame(f);
     }
 }
