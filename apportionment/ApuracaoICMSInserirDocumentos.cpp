@@ -127,12 +127,7 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(QWidget* owne
     m_itens = std::make_unique<db::Query>(database(), sql(QStringLiteral("Q_Itens")));
     Q_Itens = m_itens.get();
     Q_Itens->objectName = QStringLiteral("Q_Itens");
-    Q_Itens->cachedUpdates = true;
-    UPD_Itens = std::make_shared<db::UpdateSql>();
-    UPD_Itens->insertSql = sql(QStringLiteral("UPD_Itens_InsertSQL"));
-    UPD_Itens->modifySql = sql(QStringLiteral("UPD_Itens_ModifySQL"));
-    UPD_Itens->deleteSql = sql(QStringLiteral("UPD_Itens_DeleteSQL"));
-    Q_Itens->updateObject = UPD_Itens;
+    UPD_Itens = editaEmCache(*Q_Itens, QStringLiteral("ApuracaoICMSInserirDocumentos"), QStringLiteral("UPD_Itens"));
     Q_Itens->beforeOpen = [this](db::Query&) { Q_ItensBeforeOpen(); };
     Q_Itens->afterOpen = [this](db::Query&) { Q_ItensAfterOpen(); };
 
