@@ -127,6 +127,16 @@ std::shared_ptr<db::UpdateSql> editaEmCache(db::Query& q, const QString& pasta, 
     return u;
 }
 
+bool poeEscolhido(db::Query& q, const QString& campo, const QVariant& escolhido)
+{
+    if (!escolhido.isValid() || escolhido.isNull())
+        return false;
+    if (!db::editing(q))
+        q.edit();
+    q.fieldByName(campo).setValue(escolhido);
+    return true;
+}
+
 void foca(QWidget* w)
 {
     if (w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus)

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 
+class QVariant;
 class QWidget;
 
 namespace db {
@@ -45,6 +46,8 @@ void aplicaAlteracoes(db::Query& q);
 std::shared_ptr<db::UpdateSql> editaEmCache(db::Query& q, const QString& pasta, const QString& nome);
 
 void foca(QWidget* w);
+// Puts what a search returned into `campo` of the current row, in edit; false when nothing was chosen.
+bool poeEscolhido(db::Query& q, const QString& campo, const QVariant& escolhido);
 // White while the field takes input, grey otherwise.
 void habilitaCampo(QWidget* w, bool habilitado);
 

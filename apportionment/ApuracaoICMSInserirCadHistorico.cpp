@@ -561,13 +561,8 @@ void TF_ApuracaoICMSInserirCadHistorico::b_HistoricoClick()
     if (!F_PesquisaGlobal5 || SQLConsulta.isEmpty())
         return;
     const QVariant escolhido = F_PesquisaGlobal5->Open(SQLConsulta, 1, 3, 2, pgWordSearch);
-    if (!escolhido.isValid() || escolhido.isNull())
-        return;
-    db::Query& t = Linha();
-    if (!db::editing(t))
-        t.edit();
-    t.fieldByName(QStringLiteral("Código")).setValue(escolhido);
-    edt_CodigoExit();
+    if (poeEscolhido(Linha(), QStringLiteral("Código"), escolhido))
+        edt_CodigoExit();
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::edt_ValorEnter()

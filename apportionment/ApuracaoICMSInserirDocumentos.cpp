@@ -312,13 +312,8 @@ void TF_ApuracaoICMSInserirDocumentos::B_EmitenteClick()
     const QVariant id = F_PesquisaGlobal5->Open(
         sql(saida ? QStringLiteral("PesquisaClientes") : QStringLiteral("PesquisaFornecedores")), 4, 2, 1,
         pgWordSearch);
-    if (!id.isValid() || id.isNull())
-        return;
-    db::Query& d = documento();
-    if (!db::editing(d))
-        d.edit();
-    d.fieldByName(QStringLiteral("ID_ENTIDADE_EMITENTE")).setValue(id);
-    DBEEmitenteExit();
+    if (poeEscolhido(documento(), QStringLiteral("ID_ENTIDADE_EMITENTE"), id))
+        DBEEmitenteExit();
 }
 
 void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
@@ -326,13 +321,8 @@ void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
     if (!F_PesquisaGlobal5)
         return;
     const QVariant id = F_PesquisaGlobal5->Open(sql(QStringLiteral("PesquisaModelos")), 1, 3, 1, pgWordSearch);
-    if (!id.isValid() || id.isNull())
-        return;
-    db::Query& d = documento();
-    if (!db::editing(d))
-        d.edit();
-    d.fieldByName(QStringLiteral("MODELO")).setValue(id);
-    DBEModeloExit();
+    if (poeEscolhido(documento(), QStringLiteral("MODELO"), id))
+        DBEModeloExit();
 }
 
 void TF_ApuracaoICMSInserirDocumentos::B_AddClick()
