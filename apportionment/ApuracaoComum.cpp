@@ -3,6 +3,7 @@
 #include "GlobalRoutines.h"
 #include "SqlCatalog.h"
 #include "db/Query.h"
+#include "grid/Format.h"
 
 #include <QColor>
 #include <QDate>
@@ -13,6 +14,31 @@
 namespace fiscal::apuracao {
 
 bool temLinhas(const db::Query* q) { return q && q->active() && !q->isEmpty(); }
+
+void habilitaPaineis(std::initializer_list<PainelResumo> paineis, bool semFechamento,
+                     const std::function<void(const QString&, bool)>& ativa)
+{
+    for (const PainelResumo& p : paineis)
+        p.painel->setEnabled(temLinhas(p.resumo));
+    for (const PainelResumo& p : paineis)
+        if (p.painel->isEnabled())
+            ativa(QLatin1String(p.campos), valor(p.resumo, p.aRecolher) > 0 && semFechamento);
+}
+
+QString textoCelula(db::Query& q, int linha, const QString& campo, const QString& semFormato)
+{
+    if (!q.active() || linha < 0 || linha >= q.recordCount())
+        return {};
+    db::Field* f = q.findField(campo);
+    if (!f)
+        return {};
+    const db::Cell& c = (linha == q.recNo() - 1) ? f->cell() : q.cellAt(linha, f->index());
+    if (!c)
+        return {};
+    if (db::isNumericType(f->dataType()) && (semFormato.isEmpty() || campo.compare(semFormato, Qt::CaseInsensitive) != 0))
+        return grid::formatNumber(QStringLiteral("#,0.00"), QString::fromUtf8(*c));
+    return db::cellDisplayText(c, f->dataType());
+}
 
 double valor(db::Query* q, const char* campo)
 {
@@ -87,6 +113,28 @@ void desfaz(db::Connection& conn)
         if (conn.inTransaction())
             conn.rollback();
     });
+}
+
+std::shared_ptr<db::UpdateSql> editaEmCache(db::Query& q, const QString& pasta, const QString& nome)
+{
+    const QString base = QStringLiteral("apportionment/%1/%2").arg(pasta, nome);
+    auto u = std::make_shared<db::UpdateSql>();
+    u->insertSql = sqlText(base + QStringLiteral("_InsertSQL.sql"));
+    u->modifySql = sqlText(base + QStringLiteral("_ModifySQL.sql"));
+    u->deleteSql = sqlText(base + QStringLiteral("_DeleteSQL.sql"));
+    q.cachedUpdates = true;
+    q.updateObject = u;
+    return u;
+}
+
+bool poeEscolhido(db::Query& q, const QString& campo, const QVariant& escolhido)
+{
+    if (!escolhido.isValid() || escolhido.isNull())
+        return false;
+    if (!db::editing(q))
+        q.edit();
+    q.fieldByName(campo).setValue(escolhido);
+    return true;
 }
 
 void foca(QWidget* w)

@@ -5,13 +5,17 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 
+class QVariant;
 class QWidget;
 
 namespace db {
 class Connection;
 class Field;
 class Query;
+struct UpdateSql;
 } // namespace db
 
 namespace fiscal::apuracao {
@@ -37,13 +41,33 @@ void executaECarimba(db::Query& chamada, db::Query& periodo);
 
 // Applies a query's cached updates, in a transaction of its own unless one is already open.
 void aplicaAlteracoes(db::Query& q);
+// Keeps the edits of `q` until they are applied, through `nome`_InsertSQL, _ModifySQL and
+// _DeleteSQL of apportionment/`pasta`.
+std::shared_ptr<db::UpdateSql> editaEmCache(db::Query& q, const QString& pasta, const QString& nome);
 
 void foca(QWidget* w);
+// Puts what a search returned into `campo` of the current row, in edit; false when nothing was chosen.
+bool poeEscolhido(db::Query& q, const QString& campo, const QVariant& escolhido);
 // White while the field takes input, grey otherwise.
 void habilitaCampo(QWidget* w, bool habilitado);
 
 // Stores the payment data typed on a state row of the ST (st) or DIFAL summary as the row is
 // posted, bound as the text of the fields (an emptied field stores null).
 void gravaPagamentoEstado(db::Query& linha, bool st);
+// What a cell of a summary grid shows: numbers "#,0.00" (but for the field `semFormato`), anything
+// else as the module writes it; empty outside the rows or for a missing field.
+QString textoCelula(db::Query& q, int linha, const QString& campo, const QString& semFormato = {});
+// A summary panel of a period window and the payment fields (`campos`) it holds.
+struct PainelResumo {
+    QWidget* painel;
+    db::Query* resumo;
+    const char* campos;
+    const char* aRecolher;
+};
+// Enables each panel while its summary has rows, then lets its payment fields take input (`ativa`)
+// while there is an amount to pay and the period is open. Every panel is set before the first
+// call, since a call may look at the others.
+void habilitaPaineis(std::initializer_list<PainelResumo> paineis, bool semFechamento,
+                     const std::function<void(const QString&, bool)>& ativa);
 
 } // namespace fiscal::apuracao

@@ -28,6 +28,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <initializer_list>
+#include <vector>
+
 namespace fiscal {
 
 using namespace apuracao;
@@ -36,9 +39,29 @@ TF_ApuracaoICMSInserirCadHistorico* F_ApuracaoICMSInserirCadHistorico = nullptr;
 
 namespace {
 
-QString sql(const QString& name)
+const QString pasta = QStringLiteral("ApuracaoICMSInserirCadHistorico");
+
+QString sql(const QString& name) { return sqlText(QStringLiteral("apportionment/%1/%2.sql").arg(pasta, name)); }
+
+struct ColunaGrade {
+    const char* campo;
+    const char* titulo;
+    int largura;
+};
+
+// A grid's columns, each named after the grid and its field.
+std::vector<grid::Column> colunas(const QString& grade, std::initializer_list<ColunaGrade> lista)
 {
-    return sqlText(QStringLiteral("apportionment/ApuracaoICMSInserirCadHistorico/%1.sql").arg(name));
+    std::vector<grid::Column> cols;
+    for (const ColunaGrade& l : lista) {
+        grid::Column c;
+        c.objectName = grade + QString::fromLatin1(l.campo);
+        c.fieldName = QString::fromLatin1(l.campo);
+        c.caption = QString::fromUtf8(l.titulo);
+        c.width = l.largura;
+        cols.push_back(c);
+    }
+    return cols;
 }
 
 // A decimal text ("7.40", "2.1") in ten-thousandths, exactly; 0 for an empty text.
@@ -181,12 +204,7 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
     m_ressarcimento = std::make_unique<db::Query>(database(), sql(QStringLiteral("Q_Ressarcimento")));
     Q_Ressarcimento = m_ressarcimento.get();
     Q_Ressarcimento->objectName = QStringLiteral("Q_Ressarcimento");
-    Q_Ressarcimento->cachedUpdates = true;
-    Upd_Ressarcimento = std::make_shared<db::UpdateSql>();
-    Upd_Ressarcimento->insertSql = sql(QStringLiteral("Upd_Ressarcimento_InsertSQL"));
-    Upd_Ressarcimento->modifySql = sql(QStringLiteral("Upd_Ressarcimento_ModifySQL"));
-    Upd_Ressarcimento->deleteSql = sql(QStringLiteral("Upd_Ressarcimento_DeleteSQL"));
-    Q_Ressarcimento->updateObject = Upd_Ressarcimento;
+    Upd_Ressarcimento = editaEmCache(*Q_Ressarcimento, pasta, QStringLiteral("Upd_Ressarcimento"));
     Q_Ressarcimento->afterInsert = [this](db::Query&) { Q_RessarcimentoAfterInsert(); };
     Q_Ressarcimento->afterOpen = [this](db::Query&) { Q_RessarcimentoAfterOpen(); };
     Q_Ressarcimento->beforePost = [this](db::Query&) { Q_RessarcimentoBeforePost(); };
@@ -195,12 +213,7 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
     Q_Documentos = m_documentos.get();
     DS_Documentos = Q_Documentos;
     Q_Documentos->objectName = QStringLiteral("Q_Documentos");
-    Q_Documentos->cachedUpdates = true;
-    UPD_Documentos = std::make_shared<db::UpdateSql>();
-    UPD_Documentos->insertSql = sql(QStringLiteral("UPD_Documentos_InsertSQL"));
-    UPD_Documentos->modifySql = sql(QStringLiteral("UPD_Documentos_ModifySQL"));
-    UPD_Documentos->deleteSql = sql(QStringLiteral("UPD_Documentos_DeleteSQL"));
-    Q_Documentos->updateObject = UPD_Documentos;
+    UPD_Documentos = editaEmCache(*Q_Documentos, pasta, QStringLiteral("UPD_Documentos"));
     Q_Documentos->afterInsert = [this](db::Query&) { Q_DocumentosAfterInsert(); };
     Q_Documentos->beforeOpen = [this](db::Query&) { Q_DocumentosBeforeOpen(); };
     Q_Documentos->beforePost = [this](db::Query&) { Q_DocumentosBeforePost(); };
@@ -209,12 +222,7 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
     Q_Adicional = m_adicional.get();
     DS_Adicional = Q_Adicional;
     Q_Adicional->objectName = QStringLiteral("Q_Adicional");
-    Q_Adicional->cachedUpdates = true;
-    UPD_Adicional = std::make_shared<db::UpdateSql>();
-    UPD_Adicional->insertSql = sql(QStringLiteral("UPD_Adicional_InsertSQL"));
-    UPD_Adicional->modifySql = sql(QStringLiteral("UPD_Adicional_ModifySQL"));
-    UPD_Adicional->deleteSql = sql(QStringLiteral("UPD_Adicional_DeleteSQL"));
-    Q_Adicional->updateObject = UPD_Adicional;
+    UPD_Adicional = editaEmCache(*Q_Adicional, pasta, QStringLiteral("UPD_Adicional"));
     Q_Adicional->afterInsert = [this](db::Query&) { Q_AdicionalAfterInsert(); };
 
     // Reimbursement page.
@@ -257,20 +265,12 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
         edt_ValorRessarcimento = campo("edt_ValorRessarcimento", "Valor", "VALOR", 2, 2);
         v->addLayout(f);
         DBGrid1 = new grid::DbGrid(grid::GridStyle::Plain, QStringLiteral("DBGrid1"), tsRessarcimento);
-        std::vector<grid::Column> cols;
-        auto coluna = [&](const char* campoBd, const char* titulo, int largura) {
-            grid::Column c;
-            c.objectName = QStringLiteral("DBGrid1") + QString::fromLatin1(campoBd);
-            c.fieldName = QString::fromLatin1(campoBd);
-            c.caption = QString::fromUtf8(titulo);
-            c.width = largura;
-            cols.push_back(c);
-        };
-        coluna("IE", "I.E.", 120);
-        coluna("NOTA_FISCAL", "Nota Fiscal", 80);
-        coluna("DATA_INICIAL", "Data", 80);
-        coluna("CODIGO_AUTORIZACAO", "Código Autorização", 140);
-        coluna("VALOR", "Valor", 90);
+        std::vector<grid::Column> cols = colunas(QStringLiteral("DBGrid1"), {
+            {"IE", "I.E.", 120},
+            {"NOTA_FISCAL", "Nota Fiscal", 80},
+            {"DATA_INICIAL", "Data", 80},
+            {"CODIGO_AUTORIZACAO", "Código Autorização", 140},
+            {"VALOR", "Valor", 90}});
         cols.back().displayFormat = QStringLiteral(",0.00");
         DBGrid1->setColumns(cols);
         DBGrid1->setDataSet(Q_Ressarcimento);
@@ -303,19 +303,11 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
         v->addLayout(barra);
         CXG_InfoAdicionalDBTableView1 = new grid::DbGrid(
             grid::GridStyle::TableView, QStringLiteral("CXG_InfoAdicionalDBTableView1"), tsInfoAdicional);
-        std::vector<grid::Column> cols;
-        auto coluna = [&](const char* campoBd, const char* titulo, int largura) {
-            grid::Column c;
-            c.objectName = QStringLiteral("CXG_InfoAdicionalDBTableView1") + QString::fromLatin1(campoBd);
-            c.fieldName = QString::fromLatin1(campoBd);
-            c.caption = QString::fromUtf8(titulo);
-            c.width = largura;
-            cols.push_back(c);
-        };
-        coluna("DOCUMENTO_ARRECADACAO", "Documento Arrecadação", 140);
-        coluna("NUMERO_PROCESSO", "Número Processo", 120);
-        coluna("ORIGEM_PROCESSO", "Origem Processo", 90);
-        coluna("DESCRICAO", "Descrição", 250);
+        std::vector<grid::Column> cols = colunas(QStringLiteral("CXG_InfoAdicionalDBTableView1"), {
+            {"DOCUMENTO_ARRECADACAO", "Documento Arrecadação", 140},
+            {"NUMERO_PROCESSO", "Número Processo", 120},
+            {"ORIGEM_PROCESSO", "Origem Processo", 90},
+            {"DESCRICAO", "Descrição", 250}});
         CXG_InfoAdicionalDBTableView1->setColumns(cols);
         CXG_InfoAdicionalDBTableView1->setDataSet(Q_Adicional);
         CXG_InfoAdicionalDBTableView1->setReadOnly(true);
@@ -343,22 +335,14 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
         v->addLayout(barra);
         cxGridDocumentosDBTableView1 = new grid::DbGrid(grid::GridStyle::TableView,
                                                         QStringLiteral("cxGridDocumentosDBTableView1"), tsDocumentos);
-        std::vector<grid::Column> cols;
-        auto coluna = [&](const char* campoBd, const char* titulo, int largura) {
-            grid::Column c;
-            c.objectName = QStringLiteral("cxGridDocumentosDBTableView1") + QString::fromLatin1(campoBd);
-            c.fieldName = QString::fromLatin1(campoBd);
-            c.caption = QString::fromUtf8(titulo);
-            c.width = largura;
-            cols.push_back(c);
-        };
-        coluna("NUMERO_DOCUMENTO", "Documento", 90);
-        coluna("DESC_TIPO", "Tipo", 70);
-        coluna("COD_MODELO", "Modelo", 60);
-        coluna("SERIE", "Série", 50);
-        coluna("EMISSAO", "Emissão", 80);
-        coluna("ID_ENTIDADE_EMITENTE", "Emitente", 70);
-        coluna("RAZAO_SOCIAL", "Razão Social", 220);
+        std::vector<grid::Column> cols = colunas(QStringLiteral("cxGridDocumentosDBTableView1"), {
+            {"NUMERO_DOCUMENTO", "Documento", 90},
+            {"DESC_TIPO", "Tipo", 70},
+            {"COD_MODELO", "Modelo", 60},
+            {"SERIE", "Série", 50},
+            {"EMISSAO", "Emissão", 80},
+            {"ID_ENTIDADE_EMITENTE", "Emitente", 70},
+            {"RAZAO_SOCIAL", "Razão Social", 220}});
         cxGridDocumentosDBTableView1->setColumns(cols);
         cxGridDocumentosDBTableView1->setDataSet(Q_Documentos);
         cxGridDocumentosDBTableView1->setReadOnly(true);
@@ -577,13 +561,8 @@ void TF_ApuracaoICMSInserirCadHistorico::b_HistoricoClick()
     if (!F_PesquisaGlobal5 || SQLConsulta.isEmpty())
         return;
     const QVariant escolhido = F_PesquisaGlobal5->Open(SQLConsulta, 1, 3, 2, pgWordSearch);
-    if (!escolhido.isValid() || escolhido.isNull())
-        return;
-    db::Query& t = Linha();
-    if (!db::editing(t))
-        t.edit();
-    t.fieldByName(QStringLiteral("Código")).setValue(escolhido);
-    edt_CodigoExit();
+    if (poeEscolhido(Linha(), QStringLiteral("Código"), escolhido))
+        edt_CodigoExit();
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::edt_ValorEnter()

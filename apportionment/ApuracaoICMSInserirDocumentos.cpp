@@ -127,12 +127,7 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(QWidget* owne
     m_itens = std::make_unique<db::Query>(database(), sql(QStringLiteral("Q_Itens")));
     Q_Itens = m_itens.get();
     Q_Itens->objectName = QStringLiteral("Q_Itens");
-    Q_Itens->cachedUpdates = true;
-    UPD_Itens = std::make_shared<db::UpdateSql>();
-    UPD_Itens->insertSql = sql(QStringLiteral("UPD_Itens_InsertSQL"));
-    UPD_Itens->modifySql = sql(QStringLiteral("UPD_Itens_ModifySQL"));
-    UPD_Itens->deleteSql = sql(QStringLiteral("UPD_Itens_DeleteSQL"));
-    Q_Itens->updateObject = UPD_Itens;
+    UPD_Itens = editaEmCache(*Q_Itens, QStringLiteral("ApuracaoICMSInserirDocumentos"), QStringLiteral("UPD_Itens"));
     Q_Itens->beforeOpen = [this](db::Query&) { Q_ItensBeforeOpen(); };
     Q_Itens->afterOpen = [this](db::Query&) { Q_ItensAfterOpen(); };
 
@@ -317,13 +312,8 @@ void TF_ApuracaoICMSInserirDocumentos::B_EmitenteClick()
     const QVariant id = F_PesquisaGlobal5->Open(
         sql(saida ? QStringLiteral("PesquisaClientes") : QStringLiteral("PesquisaFornecedores")), 4, 2, 1,
         pgWordSearch);
-    if (!id.isValid() || id.isNull())
-        return;
-    db::Query& d = documento();
-    if (!db::editing(d))
-        d.edit();
-    d.fieldByName(QStringLiteral("ID_ENTIDADE_EMITENTE")).setValue(id);
-    DBEEmitenteExit();
+    if (poeEscolhido(documento(), QStringLiteral("ID_ENTIDADE_EMITENTE"), id))
+        DBEEmitenteExit();
 }
 
 void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
@@ -331,13 +321,8 @@ void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
     if (!F_PesquisaGlobal5)
         return;
     const QVariant id = F_PesquisaGlobal5->Open(sql(QStringLiteral("PesquisaModelos")), 1, 3, 1, pgWordSearch);
-    if (!id.isValid() || id.isNull())
-        return;
-    db::Query& d = documento();
-    if (!db::editing(d))
-        d.edit();
-    d.fieldByName(QStringLiteral("MODELO")).setValue(id);
-    DBEModeloExit();
+    if (poeEscolhido(documento(), QStringLiteral("MODELO"), id))
+        DBEModeloExit();
 }
 
 void TF_ApuracaoICMSInserirDocumentos::B_AddClick()

@@ -1166,21 +1166,13 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     Q_ApuracaoParcial->paramByName(QStringLiteral("id_apuracao_icms_principal")).setAsFloat(id);
     Q_ApuracaoParcial->open();
 
-    Panel12->setEnabled(temLinhas(QryResumo));
-    Panel23->setEnabled(temLinhas(Q_ResumoIcmsST));
-    Panel179->setEnabled(temLinhas(Q_ResumoDIFAL));
-    pnlFCP->setEnabled(temLinhas(Q_ResumoFCP));
     // Each call ends by setting the panels from the open state, which the later tests see.
-    const bool semFechamento = t[QStringLiteral("DATA_FECHAMENTO")].isNull();
-    if (Panel12->isEnabled())
-        AtivaDesativaCampos(QStringLiteral("ICMS"), valor(QryResumo, "IMPOSTO_RECOLHER_ICMS") > 0 && semFechamento);
-    if (Panel23->isEnabled())
-        AtivaDesativaCampos(QStringLiteral("ST"), valor(Q_ResumoIcmsST, "IMPOSTO_RECOLHER_ICMS") > 0 && semFechamento);
-    if (Panel179->isEnabled())
-        AtivaDesativaCampos(QStringLiteral("DIFAL"),
-                            valor(Q_ResumoDIFAL, "IMPOSTO_RECOLHER_DIFAL") > 0 && semFechamento);
-    if (pnlFCP->isEnabled())
-        AtivaDesativaCampos(QStringLiteral("FCP"), valor(Q_ResumoFCP, "IMPOSTO_RECOLHER_DIFAL") > 0 && semFechamento);
+    habilitaPaineis({{Panel12, QryResumo, "ICMS", "IMPOSTO_RECOLHER_ICMS"},
+                     {Panel23, Q_ResumoIcmsST, "ST", "IMPOSTO_RECOLHER_ICMS"},
+                     {Panel179, Q_ResumoDIFAL, "DIFAL", "IMPOSTO_RECOLHER_DIFAL"},
+                     {pnlFCP, Q_ResumoFCP, "FCP", "IMPOSTO_RECOLHER_DIFAL"}},
+                    t[QStringLiteral("DATA_FECHAMENTO")].isNull(),
+                    [this](const QString& tipo, bool ativa) { AtivaDesativaCampos(tipo, ativa); });
     AtivaDesativaCampos(QStringLiteral("PARAMETROS"), btnReabrir->text() == QLatin1String("Fechar"));
     QCoreApplication::sendPostedEvents();
     repaint();

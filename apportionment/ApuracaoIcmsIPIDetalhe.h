@@ -497,6 +497,9 @@ public:
     static const QColor clScrollBar;
 
 private:
+    // Both return-of-sales options ticked let the history code be typed; `debito` is the debit
+    // option's own click.
+    void HistoricoDevolucaoSaida(bool debito);
     db::Query& lista() const;
     bool listaInserindo() const;
     bool periodoFechadoNaLista() const;

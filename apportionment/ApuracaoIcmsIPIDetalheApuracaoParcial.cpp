@@ -49,23 +49,9 @@ void poeEmEdicao(db::Query& q)
         q.edit();
 }
 
-const QString formatoValor = QStringLiteral("#,0.00");
 constexpr int alturaLinha = 22;
 
-QString textoValor(db::Query& q, int linha, const QString& campo)
-{
-    if (!q.active() || linha < 0 || linha >= q.recordCount())
-        return {};
-    db::Field* f = q.findField(campo);
-    if (!f)
-        return {};
-    const db::Cell& c = (linha == q.recNo() - 1) ? f->cell() : q.cellAt(linha, f->index());
-    if (!c)
-        return {};
-    if (db::isNumericType(f->dataType()))
-        return grid::formatNumber(formatoValor, QString::fromUtf8(*c));
-    return db::cellDisplayText(c, f->dataType());
-}
+QString textoValor(db::Query& q, int linha, const QString& campo) { return textoCelula(q, linha, campo); }
 
 QLabel* rotuloLinha(const QString& texto, QWidget* parent)
 {
@@ -512,17 +498,11 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::CarregaTelaParcial()
     }
     Q_TabelaObrigacaoIcms->close();
     Q_TabelaObrigacaoIcms->open();
-    Panel12->setEnabled(temLinhas(QryResumo));
-    Panel23->setEnabled(temLinhas(Q_ResumoIcmsST));
-    Panel179->setEnabled(temLinhas(Q_ResumoDIFAL));
-    const bool semFechamento = p[QStringLiteral("DATA_FECHAMENTO")].isNull();
-    if (Panel12->isEnabled())
-        AtivaDesativaCampos(QStringLiteral("ICMS"), valor(QryResumo, "IMPOSTO_RECOLHER_ICMS") > 0 && semFechamento);
-    if (Panel23->isEnabled())
-        AtivaDesativaCampos(QStringLiteral("ST"), valor(Q_ResumoIcmsST, "IMPOSTO_RECOLHER_ICMS") > 0 && semFechamento);
-    if (Panel179->isEnabled())
-        AtivaDesativaCampos(QStringLiteral("DIFAL"),
-                            valor(Q_ResumoDIFAL, "IMPOSTO_RECOLHER_DIFAL") > 0 && semFechamento);
+    habilitaPaineis({{Panel12, QryResumo, "ICMS", "IMPOSTO_RECOLHER_ICMS"},
+                     {Panel23, Q_ResumoIcmsST, "ST", "IMPOSTO_RECOLHER_ICMS"},
+                     {Panel179, Q_ResumoDIFAL, "DIFAL", "IMPOSTO_RECOLHER_DIFAL"}},
+                    p[QStringLiteral("DATA_FECHAMENTO")].isNull(),
+                    [this](const QString& tipo, bool ativa) { AtivaDesativaCampos(tipo, ativa); });
     AtivaDesativaCampos(QStringLiteral("PARAMETROS"), F_Detalhe->btnReabrir->text() == QLatin1String("Fechar"));
     QApplication::processEvents();
     repaint();

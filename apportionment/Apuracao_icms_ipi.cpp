@@ -160,6 +160,16 @@ public:
 
     QString nome(const char* base) { return p + QString::fromLatin1(base) + QString::number(++n); }
 
+    // The book or sheet number at the heading's right, read as each page prints.
+    void numeroDoLivro(report::Band& b, const QString& nomeCampo, double y, const double* numero)
+    {
+        auto& t = b.add<report::ExprText>(nomeCampo);
+        t.expression = [numero](report::Report&) { return report::formatFloat(kNumero, *numero); };
+        t.setGeometry(610, y, 100, 14);
+        t.font = fonte(8);
+        t.alignment = Qt::AlignRight;
+    }
+
     // Title, company, registration numbers, period, book and sheet.
     double cabecalho(report::Band& b, std::function<QString(report::Report&)> titulo, double y = 0)
     {
@@ -172,12 +182,7 @@ public:
         rotulo(b, nome("Label"), QStringLiteral("Empresa:"), 0, y, 0, true);
         campo(b, nome("DBText"), QStringLiteral("RAZAO_SOCIAL"), 70, y, 420, {}, nullptr, false);
         rotulo(b, nome("Label"), QStringLiteral("Livro:"), 560, y, 0, true);
-        auto& livro = b.add<report::ExprText>(nome("Livro"));
-        TF_Apuracao_icms_ipi* janela = &w;
-        livro.expression = [janela](report::Report&) { return report::formatFloat(kNumero, janela->numeracao.livro); };
-        livro.setGeometry(610, y, 100, 14);
-        livro.font = fonte(8);
-        livro.alignment = Qt::AlignRight;
+        numeroDoLivro(b, nome("Livro"), y, &w.numeracao.livro);
         y += 16;
         rotulo(b, nome("Label"), QStringLiteral("CNPJ:"), 0, y, 0, true);
         campo(b, nome("DBText"), QStringLiteral("CGC"), 70, y, 150, {}, nullptr, false).editMask =
@@ -186,11 +191,7 @@ public:
         campo(b, nome("DBText"), QStringLiteral("INSCRICAO_ESTADUAL"), 365, y, 150, {}, nullptr, false).editMask =
             QStringLiteral("999.999.999.999;0;_");
         rotulo(b, nome("Label"), QStringLiteral("Folha:"), 560, y, 0, true);
-        auto& folha = b.add<report::ExprText>(nome("Folha"));
-        folha.expression = [janela](report::Report&) { return report::formatFloat(kNumero, janela->numeracao.folha); };
-        folha.setGeometry(610, y, 100, 14);
-        folha.font = fonte(8);
-        folha.alignment = Qt::AlignRight;
+        numeroDoLivro(b, nome("Folha"), y, &w.numeracao.folha);
         y += 16;
         rotulo(b, nome("Label"), QStringLiteral("Período:"), 0, y, 0, true);
         periodos.push_back(&rotulo(b, nome("Periodo"), QString(), 70, y, 300));
@@ -413,25 +414,34 @@ public:
                                     QStringLiteral("Estorno de Créditos"), QStringLiteral("Estorno de Débitos")};
         db::Query* const ordem[4] = {listas[0], listas[2], listas[1], listas[3]};
         for (int k = 0; k < 4; ++k) {
-            const QString total = totais[k];
-            auto soQuandoNaoZero = [ds, total](report::Band&, bool& print) { print = fieldOr0(ds, total) != 0; };
             report::SubDetail& sd = b.addSubDetail(nome("Obs"), ordem[k]);
-            report::Band& h = sd.header();
-            h.height = 18;
-            rotulo(h, nome("Label"), titulos[k], 0, 2, 0, true, 9);
-            h.beforePrint = soQuandoNaoZero;
-            report::Band& d = sd.detail();
-            d.height = 30;
-            campo(d, nome("DBText"), QStringLiteral("DESCRICAO"), 10, 0, 540, {}, ordem[k], false);
-            campo(d, nome("DBText"), QStringLiteral("VALOR"), 560, 0, 150, kMoeda, ordem[k]);
-            campo(d, nome("DBText"), QStringLiteral("DESCRICAO_FUNDAMENTACAO_LEGAL"), 30, 14, 680, {}, ordem[k], false, 7);
-            d.beforePrint = soQuandoNaoZero;
-            report::Band& f = sd.footer();
-            f.height = 20;
-            rotulo(f, nome("Label"), QStringLiteral("Total"), 400, 2, 0, true);
-            campo(f, nome("DBText"), total, 560, 2, 150, kMoeda);
-            f.beforePrint = soQuandoNaoZero;
+            grupoObservacao(sd, titulos[k], totais[k], ordem[k], 0, 9);
         }
+    }
+
+    // One kind's lines with their legal basis under its heading, and its total; printed only while
+    // the kind's total is not zero. `recuo` indents the heading and the lines.
+    void grupoObservacao(report::SubDetail& sd, const QString& titulo, const QString& total, db::Query* lista,
+                         double recuo, int tamanhoTitulo)
+    {
+        db::Query* ds = r.dataSet;
+        auto soQuandoNaoZero = [ds, total](report::Band&, bool& print) { print = fieldOr0(ds, total) != 0; };
+        report::Band& h = sd.header();
+        h.height = 18;
+        rotulo(h, nome("Label"), titulo, recuo, 2, 0, true, tamanhoTitulo);
+        h.beforePrint = soQuandoNaoZero;
+        report::Band& d = sd.detail();
+        d.height = 30;
+        campo(d, nome("DBText"), QStringLiteral("DESCRICAO"), 10 + recuo, 0, 540 - recuo, {}, lista, false);
+        campo(d, nome("DBText"), QStringLiteral("VALOR"), 560, 0, 150, kMoeda, lista);
+        campo(d, nome("DBText"), QStringLiteral("DESCRICAO_FUNDAMENTACAO_LEGAL"), 30 + recuo, 14, 680 - recuo, {}, lista,
+              false, 7);
+        d.beforePrint = soQuandoNaoZero;
+        report::Band& f = sd.footer();
+        f.height = 20;
+        rotulo(f, nome("Label"), QStringLiteral("Total"), 400, 2, 0, true);
+        campo(f, nome("DBText"), total, 560, 2, 150, kMoeda);
+        f.beforePrint = soQuandoNaoZero;
     }
 
     // The observations of the ST and DIFAL books, after the last section: per row of the book
@@ -477,29 +487,13 @@ public:
                                     QStringLiteral("Deduções")};
         db::Query* const ordem[5] = {listas[0], listas[2], listas[1], listas[3], listas[4]};
         for (int k = 0; k < 5; ++k) {
-            const QString total = totais[k];
-            auto soQuandoNaoZero = [ds, total](report::Band&, bool& print) { print = fieldOr0(ds, total) != 0; };
             report::SubDetail& sd = cab.addSubDetail(nome("ObsGrupo"), ordem[k]);
             sd.beforePrint = [ds, chave](report::SubDetail& s) {
                 s.dataSet->close();
                 s.dataSet->paramByName(QStringLiteral("ID")).setValue(ds->fieldByName(chave).value());
                 s.dataSet->open();
             };
-            report::Band& h = sd.header();
-            h.height = 18;
-            rotulo(h, nome("Label"), titulos[k], 10, 2, 0, true, 8);
-            h.beforePrint = soQuandoNaoZero;
-            report::Band& d = sd.detail();
-            d.height = 30;
-            campo(d, nome("DBText"), QStringLiteral("DESCRICAO"), 20, 0, 530, {}, ordem[k], false);
-            campo(d, nome("DBText"), QStringLiteral("VALOR"), 560, 0, 150, kMoeda, ordem[k]);
-            campo(d, nome("DBText"), QStringLiteral("DESCRICAO_FUNDAMENTACAO_LEGAL"), 40, 14, 670, {}, ordem[k], false, 7);
-            d.beforePrint = soQuandoNaoZero;
-            report::Band& f = sd.footer();
-            f.height = 20;
-            rotulo(f, nome("Label"), QStringLiteral("Total"), 400, 2, 0, true);
-            campo(f, nome("DBText"), total, 560, 2, 150, kMoeda);
-            f.beforePrint = soQuandoNaoZero;
+            grupoObservacao(sd, titulos[k], totais[k], ordem[k], 10, 8);
         }
     }
 };

@@ -130,6 +130,37 @@ void focaSePuder(QWidget* w)
         w->setFocus();
 }
 
+// A declaration's window for the period's company, id and dates, writing to `caminho`.
+template <class W>
+std::unique_ptr<W> janelaDoPeriodo(db::Query& t, const QString& caminho)
+{
+    return std::make_unique<W>(nullptr, static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
+                               static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
+                               t[QStringLiteral("DATA_INICIAL")].asDate(), t[QStringLiteral("DATA_FINAL")].asDate(),
+                               caminho);
+}
+
+// The files are made from a closed period only.
+bool periodoFechado(db::Query& t, const char* arquivo, QWidget* pai)
+{
+    if (!t[QStringLiteral("DATA_FECHAMENTO")].isNull())
+        return true;
+    dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo %1 é necessário que a Apuração ICMS para "
+                                        "este período esteja Fechada! Por favor, verifique! ")
+                             .arg(QLatin1String(arquivo)),
+                         pai);
+    return false;
+}
+
+bool caminhoInformado(QLineEdit* campo, const char* aviso, QWidget* pai)
+{
+    if (!campo->text().trimmed().isEmpty())
+        return true;
+    dialogs::information(QString::fromUtf8(aviso), pai);
+    focaSePuder(campo);
+    return false;
+}
+
 QString mes(const QDate& d) { return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')); }
 
 } // namespace
@@ -244,12 +275,8 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
                dialogs::Yes | dialogs::No, {}, this)
                != dialogs::Yes)
         return;
-    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
-        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo EFD é necessário que a Apuração ICMS para "
-                                            "este período esteja Fechada! Por favor, verifique! "),
-                             this);
+    if (!periodoFechado(t, "EFD", this))
         return;
-    }
 
     const QDate hoje = DataServidor().date();
     if (t[QStringLiteral("DATA_FINAL")].asDate() < hoje && t[QStringLiteral("GERA_BLOCO_K")].asInteger() == 1) {
@@ -404,17 +431,10 @@ void TF_ApuracaoIcmsIPIDetalhe::GravaArquivoGerado(double idApuracao, const QStr
 void TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click()
 {
     db::Query& t = lista();
-    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
-        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo SINTEGRA é necessário que a Apuração ICMS "
-                                            "para este período esteja Fechada! Por favor, verifique! "),
-                             this);
+    if (!periodoFechado(t, "SINTEGRA", this))
         return;
-    }
-    if (EdtSalvarEmSintegra->text().trimmed().isEmpty()) {
-        dialogs::information(QStringLiteral("Por favor especifique o caminho do arquivo antes de continuar."), this);
-        focaSePuder(EdtSalvarEmSintegra);
+    if (!caminhoInformado(EdtSalvarEmSintegra, "Por favor especifique o caminho do arquivo antes de continuar.", this))
         return;
-    }
     gravaPendencias(t);
     const QString caminho = EdtSalvarEmSintegra->text();
     geraECarimba(caminho, QStringLiteral("SINTEGRA"), [&] {
@@ -432,17 +452,10 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click()
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
 {
     db::Query& t = lista();
-    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
-        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo GIA é necessário que a Apuração ICMS para "
-                                            "este período esteja Fechada! Por favor, verifique! "),
-                             this);
+    if (!periodoFechado(t, "GIA", this))
         return;
-    }
-    if (EdtSalvarEmGIA->text().trimmed().isEmpty()) {
-        dialogs::information(QStringLiteral("Por favor especifique o caminho do arquivo antes de continuar."), this);
-        focaSePuder(EdtSalvarEmGIA);
+    if (!caminhoInformado(EdtSalvarEmGIA, "Por favor especifique o caminho do arquivo antes de continuar.", this))
         return;
-    }
     // The writer knows the GIA forms of São Paulo, Mato Grosso do Sul and Mato Grosso only; another
     // state's company would get a São Paulo file with its registration, which no state takes. The
     // file declares the period's company, so its state decides.
@@ -489,25 +502,14 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
 {
     db::Query& t = lista();
-    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
-        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo DMA é necessário que a Apuração ICMS para "
-                                            "este período esteja Fechada! Por favor, verifique! "),
-                             this);
+    if (!periodoFechado(t, "DMA", this))
         return;
-    }
     gravaPendencias(t);
-    const QString caminho = EdtSalvarEmDma->text();
-    if (caminho.trimmed().isEmpty()) {
-        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
-        focaSePuder(EdtSalvarEmDma);
+    if (!caminhoInformado(EdtSalvarEmDma, "Por favor especifique o arquivo antes de continuar.", this))
         return;
-    }
+    const QString caminho = EdtSalvarEmDma->text();
     geraECarimba(caminho, QStringLiteral("DMA"), [&] {
-        comJanela(F_ExportacaoDMA,
-                  std::make_unique<TF_ExportacaoDMA>(nullptr, static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
-                                          static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
-                                          t[QStringLiteral("DATA_INICIAL")].asDate(),
-                                          t[QStringLiteral("DATA_FINAL")].asDate(), caminho),
+        comJanela(F_ExportacaoDMA, janelaDoPeriodo<TF_ExportacaoDMA>(t, caminho),
                   [](auto& janela) { janela.GerarArquivo(); });
     });
 }
@@ -515,25 +517,14 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()
 {
     db::Query& t = lista();
-    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
-        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo DIME é necessário que a Apuração ICMS para "
-                                            "este período esteja Fechada! Por favor, verifique! "),
-                             this);
+    if (!periodoFechado(t, "DIME", this))
         return;
-    }
     gravaPendencias(t);
-    const QString caminho = EdtSalvarEmDIME->text();
-    if (caminho.trimmed().isEmpty()) {
-        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
-        focaSePuder(EdtSalvarEmDIME);
+    if (!caminhoInformado(EdtSalvarEmDIME, "Por favor especifique o arquivo antes de continuar.", this))
         return;
-    }
+    const QString caminho = EdtSalvarEmDIME->text();
     geraECarimba(caminho, QStringLiteral("DIME"), [&] {
-        comJanela(F_ExportacaoDIME,
-                  std::make_unique<TF_ExportacaoDIME>(nullptr, static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
-                                          static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
-                                          t[QStringLiteral("DATA_INICIAL")].asDate(),
-                                          t[QStringLiteral("DATA_FINAL")].asDate(), caminho),
+        comJanela(F_ExportacaoDIME, janelaDoPeriodo<TF_ExportacaoDIME>(t, caminho),
                   [](auto& janela) { janela.exec(); });
     });
 }
@@ -541,12 +532,8 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
 {
     db::Query& t = lista();
-    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
-        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo PGVAT é necessário que a Apuração ICMS "
-                                            "para este período esteja Fechada! Por favor, verifique! "),
-                             this);
+    if (!periodoFechado(t, "PGVAT", this))
         return;
-    }
     gravaPendencias(t);
     if (t[QStringLiteral("CODIGO_EMPRESA")].asFloat() <= 0) {
         dialogs::warning(QStringLiteral("É necessário informar a empresa!"), this);
@@ -560,11 +547,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
         return; // no window for another layout
     const QString caminho = EdtSalvarEmPGVAT->text();
     geraECarimba(caminho, QStringLiteral("PGVAT"), [&] {
-        comJanela(F_ExportacaoPGVAT,
-                  std::make_unique<TF_ExportacaoPGVAT>(nullptr, static_cast<int>(t[QStringLiteral("CODIGO_EMPRESA")].asInteger()),
-                                          static_cast<int>(t[QStringLiteral("ID_APURACAO_ICMS")].asInteger()),
-                                          t[QStringLiteral("DATA_INICIAL")].asDate(),
-                                          t[QStringLiteral("DATA_FINAL")].asDate(), caminho),
+        comJanela(F_ExportacaoPGVAT, janelaDoPeriodo<TF_ExportacaoPGVAT>(t, caminho),
                   [](auto& janela) { janela.exec(); });
     });
 }
@@ -572,18 +555,11 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
 {
     db::Query& t = lista();
-    if (t[QStringLiteral("DATA_FECHAMENTO")].isNull()) {
-        dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo DIEF é necessário que a Apuração ICMS para "
-                                            "este período esteja Fechada! Por favor, verifique! "),
-                             this);
+    if (!periodoFechado(t, "DIEF", this))
         return;
-    }
     gravaPendencias(t);
-    if (edtSalvarEmDIEF->text().trimmed().isEmpty()) {
-        dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."), this);
-        focaSePuder(edtSalvarEmDIEF);
+    if (!caminhoInformado(edtSalvarEmDIEF, "Por favor especifique o arquivo antes de continuar.", this))
         return;
-    }
     // The window reads the period and the path from here, writes, stores and stamps by itself.
     comJanela(F_ExportacaoDIEF, std::make_unique<TF_ExportacaoDIEF>(this), [](TF_ExportacaoDIEF& janela) { janela.exec(); });
 }

@@ -46,22 +46,11 @@ QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.
 QString n(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int alturaLinha = 22;
-const QString formatoValor = QStringLiteral("#,0.00");
 
-// What a cell of a summary shows: amounts "#,0.00", anything else as the module writes it.
-QString textoCelula(db::Query& q, int linha, const QString& campo)
+// The state of a row is a number that a summary shows as it stands.
+QString textoResumo(db::Query& q, int linha, const QString& campo)
 {
-    if (!q.active() || linha < 0 || linha >= q.recordCount())
-        return {};
-    db::Field* f = q.findField(campo);
-    if (!f)
-        return {};
-    const db::Cell& c = (linha == q.recNo() - 1) ? f->cell() : q.cellAt(linha, f->index());
-    if (!c)
-        return {};
-    if (db::isNumericType(f->dataType()) && campo.compare(QLatin1String("uf"), Qt::CaseInsensitive) != 0)
-        return grid::formatNumber(formatoValor, QString::fromUtf8(*c));
-    return db::cellDisplayText(c, f->dataType());
+    return apuracao::textoCelula(q, linha, campo, QStringLiteral("uf"));
 }
 
 // The summary queries live in an object created after the pages, so that they go after the
@@ -138,7 +127,7 @@ QLabel* celula(db::Query* q, const QString& campo, QWidget* parent)
     QPointer<QLabel> alvo(l);
     auto atualiza = [alvo, campo](db::Query& ds) {
         if (alvo)
-            alvo->setText(textoCelula(ds, ds.recNo() - 1, campo));
+            alvo->setText(textoResumo(ds, ds.recNo() - 1, campo));
     };
     q->addListener(atualiza);
     return l;
@@ -279,7 +268,7 @@ private:
         for (int i = 0; i < colunas(); ++i) {
             Coluna& c = m_colunas[static_cast<size_t>(i)];
             for (size_t r = 0; r < m_linhas.size() + 1; ++r) {
-                c.valores[r]->setText(r == 0 ? textoCelula(*m_q, i, m_cabecalho) : texto(m_linhas[r - 1], i));
+                c.valores[r]->setText(r == 0 ? textoResumo(*m_q, i, m_cabecalho) : texto(m_linhas[r - 1], i));
             }
             const bool atual = i == m_q->recNo() - 1;
             c.frame->setFrameShape(atual ? QFrame::Box : QFrame::StyledPanel);
@@ -345,7 +334,7 @@ private:
         if (l.campo.isEmpty() || !m_q->active() || linha < 0 || linha >= m_q->recordCount())
             return {};
         if (!l.lista && !l.texto)
-            return textoCelula(*m_q, linha, l.campo);
+            return textoResumo(*m_q, linha, l.campo);
         db::Field* f = m_q->findField(l.campo);
         if (!f)
             return {};
@@ -799,7 +788,7 @@ void TF_ApuracaoIcmsIPIDetalhe::montaResumos()
 
 void TF_ApuracaoIcmsIPIDetalhe::QryResumoAfterOpen(db::Query&)
 {
-    // The cells format every amount "#,0.00" (textoCelula).
+    // The cells format every amount "#,0.00" (textoResumo).
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::AtualizaListTabelaObrigacao(dbctrls::DbComboBox* comBo)
@@ -877,63 +866,56 @@ void TF_ApuracaoIcmsIPIDetalhe::GravaAtualizaApuracaoIPI(int idCodigoApuracao, c
 
 // ---- ST and DIFAL totals --------------------------------------------------------------------
 
-void TF_ApuracaoIcmsIPIDetalhe::GravaAtualizaApuracaoIcmsST()
+namespace {
+
+// The totals a row of a per-state summary writes back: each parameter with the stem of its field,
+// which ends in the tax's suffix (icms, difal).
+const char* const totaisPorEstado[][2] = {
+    {"p_total_debito", "total_debito_imposto_"},
+    {"p_outro_debito", "outros_debitos_"},
+    {"p_total_credito", "total_credito_imposto_"},
+    {"p_outro_credito", "outros_credito_"},
+    {"p_estorno_credito", "estornos_credito_"},
+    {"p_estorno_debito", "estornos_debito_"},
+    {"p_saldo_devedor", "saldo_devedor_"},
+    {"p_imposto_recolher", "imposto_recolher_"},
+    {"p_saldo_credor_transportar", "saldocr_trans_seguinte_"},
+    {"p_valor_deducao", "deducao_"},
+};
+
+// Writes the totals of each row of the summary through `grava`, committing row by row; DIFAL rows
+// carry their returns too.
+void gravaTotaisPorLinha(db::Query& q, const char* grava, const char* parametroId, const char* campoId,
+                         const QString& sufixo, bool comDevolucao)
 {
-    db::Query& q = *Q_ResumoIcmsST;
     q.close();
     q.open();
-    static const char* colunas[][2] = {
-        {"p_total_debito", "total_debito_imposto_icms"},
-        {"p_outro_debito", "outros_debitos_icms"},
-        {"p_total_credito", "total_credito_imposto_icms"},
-        {"p_outro_credito", "outros_credito_icms"},
-        {"p_estorno_credito", "estornos_credito_icms"},
-        {"p_estorno_debito", "estornos_debito_icms"},
-        {"p_saldo_devedor", "saldo_devedor_icms"},
-        {"p_imposto_recolher", "imposto_recolher_icms"},
-        {"p_saldo_credor_transportar", "saldocr_trans_seguinte_icms"},
-        {"p_valor_deducao", "deducao_icms"},
-    };
     for (q.first(); !q.eof(); q.next()) {
-        db::Query bloco(database(), sql("GravaTotaisIcmsST"));
-        bloco.objectName = QStringLiteral("QryGravaTotaisIcmsST");
-        bloco.paramByName(QStringLiteral("p_id_Apuracao_Icms_St")).setAsFloat(q[QStringLiteral("id_apuracao_icms_st")].asFloat());
-        for (const auto& c : colunas)
-            bloco.paramByName(QString::fromLatin1(c[0])).setValue(q[QString::fromLatin1(c[1])].value());
+        db::Query bloco(database(), sql(grava));
+        bloco.objectName = QStringLiteral("Qry") + QLatin1String(grava);
+        bloco.paramByName(QLatin1String(parametroId)).setAsFloat(q[QLatin1String(campoId)].asFloat());
+        for (const auto& c : totaisPorEstado)
+            bloco.paramByName(QString::fromLatin1(c[0])).setValue(q[QLatin1String(c[1]) + sufixo].value());
+        if (comDevolucao)
+            bloco.paramByName(QStringLiteral("p_devolucao_difal")).setValue(q[QStringLiteral("devolucao_difal")].value());
         bloco.execSql();
         if (database().inTransaction())
             database().commit();
     }
 }
 
+} // namespace
+
+void TF_ApuracaoIcmsIPIDetalhe::GravaAtualizaApuracaoIcmsST()
+{
+    gravaTotaisPorLinha(*Q_ResumoIcmsST, "GravaTotaisIcmsST", "p_id_Apuracao_Icms_St", "id_apuracao_icms_st",
+                        QStringLiteral("icms"), false);
+}
+
 void TF_ApuracaoIcmsIPIDetalhe::GravaAtualizaApuracaoDIFAL()
 {
-    db::Query& q = *Q_ResumoDIFAL;
-    q.close();
-    q.open();
-    static const char* colunas[][2] = {
-        {"p_total_debito", "total_debito_imposto_difal"},
-        {"p_outro_debito", "outros_debitos_difal"},
-        {"p_total_credito", "total_credito_imposto_difal"},
-        {"p_outro_credito", "outros_credito_difal"},
-        {"p_estorno_credito", "estornos_credito_difal"},
-        {"p_estorno_debito", "estornos_debito_difal"},
-        {"p_saldo_devedor", "saldo_devedor_difal"},
-        {"p_imposto_recolher", "imposto_recolher_difal"},
-        {"p_saldo_credor_transportar", "saldocr_trans_seguinte_difal"},
-        {"p_valor_deducao", "deducao_difal"},
-        {"p_devolucao_difal", "devolucao_difal"},
-    };
-    for (q.first(); !q.eof(); q.next()) {
-        db::Query bloco(database(), sql("GravaTotaisDIFAL"));
-        bloco.objectName = QStringLiteral("QryGravaTotaisDIFAL");
-        bloco.paramByName(QStringLiteral("p_id_apuracao_difal")).setAsFloat(q[QStringLiteral("id_apuracao_difal")].asFloat());
-        for (const auto& c : colunas)
-            bloco.paramByName(QString::fromLatin1(c[0])).setValue(q[QString::fromLatin1(c[1])].value());
-        bloco.execSql();
-        if (database().inTransaction())
-            database().commit();
-    }
+    gravaTotaisPorLinha(*Q_ResumoDIFAL, "GravaTotaisDIFAL", "p_id_apuracao_difal", "id_apuracao_difal",
+                        QStringLiteral("difal"), true);
 }
 
 // ---- FUNDERSUL due date ---------------------------------------------------------------------
@@ -956,24 +938,11 @@ void TF_ApuracaoIcmsIPIDetalhe::DBDateEdit1Exit()
 
 // ---- Return-of-sales options ----------------------------------------------------------------
 
-void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaCredito_e110Click()
-{
-    db::Query& t = lista();
-    const bool historico = CK_GeraRegistro_c197->isEnabled() && CK_DevolucaoSaidaDebito_e110->isChecked()
-                           && CK_DevolucaoSaidaCredito_e110->isChecked();
-    DBEdt_HistoricoDevolucaoSaida->setEnabled(historico);
-    Label34->setEnabled(historico);
-    SpB_HistoricoDevolucaoSaida->setEnabled(historico);
-    QPalette p = DBEdt_HistoricoDevolucaoSaida->palette();
-    p.setColor(QPalette::Base, historico ? QApplication::palette().color(QPalette::Base) : clScrollBar);
-    DBEdt_HistoricoDevolucaoSaida->setPalette(p);
-    if (!historico && db::editing(&t) && !t[QStringLiteral("ID_HISTORICO_ICMS")].asString().trimmed().isEmpty()) {
-        t[QStringLiteral("ID_HISTORICO_ICMS")].clear();
-        t[QStringLiteral("DESCRICAO_HISTORICO_ICMS")].clear();
-    }
-}
+void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaCredito_e110Click() { HistoricoDevolucaoSaida(false); }
 
-void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaDebito_e110Click()
+void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaDebito_e110Click() { HistoricoDevolucaoSaida(true); }
+
+void TF_ApuracaoIcmsIPIDetalhe::HistoricoDevolucaoSaida(bool debito)
 {
     db::Query& t = lista();
     const bool historico = CK_GeraRegistro_c197->isEnabled() && CK_DevolucaoSaidaDebito_e110->isChecked()
@@ -985,7 +954,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaDebito_e110Click()
     p.setColor(QPalette::Base, historico ? QApplication::palette().color(QPalette::Base) : clScrollBar);
     DBEdt_HistoricoDevolucaoSaida->setPalette(p);
     // Ticking the credit reversal ticks the other-debits option too.
-    if (CK_DevolucaoSaidaDebito_e110->isChecked() && db::editing(&t))
+    if (debito && CK_DevolucaoSaidaDebito_e110->isChecked() && db::editing(&t))
         t[QStringLiteral("DEVOLUCAO_SAIDA_DEBITO_E110")].setAsInteger(1);
     if (!historico && db::editing(&t) && !t[QStringLiteral("ID_HISTORICO_ICMS")].asString().trimmed().isEmpty()) {
         t[QStringLiteral("ID_HISTORICO_ICMS")].clear();

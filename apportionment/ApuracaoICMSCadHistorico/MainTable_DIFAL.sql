@@ -1,9 +1,7 @@
 -- DIFAL and FCP rows alike; EXTRA_APURACAO does not filter.
 SELECT *
   FROM (SELECT A.ID_HISTORICO_ICMS AS "Código",
-               B.DESCRICAO_FUNDAMENTACAO_LEGAL AS "Fundamentação Legal",
-               A.OBSERVACAO AS "Observação",
-               A.VALOR AS "Valor",
+--#include ColunasAjuste
                A.ID_APURACAO_DIFAL_ITEM,
                A.ID_APURACAO_DIFAL,
                A.CODIGO_AJUSTE,

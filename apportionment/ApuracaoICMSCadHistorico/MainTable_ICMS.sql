@@ -1,8 +1,6 @@
 SELECT *
   FROM (SELECT A.ID_HISTORICO_ICMS AS "Código",
-               B.DESCRICAO_FUNDAMENTACAO_LEGAL AS "Fundamentação Legal",
-               A.OBSERVACAO AS "Observação",
-               A.VALOR AS "Valor",
+--#include ColunasAjuste
                A.ID_APURACAO_ICMS_ITEM,
                A.ID_APURACAO_ICMS,
                A.CODIGO_AJUSTE,

@@ -1,9 +1,7 @@
 -- IPI codes are not filtered by EXTRA_APURACAO.
 SELECT *
   FROM (SELECT A.ID_HISTORICO_IPI AS "Código",
-               B.DESCRICAO_FUNDAMENTACAO_LEGAL AS "Fundamentação Legal",
-               A.OBSERVACAO AS "Observação",
-               A.VALOR AS "Valor",
+--#include ColunasAjuste
                A.ID_APURACAO_IPI_ITEM,
                A.ID_APURACAO_IPI,
                A.CODIGO_AJUSTE,

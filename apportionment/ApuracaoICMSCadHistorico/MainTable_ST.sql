@@ -1,9 +1,7 @@
 -- EXTRA_APURACAO does not filter ST lines.
 SELECT *
   FROM (SELECT A.ID_HISTORICO_ICMS AS "Código",
-               B.DESCRICAO_FUNDAMENTACAO_LEGAL AS "Fundamentação Legal",
-               A.OBSERVACAO AS "Observação",
-               A.VALOR AS "Valor",
+--#include ColunasAjuste
                A.ID_APURACAO_ICMS_ST_ITEM,
                A.ID_APURACAO_ICMS_ST,
                A.ID_APURACAO_ICMS,

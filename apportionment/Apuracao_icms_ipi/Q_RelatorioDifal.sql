@@ -2,11 +2,7 @@
 -- summed by kind; balances and amounts to pay are the stored ones.
 with linhas as (
   select d.id_apuracao_difal,
-         coalesce(sum(case when h.tipo = 'D' and h.estorno = 0 then i.valor end), 0) as outros_debitos,
-         coalesce(sum(case when h.tipo = 'C' and h.estorno = 1 then i.valor end), 0) as estornos_credito,
-         coalesce(sum(case when h.tipo = 'D' and h.estorno = 1 then i.valor end), 0) as estornos_debito,
-         coalesce(sum(case when h.tipo = 'C' and h.estorno = 0 then i.valor end), 0) as outros_credito,
-         coalesce(sum(case when h.tipo = 'E' and h.estorno = 0 then i.valor end), 0) as deducao
+--#include SomasPorTipoAjuste
     from tresk_fis.apuracao_difal d
     left join tresk_fis.apuracao_difal_item i on i.id_apuracao_difal = d.id_apuracao_difal
     left join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms

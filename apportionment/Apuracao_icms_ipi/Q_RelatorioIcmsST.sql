@@ -1,11 +1,7 @@
 -- The ICMS ST book: one row per state of the period, with its adjustment lines summed by kind.
 with linhas as (
   select st.id_apuracao_icms_st,
-         coalesce(sum(case when h.tipo = 'D' and h.estorno = 0 then i.valor end), 0) as outros_debitos,
-         coalesce(sum(case when h.tipo = 'C' and h.estorno = 1 then i.valor end), 0) as estornos_credito,
-         coalesce(sum(case when h.tipo = 'D' and h.estorno = 1 then i.valor end), 0) as estornos_debito,
-         coalesce(sum(case when h.tipo = 'C' and h.estorno = 0 then i.valor end), 0) as outros_credito,
-         coalesce(sum(case when h.tipo = 'E' and h.estorno = 0 then i.valor end), 0) as deducao
+--#include SomasPorTipoAjuste
     from tresk_fis.apuracao_icms_st st
     left join tresk_fis.apuracao_icms_st_item i on i.id_apuracao_icms_st = st.id_apuracao_icms_st
     left join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms

@@ -1,0 +1,3 @@
+               B.DESCRICAO_FUNDAMENTACAO_LEGAL AS "Fundamentação Legal",
+               A.OBSERVACAO AS "Observação",
+               A.VALOR AS "Valor",
