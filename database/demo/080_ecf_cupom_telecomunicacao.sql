@@ -106,6 +106,8 @@ begin
 end
 $$;
 
+\ir lib/notas.sql
+
 -- p_codigo: a product code or "M" + material code. ICMS on the value less the discount for the
 -- taxed situations; PIS and COFINS (1,65% and 7,6%) when p_pis_cofins.
 create function pg_temp.item(p_nota numeric, p_id numeric, p_codigo text, p_cfop int, p_qtd numeric, p_unit numeric,
@@ -123,12 +125,7 @@ declare
   v_cst_pis int;
 begin
   select * into strict n from tresk_nfe.nota_fiscal where id_nota_fiscal = p_nota;
-  if p_codigo like 'M%' then
-    select * into strict v_mat from tresk_mat.material where codigo_material = substr(p_codigo, 2)::numeric;
-  else
-    select * into strict v_prod from tresk_ven.produto where codigo_produto = p_codigo;
-    select * into strict v_mat from tresk_mat.material where codigo_material = v_prod.codigo_material;
-  end if;
+  call pg_temp.produto_material(p_codigo, v_prod, v_mat);
   if p_cst % 100 in (0, 10, 20, 70, 90) and p_aliq > 0 then
     v_bc := v_op;
   end if;
@@ -170,10 +167,7 @@ begin
    where f.id_nota_fiscal = p_nota
   returning f.* into n;
   if n.tipo_documento = 0 then
-    insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
-           sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
-    values (n.id_nota_fiscal, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.categoria,
-            n.id_entidade_dest, n.data_emissao, n.data_saida_entrada);
+    call pg_temp.nota_entrada(n);
     insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, id_item_nota, codigo_material,
            quantidade, valor_unitario, codigo_almoxarifado)
     select i.id_item_nota, n.id_nota_fiscal, i.id_item_nota, i.codigo_material, i.quantidade, i.valor_unitario,

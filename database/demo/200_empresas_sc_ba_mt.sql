@@ -45,30 +45,29 @@ select 2300 + f.codigo_familia, 23, f.codigo_familia, 'ME'
  where f.codigo_familia in (1, 2)
 on conflict do nothing;
 
-insert into tresk_fis.apuracao_icms (
-  id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final, ano, mes, tipo_escrituracao,
-  valor_saida, valor_entrada, total_debito, total_credito, estorno_credito, estorno_debito,
-  saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher, saldo_credor_transportar,
-  valor_saida_subst, valor_entrada_subst,
-  nome_contador, cpf_contador, crc_contador, atividade_preponderante,
-  gera_bloco_1400, gera_bloco_k, bloco_k_completo, tipo_doc_bloco_k, utiliza_data_averbacao_1100,
-  considera_nota_cancelada_1100, gera_registro_c197, saida_credito_registro_e110,
-  saida_registro_e111, devolucao_saida_credito_e110, devolucao_saida_debito_e110,
-  devolucao_saida_e111, id_historico_icms,
-  id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher,
-  tipo_declaracao_dief, tipo_tributacao_imposto_dief, forma_tributacao_imposto_dief, tipo_contribuinte_dief,
-  troca_municipio_dief, nome_contador_dief, cpf_contador_dief, crc_contador_dief, email_contador_dief,
-  telefone_contador_dief, uf_contador_dief)
-select v.id, v.empresa, 'P', date '2025-11-01', date '2025-11-30', 2025, 11, 0,
-       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-       c.contador_nome, c.contador_cpf, c.contador_crc, 2,
-       0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1, v.devolucao,
-       1000, v.receita, v.vencimento,
-       '01', 3, 2, 0, 0, c.contador_nome, c.contador_cpf, c.contador_crc,
-       'contador@' || v.dominio, c.fone_escritorio_contabil, v.uf
-  from (values (2101, 21, 'SC', '1490', date '2025-12-10', 'catarinense.com.br', 256),
-               (2201, 22, 'BA', '0759', date '2025-12-09', 'reconcavoalimentos.com.br', 257),
-               (2301, 23, 'MT', '1112', date '2025-12-10', 'cuiabanaatacadista.com.br', 258))
-         as v (id, empresa, uf, receita, vencimento, dominio, devolucao)
-  join tresk_fis.configuracao_exercicio c on c.id_configuracao_exercicio = v.id
-on conflict (id_apuracao_icms) do nothing;
+\ir lib/apuracao.sql
+
+-- The DIEF data go onto the new periods only.
+do $$
+declare
+  p record;
+begin
+  for p in select v.*, c.contador_nome, c.contador_cpf, c.contador_crc, c.fone_escritorio_contabil
+             from (values (2101, 21, 'SC', '1490', date '2025-12-10', 'catarinense.com.br', 256),
+                          (2201, 22, 'BA', '0759', date '2025-12-09', 'reconcavoalimentos.com.br', 257),
+                          (2301, 23, 'MT', '1112', date '2025-12-10', 'cuiabanaatacadista.com.br', 258))
+                    as v (id, empresa, uf, receita, vencimento, dominio, devolucao)
+             join tresk_fis.configuracao_exercicio c on c.id_configuracao_exercicio = v.id
+            where not exists (select 1 from tresk_fis.apuracao_icms a where a.id_apuracao_icms = v.id) loop
+    call pg_temp.periodo(p.id, p.empresa, date '2025-11-01', p.contador_nome, p.contador_cpf, p.contador_crc,
+                         2, 0, 0, p.devolucao, p.receita, p.vencimento);
+    update tresk_fis.apuracao_icms
+       set tipo_declaracao_dief = '01', tipo_tributacao_imposto_dief = 3, forma_tributacao_imposto_dief = 2,
+           tipo_contribuinte_dief = 0, troca_municipio_dief = 0, nome_contador_dief = p.contador_nome,
+           cpf_contador_dief = p.contador_cpf, crc_contador_dief = p.contador_crc,
+           email_contador_dief = 'contador@' || p.dominio, telefone_contador_dief = p.fone_escritorio_contabil,
+           uf_contador_dief = p.uf
+     where id_apuracao_icms = p.id;
+  end loop;
+end
+$$;

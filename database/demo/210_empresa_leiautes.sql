@@ -40,28 +40,21 @@ insert into tresk_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, con
 values (7524, 24, '1141', '1.1.4.01.0001', 'ESTOQUE DE MERCADORIAS PARA REVENDA', '01', 1)
 on conflict do nothing;
 
-insert into tresk_fis.apuracao_icms (
-  id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final, ano, mes, tipo_escrituracao,
-  valor_saida, valor_entrada, total_debito, total_credito, estorno_credito, estorno_debito,
-  saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher, saldo_credor_transportar,
-  valor_saida_subst, valor_entrada_subst,
-  nome_contador, cpf_contador, crc_contador, atividade_preponderante, id_entidade_escritorio,
-  gera_bloco_1400, gera_bloco_k, bloco_k_completo, tipo_doc_bloco_k, utiliza_data_averbacao_1100,
-  considera_nota_cancelada_1100, gera_registro_c197, saida_credito_registro_e110,
-  saida_registro_e111, devolucao_saida_credito_e110, devolucao_saida_debito_e110,
-  devolucao_saida_e111, id_historico_icms, codigo_conta_contabil,
-  id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher)
-select 2400 + v.n, 24, 'P', v.inicio, (v.inicio + interval '1 month - 1 day')::date,
-       extract(year from v.inicio), extract(month from v.inicio), 0,
-       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-       'MARCOS VINICIUS DE ALMEIDA', '38461729013', '1MS012345/O-8', 2, 150,
-       0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1, 2,
-       case when v.n >= 7 then 7524 end,
-       1000, '310', (v.inicio + interval '1 month' + interval '9 days')::date
-  from (select k as n, m as inicio
-          from unnest(array[date '2009-03-01', date '2010-03-01', date '2011-03-01', date '2012-03-01',
-                            date '2012-09-01', date '2013-03-01', date '2014-03-01', date '2015-03-01',
-                            date '2016-03-01', date '2017-03-01', date '2018-03-01', date '2019-03-01',
-                            date '2020-03-01', date '2021-03-01', date '2022-03-01', date '2023-03-01',
-                            date '2024-03-01', date '2025-03-01']) with ordinality as x (m, k)) v
-on conflict (id_apuracao_icms) do nothing;
+\ir lib/apuracao.sql
+
+do $$
+declare
+  v record;
+begin
+  for v in select k as n, m as inicio
+             from unnest(array[date '2009-03-01', date '2010-03-01', date '2011-03-01', date '2012-03-01',
+                               date '2012-09-01', date '2013-03-01', date '2014-03-01', date '2015-03-01',
+                               date '2016-03-01', date '2017-03-01', date '2018-03-01', date '2019-03-01',
+                               date '2020-03-01', date '2021-03-01', date '2022-03-01', date '2023-03-01',
+                               date '2024-03-01', date '2025-03-01']) with ordinality as x (m, k) loop
+    call pg_temp.periodo(2400 + v.n, 24, v.inicio, 'MARCOS VINICIUS DE ALMEIDA', '38461729013', '1MS012345/O-8',
+                         2, 0, 0, 2, '310', (v.inicio + interval '1 month' + interval '9 days')::date,
+                         150, case when v.n >= 7 then 7524 end);
+  end loop;
+end
+$$;

@@ -18,6 +18,23 @@ grant usage on schema pkg_inutilizacao_nfe, pkg_inutilizacao_nfce, pkg_inutiliza
 -- Voided numbers
 ------------------------------------------------------------------------------------------------
 
+-- Whether the company issued a document of the model under that series and number: such a
+-- voided number was never authorised and the document views list it already.
+create or replace function pkg_inutilizacao_nfe.numero_tem_documento(p_codigo_empresa numeric, p_serie varchar,
+                                                                     p_numero bigint, p_modelo varchar)
+  returns boolean
+  language sql stable parallel safe
+as $$
+  select exists (select 1
+                   from tresk_nfe.nota_fiscal n
+                   join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = n.id_modelo_documento_efd
+                  where n.codigo_empresa = p_codigo_empresa
+                    and n.emitente = 0
+                    and m.codigo = p_modelo
+                    and coalesce(n.serie, '') = p_serie
+                    and n.numero_documento = p_numero)
+$$;
+
 -- The NF-e numbers voided in the period (by the date the range was voided), of every company.
 -- A voided number that has its own document (an NF-e that was never authorised) is left out:
 -- the document views already list it, with situation '05'.
@@ -29,14 +46,7 @@ as $$
     from tresk_mat.inutilizacao_nfe u
    cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
    where u.data_criacao between p_data_inicial and p_data_final
-     and not exists (select 1
-                       from tresk_nfe.nota_fiscal n
-                       join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = n.id_modelo_documento_efd
-                      where n.codigo_empresa = u.codigo_empresa
-                        and n.emitente = 0
-                        and m.codigo = '55'
-                        and coalesce(n.serie, '') = u.serie
-                        and n.numero_documento = g.numero)
+     and not pkg_inutilizacao_nfe.numero_tem_documento(u.codigo_empresa, u.serie, g.numero, '55')
    order by u.codigo_empresa, u.serie, g.numero
 $$;
 
@@ -48,14 +58,7 @@ as $$
     from tresk_pdv.inutilizacao_nfce u
    cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
    where u.data_criacao between p_data_inicial and p_data_final
-     and not exists (select 1
-                       from tresk_nfe.nota_fiscal n
-                       join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = n.id_modelo_documento_efd
-                      where n.codigo_empresa = u.codigo_empresa
-                        and n.emitente = 0
-                        and m.codigo = '65'
-                        and coalesce(n.serie, '') = u.serie
-                        and n.numero_documento = g.numero)
+     and not pkg_inutilizacao_nfe.numero_tem_documento(u.codigo_empresa, u.serie, g.numero, '65')
    order by u.codigo_empresa, u.serie, g.numero
 $$;
 
@@ -104,7 +107,8 @@ as $$
    order by u.codigo_empresa, u.serie, g.numero
 $$;
 
-grant execute on function pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(date, date),
+grant execute on function pkg_inutilizacao_nfe.numero_tem_documento(numeric, varchar, bigint, varchar),
+  pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(date, date),
   pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(date, date),
   pkg_cte.ppl_inutilizacao_cte(numeric, date, date, numeric),
   pkg_cte.ppl_inutilizacao_cte(double precision, date, date, double precision),
@@ -247,38 +251,34 @@ grant execute on function tresk_mat.estoque_atual_almoxarifado(numeric, numeric,
 -- of the note's first taxed item.
 ------------------------------------------------------------------------------------------------
 
-create or replace function tresk_fis.base_icms(p_sequencial_nota_saida numeric)
-  returns numeric language sql stable parallel safe as $$
-  select coalesce(sum(v.base_calculo_icms), 0) from tresk_fis.v_nota_saida_icms v
-   where v.sequencial_nota = p_sequencial_nota_saida
-$$;
-create or replace function tresk_fis.valor_icms(p_sequencial_nota_saida numeric)
-  returns numeric language sql stable parallel safe as $$
-  select coalesce(sum(v.valor_icms), 0) from tresk_fis.v_nota_saida_icms v
-   where v.sequencial_nota = p_sequencial_nota_saida
-$$;
-create or replace function tresk_fis.aliquota_icms(p_sequencial_nota_saida numeric)
-  returns numeric language sql stable parallel safe as $$
-  select coalesce((select v.aliquota_icms from tresk_fis.v_nota_saida_icms v
-                    where v.sequencial_nota = p_sequencial_nota_saida and v.valor_icms > 0
-                    order by v.numero_item limit 1), 0)
-$$;
-create or replace function tresk_mat.f_base_icms(p_sequencial_nota_entrada numeric)
-  returns numeric language sql stable parallel safe as $$
-  select coalesce(sum(v.base_calculo_icms), 0) from tresk_fis.v_nota_entrada_icms v
-   where v.sequencial_nota = p_sequencial_nota_entrada
-$$;
-create or replace function tresk_mat.f_valor_icms(p_sequencial_nota_entrada numeric)
-  returns numeric language sql stable parallel safe as $$
-  select coalesce(sum(v.valor_icms), 0) from tresk_fis.v_nota_entrada_icms v
-   where v.sequencial_nota = p_sequencial_nota_entrada
-$$;
-create or replace function tresk_mat.f_aliquota_icms(p_sequencial_nota_entrada numeric)
-  returns numeric language sql stable parallel safe as $$
-  select coalesce((select v.aliquota_icms from tresk_fis.v_nota_entrada_icms v
-                    where v.sequencial_nota = p_sequencial_nota_entrada and v.valor_icms > 0
-                    order by v.numero_item limit 1), 0)
-$$;
+do $do$
+declare
+  n record;
+begin
+  for n in select * from (values ('tresk_fis', '', 'p_sequencial_nota_saida', 'v_nota_saida_icms'),
+                                 ('tresk_mat', 'f_', 'p_sequencial_nota_entrada', 'v_nota_entrada_icms'))
+                           as n (esquema, prefixo, parametro, visao) loop
+    execute format($f$
+      create or replace function %1$I.%2$s(%3$I numeric)
+        returns numeric language sql stable parallel safe as $$
+        select coalesce(sum(v.base_calculo_icms), 0) from tresk_fis.%4$I v
+         where v.sequencial_nota = %3$I
+      $$;
+      create or replace function %1$I.%5$s(%3$I numeric)
+        returns numeric language sql stable parallel safe as $$
+        select coalesce(sum(v.valor_icms), 0) from tresk_fis.%4$I v
+         where v.sequencial_nota = %3$I
+      $$;
+      create or replace function %1$I.%6$s(%3$I numeric)
+        returns numeric language sql stable parallel safe as $$
+        select coalesce((select v.aliquota_icms from tresk_fis.%4$I v
+                          where v.sequencial_nota = %3$I and v.valor_icms > 0
+                          order by v.numero_item limit 1), 0)
+      $$$f$, n.esquema, n.prefixo || 'base_icms', n.parametro, n.visao, n.prefixo || 'valor_icms',
+                     n.prefixo || 'aliquota_icms');
+  end loop;
+end
+$do$;
 
 grant execute on function tresk_fis.base_icms(numeric), tresk_fis.valor_icms(numeric),
   tresk_fis.aliquota_icms(numeric), tresk_mat.f_base_icms(numeric), tresk_mat.f_valor_icms(numeric),

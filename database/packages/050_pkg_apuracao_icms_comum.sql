@@ -238,6 +238,21 @@ begin
 end
 $$;
 
+-- The same row for a computation given the period's own id, a main or a partial period.
+create or replace function pkg_apuracao_icms.apuracao_alvo_periodo(p_id_apuracao_icms numeric)
+  returns tresk_fis.apuracao_icms
+  language plpgsql volatile
+as $$
+declare
+  v_principal numeric;
+begin
+  select r.id_apuracao_icms_principal into v_principal
+    from tresk_fis.relacionamento_apuracao_icms r where r.id_apuracao_icms_parcial = p_id_apuracao_icms;
+  return pkg_apuracao_icms.apuracao_alvo(coalesce(v_principal, p_id_apuracao_icms),
+                                         case when v_principal is null then 0 else p_id_apuracao_icms end);
+end
+$$;
+
 -- The days of the partial periods of a main period (empty for a partial run). A main period's
 -- own automatic lines leave those days to the partial periods, whose lines the main period's
 -- summary adds up as well: a document's day is tested with "not (day <@ any (ranges))".
@@ -326,6 +341,7 @@ grant execute on function
   pkg_apuracao_icms.entrada_sem_credito(numeric, numeric),
   pkg_apuracao_icms.historico_automatico(varchar, varchar),
   pkg_apuracao_icms.apuracao_alvo(numeric, numeric),
+  pkg_apuracao_icms.apuracao_alvo_periodo(numeric),
   pkg_apuracao_icms.dias_das_parciais(numeric, numeric),
   pkg_apuracao_icms.apuracao_anterior(numeric),
   pkg_apuracao_icms.insere_ajuste(numeric, numeric, varchar, numeric, varchar, varchar, varchar, date)

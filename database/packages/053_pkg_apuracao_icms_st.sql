@@ -36,7 +36,6 @@ create or replace procedure pkg_apuracao_icms_st.apurar_icms_st(p_id_apuracao_ic
 as $$
 #variable_conflict use_column
 declare
-  v_principal  numeric;
   v_periodo    tresk_fis.apuracao_icms;
   v_empresas   numeric[];
   v_uf_empresa varchar;
@@ -44,10 +43,7 @@ declare
   v_anterior   numeric;
   v_linhas     bigint[];
 begin
-  select r.id_apuracao_icms_principal into v_principal
-    from tresk_fis.relacionamento_apuracao_icms r where r.id_apuracao_icms_parcial = p_id_apuracao_icms;
-  v_periodo := pkg_apuracao_icms.apuracao_alvo(coalesce(v_principal, p_id_apuracao_icms),
-                                               case when v_principal is null then 0 else p_id_apuracao_icms end);
+  v_periodo := pkg_apuracao_icms.apuracao_alvo_periodo(p_id_apuracao_icms);
   v_empresas := pkg_apuracao_icms.empresas_grupo(v_periodo.codigo_empresa, 1);
   select e.uf into v_uf_empresa from tresk_fis.empresa e where e.codigo_empresa = v_periodo.codigo_empresa;
   v_uf := nullif(btrim(v_periodo.uf), '');

@@ -41,17 +41,13 @@ create or replace procedure pkg_apuracao_difal.apurar_difal(p_id_apuracao_icms n
 as $$
 #variable_conflict use_column
 declare
-  v_principal numeric;
   v_periodo   tresk_fis.apuracao_icms;
   v_empresas  numeric[];
   v_uf        varchar;
   v_anterior  numeric;
   v_linhas    bigint[];
 begin
-  select r.id_apuracao_icms_principal into v_principal
-    from tresk_fis.relacionamento_apuracao_icms r where r.id_apuracao_icms_parcial = p_id_apuracao_icms;
-  v_periodo := pkg_apuracao_icms.apuracao_alvo(coalesce(v_principal, p_id_apuracao_icms),
-                                               case when v_principal is null then 0 else p_id_apuracao_icms end);
+  v_periodo := pkg_apuracao_icms.apuracao_alvo_periodo(p_id_apuracao_icms);
   v_empresas := pkg_apuracao_icms.empresas_grupo(v_periodo.codigo_empresa, 1);
   v_uf := nullif(btrim(v_periodo.uf), '');
   v_anterior := pkg_apuracao_icms.apuracao_anterior(p_id_apuracao_icms);

@@ -318,33 +318,28 @@ $$;
 -- The period's dates also arrive as date-times (the period record's DATA_INICIAL and
 -- DATA_FINAL) and as untyped texts, which PostgreSQL takes as timestamptz; the time of day does
 -- not matter.
-create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
-                                                                               p_data_inicial timestamp,
-                                                                               p_data_final timestamp,
-                                                                               p_consolidar_empresa_cnpj numeric default 1)
-  returns table (tipo varchar, origem varchar, codigo_empresa numeric, bloco_efd varchar, pdv numeric,
-                 modelo varchar, especie varchar, serie varchar, documento numeric, forma_emissao varchar,
-                 data_emissao date, data_saida_entrada date, situacao varchar,
-                 descricao_inconsistencia varchar, apuracao varchar)
-  language sql stable
-as $$
-  select * from pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa, p_data_inicial::date,
-                                                                    p_data_final::date, p_consolidar_empresa_cnpj)
-$$;
-
-create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
-                                                                               p_data_inicial timestamptz,
-                                                                               p_data_final timestamptz,
-                                                                               p_consolidar_empresa_cnpj numeric default 1)
-  returns table (tipo varchar, origem varchar, codigo_empresa numeric, bloco_efd varchar, pdv numeric,
-                 modelo varchar, especie varchar, serie varchar, documento numeric, forma_emissao varchar,
-                 data_emissao date, data_saida_entrada date, situacao varchar,
-                 descricao_inconsistencia varchar, apuracao varchar)
-  language sql stable
-as $$
-  select * from pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa, p_data_inicial::date,
-                                                                    p_data_final::date, p_consolidar_empresa_cnpj)
-$$;
+do $do$
+declare
+  v_tipo text;
+begin
+  foreach v_tipo in array array['timestamp', 'timestamptz'] loop
+    execute format($f$
+      create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
+                                                                                     p_data_inicial %1$s,
+                                                                                     p_data_final %1$s,
+                                                                                     p_consolidar_empresa_cnpj numeric default 1)
+        returns table (tipo varchar, origem varchar, codigo_empresa numeric, bloco_efd varchar, pdv numeric,
+                       modelo varchar, especie varchar, serie varchar, documento numeric, forma_emissao varchar,
+                       data_emissao date, data_saida_entrada date, situacao varchar,
+                       descricao_inconsistencia varchar, apuracao varchar)
+        language sql stable
+      as $$
+        select * from pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa, p_data_inicial::date,
+                                                                          p_data_final::date, p_consolidar_empresa_cnpj)
+      $$$f$, v_tipo);
+  end loop;
+end
+$do$;
 
 grant execute on function
   pkg_inconsistencia_fiscal.chave_acesso_confere(text, text, text, numeric),

@@ -105,13 +105,9 @@ $$;
 
 -- Resets the session's list (the module deletes the view's rows right after, which then finds none).
 create or replace procedure pkg_inconsistencia_contabil.zera_inconsistencia()
-  language plpgsql
-  security definer
-  set search_path = pg_catalog, pg_temp
+  language sql security definer set search_path = pg_catalog, pg_temp
 as $$
-begin
   call pkg_inconsistencia_contabil.limpa_inconsistencias();
-end
 $$;
 
 revoke execute on procedure pkg_inconsistencia_contabil.limpa_inconsistencias() from public;

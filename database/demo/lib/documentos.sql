@@ -2,6 +2,8 @@
 -- document, pg_temp.item adds an item with its taxes, pg_temp.fecha closes it: header totals
 -- from the items, the purchase or sales note with its item rows, the stock movements.
 
+\ir notas.sql
+
 create function pg_temp.doc(p_id numeric, p_empresa numeric, p_tipo int, p_emitente int, p_modelo text,
                             p_serie text, p_numero numeric, p_emissao date, p_categoria int, p_entidade numeric,
                             p_situacao text default 'A', p_entrada date default null,
@@ -80,12 +82,7 @@ declare
   v_difal  numeric;
 begin
   select * into strict n from tresk_nfe.nota_fiscal where id_nota_fiscal = p_nota;
-  if p_codigo like 'M%' then
-    select * into strict v_mat from tresk_mat.material where codigo_material = substr(p_codigo, 2)::numeric;
-  else
-    select * into strict v_prod from tresk_ven.produto where codigo_produto = p_codigo;
-    select * into strict v_mat from tresk_mat.material where codigo_material = v_prod.codigo_material;
-  end if;
+  call pg_temp.produto_material(p_codigo, v_prod, v_mat);
   select coalesce(max(numero_item), 0) + 1 into v_num from tresk_nfe.item_nota where id_nota_fiscal = p_nota;
 
   v_total := round(p_qtd * p_unit, 2);
@@ -176,10 +173,7 @@ begin
   returning f.* into n;
 
   if n.tipo_documento = 0 then
-    insert into tresk_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie,
-           sequencial_categoria_entrada, id_entidade, data_emissao, data_livro)
-    values (n.id_nota_fiscal, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.categoria,
-            n.id_entidade_dest, n.data_emissao, n.data_saida_entrada);
+    call pg_temp.nota_entrada(n);
     -- with the item's own ICMS, which the transport documents of block D read (p_icms_item)
     insert into tresk_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, id_item_nota, codigo_material,
            quantidade, valor_unitario, codigo_almoxarifado, valor_total, situacao_tributaria_icms,
