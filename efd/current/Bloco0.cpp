@@ -1,8 +1,9 @@
 // Block 0: the company, the period, the accountant and the tables the other blocks point to,
 // with the registration tables of records 0015 and 0150 and their registration check.
 #include "efd/current/Run019.h"
-#include "efd/engine/TextosAlterados.h"
+#include "efd/engine/BlocosComuns.h"
 #include "efd/engine/Cadastros.h"
+#include "efd/engine/TextosAlterados.h"
 
 #include <QHash>
 
@@ -53,21 +54,7 @@ void registros0001a0005(Run019& run)
 
 void registro0015e0100(Run019& run)
 {
-    executa(run, QStringLiteral("Q_DeleteTable0015"));
-    run.v_inscricao_estadual.clear();
-
-    db::Query& estados = run.open(QStringLiteral("Q_inscricao_estadual_0015"));
-    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_inscricao_estadual_0015"));
-    for (estados.first(); !estados.eof(); estados.next()) {
-        run.v_inscricao_estadual = escolheInscricaoEstadual(
-            run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
-            estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
-            estados[QStringLiteral("id_entidade_dest")].value());
-        inclui.paramByName(QStringLiteral("uf_dest")).setValue(textoDoCadastro(estados, QStringLiteral("uf_st")));
-        inclui.paramByName(QStringLiteral("inscricao_estadual_dest")).setAsString(run.v_inscricao_estadual);
-        executaEConfirma(run.connection(), inclui);
-    }
-    estados.close();
+    run.v_inscricao_estadual = preencheInscricoes0015(run, QStringLiteral("id_entidade_dest"), true);
     run.writeRecord(QStringLiteral("Q_Registro0015"), 3, QStringLiteral("0015"));
 
     run.writeRecord(QStringLiteral("Q_Registro0100"), 14, QStringLiteral("0100"));

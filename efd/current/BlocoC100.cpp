@@ -411,9 +411,7 @@ void blocoC100(Run019& run)
         return;
     }
     // Block C's opener has just run the query to set its indicator.
-    db::Query& c100 = run.query(kC100);
-    if (!c100.active())
-        run.open(kC100);
+    db::Query& c100 = run.principal(kC100);
     if (c100.isEmpty()) {
         c100.close();
         return; // no document: none of the family's counts is stored

@@ -1,5 +1,6 @@
 // Block C: the fiscal-printer (C400), utility-bill (C500) and electronic-coupon (C800, C860) families.
 #include "efd/current/Run019.h"
+#include "efd/engine/BlocosComuns.h"
 
 #include <initializer_list>
 
@@ -29,39 +30,11 @@ void listaCuponsNaoNumericos(Run019& run)
 void blocoC400(Run019& run)
 {
     listaCuponsNaoNumericos(run);
-    db::Query& c400 = run.principal(QStringLiteral("Q_RegistroC400"));
-    for (c400.first(); !c400.eof(); c400.next()) {
-        run.file().writeRow(c400, 5, QStringLiteral("C400"));
-        run.filhos(QStringLiteral("Q_RegistroC405"), 7, QStringLiteral("C405"),
-               {{QStringLiteral("sequencial_pdv"), c400[QStringLiteral("sequencial_pdv")].value()}},
-               [&run](db::Query& c405) {
-                   const QVariantMap reducao{{QStringLiteral("id_reducao_z"), c405[QStringLiteral("id_reducao_z")].value()}};
-                   run.filhos(QStringLiteral("Q_RegistroC410"), 3, QStringLiteral("C410"), reducao);
-                   run.filhos(QStringLiteral("Q_RegistroC420"), 5, QStringLiteral("C420"), reducao);
-                   run.filhos(QStringLiteral("Q_RegistroC460"), 10, QStringLiteral("C460"), reducao, [&run](db::Query& c460) {
-                       run.filhos(QStringLiteral("Q_RegistroC470"), 11, QStringLiteral("C470"),
-                              {{QStringLiteral("id_nota_fiscal"), c460[QStringLiteral("id_nota_fiscal")].value()}});
-                   });
-                   run.filhos(QStringLiteral("Q_RegistroC490"), 8, QStringLiteral("C490"), reducao);
-               });
-    }
-    run.storeCounts({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
-    run.fecha({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
+    blocoC400Comum(run);
 }
 
-void blocoC500(Run019& run)
-{
-    db::Query& c500 = run.principal(QStringLiteral("Q_RegistroC500"));
-    for (c500.first(); !c500.eof(); c500.next()) {
-        // Layouts 015 and 014 end the bill at COD_CTA.
-        run.file().writeRow(c500, declaraGrupo(run.leiaute()) ? 40 : 33, QStringLiteral("C500"));
-        const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), c500[QStringLiteral("id_nota_fiscal")].value()}};
-        run.filhos(QStringLiteral("Q_RegistroC510"), 21, QStringLiteral("C510"), nota);
-        run.filhos(QStringLiteral("Q_RegistroC590"), 11, QStringLiteral("C590"), nota);
-    }
-    run.storeCounts({"C500", "C510", "C590"});
-    run.fecha({"C500", "C510", "C590"});
-}
+// Layouts 015 and 014 end the bill at COD_CTA.
+void blocoC500(Run019& run) { blocoC500Comum(run, declaraGrupo(run.leiaute()) ? 40 : 33); }
 
 void blocoC800(Run019& run)
 {

@@ -1,5 +1,6 @@
 // Block D: transport (D100 family) and communication (D500 family) documents.
 #include "efd/current/Run019.h"
+#include "efd/engine/BlocosComuns.h"
 
 #include <initializer_list>
 
@@ -13,16 +14,7 @@ void complementosD100(Run019& run, db::Query& d100)
     const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), d100[QStringLiteral("id_nota_fiscal")].value()}};
     const QString modelo = d100[QStringLiteral("cod_mod")].asString();
     run.filhos(QStringLiteral("Q_RegistroD101"), 4, QStringLiteral("D101"), nota);
-    if (umDe(modelo, {"07", "57"})) {
-        run.filhos(QStringLiteral("Q_RegistroD110"), 5, QStringLiteral("D110"), nota);
-        run.filhos(QStringLiteral("Q_RegistroD120"), 5, QStringLiteral("D120"), nota);
-    }
-    if (umDe(modelo, {"08", "8B"}))
-        run.filhos(QStringLiteral("Q_RegistroD130"), 14, QStringLiteral("D130"), nota);
-    if (umDe(modelo, {"08", "8B", "09", "10", "11", "26", "27"})) {
-        run.filhos(QStringLiteral("Q_RegistroD160"), 8, QStringLiteral("D160"), nota);
-        run.filhos(QStringLiteral("Q_RegistroD162"), 10, QStringLiteral("D162"), nota);
-    }
+    complementosD110aD162(run, nota, modelo, umDe(modelo, {"07", "57"}));
     // Layouts 015 and 014 have no D190 for model 67.
     if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57"})
         || (modelo == QLatin1String("67") && declaraGrupo(run.leiaute())))
@@ -56,14 +48,7 @@ void blocoD(Run019& run)
     }
     run.fecha({"D001", "D100", "D101", "D110", "D120", "D130", "D160", "D162", "D190", "D195", "D197"});
 
-    f.writeGroup(d500, 24, QStringLiteral("D500"), [&run, &d500] {
-        const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), d500[QStringLiteral("id_nota_fiscal")].value()}};
-        run.filhos(QStringLiteral("Q_RegistroD510"), 20, QStringLiteral("D510"), nota);
-        run.filhos(QStringLiteral("Q_RegistroD590"), 11, QStringLiteral("D590"), nota);
-    });
-    f.storeCount(QStringLiteral("D510"));
-    f.storeCount(QStringLiteral("D590"));
-    run.fecha({"D500", "D510", "D590"});
+    blocoD500Comum(run, d500);
 
     f.closeBlock(QStringLiteral("D990"));
 }

@@ -3,6 +3,7 @@
 #include "efd/current/Inconsistencias019.h"
 #include "efd/engine/Consultas.h"
 #include "efd/current/Run019.h"
+#include "efd/engine/BlocosComuns.h"
 
 #include "GlobalRoutines.h"
 #include "db/Query.h"
@@ -59,18 +60,7 @@ void coletaProduto(Run019& run, db::Query& q)
 // The BeforeOpen of the document queries: the grouping sections by tipo_doc_bloco_k.
 void alternaCriterios(Run019& run, db::Query& q)
 {
-    static const QStringList todas{
-        QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B"), QStringLiteral("CRITERIO-C"),
-        QStringLiteral("CRITERIO-D"), QStringLiteral("CRITERIO-E"), QStringLiteral("CRITERIO-F"),
-        QStringLiteral("CRITERIO-G"), QStringLiteral("CRITERIO-H"), QStringLiteral("CRITERIO-I"),
-        QStringLiteral("CRITERIO-J")};
-    static const QStringList mensal{QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B"),
-                                    QStringLiteral("CRITERIO-E"), QStringLiteral("CRITERIO-F")};
-    static const QStringList outros{QStringLiteral("CRITERIO-C"), QStringLiteral("CRITERIO-D"),
-                                    QStringLiteral("CRITERIO-G"), QStringLiteral("CRITERIO-H"),
-                                    QStringLiteral("CRITERIO-I"), QStringLiteral("CRITERIO-J")};
-    fiscal::AlternaBlocosSQL(q, todas, false);
-    fiscal::AlternaBlocosSQL(q, run.opcao0000(QStringLiteral("tipo_doc_bloco_k")) == 0 ? mensal : outros, true);
+    alternaCriteriosK230(q, run.opcao0000(QStringLiteral("tipo_doc_bloco_k")) != 0);
 }
 
 db::Query& abreDocumentos(Run019& run, const QString& name, const QVariantMap& extra = {})
@@ -387,9 +377,7 @@ void blocoK(Run019& run)
     const bool geraBlocoK = run.opcao0000(QStringLiteral("gera_bloco_k")) == 1;
     bool temMovimento = false;
     if (geraBlocoK) {
-        db::Query& k200 = run.query(kK200);
-        if (!k200.active())
-            run.open(kK200);
+        db::Query& k200 = run.principal(kK200);
         k200.first();
         temMovimento = !k200.eof();
     }
@@ -401,9 +389,7 @@ void blocoK(Run019& run)
         db::Query& k200 = run.query(kK200);
         run.file().writeGroup(k200, 6, QStringLiteral("K200"));
         if (completo(run)) {
-            db::Query& k220 = run.query(kK220);
-            if (!k220.active())
-                run.open(kK220);
+            db::Query& k220 = run.principal(kK220);
             run.file().writeGroup(k220, 6, QStringLiteral("K220"));
             escreveK230(run);
             escreveK250(run);

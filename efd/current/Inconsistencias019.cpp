@@ -156,21 +156,26 @@ std::function<void(report::Report&, QWidget*)> visualizaInconsistencias = [](rep
     fiscal::TF_Preview::Visualizar(report, owner);
 };
 
+void perguntaEVisualizaInconsistencias(db::Query& inscricao, QWidget* owner)
+{
+    if (inscricao.isEmpty())
+        return;
+    if (dialogs::show(dialogs::Kind::Information,
+                      QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?"),
+                      dialogs::Yes | dialogs::No, {}, owner)
+        != dialogs::Yes)
+        return;
+    const std::unique_ptr<report::Report> relatorio = relatorioInconsistencias(inscricao);
+    visualizaInconsistencias(*relatorio, owner);
+}
+
 void ofereceInconsistencias(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
                             const QDate& dataFinal, QWidget* owner, int leiaute)
 {
     QString falha;
     try {
         const std::unique_ptr<db::Query> q = abreInconsistencias(connection, codigoEmpresa, dataInicial, dataFinal, leiaute);
-        if (q->isEmpty())
-            return;
-        if (dialogs::show(dialogs::Kind::Information,
-                          QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?"),
-                          dialogs::Yes | dialogs::No, {}, owner)
-            != dialogs::Yes)
-            return;
-        const std::unique_ptr<report::Report> relatorio = relatorioInconsistencias(*q);
-        visualizaInconsistencias(*relatorio, owner);
+        perguntaEVisualizaInconsistencias(*q, owner);
         return;
     } catch (const db::Abort&) {
         throw;

@@ -32,6 +32,9 @@ std::unique_ptr<report::Report> relatorioInconsistencias(db::Query& inscricao);
 // Shows the report: the module's preview window, owned by `owner` (tests put another here).
 extern std::function<void(report::Report& report, QWidget* owner)> visualizaInconsistencias;
 
+// Over an open report: when it has rows, asks whether to see them and shows them on Yes.
+void perguntaEVisualizaInconsistencias(db::Query& inscricao, QWidget* owner);
+
 // The end of a run: when the report has rows, asks whether to see them and shows them on Yes.
 // The file is complete by then, so a failure here is the report's, told as such; it never
 // turns the generation into a failed one.

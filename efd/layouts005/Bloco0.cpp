@@ -1,5 +1,6 @@
 // Block 0: the company, the period, the accountant, the participants, and the units, items,
 // assets, natures, texts, accounts and cost centres that the later blocks point into.
+#include "efd/engine/BlocosComuns.h"
 #include "efd/layouts005/Run005.h"
 #include "efd/engine/TextosAlterados.h"
 #include "efd/engine/Cadastros.h"
@@ -23,13 +24,7 @@ QString escolheInscricaoEstadual005(Run005& run, const QString& tipo, const QStr
     return escolheInscricaoDoCadastro(run, tipo, origem, uf, inscricao, idEntidade, false);
 }
 
-void registro0000_005(Run005& run)
-{
-    run.setParam(QStringLiteral("cod_ver"), QStringLiteral("%1").arg(run.leiaute(), 3, 10, QLatin1Char('0')));
-    // Its row stays open for the whole run: the period's switches steer the later blocks.
-    run.writeRecord(QStringLiteral("Q_Registro0000"), 15, QStringLiteral("0000"));
-    run.setParam(QStringLiteral("gera_bloco_1400"), run.opcao0000(QStringLiteral("gera_bloco_1400")));
-}
+void registro0000_005(Run005& run) { registro0000Comum(run, run.leiaute()); }
 
 void registros0001e0005_005(Run005& run)
 {
@@ -39,21 +34,7 @@ void registros0001e0005_005(Run005& run)
 
 void registros0015e0100_005(Run005& run)
 {
-    run.query(QStringLiteral("Q_DeleteTable0015")).execSql();
-    run.v_inscricao_estadual.clear();
-
-    db::Query& estados = run.open(QStringLiteral("Q_inscricao_estadual_0015"));
-    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_inscricao_estadual_0015"));
-    for (estados.first(); !estados.eof(); estados.next()) {
-        run.v_inscricao_estadual = escolheInscricaoEstadual005(
-            run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
-            estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
-            estados[QStringLiteral("id_entidade")].value());
-        inclui.paramByName(QStringLiteral("UF_DEST")).setValue(textoDoCadastro(estados, QStringLiteral("uf_st")));
-        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
-        executaEConfirma(run.connection(), inclui);
-    }
-    estados.close();
+    run.v_inscricao_estadual = preencheInscricoes0015(run, QStringLiteral("id_entidade"), false);
     registro(run, QStringLiteral("0015"), 3);
 
     // Q_Registro0100 was opened again by the run just before: its current row is the line.

@@ -26,9 +26,7 @@ void referenciados(Run005& run, const QVariantMap& doc)
 
 void blocoC100(Run005& run)
 {
-    db::Query& c100 = run.query(QStringLiteral("Q_RegistroC100"));
-    if (!c100.active())
-        run.open(QStringLiteral("Q_RegistroC100"));
+    db::Query& c100 = run.principal(QStringLiteral("Q_RegistroC100"));
     if (c100.isEmpty()) {
         c100.close();
         return; // no document: none of the family's counts is stored

@@ -1,4 +1,5 @@
 // Block D: transport (D100 family) and communication (D500 family) documents.
+#include "efd/engine/BlocosComuns.h"
 #include "efd/layouts005/Run005.h"
 
 #include <initializer_list>
@@ -15,16 +16,7 @@ void complementosD100(Run005& run, db::Query& d100)
     const QVariant id = idField.isNull() ? QVariant(0) : idField.value();
     const QVariantMap nota{{QStringLiteral("id_nota_fiscal"), id}};
     const QString modelo = d100[QStringLiteral("cod_mod")].asString();
-    if (modelo == QLatin1String("07")) {
-        run.filhos(QStringLiteral("Q_RegistroD110"), 5, nota);
-        run.filhos(QStringLiteral("Q_RegistroD120"), 5, nota);
-    }
-    if (umDe(modelo, {"08", "8B"}))
-        run.filhos(QStringLiteral("Q_RegistroD130"), 14, nota);
-    if (umDe(modelo, {"08", "8B", "09", "10", "11", "26", "27"})) {
-        run.filhos(QStringLiteral("Q_RegistroD160"), 8, nota);
-        run.filhos(QStringLiteral("Q_RegistroD162"), 10, nota);
-    }
+    complementosD110aD162(run, nota, modelo, modelo == QLatin1String("07"));
     if (umDe(modelo, {"07", "08", "8B", "09", "10", "11", "26", "27", "57"}))
         run.filhos(QStringLiteral("Q_RegistroD190"), 9, nota);
     run.filhos(QStringLiteral("Q_RegistroD195"), 3, nota);
@@ -47,14 +39,7 @@ void blocoD005(Run005& run)
     }
     run.fecha({"D001", "D100", "D110", "D120", "D130", "D160", "D162", "D190", "D195"});
 
-    f.writeGroup(d500, 24, QStringLiteral("D500"), [&run, &d500] {
-        const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), d500[QStringLiteral("id_nota_fiscal")].value()}};
-        run.filhos(QStringLiteral("Q_RegistroD510"), 20, nota);
-        run.filhos(QStringLiteral("Q_RegistroD590"), 11, nota);
-    });
-    f.storeCount(QStringLiteral("D510"));
-    f.storeCount(QStringLiteral("D590"));
-    run.fecha({"D500", "D510", "D590"});
+    blocoD500Comum(run, d500);
 
     f.closeBlock(QStringLiteral("D990"));
 }

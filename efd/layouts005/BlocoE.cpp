@@ -1,5 +1,6 @@
 // Block E: the ICMS, substitution and IPI apportionments of the period, as the apportionment
 // window left them.
+#include "efd/engine/BlocosComuns.h"
 #include "efd/layouts005/Run005.h"
 
 #include <functional>
@@ -29,19 +30,9 @@ void apuracaoIcms(Run005& run, db::Query& e110)
     run.fecha({"E001", "E100", "E110", "E111"});
 }
 
-// One E200 per state, its E210 with the E220 adjustments, then its E250 obligation.
 void apuracaoIcmsSt(Run005& run)
 {
-    db::Query& e200 = run.open(nome("E200"));
-    for (e200.first(); !e200.eof(); e200.next()) {
-        run.file().writeRow(e200, 4, QStringLiteral("E200"));
-        const QVariantMap st{{QStringLiteral("id_apuracao_icms_st"), e200[QStringLiteral("id_apuracao_icms_st")].value()}};
-        run.filhos("E210", 15, st, [&run](db::Query& e210) {
-            run.filhos("E220", 4,
-                   {{QStringLiteral("id_apuracao_icms_st"), e210[QStringLiteral("id_apuracao_icms_st")].value()}});
-        });
-        run.filhos("E250", 10, st);
-    }
+    apuracaoIcmsStComum(run);
     run.storeCounts({"E200", "E210", "E250", "E220"});
 }
 

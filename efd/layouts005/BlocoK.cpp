@@ -120,9 +120,7 @@ void escreveInsumos(Run005& run, db::Query& k230, std::initializer_list<const QS
 // Reopens a query the pass should have left open (a block written without its pass).
 db::Query& aberta(Run005& run, const QString& nome)
 {
-    db::Query& q = run.query(nome);
-    if (!q.active())
-        run.open(nome);
+    db::Query& q = run.principal(nome);
     return q;
 }
 

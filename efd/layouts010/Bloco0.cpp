@@ -1,6 +1,7 @@
 // Block 0: the company, the period, the accountant, the participants, units and items the other
 // blocks name, and the asset and observation tables, with the passes that collect what only
 // later blocks name.
+#include "efd/engine/BlocosComuns.h"
 #include "efd/layouts010/Run010.h"
 #include "efd/engine/TextosAlterados.h"
 #include "efd/engine/Cadastros.h"
@@ -30,13 +31,7 @@ QString escolheInscricaoEstadual010(Run010& run, const QString& tipo, const QStr
     return escolheInscricaoDoCadastro(run, tipo, origem, uf, inscricao, idEntidade, false);
 }
 
-void registro0000_010(Run010& run)
-{
-    run.setParam(QStringLiteral("cod_ver"), QStringLiteral("%1").arg(run.leiaute(), 3, 10, QLatin1Char('0')));
-    // Its row stays open for the whole run: the period's switches steer the blocks.
-    run.writeRecord(QStringLiteral("Q_Registro0000"), 15, QStringLiteral("0000"));
-    run.setParam(QStringLiteral("gera_bloco_1400"), run.opcao0000(QStringLiteral("gera_bloco_1400")));
-}
+void registro0000_010(Run010& run) { registro0000Comum(run, run.leiaute()); }
 
 void registros0001e0005_010(Run010& run)
 {
@@ -56,21 +51,7 @@ void registros0001e0005_010(Run010& run)
 
 void registros0015e0100_010(Run010& run)
 {
-    run.query(QStringLiteral("Q_DeleteTable0015")).execSql();
-    run.v_inscricao_estadual.clear();
-
-    db::Query& estados = run.open(QStringLiteral("Q_inscricao_estadual_0015"));
-    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_inscricao_estadual_0015"));
-    for (estados.first(); !estados.eof(); estados.next()) {
-        run.v_inscricao_estadual = escolheInscricaoEstadual010(
-            run, estados[QStringLiteral("tipo_dest")].asString(), estados[QStringLiteral("origem")].asString(),
-            estados[QStringLiteral("uf_st")].asString(), estados[QStringLiteral("id_st")].asString(),
-            estados[QStringLiteral("id_entidade")].value());
-        inclui.paramByName(QStringLiteral("UF_DEST")).setValue(textoDoCadastro(estados, QStringLiteral("uf_st")));
-        inclui.paramByName(QStringLiteral("INSCRICAO_ESTADUAL_DEST")).setAsString(run.v_inscricao_estadual);
-        executaEConfirma(run.connection(), inclui);
-    }
-    estados.close();
+    run.v_inscricao_estadual = preencheInscricoes0015(run, QStringLiteral("id_entidade"), false);
     run.writeRecord(QStringLiteral("Q_Registro0015"), 3, QStringLiteral("0015"));
     run.query(QStringLiteral("Q_Registro0015")).close();
 

@@ -52,9 +52,7 @@ bool temDocumentos(Run010& run)
 
 void blocoC100(Run010& run)
 {
-    db::Query& c100 = run.query(QStringLiteral("Q_RegistroC100"));
-    if (!c100.active())
-        run.open(QStringLiteral("Q_RegistroC100"));
+    db::Query& c100 = run.principal(QStringLiteral("Q_RegistroC100"));
     if (c100.isEmpty()) {
         c100.close();
         return; // no document: none of the family's counts is stored

@@ -1,5 +1,6 @@
 // Block C: the fiscal-printer (C400), utility-bill (C500) and electronic-coupon (C800, C860)
 // families, and the pre-checks that list notes for the inconsistency report (keys 12 and 16).
+#include "efd/engine/BlocosComuns.h"
 #include "efd/layouts010/Run010.h"
 
 #include <functional>
@@ -35,37 +36,9 @@ void passesValidacao010(Run010& run)
         coleta(run, QStringLiteral("Q_ValidaRegistroD197"), QStringLiteral("sequencial_nota_entrada"), 16);
 }
 
-void blocoC400_010(Run010& run)
-{
-    db::Query& c400 = run.principal(QStringLiteral("Q_RegistroC400"));
-    for (c400.first(); !c400.eof(); c400.next()) {
-        run.file().writeRow(c400, 5, QStringLiteral("C400"));
-        run.filhos(QStringLiteral("Q_RegistroC405"), 7,
-               {{QStringLiteral("sequencial_pdv"), c400[QStringLiteral("sequencial_pdv")].value()}}, [&run](db::Query& c405) {
-                   const QVariantMap reducao{{QStringLiteral("id_reducao_z"), c405[QStringLiteral("id_reducao_z")].value()}};
-                   run.filhos(QStringLiteral("Q_RegistroC410"), 3, reducao);
-                   run.filhos(QStringLiteral("Q_RegistroC420"), 5, reducao);
-                   run.filhos(QStringLiteral("Q_RegistroC460"), 10, reducao, [&run](db::Query& c460) {
-                       run.filhos(QStringLiteral("Q_RegistroC470"), 11,
-                              {{QStringLiteral("id_nota_fiscal"), c460[QStringLiteral("id_nota_fiscal")].value()}});
-                   });
-                   run.filhos(QStringLiteral("Q_RegistroC490"), 8, reducao);
-               });
-    }
-    run.guardaEFecha({"C400", "C405", "C410", "C420", "C460", "C470", "C490"});
-}
+void blocoC400_010(Run010& run) { blocoC400Comum(run); }
 
-void blocoC500_010(Run010& run)
-{
-    db::Query& c500 = run.principal(QStringLiteral("Q_RegistroC500"));
-    for (c500.first(); !c500.eof(); c500.next()) {
-        run.file().writeRow(c500, run.leiaute() >= 16 ? 40 : 27, QStringLiteral("C500"));
-        const QVariantMap nota{{QStringLiteral("ID_NOTA_FISCAL"), c500[QStringLiteral("id_nota_fiscal")].value()}};
-        run.filhos(QStringLiteral("Q_RegistroC510"), 21, nota);
-        run.filhos(QStringLiteral("Q_RegistroC590"), 11, nota);
-    }
-    run.guardaEFecha({"C500", "C510", "C590"});
-}
+void blocoC500_010(Run010& run) { blocoC500Comum(run, run.leiaute() >= 16 ? 40 : 27); }
 
 void blocoC800_010(Run010& run)
 {

@@ -1,5 +1,6 @@
 // Block E: the ICMS, substitution, differential and IPI apportionments of the period, as the
 // apportionment window left them.
+#include "efd/engine/BlocosComuns.h"
 #include "efd/layouts010/Run010.h"
 
 #include <initializer_list>
@@ -40,19 +41,7 @@ void apuracaoIcms(Run010& run, db::Query& e110)
     run.fecha({"E100", "E110", "E111", "E116"});
 }
 
-void apuracaoIcmsSt(Run010& run)
-{
-    db::Query& e200 = run.open(nome("E200"));
-    for (e200.first(); !e200.eof(); e200.next()) {
-        run.file().writeRow(e200, 4, QStringLiteral("E200"));
-        const QVariantMap st{{QStringLiteral("id_apuracao_icms_st"), e200[QStringLiteral("id_apuracao_icms_st")].value()}};
-        run.filhos("E210", 15, st, [&run](db::Query& e210) {
-            run.filhos("E220", 4,
-                   {{QStringLiteral("id_apuracao_icms_st"), e210[QStringLiteral("id_apuracao_icms_st")].value()}});
-        });
-        run.filhos("E250", 10, st);
-    }
-}
+void apuracaoIcmsSt(Run010& run) { apuracaoIcmsStComum(run); }
 
 // Layouts 011 on: one E310 per state with both origins side by side; a state without rows is
 // asked again with the period id 0, which gives its zero line.
@@ -138,8 +127,7 @@ void blocoE010(Run010& run)
         apuracaoDifalPorLinha(run);
     else
         apuracaoDifalPorEstado(run);
-    run.storeCounts({"E200", "E210", "E250", "E220", "E300", "E310", "E311", "E316"});
-    run.fecha({"E200", "E210", "E220", "E250", "E300", "E310", "E311", "E316"});
+    fechaIcmsStEDifal(run);
 
     if (run.opcao0000(QStringLiteral("ind_ativ")) == 0)
         apuracaoIpi(run);

@@ -2,6 +2,7 @@
 // 0100 and 0150 so that block 0 lists what block K names; it leaves K200, K220 and K230 open
 // for the block, which writes them without reopening.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/BlocosComuns.h"
 #include "efd/engine/Consultas.h"
 
 #include "GlobalRoutines.h"
@@ -52,19 +53,7 @@ bool ehMaterial(db::Query& q)
 // Q_RegistroK230BeforeOpen: the grouping sections by record 0000's tipo_doc_bloco_k.
 void Q_RegistroK230BeforeOpen(Run010& run, db::Query& q)
 {
-    static const QStringList todas{
-        QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B"), QStringLiteral("CRITERIO-C"),
-        QStringLiteral("CRITERIO-D"), QStringLiteral("CRITERIO-E"), QStringLiteral("CRITERIO-F"),
-        QStringLiteral("CRITERIO-G"), QStringLiteral("CRITERIO-H"), QStringLiteral("CRITERIO-I"),
-        QStringLiteral("CRITERIO-J")};
-    static const QStringList porPeriodo{QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B"),
-                                        QStringLiteral("CRITERIO-E"), QStringLiteral("CRITERIO-F")};
-    static const QStringList porDocumento{QStringLiteral("CRITERIO-C"), QStringLiteral("CRITERIO-D"),
-                                          QStringLiteral("CRITERIO-G"), QStringLiteral("CRITERIO-H"),
-                                          QStringLiteral("CRITERIO-I"), QStringLiteral("CRITERIO-J")};
-    fiscal::AlternaBlocosSQL(q, todas, false);
-    fiscal::AlternaBlocosSQL(q, run.opcao0000(QStringLiteral("tipo_doc_bloco_k")) != 0 ? porDocumento : porPeriodo,
-                             true);
+    alternaCriteriosK230(q, run.opcao0000(QStringLiteral("tipo_doc_bloco_k")) != 0);
 }
 
 // A query with the grouping sections of K230 (K230; in 016 also K260, K290 and K291).
@@ -409,9 +398,7 @@ void blocoK010(Run010& run)
     const bool geraBlocoK = run.opcao0000(QStringLiteral("gera_bloco_k")) == 1;
     bool temMovimento = false;
     if (geraBlocoK) {
-        db::Query& k200 = run.query(kK200);
-        if (!k200.active())
-            run.open(kK200);
+        db::Query& k200 = run.principal(kK200);
         k200.first();
         temMovimento = !k200.eof();
     }
@@ -420,9 +407,7 @@ void blocoK010(Run010& run)
         run.writeRecord(kK100, 3, QStringLiteral("K100"));
         file.writeGroup(run.query(kK200), 6, QStringLiteral("K200"));
         if (completo(run)) {
-            db::Query& k220 = run.query(kK220);
-            if (!k220.active())
-                run.open(kK220);
+            db::Query& k220 = run.principal(kK220);
             file.writeGroup(k220, run.leiaute() >= 12 ? 6 : 5, QStringLiteral("K220"));
             escreveK230(run);
             escreveK250(run);

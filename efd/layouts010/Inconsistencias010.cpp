@@ -28,15 +28,7 @@ void ofereceInconsistencias010(db::Connection& connection, int codigoEmpresa, co
                                const QDate& dataFinal, QWidget* owner, int leiaute)
 {
     const std::unique_ptr<db::Query> q = abreInconsistencias010(connection, codigoEmpresa, dataInicial, dataFinal, leiaute);
-    if (q->isEmpty())
-        return;
-    if (dialogs::show(dialogs::Kind::Information,
-                      QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?"),
-                      dialogs::Yes | dialogs::No, {}, owner)
-        != dialogs::Yes)
-        return;
-    const std::unique_ptr<report::Report> relatorio = relatorioInconsistencias(*q);
-    visualizaInconsistencias(*relatorio, owner);
+    perguntaEVisualizaInconsistencias(*q, owner);
 }
 
 } // namespace efd

@@ -2,15 +2,7 @@
 -- of one CFOP and CST share the document's total, which counts once; the groups of entries and
 -- exits are then added up per CFOP and CST.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
 documentos as (
   select v.id_nota_fiscal, trunc(v.cfop) cfop, v.cst_ipi,

@@ -4,15 +4,7 @@
 -- The asset code is the one of record 0300 (15 characters) in every line. saldo_in_icms and
 -- som_parc are the sums over the whole result that record G110 takes from the first row.
 with grupo as (
-  select g.codigo_empresa
-    from tresk_fis.empresa e
-    join tresk_fis.empresa g
-      on g.codigo_empresa = e.codigo_empresa
-      or ((trim(g.cgc) = trim(e.cgc) and trim(g.inscricao_estadual) = trim(e.inscricao_estadual)
-           and (g.codigo_empresa = e.codigo_empresa or
---#include GrupoDeclarado
-               )))
-   where e.codigo_empresa = :codigo_empresa
+--#include EmpresasDoGrupo
 ),
 movimentos as (
   select x.cod_ind_bem, x.dt_mov, x.tipo_mov, x.id_bem, x.numero_parcela, x.vl_parc,

@@ -2,37 +2,19 @@
 -- inventory (key 10), one row per item code.
 with itens as (
   -- consumer sales
-  select coalesce('P' || p.codigo_produto, 'P' || i.codigo_produto || '-' || i.id_item_nota) cod_item,
-         coalesce(p.descricao, i.descricao) descr_item, p.codigo_barra cod_barra,
-         coalesce(mt.codigo_unidade_medida, i.unidade_medida) unid_inv,
-         case when p.sequencial_produto is not null then '04' when n.origem = 'FE' then '01' else '07' end tipo_padrao,
-         mt.id_tipo_item_efd, coalesce(nullif(i.ncm, ''), cf.codigo_ncm, mt.codigo_ncm) ncm, mt.codigo_ex_ipi ex_ipi,
-         mt.id_genero_item, mt.codigo_lst cod_lst, i.aliquota_icms, mt.codigo_material
-    from tresk_nfe.nota_fiscal n
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
+--#include ItensDaNota0200
     join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-    left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
-    left join tresk_mat.material mt on mt.codigo_material = p.codigo_material
-    left join tresk_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = mt.id_classificacao_fiscal
+--#include ProdutoDoItem0200
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc321 = 1
      and coalesce(n.situacao, ' ') not in ('C', 'G')
      and cast(i.codigo_natureza_operacao as text) like '5%' and i.total_item > 0
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
      and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
   union all
-  select coalesce('P' || p.codigo_produto, 'P' || i.codigo_produto || '-' || i.id_item_nota) cod_item,
-         coalesce(p.descricao, i.descricao) descr_item, p.codigo_barra cod_barra,
-         coalesce(mt.codigo_unidade_medida, i.unidade_medida) unid_inv,
-         case when p.sequencial_produto is not null then '04' when n.origem = 'FE' then '01' else '07' end tipo_padrao,
-         mt.id_tipo_item_efd, coalesce(nullif(i.ncm, ''), cf.codigo_ncm, mt.codigo_ncm) ncm, mt.codigo_ex_ipi ex_ipi,
-         mt.id_genero_item, mt.codigo_lst cod_lst, i.aliquota_icms, mt.codigo_material
-    from tresk_nfe.nota_fiscal n
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
+--#include ItensDaNota0200
     join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
     left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
-    left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
-    left join tresk_mat.material mt on mt.codigo_material = p.codigo_material
-    left join tresk_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = mt.id_classificacao_fiscal
+--#include ProdutoDoItem0200
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc170 = 1
      and coalesce(n.situacao, ' ') not in ('C', 'G')
      and (case when trim(m.codigo) in ('01', '1B', '04', '55') then trim(m.codigo) else '55' end <> '55'
@@ -41,18 +23,9 @@ with itens as (
      and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- the exits of the export orders whose bill of lading falls in the period
-  select coalesce('P' || p.codigo_produto, 'P' || i.codigo_produto || '-' || i.id_item_nota) cod_item,
-         coalesce(p.descricao, i.descricao) descr_item, p.codigo_barra cod_barra,
-         coalesce(mt.codigo_unidade_medida, i.unidade_medida) unid_inv,
-         case when p.sequencial_produto is not null then '04' when n.origem = 'FE' then '01' else '07' end tipo_padrao,
-         mt.id_tipo_item_efd, coalesce(nullif(i.ncm, ''), cf.codigo_ncm, mt.codigo_ncm) ncm, mt.codigo_ex_ipi ex_ipi,
-         mt.id_genero_item, mt.codigo_lst cod_lst, i.aliquota_icms, mt.codigo_material
-    from tresk_nfe.nota_fiscal n
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
+--#include ItensDaNota0200
     join tresk_mat.nota_saida s on s.id_nota_fiscal = n.id_nota_fiscal
-    left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
-    left join tresk_mat.material mt on mt.codigo_material = p.codigo_material
-    left join tresk_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = mt.id_classificacao_fiscal
+--#include ProdutoDoItem0200
    where n.tipo_documento = 1
      and coalesce(n.situacao, ' ') not in ('C', 'G')
      and exists (select 1
@@ -86,14 +59,8 @@ with itens as (
     left join tresk_mat.material mt on mt.codigo_material = i.codigo_material
     left join tresk_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = mt.id_classificacao_fiscal
    where n.tipo_documento = 0 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc100 = 1
-     and c.efd_registroc170 = 1
-     and coalesce(n.situacao, ' ') not in ('C', 'G')
-     and (case when trim(m.codigo) in ('01', '1B', '04', '55') then trim(m.codigo) else '55' end <> '55'
-          or n.emitente = 1)
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_saida_entrada is not null
-     and case when n.data_saida_entrada >= n.data_emissao then n.data_saida_entrada else n.data_emissao end
-         between cast(:data_inicial as date) and cast(:data_final as date)
+--#include EntradasComItens
+--#include DataDaEntrada
   union all
   select 'P' || p.codigo_produto, p.descricao, p.codigo_barra, mt.codigo_unidade_medida, '04',
          mt.id_tipo_item_efd, coalesce(p.codigo_ncm, mt.codigo_ncm), mt.codigo_ex_ipi, mt.id_genero_item,

@@ -11,9 +11,7 @@ with cfops as (
      and (case when trim(m.codigo) in ('01', '1B', '04', '55') then trim(m.codigo) else '55' end <> '55'
           or n.emitente = 1)
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_saida_entrada is not null
-     and case when n.data_saida_entrada >= n.data_emissao then n.data_saida_entrada else n.data_emissao end
-         between cast(:data_inicial as date) and cast(:data_final as date)
+--#include DataDaEntrada
   union
   select i.codigo_natureza_operacao
     from tresk_nfe.nota_fiscal n

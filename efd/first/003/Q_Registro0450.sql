@@ -7,9 +7,7 @@ with d as (
      and ((c.efd_registroc110 = 1 and not (n.situacao = 'C' or (n.situacao = 'G' and n.emitente = 0)))
           or ((c.efd_registroc500 = 1 or c.efd_registrod500 = 1) and n.situacao <> 'C'))
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_saida_entrada is not null
-     and case when n.data_saida_entrada >= n.data_emissao then n.data_saida_entrada else n.data_emissao end
-         between cast(:data_inicial as date) and cast(:data_final as date)
+--#include DataDaEntrada
   union
   select n.id_nota_fiscal, n.informacoes_adicionais_fisco
     from tresk_nfe.nota_fiscal n

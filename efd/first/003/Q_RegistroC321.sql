@@ -13,12 +13,6 @@ select /*PRG# 8424*/ 'C321' reg,
   join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
   join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
   left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
- where n.tipo_documento = 1 and c.efd_registroc321 = 1 and c.livro_fiscal = 1
-   and cast(i.codigo_natureza_operacao as text) like '5%' and i.total_item > 0
-   and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-   and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
-   and n.numero_documento between cast(:doc_inicial as numeric) and cast(:doc_final as numeric)
-   and lpad(cast(i.cst_icms as text), 3, '0') = :cst_icms
-   and to_char(trunc(i.codigo_natureza_operacao), 'FM0000') = :cfop
+--#include ItensDoResumoC321
    and replace(to_char(trunc(coalesce(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') = :aliq_icms
  group by p.codigo_produto, i.codigo_produto, trim(i.unidade_medida)

@@ -19,14 +19,8 @@ with unidades as (
     join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
     left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
    where n.tipo_documento = 0 and c.livro_fiscal = 1 and c.efd_registro0190 = 1 and c.efd_registroc100 = 1
-     and c.efd_registroc170 = 1
-     and coalesce(n.situacao, ' ') not in ('C', 'G')
-     and (case when trim(m.codigo) in ('01', '1B', '04', '55') then trim(m.codigo) else '55' end <> '55'
-          or n.emitente = 1)
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_saida_entrada is not null
-     and case when n.data_saida_entrada >= n.data_emissao then n.data_saida_entrada else n.data_emissao end
-         between cast(:data_inicial as date) and cast(:data_final as date)
+--#include EntradasComItens
+--#include DataDaEntrada
   union
   select trim(i.unidade_medida)
     from tresk_nfe.nota_fiscal n
@@ -34,11 +28,7 @@ with unidades as (
     join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
     left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0190 = 1 and c.efd_registroc100 = 1
-     and c.efd_registroc170 = 1
-     and coalesce(n.situacao, ' ') not in ('C', 'G')
-     and (case when trim(m.codigo) in ('01', '1B', '04', '55') then trim(m.codigo) else '55' end <> '55'
-          or n.emitente = 1)
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
+--#include EntradasComItens
      and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
   union
   select trim(k.caracter) from tresk.clausula_in k where k.chave = 11
@@ -68,9 +58,7 @@ with unidades as (
      and 'M' || m.codigo_material in (select k.caracter from tresk.clausula_in k where k.chave = 10)
      and trim(i.unidade_medida) in (select trim(k.caracter) from tresk.clausula_in k where k.chave = 11)
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_saida_entrada is not null
-     and case when n.data_saida_entrada >= n.data_emissao then n.data_saida_entrada else n.data_emissao end
-         between cast(:data_inicial as date) and cast(:data_final as date)
+--#include DataDaEntrada
   union
   -- transport notes without items, written as the service "SERVICO TRANSPORTE"
   select 'UN'

@@ -19,10 +19,7 @@ with itens as (
     join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
     join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
     left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
-    left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
-    left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
-    left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
-    cross join lateral (select coalesce(mp.codigo_unidade_medida, mi.codigo_unidade_medida) u) nvl_unid
+--#include MaterialDoItem0200
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc170 = 1
      and coalesce(n.situacao, ' ') not in ('C', 'G')
      and (case when trim(m.codigo) in ('01', '1B', '04', '55') then trim(m.codigo) else '55' end <> '55'
@@ -50,11 +47,7 @@ with itens as (
     left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
     left join tresk_ven.produto pe on pe.codigo_produto = i.codigo_produto
    where n.tipo_documento = 0 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc100 = 1
-     and c.efd_registroc170 = 1
-     and coalesce(n.situacao, ' ') not in ('C', 'G')
-     and (case when trim(m.codigo) in ('01', '1B', '04', '55') then trim(m.codigo) else '55' end <> '55'
-          or n.emitente = 1)
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
+--#include EntradasComItens
      and greatest(n.data_saida_entrada, n.data_emissao) between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   select p.codigo_produto, p.descricao, p.codigo_barra, mt.codigo_unidade_medida, '04',
@@ -73,27 +66,11 @@ with itens as (
    where k.chave = 10
   union all
   -- consumer-note items (C321)
-  select case when coalesce(mp.tipo_material, mi.tipo_material) = 'P' then i.codigo_produto
-              when coalesce(mp.tipo_material, mi.tipo_material) in ('M', 'S')
-                then case when i.codigo_produto like 'M%' then i.codigo_produto
-                          else 'M' || coalesce(mp.codigo_material, mi.codigo_material) end
-              else coalesce(p.codigo_produto, i.codigo_produto || '-' || i.id_item_nota) end,
-         coalesce(p.descricao, i.descricao), p.codigo_barra,
-         case when nvl_unid.u is null then i.unidade_medida else nvl_unid.u end,
-         case when p.sequencial_produto is not null then '04' when n.origem = 'FE' then '01' else '07' end,
-         coalesce(mp.id_tipo_item_efd, mi.id_tipo_item_efd),
-         coalesce(nullif(trim(i.ncm), ''), p.codigo_ncm),
-         coalesce(mp.codigo_ex_ipi, mi.codigo_ex_ipi),
-         coalesce(mp.id_genero_item, mi.id_genero_item),
-         coalesce(mp.codigo_lst, mi.codigo_lst), i.aliquota_icms,
-         coalesce(mp.codigo_material, mi.codigo_material)
+--#include ColunasDoItem0200
     from tresk_nfe.nota_fiscal n
     join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
     join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-    left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
-    left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
-    left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
-    cross join lateral (select coalesce(mp.codigo_unidade_medida, mi.codigo_unidade_medida) u) nvl_unid
+--#include MaterialDoItem0200
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc321 = 1
      and cast(i.codigo_natureza_operacao as text) like '5%' and i.total_item > 0
      and case when n.situacao = 'C' then '02' when n.situacao = 'G' and n.emitente = 0 then '04'
@@ -102,27 +79,11 @@ with itens as (
      and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- fiscal-printer items (C470)
-  select case when coalesce(mp.tipo_material, mi.tipo_material) = 'P' then i.codigo_produto
-              when coalesce(mp.tipo_material, mi.tipo_material) in ('M', 'S')
-                then case when i.codigo_produto like 'M%' then i.codigo_produto
-                          else 'M' || coalesce(mp.codigo_material, mi.codigo_material) end
-              else coalesce(p.codigo_produto, i.codigo_produto || '-' || i.id_item_nota) end,
-         coalesce(p.descricao, i.descricao), p.codigo_barra,
-         case when nvl_unid.u is null then i.unidade_medida else nvl_unid.u end,
-         case when p.sequencial_produto is not null then '04' when n.origem = 'FE' then '01' else '07' end,
-         coalesce(mp.id_tipo_item_efd, mi.id_tipo_item_efd),
-         coalesce(nullif(trim(i.ncm), ''), p.codigo_ncm),
-         coalesce(mp.codigo_ex_ipi, mi.codigo_ex_ipi),
-         coalesce(mp.id_genero_item, mi.id_genero_item),
-         coalesce(mp.codigo_lst, mi.codigo_lst), i.aliquota_icms,
-         coalesce(mp.codigo_material, mi.codigo_material)
+--#include ColunasDoItem0200
     from tresk_nfe.nota_fiscal n
     join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
     join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-    left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
-    left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
-    left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
-    cross join lateral (select coalesce(mp.codigo_unidade_medida, mi.codigo_unidade_medida) u) nvl_unid
+--#include MaterialDoItem0200
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc400 = 1
      and i.total_item > 0
      and case when n.situacao = 'C' then '02' when n.situacao = 'G' and n.emitente = 0 then '04'
@@ -131,29 +92,13 @@ with itens as (
      and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
   union all
   -- exported items (1105): exit notes of finished orders whose container's invoice was shipped in the period
-  select case when coalesce(mp.tipo_material, mi.tipo_material) = 'P' then i.codigo_produto
-              when coalesce(mp.tipo_material, mi.tipo_material) in ('M', 'S')
-                then case when i.codigo_produto like 'M%' then i.codigo_produto
-                          else 'M' || coalesce(mp.codigo_material, mi.codigo_material) end
-              else coalesce(p.codigo_produto, i.codigo_produto || '-' || i.id_item_nota) end,
-         coalesce(p.descricao, i.descricao), p.codigo_barra,
-         case when nvl_unid.u is null then i.unidade_medida else nvl_unid.u end,
-         case when p.sequencial_produto is not null then '04' when n.origem = 'FE' then '01' else '07' end,
-         coalesce(mp.id_tipo_item_efd, mi.id_tipo_item_efd),
-         coalesce(nullif(trim(i.ncm), ''), p.codigo_ncm),
-         coalesce(mp.codigo_ex_ipi, mi.codigo_ex_ipi),
-         coalesce(mp.id_genero_item, mi.id_genero_item),
-         coalesce(mp.codigo_lst, mi.codigo_lst), i.aliquota_icms,
-         coalesce(mp.codigo_material, mi.codigo_material)
+--#include ColunasDoItem0200
     from tresk_nfe.nota_fiscal n
     join tresk_mat.nota_saida s on s.id_nota_fiscal = n.id_nota_fiscal
     join tresk_ven.pedido pd on pd.sequencial_pedido = s.sequencial_pedido and pd.situacao = 'F'
     join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria and c.efd_registro0200 = 1
     join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-    left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
-    left join tresk_mat.material mp on mp.codigo_material = p.codigo_material
-    left join tresk_mat.material mi on mi.codigo_material = i.codigo_material
-    cross join lateral (select coalesce(mp.codigo_unidade_medida, mi.codigo_unidade_medida) u) nvl_unid
+--#include MaterialDoItem0200
    where n.tipo_documento = 1
      and case when n.situacao = 'C' then '02' when n.situacao = 'G' and n.emitente = 0 then '04'
               when n.finalidade_emissao = 2 then '06' else '00' end not in ('02', '03', '04', '05')

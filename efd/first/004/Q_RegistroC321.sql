@@ -16,12 +16,6 @@ select /*PRG# 8819*/ 'C321' reg, x.cod_item,
             when coalesce(mp.tipo_material, mi.tipo_material) = 'P' then i.codigo_produto
             else coalesce(p.codigo_produto, i.codigo_produto || '-' || i.id_item_nota) end cod_item
 --#include ItensDaSaida
-         where n.tipo_documento = 1 and c.efd_registroc321 = 1 and c.livro_fiscal = 1
-           and cast(i.codigo_natureza_operacao as text) like '5%' and i.total_item > 0
-           and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-           and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
-           and n.numero_documento between cast(:doc_inicial as numeric) and cast(:doc_final as numeric)
-           and lpad(cast(i.cst_icms as text), 3, '0') = :cst_icms
-           and to_char(trunc(i.codigo_natureza_operacao), 'FM0000') = :cfop
+--#include ItensDoResumoC321
            and replace(to_char(trunc(coalesce(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') = :aliq_icms) x
  group by x.cod_item, x.unid

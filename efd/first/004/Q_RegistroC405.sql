@@ -1,14 +1,7 @@
 -- The Z reductions of one printer in the period.
 select /*PRG# 8819*/ 'C405' reg,
        to_char(z.data, 'DDMMYYYY') dt_doc,
-       substr(cast(z.contador_reinicio as text), 1, 3) cro,
-       substr(cast(z.contador_reducao_z as text), 1, 6) crz,
-       substr(cast(z.numero_coo as text), 1, 6) num_coo_fin,
-       replace(to_char(trunc(z.valor_grande_total, 2), 'FM9999999999999990.00'), '.', ',') gt_fin,
-       replace(to_char(trunc(z.valor_venda_bruta, 2), 'FM9999999999999990.00'), '.', ',') vl_brt,
-       z.id_reducao_z
-  from tresk_fis.reducao_z z
- where z.sequencial_pdv = :sequencial_pdv
+--#include ReducaoZC405
    and z.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
    and z.data between cast(:data_inicial as date) and cast(:data_final as date)
  order by z.data, z.id_reducao_z

@@ -1,19 +1,9 @@
 -- The items of an exit communication document in use, numbered; the item codes are those
 -- record 0200 lists.
 select /*PRG# 8819*/ 'D510' reg,
-       cast(row_number() over (order by i.numero_item, i.id_item_nota) as text) num_item,
-       case when coalesce(mp.tipo_material, mi.tipo_material) in ('M', 'S')
-                 then case when i.codigo_produto like 'M%' then i.codigo_produto
-                           else 'M' || coalesce(mp.codigo_material, mi.codigo_material) end
-            when coalesce(mp.tipo_material, mi.tipo_material) = 'P' then p.codigo_produto
-            else coalesce(p.codigo_produto, i.codigo_produto || '-' || i.id_item_nota) end cod_item,
+--#include NumeroECodigo510
        cl.codigo cod_class,
-       replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       trim(i.unidade_medida) unid,
-       replace(to_char(round(i.total_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
-       replace(to_char(trunc(i.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
-       trim(to_char(i.cst_icms, '000')) cst_icms,
-       trim(to_char(trunc(i.codigo_natureza_operacao), '0000')) cfop,
+--#include ValoresDoItem510
        replace(to_char(trunc(i.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(trunc(i.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        replace(to_char(trunc(i.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,

@@ -2,20 +2,10 @@
 -- counted once per CFOP and CST it has IPI items of; plain numbers.
 with i as (
   select n.id_nota_fiscal, i.codigo_natureza_operacao cfop, i.cst_ipi, n.valor_total, i.base_calculo_ipi, i.valor_ipi
-    from tresk_nfe.nota_fiscal n
-    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-   where n.tipo_documento = 0 and c.livro_fiscal = 1 and coalesce(n.situacao, ' ') <> 'C' and i.valor_ipi > 0
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and greatest(n.data_saida_entrada, n.data_emissao) between cast(:data_inicial as date) and cast(:data_final as date)
+--#include EntradasComIpi
   union all
   select n.id_nota_fiscal, i.codigo_natureza_operacao, i.cst_ipi, n.valor_total, i.base_calculo_ipi, i.valor_ipi
-    from tresk_nfe.nota_fiscal n
-    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-   where n.tipo_documento = 1 and c.livro_fiscal = 1 and coalesce(n.situacao, ' ') <> 'C' and i.valor_ipi > 0
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
+--#include SaidasComIpi
 ),
 por_documento as (
   select trim(to_char(trunc(i.cfop), '0000')) cfop, trim(to_char(i.cst_ipi, '00')) cst_ipi,

@@ -7,11 +7,7 @@ select 'E111' reg,
        coalesce(nullif(case when o.origem = 'F' then btrim(regexp_replace(i.observacao, E'[\r\n]+', ' ', 'g'))
                             else btrim(h.descricao) end, ''), ' ') descr_compl_aj,
        i.valor vl_aj_apur
-  from tresk_fis.apuracao_icms a
-  join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
-  join tresk_fis.apuracao_icms_item i on i.id_apuracao_icms = a.id_apuracao_icms
-  join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
- cross join lateral (select coalesce(i.origem, 'M') origem) o
+--#include ItensDaApuracao
  cross join lateral (select case when h.tipo in ('C', 'D', 'E') and o.origem not in ('F', 'U') then 1
                                  when h.tipo = 'D' and h.estorno = 0 and o.origem = 'F'
                                       and coalesce(e.uf, ' ') not in ('BA', 'PB', 'AL', 'GO', 'MG', 'TO', 'AC', 'AP',
