@@ -1,6 +1,7 @@
 // Block C: C100 documents, their complements, items, analytic and adjustment records.
 #include "efd/current/Run019.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/Lote.h"
 
 #include "SqlCatalog.h"
 
@@ -168,6 +169,17 @@ void passeC100C160(Run019& run)
     // a carrier) goes to the 0150 list. The key is written on the run's own connection, whose
     // session the 0150 collection reads.
     db::Query& docs = run.open(kC100);
+    // Every document's C160 rows in one stream, in the order the loop below would read them.
+    if (std::unique_ptr<Lote> lote = Lote::porValores(run, QStringLiteral("Q_RegistroC160"), kIdNota,
+                                                      valoresDaColuna(docs, kIdNota))) {
+        for (db::Query& c160 = lote->q(); !c160.eof(); c160.next()) {
+            const db::Field& participante = c160[QStringLiteral("CODIGO_PARTICIPANTE")];
+            if (!participante.isNull() && participante.asFloat() > 0)
+                run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
+        }
+        docs.close();
+        return;
+    }
     for (docs.first(); !docs.eof(); docs.next()) {
         db::Query& c160 = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, docs[kIdNota].value()}});
         for (c160.first(); !c160.eof(); c160.next()) {
@@ -428,6 +440,19 @@ void blocoC100(Run019& run)
     // The last document whose C197 query ran.
     double notaC197 = 0;
 
+    // The children asked once per document (or per item, per analytic line) read for all of them.
+    const QVariantList documentos = valoresDaColuna(c100, kIdNota);
+    // C191 stays per analytic line: its values go as exact text, which a typed array would compare
+    // with the wrong type. C141 stays per title (its date parameter).
+    // C113 to C116 stay per complementary line: few documents have one.
+    for (const char* name : {"Q_RegistroC101", "Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140",
+                             "Q_RegistroC160", "Q_RegistroC190"})
+        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
+                 {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
+    // C195 is read row by row below (a line looks at the next one): its stream is walked by hand.
+    Lote* obs = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
+
     for (c100.first(); !c100.eof(); c100.next()) {
         file.writeRow(c100, 29, QStringLiteral("C100"));
         notaC197 = 0; // the memo belongs to the document
@@ -493,9 +518,12 @@ void blocoC100(Run019& run)
 
         // Book observations. The document's adjustments follow the first of them; a CAT 66 or
         // energy observation with an apportionment id that comes later gets its own.
-        db::Query& c195 = run.open(QStringLiteral("Q_RegistroC195"), doc);
-        c195.first();
-        while (!c195.eof()) {
+        Lote* lote = obs && obs->serve(doc) ? obs : nullptr;
+        db::Query& c195 = lote ? lote->q() : run.open(QStringLiteral("Q_RegistroC195"), doc);
+        if (!lote)
+            c195.first();
+        const auto fim = [&] { return lote ? !lote->linhaAtual() : c195.eof(); };
+        while (!fim()) {
             file.writeRow(c195, 0, QStringLiteral("C195"));
             const double nota = c195[kIdNota].asFloat();
             if (nota != notaC197) {
@@ -509,11 +537,12 @@ void blocoC100(Run019& run)
             }
             c195.next();
             // Layout 017 never forgets the document: its C197 lines follow its first C195 line only.
-            if (!todos && !c195.eof() && c195[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].asFloat() > 0)
+            if (!todos && !fim() && c195[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].asFloat() > 0)
                 notaC197 = 0;
         }
     }
 
+    run.encerraAntecipadas();
     file.storeCount(QStringLiteral("C100"));
     for (const QString& q : filhosC100())
         file.storeCount(codigoDe(q));
