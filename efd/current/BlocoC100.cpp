@@ -442,12 +442,19 @@ void blocoC100(Run019& run)
 
     // The children asked once per document (or per item, per analytic line) read for all of them.
     const QVariantList documentos = valoresDaColuna(c100, kIdNota);
-    // C191 stays per analytic line: its values go as exact text, which a typed array would compare
-    // with the wrong type. C141 stays per title (its date parameter).
-    // C113 to C116 stay per complementary line: few documents have one.
+    // C141 stays per title (its date parameter); C113 to C116 per complementary line: few
+    // documents have one.
     for (const char* name : {"Q_RegistroC101", "Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140",
-                             "Q_RegistroC160", "Q_RegistroC190"})
+                             "Q_RegistroC160"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    // C191 under each analytic line, its values taken from the line's own columns (as text in a
+    // typed array they would compare with the wrong type).
+    run.antecipa(QStringLiteral("Q_RegistroC191"), run.antecipa(QStringLiteral("Q_RegistroC190"), kIdNota, documentos),
+                 {{kIdNota, QStringLiteral("efd_valor")},
+                  {QStringLiteral("CST_ICMS"), QStringLiteral("grupo_cst_icms")},
+                  {QStringLiteral("CFOP"), QStringLiteral("grupo_cfop")},
+                  {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("grupo_aliquota_icms")},
+                  {QStringLiteral("MONOFASICA"), QStringLiteral("grupo_monofasica")}});
     run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
                  {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
     // C195 is read row by row below (a line looks at the next one): its stream is walked by hand.
