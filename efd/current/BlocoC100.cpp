@@ -442,8 +442,28 @@ void blocoC100(Run019& run)
 
     // The children asked once per document (or per item, per analytic line) read for all of them.
     const QVariantList documentos = valoresDaColuna(c100, kIdNota);
-    // C141 stays per title (its date parameter); C113 to C116 per complementary line: few
-    // documents have one.
+    // C141 by each document's title, read beforehand from C140 (no title: key 0, as below).
+    {
+        // The date as its exact text, as the loop passes it (a typed array takes no dates).
+        QVariantList datas;
+        for (c100.first(); !c100.eof(); c100.next())
+            datas << exato(c100, QStringLiteral("data_documento"));
+        c100.first();
+        QVariantList chaves(documentos.size(), QVariant(0));
+        if (std::unique_ptr<Lote> c140 = Lote::porValores(run, QStringLiteral("Q_RegistroC140"), kIdNota, documentos))
+            for (qint64 ultimo = 0; !c140->q().eof(); c140->q().next()) {
+                const qint64 ordem = c140->q()[QStringLiteral("efd_ordem")].asInteger();
+                if (ordem != ultimo)
+                    chaves[ordem - 1] = c140->q()[QStringLiteral("CHAVE")].value();
+                ultimo = ordem;
+            }
+        QList<QVariantList> titulos;
+        for (qsizetype i = 0; i < documentos.size(); ++i)
+            titulos << QVariantList{documentos[i], datas.value(i), chaves[i]};
+        run.antecipa(QStringLiteral("Q_RegistroC141"), {kIdNota, QStringLiteral("data_doc"), QStringLiteral("CHAVE_TITULO")},
+                     titulos);
+    }
+    // C113 to C116 stay per complementary line: few documents have one.
     for (const char* name : {"Q_RegistroC101", "Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140",
                              "Q_RegistroC160"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
@@ -495,7 +515,7 @@ void blocoC100(Run019& run)
                 chave = (*c140)[QStringLiteral("CHAVE")].value();
             run.filhos(QStringLiteral("Q_RegistroC141"), 4,
                          {{kIdNota, id},
-                          {QStringLiteral("data_doc"), c100[QStringLiteral("data_documento")].value()},
+                          {QStringLiteral("data_doc"), exato(c100, QStringLiteral("data_documento"))},
                           {QStringLiteral("CHAVE_TITULO"), chave}});
         }
 
