@@ -1,6 +1,7 @@
 // Block C: C100 documents, their complements, items, analytic and adjustment records.
 #include "efd/current/Run019.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/Lote.h"
 
 #include "SqlCatalog.h"
 
@@ -168,6 +169,17 @@ void passeC100C160(Run019& run)
     // a carrier) goes to the 0150 list. The key is written on the run's own connection, whose
     // session the 0150 collection reads.
     db::Query& docs = run.open(kC100);
+    // Every document's C160 rows in one stream, in the order the loop below would read them.
+    if (std::unique_ptr<Lote> lote = Lote::porValores(run, QStringLiteral("Q_RegistroC160"), kIdNota,
+                                                      valoresDaColuna(docs, kIdNota))) {
+        for (db::Query& c160 = lote->q(); !c160.eof(); c160.next()) {
+            const db::Field& participante = c160[QStringLiteral("CODIGO_PARTICIPANTE")];
+            if (!participante.isNull() && participante.asFloat() > 0)
+                run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
+        }
+        docs.close();
+        return;
+    }
     for (docs.first(); !docs.eof(); docs.next()) {
         db::Query& c160 = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, docs[kIdNota].value()}});
         for (c160.first(); !c160.eof(); c160.next()) {
@@ -426,6 +438,46 @@ void blocoC100(Run019& run)
     // The last document whose C197 query ran.
     double notaC197 = 0;
 
+    // The children asked once per document (or per item, per analytic line) read for all of them.
+    const QVariantList documentos = valoresDaColuna(c100, kIdNota);
+    // C141 by each document's title, read beforehand from C140 (no title: key 0, as below).
+    {
+        // The date as its exact text, as the loop passes it (a typed array takes no dates).
+        QVariantList datas;
+        for (c100.first(); !c100.eof(); c100.next())
+            datas << exato(c100, QStringLiteral("data_documento"));
+        c100.first();
+        QVariantList chaves(documentos.size(), QVariant(0));
+        if (std::unique_ptr<Lote> c140 = Lote::porValores(run, QStringLiteral("Q_RegistroC140"), kIdNota, documentos))
+            for (qint64 ultimo = 0; !c140->q().eof(); c140->q().next()) {
+                const qint64 ordem = c140->q()[QStringLiteral("efd_ordem")].asInteger();
+                if (ordem != ultimo)
+                    chaves[ordem - 1] = c140->q()[QStringLiteral("CHAVE")].value();
+                ultimo = ordem;
+            }
+        QList<QVariantList> titulos;
+        for (qsizetype i = 0; i < documentos.size(); ++i)
+            titulos << QVariantList{documentos[i], datas.value(i), chaves[i]};
+        run.antecipa(QStringLiteral("Q_RegistroC141"), {kIdNota, QStringLiteral("data_doc"), QStringLiteral("CHAVE_TITULO")},
+                     titulos);
+    }
+    // C113 to C116 stay per complementary line: few documents have one.
+    for (const char* name : {"Q_RegistroC101", "Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140",
+                             "Q_RegistroC160"})
+        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    // C191 under each analytic line, its values taken from the line's own columns (as text in a
+    // typed array they would compare with the wrong type).
+    run.antecipa(QStringLiteral("Q_RegistroC191"), run.antecipa(QStringLiteral("Q_RegistroC190"), kIdNota, documentos),
+                 {{kIdNota, QStringLiteral("efd_valor")},
+                  {QStringLiteral("CST_ICMS"), QStringLiteral("grupo_cst_icms")},
+                  {QStringLiteral("CFOP"), QStringLiteral("grupo_cfop")},
+                  {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("grupo_aliquota_icms")},
+                  {QStringLiteral("MONOFASICA"), QStringLiteral("grupo_monofasica")}});
+    run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
+                 {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
+    // C195 is read row by row below (a line looks at the next one): its stream is walked by hand.
+    Lote* obs = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
+
     for (c100.first(); !c100.eof(); c100.next()) {
         file.writeRow(c100, 29, QStringLiteral("C100"));
         notaC197 = 0; // the memo belongs to the document
@@ -461,7 +513,7 @@ void blocoC100(Run019& run)
                 chave = (*c140)[QStringLiteral("CHAVE")].value();
             run.filhos(QStringLiteral("Q_RegistroC141"), 4,
                          {{kIdNota, id},
-                          {QStringLiteral("data_doc"), c100[QStringLiteral("data_documento")].value()},
+                          {QStringLiteral("data_doc"), exato(c100, QStringLiteral("data_documento"))},
                           {QStringLiteral("CHAVE_TITULO"), chave}});
         }
 
@@ -491,9 +543,12 @@ void blocoC100(Run019& run)
 
         // Book observations. The document's adjustments follow the first of them; a CAT 66 or
         // energy observation with an apportionment id that comes later gets its own.
-        db::Query& c195 = run.open(QStringLiteral("Q_RegistroC195"), doc);
-        c195.first();
-        while (!c195.eof()) {
+        Lote* lote = obs && obs->serve(doc) ? obs : nullptr;
+        db::Query& c195 = lote ? lote->q() : run.open(QStringLiteral("Q_RegistroC195"), doc);
+        if (!lote)
+            c195.first();
+        const auto fim = [&] { return lote ? !lote->linhaAtual() : c195.eof(); };
+        while (!fim()) {
             file.writeRow(c195, 0, QStringLiteral("C195"));
             const double nota = c195[kIdNota].asFloat();
             if (nota != notaC197) {
@@ -507,11 +562,12 @@ void blocoC100(Run019& run)
             }
             c195.next();
             // Layout 017 never forgets the document: its C197 lines follow its first C195 line only.
-            if (!todos && !c195.eof() && c195[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].asFloat() > 0)
+            if (!todos && !fim() && c195[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].asFloat() > 0)
                 notaC197 = 0;
         }
     }
 
+    run.encerraAntecipadas();
     file.storeCount(QStringLiteral("C100"));
     for (const QString& q : filhosC100())
         file.storeCount(codigoDe(q));
