@@ -125,4 +125,31 @@ void blocoD500Comum(Generator& run, db::Query& d500)
     run.fecha({"D500", "D510", "D590"});
 }
 
+void acumulaInventarioH010(RunDoPeriodo& run, db::Query& q, bool comParticipantes, const QVariant& conta)
+{
+    for (q.first(); !q.eof(); q.next()) {
+        if (comParticipantes) {
+            const QString participante = q[QStringLiteral("COD_PART")].asString().trimmed();
+            if (!participante.isEmpty())
+                run.InsereClausulaIn(13, participante.toDouble());
+        }
+        if (q[QStringLiteral("tipo_material")].asString() != QLatin1String("M")) {
+            run.InsereClausulaIn(10, q[QStringLiteral("COD_ITEM")].asString());
+        } else {
+            const QString material = q[QStringLiteral("codigo_material")].asString();
+            run.file().IncluirClausulaIN(6, material, material.toDouble());
+        }
+        run.InsereClausulaIn(11, q[QStringLiteral("UNID")].asString());
+        run.totalInventario += q[QStringLiteral("valor_item")].asFloat();
+    }
+    // The account the H010 lines name, for record 0500: the chosen one, else the number they
+    // carry ("246"), which 0500 declares when the chart holds it.
+    if (run.totalInventario != 0 && conta.isValid())
+        run.setParam(QStringLiteral("conta_inventario"), conta);
+    if (run.totalInventario != 0) {
+        q.first();
+        run.setParam(QStringLiteral("numero_conta_inventario"), q[QStringLiteral("COD_CTA")].asString().trimmed());
+    }
+}
+
 } // namespace efd

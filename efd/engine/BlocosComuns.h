@@ -31,5 +31,9 @@ void complementosD110aD162(Generator& run, const QVariantMap& nota, const QStrin
 void fechaIcmsStEDifal(Generator& run);
 // D500 (its query open, as D001 has asked it) with D510 and D590.
 void blocoD500Comum(Generator& run, db::Query& d500);
+// Walks the inventory rows (H010) for the IN lists of 0150, 0190 and 0200 and their total;
+// `comParticipantes`: the layout lists the holders of goods in 0150. With a total, sets the
+// account that record 0500 reads: `conta` when chosen, else the number the rows carry.
+void acumulaInventarioH010(RunDoPeriodo& run, db::Query& q, bool comParticipantes, const QVariant& conta);
 
 } // namespace efd

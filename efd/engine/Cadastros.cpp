@@ -41,6 +41,21 @@ void incluiParticipante0150(db::Connection& c, db::Query& inclui, const QString&
     executaEConfirma(c, inclui);
 }
 
+void preencheParticipantes0150(Generator& run, QString& inscricao, const EscolheInscricao& escolhe)
+{
+    inscricao.clear();
+    db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
+    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
+    for (participantes.first(); !participantes.eof(); participantes.next()) {
+        inscricao = escolhe(participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
+                            participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
+                            participantes[QStringLiteral("id_entidade")].value());
+        incluiParticipante0150(run.connection(), inclui, inscricao,
+                               [&](const QString& coluna) { return textoDoCadastro(participantes, coluna); });
+    }
+    participantes.close();
+}
+
 QString escolheInscricaoDoCadastro(Generator& run, const QString& tipo, const QString& origem, const QString& uf,
                                    const QString& inscricao, const QVariant& idEntidade, bool leIsencao)
 {

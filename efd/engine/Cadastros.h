@@ -23,6 +23,12 @@ void executaEConfirma(db::Connection& c, db::Query& q);
 // of Q_Inscricao_0150 as `valor` reads them. The row commits by itself.
 void incluiParticipante0150(db::Connection& c, db::Query& inclui, const QString& inscricao,
                             const std::function<QVariant(const QString& coluna)>& valor);
+// Fills the table of record 0150 from Q_Inscricao_0150, each participant with the registration
+// `escolhe` picks from its type, origin, state, registration and entity; `inscricao` ends as the
+// last one chosen (empty without participants). The query is closed after.
+using EscolheInscricao = std::function<QString(const QString& tipo, const QString& origem, const QString& uf,
+                                               const QString& inscricao, const QVariant& idEntidade)>;
+void preencheParticipantes0150(Generator& run, QString& inscricao, const EscolheInscricao& escolhe);
 // The registration record 0015 or 0150 takes for a participant. A registration the check
 // rejects gives way to the entity's own; an entity whose own registration is rejected too goes
 // to key 7 for the report. `leIsencao`: the entity's exemption flag counts (the layouts of the 019 run).

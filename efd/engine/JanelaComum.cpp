@@ -235,7 +235,8 @@ void iniciaLinhaDoInventario(db::Query& q, int empresa, const QDate& dataInicial
         q.fieldByName(QStringLiteral("DATA_BASE")).setAsDate(dataBase);
 }
 
-void formataColunasDoInventario(grid::DbGrid& grade)
+void preparaGradeDoInventario(grid::DbGrid& grade, db::Query& q, const std::function<void()>& aoMudarItem,
+                              const std::function<void()>& aoMudarValor)
 {
     for (const auto& [campo, formato] : {std::pair{"QTD", ",0.000"}, std::pair{"VL_UNIT", ",0.000000"},
                                          std::pair{"VL_ITEM", ",0.00"}}) {
@@ -243,6 +244,9 @@ void formataColunasDoInventario(grid::DbGrid& grade)
         if (c >= 0)
             grade.column(c).displayFormat = QString::fromLatin1(formato);
     }
+    q.fieldByName(QStringLiteral("COD_ITEM")).onChange = [aoMudarItem](db::Field&) { aoMudarItem(); };
+    q.fieldByName(QStringLiteral("QTD")).onChange = [aoMudarValor](db::Field&) { aoMudarValor(); };
+    q.fieldByName(QStringLiteral("VL_UNIT")).onChange = [aoMudarValor](db::Field&) { aoMudarValor(); };
 }
 
 void gravaAlteracoesDoInventario(db::Query& q)

@@ -23,6 +23,7 @@
 #include <QVariant>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -116,8 +117,10 @@ void abreInventarioSalvo(db::Query& q, int empresa, const QDate& dataInicial, co
 void iniciaLinhaDoInventario(db::Query& q, int empresa, const QDate& dataInicial, const QDate& dataFinal,
                              const QDate& dataBase);
 
-// The display formats of the grid's quantity and value columns.
-void formataColunasDoInventario(grid::DbGrid& grade);
+// The display formats of the grid's quantity and value columns, on the opened rows `q` a new
+// item code refills its row and a new quantity or unit value recomputes it.
+void preparaGradeDoInventario(grid::DbGrid& grade, db::Query& q, const std::function<void()>& aoMudarItem,
+                              const std::function<void()>& aoMudarValor);
 
 // Each change is stored at once; a failing one stays pending in the grid.
 void gravaAlteracoesDoInventario(db::Query& q);

@@ -72,7 +72,6 @@ public:
     void cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
     void cxGrid1DBTableView1COD_ITEMPropertiesValidate();
     void cxGrid1DBTableView1QTDPropertiesValidate();
-    void cxGrid1DBTableView1VL_UNITPropertiesValidate();
     void Q_InventarioEFDAfterOpen();
     void Q_InventarioEFDAfterInsert();
     void Q_InventarioEFDAfterPost();

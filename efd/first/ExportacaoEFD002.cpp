@@ -304,18 +304,11 @@ void TF_ExportacaoEFD::cxGrid1DBTableView1QTDPropertiesValidate()
     calculaValorDoItem(*Q_InventarioEFD);
 }
 
-void TF_ExportacaoEFD::cxGrid1DBTableView1VL_UNITPropertiesValidate()
-{
-    cxGrid1DBTableView1QTDPropertiesValidate();
-}
-
 void TF_ExportacaoEFD::Q_InventarioEFDAfterOpen()
 {
-    db::Query& q = *Q_InventarioEFD;
-    formataColunasDoInventario(*cxGrid1);
-    q.fieldByName(QStringLiteral("COD_ITEM")).onChange = [this](db::Field&) { cxGrid1DBTableView1COD_ITEMPropertiesValidate(); };
-    q.fieldByName(QStringLiteral("QTD")).onChange = [this](db::Field&) { cxGrid1DBTableView1QTDPropertiesValidate(); };
-    q.fieldByName(QStringLiteral("VL_UNIT")).onChange = [this](db::Field&) { cxGrid1DBTableView1VL_UNITPropertiesValidate(); };
+    preparaGradeDoInventario(
+        *cxGrid1, *Q_InventarioEFD, [this] { cxGrid1DBTableView1COD_ITEMPropertiesValidate(); },
+        [this] { cxGrid1DBTableView1QTDPropertiesValidate(); });
 }
 
 void TF_ExportacaoEFD::Q_InventarioEFDAfterInsert()

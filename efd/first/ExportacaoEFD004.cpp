@@ -271,19 +271,9 @@ void TF_ExportacaoEFD203::SpeedButton1Click()
                                                         Edit_Data_Final->date(), dataBase());
     db::Query& q = m_inventario->inventarioEFD();
     q.afterOpen = [this](db::Query& aberta) {
-        for (const auto& [campo, formato] : {std::pair{"QTD", ",0.000"}, std::pair{"VL_UNIT", ",0.000000"},
-                                             std::pair{"VL_ITEM", ",0.00"}}) {
-            const int c = cxGrid1->findColumn(QString::fromLatin1(campo));
-            if (c >= 0)
-                cxGrid1->column(c).displayFormat = QString::fromLatin1(formato);
-        }
-        aberta.fieldByName(QStringLiteral("COD_ITEM")).onChange = [this](db::Field&) {
-            cxGrid1DBTableView1COD_ITEMPropertiesValidate();
-        };
-        aberta.fieldByName(QStringLiteral("QTD")).onChange = [this](db::Field&) { cxGrid1DBTableView1QTDPropertiesValidate(); };
-        aberta.fieldByName(QStringLiteral("VL_UNIT")).onChange = [this](db::Field&) {
-            cxGrid1DBTableView1QTDPropertiesValidate();
-        };
+        preparaGradeDoInventario(
+            *cxGrid1, aberta, [this] { cxGrid1DBTableView1COD_ITEMPropertiesValidate(); },
+            [this] { cxGrid1DBTableView1QTDPropertiesValidate(); });
     };
     Q_InventarioEFD = &q;
     m_inventario->processa(opcao, cxDateEdit1->text().trimmed());

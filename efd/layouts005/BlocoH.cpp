@@ -1,6 +1,7 @@
 // Block H: the inventory at the base date, read once before record 0000 (its items, units and,
 // in 009, participants go to the scratch keys of block 0) and written after block G.
 #include "efd/layouts005/Run005.h"
+#include "efd/engine/BlocosComuns.h"
 #include "efd/engine/Consultas.h"
 
 namespace efd {
@@ -38,29 +39,7 @@ void passeInventario005(Run005& run)
     db::Query& q = run.open(kInventario, valores);
     if (q.isEmpty() || q[QStringLiteral("valor_total")].asFloat() <= 0)
         return;
-    for (q.first(); !q.eof(); q.next()) {
-        if (run.leiaute() >= 9) {
-            const QString participante = q[QStringLiteral("COD_PART")].asString().trimmed();
-            if (!participante.isEmpty())
-                run.InsereClausulaIn(13, participante.toDouble());
-        }
-        if (q[QStringLiteral("tipo_material")].asString() != QLatin1String("M")) {
-            run.InsereClausulaIn(10, q[QStringLiteral("COD_ITEM")].asString());
-        } else {
-            const QString material = q[QStringLiteral("codigo_material")].asString();
-            run.IncluirClausulaIN(6, material, material.toDouble());
-        }
-        run.InsereClausulaIn(11, q[QStringLiteral("UNID")].asString());
-        run.totalInventario += q[QStringLiteral("valor_item")].asFloat();
-    }
-    // The account the H010 lines name, for record 0500: the chosen one, else the number they
-    // carry ("246"), which 0500 declares when the chart holds it.
-    if (run.totalInventario != 0 && comConta)
-        run.setParam(QStringLiteral("conta_inventario"), o.contaContabil);
-    if (run.totalInventario != 0) {
-        q.first();
-        run.setParam(QStringLiteral("numero_conta_inventario"), q[QStringLiteral("COD_CTA")].asString().trimmed());
-    }
+    acumulaInventarioH010(run, q, run.leiaute() >= 9, comConta ? o.contaContabil : QVariant());
     // The query stays open for block H.
 }
 

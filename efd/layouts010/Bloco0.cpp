@@ -150,18 +150,11 @@ void registro0150_010(Run010& run)
 {
     passesParticipantes(run);
 
-    run.v_inscricao_estadual.clear();
-    db::Query& participantes = run.open(QStringLiteral("Q_Inscricao_0150"));
-    db::Query& inclui = run.query(QStringLiteral("Q_Incluir_Inscricao_0150"));
-    for (participantes.first(); !participantes.eof(); participantes.next()) {
-        run.v_inscricao_estadual = escolheInscricaoEstadual010(
-            run, participantes[QStringLiteral("tipo")].asString(), participantes[QStringLiteral("origem")].asString(),
-            participantes[QStringLiteral("uf")].asString(), participantes[QStringLiteral("ie")].asString(),
-            participantes[QStringLiteral("id_entidade")].value());
-        incluiParticipante0150(run.connection(), inclui, run.v_inscricao_estadual,
-                               [&](const QString& coluna) { return textoDoCadastro(participantes, coluna); });
-    }
-    participantes.close();
+    preencheParticipantes0150(run, run.v_inscricao_estadual,
+                              [&run](const QString& tipo, const QString& origem, const QString& uf,
+                                     const QString& ie, const QVariant& id) {
+                                  return escolheInscricaoEstadual010(run, tipo, origem, uf, ie, id);
+                              });
     run.writeRecord(QStringLiteral("Q_Registro0150"), 13, QStringLiteral("0150"));
     run.query(QStringLiteral("Q_Registro0150")).close();
 }

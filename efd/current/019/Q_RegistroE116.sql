@@ -8,16 +8,7 @@ with
 --#include E110DebitosEspeciais
 ,
 linhas as (
-  select 1 parte, p.data_vencimento_recolher ordem,
-         coalesce(o.codigo_obrigacao, ' ') cod_or,
-         p.imposto_recolher vl_or,
-         to_char(p.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,
-         coalesce(p.codigo_receita_efd, ' ') cod_rec,
-         ' ' txt_compl,
-         p.mes_ref
-    from periodo p
-    left join tresk_fis.tabela_obrigacao_icms o on o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_icms
-   where p.imposto_recolher > 0
+--#include ImpostoDoPeriodoE116
   union all
   select 2, null,
          coalesce(o.codigo_obrigacao, '090'),
@@ -55,15 +46,5 @@ linhas as (
     left join tresk_fis.tabela_obrigacao_icms o on o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_difal
    group by o.codigo_obrigacao, p.codigo_receita_difal, p.mes_seguinte, p.mes_ref
 )
-select 'E116' reg,
-       l.cod_or,
-       l.vl_or,
-       l.dt_vcto,
-       l.cod_rec,
-       ' ' num_proc,
-       ' ' ind_proc,
-       ' ' proc,
-       l.txt_compl,
-       l.mes_ref
-  from linhas l
+--#include ColunasE116
  order by l.parte, l.ordem, l.cod_or collate "C", l.cod_rec collate "C"

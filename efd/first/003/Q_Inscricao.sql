@@ -1,15 +1,9 @@
 -- The inconsistencies of the run: participants under key 7, materials under key 8 and entry
 -- items under key 9 (descriptions of items without NCM), counted per row.
 with secoes as (
-  select 'Inconsistências Inscrição Estadual' relatorio, 'Código' coluna_codigo, 'Nome' coluna_nome,
-         'Inscrição' coluna_detalhe, 'UF' coluna_uf,
-         cast(e.codigo_entidade as text) codigo, cast(e.nome as text) nome, cast(e.rg_inscricao as text) rg_inscricao,
-         cast(e.uf as text) uf
-    from tresk_ven.entidade e
+--#include EntidadesInscricao
    where e.id_entidade in (select k.numero from tresk.clausula_in k where k.chave = 7)
-  union all
-  select 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ', cast(m.codigo_material as text), m.nome, '', ' '
-    from tresk_mat.material m
+--#include MateriaisInscricao
    where m.codigo_material in (select k.numero from tresk.clausula_in k where k.chave = 8)
   union all
   select 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ', cast(i.codigo_material as text), i.descricao, '', ' '
@@ -23,9 +17,5 @@ with secoes as (
      and nullif(trim(i.ncm), '') is null
 )
 select /*PRG# 8424*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s.coluna_nome "COLUNA_NOME",
-       s.coluna_detalhe "COLUNA_DETALHE", s.coluna_uf "COLUNA_UF", s.codigo "CODIGO", s.nome "NOME",
-       s.rg_inscricao "RG_INSCRICAO", s.uf "UF", count(*) "CONTADOR"
-  from secoes s
- group by s.relatorio, s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf, s.codigo, s.nome,
-          s.rg_inscricao, s.uf
+--#include ContagemInscricao
  order by s.relatorio, s.codigo, s.nome

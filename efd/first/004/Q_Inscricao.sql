@@ -1,15 +1,9 @@
 -- The inconsistency report of the run: the rows behind keys 7, 8, 9 and 12 for the listed
 -- companies, each listed thing counted per group, ordered by the code column's caption.
 with secoes as (
-  select 'Inconsistências Inscrição Estadual' relatorio, 'Código' coluna_codigo, 'Nome' coluna_nome,
-         'Inscrição' coluna_detalhe, 'UF' coluna_uf,
-         cast(e.codigo_entidade as text) codigo, cast(e.nome as text) nome, cast(e.rg_inscricao as text) rg_inscricao,
-         cast(e.uf as text) uf
-    from tresk_ven.entidade e
+--#include EntidadesInscricao
     join tresk.clausula_in k on k.chave = 7 and k.numero = e.id_entidade
-  union all
-  select 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ', cast(m.codigo_material as text), m.nome, '', ' '
-    from tresk_mat.material m
+--#include MateriaisInscricao
     join tresk.clausula_in k on k.chave = 8 and k.numero = m.codigo_material
   union all
   select * from (
@@ -30,9 +24,5 @@ with secoes as (
     join tresk.clausula_in k on k.chave = 12 and k.numero = s.sequencial_nota_saida
 )
 select /*PRG# 8819*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s.coluna_nome "COLUNA_NOME",
-       s.coluna_detalhe "COLUNA_DETALHE", s.coluna_uf "COLUNA_UF", s.codigo "CODIGO", s.nome "NOME",
-       s.rg_inscricao "RG_INSCRICAO", s.uf "UF", count(*) "CONTADOR"
-  from secoes s
- group by s.relatorio, s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf, s.codigo, s.nome,
-          s.rg_inscricao, s.uf
+--#include ContagemInscricao
  order by s.coluna_codigo

@@ -20,12 +20,7 @@ with itens as (
     join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
     left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
 --#include MaterialDoItem0200
-   where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc170 = 1
-     and coalesce(n.situacao, ' ') not in ('C', 'G')
-     and (case when trim(m.codigo) in ('01', '1B', '04', '55') then trim(m.codigo) else '55' end <> '55'
-          or n.emitente = 1)
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
+--#include SaidasDoLivro0200
   union all
   select case when n.origem = 'FE'
                 then case when i.codigo_produto like 'E%' then i.codigo_produto else 'E' || i.codigo_produto end
