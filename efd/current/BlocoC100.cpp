@@ -447,14 +447,7 @@ void blocoC100(Run019& run)
         for (c100.first(); !c100.eof(); c100.next())
             datas << exato(c100, QStringLiteral("data_documento"));
         c100.first();
-        QVariantList chaves(documentos.size(), QVariant(0));
-        if (std::unique_ptr<Lote> c140 = Lote::porValores(run, QStringLiteral("Q_RegistroC140"), kIdNota, documentos))
-            for (qint64 ultimo = 0; !c140->q().eof(); c140->q().next()) {
-                const qint64 ordem = c140->q()[QStringLiteral("efd_ordem")].asInteger();
-                if (ordem != ultimo)
-                    chaves[ordem - 1] = c140->q()[QStringLiteral("CHAVE")].value();
-                ultimo = ordem;
-            }
+        const QVariantList chaves = chavesDosTitulos(run, documentos);
         QList<QVariantList> titulos;
         for (qsizetype i = 0; i < documentos.size(); ++i)
             titulos << QVariantList{documentos[i], datas.value(i), chaves[i]};

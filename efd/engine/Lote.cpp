@@ -1,5 +1,6 @@
 #include "efd/engine/Lote.h"
 
+#include "efd/engine/Consultas.h"
 #include "efd/engine/Generator.h"
 
 #include "SqlCatalog.h"
@@ -240,6 +241,19 @@ QVariantList valoresDaColuna(db::Query& q, const QString& column, const QVariant
     }
     q.first();
     return out;
+}
+
+QVariantList chavesDosTitulos(Generator& run, const QVariantList& documentos)
+{
+    QVariantList chaves(documentos.size(), QVariant(0));
+    if (std::unique_ptr<Lote> c140 = Lote::porValores(run, QStringLiteral("Q_RegistroC140"), kIdNota, documentos))
+        for (qint64 ultimo = 0; !c140->q().eof(); c140->q().next()) {
+            const qint64 ordem = c140->q()[QStringLiteral("efd_ordem")].asInteger();
+            if (ordem != ultimo)
+                chaves[ordem - 1] = c140->q()[QStringLiteral("CHAVE")].value();
+            ultimo = ordem;
+        }
+    return chaves;
 }
 
 } // namespace efd

@@ -66,4 +66,8 @@ private:
 // the first row: the parents of a loop for Generator::antecipa.
 QVariantList valoresDaColuna(db::Query& q, const QString& column, const QVariant& seNulo = {});
 
+// The key of each document's first title (the CHAVE of its first C140 row, 0 when it has none),
+// read from the C140 query for all the documents at once: the parameter of their C141 batch.
+QVariantList chavesDosTitulos(Generator& run, const QVariantList& documentos);
+
 } // namespace efd

@@ -37,6 +37,14 @@ void blocoC100(Run005& run)
     for (const char* name : {"Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC160",
                              "Q_RegistroC190", "Q_RegistroC195"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    // C141 by each document's title, read beforehand from C140 (no title: key 0, as below).
+    {
+        const QVariantList chaves = chavesDosTitulos(run, documentos);
+        QList<QVariantList> titulos;
+        for (qsizetype i = 0; i < documentos.size(); ++i)
+            titulos << QVariantList{documentos[i], chaves[i]};
+        run.antecipa(QStringLiteral("Q_RegistroC141"), {kIdNota, QStringLiteral("chave_titulo")}, titulos);
+    }
     // 005 asks for the referenced documents of every document; the later layouts only under a
     // complementary line, which few documents have.
     if (run.leiaute() < 6)

@@ -78,6 +78,23 @@ void blocoC100(Run010& run)
         run.antecipa(QStringLiteral("Q_RegistroC191"),
                      {kIdNota, QStringLiteral("CST_ICMS"), QStringLiteral("CFOP"), QStringLiteral("ALIQUOTA_ICMS")}, linhas);
     }
+    // C141 by each document's title, read beforehand from C140 (no title: key 0, as below); from
+    // 011 with the document's date, as its exact text (a typed array takes no dates).
+    {
+        const QVariantList chaves = chavesDosTitulos(run, documentos);
+        QList<QVariantList> titulos;
+        QStringList params{kIdNota, QStringLiteral("CHAVE_TITULO")};
+        if (leiaute >= 11)
+            params << QStringLiteral("data_doc");
+        qsizetype i = 0;
+        for (c100.first(); !c100.eof(); c100.next(), ++i) {
+            titulos << QVariantList{documentos[i], chaves[i]};
+            if (leiaute >= 11)
+                titulos.last() << exato(c100, QStringLiteral("DATA_DOCUMENTO"));
+        }
+        c100.first();
+        run.antecipa(QStringLiteral("Q_RegistroC141"), params, titulos);
+    }
     // C113 to C116 stay per complementary line: few documents have one.
     for (const char* name : {"Q_RegistroC101", "Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140",
                              "Q_RegistroC160", "Q_RegistroC190", "Q_RegistroC195"})
@@ -114,7 +131,7 @@ void blocoC100(Run010& run)
             chave = (*c140)[QStringLiteral("CHAVE")].value();
         QVariantMap titulo{{kIdNota, id}, {QStringLiteral("CHAVE_TITULO"), chave}};
         if (leiaute >= 11)
-            titulo.insert(QStringLiteral("data_doc"), c100[QStringLiteral("DATA_DOCUMENTO")].value());
+            titulo.insert(QStringLiteral("data_doc"), exato(c100, QStringLiteral("DATA_DOCUMENTO")));
         run.filhos(QStringLiteral("Q_RegistroC141"), 4, titulo);
 
         run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);

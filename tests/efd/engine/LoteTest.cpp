@@ -135,4 +135,47 @@ TEST_F(LoteTest, ChildrenOfABatchFollowTheirParentRow)
     EXPECT_GT(comIssqn, 0);
 }
 
+// C141 read for every document by its title's key (C140's, 0 without a title): under each key
+// the instalments of that title alone, as its own query gives them.
+TEST_F(LoteTest, InstalmentsFollowTheFirstTitleOfEachDocument)
+{
+    // Two titles of the first document (a model 01 note while the test runs): the key picks one.
+    const QVariant comTitulo = notas[0];
+    struct Volta {
+        ~Volta()
+        {
+            fiscaltest::adminExec(QStringLiteral("delete from tresk_fin.relacionamento_titulo_receber "
+                                                 "where sequencial_titulo_receber in (990001, 990002)"));
+            fiscaltest::adminExec(QStringLiteral("delete from tresk_fin.titulo_receber "
+                                                 "where sequencial_titulo_receber in (990001, 990002)"));
+        }
+    } volta;
+    fiscaltest::adminExec(QStringLiteral("insert into tresk_fin.titulo_receber (sequencial_titulo_receber, data_vencimento, valor) "
+                                         "values (990001, date '2026-02-10', 10.5), (990002, date '2026-03-10', 20)"));
+    fiscaltest::adminExec(QStringLiteral("insert into tresk_fin.relacionamento_titulo_receber "
+                                         "select distinct s.sequencial_nota, t.k from tresk_fis.v_nota_saida_icms s, "
+                                         "(values (990001), (990002)) t(k) where s.id_nota_fiscal = %1")
+                              .arg(comTitulo.toString()));
+    efd::Generator g(*conn, efd::pastasDoLeiaute010(10));
+    const QString c140 = QStringLiteral("Q_RegistroC140"), c141 = QStringLiteral("Q_RegistroC141");
+    db::Query& titulos = g.open(c140, {{kNota, comTitulo}});
+    ASSERT_FALSE(titulos.isEmpty());
+    const QVariant chave = titulos[QStringLiteral("CHAVE")].value();
+    titulos.close();
+
+    const QVariantList documentos{comTitulo, notas[1]};
+    const QVariantList chaves = efd::chavesDosTitulos(g, documentos);
+    ASSERT_EQ(chaves, (QVariantList{chave, QVariant(0)}));
+    int colunas = 0;
+    const QStringList parcelas = sozinha(g, c141, {{kNota, comTitulo}, {QStringLiteral("CHAVE_TITULO"), chave}}, &colunas);
+    std::unique_ptr<efd::Lote> l = efd::Lote::porTuplas(g, c141, {kNota, QStringLiteral("CHAVE_TITULO")},
+                             {{documentos[0], chaves[0]}, {documentos[1], chaves[1]}});
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(l->serve({{kNota, comTitulo}, {QStringLiteral("CHAVE_TITULO"), chave}}));
+    EXPECT_EQ(doLote(*l, colunas), parcelas);
+    EXPECT_EQ(parcelas.size(), 1);
+    ASSERT_TRUE(l->serve({{kNota, notas[1]}, {QStringLiteral("CHAVE_TITULO"), 0}}));
+    EXPECT_TRUE(doLote(*l, colunas).isEmpty());
+}
+
 } // namespace
