@@ -31,10 +31,7 @@ ajustes_icms as (
                             and coalesce(nullif(i.origem, ''), 'M') <> 'F' then i.valor end), 0) as outros_debitos,
          coalesce(sum(case when h.tipo = 'D' and h.estorno = 0 and coalesce(h.extra_apuracao, 0) = 1
                             and coalesce(nullif(i.origem, ''), 'M') <> 'I' then i.valor end), 0) as extra,
-         coalesce(sum(case when h.tipo = 'C' and h.estorno = 1 then i.valor end), 0) as estornos_credito,
-         coalesce(sum(case when h.tipo = 'C' and h.estorno = 0 then i.valor end), 0) as outros_credito,
-         coalesce(sum(case when h.tipo = 'D' and h.estorno = 1 then i.valor end), 0) as estornos_debito,
-         coalesce(sum(case when h.tipo = 'E' and h.estorno = 0 then i.valor end), 0) as deducao
+--#include SomasAjusteCreditoEstornoDeducao
     from tresk_fis.apuracao_icms_item i
     join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
    where i.id_apuracao_icms = (select id from par)

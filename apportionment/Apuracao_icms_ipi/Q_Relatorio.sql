@@ -100,21 +100,16 @@ select 7 as resumo_cfop, 0 as debito_imposto, 1 as credito_imposto, 2 as apuraca
        translate(p.cgc, '.-/\;', '') as cgc,
        translate(p.inscricao_estadual, '.-/\;', '') as inscricao_estadual,
        cast(:ID_APURACAO as numeric) as id_apuracao_icms,
-       b.*,
-       case when b.total_debito_imposto_icms - b.total_credito_imposto_icms > 0
-            then b.total_debito_imposto_icms - b.total_credito_imposto_icms else 0 end as saldo_devedor_icms,
-       case when b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms <= 0 then 0
-            else b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms end as imposto_recolher_icms,
-       case when b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms < 0
-            then -(b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms)
+       t.*,
+       case when t.total_debito_imposto_icms - t.total_credito_imposto_icms > 0
+            then t.total_debito_imposto_icms - t.total_credito_imposto_icms else 0 end as saldo_devedor_icms,
+       case when t.total_debito_imposto_icms - t.total_credito_imposto_icms - t.deducao_icms <= 0 then 0
+            else t.total_debito_imposto_icms - t.total_credito_imposto_icms - t.deducao_icms end as imposto_recolher_icms,
+       case when t.total_debito_imposto_icms - t.total_credito_imposto_icms - t.deducao_icms < 0
+            then -(t.total_debito_imposto_icms - t.total_credito_imposto_icms - t.deducao_icms)
             else 0 end as saldocr_trans_seguinte_icms,
-       case when b.total_debito_imposto_ipi - b.total_credito_imposto_ipi > 0
-            then b.total_debito_imposto_ipi - b.total_credito_imposto_ipi else 0 end as saldo_devedor_ipi,
-       -- not floored: negative when the deductions exceed the balance
-       case when b.total_debito_imposto_ipi - b.total_credito_imposto_ipi > 0
-            then b.total_debito_imposto_ipi - b.total_credito_imposto_ipi else 0 end
-         - b.deducao_ipi as imposto_recolher_ipi,
-       case when b.total_debito_imposto_ipi - b.total_credito_imposto_ipi < 0
-            then -(b.total_debito_imposto_ipi - b.total_credito_imposto_ipi) else 0 end as saldocr_trans_seguinte_ipi
-  from base b
+--#include SaldoDevedorIPI
+       case when t.total_debito_imposto_ipi - t.total_credito_imposto_ipi < 0
+            then -(t.total_debito_imposto_ipi - t.total_credito_imposto_ipi) else 0 end as saldocr_trans_seguinte_ipi
+  from base t
   left join periodo p on true
