@@ -171,4 +171,12 @@ void gravaPagamentoEstado(db::Query& linha, bool st)
         linha.connection().commit();
 }
 
+void verificaNoPeriodo(db::Query& q, db::Query& t)
+{
+    q.paramByName(QStringLiteral("P_CODIGO_EMPRESA")).setAsFloat(t[QStringLiteral("CODIGO_EMPRESA")].asFloat());
+    q.paramByName(QStringLiteral("P_DATA_INICIAL")).setAsDate(t[QStringLiteral("DATA_INICIAL")].asDate());
+    q.paramByName(QStringLiteral("P_DATA_FINAL")).setAsDate(t[QStringLiteral("DATA_FINAL")].asDate());
+    q.paramByName(QStringLiteral("P_CONSOLIDAR_EMPRESA_CNPJ")).setAsFloat(1);
+}
+
 } // namespace fiscal::apuracao

@@ -70,4 +70,8 @@ struct PainelResumo {
 void habilitaPaineis(std::initializer_list<PainelResumo> paineis, bool semFechamento,
                      const std::function<void(const QString&, bool)>& ativa);
 
+// Sets a document check's parameters to the period row `t`: its company, with the companies of
+// the same CNPJ, and its dates.
+void verificaNoPeriodo(db::Query& q, db::Query& t);
+
 } // namespace fiscal::apuracao

@@ -1015,10 +1015,7 @@ bool TF_ApuracaoIcmsIPIDetalhe::ExisteInconsistencia(const QString& Filtro)
     db::Query q(database(), sql("ExisteInconsistencia"));
     q.objectName = QStringLiteral("QryInconsistencia");
     AlternaBlocosSQL(q, {QStringLiteral("CONTINGENCIA")}, Filtro == QLatin1String("S"));
-    q.paramByName(QStringLiteral("P_CODIGO_EMPRESA")).setAsFloat(t[QStringLiteral("CODIGO_EMPRESA")].asFloat());
-    q.paramByName(QStringLiteral("P_DATA_INICIAL")).setAsDate(t[QStringLiteral("DATA_INICIAL")].asDate());
-    q.paramByName(QStringLiteral("P_DATA_FINAL")).setAsDate(t[QStringLiteral("DATA_FINAL")].asDate());
-    q.paramByName(QStringLiteral("P_CONSOLIDAR_EMPRESA_CNPJ")).setAsFloat(1);
+    verificaNoPeriodo(q, t);
     q.open();
     return q[QStringLiteral("quantidade")].asInteger() >= 1;
 }

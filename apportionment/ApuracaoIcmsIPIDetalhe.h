@@ -183,6 +183,9 @@ public:
     // Runs a generator for this click and, when it wrote the file at caminho meanwhile, stamps
     // USUARIO_GERACAO_<tipo>/DATA_GERACAO_<tipo>, keeps the file (GravaArquivoGerado) and saves.
     void geraECarimba(const QString& caminho, const QString& tipo, const std::function<void()>& gera);
+    // A declaration written by its window W for the period into the path typed in campo.
+    template <class W, class F>
+    void geraPelaJanela(W*& referencia, QLineEdit* campo, const char* arquivo, F executa);
 
     // Window state.
     QString NewDataInicial;

@@ -1,5 +1,6 @@
 #include "DespachoDeclaracoes.h"
 
+#include "ApuracaoComum.h"
 #include "ApuracaoIcmsIPI.h"
 #include "ApuracaoIcmsIPIDetalhe.h"
 #include "DataModule.h"
@@ -161,7 +162,21 @@ bool caminhoInformado(QLineEdit* campo, const char* aviso, QWidget* pai)
     return false;
 }
 
-QString mes(const QDate& d) { return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')); }
+// The start of the DMA, DIME and DIEF runs: a closed period, its pending edits written, a path.
+bool prontoParaGerar(db::Query& t, const char* arquivo, QLineEdit* campo, QWidget* pai)
+{
+    if (!periodoFechado(t, arquivo, pai))
+        return false;
+    gravaPendencias(t);
+    return caminhoInformado(campo, "Por favor especifique o arquivo antes de continuar.", pai);
+}
+
+// The proposed name of a monthly file: `prefixo`, the period's month and ".txt".
+QString nomeDoMes(db::Query& t, const char* prefixo)
+{
+    const int m = t[QStringLiteral("DATA_INICIAL")].asDate().month();
+    return QLatin1String(prefixo) + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')) + QStringLiteral(".txt");
+}
 
 } // namespace
 
@@ -248,10 +263,7 @@ bool TF_ApuracaoIcmsIPIDetalhe::ExisteNotaContingencia()
     db::Query& t = lista();
     db::Query q(database(), sql("ExisteNotaContingencia"));
     q.objectName = QStringLiteral("QryNotaContingencia");
-    q.paramByName(QStringLiteral("P_CODIGO_EMPRESA")).setAsFloat(t[QStringLiteral("CODIGO_EMPRESA")].asFloat());
-    q.paramByName(QStringLiteral("P_DATA_INICIAL")).setAsDate(t[QStringLiteral("DATA_INICIAL")].asDate());
-    q.paramByName(QStringLiteral("P_DATA_FINAL")).setAsDate(t[QStringLiteral("DATA_FINAL")].asDate());
-    q.paramByName(QStringLiteral("P_CONSOLIDAR_EMPRESA_CNPJ")).setAsFloat(1);
+    apuracao::verificaNoPeriodo(q, t);
     q.open();
     return q[QStringLiteral("total")].asInteger() >= 1;
 }
@@ -499,34 +511,27 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
     });
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
+// The DMA and DIME runs: the window of the period writes to the typed path, and the file it
+// finished there is stamped.
+template <class W, class F>
+void TF_ApuracaoIcmsIPIDetalhe::geraPelaJanela(W*& referencia, QLineEdit* campo, const char* arquivo, F executa)
 {
     db::Query& t = lista();
-    if (!periodoFechado(t, "DMA", this))
+    if (!prontoParaGerar(t, arquivo, campo, this))
         return;
-    gravaPendencias(t);
-    if (!caminhoInformado(EdtSalvarEmDma, "Por favor especifique o arquivo antes de continuar.", this))
-        return;
-    const QString caminho = EdtSalvarEmDma->text();
-    geraECarimba(caminho, QStringLiteral("DMA"), [&] {
-        comJanela(F_ExportacaoDMA, janelaDoPeriodo<TF_ExportacaoDMA>(t, caminho),
-                  [](auto& janela) { janela.GerarArquivo(); });
-    });
+    const QString caminho = campo->text();
+    geraECarimba(caminho, QString::fromLatin1(arquivo),
+                 [&] { comJanela(referencia, janelaDoPeriodo<W>(t, caminho), executa); });
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
+{
+    geraPelaJanela(F_ExportacaoDMA, EdtSalvarEmDma, "DMA", [](TF_ExportacaoDMA& janela) { janela.GerarArquivo(); });
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()
 {
-    db::Query& t = lista();
-    if (!periodoFechado(t, "DIME", this))
-        return;
-    gravaPendencias(t);
-    if (!caminhoInformado(EdtSalvarEmDIME, "Por favor especifique o arquivo antes de continuar.", this))
-        return;
-    const QString caminho = EdtSalvarEmDIME->text();
-    geraECarimba(caminho, QStringLiteral("DIME"), [&] {
-        comJanela(F_ExportacaoDIME, janelaDoPeriodo<TF_ExportacaoDIME>(t, caminho),
-                  [](auto& janela) { janela.exec(); });
-    });
+    geraPelaJanela(F_ExportacaoDIME, EdtSalvarEmDIME, "DIME", [](TF_ExportacaoDIME& janela) { janela.exec(); });
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
@@ -554,11 +559,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
 {
-    db::Query& t = lista();
-    if (!periodoFechado(t, "DIEF", this))
-        return;
-    gravaPendencias(t);
-    if (!caminhoInformado(edtSalvarEmDIEF, "Por favor especifique o arquivo antes de continuar.", this))
+    if (!prontoParaGerar(lista(), "DIEF", edtSalvarEmDIEF, this))
         return;
     // The window reads the period and the path from here, writes, stores and stamps by itself.
     comJanela(F_ExportacaoDIEF, std::make_unique<TF_ExportacaoDIEF>(this), [](TF_ExportacaoDIEF& janela) { janela.exec(); });
@@ -589,30 +590,22 @@ void escolheArquivo(QWidget* parent, QLineEdit* caminho, const QString& nomeProp
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioEFDClick()
 {
-    escolheArquivo(this, EdtSalvarEmEFD,
-                   QStringLiteral("EFD-") + mes(lista()[QStringLiteral("DATA_INICIAL")].asDate())
-                       + QStringLiteral(".txt"));
+    escolheArquivo(this, EdtSalvarEmEFD, nomeDoMes(lista(), "EFD-"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioSintegraClick()
 {
-    escolheArquivo(this, EdtSalvarEmSintegra,
-                   QStringLiteral("Sintegra-") + mes(lista()[QStringLiteral("DATA_INICIAL")].asDate())
-                       + QStringLiteral(".txt"));
+    escolheArquivo(this, EdtSalvarEmSintegra, nomeDoMes(lista(), "Sintegra-"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioGIAClick()
 {
-    escolheArquivo(this, EdtSalvarEmGIA,
-                   QStringLiteral("NOVAGIA-") + mes(lista()[QStringLiteral("DATA_INICIAL")].asDate())
-                       + QStringLiteral(".txt"));
+    escolheArquivo(this, EdtSalvarEmGIA, nomeDoMes(lista(), "NOVAGIA-"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioPGVATClick()
 {
-    escolheArquivo(this, EdtSalvarEmPGVAT,
-                   QStringLiteral("PGVAT-") + mes(lista()[QStringLiteral("DATA_INICIAL")].asDate())
-                       + QStringLiteral(".txt"));
+    escolheArquivo(this, EdtSalvarEmPGVAT, nomeDoMes(lista(), "PGVAT-"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioDMAClick()
