@@ -2,6 +2,8 @@
 // What the period windows share: reading optional summaries, the payment checks, the
 // all-or-nothing steps and the look of input fields.
 
+#include "ApuracaoTipos.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,13 +12,6 @@
 
 class QVariant;
 class QWidget;
-
-namespace db {
-class Connection;
-class Field;
-class Query;
-struct UpdateSql;
-} // namespace db
 
 namespace fiscal::apuracao {
 

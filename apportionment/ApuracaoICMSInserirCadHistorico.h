@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApuracaoTipos.h"
 #include "forms/DetailGrid5.h"
 
 #include <QString>
@@ -11,19 +12,6 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
-
-namespace db {
-class Query;
-struct UpdateSql;
-}
-namespace dbctrls {
-class DbEdit;
-class DbMemo;
-class DbText;
-}
-namespace grid {
-class DbGrid;
-}
 
 namespace fiscal {
 

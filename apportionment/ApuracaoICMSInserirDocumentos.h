@@ -1,23 +1,12 @@
 #pragma once
 
+#include "ApuracaoTipos.h"
 #include "forms/DetailGrid5.h"
 
 #include <memory>
 
 class QLabel;
 class QToolButton;
-
-namespace db {
-class Query;
-struct UpdateSql;
-}
-namespace dbctrls {
-class DbEdit;
-class DbText;
-}
-namespace grid {
-class DbGrid;
-}
 
 namespace fiscal {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApuracaoTipos.h"
 #include "forms/EntryGrid5.h"
 
 #include <QDateTime>
@@ -10,16 +11,6 @@
 
 class QFrame;
 class QLabel;
-
-namespace db {
-class Query;
-}
-namespace dbctrls {
-class DbLookupCombo;
-}
-namespace grid {
-class DbGrid;
-}
 
 namespace fiscal {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApuracaoTipos.h"
 #include "dbctrls/DbControls.h"
 #include "forms/DetailGrid5.h"
 
@@ -22,14 +23,6 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
-
-namespace db {
-class Query;
-struct UpdateSql;
-} // namespace db
-namespace grid {
-class DbGrid;
-}
 
 namespace fiscal {
 

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "ApuracaoTipos.h"
 #include "forms/PrintForm5.h"
 
 #include <memory>
-
-namespace db {
-class Query;
-}
-namespace grid {
-class DbGrid;
-}
 
 namespace fiscal {
 

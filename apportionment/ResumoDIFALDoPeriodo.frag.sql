@@ -1,10 +1,7 @@
           from tresk_fis.apuracao_difal d
           left join lateral (
                  select sum(case when h.estorno = 0 and h.tipo = 'D' then i.valor end) as outros_debitos,
-                        sum(case when h.estorno = 1 and h.tipo = 'C' then i.valor end) as estornos_credito,
-                        sum(case when h.estorno = 1 and h.tipo = 'D' then i.valor end) as estornos_debito,
-                        sum(case when h.estorno = 0 and h.tipo = 'C' then i.valor end) as outros_credito,
-                        sum(case when h.estorno = 0 and h.tipo = 'E' then i.valor end) as deducao
+--#include SomasAjusteDoEstado
                    from tresk_fis.apuracao_difal_item i
                    left join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
                   where i.id_apuracao_difal = d.id_apuracao_difal) aj on true
