@@ -65,6 +65,22 @@ static void paginaVisivel(QTabWidget* abas, QWidget* pagina, bool visivel)
     abas->setTabVisible(abas->indexOf(pagina), visivel);
 }
 
+// Reads a summary again; its tab shows while it has rows.
+static void reabreNaPagina(QTabWidget* abas, QWidget* pagina, db::Query* resumo)
+{
+    resumo->close();
+    resumo->open();
+    paginaVisivel(abas, pagina, temLinhas(resumo));
+}
+
+// The state steps (ICMS ST, DIFAL) take the period's id only.
+static std::function<void(db::Query&)> doPeriodo(int idCodigoApuracao)
+{
+    return [idCodigoApuracao](db::Query& q) {
+        q.paramByName(QStringLiteral("p_id_apuracao_icms")).setAsFloat(idCodigoApuracao);
+    };
+}
+
 void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoIcmsFeef(int codigo_empresa, int idCodigoApuracaoICMS,
                                                       int idCodigoApuracaoParcial, const QDate& DataInicial,
                                                       const QDate& DataFinal)
@@ -89,9 +105,7 @@ void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoFundersul(int codigo_empresa, int i
         parametrosFundo(q, codigo_empresa, idCodigoApuracaoICMS, idCodigoApuracaoParcial, DataInicial, DataFinal);
         q.paramByName(QStringLiteral("p_consolidar_empresa_cnpj")).setAsFloat(1);
     });
-    Q_ResumoFundersul->close();
-    Q_ResumoFundersul->open();
-    paginaVisivel(cxPageControl1, tbsFundersul, temLinhas(Q_ResumoFundersul));
+    reabreNaPagina(cxPageControl1, tbsFundersul, Q_ResumoFundersul);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoFundeinfra(int codigo_empresa, int idCodigoApuracaoICMS,
@@ -121,27 +135,15 @@ void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoFundeinfra(int codigo_empresa, int 
 
 void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoIcmsST(int idCodigoApuracao)
 {
-    db::Query& t = lista();
-    executaEtapa(*this, t, "ApurarIcmsST", [&](db::Query& q) {
-        q.paramByName(QStringLiteral("p_id_apuracao_icms")).setAsFloat(idCodigoApuracao);
-    });
-    Q_ResumoIcmsST->close();
-    Q_ResumoIcmsST->open();
-    paginaVisivel(cxPageControl1, tbsICMSST, temLinhas(Q_ResumoIcmsST));
+    executaEtapa(*this, lista(), "ApurarIcmsST", doPeriodo(idCodigoApuracao));
+    reabreNaPagina(cxPageControl1, tbsICMSST, Q_ResumoIcmsST);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoDIFAL(int idCodigoApuracao)
 {
-    db::Query& t = lista();
-    executaEtapa(*this, t, "ApurarDIFAL", [&](db::Query& q) {
-        q.paramByName(QStringLiteral("p_id_apuracao_icms")).setAsFloat(idCodigoApuracao);
-    });
-    Q_ResumoDIFAL->close();
-    Q_ResumoDIFAL->open();
-    paginaVisivel(cxPageControl1, tbsDIFAL, temLinhas(Q_ResumoDIFAL));
-    Q_ResumoFCP->close();
-    Q_ResumoFCP->open();
-    paginaVisivel(cxPageControl1, tbsFCP, temLinhas(Q_ResumoFCP));
+    executaEtapa(*this, lista(), "ApurarDIFAL", doPeriodo(idCodigoApuracao));
+    reabreNaPagina(cxPageControl1, tbsDIFAL, Q_ResumoDIFAL);
+    reabreNaPagina(cxPageControl1, tbsFCP, Q_ResumoFCP);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoICMS(int P_CodigoEmpresa, int P_IdCodigoApuracaoICMS,
