@@ -179,4 +179,36 @@ void verificaNoPeriodo(db::Query& q, db::Query& t)
     q.paramByName(QStringLiteral("P_CONSOLIDAR_EMPRESA_CNPJ")).setAsFloat(1);
 }
 
+void copiaTotaisIcms(db::Query& periodo, db::Query& resumo)
+{
+    static const char* const colunas[][2] = {
+        {"SALDO_CREDOR_PERIODO_ANTERIOR", "saldo_credor_icms"},
+        {"SALDO_CREDOR_TRANSPORTAR", "saldocr_trans_seguinte_icms"},
+        {"TOTAL_DEBITO", "total_debito_imposto_icms"},
+        {"TOTAL_CREDITO", "total_credito_imposto_icms"},
+        {"SALDO_DEVEDOR", "saldo_devedor_icms"},
+        {"IMPOSTO_RECOLHER", "imposto_recolher_icms"},
+        {"DEDUCAO", "deducao_icms"},
+        {"ESTORNO_CREDITO", "estornos_credito_icms"},
+        {"ESTORNO_DEBITO", "estornos_debito_icms"},
+        {"VALOR_SAIDA", "valor_imposto_icms_debito"},
+        {"VALOR_ENTRADA", "valor_imposto_icms_credito"},
+    };
+    for (const auto& c : colunas)
+        periodo[QString::fromLatin1(c[0])].setValue(resumo[QString::fromLatin1(c[1])].value());
+}
+
+void confereRecolhimentoIcms(db::Query& periodo, db::Query* resumo)
+{
+    if (valor(resumo, "IMPOSTO_RECOLHER_ICMS") > 0) {
+        if (semObrigacao(periodo[QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")]))
+            recusa(QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio."));
+        if (semReceita(periodo[QStringLiteral("CODIGO_RECEITA_EFD")]))
+            recusa(QStringLiteral("Operação não permitida! Por favor informe o Código Receita para o ICMS Próprio."));
+        if (semVencimento(periodo[QStringLiteral("DATA_VENCIMENTO_RECOLHER")]))
+            recusa(QStringLiteral("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento "
+                                  "para o ICMS Próprio."));
+    }
+}
+
 } // namespace fiscal::apuracao

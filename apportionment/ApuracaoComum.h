@@ -69,4 +69,10 @@ void habilitaPaineis(std::initializer_list<PainelResumo> paineis, bool semFecham
 // the same CNPJ, and its dates.
 void verificaNoPeriodo(db::Query& q, db::Query& t);
 
+// Copies the own-ICMS totals of the summary row `resumo` into the period row `periodo`.
+void copiaTotaisIcms(db::Query& periodo, db::Query& resumo);
+
+// Refuses to close a period with own ICMS to pay (by its summary) and no payment data.
+void confereRecolhimentoIcms(db::Query& periodo, db::Query* resumo);
+
 } // namespace fiscal::apuracao

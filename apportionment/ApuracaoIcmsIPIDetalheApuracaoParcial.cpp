@@ -706,15 +706,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
         recusa(QStringLiteral("Operação não permitida! Por favor apure novamente o período pois existem "
                               "lançamentos anteriores fechados após a apuração atual."));
     // 7. to 9. Payment data of every tax to pay.
-    if (valor(QryResumo, "IMPOSTO_RECOLHER_ICMS") > 0) {
-        if (semObrigacao(p[QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")]))
-            recusa(QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio."));
-        if (semReceita(p[QStringLiteral("CODIGO_RECEITA_EFD")]))
-            recusa(QStringLiteral("Operação não permitida! Por favor informe o Código Receita para o ICMS Próprio."));
-        if (semVencimento(p[QStringLiteral("DATA_VENCIMENTO_RECOLHER")]))
-            recusa(QStringLiteral("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento "
-                                  "para o ICMS Próprio."));
-    }
+    confereRecolhimentoIcms(p, QryResumo);
     auto porEstado = [this](db::Query* q, const char* campo, const QString& nome) {
         if (!temLinhas(q))
             return;

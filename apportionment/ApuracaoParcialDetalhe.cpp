@@ -1,5 +1,6 @@
 // The "Apuração Parcial" page of the period detail window: its three buttons and the rules of
 // its partial-period list Q_ApuracaoParcial (defaults, checks, the link row, the delete block).
+#include "ApuracaoComum.h"
 #include "ApuracaoIcmsIPI.h"
 #include "ApuracaoIcmsIPIDetalhe.h"
 #include "ApuracaoIcmsIPIDetalheApuracaoParcial.h"
@@ -168,21 +169,7 @@ void TF_ApuracaoIcmsIPIDetalhe::Q_ApuracaoParcialBeforePost(db::Query& DataSet)
     db::Query* resumo = F_Parcial ? F_Parcial->QryResumo : nullptr;
     if (DataSet[QStringLiteral("ID_APURACAO_ICMS")].asFloat() != 0 && resumo && resumo->active()
         && !resumo->isEmpty()) {
-        static const char* const mapa[][2] = {
-            {"saldo_credor_periodo_anterior", "saldo_credor_icms"},
-            {"saldo_credor_transportar", "saldocr_trans_seguinte_icms"},
-            {"total_debito", "total_debito_imposto_icms"},
-            {"total_credito", "total_credito_imposto_icms"},
-            {"saldo_devedor", "saldo_devedor_icms"},
-            {"imposto_recolher", "imposto_recolher_icms"},
-            {"deducao", "deducao_icms"},
-            {"estorno_credito", "estornos_credito_icms"},
-            {"estorno_debito", "estornos_debito_icms"},
-            {"valor_saida", "valor_imposto_icms_debito"},
-            {"valor_entrada", "valor_imposto_icms_credito"},
-        };
-        for (const auto& par : mapa)
-            DataSet[QString::fromLatin1(par[0])].setValue((*resumo)[QString::fromLatin1(par[1])].value());
+        apuracao::copiaTotaisIcms(DataSet, *resumo);
     }
 }
 

@@ -177,22 +177,14 @@ void colunasItens(grid::DbGrid* g, bool saidas)
     else
         icms.push_back({"VALOR_DESONERACAO_ICMS", "Valor Desoneração", 90, true});
     adicionaBanda(bandas, colunas, "ICMS", icms);
-    if (saidas)
-        adicionaBanda(bandas, colunas, "Desoneração ICMS",
-                      {{"BASE_CALCULO_DESONERACAO_ICMS", "Base Cálculo", 90, true},
-                       {"ALIQUOTA_DESONERACAO_ICMS", "Alíquota", 55},
-                       {"ALIQUOTA_REDUCAO_DESONERACAO", "Redução", 55},
-                       {"VALOR_DESONERACAO_ICMS", "Valor Imposto", 90, true},
-                       {"MOTIVO_DESONERACAO_ICMS", "Motivo", 50},
-                       {"COD_AJUSTE_ICMS_DESONERADO", "Código Ajuste Doc. Fiscal", 100}});
-    else
-        adicionaBanda(bandas, colunas, "Desoneração ICMS",
-                      {{"BASE_CALCULO_DESONERACAO_ICMS", "Base Cálculo", 90, true},
-                       {"ALIQ_DESONERACAO_ICMS", "Alíquota", 55},
-                       {"ALIQUOTA_REDUCAO_DESONERACAO", "Redução", 55},
-                       {"DESONERACAO_VALOR_ICMS", "Valor Imposto", 90, true},
-                       {"MOTIVO_DESONERACAO_ICMS", "Motivo", 50},
-                       {"COD_AJUSTE_ICMS_DESONERADO", "Código Ajuste Doc. Fiscal", 100}});
+    // The exit and entry views name the relief's rate and value differently.
+    adicionaBanda(bandas, colunas, "Desoneração ICMS",
+                  {{"BASE_CALCULO_DESONERACAO_ICMS", "Base Cálculo", 90, true},
+                   {saidas ? "ALIQUOTA_DESONERACAO_ICMS" : "ALIQ_DESONERACAO_ICMS", "Alíquota", 55},
+                   {"ALIQUOTA_REDUCAO_DESONERACAO", "Redução", 55},
+                   {saidas ? "VALOR_DESONERACAO_ICMS" : "DESONERACAO_VALOR_ICMS", "Valor Imposto", 90, true},
+                   {"MOTIVO_DESONERACAO_ICMS", "Motivo", 50},
+                   {"COD_AJUSTE_ICMS_DESONERADO", "Código Ajuste Doc. Fiscal", 100}});
     if (!saidas)
         adicionaBanda(bandas, colunas, "Diferencial",
                       {{"DIFERENCIAL_ALIQUOTA_ICMS", "Alíquota", 55}, {"VALOR_DIFAL", "Valor", 90, true}});

@@ -128,15 +128,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
         if (ExisteApuracaoAnteriorDataFechamento())
             recusa(QStringLiteral("Operação não permitida! Por favor apure novamente o período pois existem "
                                   "lançamentos anteriores fechados após a apuração atual."));
-        if (valor(QryResumo, "IMPOSTO_RECOLHER_ICMS") > 0) {
-            if (semObrigacao(t[QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")]))
-                recusa(QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio."));
-            if (semReceita(t[QStringLiteral("CODIGO_RECEITA_EFD")]))
-                recusa(QStringLiteral("Operação não permitida! Por favor informe o Código Receita para o ICMS Próprio."));
-            if (semVencimento(t[QStringLiteral("DATA_VENCIMENTO_RECOLHER")]))
-                recusa(QStringLiteral("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento "
-                                      "para o ICMS Próprio."));
-        }
+        confereRecolhimentoIcms(t, QryResumo);
         confereEstados(Q_ResumoIcmsST, "IMPOSTO_RECOLHER_ICMS", QStringLiteral("ICMS ST"));
         confereEstados(Q_ResumoDIFAL, "IMPOSTO_RECOLHER", QStringLiteral("DIFAL"));
         confereEstados(Q_ResumoFCP, "IMPOSTO_RECOLHER", QStringLiteral("FCP"));
@@ -149,21 +141,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
                 botoes();
                 t[QStringLiteral("DATA_FECHAMENTO")].setAsDateTime(DataServidor());
                 t[QStringLiteral("USUARIO_FECHAMENTO")].setAsString(UsuarioAtual());
-                static const char* copia[][2] = {
-                    {"SALDO_CREDOR_PERIODO_ANTERIOR", "saldo_credor_icms"},
-                    {"SALDO_CREDOR_TRANSPORTAR", "saldocr_trans_seguinte_icms"},
-                    {"TOTAL_DEBITO", "total_debito_imposto_icms"},
-                    {"TOTAL_CREDITO", "total_credito_imposto_icms"},
-                    {"SALDO_DEVEDOR", "saldo_devedor_icms"},
-                    {"IMPOSTO_RECOLHER", "imposto_recolher_icms"},
-                    {"DEDUCAO", "deducao_icms"},
-                    {"ESTORNO_CREDITO", "estornos_credito_icms"},
-                    {"ESTORNO_DEBITO", "estornos_debito_icms"},
-                    {"VALOR_SAIDA", "valor_imposto_icms_debito"},
-                    {"VALOR_ENTRADA", "valor_imposto_icms_credito"},
-                };
-                for (const auto& c : copia)
-                    t[QString::fromLatin1(c[0])].setValue((*QryResumo)[QString::fromLatin1(c[1])].value());
+                copiaTotaisIcms(t, *QryResumo);
             }
             Grava();
             GravaAtualizaApuracaoIPI(static_cast<int>(id), t[QStringLiteral("DATA_APURACAO")].asDateTime());
