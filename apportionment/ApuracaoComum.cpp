@@ -211,4 +211,11 @@ void confereRecolhimentoIcms(db::Query& periodo, db::Query* resumo)
     }
 }
 
+void anoMesDoInicio(db::Query& periodo)
+{
+    const QDate inicio = periodo[QStringLiteral("DATA_INICIAL")].asDate();
+    periodo[QStringLiteral("ANO")].setAsInteger(inicio.year());
+    periodo[QStringLiteral("MES")].setAsInteger(inicio.month());
+}
+
 } // namespace fiscal::apuracao

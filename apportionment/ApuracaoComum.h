@@ -75,4 +75,7 @@ void copiaTotaisIcms(db::Query& periodo, db::Query& resumo);
 // Refuses to close a period with own ICMS to pay (by its summary) and no payment data.
 void confereRecolhimentoIcms(db::Query& periodo, db::Query* resumo);
 
+// ANO and MES of a period row follow its first day.
+void anoMesDoInicio(db::Query& periodo);
+
 } // namespace fiscal::apuracao

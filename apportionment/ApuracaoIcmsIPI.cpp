@@ -307,9 +307,7 @@ void TF_ApuracaoIcmsIPI::MainTableBeforePost()
 {
     db::Query& t = *MainTable;
     TF_ApuracaoIcmsIPIDetalhe* detalhe = F_ApuracaoIcmsIPIDetalhe;
-    const QDate inicio = t[QStringLiteral("DATA_INICIAL")].asDate();
-    t[QStringLiteral("ANO")].setAsInteger(inicio.year());
-    t[QStringLiteral("MES")].setAsInteger(inicio.month());
+    anoMesDoInicio(t);
 
     db::Field& classificacao = t[QStringLiteral("EFD_CLAS_ESTAB_IND")];
     const qint64 atividade = t[QStringLiteral("ATIVIDADE_PREPONDERANTE")].asInteger();

@@ -667,9 +667,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
             q->post();
     // 3. The partial period's own computation.
     if (db::editing(&p)) {
-        const QDate inicio = p[QStringLiteral("DATA_INICIAL")].asDate();
-        p[QStringLiteral("ANO")].setAsInteger(inicio.year());
-        p[QStringLiteral("MES")].setAsInteger(inicio.month());
+        anoMesDoInicio(p);
         Grava();
         p.edit();
         const int empresa = static_cast<int>(m[QStringLiteral("CODIGO_EMPRESA")].asInteger());
@@ -732,9 +730,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
     porEstado(Q_ResumoDIFAL, "IMPOSTO_RECOLHER_DIFAL", QStringLiteral("DIFAL"));
     // 10. The figures into the partial row and its IPI and state rows.
     if (db::editing(&p)) {
-        const QDate inicio = p[QStringLiteral("DATA_INICIAL")].asDate();
-        p[QStringLiteral("ANO")].setAsInteger(inicio.year());
-        p[QStringLiteral("MES")].setAsInteger(inicio.month());
+        anoMesDoInicio(p);
         const int id = static_cast<int>(p[QStringLiteral("ID_APURACAO_ICMS")].asInteger());
         if (id != 0) {
             habilitaApurar();

@@ -172,9 +172,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
         db::abort();
     }
     if (db::editing(&t)) {
-        const QDate inicio = t[QStringLiteral("DATA_INICIAL")].asDate();
-        t[QStringLiteral("ANO")].setAsInteger(inicio.year());
-        t[QStringLiteral("MES")].setAsInteger(inicio.month());
+        anoMesDoInicio(t);
         Grava();
 
         // Every step reads the record again.

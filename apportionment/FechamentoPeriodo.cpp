@@ -134,9 +134,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
         confereEstados(Q_ResumoFCP, "IMPOSTO_RECOLHER", QStringLiteral("FCP"));
 
         if (db::editing(&t)) {
-            const QDate inicio = t[QStringLiteral("DATA_INICIAL")].asDate();
-            t[QStringLiteral("ANO")].setAsInteger(inicio.year());
-            t[QStringLiteral("MES")].setAsInteger(inicio.month());
+            anoMesDoInicio(t);
             if (id != 0) {
                 botoes();
                 t[QStringLiteral("DATA_FECHAMENTO")].setAsDateTime(DataServidor());
