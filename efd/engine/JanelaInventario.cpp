@@ -468,7 +468,6 @@ void TF_JanelaInventarioEFD::guardaInventario(const QString& empresa, const std:
         insere.prepared = true;
         db::Query& q = *Q_Inventario;
         for (q.first(); !q.eof(); q.next()) {
-            const auto texto = [&q](const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).rawText(); };
             insere.paramByName(QStringLiteral("empresa")).setAsString(empresa);
             insere.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
             insere.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
@@ -476,13 +475,7 @@ void TF_JanelaInventarioEFD::guardaInventario(const QString& empresa, const std:
                 insere.paramByName(QStringLiteral("data_base")).setAsDate(base);
             else
                 insere.paramByName(QStringLiteral("data_base")).clear();
-            insere.paramByName(QStringLiteral("cod_item")).setAsString(texto("cod_item"));
-            insere.paramByName(QStringLiteral("descricao")).setAsString(texto("descricao"));
-            insere.paramByName(QStringLiteral("unid")).setAsString(texto("unid"));
-            // Numbers go as their exact text.
-            insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
-            insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
-            insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
+            poeLinhaDoInventario(insere, q);
             if (extras)
                 extras(insere, q);
             insere.execSql();
@@ -546,13 +539,7 @@ void TF_JanelaInventarioEFD::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
     if (cxGrid1->isReadOnly() || !Q_InventarioEFD->active())
         return;
     const QVariant codigo = pesquisa(sqlItens(), 1, 2, 3, ordemDaPesquisa(QStringLiteral("Código")));
-    if (!codigo.isValid() || codigo.isNull())
-        return;
-    db::Query& q = *Q_InventarioEFD;
-    if (q.state() == db::DataSetState::Browse)
-        q.edit();
-    // Storing the code looks it up (cxGrid1DBTableView1COD_ITEMPropertiesValidate).
-    q.fieldByName(QStringLiteral("COD_ITEM")).setAsString(textoDoCodigo(codigo));
+    guardaCodigoEscolhido(*Q_InventarioEFD, codigo);
 }
 
 void TF_JanelaInventarioEFD::cxGrid1DBTableView1COD_ITEMPropertiesValidate()
