@@ -126,6 +126,17 @@ MenuDaGrade montaMenuDaGrade(QWidget* dono, grid::DbGrid* grade);
 
 // The statements that store the grid's cached changes to tresk_fis.inventario_efd.
 std::shared_ptr<db::UpdateSql> gravacaoDoInventarioEFD();
+// The grid's saved inventory: its cached changes stored through those statements, its events
+// sent to the window's handlers.
+template <class Janela> void ligaInventarioEFD(Janela* janela, db::Query& q)
+{
+    q.cachedUpdates = true;
+    q.updateObject = gravacaoDoInventarioEFD();
+    q.afterOpen = [janela](db::Query&) { janela->Q_InventarioEFDAfterOpen(); };
+    q.afterInsert = [janela](db::Query&) { janela->Q_InventarioEFDAfterInsert(); };
+    q.afterPost = [janela](db::Query&) { janela->Q_InventarioEFDAfterPost(); };
+    q.afterDelete = [janela](db::Query&) { janela->Q_InventarioEFDAfterDelete(); };
+}
 
 // Opens the stored inventory of the company, period and base date (none: a null date).
 void abreInventarioSalvo(db::Query& q, int empresa, const QDate& dataInicial, const QDate& dataFinal,

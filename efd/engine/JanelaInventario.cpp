@@ -54,12 +54,7 @@ void TF_JanelaInventarioEFD::criaConsultas(const QString& sqlInventario, const Q
     m_inventarioEFD = std::make_unique<db::Query>(database(), sqlInventarioEFD);
     Q_InventarioEFD = m_inventarioEFD.get();
     Q_InventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
-    Q_InventarioEFD->cachedUpdates = true;
-    Q_InventarioEFD->updateObject = gravacaoDoInventarioEFD();
-    Q_InventarioEFD->afterOpen = [this](db::Query&) { Q_InventarioEFDAfterOpen(); };
-    Q_InventarioEFD->afterInsert = [this](db::Query&) { Q_InventarioEFDAfterInsert(); };
-    Q_InventarioEFD->afterPost = [this](db::Query&) { Q_InventarioEFDAfterPost(); };
-    Q_InventarioEFD->afterDelete = [this](db::Query&) { Q_InventarioEFDAfterDelete(); };
+    ligaInventarioEFD(this, *Q_InventarioEFD);
 }
 
 void TF_JanelaInventarioEFD::montaGrade(std::vector<grid::Column> extras)

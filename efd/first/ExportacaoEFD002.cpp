@@ -220,12 +220,7 @@ TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* owner) : TF_ExportacaoEFDPrimeira002
     Q_InventarioEFD = m_inventarioEFD.get();
     Q_InventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
     // Every post and every delete of the grid is stored at once.
-    Q_InventarioEFD->cachedUpdates = true;
-    Q_InventarioEFD->updateObject = gravacaoDoInventarioEFD();
-    Q_InventarioEFD->afterOpen = [this](db::Query&) { Q_InventarioEFDAfterOpen(); };
-    Q_InventarioEFD->afterInsert = [this](db::Query&) { Q_InventarioEFDAfterInsert(); };
-    Q_InventarioEFD->afterPost = [this](db::Query&) { Q_InventarioEFDAfterPost(); };
-    Q_InventarioEFD->afterDelete = [this](db::Query&) { Q_InventarioEFDAfterDelete(); };
+    ligaInventarioEFD(this, *Q_InventarioEFD);
     cxGrid1->setDataSet(Q_InventarioEFD);
 
     connect(b_AdicionaProduto, &QToolButton::clicked, this, [this] { b_AdicionaProdutoClick(); });

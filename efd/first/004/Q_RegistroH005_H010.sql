@@ -8,10 +8,7 @@ with grupos as (
     from (
       select distinct p.codigo_produto cod_item, p.descricao, m.codigo_unidade_medida unid,
 --#include CustoDoProduto
-        from (select distinct s.codigo_material, s.codigo_almoxarifado
-                from tresk_mat.estoque s
-                join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado
-                                            and a.codigo_empresa = :codigo_empresa) e
+--#include AlmoxarifadosDaEmpresa
         join tresk_mat.material m on m.codigo_material = e.codigo_material and m.tipo_material = 'P'
                                  and coalesce(m.aplicacao_direta, 0) <> 1
         join tresk_mat.familia f on f.codigo_familia = m.codigo_familia and f.imprime_inventario = 1
@@ -20,10 +17,7 @@ with grupos as (
       union
       select distinct 'M' || m.codigo_material, m.nome, m.codigo_unidade_medida,
 --#include CustoDoMaterial
-        from (select distinct s.codigo_material, s.codigo_almoxarifado
-                from tresk_mat.estoque s
-                join tresk_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado
-                                            and a.codigo_empresa = :codigo_empresa) e
+--#include AlmoxarifadosDaEmpresa
         join tresk_mat.material m on m.codigo_material = e.codigo_material and m.tipo_material = 'M'
                                  and coalesce(m.aplicacao_direta, 0) <> 1
         join tresk_mat.familia f on f.codigo_familia = m.codigo_familia and f.imprime_inventario = 1
