@@ -156,20 +156,23 @@ db::Query& Generator::principal(const QString& name)
 void Generator::filhos(const QString& name, int n, const QString& code, const QVariantMap& extra,
                        const std::function<void(db::Query&)>& perRow)
 {
-    if (Lote* l = loteDe(name); l && l->serve(extra)) {
-        for (; l->linhaAtual(); l->q().next()) {
-            m_file.writeRow(l->q(), n, code);
-            if (perRow)
-                perRow(l->q());
-        }
-        return;
-    }
-    db::Query& q = open(name, extra);
-    for (q.first(); !q.eof(); q.next()) {
+    linhas(name, extra, [&](db::Query& q) {
         m_file.writeRow(q, n, code);
         if (perRow)
             perRow(q);
+    });
+}
+
+void Generator::linhas(const QString& name, const QVariantMap& extra, const std::function<void(db::Query&)>& perRow)
+{
+    if (Lote* l = loteDe(name); l && l->serve(extra)) {
+        for (; l->linhaAtual(); l->q().next())
+            perRow(l->q());
+        return;
     }
+    db::Query& q = open(name, extra);
+    for (q.first(); !q.eof(); q.next())
+        perRow(q);
 }
 
 Lote* Generator::loteDe(const QString& name) const
@@ -215,17 +218,20 @@ void Generator::encerraAntecipadas()
 
 db::Query* Generator::escrevePrimeira(const QString& name, int n, const QVariantMap& extra)
 {
-    if (Lote* l = loteDe(name); l && l->serve(extra)) {
-        if (!l->linhaAtual())
-            return nullptr;
-        m_file.writeRow(l->q(), n, name.right(4));
-        return &l->q();
-    }
+    db::Query* q = primeiraLinha(name, extra);
+    if (q)
+        m_file.writeRow(*q, n, name.right(4));
+    return q;
+}
+
+db::Query* Generator::primeiraLinha(const QString& name, const QVariantMap& extra)
+{
+    if (Lote* l = loteDe(name); l && l->serve(extra))
+        return l->linhaAtual() ? &l->q() : nullptr;
     db::Query& q = open(name, extra);
     if (q.isEmpty())
         return nullptr;
     q.first();
-    m_file.writeRow(q, n, name.right(4));
     return &q;
 }
 

@@ -83,6 +83,10 @@ public:
     // One line from the first row of a child query whose name ends in its record code, when
     // there is one (null when none).
     db::Query* escrevePrimeira(const QString& name, int n, const QVariantMap& extra);
+    // The same steps without writing, for the runs that pick a row's fields by name: each row of
+    // the child query under the current parent, or its first row (null when none).
+    void linhas(const QString& name, const QVariantMap& extra, const std::function<void(db::Query&)>& perRow);
+    db::Query* primeiraLinha(const QString& name, const QVariantMap& extra);
     void storeCounts(std::initializer_list<const char*> codes);
     void fecha(std::initializer_list<const char*> codes);
     void guardaEFecha(std::initializer_list<const char*> codes)
@@ -93,7 +97,8 @@ public:
 
     // Reads the child query `name` ahead for a whole loop (see Lote): for each of the values of
     // its parameter, or for each row of the batch `pai` with parameters from its columns. From
-    // then on filhos() and escrevePrimeira() answer the calls the batch can from its stream; the
+    // then on filhos(), escrevePrimeira(), linhas() and primeiraLinha() answer the calls the batch
+    // can from its stream; the
     // others run the query alone. Null (nothing read ahead) when the query does not suit.
     Lote* antecipa(const QString& name, const QString& param, const QVariantList& values);
     Lote* antecipa(const QString& name, Lote* pai, const QHash<QString, QString>& colunas);

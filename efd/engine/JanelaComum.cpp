@@ -266,9 +266,18 @@ QString sqlItensDoInventario()
         "where m.tipo_material not in ('M', 'S')");
 }
 
-void preencheItemDoInventario(db::Query& q)
+void guardaCodigoEscolhido(db::Query& q, const QVariant& codigo)
 {
-    db::Query item(database(), QStringLiteral("select * from (") + sqlItensDoInventario()
+    if (!codigo.isValid() || codigo.isNull())
+        return;
+    if (q.state() == db::DataSetState::Browse)
+        q.edit();
+    q.fieldByName(QStringLiteral("COD_ITEM")).setAsString(textoDoCodigo(codigo));
+}
+
+void preencheItemDoInventario(db::Query& q, const QString& sqlItens)
+{
+    db::Query item(database(), QStringLiteral("select * from (") + sqlItens
                                    + QStringLiteral(") itens where \"Código\" = :codigo"));
     item.paramByName(QStringLiteral("codigo")).setAsString(q.fieldByName(QStringLiteral("COD_ITEM")).asString());
     item.open();
@@ -279,6 +288,12 @@ void preencheItemDoInventario(db::Query& q)
     }
     q.fieldByName(QStringLiteral("DESCRICAO")).setAsString(item.field(1).asString());
     q.fieldByName(QStringLiteral("UNID")).setAsString(item.field(2).asString());
+}
+
+void poeLinhaDoInventario(db::Query& insere, db::Query& linha)
+{
+    for (const char* campo : {"cod_item", "descricao", "unid", "qtd", "vl_unit", "vl_item"})
+        insere.paramByName(QString::fromLatin1(campo)).setAsString(linha.fieldByName(QString::fromLatin1(campo)).rawText());
 }
 
 void calculaValorDoItem(db::Query& q)

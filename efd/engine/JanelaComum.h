@@ -72,6 +72,24 @@ template <class F> void emUmaTransacao(db::Connection& c, F&& trabalho)
     }
 }
 
+// The same inside a transaction the caller has open, which the caller then ends: only a
+// transaction of its own is committed (or rolled back) here.
+template <class F> void naTransacao(db::Connection& c, F&& trabalho)
+{
+    const bool propria = !c.inTransaction();
+    if (propria)
+        c.startTransaction();
+    try {
+        trabalho();
+        if (propria)
+            c.commit();
+    } catch (...) {
+        if (propria && c.inTransaction())
+            c.rollback();
+        throw;
+    }
+}
+
 // Accounts the inventory may use: the active ones of the company and of the head offices it is
 // a branch of. The company code is the window's own integer, never user text.
 QString sqlContas(int empresa);
@@ -108,6 +126,17 @@ MenuDaGrade montaMenuDaGrade(QWidget* dono, grid::DbGrid* grade);
 
 // The statements that store the grid's cached changes to tresk_fis.inventario_efd.
 std::shared_ptr<db::UpdateSql> gravacaoDoInventarioEFD();
+// The grid's saved inventory: its cached changes stored through those statements, its events
+// sent to the window's handlers.
+template <class Janela> void ligaInventarioEFD(Janela* janela, db::Query& q)
+{
+    q.cachedUpdates = true;
+    q.updateObject = gravacaoDoInventarioEFD();
+    q.afterOpen = [janela](db::Query&) { janela->Q_InventarioEFDAfterOpen(); };
+    q.afterInsert = [janela](db::Query&) { janela->Q_InventarioEFDAfterInsert(); };
+    q.afterPost = [janela](db::Query&) { janela->Q_InventarioEFDAfterPost(); };
+    q.afterDelete = [janela](db::Query&) { janela->Q_InventarioEFDAfterDelete(); };
+}
 
 // Opens the stored inventory of the company, period and base date (none: a null date).
 void abreInventarioSalvo(db::Query& q, int empresa, const QDate& dataInicial, const QDate& dataFinal,
@@ -128,8 +157,14 @@ void gravaAlteracoesDoInventario(db::Query& q);
 // The items the code search lists, and one of them by code.
 QString sqlItensDoInventario();
 
-// The row's description and unit from its item code (cleared when no item has it).
-void preencheItemDoInventario(db::Query& q);
+// The row's description and unit from its item code among `sqlItens` (cleared when no item has it).
+// A code chosen in the item search (none: nothing) stored in the grid's row; storing it looks the
+// item up.
+void guardaCodigoEscolhido(db::Query& q, const QVariant& codigo);
+void preencheItemDoInventario(db::Query& q, const QString& sqlItens = sqlItensDoInventario());
+// The item columns of a row of the inventory query (cod_item, descricao, unid, qtd, vl_unit and
+// vl_item) into the parameters of the insert that saves it, the numbers as their exact text.
+void poeLinhaDoInventario(db::Query& insere, db::Query& linha);
 
 // The row's value: quantity times unit value, exact.
 void calculaValorDoItem(db::Query& q);

@@ -54,12 +54,7 @@ void TF_JanelaInventarioEFD::criaConsultas(const QString& sqlInventario, const Q
     m_inventarioEFD = std::make_unique<db::Query>(database(), sqlInventarioEFD);
     Q_InventarioEFD = m_inventarioEFD.get();
     Q_InventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
-    Q_InventarioEFD->cachedUpdates = true;
-    Q_InventarioEFD->updateObject = gravacaoDoInventarioEFD();
-    Q_InventarioEFD->afterOpen = [this](db::Query&) { Q_InventarioEFDAfterOpen(); };
-    Q_InventarioEFD->afterInsert = [this](db::Query&) { Q_InventarioEFDAfterInsert(); };
-    Q_InventarioEFD->afterPost = [this](db::Query&) { Q_InventarioEFDAfterPost(); };
-    Q_InventarioEFD->afterDelete = [this](db::Query&) { Q_InventarioEFDAfterDelete(); };
+    ligaInventarioEFD(this, *Q_InventarioEFD);
 }
 
 void TF_JanelaInventarioEFD::montaGrade(std::vector<grid::Column> extras)
@@ -468,7 +463,6 @@ void TF_JanelaInventarioEFD::guardaInventario(const QString& empresa, const std:
         insere.prepared = true;
         db::Query& q = *Q_Inventario;
         for (q.first(); !q.eof(); q.next()) {
-            const auto texto = [&q](const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).rawText(); };
             insere.paramByName(QStringLiteral("empresa")).setAsString(empresa);
             insere.paramByName(QStringLiteral("data_inicial")).setAsDate(v_DataInicial);
             insere.paramByName(QStringLiteral("data_final")).setAsDate(v_DataFinal);
@@ -476,13 +470,7 @@ void TF_JanelaInventarioEFD::guardaInventario(const QString& empresa, const std:
                 insere.paramByName(QStringLiteral("data_base")).setAsDate(base);
             else
                 insere.paramByName(QStringLiteral("data_base")).clear();
-            insere.paramByName(QStringLiteral("cod_item")).setAsString(texto("cod_item"));
-            insere.paramByName(QStringLiteral("descricao")).setAsString(texto("descricao"));
-            insere.paramByName(QStringLiteral("unid")).setAsString(texto("unid"));
-            // Numbers go as their exact text.
-            insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
-            insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
-            insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
+            poeLinhaDoInventario(insere, q);
             if (extras)
                 extras(insere, q);
             insere.execSql();
@@ -546,13 +534,7 @@ void TF_JanelaInventarioEFD::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
     if (cxGrid1->isReadOnly() || !Q_InventarioEFD->active())
         return;
     const QVariant codigo = pesquisa(sqlItens(), 1, 2, 3, ordemDaPesquisa(QStringLiteral("Código")));
-    if (!codigo.isValid() || codigo.isNull())
-        return;
-    db::Query& q = *Q_InventarioEFD;
-    if (q.state() == db::DataSetState::Browse)
-        q.edit();
-    // Storing the code looks it up (cxGrid1DBTableView1COD_ITEMPropertiesValidate).
-    q.fieldByName(QStringLiteral("COD_ITEM")).setAsString(textoDoCodigo(codigo));
+    guardaCodigoEscolhido(*Q_InventarioEFD, codigo);
 }
 
 void TF_JanelaInventarioEFD::cxGrid1DBTableView1COD_ITEMPropertiesValidate()

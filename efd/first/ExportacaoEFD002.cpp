@@ -124,9 +124,9 @@ QString TF_ExportacaoEFDPrimeira002::sqlIncluirClausulaIN() const
                           "values (:chave, :caracter, :numero)");
 }
 
-void TF_ExportacaoEFDPrimeira002::mostraInventario(bool visivel, int altura)
+void TF_ExportacaoEFDPrimeira002::mostraInventario(bool visivel)
 {
-    resize(larguraJanela(), altura);
+    resize(larguraJanela(), visivel ? alturaComInventario() : 350);
     GroupBox1->setVisible(visivel);
     Label5->setVisible(visivel);
     opcaoInclusao()->setVisible(visivel);
@@ -137,7 +137,7 @@ void TF_ExportacaoEFDPrimeira002::FormShow()
     TF_Print_Form5::FormShow();
     if (MemoEmpresa->toPlainText().isEmpty())
         propoePeriodoAtual();
-    mostraInventario(false, 350);
+    mostraInventario(false);
     ajustaOpcoesDoBlocoH();
 }
 
@@ -220,12 +220,7 @@ TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* owner) : TF_ExportacaoEFDPrimeira002
     Q_InventarioEFD = m_inventarioEFD.get();
     Q_InventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
     // Every post and every delete of the grid is stored at once.
-    Q_InventarioEFD->cachedUpdates = true;
-    Q_InventarioEFD->updateObject = gravacaoDoInventarioEFD();
-    Q_InventarioEFD->afterOpen = [this](db::Query&) { Q_InventarioEFDAfterOpen(); };
-    Q_InventarioEFD->afterInsert = [this](db::Query&) { Q_InventarioEFDAfterInsert(); };
-    Q_InventarioEFD->afterPost = [this](db::Query&) { Q_InventarioEFDAfterPost(); };
-    Q_InventarioEFD->afterDelete = [this](db::Query&) { Q_InventarioEFDAfterDelete(); };
+    ligaInventarioEFD(this, *Q_InventarioEFD);
     cxGrid1->setDataSet(Q_InventarioEFD);
 
     connect(b_AdicionaProduto, &QToolButton::clicked, this, [this] { b_AdicionaProdutoClick(); });
@@ -265,13 +260,7 @@ void TF_ExportacaoEFD::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
     if (!Q_InventarioEFD->active())
         return;
     const QVariant codigo = pesquisa(QString::fromUtf8(kSqlItens), 1, 2, 3);
-    if (!codigo.isValid() || codigo.isNull())
-        return;
-    db::Query& q = *Q_InventarioEFD;
-    if (q.state() == db::DataSetState::Browse)
-        q.edit();
-    // Storing the code looks it up (cxGrid1DBTableView1COD_ITEMPropertiesValidate).
-    q.fieldByName(QStringLiteral("COD_ITEM")).setAsString(textoDoCodigo(codigo));
+    guardaCodigoEscolhido(*Q_InventarioEFD, codigo);
 }
 
 void TF_ExportacaoEFD::cxGrid1DBTableView1COD_ITEMPropertiesValidate()
@@ -437,16 +426,7 @@ void TF_ExportacaoEFD::FormShow()
 
 void TF_ExportacaoEFD::CheckBox1Click()
 {
-    if (CheckBox1->isChecked()) {
-        mostraInventario(true, 621);
-        SpeedButton1->setEnabled(true);
-        // The file can be generated only after the list has been loaded.
-        B_Imprime->setEnabled(false);
-    } else {
-        mostraInventario(false, 350);
-        SpeedButton1->setEnabled(false);
-        B_Imprime->setEnabled(true);
-    }
+    alternaItensDoInventario();
     b_AdicionaProduto->setEnabled(false);
     b_ExcluiProduto->setEnabled(false);
     liberaCampos(true);
@@ -485,20 +465,11 @@ TF_ExportacaoEFD202::TF_ExportacaoEFD202(QWidget* owner) : TF_ExportacaoEFDPrime
     Q_RegistroH005_H010->cachedUpdates = true;
     Q_RegistroH005_H010->updateObject = std::make_shared<db::UpdateSql>();
 
-    const auto coluna = [](const char* nome, const char* campo, const QString& titulo, int largura) {
-        grid::Column col;
-        col.objectName = QString::fromLatin1(nome);
-        col.fieldName = QString::fromLatin1(campo);
-        col.caption = titulo;
-        col.width = largura;
-        col.readOnly = true;
-        return col;
-    };
     std::vector<grid::Column> colunas{
-        coluna("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90),
-        coluna("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 300),
-        coluna("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45),
-        coluna("cxGrid1DBTableView1SELECIONA", "SELECIONA", QString(), 30),
+        colunaDaGrade("cxGrid1DBTableView1COD_ITEM", "COD_ITEM", QStringLiteral("Código"), 90, true),
+        colunaDaGrade("cxGrid1DBTableView1DESCRICAO", "DESCRICAO", QStringLiteral("Descrição Item"), 300, true),
+        colunaDaGrade("cxGrid1DBTableView1UNID", "UNID", QStringLiteral("Unid"), 45, true),
+        colunaDaGrade("cxGrid1DBTableView1SELECIONA", "SELECIONA", QString(), 30, true),
     };
     colunas[0].footer = grid::Summary::Count;
     colunas[3].readOnly = false;
@@ -535,16 +506,7 @@ TF_ExportacaoEFD202::~TF_ExportacaoEFD202()
 
 void TF_ExportacaoEFD202::CheckBox1Click()
 {
-    if (CheckBox1->isChecked()) {
-        mostraInventario(true, 596);
-        SpeedButton1->setEnabled(true);
-        // A run with item selection needs the inventory loaded first.
-        B_Imprime->setEnabled(false);
-    } else {
-        mostraInventario(false, 350);
-        SpeedButton1->setEnabled(false);
-        B_Imprime->setEnabled(true);
-    }
+    alternaItensDoInventario();
 }
 
 void TF_ExportacaoEFD202::SpeedButton1Click()

@@ -29,7 +29,8 @@ protected:
     // The inconsistency report of a run of layout 003, offered after the file is complete.
     virtual void ofereceInconsistencias();
     virtual int larguraJanela() const = 0;
-    void mostraInventario(bool visivel, int altura);
+    virtual int alturaComInventario() const = 0;
+    void mostraInventario(bool visivel) override;
 
     const int m_leiaute;
 };
@@ -78,6 +79,7 @@ public:
 protected:
     RadioGroup* opcaoInclusao() const override { return cxRadioGroup3; }
     int larguraJanela() const override { return 835; }
+    int alturaComInventario() const override { return 621; }
 
 private:
     std::unique_ptr<db::Query> m_inventario;
@@ -107,6 +109,7 @@ public:
 protected:
     RadioGroup* opcaoInclusao() const override { return cxRadioGroup2; }
     int larguraJanela() const override { return 681; }
+    int alturaComInventario() const override { return 596; }
 
 private:
     // Sets seleciona of every row in view order.

@@ -207,16 +207,7 @@ void TF_ExportacaoEFD203::FormShow()
 
 void TF_ExportacaoEFD203::CheckBox1Click()
 {
-    if (CheckBox1->isChecked()) {
-        mostraInventario(true);
-        SpeedButton1->setEnabled(true);
-        // The file waits until the inventory has been prepared.
-        B_Imprime->setEnabled(false);
-    } else {
-        mostraInventario(false);
-        SpeedButton1->setEnabled(false);
-        B_Imprime->setEnabled(true);
-    }
+    alternaItensDoInventario();
     b_AdicionaProduto->setEnabled(false);
     b_ExcluiProduto->setEnabled(false);
     liberaCampos(true);
@@ -327,18 +318,7 @@ void TF_ExportacaoEFD203::cxGrid1DBTableView1COD_ITEMPropertiesValidate()
 {
     if (!Q_InventarioEFD || !db::editing(*Q_InventarioEFD))
         return;
-    db::Query& q = *Q_InventarioEFD;
-    db::Query item(database(), QStringLiteral("select * from (") + QString::fromUtf8(kSqlItens)
-                                   + QStringLiteral(") t where t.\"Código\" = :codigo"));
-    item.paramByName(QStringLiteral("codigo")).setAsString(q.fieldByName(QStringLiteral("COD_ITEM")).asString());
-    item.open();
-    if (item.isEmpty()) {
-        q.fieldByName(QStringLiteral("DESCRICAO")).clear();
-        q.fieldByName(QStringLiteral("UNID")).clear();
-        return;
-    }
-    q.fieldByName(QStringLiteral("DESCRICAO")).setAsString(item.field(1).asString());
-    q.fieldByName(QStringLiteral("UNID")).setAsString(item.field(2).asString());
+    preencheItemDoInventario(*Q_InventarioEFD, QString::fromUtf8(kSqlItens));
 }
 
 // Quantity or unit value typed: the item value is their exact product, not rounded.

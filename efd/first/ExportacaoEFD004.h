@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void mostraInventario(bool visivel);
+    void mostraInventario(bool visivel) override;
     void fechaInventario();
     std::unique_ptr<efd::Inventario004> m_inventario;
 };

@@ -29,16 +29,13 @@ Inventario004::Inventario004(db::Connection& connection, int codigoEmpresa, cons
     m_inventarioEFD = std::make_unique<db::Query>(m_conn, fiscal::sqlFromLayers(pastas, QStringLiteral("Q_InventarioEFD")));
     m_inventarioEFD->objectName = QStringLiteral("Q_InventarioEFD");
     m_inventarioEFD->cachedUpdates = true;
-    auto update = std::make_shared<db::UpdateSql>();
-    update->modifySql = QStringLiteral(
-        "update tresk_fis.inventario_efd set cod_item = :COD_ITEM, descricao = :DESCRICAO, unid = :UNID, qtd = :QTD, "
-        "vl_unit = :VL_UNIT, vl_item = :VL_ITEM where id_inventario_efd = :OLD_ID_INVENTARIO_EFD");
+    // The dates of a new row are stored as days.
+    auto update = fiscal::gravacaoDoInventarioEFD();
     update->insertSql = QStringLiteral(
         "insert into tresk_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, data_final, data_base, cod_item, "
         "descricao, unid, qtd, vl_unit, vl_item) values (:ID_INVENTARIO_EFD, :EMPRESA, date_trunc('day', "
         "cast(:DATA_INICIAL as timestamp))::date, date_trunc('day', cast(:DATA_FINAL as timestamp))::date, "
         "date_trunc('day', cast(:DATA_BASE as timestamp))::date, :COD_ITEM, :DESCRICAO, :UNID, :QTD, :VL_UNIT, :VL_ITEM)");
-    update->deleteSql = QStringLiteral("delete from tresk_fis.inventario_efd where id_inventario_efd = :OLD_ID_INVENTARIO_EFD");
     m_inventarioEFD->updateObject = update;
     // A new row belongs to this company, period and base date; its id is drawn at once.
     m_inventarioEFD->afterInsert = [this](db::Query& q) {
@@ -50,18 +47,7 @@ Inventario004::Inventario004(db::Connection& connection, int codigoEmpresa, cons
     };
     // Every post and delete is stored at once.
     const auto aplica = [this](db::Query& q) {
-        const bool propria = !m_conn.inTransaction();
-        if (propria)
-            m_conn.startTransaction();
-        try {
-            q.applyUpdates();
-            if (propria)
-                m_conn.commit();
-        } catch (...) {
-            if (propria && m_conn.inTransaction())
-                m_conn.rollback();
-            throw;
-        }
+        fiscal::naTransacao(m_conn, [&] { q.applyUpdates(); });
         q.commitUpdates();
     };
     m_inventarioEFD->afterPost = aplica;
@@ -115,10 +101,7 @@ void Inventario004::processa(int opcao, const QString& dataBaseTexto)
 void Inventario004::gera_inventario(const QString& empresaTexto, int opcao)
 {
     // The saved list is replaced as a whole: a failure half way leaves the old list.
-    const bool propria = !m_conn.inTransaction();
-    if (propria)
-        m_conn.startTransaction();
-    try {
+    fiscal::naTransacao(m_conn, [&] {
         m_conn.exec(QStringLiteral("delete from tresk_fis.inventario_efd where empresa like cast(:empresa as text) "
                                    "and data_inicial = cast(:data_inicial as date) and data_final = cast(:data_final as date) "
                                    "and data_base = cast(:data_base as date)"),
@@ -136,28 +119,15 @@ void Inventario004::gera_inventario(const QString& empresaTexto, int opcao)
             insere.prepared = true;
             db::Query& q = *m_inventario;
             for (q.first(); !q.eof(); q.next()) {
-                const auto texto = [&q](const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).rawText(); };
                 insere.paramByName(QStringLiteral("empresa")).setAsString(empresaTexto);
                 insere.paramByName(QStringLiteral("data_inicial")).setAsDate(m_dataInicial);
                 insere.paramByName(QStringLiteral("data_final")).setAsDate(m_dataFinal);
                 insere.paramByName(QStringLiteral("data_base")).setValue(data(m_dataBase));
-                insere.paramByName(QStringLiteral("cod_item")).setAsString(texto("cod_item"));
-                insere.paramByName(QStringLiteral("descricao")).setAsString(texto("descricao"));
-                insere.paramByName(QStringLiteral("unid")).setAsString(texto("unid"));
-                // Numbers go as their exact text.
-                insere.paramByName(QStringLiteral("qtd")).setAsString(texto("qtd"));
-                insere.paramByName(QStringLiteral("vl_unit")).setAsString(texto("vl_unit"));
-                insere.paramByName(QStringLiteral("vl_item")).setAsString(texto("vl_item"));
+                fiscal::poeLinhaDoInventario(insere, q);
                 insere.execSql();
             }
         }
-        if (propria)
-            m_conn.commit();
-    } catch (...) {
-        if (propria && m_conn.inTransaction())
-            m_conn.rollback();
-        throw;
-    }
+    });
 }
 
 db::Query& Inventario004::abreInventarioEFD()

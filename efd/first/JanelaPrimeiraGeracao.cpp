@@ -268,4 +268,12 @@ void TF_JanelaPrimeiraGeracao::CheckBox2Click()
     }
 }
 
+void TF_JanelaPrimeiraGeracao::alternaItensDoInventario()
+{
+    const bool itens = CheckBox1->isChecked();
+    mostraInventario(itens);
+    SpeedButton1->setEnabled(itens);
+    B_Imprime->setEnabled(!itens);
+}
+
 } // namespace fiscal

@@ -136,6 +136,11 @@ protected:
     virtual QString sqlIncluirClausulaIN() const = 0;
     // The inclusion options beside the inventory, hidden with block H.
     virtual RadioGroup* opcaoInclusao() const = 0;
+    // The inventory box shown or hidden, the window sized to it.
+    virtual void mostraInventario(bool visivel) = 0;
+    // "Editar Itens": the box and its preparation follow the check; the file waits until the list
+    // is prepared.
+    void alternaItensDoInventario();
     void corDeFundo(QWidget* w, bool janela);
     // The company list, the dates and the base date taking input (or not), coloured to match.
     void liberaCampos(bool livres);

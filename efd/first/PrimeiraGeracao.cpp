@@ -22,6 +22,18 @@ QVariant valor(db::Query& q, const QString& coluna)
     return (f && !f->isNull()) ? f->value() : QVariant();
 }
 
+QStringList campos(const char* nomes)
+{
+    return QString::fromLatin1(nomes).split(u'|');
+}
+
+void registro(Generator& run, const char* codigo, const char* colunas)
+{
+    const QString code = QString::fromLatin1(codigo);
+    run.writeAllNamed(QStringLiteral("Q_Registro") + code, code, campos(colunas));
+    run.storeCounts(QStringList{code});
+}
+
 QVariant chave(db::Query& q, const QString& coluna)
 {
     const QVariant v = valor(q, coluna);
@@ -30,20 +42,13 @@ QVariant chave(db::Query& q, const QString& coluna)
 
 void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal)
 {
-    const QStringList campos110{
-        QStringLiteral("reg"), QStringLiteral("vl_tot_debitos"), QStringLiteral("vl_aj_debitos"),
-        QStringLiteral("vl_total_aj_debitos"), QStringLiteral("vl_estornos_cred"), QStringLiteral("vl_tot_creditos"),
-        QStringLiteral("vl_aj_creditos"), QStringLiteral("vl_total_aj_creditos"), QStringLiteral("vl_estorno_deb"),
-        QStringLiteral("vl_sld_credor_ant"), QStringLiteral("vl_sld_apurado"), QStringLiteral("vl_tot_ded"),
-        QStringLiteral("vl_icms_recolher"), QStringLiteral("vl_sld_credor_transportar"), QStringLiteral("deb_esp")};
-    const QStringList camposAjuste{QStringLiteral("reg"), QStringLiteral("cod_aj_apur"), QStringLiteral("descr_compl_aj"),
-                                   QStringLiteral("vl_aj_apur")};
-    const QStringList campos210{
-        QStringLiteral("reg"), QStringLiteral("ind_mov_st"), QStringLiteral("vl_sld_cred_ant_st"),
-        QStringLiteral("vl_devol_st"), QStringLiteral("vl_ressarc_st"), QStringLiteral("vl_out_cred_st"),
-        QStringLiteral("vl_aj_creditos_st"), QStringLiteral("vl_retencao_st"), QStringLiteral("vl_out_deb_st"),
-        QStringLiteral("vl_aj_debitos_st"), QStringLiteral("vl_sld_dev_ant_st"), QStringLiteral("vl_deducoes_st"),
-        QStringLiteral("vl_icms_recol_st"), QStringLiteral("vl_sld_cred_st_transportar"), QStringLiteral("deb_esp_st")};
+    const QStringList campos110 = primeira::campos("reg|vl_tot_debitos|vl_aj_debitos|vl_total_aj_debitos|"
+        "vl_estornos_cred|vl_tot_creditos|vl_aj_creditos|vl_total_aj_creditos|vl_estorno_deb|vl_sld_credor_ant|"
+        "vl_sld_apurado|vl_tot_ded|vl_icms_recolher|vl_sld_credor_transportar|deb_esp");
+    const QStringList camposAjuste = primeira::campos("reg|cod_aj_apur|descr_compl_aj|vl_aj_apur");
+    const QStringList campos210 = primeira::campos("reg|ind_mov_st|vl_sld_cred_ant_st|vl_devol_st|vl_ressarc_st|"
+        "vl_out_cred_st|vl_aj_creditos_st|vl_retencao_st|vl_out_deb_st|vl_aj_debitos_st|vl_sld_dev_ant_st|"
+        "vl_deducoes_st|vl_icms_recol_st|vl_sld_cred_st_transportar|deb_esp_st");
     const QString ini = dataInicial.toString(QStringLiteral("ddMMyyyy"));
     const QString fin = dataFinal.toString(QStringLiteral("ddMMyyyy"));
 
@@ -62,7 +67,7 @@ void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal)
 
     db::Query& e200 = run.open(QStringLiteral("Q_RegistroE200"));
     for (e200.first(); !e200.eof(); e200.next()) {
-        run.writeNamed(e200, QStringLiteral("E200"), {QStringLiteral("reg"), QStringLiteral("uf"), QStringLiteral("dt_ini"), QStringLiteral("dt_fin")});
+        run.writeNamed(e200, QStringLiteral("E200"), primeira::campos("reg|uf|dt_ini|dt_fin"));
         db::Query& e210 = run.open(QStringLiteral("Q_RegistroE210"), {{QStringLiteral("uf"), texto(e200, QStringLiteral("uf"))}});
         for (e210.first(); !e210.eof(); e210.next()) {
             run.writeNamed(e210, QStringLiteral("E210"), campos210);
@@ -78,14 +83,11 @@ void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal)
     db::Query& e510 = run.open(QStringLiteral("Q_RegistroE510"));
     for (e510.first(); !e510.eof(); e510.next())
         run.writeNamed(e510, QStringLiteral("E510"),
-              {QStringLiteral("reg"), QStringLiteral("cfop"), QStringLiteral("cst_ipi"), QStringLiteral("vl_cont_ipi"),
-               QStringLiteral("vl_bc_ipi"), QStringLiteral("vl_ipi")});
+              primeira::campos("reg|cfop|cst_ipi|vl_cont_ipi|vl_bc_ipi|vl_ipi"));
     db::Query& e520 = run.open(QStringLiteral("Q_RegistroE520"));
     if (!e520.isEmpty())
         run.writeNamed(e520, QStringLiteral("E520"),
-              {QStringLiteral("reg"), QStringLiteral("vl_sd_ant_ipi"), QStringLiteral("vl_deb_ipi"),
-               QStringLiteral("vl_cred_ipi"), QStringLiteral("vl_od_ipi"), QStringLiteral("vl_oc_ipi"),
-               QStringLiteral("vl_sc_ipi"), QStringLiteral("vl_sd_ipi")});
+              primeira::campos("reg|vl_sd_ant_ipi|vl_deb_ipi|vl_cred_ipi|vl_od_ipi|vl_oc_ipi|vl_sc_ipi|vl_sd_ipi"));
     run.storeCounts({QStringLiteral("E500"), QStringLiteral("E510"), QStringLiteral("E520")});
     run.file().closeBlock(QStringLiteral("E990"));}
 
@@ -101,7 +103,7 @@ void gruposC300C350(Generator& run, const QString& obsC320, const QString& obsC3
                                 {QStringLiteral("doc_final"), c300.fieldByName(QStringLiteral("num_doc_fin")).asFloat()}};
         db::Query& c310 = run.open(QStringLiteral("Q_RegistroC310"), faixa);
         for (c310.first(); !c310.eof(); c310.next())
-            run.writeNamed(c310, QStringLiteral("C310"), {QStringLiteral("reg"), QStringLiteral("num_doc_canc")});
+            run.writeNamed(c310, QStringLiteral("C310"), primeira::campos("reg|num_doc_canc"));
         db::Query& c320 = run.open(QStringLiteral("Q_RegistroC320"), faixa);
         for (c320.first(); !c320.eof(); c320.next()) {
             run.writeNamed(c320, QStringLiteral("C320"),
@@ -109,14 +111,12 @@ void gruposC300C350(Generator& run, const QString& obsC320, const QString& obsC3
                    QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
                    QStringLiteral("vl_red_icms"), obsC320});
             QVariantMap g = faixa;
-            for (const QString& c : {QStringLiteral("cfop"), QStringLiteral("cst_icms"), QStringLiteral("aliq_icms")})
+            for (const QString& c : primeira::campos("cfop|cst_icms|aliq_icms"))
                 g.insert(c, texto(c320, c));
             db::Query& c321 = run.open(QStringLiteral("Q_RegistroC321"), g);
             for (c321.first(); !c321.eof(); c321.next())
                 run.writeNamed(c321, QStringLiteral("C321"),
-                      {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("qtd"), QStringLiteral("unid"),
-                       QStringLiteral("vl_item"), QStringLiteral("vl_desc"), QStringLiteral("vl_bc_icms"),
-                       QStringLiteral("vl_icms"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
+                      primeira::campos("reg|cod_item|qtd|unid|vl_item|vl_desc|vl_bc_icms|vl_icms|vl_pis|vl_cofins"));
         }
     }
     run.storeCounts({QStringLiteral("C300"), QStringLiteral("C310"), QStringLiteral("C320"), QStringLiteral("C321")});
@@ -131,8 +131,7 @@ void gruposC300C350(Generator& run, const QString& obsC320, const QString& obsC3
         db::Query& c370 = run.open(QStringLiteral("Q_RegistroC370"), doc);
         for (c370.first(); !c370.eof(); c370.next())
             run.writeNamed(c370, QStringLiteral("C370"),
-                  {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("qtd"),
-                   QStringLiteral("unid"), QStringLiteral("vl_item"), QStringLiteral("vl_desc")});
+                  primeira::campos("reg|num_item|cod_item|qtd|unid|vl_item|vl_desc"));
         db::Query& c390 = run.open(QStringLiteral("Q_RegistroC390"), doc);
         for (c390.first(); !c390.eof(); c390.next())
             run.writeNamed(c390, QStringLiteral("C390"),
@@ -218,10 +217,7 @@ void registro0100(Generator& run, db::Query& q0100)
 {
     q0100.first();
     run.writeNamed(q0100, QStringLiteral("0100"),
-          {QStringLiteral("reg"), QStringLiteral("nome"), QStringLiteral("cpf"), QStringLiteral("crc"),
-           QStringLiteral("cnpj"), QStringLiteral("cep"), QStringLiteral("end"), QStringLiteral("num"),
-           QStringLiteral("compl"), QStringLiteral("bairro"), QStringLiteral("fone"), QStringLiteral("fax"),
-           QStringLiteral("email"), QStringLiteral("cod_mun")});
+          primeira::campos("reg|nome|cpf|crc|cnpj|cep|end|num|compl|bairro|fone|fax|email|cod_mun"));
     confereEmail0100(run.file(), q0100);
 }
 
@@ -233,7 +229,7 @@ void registros0150e0190(Generator& run)
            QStringLiteral("suframa"), QStringLiteral("end"), QStringLiteral("num"), QString(), QStringLiteral("bairro")});
     run.storeCounts({QStringLiteral("0150")});
     run.writeAllNamed(QStringLiteral("Q_Registro0190"), QStringLiteral("0190"),
-          {QStringLiteral("reg"), QStringLiteral("unid"), QStringLiteral("descr")});
+          primeira::campos("reg|unid|descr"));
     run.storeCounts({QStringLiteral("0190")});
 }
 
@@ -247,10 +243,18 @@ QStringList campos0200()
 void registros0400e0450(Generator& run, const QString& codigo0450)
 {
     run.writeAllNamed(QStringLiteral("Q_Registro0400"), QStringLiteral("0400"),
-          {QStringLiteral("reg"), QStringLiteral("cod_nat"), QStringLiteral("descr_nat")});
+          primeira::campos("reg|cod_nat|descr_nat"));
     run.storeCounts({QStringLiteral("0400")});
     run.writeAllNamed(QStringLiteral("Q_Registro0450"), QStringLiteral("0450"), {QStringLiteral("reg"), codigo0450, QStringLiteral("txt")});
     run.storeCounts({QStringLiteral("0450")});
+}
+
+QStringList camposC170()
+{
+    return campos("reg|num_item|cod_item|descr_compl|qtd|unid|vl_item|vl_desc|ind_mov|cst_icms|cfop|cod_nat|vl_bc_icms|"
+                  "aliq_icms|vl_icms|vl_bc_icms_st|aliq_st|vl_icms_st|ind_apur|cst_ipi||vl_bc_ipi|aliq_ipi|vl_ipi|cst_pis|"
+                  "vl_bc_pis|aliq_pis|quant_bc_pis|aliq_pis1|vl_pis|cst_cofins|vl_bc_cofins|aliq_cofins|quant_bc_confins|"
+                  "aliq_cofins1|vl_cofins|");
 }
 
 QStringList camposD100()
@@ -265,9 +269,7 @@ QStringList camposD100()
 
 QStringList camposD162()
 {
-    return {QStringLiteral("reg"),     QStringLiteral("cod_mod"), QStringLiteral("ser"),      QStringLiteral("num_doc"),
-            QStringLiteral("dt_doc"),  QStringLiteral("vl_doc"),  QStringLiteral("vl_merc"),  QStringLiteral("qtd_vol"),
-            QStringLiteral("peso_brt"), QStringLiteral("peso_liq")};
+    return primeira::campos("reg|cod_mod|ser|num_doc|dt_doc|vl_doc|vl_merc|qtd_vol|peso_brt|peso_liq");
 }
 
 QStringList camposD190()
@@ -377,12 +379,9 @@ void exportacoes1100(Generator& run, db::Query& q1100)
 {
     for (q1100.first(); !q1100.eof(); q1100.next()) {
         run.writeNamed(q1100, QStringLiteral("1100"),
-              {QStringLiteral("reg"), QStringLiteral("ind_doc"), QStringLiteral("nro_de"), QStringLiteral("dt_de"),
-               QStringLiteral("nat_exp"), QStringLiteral("nro_re"), QStringLiteral("dt_re"), QStringLiteral("chc_emb"),
-               QStringLiteral("dt_chc"), QStringLiteral("dt_avb"), QStringLiteral("tp_chc"), QStringLiteral("pais")});
+              primeira::campos("reg|ind_doc|nro_de|dt_de|nat_exp|nro_re|dt_re|chc_emb|dt_chc|dt_avb|tp_chc|pais"));
         run.writeAllNamed(QStringLiteral("Q_Registro1105"), QStringLiteral("1105"),
-              {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("serie"), QStringLiteral("num_doc"),
-               QStringLiteral("chv_nfe"), QStringLiteral("dt_doc"), QStringLiteral("cod_item")},
+              primeira::campos("reg|cod_mod|serie|num_doc|chv_nfe|dt_doc|cod_item"),
               {{QStringLiteral("id_invoice"), chave(q1100, QStringLiteral("id_invoice"))}});
     }
     run.storeCounts({QStringLiteral("1100"), QStringLiteral("1105")});

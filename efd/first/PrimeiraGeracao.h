@@ -15,6 +15,20 @@ namespace efd {
 
 class Generator;
 
+// What the runs of layouts 002 to 004 read alike from their windows.
+struct OpcoesPrimeiraGeracao {
+    QStringList empresas;       // the lines of "Empresa", as typed
+    QDate dataInicial, dataFinal;
+    QDate dataBase;             // "Data Base" of the inventory
+    QString caminhoArquivo;     // "Salvar em"
+    int finalidade = 0;         // "Finalidade do Arquivo" index
+    bool blocoH = false;        // "Gerar Bloco H - Inventário Físico"
+    // The company of records 0000 and 0005 and of the inventory: the period's when the window
+    // was opened for one (a file never declares another company than its period's), else 0 for
+    // the connection's current company.
+    int empresaAtual = 0;
+};
+
 // What the runs of layouts 002 to 004 share: the column readers and the records they write alike.
 namespace primeira {
 
@@ -24,6 +38,12 @@ QString texto(db::Query& q, const QString& coluna);
 QVariant valor(db::Query& q, const QString& coluna);
 // A child query's key: a null parent key selects nothing.
 QVariant chave(db::Query& q, const QString& coluna);
+// The columns of a record's fields in the order of its line, written as the line is:
+// "reg|cod_inf|txt_compl" (an empty name: an empty field).
+QStringList campos(const char* nomes);
+// Every row of the query of record `codigo` (Q_Registro<codigo>) as a line of those columns, then
+// the record's count.
+void registro(Generator& run, const char* codigo, const char* colunas);
 
 // Block E, the same in the three layouts: the ICMS apportionment (E100 to E111), the tax
 // substitution per state (E200 to E220) and the IPI apportionment (E500 to E520).
@@ -58,6 +78,7 @@ QStringList campos0200();
 void registros0400e0450(Generator& run, const QString& codigo0450);
 
 // The columns of the records the three layouts write alike (an empty name: an empty field).
+QStringList camposC170();
 QStringList camposD100();
 QStringList camposD162();
 QStringList camposD190();

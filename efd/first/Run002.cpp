@@ -2,6 +2,7 @@
 #include "efd/engine/TextosAlterados.h"
 
 #include "efd/engine/Cadastros.h"
+#include "efd/engine/Lote.h"
 
 #include "efd/first/PrimeiraGeracao.h"
 
@@ -227,10 +228,7 @@ void Run002::bloco0()
     if (!q0100.isEmpty()) {
         if (!layout002())
             passeInscricoes0015();
-        db::Query& q0015 = open(QStringLiteral("Q_Registro0015"));
-        for (q0015.first(); !q0015.eof(); q0015.next())
-            writeNamed(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("ie_st")});
-        storeCounts({QStringLiteral("0015")});
+        primeira::registro(*this, "0015", "reg|uf_st|ie_st");
 
         primeira::registro0100(*this, q0100);
         storeCounts({QStringLiteral("0100")});
@@ -249,17 +247,14 @@ void Run002::bloco0()
                     open(QStringLiteral("Q_Registro0220"), {{QStringLiteral("cod_item"), texto(q0200, QStringLiteral("cod_item"))}});
                 for (q0220.first(); !q0220.eof(); q0220.next())
                     writeNamed(q0220, QStringLiteral("0220"),
-                          {QStringLiteral("reg"), QStringLiteral("unid_conv"), QStringLiteral("fat_conv")});
+                          primeira::campos("reg|unid_conv|fat_conv"));
             }
         }
         storeCounts({QStringLiteral("0200"), QStringLiteral("0220")});
 
         primeira::registros0400e0450(*this, QStringLiteral("cod"));
         passeChave3();
-        db::Query& q0460 = open(QStringLiteral("Q_Registro0460"));
-        for (q0460.first(); !q0460.eof(); q0460.next())
-            writeNamed(q0460, QStringLiteral("0460"), {QStringLiteral("reg"), QStringLiteral("cod"), QStringLiteral("txt")});
-        storeCounts({QStringLiteral("0460")});
+        primeira::registro(*this, "0460", "reg|cod|txt");
     }
     file().closeBlock(QStringLiteral("0990"));
 }
@@ -301,15 +296,9 @@ void Run002::consumidor()
     const QString perfil = q0000.active() && !q0000.isEmpty() ? texto(q0000, QStringLiteral("ind_perfil")) : QString();
     db::Query& c500 = open(QStringLiteral("Q_RegistroC500"), {{QStringLiteral("perfil"), perfil}});
     for (c500.first(); !c500.eof(); c500.next()) {
-        QStringList campos{QStringLiteral("reg"),    QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
-                           QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),
-                           QStringLiteral("ser"),    kEmpty,                    kEmpty,
-                           QStringLiteral("num_doc"), QStringLiteral("dt_doc"), QStringLiteral("dt_e_s"),
-                           QStringLiteral("vl_doc"), QStringLiteral("vl_desc"), QStringLiteral("vl_forn"),
-                           QStringLiteral("vl_serv_nt"), QStringLiteral("vl_terc"), QStringLiteral("vl_da"),
-                           QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"), QStringLiteral("vl_bc_icms_st"),
-                           QStringLiteral("vl_icms_st"), QStringLiteral("cod_inf"), QStringLiteral("vl_pis"),
-                           QStringLiteral("vl_cofins")};
+        QStringList campos = primeira::campos("reg|ind_oper|ind_emit|cod_part|cod_mod|cod_sit|ser|||num_doc|dt_doc|"
+            "dt_e_s|vl_doc|vl_desc|vl_forn|vl_serv_nt|vl_terc|vl_da|vl_bc_icms|vl_icms|vl_bc_icms_st|vl_icms_st|"
+            "cod_inf|vl_pis|vl_cofins");
         const QString sit = texto(c500, QStringLiteral("cod_sit"));
         if (sit == QLatin1String("02") || sit == QLatin1String("03")) {
             campos[3] = kEmpty;
@@ -323,13 +312,9 @@ void Run002::consumidor()
         db::Query& c510 = open(QStringLiteral("Q_RegistroC510"), doc);
         for (c510.first(); !c510.eof(); c510.next())
             writeNamed(c510, QStringLiteral("C510"),
-                  {QStringLiteral("reg"),        QStringLiteral("num_item"),  QStringLiteral("cod_item"),
-                   QStringLiteral("cod_class"),  QStringLiteral("qtd"),       QStringLiteral("unid"),
-                   QStringLiteral("vl_item"),    QStringLiteral("vl_desc"),   QStringLiteral("cst_icms"),
-                   QStringLiteral("cfop"),       QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),
-                   QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("aliq_st"),
-                   QStringLiteral("vl_icms_st"), QStringLiteral("ind_rec"),   QStringLiteral("cod_part"),
-                   QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"), kEmpty});
+                  primeira::campos("reg|num_item|cod_item|cod_class|qtd|unid|vl_item|vl_desc|cst_icms|cfop|"
+                      "vl_bc_icms|aliq_icms|vl_icms|vl_bc_icms_st|aliq_st|vl_icms_st|ind_rec|cod_part|vl_pis|"
+                      "vl_cofins|"));
         db::Query& c590 = open(QStringLiteral("Q_RegistroC590"), doc);
         for (c590.first(); !c590.eof(); c590.next())
             writeNamed(c590, QStringLiteral("C590"),
@@ -346,37 +331,21 @@ void Run002::blocoC()
     db::Query& c100 = open(QStringLiteral("Q_RegistroC100"));
     primeira::abreBloco(*this, QStringLiteral("C001"), !c100.isEmpty());
     if (!c100.isEmpty()) {
-        const QStringList campos100{
-            QStringLiteral("reg"),           QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),
-            QStringLiteral("cod_part"),      QStringLiteral("cod_mod"),    QStringLiteral("cod_sit"),
-            QStringLiteral("ser"),           QStringLiteral("num_doc"),    QStringLiteral("chv_nfe"),
-            QStringLiteral("dt_doc"),        QStringLiteral("dt_e_s"),     QStringLiteral("vl_doc"),
-            QStringLiteral("ind_pgto"),      QStringLiteral("vl_desc"),    QStringLiteral("vl_abat_nt"),
-            QStringLiteral("vl_merc"),       QStringLiteral("ind_frt"),    QStringLiteral("vl_frt"),
-            QStringLiteral("vl_seg"),        QStringLiteral("vl_out_da"),  QStringLiteral("vl_bc_icms"),
-            QStringLiteral("vl_icms"),       QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
-            QStringLiteral("vl_ipi"),        QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"),
-            QStringLiteral("vl_pis_st"),     QStringLiteral("vl_cofins_st")};
-        const QStringList campos170{
-            QStringLiteral("reg"),          QStringLiteral("num_item"),     QStringLiteral("cod_item"),
-            QStringLiteral("descr_compl"),  QStringLiteral("qtd"),          QStringLiteral("unid"),
-            QStringLiteral("vl_item"),      QStringLiteral("vl_desc"),      QStringLiteral("ind_mov"),
-            QStringLiteral("cst_icms"),     QStringLiteral("cfop"),         QStringLiteral("cod_nat"),
-            QStringLiteral("vl_bc_icms"),   QStringLiteral("aliq_icms"),    QStringLiteral("vl_icms"),
-            QStringLiteral("vl_bc_icms_st"), QStringLiteral("aliq_st"),     QStringLiteral("vl_icms_st"),
-            QStringLiteral("ind_apur"),     QStringLiteral("cst_ipi"),      kEmpty,
-            QStringLiteral("vl_bc_ipi"),    QStringLiteral("aliq_ipi"),     QStringLiteral("vl_ipi"),
-            QStringLiteral("cst_pis"),      QStringLiteral("vl_bc_pis"),    QStringLiteral("aliq_pis"),
-            QStringLiteral("quant_bc_pis"), QStringLiteral("aliq_pis1"),    QStringLiteral("vl_pis"),
-            QStringLiteral("cst_cofins"),   QStringLiteral("vl_bc_cofins"), QStringLiteral("aliq_cofins"),
-            QStringLiteral("quant_bc_confins"), QStringLiteral("aliq_cofins1"), QStringLiteral("vl_cofins"),
-            kEmpty};
-        QStringList campos190{QStringLiteral("reg"),        QStringLiteral("cst_icms"),   QStringLiteral("cfop"),
-                              QStringLiteral("aliq_icms"),  QStringLiteral("vl_opr"),     QStringLiteral("vl_bc_icms"),
-                              QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
-                              QStringLiteral("vl_red_bc"),  QStringLiteral("vl_ipi")};
+        const QStringList campos100 = primeira::campos("reg|ind_oper|ind_emit|cod_part|cod_mod|cod_sit|ser|num_doc|"
+            "chv_nfe|dt_doc|dt_e_s|vl_doc|ind_pgto|vl_desc|vl_abat_nt|vl_merc|ind_frt|vl_frt|vl_seg|vl_out_da|"
+            "vl_bc_icms|vl_icms|vl_bc_icms_st|vl_icms_st|vl_ipi|vl_pis|vl_cofins|vl_pis_st|vl_cofins_st");
+        const QStringList campos170 = primeira::camposC170();
+        QStringList campos190 = primeira::campos("reg|cst_icms|cfop|aliq_icms|vl_opr|vl_bc_icms|vl_icms|"
+            "vl_bc_icms_st|vl_icms_st|vl_red_bc|vl_ipi");
         if (!layout002())
             campos190 << QStringLiteral("cod_obs");
+
+        // The children every document asks for, read for all of them at once.
+        const QVariantList documentos = valoresDaColuna(c100, QStringLiteral("id_nota_fiscal"));
+        for (const char* name : {"Q_RegistroC110", "Q_RegistroC113", "Q_RegistroC130", "Q_RegistroC170", "Q_RegistroC190"})
+            antecipa(QString::fromLatin1(name), QStringLiteral("id_nota_fiscal"), documentos);
+        // C176 takes no document: the same row for the whole run.
+        db::Query* c176 = nullptr;
 
         for (c100.first(); !c100.eof(); c100.next()) {
             const QString sit = texto(c100, QStringLiteral("cod_sit"));
@@ -393,41 +362,34 @@ void Run002::blocoC()
             const QString mod = texto(c100, QStringLiteral("cod_mod"));
             const QString emitente = texto(c100, QStringLiteral("ind_emit"));
             if (emitente == QLatin1String("1")) {
-                db::Query& c110 = open(QStringLiteral("Q_RegistroC110"), doc);
-                for (c110.first(); !c110.eof(); c110.next())
-                    writeNamed(c110, QStringLiteral("C110"), {QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt_compl")});
+                QVariant ultimo;
+                linhas(QStringLiteral("Q_RegistroC110"), doc, [&](db::Query& c110) {
+                    writeNamed(c110, QStringLiteral("C110"), primeira::campos("reg|cod_inf|txt_compl"));
+                    ultimo = c110.fieldByName(QStringLiteral("id_nota_fiscal")).value();
+                });
                 // C113 follows the last C110 row; without one its key is null and it yields nothing.
-                const QVariant ultimo =
-                    c110.isEmpty() ? QVariant() : c110.fieldByName(QStringLiteral("id_nota_fiscal")).value();
-                db::Query& c113 = open(QStringLiteral("Q_RegistroC113"), {{QStringLiteral("id_nota_fiscal"), ultimo}});
-                for (c113.first(); !c113.eof(); c113.next())
-                    writeNamed(c113, QStringLiteral("C113"),
-                          {QStringLiteral("reg"), QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
-                           QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("ser"), kEmpty,
-                           QStringLiteral("num_doc"), QStringLiteral("dt_doc")});
+                if (!ultimo.isNull())
+                    linhas(QStringLiteral("Q_RegistroC113"), {{QStringLiteral("id_nota_fiscal"), ultimo}}, [&](db::Query& c113) {
+                        writeNamed(c113, QStringLiteral("C113"),
+                                   primeira::campos("reg|ind_oper|ind_emit|cod_part|cod_mod|ser||num_doc|dt_doc"));
+                    });
             }
             if (mod == QLatin1String("01")) {
                 db::Query& c120 = open(QStringLiteral("Q_RegistroC120"), doc);
-                QStringList campos120{QStringLiteral("reg"), QStringLiteral("cod_doc_imp"), QStringLiteral("num_doc_imp"),
-                                      QStringLiteral("pis_imp"), QStringLiteral("cofins_imp")};
+                QStringList campos120 = primeira::campos("reg|cod_doc_imp|num_doc_imp|pis_imp|cofins_imp");
                 if (!layout002())
                     campos120 << QStringLiteral("num_acdraw");
                 for (c120.first(); !c120.eof(); c120.next())
                     writeNamed(c120, QStringLiteral("C120"), campos120);
             }
-            db::Query& c130 = open(QStringLiteral("Q_RegistroC130"), doc);
-            if (!c130.isEmpty())
-                writeNamed(c130, QStringLiteral("C130"),
-                      {QStringLiteral("reg"), QStringLiteral("vl_serv_nt"), QStringLiteral("vl_bc_issqn"),
-                       QStringLiteral("vl_issqn"), QStringLiteral("vl_bc_irrf"), QStringLiteral("vl_irrf"),
-                       QStringLiteral("vl_bc_prev"), QStringLiteral("vl_prev")});
+            if (db::Query* c130 = primeiraLinha(QStringLiteral("Q_RegistroC130"), doc))
+                writeNamed(*c130, QStringLiteral("C130"),
+                      primeira::campos("reg|vl_serv_nt|vl_bc_issqn|vl_issqn|vl_bc_irrf|vl_irrf|vl_bc_prev|vl_prev"));
             if (mod == QLatin1String("01")) {
                 db::Query& c140 = open(QStringLiteral("Q_RegistroC140"), doc);
                 if (!c140.isEmpty())
                     writeNamed(c140, QStringLiteral("C140"),
-                          {QStringLiteral("reg"), QStringLiteral("ind_emit"), QStringLiteral("ind_tit"),
-                           QStringLiteral("desc_tit"), QStringLiteral("num_tit"), QStringLiteral("qtd_parc"),
-                           QStringLiteral("vl_tit")});
+                          primeira::campos("reg|ind_emit|ind_tit|desc_tit|num_tit|qtd_parc|vl_tit"));
                 // The instalments of the title written in C140 only; a document without one finds none.
                 const QVariant chave = c140.isEmpty() ? QVariant() : c140.fieldByName(QStringLiteral("chave")).value();
                 const bool pagar = !c140.isEmpty() && texto(c140, QStringLiteral("tipo")) == QLatin1String("P");
@@ -436,53 +398,46 @@ void Run002::blocoC()
                                         {QStringLiteral("chave_pagar"), pagar ? chave : QVariant()}});
                 for (c141.first(); !c141.eof(); c141.next())
                     writeNamed(c141, QStringLiteral("C141"),
-                          {QStringLiteral("reg"), QStringLiteral("num_parc"), QStringLiteral("dt_vcto"),
-                           QStringLiteral("vl_parc")});
+                          primeira::campos("reg|num_parc|dt_vcto|vl_parc"));
             }
             if (mod == QLatin1String("01") || mod == QLatin1String("04")) {
                 db::Query& c160 = open(QStringLiteral("Q_RegistroC160"), doc);
                 if (!c160.isEmpty())
                     writeNamed(c160, QStringLiteral("C160"),
-                          {QStringLiteral("reg"), QStringLiteral("cod_part"), QStringLiteral("veic_id"),
-                           QStringLiteral("qtd_vol"), QStringLiteral("peso_brt"), QStringLiteral("peso_liq"),
-                           QStringLiteral("uf_id")});
+                          primeira::campos("reg|cod_part|veic_id|qtd_vol|peso_brt|peso_liq|uf_id"));
             }
             if (mod == QLatin1String("01") || mod == QLatin1String("1B") || mod == QLatin1String("04")
                 || (mod == QLatin1String("55") && emitente == QLatin1String("1"))) {
-                db::Query& c170 = open(QStringLiteral("Q_RegistroC170"), doc);
-                const auto c172 = [&] {
-                    if (mod != QLatin1String("01") || c170.isEmpty())
+                const auto c172 = [&](const QVariant& item) {
+                    if (mod != QLatin1String("01"))
                         return;
-                    db::Query& q = open(QStringLiteral("Q_RegistroC172"),
-                                        {{QStringLiteral("id_item_nota"), c170.fieldByName(QStringLiteral("id_item_nota")).value()}});
-                    if (!q.isEmpty())
-                        writeNamed(q, QStringLiteral("C172"), {QStringLiteral("reg"), QStringLiteral("vl_bc_issqn"),
-                                                           QStringLiteral("aliq_issqn"), QStringLiteral("vl_issqn")});
+                    if (db::Query* q = primeiraLinha(QStringLiteral("Q_RegistroC172"), {{QStringLiteral("id_item_nota"), item}}))
+                        writeNamed(*q, QStringLiteral("C172"), primeira::campos("reg|vl_bc_issqn|aliq_issqn|vl_issqn"));
                 };
-                for (c170.first(); !c170.eof(); c170.next()) {
+                bool itens = false;
+                QVariant ultimoItem;
+                linhas(QStringLiteral("Q_RegistroC170"), doc, [&](db::Query& c170) {
                     writeNamed(c170, QStringLiteral("C170"), campos170);
+                    itens = true;
+                    ultimoItem = c170.fieldByName(QStringLiteral("id_item_nota")).value();
                     if (!layout002())
-                        c172();
-                }
-                if (layout002()) {
+                        c172(ultimoItem);
+                });
+                if (layout002() && itens) {
                     // Layout 002: C172 once, for the last item, then the last ST entry of the period.
-                    c170.last();
-                    c172();
-                    if (!c170.isEmpty()) {
-                        db::Query& c176 = open(QStringLiteral("Q_RegistroC176"));
-                        if (!c176.isEmpty())
-                            writeNamed(c176, QStringLiteral("C176"),
-                                  {QStringLiteral("reg"), QStringLiteral("cod_mod_ult_e"), QStringLiteral("num_doc_ult_e"),
-                                   QStringLiteral("ser_ult_e"), QStringLiteral("dt_ult_e"), QStringLiteral("cod_part_ult"),
-                                   QStringLiteral("quant_ult_e"), QStringLiteral("vl_unit_ult_e"),
-                                   QStringLiteral("vl_unit_bc_st")});
-                    }
+                    c172(ultimoItem);
+                    if (!c176)
+                        c176 = &open(QStringLiteral("Q_RegistroC176"));
+                    if (!c176->isEmpty())
+                        writeNamed(*c176, QStringLiteral("C176"),
+                                   primeira::campos("reg|cod_mod_ult_e|num_doc_ult_e|ser_ult_e|dt_ult_e|cod_part_ult|"
+                                       "quant_ult_e|vl_unit_ult_e|vl_unit_bc_st"));
                 }
             }
-            db::Query& c190 = open(QStringLiteral("Q_RegistroC190"), doc);
-            for (c190.first(); !c190.eof(); c190.next())
-                writeNamed(c190, QStringLiteral("C190"), campos190);
+            linhas(QStringLiteral("Q_RegistroC190"), doc,
+                   [&](db::Query& c190) { writeNamed(c190, QStringLiteral("C190"), campos190); });
         }
+        encerraAntecipadas();
         storeCounts({QStringLiteral("C100"), QStringLiteral("C110"), QStringLiteral("C111"), QStringLiteral("C112"),
                QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C120"),
                QStringLiteral("C130"), QStringLiteral("C140"), QStringLiteral("C141"), QStringLiteral("C160"),
@@ -498,17 +453,11 @@ void Run002::blocoC()
 void Run002::familiaD100(db::Query& d100)
 {
     const primeira::CamposFilhosD100 filhos{
-        {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("vl_serv"),
-         QStringLiteral("vl_out")},
-        {QStringLiteral("reg"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"), QStringLiteral("veic_id"),
-         QStringLiteral("uf_id")},
-        {QStringLiteral("reg"), QStringLiteral("cod_part_consg"), QStringLiteral("cod_part_red"),
-         QStringLiteral("ind_frt_red"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"),
-         QStringLiteral("veic_id"), QStringLiteral("vl_liq_frt"), QStringLiteral("vl_sec_cat"), QStringLiteral("vl_desp"),
-         QStringLiteral("vl_pedg"), QStringLiteral("vl_out"), QStringLiteral("vl_frt"), QStringLiteral("uf_id")},
-        {QStringLiteral("reg"), QStringLiteral("despacho"), QStringLiteral("cnpj_cpf_rem"), QStringLiteral("ie_rem"),
-         QStringLiteral("cod_mun_ori"), QStringLiteral("cnpj_cpf_dest"), QStringLiteral("ie_dest"),
-         QStringLiteral("cod_mun_dest")},
+        primeira::campos("reg|num_item|cod_item|vl_serv|vl_out"),
+        primeira::campos("reg|cod_mun_orig|cod_mun_dest|veic_id|uf_id"),
+        primeira::campos("reg|cod_part_consg|cod_part_red|ind_frt_red|cod_mun_orig|cod_mun_dest|veic_id|vl_liq_frt|"
+            "vl_sec_cat|vl_desp|vl_pedg|vl_out|vl_frt|uf_id"),
+        primeira::campos("reg|despacho|cnpj_cpf_rem|ie_rem|cod_mun_ori|cnpj_cpf_dest|ie_dest|cod_mun_dest"),
         primeira::camposD162(),
         primeira::camposD190()};
     for (d100.first(); !d100.eof(); d100.next()) {
@@ -580,11 +529,7 @@ void Run002::bloco1()
         for (q1700->first(); !q1700->eof(); q1700->next())
             writeNamed(*q1700, QStringLiteral("1700"), primeira::campos1700());
         storeCounts({QStringLiteral("1700")});
-        db::Query& q1710 = open(QStringLiteral("Q_Registro1710"));
-        for (q1710.first(); !q1710.eof(); q1710.next())
-            writeNamed(q1710, QStringLiteral("1710"),
-                  {QStringLiteral("reg"), QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim")});
-        storeCounts({QStringLiteral("1710")});
+        primeira::registro(*this, "1710", "reg|num_doc_ini|num_doc_fim");
     }
     file().closeBlock(QStringLiteral("1990"));
 }

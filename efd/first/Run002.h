@@ -1,6 +1,7 @@
 #pragma once
 
 #include "efd/engine/Generator.h"
+#include "efd/first/PrimeiraGeracao.h"
 
 #include <QDate>
 #include <QStringList>
@@ -14,20 +15,10 @@ class Query;
 namespace efd {
 
 // What the run of the first-generation windows (layouts 002 and 003) reads from the window.
-struct Opcoes002 {
+struct Opcoes002 : OpcoesPrimeiraGeracao {
     int leiaute = 3;            // 2 or 3: COD_VER and the layout's differences
-    QStringList empresas;       // the lines of "Empresa", as typed
-    QDate dataInicial, dataFinal;
-    QDate dataBase;             // "Data Base" of the inventory
-    QString caminhoArquivo;     // "Salvar em"
-    int finalidade = 0;         // "Finalidade do Arquivo" index
-    bool blocoH = false;        // "Gerar Bloco H - Inventário Físico"
     bool itensH010 = false;     // 003 "Editar Itens ...", 002 "Selecionar Itens do Inventário - RegistroH010"
     int opcaoInclusao = 0;      // 003: 0 system values, 1 last processing, 2 empty
-    // The company of records 0000 and 0005 and of the inventory: the period's when the window
-    // was opened for one (a file never declares another company than its period's), else 0 for
-    // the connection's current company.
-    int empresaAtual = 0;
     // 002 with item selection: the inventory query as the window left it (loaded and marked).
     db::Query* inventarioSelecionado = nullptr;
 };

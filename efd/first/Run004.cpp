@@ -183,10 +183,7 @@ void Run004::bloco0()
     primeira::registros0001e0005(*this);
 
     passe0015();
-    db::Query& q0015 = open(QStringLiteral("Q_Registro0015"));
-    for (q0015.first(); !q0015.eof(); q0015.next())
-        writeNamed(q0015, QStringLiteral("0015"), {QStringLiteral("reg"), QStringLiteral("uf_st"), QStringLiteral("id_st")});
-    storeCounts({QStringLiteral("0015")});
+    primeira::registro(*this, "0015", "reg|uf_st|id_st");
 
     if (!q0100.isEmpty())
         primeira::registro0100(*this, q0100);
@@ -219,16 +216,14 @@ void Run004::bloco0()
         db::Query& bens = open(QStringLiteral("Q_Registro0300"));
         for (bens.first(); !bens.eof(); bens.next()) {
             writeNamed(bens, QStringLiteral("0300"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_ind_bem"), QStringLiteral("ident_merc"),
-                   QStringLiteral("descr_item"), QStringLiteral("cod_prnc"), QStringLiteral("cod_cta"),
-                   QStringLiteral("nr_parc")});
+                  primeira::campos("reg|cod_ind_bem|ident_merc|descr_item|cod_prnc|cod_cta|nr_parc"));
             db::Query& uso = open(QStringLiteral("Q_Registro0305"), {{QStringLiteral("ID_BEM"), chave(bens, QStringLiteral("id_bem"))}});
             // 0600 follows when any asset has its use row: it declares the centres they name.
             const bool tem0305 = !uso.isEmpty();
             m_tem0305 = m_tem0305 || tem0305;
             if (tem0305)
                 writeNamed(uso, QStringLiteral("0305"),
-                      {QStringLiteral("reg"), QStringLiteral("cod_ccus"), QStringLiteral("func"), QStringLiteral("vida_util")});
+                      primeira::campos("reg|cod_ccus|func|vida_util"));
         }
         storeCounts({QStringLiteral("0300"), QStringLiteral("0305")});
     }
@@ -236,18 +231,9 @@ void Run004::bloco0()
     primeira::registros0400e0450(*this, QStringLiteral("cod_inf"));
 
     if (m_temG110) {
-        db::Query& contas = open(QStringLiteral("Q_Registro0500"));
-        for (contas.first(); !contas.eof(); contas.next())
-            writeNamed(contas, QStringLiteral("0500"),
-                  {QStringLiteral("reg"), QStringLiteral("dt_alt"), QStringLiteral("cd_nat_cc"), QStringLiteral("ind_cta"),
-                   QStringLiteral("nivel"), QStringLiteral("cod_cta"), QStringLiteral("nome_cta")});
-        storeCounts({QStringLiteral("0500")});
+        primeira::registro(*this, "0500", "reg|dt_alt|cd_nat_cc|ind_cta|nivel|cod_cta|nome_cta");
         if (m_tem0305) {
-            db::Query& centros = open(QStringLiteral("Q_Registro0600"));
-            for (centros.first(); !centros.eof(); centros.next())
-                writeNamed(centros, QStringLiteral("0600"),
-                      {QStringLiteral("reg"), QStringLiteral("dt_alt"), QStringLiteral("cod_ccus"), QStringLiteral("ccus")});
-            storeCounts({QStringLiteral("0600")});
+            primeira::registro(*this, "0600", "reg|dt_alt|cod_ccus|ccus");
         }
     }
     passeChave3();
@@ -290,53 +276,23 @@ void Run004::blocoC()
 
 void Run004::familiaC100(db::Query& c100)
 {
-    const QStringList campos100{
-        QStringLiteral("reg"),        QStringLiteral("ind_oper"),  QStringLiteral("ind_emit"),   QStringLiteral("cod_part"),
-        QStringLiteral("cod_mod"),    QStringLiteral("cod_sit"),   QStringLiteral("ser"),        QStringLiteral("num_doc"),
-        QStringLiteral("chv_nfe"),    QStringLiteral("dt_doc"),    QStringLiteral("dt_e_s"),     QStringLiteral("vl_doc"),
-        QStringLiteral("ind_pgto"),   QStringLiteral("vl_desc"),   QStringLiteral("vl_abat_nt"), QStringLiteral("vl_merc"),
-        QStringLiteral("ind_frt"),    QStringLiteral("vl_frt"),    QStringLiteral("vl_seg"),     QStringLiteral("vl_out_da"),
-        QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),   QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
-        QStringLiteral("vl_ipi"),     QStringLiteral("vl_pis"),    QStringLiteral("vl_cofins"),  QStringLiteral("vl_pis_st"),
-        QStringLiteral("vl_confins_st")};
-    const QStringList campos170{
-        QStringLiteral("reg"),        QStringLiteral("num_item"),   QStringLiteral("cod_item"),     QStringLiteral("descr_compl"),
-        QStringLiteral("qtd"),        QStringLiteral("unid"),       QStringLiteral("vl_item"),      QStringLiteral("vl_desc"),
-        QStringLiteral("ind_mov"),    QStringLiteral("cst_icms"),   QStringLiteral("cfop"),         QStringLiteral("cod_nat"),
-        QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),  QStringLiteral("vl_icms"),      QStringLiteral("vl_bc_icms_st"),
-        QStringLiteral("aliq_st"),    QStringLiteral("vl_icms_st"), QStringLiteral("ind_apur"),     QStringLiteral("cst_ipi"),
-        kEmpty,                       QStringLiteral("vl_bc_ipi"),  QStringLiteral("aliq_ipi"),     QStringLiteral("vl_ipi"),
-        QStringLiteral("cst_pis"),    QStringLiteral("vl_bc_pis"),  QStringLiteral("aliq_pis"),     QStringLiteral("quant_bc_pis"),
-        QStringLiteral("aliq_pis1"),  QStringLiteral("vl_pis"),     QStringLiteral("cst_cofins"),   QStringLiteral("vl_bc_cofins"),
-        QStringLiteral("aliq_cofins"), QStringLiteral("quant_bc_confins"), QStringLiteral("aliq_cofins1"),
-        QStringLiteral("vl_cofins"),  kEmpty};
-    const QStringList campos190{QStringLiteral("reg"),        QStringLiteral("cst_icms"), QStringLiteral("cfop"),
-                                QStringLiteral("aliq_icms"),  QStringLiteral("vl_opr"),   QStringLiteral("vl_bc_icms"),
-                                QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"),
-                                QStringLiteral("vl_red_bc"),  QStringLiteral("vl_ipi"),   kEmpty};
-    const QStringList campos110{QStringLiteral("reg"), QStringLiteral("cod_inf"), QStringLiteral("txt_compl")};
-    const QStringList campos113{QStringLiteral("reg"),     QStringLiteral("ind_oper"), QStringLiteral("ind_emit"),
-                                QStringLiteral("cod_part"), QStringLiteral("cod_mod"), QStringLiteral("ser"),
-                                kEmpty,                    QStringLiteral("num_doc"), QStringLiteral("dt_doc")};
-    const QStringList campos115{QStringLiteral("reg"),         QStringLiteral("ind_carga"), QStringLiteral("cnpj_col"),
-                                QStringLiteral("ie_col"),      QStringLiteral("cpf_col"),   QStringLiteral("cod_mun_col"),
-                                QStringLiteral("cnpj_entg"),   QStringLiteral("ie_entg"),   QStringLiteral("cpf_entg"),
-                                QStringLiteral("cod_mun_entg")};
-    const QStringList campos120{QStringLiteral("reg"),     QStringLiteral("cod_doc_imp"), QStringLiteral("num_doc_imp"),
-                                QStringLiteral("pis_imp"), QStringLiteral("confins_imp"), QStringLiteral("num_acdraw")};
-    const QStringList campos130{QStringLiteral("reg"),        QStringLiteral("vl_serv_nt"), QStringLiteral("vl_bc_issqn"),
-                                QStringLiteral("vl_issqn"),   QStringLiteral("vl_bc_irrf"), QStringLiteral("vl_irrf"),
-                                QStringLiteral("vl_bc_prev"), QStringLiteral("vl_prev")};
-    const QStringList campos140{QStringLiteral("reg"),     QStringLiteral("ind_emit"), QStringLiteral("ind_tit"),
-                                QStringLiteral("desc_tit"), QStringLiteral("num_tit"), QStringLiteral("qtd_parc"),
-                                QStringLiteral("vl_tit")};
-    const QStringList campos141{QStringLiteral("reg"), QStringLiteral("num_parc"), QStringLiteral("dt_vcto"),
-                                QStringLiteral("vl_parc")};
-    const QStringList campos160{QStringLiteral("reg"),     QStringLiteral("cod_part"), QStringLiteral("veic_id"),
-                                QStringLiteral("qtd_vol"), QStringLiteral("peso_brt"), QStringLiteral("peso_liq"),
-                                QStringLiteral("uf_id")};
-    const QStringList campos172{QStringLiteral("reg"), QStringLiteral("vl_bc_issqn"), QStringLiteral("aliq_issqn"),
-                                QStringLiteral("vl_issqn")};
+    const QStringList campos100 = primeira::campos("reg|ind_oper|ind_emit|cod_part|cod_mod|cod_sit|ser|num_doc|"
+        "chv_nfe|dt_doc|dt_e_s|vl_doc|ind_pgto|vl_desc|vl_abat_nt|vl_merc|ind_frt|vl_frt|vl_seg|vl_out_da|vl_bc_icms|"
+        "vl_icms|vl_bc_icms_st|vl_icms_st|vl_ipi|vl_pis|vl_cofins|vl_pis_st|vl_confins_st");
+    const QStringList campos170 = primeira::camposC170();
+    const QStringList campos190 = primeira::campos("reg|cst_icms|cfop|aliq_icms|vl_opr|vl_bc_icms|vl_icms|"
+        "vl_bc_icms_st|vl_icms_st|vl_red_bc|vl_ipi|");
+    const QStringList campos110 = primeira::campos("reg|cod_inf|txt_compl");
+    const QStringList campos113 = primeira::campos("reg|ind_oper|ind_emit|cod_part|cod_mod|ser||num_doc|dt_doc");
+    const QStringList campos115 = primeira::campos("reg|ind_carga|cnpj_col|ie_col|cpf_col|cod_mun_col|cnpj_entg|"
+        "ie_entg|cpf_entg|cod_mun_entg");
+    const QStringList campos120 = primeira::campos("reg|cod_doc_imp|num_doc_imp|pis_imp|confins_imp|num_acdraw");
+    const QStringList campos130 = primeira::campos("reg|vl_serv_nt|vl_bc_issqn|vl_issqn|vl_bc_irrf|vl_irrf|"
+        "vl_bc_prev|vl_prev");
+    const QStringList campos140 = primeira::campos("reg|ind_emit|ind_tit|desc_tit|num_tit|qtd_parc|vl_tit");
+    const QStringList campos141 = primeira::campos("reg|num_parc|dt_vcto|vl_parc");
+    const QStringList campos160 = primeira::campos("reg|cod_part|veic_id|qtd_vol|peso_brt|peso_liq|uf_id");
+    const QStringList campos172 = primeira::campos("reg|vl_bc_issqn|aliq_issqn|vl_issqn");
     const auto primeira = [this](const QString& nome, const QString& code, const QStringList& campos, const QVariantMap& chave) {
         db::Query& q = open(nome, chave);
         if (!q.isEmpty()) {
@@ -417,33 +373,26 @@ void Run004::gruposC300C350()
 
 void Run004::grupoC400()
 {
-    const QStringList campos460{QStringLiteral("reg"),    QStringLiteral("cod_mod"), QStringLiteral("cod_sit"),
-                                QStringLiteral("num_doc"), QStringLiteral("dt_doc"), QStringLiteral("vl_doc"),
-                                QStringLiteral("vl_pis"), QStringLiteral("vl_cofins"), kEmpty, kEmpty};
-    const QStringList campos470{QStringLiteral("reg"),      QStringLiteral("cod_item"), QStringLiteral("qtd"),
-                                QStringLiteral("qtd_canc"), QStringLiteral("unid"),     QStringLiteral("vl_item"),
-                                QStringLiteral("cst_icms"), QStringLiteral("cfop"),     QStringLiteral("aliq_icms"),
-                                QStringLiteral("vl_pis"),   QStringLiteral("vl_cofins")};
+    const QStringList campos460 = primeira::campos("reg|cod_mod|cod_sit|num_doc|dt_doc|vl_doc|vl_pis|vl_cofins||");
+    const QStringList campos470 = primeira::campos("reg|cod_item|qtd|qtd_canc|unid|vl_item|cst_icms|cfop|aliq_icms|"
+        "vl_pis|vl_cofins");
     db::Query& c400 = open(QStringLiteral("Q_RegistroC400"));
     for (c400.first(); !c400.eof(); c400.next()) {
         writeNamed(c400, QStringLiteral("C400"),
-              {QStringLiteral("reg"), QStringLiteral("cod_mod"), QStringLiteral("ecf_mod"), QStringLiteral("ecf_fab"),
-               QStringLiteral("ecf_cx")});
+              primeira::campos("reg|cod_mod|ecf_mod|ecf_fab|ecf_cx"));
         db::Query& c405 = open(QStringLiteral("Q_RegistroC405"),
                                {{QStringLiteral("sequencial_pdv"), chave(c400, QStringLiteral("sequencial_pdv"))}});
         for (c405.first(); !c405.eof(); c405.next()) {
             writeNamed(c405, QStringLiteral("C405"),
-                  {QStringLiteral("reg"), QStringLiteral("dt_doc"), QStringLiteral("cro"), QStringLiteral("crz"),
-                   QStringLiteral("num_coo_fin"), QStringLiteral("gt_fin"), QStringLiteral("vl_brt")});
+                  primeira::campos("reg|dt_doc|cro|crz|num_coo_fin|gt_fin|vl_brt"));
             const QVariantMap z{{QStringLiteral("id_reducao_z"), chave(c405, QStringLiteral("id_reducao_z"))}};
             db::Query& c410 = open(QStringLiteral("Q_RegistroC410"), z);
             for (c410.first(); !c410.eof(); c410.next())
-                writeNamed(c410, QStringLiteral("C410"), {QStringLiteral("reg"), QStringLiteral("vl_pis"), QStringLiteral("vl_cofins")});
+                writeNamed(c410, QStringLiteral("C410"), primeira::campos("reg|vl_pis|vl_cofins"));
             db::Query& c420 = open(QStringLiteral("Q_RegistroC420"), z);
             for (c420.first(); !c420.eof(); c420.next())
                 writeNamed(c420, QStringLiteral("C420"),
-                      {QStringLiteral("reg"), QStringLiteral("cod_tot_par"), QStringLiteral("vlr_acum_tot"),
-                       QStringLiteral("nr_tot"), QStringLiteral("descr_nr_tot")});
+                      primeira::campos("reg|cod_tot_par|vlr_acum_tot|nr_tot|descr_nr_tot"));
             db::Query& c460 = open(QStringLiteral("Q_RegistroC460"), z);
             for (c460.first(); !c460.eof(); c460.next()) {
                 writeNamed(c460, QStringLiteral("C460"), campos460);
@@ -458,8 +407,7 @@ void Run004::grupoC400()
             db::Query& c490 = open(QStringLiteral("Q_RegistroC490"), z);
             for (c490.first(); !c490.eof(); c490.next())
                 writeNamed(c490, QStringLiteral("C490"),
-                      {QStringLiteral("reg"), QStringLiteral("cst_icms"), QStringLiteral("cfop"), QStringLiteral("aliq_icms"),
-                       QStringLiteral("vl_opr"), QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"), kEmpty});
+                      primeira::campos("reg|cst_icms|cfop|aliq_icms|vl_opr|vl_bc_icms|vl_icms|"));
         }
     }
     storeCounts({QStringLiteral("C400"), QStringLiteral("C405"), QStringLiteral("C410"), QStringLiteral("C420"),
@@ -468,25 +416,14 @@ void Run004::grupoC400()
 
 void Run004::grupoC500()
 {
-    const QStringList campos500{
-        QStringLiteral("reg"),      QStringLiteral("ind_oper"),   QStringLiteral("ind_emit"),  QStringLiteral("cod_part"),
-        QStringLiteral("cod_mod"),  QStringLiteral("cod_sit"),    QStringLiteral("ser"),       kEmpty,
-        kEmpty,                     QStringLiteral("num_doc"),    QStringLiteral("dt_doc"),    QStringLiteral("dt_e_s"),
-        QStringLiteral("vl_doc"),   QStringLiteral("vl_desc"),    QStringLiteral("vl_forn"),   QStringLiteral("vl_serv_nt"),
-        QStringLiteral("vl_terc"),  QStringLiteral("vl_da"),      QStringLiteral("vl_bc_icms"), QStringLiteral("vl_icms"),
-        QStringLiteral("vl_bc_icms_st"), QStringLiteral("vl_icms_st"), QStringLiteral("cod_inf"), QStringLiteral("vl_pis"),
-        QStringLiteral("vl_cofins"), kEmpty,                      kEmpty};
-    const QStringList campos510{
-        QStringLiteral("reg"),        QStringLiteral("num_item"),  QStringLiteral("cod_item"),   QStringLiteral("cod_class"),
-        QStringLiteral("qtd"),        QStringLiteral("unid"),      QStringLiteral("vl_item"),    QStringLiteral("vl_desc"),
-        QStringLiteral("cst_icms"),   QStringLiteral("cfop"),      QStringLiteral("vl_bc_icms"), QStringLiteral("aliq_icms"),
-        QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"), QStringLiteral("aliq_st"), QStringLiteral("vl_icms_st"),
-        QStringLiteral("ind_rec"),    QStringLiteral("cod_part"),  QStringLiteral("vl_pis"),     QStringLiteral("vl_cofins"),
-        kEmpty};
-    const QStringList campos590{
-        QStringLiteral("reg"),        QStringLiteral("cst_icms"),      QStringLiteral("cfop"),       QStringLiteral("aliq_icms"),
-        QStringLiteral("vl_opr"),     QStringLiteral("vl_bc_icms"),    QStringLiteral("vl_icms"),    QStringLiteral("vl_bc_icms_st"),
-        QStringLiteral("vl_icms_st"), QStringLiteral("vl_red_icms"),   kEmpty};
+    const QStringList campos500 = primeira::campos("reg|ind_oper|ind_emit|cod_part|cod_mod|cod_sit|ser|||num_doc|"
+        "dt_doc|dt_e_s|vl_doc|vl_desc|vl_forn|vl_serv_nt|vl_terc|vl_da|vl_bc_icms|vl_icms|vl_bc_icms_st|vl_icms_st|"
+        "cod_inf|vl_pis|vl_cofins||");
+    const QStringList campos510 = primeira::campos("reg|num_item|cod_item|cod_class|qtd|unid|vl_item|vl_desc|"
+        "cst_icms|cfop|vl_bc_icms|aliq_icms|vl_icms|vl_bc_icms_st|aliq_st|vl_icms_st|ind_rec|cod_part|vl_pis|"
+        "vl_cofins|");
+    const QStringList campos590 = primeira::campos("reg|cst_icms|cfop|aliq_icms|vl_opr|vl_bc_icms|vl_icms|"
+        "vl_bc_icms_st|vl_icms_st|vl_red_icms|");
     db::Query& c500 = open(QStringLiteral("Q_RegistroC500"));
     for (c500.first(); !c500.eof(); c500.next()) {
         QStringList campos = campos500;
@@ -512,17 +449,11 @@ void Run004::grupoC500()
 void Run004::blocoD()
 {
     const primeira::CamposFilhosD100 filhos{
-        {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item"), QStringLiteral("vl_serv"),
-         QStringLiteral("vl_outr")},
-        {QStringLiteral("reg"), QStringLiteral("cod_mun_orig"), QStringLiteral("cod_mun_dest"), QStringLiteral("veic_id"),
-         QStringLiteral("uf_placa")},
-        {QStringLiteral("reg"), kEmpty, kEmpty, QStringLiteral("ind_frt_red"), QStringLiteral("cod_mun_orig"),
-         QStringLiteral("cod_mun_dest"), QStringLiteral("veic_id"), QStringLiteral("vl_liq_frt"),
-         QStringLiteral("vl_sec_cat"), QStringLiteral("vl_desp"), QStringLiteral("vl_pedg"), QStringLiteral("vl_out"),
-         QStringLiteral("vl_frt"), QStringLiteral("uf_id")},
-        {QStringLiteral("reg"), kEmpty, QStringLiteral("cnpj_cpf_rem"), QStringLiteral("ie_rem"),
-         QStringLiteral("cod_mun_orig"), QStringLiteral("cnpj_cpf_dest"), QStringLiteral("ie_dest"),
-         QStringLiteral("cod_mun_dest")},
+        primeira::campos("reg|num_item|cod_item|vl_serv|vl_outr"),
+        primeira::campos("reg|cod_mun_orig|cod_mun_dest|veic_id|uf_placa"),
+        primeira::campos("reg|||ind_frt_red|cod_mun_orig|cod_mun_dest|veic_id|vl_liq_frt|vl_sec_cat|vl_desp|vl_pedg|"
+            "vl_out|vl_frt|uf_id"),
+        primeira::campos("reg||cnpj_cpf_rem|ie_rem|cod_mun_orig|cnpj_cpf_dest|ie_dest|cod_mun_dest"),
         primeira::camposD162(),
         primeira::camposD190()};
 
@@ -567,24 +498,20 @@ void Run004::blocoG()
                                    texto(g110, QStringLiteral("som_icms_oc"))});
             for (g125.first(); !g125.eof(); g125.next()) {
                 writeNamed(g125, QStringLiteral("G125"),
-                      {QStringLiteral("reg"), QStringLiteral("cod_ind_bem"), QStringLiteral("dt_mov"),
-                       QStringLiteral("tipo_mov"), QStringLiteral("vl_imob_icms_op"), QStringLiteral("vl_imob_icms_st"),
-                       QStringLiteral("vl_imob_icms_frt"), QStringLiteral("vl_imob_icms_dif"), QStringLiteral("num_parc"),
-                       QStringLiteral("vl_parc_pass")});
+                      primeira::campos("reg|cod_ind_bem|dt_mov|tipo_mov|vl_imob_icms_op|vl_imob_icms_st|"
+                          "vl_imob_icms_frt|vl_imob_icms_dif|num_parc|vl_parc_pass"));
                 db::Query& g130 = open(QStringLiteral("Q_RegistroG130"),
                                        {{QStringLiteral("TIPO_MOV"), texto(g125, QStringLiteral("tipo_mov"))},
                                         {QStringLiteral("ID_BEM"), chave(g125, QStringLiteral("id_bem"))}});
                 for (g130.first(); !g130.eof(); g130.next()) {
                     writeNamed(g130, QStringLiteral("G130"),
-                          {QStringLiteral("reg"), QStringLiteral("ind_emit"), QStringLiteral("cod_part"),
-                           QStringLiteral("cod_mod"), QStringLiteral("ser"), QStringLiteral("num_doc"),
-                           QStringLiteral("chv_nfe_cte"), QStringLiteral("dt_doc")});
+                          primeira::campos("reg|ind_emit|cod_part|cod_mod|ser|num_doc|chv_nfe_cte|dt_doc"));
                     db::Query& g140 = open(
                         QStringLiteral("Q_RegistroG140"),
                         {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave(g130, QStringLiteral("sequencial_nota_entrada"))}});
                     for (g140.first(); !g140.eof(); g140.next())
                         writeNamed(g140, QStringLiteral("G140"),
-                              {QStringLiteral("reg"), QStringLiteral("num_item"), QStringLiteral("cod_item")});
+                              primeira::campos("reg|num_item|cod_item"));
                 }
             }
         }
@@ -612,7 +539,7 @@ void Run004::bloco1()
     if (q1400) {
         for (q1400->first(); !q1400->eof(); q1400->next())
             writeNamed(*q1400, QStringLiteral("1400"),
-                  {QStringLiteral("reg"), QStringLiteral("cod_item"), QStringLiteral("mun"), QStringLiteral("valor")});
+                  primeira::campos("reg|cod_item|mun|valor"));
         storeCounts({QStringLiteral("1400")});
     }
     if (q1700) {
@@ -624,7 +551,7 @@ void Run004::bloco1()
                       {QStringLiteral("NUM_DOC_FIM"), q1700->fieldByName(QStringLiteral("num_doc_fim")).asFloat()}});
             for (q1710.first(); !q1710.eof(); q1710.next())
                 writeNamed(q1710, QStringLiteral("1710"),
-                      {QStringLiteral("reg"), QStringLiteral("num_doc_ini"), QStringLiteral("num_doc_fim")});
+                      primeira::campos("reg|num_doc_ini|num_doc_fim"));
         }
         storeCounts({QStringLiteral("1700"), QStringLiteral("1710")});
     }

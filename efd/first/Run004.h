@@ -1,6 +1,7 @@
 #pragma once
 
 #include "efd/engine/Generator.h"
+#include "efd/first/PrimeiraGeracao.h"
 
 #include <QDate>
 #include <QStringList>
@@ -14,19 +15,9 @@ class Query;
 namespace efd {
 
 // What the layout 004 run reads from its window.
-struct Opcoes004 {
-    QStringList empresas;       // the lines of "Empresa", as typed
-    QDate dataInicial, dataFinal;
-    QDate dataBase;             // "Data Base" of the inventory
-    QString caminhoArquivo;     // "Salvar em"
-    int finalidade = 0;         // "Finalidade do Arquivo" index
-    bool blocoH = false;        // "Gerar Bloco H - Inventário Físico"
+struct Opcoes004 : OpcoesPrimeiraGeracao {
     bool editarItens = false;   // "Editar Itens do Inventário - RegistroH010"
     int opcaoInclusao = 0;      // 0 system values, 1 last processing, 2 empty
-    // The company of records 0000 and 0005 and of the inventory: the period's when the window
-    // was opened for one (a file never declares another company than its period's), else 0 for
-    // the connection's current company.
-    int empresaAtual = 0;
 };
 
 // The SQL folders of layout 004: its own queries, then those it shares with layout 003.

@@ -2,12 +2,7 @@
 -- of its material (inventory materials and units, keys 10 and 11).
 select /*PRG# 8424*/ distinct '0220' reg, trim(cv.codigo_unidade_medida) unid_conv,
        replace(to_char(cv.fator_conversao, 'FM9999999999999990.000000'), '.', ',') fat_conv
-  from tresk_nfe.nota_fiscal n
-  join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-  join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-  join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
-  join tresk_mat.material m on m.codigo_material = p.codigo_material
-  join tresk_mat.conversao_unidade cv on cv.codigo_material = m.codigo_material
+--#include ConversoesDosProdutos
  where n.tipo_documento = 1 and c.efd_registro0220 = 1 and c.livro_fiscal = 1
    and 'P' || p.codigo_produto = :cod_item
    and m.codigo_unidade_medida <> cv.codigo_unidade_medida and i.unidade_medida <> cv.codigo_unidade_medida
@@ -16,11 +11,7 @@ select /*PRG# 8424*/ distinct '0220' reg, trim(cv.codigo_unidade_medida) unid_co
 union
 select '0220', trim(cv.codigo_unidade_medida),
        replace(to_char(cv.fator_conversao, 'FM9999999999999990.000000'), '.', ',')
-  from tresk_nfe.nota_fiscal n
-  join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-  join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
-  join tresk_mat.material m on m.codigo_material = i.codigo_material
-  join tresk_mat.conversao_unidade cv on cv.codigo_material = m.codigo_material
+--#include ConversoesDosMateriais
  where n.tipo_documento = 0 and c.efd_registro0220 = 1 and c.livro_fiscal = 1
    and 'M' || m.codigo_material = :cod_item
    and m.codigo_unidade_medida <> cv.codigo_unidade_medida and i.unidade_medida <> cv.codigo_unidade_medida

@@ -1,7 +1,7 @@
 -- The goods documents of the period: entries by entry book date, exits by issue date.
 with docs as (
   select n.*, 0 saida, m.codigo modelo,
---#include LivroEntradasC100
+--#include EntradaNoLivro
 --#include FiltroEntradasC100
   select n.*, 1, m.codigo,
 --#include SaidasC100

@@ -24,16 +24,9 @@ select /*PRG# 8424*/ 'D110' reg, x.num_item, x.cod_item,
            and coalesce(n.situacao, ' ') <> 'C' and c.efd_registrod110 = 1 and c.livro_fiscal = 1
         union all
         select 2, 0, '1', 'SERVICO TRANSPORTE', s.valor_total
-          from tresk_mat.nota_saida s
-          join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = s.sequencial_categoria_pedido
-         where s.sequencial_nota_saida = :sequencial_nota_saida
-           and coalesce(s.situacao, ' ') <> 'C' and c.efd_registrod110 = 1
-           and not exists (select 1 from tresk_mat.item_nota_servico i where i.sequencial_nota_saida = s.sequencial_nota_saida)
+--#include SaidaDeTransporteSemItens
         union all
         select 3, 0, '1', 'SERVICO TRANSPORTE', n.valor_total
-          from tresk_mat.nota_entrada n
-          join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
-         where n.sequencial_nota_entrada = :sequencial_nota_entrada
-           and coalesce(n.situacao, ' ') <> 'C' and c.efd_registrod110 = 1
+--#include EntradaDeTransporte
            and not exists (select 1 from tresk_mat.item_entrada i where i.sequencial_nota_entrada = n.sequencial_nota_entrada)) x
  order by x.parte, x.ordem

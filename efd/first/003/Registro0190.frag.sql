@@ -35,12 +35,7 @@ with unidades as (
   union
   -- conversion units of the exit items
   select trim(cv.codigo_unidade_medida)
-    from tresk_nfe.nota_fiscal n
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-    join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
-    join tresk_mat.material m on m.codigo_material = p.codigo_material
-    join tresk_mat.conversao_unidade cv on cv.codigo_material = m.codigo_material
+--#include ConversoesDosProdutos
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0220 = 1 and c.efd_registro0190 = 1
      and m.codigo_unidade_medida <> cv.codigo_unidade_medida and i.unidade_medida <> cv.codigo_unidade_medida
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
@@ -48,11 +43,7 @@ with unidades as (
   union
   -- conversion units of the entry items of the inventory's materials
   select trim(cv.codigo_unidade_medida)
-    from tresk_nfe.nota_fiscal n
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
-    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
-    join tresk_mat.material m on m.codigo_material = i.codigo_material
-    join tresk_mat.conversao_unidade cv on cv.codigo_material = m.codigo_material
+--#include ConversoesDosMateriais
    where n.tipo_documento = 0 and c.livro_fiscal = 1 and c.efd_registro0220 = 1 and c.efd_registro0190 = 1
      and m.codigo_unidade_medida <> cv.codigo_unidade_medida and i.unidade_medida <> cv.codigo_unidade_medida
      and 'M' || m.codigo_material in (select k.caracter from tresk.clausula_in k where k.chave = 10)

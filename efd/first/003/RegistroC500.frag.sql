@@ -1,12 +1,7 @@
 -- Utility bills: entries by entry book date, exits by issue date (exits not for profile "B").
 with docs as (
 --#include ColunasEntradaC500
-         case when n.data_saida_entrada > n.data_emissao then n.data_saida_entrada
-              when n.data_saida_entrada < n.data_emissao then n.data_emissao
-              else n.data_saida_entrada end data_livro
-    from tresk_nfe.nota_fiscal n
-    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
-    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
+--#include EntradaNoLivro
    where n.tipo_documento = 0 and c.livro_fiscal = 1 and c.efd_registroc500 = 1 and n.valor_total > 0
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
      and case when n.data_saida_entrada > n.data_emissao then n.data_saida_entrada
@@ -14,12 +9,7 @@ with docs as (
               else n.data_saida_entrada end between cast(:data_inicial as date) and cast(:data_final as date)
   union all
 --#include ColunasSaidaC500
-         case when n.data_saida_entrada > n.data_emissao then n.data_saida_entrada
-              when n.data_saida_entrada < n.data_emissao then n.data_emissao
-              else n.data_saida_entrada end
-    from tresk_nfe.nota_fiscal n
-    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-    left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
+--#include SaidaNoLivro
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registroc500 = 1 and n.valor_total > 0
      and coalesce(cast(:perfil as text), ' ') <> 'B'
      and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)

@@ -62,29 +62,17 @@ with itens as (
   union all
   -- consumer-note items (C321)
 --#include ColunasDoItem0200
-    from tresk_nfe.nota_fiscal n
-    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
---#include MaterialDoItem0200
+--#include ItensDaSaida0200
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc321 = 1
      and cast(i.codigo_natureza_operacao as text) like '5%' and i.total_item > 0
-     and case when n.situacao = 'C' then '02' when n.situacao = 'G' and n.emitente = 0 then '04'
-              when n.finalidade_emissao = 2 then '06' else '00' end not in ('02', '03', '04', '05')
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
+--#include SaidaEscrituradaNoPeriodo
   union all
   -- fiscal-printer items (C470)
 --#include ColunasDoItem0200
-    from tresk_nfe.nota_fiscal n
-    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
---#include MaterialDoItem0200
+--#include ItensDaSaida0200
    where n.tipo_documento = 1 and c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registroc400 = 1
      and i.total_item > 0
-     and case when n.situacao = 'C' then '02' when n.situacao = 'G' and n.emitente = 0 then '04'
-              when n.finalidade_emissao = 2 then '06' else '00' end not in ('02', '03', '04', '05')
-     and n.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
-     and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date)
+--#include SaidaEscrituradaNoPeriodo
   union all
   -- exported items (1105): exit notes of finished orders whose container's invoice was shipped in the period
 --#include ColunasDoItem0200
@@ -126,12 +114,7 @@ with itens as (
   -- record 1400: freight collected in Mato Grosso
   select 'SERVICO TRANSPORTE', 'SERVICO TRANSPORTE', null, 'UN', '09', null, null, null, null, null, 0, null
    where exists (select 1 from tresk_mat.nota_saida s
-                   join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = s.sequencial_categoria_pedido
-                   join tresk_pec.frete_ctrc f on f.sequencial_nota_saida_frete = s.sequencial_nota_saida
-                   join tresk_fin.cidade ci on ci.id_cidade = f.id_cidade_coleta and ci.uf = 'MT'
-                  where c.livro_fiscal = 1 and c.efd_registro0200 = 1 and c.efd_registro1400 = 1
-                    and coalesce(s.situacao, ' ') <> 'C'
-                    and s.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
+--#include FretesColetadosEmMT
                     and s.data_emissao between cast(:data_inicial as date) and cast(:data_final as date))
   union all
   -- transport notes without items (D110)

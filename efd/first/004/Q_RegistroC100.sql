@@ -7,7 +7,7 @@ with docs as (
           and exists (select 1 from tresk_nfe.item_nota x
                        where x.id_nota_fiscal = n.id_nota_fiscal and x.codigo_natureza_operacao = 2101
                          and cast(x.cst_icms as numeric) = 0)) sem_icms,
---#include LivroEntradasC100
+--#include EntradaNoLivro
     left join tresk_pec.parametros pp on pp.codigo_empresa = n.codigo_empresa
 --#include FiltroEntradasC100
   select n.*, 1, m.codigo, c.efd_registroc114, false,

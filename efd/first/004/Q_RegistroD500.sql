@@ -32,12 +32,7 @@ select /*PRG# 8819*/ 'D500' reg, x.ind_oper, x.ind_emit,
                replace(to_char(trunc(d.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
                replace(to_char(trunc(d.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
                replace(to_char(trunc(d.valor_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-               case when d.sw_0450 = 1
-                         and nullif(trim(substr(tresk.tira_acento(replace(replace(d.inf_complementares, chr(13), ''), chr(10), '')), 1, 247)), '')
-                             is not null
-                    then trim(to_char(case when length(cast(d.id_nota_fiscal as text)) > 6
-                                           then cast(substr(cast(d.id_nota_fiscal as text), length(cast(d.id_nota_fiscal as text)) - 6 + 1, 6) as numeric)
-                                           else d.id_nota_fiscal end, '000000')) end cod_inf,
+--#include InformacaoC500
                replace(to_char(trunc(d.valor_pis, 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
                replace(to_char(trunc(d.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
           from docs d) x

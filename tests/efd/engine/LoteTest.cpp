@@ -75,19 +75,28 @@ protected:
                                              "where codigo = '%1') where id_nota_fiscal = %2")
                                   .arg(codigo, nota.toString()));
     }
+    // The items (C170) of each of the three documents as their query alone gives them, read by a
+    // layout 013 run, which the test goes on with.
+    efd::Generator& leItensSozinhos()
+    {
+        gerador = std::make_unique<efd::Generator>(*conn, efd::pastasDoLeiaute010(13));
+        deA = sozinha(*gerador, c170, {{kNota, notas[0]}}, &colunas);
+        deB = sozinha(*gerador, c170, {{kNota, notas[1]}});
+        deC = sozinha(*gerador, c170, {{kNota, notas[2]}});
+        return *gerador;
+    }
+    const QString c170 = QStringLiteral("Q_RegistroC170");
+    std::unique_ptr<efd::Generator> gerador;
+    QStringList deA, deB, deC;
+    int colunas = 0;
     std::unique_ptr<db::Connection> conn;
     QVariantList notas;
 };
 
 TEST_F(LoteTest, EachDocumentGetsItsOwnRowsAndWhatItCannotAnswerRunsAlone)
 {
-    efd::Generator g(*conn, efd::pastasDoLeiaute010(13));
-    const QString c170 = QStringLiteral("Q_RegistroC170");
+    efd::Generator& g = leItensSozinhos();
     const QVariant a = notas[0], b = notas[1], c = notas[2];
-    int colunas = 0;
-    const QStringList deA = sozinha(g, c170, {{kNota, a}}, &colunas);
-    const QStringList deB = sozinha(g, c170, {{kNota, b}});
-    const QStringList deC = sozinha(g, c170, {{kNota, c}});
     ASSERT_GT(deA.size(), 1);
 
     // The loop's parents: a document twice, one the loop skips, and one that has no document.
@@ -112,7 +121,7 @@ TEST_F(LoteTest, EachDocumentGetsItsOwnRowsAndWhatItCannotAnswerRunsAlone)
 TEST_F(LoteTest, ChildrenOfABatchFollowTheirParentRow)
 {
     efd::Generator g(*conn, efd::pastasDoLeiaute010(13));
-    const QString c170 = QStringLiteral("Q_RegistroC170"), c172 = QStringLiteral("Q_RegistroC172");
+    const QString c172 = QStringLiteral("Q_RegistroC172");
     int colunas170 = 0, colunas172 = 0;
     sozinha(g, c170, {{kNota, notas[0]}}, &colunas170);
     std::unique_ptr<efd::Lote> itens = efd::Lote::porValores(g, c170, kNota, notas);
@@ -176,6 +185,31 @@ TEST_F(LoteTest, InstalmentsFollowTheFirstTitleOfEachDocument)
     EXPECT_EQ(parcelas.size(), 1);
     ASSERT_TRUE(l->serve({{kNota, notas[1]}, {QStringLiteral("CHAVE_TITULO"), 0}}));
     EXPECT_TRUE(doLote(*l, colunas).isEmpty());
+}
+
+// The runs that pick a row's fields by name read a child through the batch as they would read it
+// alone: every row of each document or its first (none for a document without rows), and a
+// document the batch has not read is asked on its own.
+TEST_F(LoteTest, RunsThatPickFieldsReadEachDocumentsRowsFromTheBatch)
+{
+    efd::Generator& g = leItensSozinhos();
+    const QVariant a = notas[0], b = notas[1], c = notas[2];
+    ASSERT_GT(deA.size(), 1);
+    ASSERT_FALSE(deB.isEmpty() || deC.isEmpty());
+
+    ASSERT_TRUE(g.antecipa(c170, kNota, {a, 0, c}));
+    const auto linhas = [&](const QVariant& nota) {
+        QStringList out;
+        g.linhas(c170, {{kNota, nota}}, [&](db::Query& q) { out << linha(q, colunas); });
+        return out;
+    };
+    EXPECT_EQ(linhas(a), deA);
+    EXPECT_EQ(g.primeiraLinha(c170, {{kNota, 0}}), nullptr);
+    EXPECT_EQ(linhas(b), deB); // not read ahead: asked alone
+    db::Query* primeira = g.primeiraLinha(c170, {{kNota, c}});
+    ASSERT_NE(primeira, nullptr);
+    EXPECT_EQ(linha(*primeira, colunas), deC.value(0));
+    g.encerraAntecipadas();
 }
 
 } // namespace

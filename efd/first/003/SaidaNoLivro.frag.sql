@@ -1,7 +1,7 @@
--- C100 of layouts 003 and 004: the book date of an entry, and its category and model.
+-- An exit's book date, taken as an entry's (the later of its issue and entry dates), its category and model.
          case when n.data_saida_entrada > n.data_emissao then n.data_saida_entrada
               when n.data_saida_entrada < n.data_emissao then n.data_emissao
-              else n.data_saida_entrada end data_livro
+              else n.data_saida_entrada end
     from tresk_nfe.nota_fiscal n
-    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
+    join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria
     left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = c.id_modelo_documento_efd
