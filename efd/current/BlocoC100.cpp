@@ -484,7 +484,11 @@ void blocoC100(Run019& run)
                   {QStringLiteral("CFOP"), QStringLiteral("grupo_cfop")},
                   {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("grupo_aliquota_icms")},
                   {QStringLiteral("MONOFASICA"), QStringLiteral("grupo_monofasica")}});
-    Lote* itens = run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos);
+    // The items period-wide where the layout's C170 has its period-wide form beside it.
+    std::unique_ptr<Fila> c170;
+    if (run.folderOf(QStringLiteral("Q_RegistroC170")) == run.folderOf(QStringLiteral("Q_RegistroC170Periodo")))
+        c170 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC170Periodo"));
+    Lote* itens = c170 ? nullptr : run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos);
     if (!c172)
         run.antecipa(QStringLiteral("Q_RegistroC172"), itens, {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
     // C195 is read row by row below (a line looks at the next one): its stream is walked by hand.
@@ -579,8 +583,8 @@ void blocoC100(Run019& run)
         if (todos || umDe(codMod, {"01", "04"}))
             primeira(c160, ordem, "Q_RegistroC160", 7, doc);
 
-        if (todos || (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1))
-            run.filhos(QStringLiteral("Q_RegistroC170"), 38, doc, [&](db::Query& item) {
+        if (todos || (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1)) {
+            const auto c172DoItem = [&](db::Query& item) {
                 if (!todos && codMod != QLatin1String("01"))
                     return;
                 const db::Field& idItem = item[QStringLiteral("ID_ITEM_NOTA")];
@@ -595,7 +599,15 @@ void blocoC100(Run019& run)
                 } else {
                     run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4, {{QStringLiteral("ID_ITEM_NOTA"), idItem.value()}});
                 }
-            });
+            };
+            if (c170)
+                for (; c170->em(ordem); c170->q().next()) {
+                    file.writeRow(c170->q(), 38, QStringLiteral("C170"));
+                    c172DoItem(c170->q());
+                }
+            else
+                run.filhos(QStringLiteral("Q_RegistroC170"), 38, doc, c172DoItem);
+        }
 
         if (todos || umDe(codMod, {"01", "1B", "04", "55", "65"})) {
             const bool fundoPobreza = todos || c100[QStringLiteral("total_fundo_combate_pobreza")].asFloat() > 0;
