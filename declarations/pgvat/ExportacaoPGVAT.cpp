@@ -239,19 +239,33 @@ void TF_ExportacaoPGVAT::geraArquivo()
 
     const auto documentos = [&](db::Query& docs, int campos, double& contDoc, const QString& itens, int camposItem,
                                 double& contItem) {
+        // The items of every document in one statement, numbered by their document's place.
+        QStringList ids;
+        for (docs.first(); !docs.eof(); docs.next()) {
+            const db::Field& id = docs.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
+            ids << (id.isNull() ? QStringLiteral("NULL") : id.rawText());
+        }
         db::Query& q = query(itens);
-        // Run once per document: planned once, not at every document.
-        q.prepared = true;
+        q.close();
+        q.fetchRows = 2000;
+        bind(q);
+        q.paramByName(QStringLiteral("documentos")).setAsString(u'{' + ids.join(u',') + u'}');
+        q.open();
+        const db::Field& ordem = q.fieldByName(QStringLiteral("ordem"));
+        qint64 n = 0;
         for (docs.first(); !docs.eof(); docs.next()) {
             GravaLinhaArquivo(docs, campos, kSeparador, *m_arquivo, 0);
             ++contDoc;
             ++v_LinhasBloco;
             ++v_LinhasArquivo;
-            q.close();
-            q.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(docs.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).value());
-            q.open();
-            gravaLinhas(q, camposItem, contItem);
+            for (++n; !q.eof() && ordem.asInteger() == n; q.next()) {
+                GravaLinhaArquivo(q, camposItem, kSeparador, *m_arquivo, 0);
+                ++contItem;
+                ++v_LinhasBloco;
+                ++v_LinhasArquivo;
+            }
         }
+        q.close();
     };
     documentos(entradas, 12, v_Registro5200, QStringLiteral("Q_Registro5220"), 7, v_Registro5220);
     registraContagem(QStringLiteral("5200"), v_Registro5200);

@@ -141,55 +141,61 @@ private:
     db::Query& m_q;
     db::Field* m_ordem = nullptr;
 };
+
+// The documents of the list in its order (null for the voided numbers), and with each its date
+// as its exact text (a typed array takes no dates).
+QVariantList documentosDaLista(Run019& run, QVariantList* datas = nullptr)
+{
+    db::Query& q = run.defineQuery(QStringLiteral("efd_c100_ids"),
+                                   QStringLiteral("SELECT id_nota_fiscal, data_documento FROM pg_temp.efd_c100 ORDER BY efd_ordem"));
+    run.open(q.objectName);
+    QVariantList ids = valoresDaColuna(q, kIdNota);
+    if (datas)
+        for (q.first(); !q.eof(); q.next())
+            *datas << exato(q, QStringLiteral("data_documento"));
+    q.close();
+    return ids;
+}
 } // namespace
 
 // Block C's opener asks whether the C100 query has a row (the list stays for the loop).
 bool temDocumentosC100(Run019& run)
 {
-    if (porPeriodo(run))
-        return listaC100(run);
-    return !run.open(kC100).isEmpty();
+    return listaC100(run);
 }
 
 void passeC100C160(Run019& run)
 {
-    if (porPeriodo(run)) {
-        if (!listaC100(run))
-            return;
-        const Leitura leitura(run);
-        Fila c160(run, QStringLiteral("Q_RegistroC160Periodo"));
-        for (db::Query& q = c160.q(); !q.eof(); q.next()) {
-            const db::Field& participante = q[QStringLiteral("CODIGO_PARTICIPANTE")];
-            if (!participante.isNull() && participante.asFloat() > 0)
-                run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
-        }
-        return;
-    }
     // The participant that C160 names (the customer of a model 01/04 exit, unless the company is
     // a carrier) goes to the 0150 list. The key is written on the run's own connection, whose
     // session the 0150 collection reads.
-    db::Query& docs = run.open(kC100);
-    // Every document's C160 rows in one stream, in the order the loop below would read them.
-    if (std::unique_ptr<Lote> lote = Lote::porValores(run, QStringLiteral("Q_RegistroC160"), kIdNota,
-                                                      valoresDaColuna(docs, kIdNota))) {
-        for (db::Query& c160 = lote->q(); !c160.eof(); c160.next()) {
-            const db::Field& participante = c160[QStringLiteral("CODIGO_PARTICIPANTE")];
-            if (!participante.isNull() && participante.asFloat() > 0)
-                run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
-        }
-        docs.close();
+    if (!listaC100(run))
+        return;
+    const auto inclui = [&run](db::Query& c160) {
+        const db::Field& participante = c160[QStringLiteral("CODIGO_PARTICIPANTE")];
+        if (!participante.isNull() && participante.asFloat() > 0)
+            run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
+    };
+    const Leitura leitura(run);
+    if (run.folderOf(QStringLiteral("Q_RegistroC160")) == QLatin1String("efd/current/019")) {
+        Fila c160(run, QStringLiteral("Q_RegistroC160Periodo"));
+        for (db::Query& q = c160.q(); !q.eof(); q.next())
+            inclui(q);
         return;
     }
-    for (docs.first(); !docs.eof(); docs.next()) {
-        db::Query& c160 = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, docs[kIdNota].value()}});
-        for (c160.first(); !c160.eof(); c160.next()) {
-            const db::Field& participante = c160[QStringLiteral("CODIGO_PARTICIPANTE")];
-            if (!participante.isNull() && participante.asFloat() > 0)
-                run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
-        }
+    // Every document's C160 rows in one stream, in the order of the list.
+    const QVariantList documentos = documentosDaLista(run);
+    if (std::unique_ptr<Lote> lote = Lote::porValores(run, QStringLiteral("Q_RegistroC160"), kIdNota, documentos)) {
+        for (db::Query& c160 = lote->q(); !c160.eof(); c160.next())
+            inclui(c160);
+        return;
+    }
+    for (const QVariant& id : documentos) {
+        db::Query& c160 = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, id}});
+        for (c160.first(); !c160.eof(); c160.next())
+            inclui(c160);
         c160.close();
     }
-    docs.close();
 }
 
 // A family read period-wide: its per-document query is the 019 folder's own (a layout that
@@ -422,12 +428,17 @@ void blocoC100(Run019& run)
         blocoC100PorPeriodo(run);
         return;
     }
-    // Block C's opener has just run the query to set its indicator.
-    db::Query& c100 = run.principal(kC100);
-    if (c100.isEmpty()) {
-        c100.close();
+    // The list the opener made, and the families whose queries are the 019 folder's read
+    // period-wide as that loop reads them; the others read for every document in one batch.
+    if (!listaC100(run))
         return; // no document: none of the family's counts is stored
-    }
+    const Leitura leitura(run);
+    QVariantList datas;
+    const QVariantList documentos = documentosDaLista(run, &datas);
+    db::Query& c100 = run.defineQuery(kDocumentos, QStringLiteral("SELECT * FROM pg_temp.efd_c100 ORDER BY efd_ordem"));
+    c100.fetchRows = kBloco;
+    c100.holdCursor = false;
+    run.open(kDocumentos);
 
     EfdFile& file = run.file();
     QString ufEmpresa;
@@ -438,15 +449,20 @@ void blocoC100(Run019& run)
     // The last document whose C197 query ran.
     double notaC197 = 0;
 
-    // The children asked once per document (or per item, per analytic line) read for all of them.
-    const QVariantList documentos = valoresDaColuna(c100, kIdNota);
+    std::unique_ptr<Fila> c101 = filaDe(run, "C101");
+    std::unique_ptr<Fila> c110 = filaDe(run, "C110");
+    std::unique_ptr<Fila> c113 = filaDe(run, "C113");
+    std::unique_ptr<Fila> c114 = filaDe(run, "C114");
+    std::unique_ptr<Fila> c115 = filaDe(run, "C115");
+    std::unique_ptr<Fila> c116 = filaDe(run, "C116");
+    std::unique_ptr<Fila> c120 = filaDe(run, "C120");
+    std::unique_ptr<Fila> c130 = filaDe(run, "C130");
+    std::unique_ptr<Fila> c140 = filaDe(run, "C140");
+    std::unique_ptr<Fila> c141 = c140 ? filaDe(run, "C141") : nullptr;
+    std::unique_ptr<Fila> c160 = filaDe(run, "C160");
+    std::unique_ptr<Fila> c172 = filaDe(run, "C172");
     // C141 by each document's title, read beforehand from C140 (no title: key 0, as below).
-    {
-        // The date as its exact text, as the loop passes it (a typed array takes no dates).
-        QVariantList datas;
-        for (c100.first(); !c100.eof(); c100.next())
-            datas << exato(c100, QStringLiteral("data_documento"));
-        c100.first();
+    if (!c141) {
         const QVariantList chaves = chavesDosTitulos(run, documentos);
         QList<QVariantList> titulos;
         for (qsizetype i = 0; i < documentos.size(); ++i)
@@ -454,10 +470,12 @@ void blocoC100(Run019& run)
         run.antecipa(QStringLiteral("Q_RegistroC141"), {kIdNota, QStringLiteral("data_doc"), QStringLiteral("CHAVE_TITULO")},
                      titulos);
     }
-    // C113 to C116 stay per complementary line: few documents have one.
-    for (const char* name : {"Q_RegistroC101", "Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140",
-                             "Q_RegistroC160"})
-        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    const std::pair<const char*, std::unique_ptr<Fila>*> porDocumento[] = {
+        {"Q_RegistroC101", &c101}, {"Q_RegistroC110", &c110}, {"Q_RegistroC120", &c120},
+        {"Q_RegistroC130", &c130}, {"Q_RegistroC140", &c140}, {"Q_RegistroC160", &c160}};
+    for (const auto& [name, fila] : porDocumento)
+        if (!*fila)
+            run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
     // C191 under each analytic line, its values taken from the line's own columns (as text in a
     // typed array they would compare with the wrong type).
     run.antecipa(QStringLiteral("Q_RegistroC191"), run.antecipa(QStringLiteral("Q_RegistroC190"), kIdNota, documentos),
@@ -466,14 +484,45 @@ void blocoC100(Run019& run)
                   {QStringLiteral("CFOP"), QStringLiteral("grupo_cfop")},
                   {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("grupo_aliquota_icms")},
                   {QStringLiteral("MONOFASICA"), QStringLiteral("grupo_monofasica")}});
-    run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
-                 {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
+    // The items period-wide where the layout's C170 has its period-wide form beside it.
+    std::unique_ptr<Fila> c170;
+    if (run.folderOf(QStringLiteral("Q_RegistroC170")) == run.folderOf(QStringLiteral("Q_RegistroC170Periodo")))
+        c170 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC170Periodo"));
+    Lote* itens = c170 ? nullptr : run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos);
+    if (!c172)
+        run.antecipa(QStringLiteral("Q_RegistroC172"), itens, {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
     // C195 is read row by row below (a line looks at the next one): its stream is walked by hand.
     Lote* obs = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
+    db::Field& ordemC100 = c100[QStringLiteral("efd_ordem")];
+    // A stream's rows of the document as lines, or the per-document query's when it has none.
+    const auto escreve = [&](std::unique_ptr<Fila>& fila, qint64 ordem, const char* query, int n, const QVariantMap& doc) {
+        if (fila)
+            escreveDaFila(run, *fila, ordem, n, codigoDe(QString::fromLatin1(query)));
+        else
+            run.filhos(QString::fromLatin1(query), n, doc);
+    };
+    // One line from the document's first row.
+    const auto primeira = [&](std::unique_ptr<Fila>& fila, qint64 ordem, const char* query, int n,
+                              const QVariantMap& doc) -> db::Query* {
+        if (!fila)
+            return run.escrevePrimeira(QString::fromLatin1(query), n, doc);
+        if (!fila->em(ordem))
+            return nullptr;
+        file.writeRow(fila->q(), n, codigoDe(QString::fromLatin1(query)));
+        return &fila->q();
+    };
+    struct FilhoC110 {
+        std::unique_ptr<Fila>& fila;
+        const char* query;
+        int n;
+    };
+    const FilhoC110 filhosC110[] = {
+        {c113, "Q_RegistroC113", 0}, {c114, "Q_RegistroC114", 6}, {c115, "Q_RegistroC115", 10}, {c116, "Q_RegistroC116", 6}};
 
     for (c100.first(); !c100.eof(); c100.next()) {
         file.writeRow(c100, 29, QStringLiteral("C100"));
         notaC197 = 0; // the memo belongs to the document
+        const qint64 ordem = ordemC100.asInteger();
         const QVariant id = c100[kIdNota].value();
         const QVariantMap doc{{kIdNota, id}};
         const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
@@ -483,42 +532,82 @@ void blocoC100(Run019& run)
 
         // Interstate sale to a final consumer.
         if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
-            run.filhos(QStringLiteral("Q_RegistroC101"), 4, doc);
+            escreve(c101, ordem, "Q_RegistroC101", 4, doc);
 
-        // Complementary information, and under each of its lines the documents it refers to.
-        if (todos || !c100[QStringLiteral("OBSERVACOES")].asString().isEmpty())
-            run.filhos(QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
-                run.filhos(QStringLiteral("Q_RegistroC113"), 0, doc);
-                run.filhos(QStringLiteral("Q_RegistroC114"), 6, doc);
-                run.filhos(QStringLiteral("Q_RegistroC115"), 10, doc);
-                run.filhos(QStringLiteral("Q_RegistroC116"), 6, doc);
-            });
+        // Complementary information, and under each of its lines the documents it refers to:
+        // the first line reads them from their streams, a further one (their rows are behind)
+        // from the per-document queries.
+        if (todos || !c100[QStringLiteral("OBSERVACOES")].asString().isEmpty()) {
+            int linhas = 0;
+            const auto filhos = [&] {
+                ++linhas;
+                for (const FilhoC110& f : filhosC110) {
+                    std::unique_ptr<Fila> nenhuma;
+                    escreve(linhas == 1 ? f.fila : nenhuma, ordem, f.query, f.n, doc);
+                }
+            };
+            if (c110)
+                for (; c110->em(ordem); c110->q().next()) {
+                    file.writeRow(c110->q(), 3, QStringLiteral("C110"));
+                    filhos();
+                }
+            else
+                run.filhos(QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) { filhos(); });
+        }
 
         if (codMod == QLatin1String("01"))
-            run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
+            escreve(c120, ordem, "Q_RegistroC120", 6, doc);
 
-        run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
+        primeira(c130, ordem, "Q_RegistroC130", 8, doc);
 
         if (todos || codMod == QLatin1String("01")) {
             // One title, then its instalments.
             QVariant chave = 0;
-            if (db::Query* c140 = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc))
-                chave = (*c140)[QStringLiteral("CHAVE")].value();
-            run.filhos(QStringLiteral("Q_RegistroC141"), 4,
-                         {{kIdNota, id},
-                          {QStringLiteral("data_doc"), exato(c100, QStringLiteral("data_documento"))},
-                          {QStringLiteral("CHAVE_TITULO"), chave}});
+            if (db::Query* titulo = primeira(c140, ordem, "Q_RegistroC140", 7, doc))
+                chave = (*titulo)[QStringLiteral("CHAVE")].value();
+            if (c141) {
+                // The stream holds the instalments of every title of the document.
+                for (; c141->em(ordem); c141->q().next()) {
+                    const db::Field& titulo = c141->q()[QStringLiteral("chave_titulo")];
+                    if (!chave.isNull() && !titulo.isNull() && titulo.asFloat() == chave.toDouble())
+                        file.writeRow(c141->q(), 4, QStringLiteral("C141"));
+                }
+            } else {
+                run.filhos(QStringLiteral("Q_RegistroC141"), 4,
+                           {{kIdNota, id},
+                            {QStringLiteral("data_doc"), exato(c100, QStringLiteral("data_documento"))},
+                            {QStringLiteral("CHAVE_TITULO"), chave}});
+            }
         }
 
         if (todos || umDe(codMod, {"01", "04"}))
-            run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
+            primeira(c160, ordem, "Q_RegistroC160", 7, doc);
 
-        if (todos || (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1))
-            run.filhos(QStringLiteral("Q_RegistroC170"), 38, doc, [&](db::Query& item) {
-                if (todos || codMod == QLatin1String("01"))
-                    run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
-                                    {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
-            });
+        if (todos || (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1)) {
+            const auto c172DoItem = [&](db::Query& item) {
+                if (!todos && codMod != QLatin1String("01"))
+                    return;
+                const db::Field& idItem = item[QStringLiteral("ID_ITEM_NOTA")];
+                if (c172) {
+                    // Both streams list the document's items in one order, and every item of a
+                    // model 01 exit has its row (those of other documents have none): the
+                    // item's row is the next one that names it.
+                    while (c172->em(ordem) && c172->q()[QStringLiteral("id_item_nota")].rawText() != idItem.rawText())
+                        c172->q().next();
+                    if (c172->em(ordem))
+                        file.writeRow(c172->q(), 4, QStringLiteral("C172"));
+                } else {
+                    run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4, {{QStringLiteral("ID_ITEM_NOTA"), idItem.value()}});
+                }
+            };
+            if (c170)
+                for (; c170->em(ordem); c170->q().next()) {
+                    file.writeRow(c170->q(), 38, QStringLiteral("C170"));
+                    c172DoItem(c170->q());
+                }
+            else
+                run.filhos(QStringLiteral("Q_RegistroC170"), 38, doc, c172DoItem);
+        }
 
         if (todos || umDe(codMod, {"01", "1B", "04", "55", "65"})) {
             const bool fundoPobreza = todos || c100[QStringLiteral("total_fundo_combate_pobreza")].asFloat() > 0;

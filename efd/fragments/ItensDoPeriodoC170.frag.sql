@@ -1,0 +1,40 @@
+-- C170 of every document of the period's C100 list (pg_temp.efd_c100), in document order
+-- (efd_ordem, the last column), each document's rows as the layout's Q_RegistroC170 gives them
+-- for it alone (its amounts, and the code of an exit's item from CodItemDoPeriodoC170).
+select 'C170' reg,
+       cast(row_number() over (partition by i.efd_ordem order by i.numero_item, i.id_item_nota) as text) num_item,
+       coalesce(i.cod_item, ' ') cod_item,
+       coalesce(md.descr_compl, ' ') descr_compl,
+       replace(to_char(i.quantidade, 'FM9999999999999990.00000'), '.', ',') qtd,
+       coalesce(trim(i.unidade_medida), ' ') unid,
+       replace(to_char(trunc(i.valor_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+--#include ValoresC170
+       coalesce(i.cod_cta_item, ' ') cod_cta,
+       '0,00' vl_abat_nt,
+       -- not written
+       i.quantidade,
+       i.id_item_nota,
+       i.efd_ordem
+  from (select d.efd_ordem, false entrada, s.numero_item, s.id_item_nota,
+--#include CodItemDoPeriodoC170
+--#include ItensSaidasC170
+          join pg_temp.efd_c100 d on d.id_nota_fiscal = s.id_nota_fiscal
+         where s.cod_sit not in ('02', '03', '04', '05')
+           and s.geraregistroitem = 1
+        union all
+        select d.efd_ordem, true, e.numero_item, e.id_item_nota, coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)),
+--#include ItensEntradasC170
+          join pg_temp.efd_c100 d on d.id_nota_fiscal = e.id_nota_fiscal
+         where e.cod_sit not in ('02', '03', '04', '05')
+           and e.geraregistroitem = 1) i
+  -- the description is the material's main product's (one at most), else the material's name;
+  -- cleaned in here so that it is worked out once per material, not once per item
+  left join lateral (select trim(tresk.tira_acento(translate(coalesce(p.descricao, m.nome), chr(13) || chr(10) || chr(9), ''))) descr_compl
+                       from tresk_mat.material m
+                       left join lateral (select p.descricao from tresk_ven.produto p
+                                           where p.codigo_material = m.codigo_material and p.principal = 1
+                                           order by p.sequencial_produto
+                                           limit 1) p on true
+                      where m.codigo_material = i.codigo_material) md on true
+ where i.quantidade > 0
+ order by i.efd_ordem, i.numero_item, i.id_item_nota
