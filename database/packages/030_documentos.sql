@@ -35,33 +35,6 @@ as $$
                     and n.numero_documento = p_numero)
 $$;
 
--- The NF-e numbers voided in the period (by the date the range was voided), of every company.
--- A voided number that has its own document (an NF-e that was never authorised) is left out:
--- the document views already list it, with situation '05'.
-create or replace function pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(p_data_inicial date, p_data_final date)
-  returns table (codigo_empresa numeric, serie varchar, numero numeric, indicador_operacao numeric)
-  language sql stable parallel safe
-as $$
-  select u.codigo_empresa, u.serie::varchar, g.numero::numeric, u.indicador_operacao
-    from tresk_mat.inutilizacao_nfe u
-   cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
-   where u.data_criacao between p_data_inicial and p_data_final
-     and not pkg_inutilizacao_nfe.numero_tem_documento(u.codigo_empresa, u.serie, g.numero, '55')
-   order by u.codigo_empresa, u.serie, g.numero
-$$;
-
-create or replace function pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(p_data_inicial date, p_data_final date)
-  returns table (codigo_empresa numeric, serie varchar, numero numeric)
-  language sql stable parallel safe
-as $$
-  select u.codigo_empresa, u.serie::varchar, g.numero::numeric
-    from tresk_pdv.inutilizacao_nfce u
-   cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
-   where u.data_criacao between p_data_inicial and p_data_final
-     and not pkg_inutilizacao_nfe.numero_tem_documento(u.codigo_empresa, u.serie, g.numero, '65')
-   order by u.codigo_empresa, u.serie, g.numero
-$$;
-
 -- Voided CT-e numbers of a company in the period. With p_consolidar_empresa_cnpj = 1 those of
 -- every company of its group (same CNPJ and state registration) count.
 create or replace function pkg_cte.ppl_inutilizacao_cte(p_codigo_empresa numeric, p_data_inicial date,
@@ -95,17 +68,37 @@ as $$
                                              p_consolidar_empresa_cnpj::numeric)
 $$;
 
--- Voided CT-e numbers of every company (the caller keeps its own).
-create or replace function pkg_inutilizacao_cte.ppl_inutilizacao_cte(p_data_inicial date, p_data_final date)
-  returns table (codigo_empresa numeric, serie varchar, numero numeric)
-  language sql stable parallel safe
-as $$
-  select u.codigo_empresa, u.serie::varchar, g.numero::numeric
-    from tresk_fis.cte_inutilizacao u
+-- The numbers of each model voided in the period (by the date the range was voided), of every
+-- company; the NF-e's tell their operation. A voided NF-e or NFC-e number that has its own
+-- document (never authorised) is left out: the document views already list it, with situation
+-- '05'. The CT-e's are all listed (the caller keeps its own company's).
+do $do$
+declare
+  v record;
+begin
+  for v in select * from (values
+             ('pkg_inutilizacao_nfe.ppl_inutilizacao_nfe', 'tresk_mat.inutilizacao_nfe', ', indicador_operacao numeric',
+              ', u.indicador_operacao', '55'),
+             ('pkg_inutilizacao_nfce.ppl_inutilizacao_nfce', 'tresk_pdv.inutilizacao_nfce', '', '', '65'),
+             ('pkg_inutilizacao_cte.ppl_inutilizacao_cte', 'tresk_fis.cte_inutilizacao', '', '', null))
+             t(funcao, tabela, coluna, expressao, modelo) loop
+    execute format($f$create or replace function %s(p_data_inicial date, p_data_final date)
+                        returns table (codigo_empresa numeric, serie varchar, numero numeric%s)
+                        language sql stable parallel safe
+                      as $b$
+  select u.codigo_empresa, u.serie::varchar, g.numero::numeric%s
+    from %s u
    cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
    where u.data_criacao between p_data_inicial and p_data_final
-   order by u.codigo_empresa, u.serie, g.numero
-$$;
+%s   order by u.codigo_empresa, u.serie, g.numero
+$b$$f$,
+                   v.funcao, v.coluna, v.expressao, v.tabela,
+                   case when v.modelo is not null
+                        then format(E'     and not pkg_inutilizacao_nfe.numero_tem_documento(u.codigo_empresa, u.serie, g.numero, %L)\n', v.modelo)
+                        else '' end);
+  end loop;
+end
+$do$;
 
 grant execute on function pkg_inutilizacao_nfe.numero_tem_documento(numeric, varchar, bigint, varchar),
   pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(date, date),

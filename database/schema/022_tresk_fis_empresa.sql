@@ -7,6 +7,7 @@
 -- city is the one of its postal code (cep, eight digits, looked up in tresk_fin.cep).
 
 set local role tresk;
+\ir lib/tabela.sql
 
 alter table tresk_fis.empresa
   -- identification
@@ -61,31 +62,27 @@ create index if not exists empresa_grupo on tresk_fis.empresa (btrim(cgc), btrim
 -- up the head office's accountant through rows with coligada 0.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.filial (
-  id_filial             numeric(10) primary key,
-  codigo_empresa        numeric(6) not null references tresk_fis.empresa (codigo_empresa),
+call pg_temp.tabela('tresk_fis.filial', $$
+  id_filial numeric(10) primary key,
+  codigo_empresa numeric(6) not null references tresk_fis.empresa (codigo_empresa),
   codigo_empresa_filial numeric(6) not null references tresk_fis.empresa (codigo_empresa),
-  codigo_filial         numeric(6) not null,
-  descricao             varchar(100),
-  coligada              numeric(1) not null default 0 check (coligada in (0, 1)),
-  ativo                 numeric(1) not null default 1 check (ativo in (0, 1)),
+  codigo_filial numeric(6) not null, descricao varchar(100),
+  coligada numeric(1) not null default 0 check (coligada in (0, 1)),
+  ativo numeric(1) not null default 1 check (ativo in (0, 1)),
   constraint filial_empresa_filial unique (codigo_empresa, codigo_empresa_filial),
   constraint filial_nao_e_a_matriz check (codigo_empresa <> codigo_empresa_filial)
-);
+$$);
 create index if not exists filial_codigo_empresa_filial on tresk_fis.filial (codigo_empresa_filial);
-grant select on tresk_fis.filial to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- ICMS obligation codes (EFD table 5.4): the obligation a payment of the period settles.
 -- Periods, state rows and book parameters point at a row by id; an id of 0 or null means none.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.tabela_obrigacao_icms (
+call pg_temp.tabela('tresk_fis.tabela_obrigacao_icms', $$
   id_tabela_obrigacao_icms numeric(10) primary key check (id_tabela_obrigacao_icms > 0),
-  codigo_obrigacao         varchar(3) not null unique,
-  descricao                varchar(200) not null
-);
-grant select on tresk_fis.tabela_obrigacao_icms to tresk_user;
+  codigo_obrigacao varchar(3) not null unique, descricao varchar(200) not null
+$$);
 
 ------------------------------------------------------------------------------------------------
 -- Book parameters, one row per company: revenue codes and obligations of the state funds and
@@ -93,14 +90,10 @@ grant select on tresk_fis.tabela_obrigacao_icms to tresk_user;
 -- code '090', and revenue codes '9800' FEEF, '910' FUNDERSUL, '1141' DIFAL when empty).
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.parametro_livros (
-  id_parametro_livro            numeric(10) primary key,
-  codigo_empresa                numeric(6) not null unique references tresk_fis.empresa (codigo_empresa),
-  codigo_receita_feef           varchar(20),
-  id_tabela_obrigacao_feef      numeric(10),
-  codigo_receita_fundersul      varchar(20),
-  id_tabela_obrigacao_fundersul numeric(10),
-  codigo_receita_difal          varchar(20),
-  id_tabela_obrigacao_difal     numeric(10)
-);
-grant select on tresk_fis.parametro_livros to tresk_user;
+call pg_temp.tabela('tresk_fis.parametro_livros', $$
+  id_parametro_livro numeric(10) primary key,
+  codigo_empresa numeric(6) not null unique references tresk_fis.empresa (codigo_empresa),
+  codigo_receita_feef varchar(20), id_tabela_obrigacao_feef numeric(10),
+  codigo_receita_fundersul varchar(20), id_tabela_obrigacao_fundersul numeric(10),
+  codigo_receita_difal varchar(20), id_tabela_obrigacao_difal numeric(10)
+$$);

@@ -6,6 +6,7 @@
 
 create schema if not exists tresk_nfe authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 grant usage on schema tresk_nfe to tresk_user;
 
@@ -256,15 +257,14 @@ grant usage, select on sequence tresk_nfe.sq_nota_fiscal_ajuste to tresk_user;
 
 -- Documents a document refers to: ID_NOTA_FISCAL_DEVOLUCAO is the returning (or
 -- complementing) document, ID_NOTA_FISCAL_REFERENCIADA the one it refers to.
-create table if not exists tresk_nfe.nota_fiscal_devolucao (
-  id_nota_fiscal_devolucao    numeric(15) not null references tresk_nfe.nota_fiscal on delete cascade,
+call pg_temp.tabela('tresk_nfe.nota_fiscal_devolucao', $$
+  id_nota_fiscal_devolucao numeric(15) not null references tresk_nfe.nota_fiscal on delete cascade,
   id_nota_fiscal_referenciada numeric(15) not null references tresk_nfe.nota_fiscal,
-  id_entidade                 numeric(10) references tresk_ven.entidade,
+  id_entidade numeric(10) references tresk_ven.entidade,
   primary key (id_nota_fiscal_devolucao, id_nota_fiscal_referenciada),
   check (id_nota_fiscal_devolucao <> id_nota_fiscal_referenciada)
-);
+$$);
 create index if not exists nota_fiscal_devolucao_ref on tresk_nfe.nota_fiscal_devolucao (id_nota_fiscal_referenciada);
-grant select on tresk_nfe.nota_fiscal_devolucao to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Registration scratch tables of records 0015 and 0150, private to each database session.

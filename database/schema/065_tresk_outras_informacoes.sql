@@ -14,6 +14,7 @@ create schema if not exists tresk_pec authorization tresk;
 create schema if not exists tresk_pdv authorization tresk;
 create schema if not exists tresk_nfe authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 grant usage on schema tresk_ven, tresk_fin, tresk_pec, tresk_pdv, tresk_nfe to tresk_user;
 
@@ -35,29 +36,23 @@ alter table tresk_ven.ordem_venda
   add column if not exists pais_destino   numeric(6);   -- tresk_fis.pais.id_pais
 grant select on tresk_ven.ordem_venda to tresk_user;
 
-alter table tresk_ven.invoice
-  add column if not exists id_ordem_venda        numeric(15),
-  add column if not exists codigo_empresa        numeric(6),
-  add column if not exists numero_invoice        varchar(20),
-  add column if not exists tipo_declaracao_exp   numeric(1),
-  add column if not exists numero_declaracao_exp varchar(20),
-  add column if not exists data_declaracao_exp   date,
-  add column if not exists numero_re             varchar(20),
-  add column if not exists numero_bl             varchar(30);
+call pg_temp.colunas('tresk_ven.invoice', $$
+  id_ordem_venda numeric(15), codigo_empresa numeric(6), numero_invoice varchar(20),
+  tipo_declaracao_exp numeric(1), numero_declaracao_exp varchar(20), data_declaracao_exp date,
+  numero_re varchar(20), numero_bl varchar(30)
+$$);
 create index if not exists invoice_data_bl on tresk_ven.invoice (data_bl);
 create index if not exists invoice_data_averbacao on tresk_ven.invoice (data_averbacao_sd);
 
-alter table tresk_ven.container
-  add column if not exists numero_container      varchar(20),
-  add column if not exists exportacao_indireta   numeric(1) default 0,
-  add column if not exists codigo_fornecedor_ind numeric(10);
+call pg_temp.colunas('tresk_ven.container', $$
+  numero_container varchar(20), exportacao_indireta numeric(1) default 0,
+  codigo_fornecedor_ind numeric(10)
+$$);
 
-create table if not exists tresk_ven.container_export_indireta (
-  id_container            numeric(15) not null,
-  sequencial_nota_entrada numeric(15) not null,
+call pg_temp.tabela('tresk_ven.container_export_indireta', $$
+  id_container numeric(15) not null, sequencial_nota_entrada numeric(15) not null,
   primary key (id_container, sequencial_nota_entrada)
-);
-grant select on tresk_ven.container_export_indireta to tresk_user;
+$$);
 
 ------------------------------------------------------------------------------------------------
 -- Values per municipality (record 1400).
@@ -74,15 +69,12 @@ create index if not exists frete_ctrc_nota on tresk_pec.frete_ctrc (sequencial_n
 -- the sales intermediary, the payment form the payment institution.
 ------------------------------------------------------------------------------------------------
 
-alter table tresk_pdv.categoria_pedido
-  add column if not exists descricao          varchar(100);
+call pg_temp.colunas('tresk_pdv.categoria_pedido', 'descricao varchar(100)');
 
-alter table tresk_pdv.forma_pagamento
-  add column if not exists descricao                     varchar(60);
+call pg_temp.colunas('tresk_pdv.forma_pagamento', 'descricao varchar(60)');
 
-alter table tresk_pdv.cartao_operadora
-  add column if not exists descricao   varchar(60),
-  add column if not exists id_entidade numeric(10);
+call pg_temp.colunas('tresk_pdv.cartao_operadora',
+                     'descricao varchar(60), id_entidade numeric(10)');
 
 alter table tresk_pdv.cartao_tarifa
   add column if not exists descricao           varchar(60),
@@ -90,9 +82,8 @@ alter table tresk_pdv.cartao_tarifa
 
 create index if not exists cupom_empresa_emissao on tresk_pdv.cupom (codigo_empresa, data_emissao);
 
-alter table tresk_pdv.cupom_recebimento
-  add column if not exists id_cartao_operadora numeric(6),
-  add column if not exists valor               numeric(15, 2);
+call pg_temp.colunas('tresk_pdv.cupom_recebimento',
+                     'id_cartao_operadora numeric(6), valor numeric(15, 2)');
 
 ------------------------------------------------------------------------------------------------
 -- Bank receipts (record 1601). A movement of a bank account (conta_corrente, at an agency) has
@@ -101,49 +92,32 @@ alter table tresk_pdv.cupom_recebimento
 -- bank statement. The title and cheque receipts it settles carry their gross values.
 ------------------------------------------------------------------------------------------------
 
-alter table tresk_fin.conta_corrente
-  add column if not exists codigo_empresa     numeric(6),
-  add column if not exists numero_conta       varchar(20);
+call pg_temp.colunas('tresk_fin.conta_corrente',
+                     'codigo_empresa numeric(6), numero_conta varchar(20)');
 
-alter table tresk_fin.especie_movimento
-  add column if not exists descricao varchar(60);
+call pg_temp.colunas('tresk_fin.especie_movimento', 'descricao varchar(60)');
 
-alter table tresk_fin.movimento_bancario
-  add column if not exists valor             numeric(15, 2);
+call pg_temp.colunas('tresk_fin.movimento_bancario', 'valor numeric(15, 2)');
 create index if not exists movimento_bancario_empresa_data
   on tresk_fin.movimento_bancario (codigo_empresa, data_movimento);
 
-create table if not exists tresk_fin.recebimento_titulo (
-  id_recebimento_titulo numeric(15) primary key
-);
-alter table tresk_fin.recebimento_titulo
-  add column if not exists id_movimento_bancario numeric(15),
-  add column if not exists valor_bruto           numeric(15, 2);
+call pg_temp.tabela('tresk_fin.recebimento_titulo', 'id_recebimento_titulo numeric(15) primary key',
+                    'id_movimento_bancario numeric(15), valor_bruto numeric(15, 2)');
 create index if not exists recebimento_titulo_movimento on tresk_fin.recebimento_titulo (id_movimento_bancario);
-grant select on tresk_fin.recebimento_titulo to tresk_user;
 
-create table if not exists tresk_fin.recebimento_titulo_cheque (
-  id_recebimento_titulo_cheque numeric(15) primary key
-);
-alter table tresk_fin.recebimento_titulo_cheque
-  add column if not exists id_movimento_bancario numeric(15),
-  add column if not exists valor_bruto           numeric(15, 2);
+call pg_temp.tabela('tresk_fin.recebimento_titulo_cheque', 'id_recebimento_titulo_cheque numeric(15) primary key', $$
+  id_movimento_bancario numeric(15), valor_bruto numeric(15, 2)
+$$);
 create index if not exists recebimento_cheque_movimento on tresk_fin.recebimento_titulo_cheque (id_movimento_bancario);
-grant select on tresk_fin.recebimento_titulo_cheque to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Contingency issues (records 1700, 1710).
 ------------------------------------------------------------------------------------------------
 
 -- The authorisation of a contingency form series (FS-DA forms, DPEC...).
-create table if not exists tresk_ven.parametros_nfe_contingencia (
-  id_param_nfe_contingencia numeric(10) primary key
-);
-alter table tresk_ven.parametros_nfe_contingencia
-  add column if not exists codigo_empresa     numeric(6),
-  add column if not exists descricao          varchar(100),
-  add column if not exists numero_autorizacao varchar(30);
-grant select on tresk_ven.parametros_nfe_contingencia to tresk_user;
+call pg_temp.tabela('tresk_ven.parametros_nfe_contingencia', 'id_param_nfe_contingencia numeric(10) primary key', $$
+  codigo_empresa numeric(6), descricao varchar(100), numero_autorizacao varchar(30)
+$$);
 
 -- The number that closes the contingency range holding document p_numero: the company's own
 -- documents of the series and contingency parameter issued in contingency (forms 2 and 5)

@@ -5,6 +5,7 @@
 
 create schema if not exists tresk_fis authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 create sequence if not exists tresk_fis.sq_inventario_efd;
 grant usage, select on sequence tresk_fis.sq_inventario_efd to tresk_user;
@@ -43,6 +44,6 @@ grant select, insert, update, delete on tresk_fis.inventario_efd to tresk_user;
 -- company and of the head offices it is a branch of (codigo_empresa, ativa = 1).
 ------------------------------------------------------------------------------------------------
 
-alter table tresk_fis.conta_contabil
-  add column if not exists codigo_empresa numeric(6) references tresk_fis.empresa (codigo_empresa);
+call pg_temp.colunas('tresk_fis.conta_contabil',
+                     'codigo_empresa numeric(6) references tresk_fis.empresa (codigo_empresa)');
 create index if not exists conta_contabil_empresa on tresk_fis.conta_contabil (codigo_empresa, conta);

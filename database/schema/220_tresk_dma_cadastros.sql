@@ -7,6 +7,7 @@
 
 create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 grant usage on schema tresk_pec to tresk_user;
 
 ------------------------------------------------------------------------------------------------
@@ -39,12 +40,9 @@ grant select on tresk_fis.configuracao_exercicio to tresk_user;
 -- counts as 1.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_pec.parametros (
-  codigo_empresa numeric(6) primary key references tresk_fis.empresa (codigo_empresa)
-);
-alter table tresk_pec.parametros
-  add column if not exists imprime_imposto_livros numeric(1) check (imprime_imposto_livros in (0, 1));
-grant select on tresk_pec.parametros to tresk_user;
+call pg_temp.tabela('tresk_pec.parametros', 'codigo_empresa numeric(6) primary key references tresk_fis.empresa (codigo_empresa)', $$
+  imprime_imposto_livros numeric(1) check (imprime_imposto_livros in (0, 1))
+$$);
 
 -- A livestock entry that returns goods keeps its tax in the books whatever the parameter says.
 alter table tresk_nfe.nota_fiscal

@@ -4,14 +4,13 @@
 -- Safe to apply again.
 
 set local role tresk;
+\ir lib/tabela.sql
 
 -- Revenue codes of annex III (tax due in the month by revenue code).
-create table if not exists tresk_fis.dief_outras_obrigacoes (
-  id_dief_outras_obrigacoes numeric(10) primary key,
-  codigo                    numeric(4) not null unique,
-  descricao                 varchar(200) not null
-);
-grant select on tresk_fis.dief_outras_obrigacoes to tresk_user;
+call pg_temp.tabela('tresk_fis.dief_outras_obrigacoes', $$
+  id_dief_outras_obrigacoes numeric(10) primary key, codigo numeric(4) not null unique,
+  descricao varchar(200) not null
+$$);
 
 -- Annex III lines of a period; valor_total = valor - ressarcimento, kept by the window.
 create table if not exists tresk_fis.dief_anexo_iii (
@@ -27,10 +26,9 @@ grant select, insert, update, delete on tresk_fis.dief_anexo_iii to tresk_user;
 grant usage, select on sequence tresk_fis.sq_dief_anexo_iii to tresk_user;
 
 -- The accountant's contact, proposed by the DIEF window for a first declaration.
-alter table tresk_fis.configuracao_exercicio
-  add column if not exists contador_email varchar(100),
-  add column if not exists contador_fone  varchar(20),
-  add column if not exists contador_uf    varchar(2);
+call pg_temp.colunas('tresk_fis.configuracao_exercicio', $$
+  contador_email varchar(100), contador_fone varchar(20), contador_uf varchar(2)
+$$);
 
 -- The ICMS apportionment of a period in the terms of the DIEF (records 88-18 to 88-20). The
 -- "other" amounts are what the period's totals hold beyond documents, reversals and the balance

@@ -4,32 +4,25 @@
 -- Safe to apply again.
 
 set local role tresk;
+\ir lib/tabela.sql
 
-create table if not exists tresk_fis.parametros_despesas_dief (
-  codigo_despesa_dief numeric(3) primary key,
-  descricao           varchar(100) not null
-);
-grant select on tresk_fis.parametros_despesas_dief to tresk_user;
+call pg_temp.tabela('tresk_fis.parametros_despesas_dief',
+                    'codigo_despesa_dief numeric(3) primary key, descricao varchar(100) not null');
 
-create table if not exists tresk_fis.despesas_contas_dief (
-  codigo_despesa_dief   numeric(3) not null references tresk_fis.parametros_despesas_dief,
+call pg_temp.tabela('tresk_fis.despesas_contas_dief', $$
+  codigo_despesa_dief numeric(3) not null references tresk_fis.parametros_despesas_dief,
   codigo_conta_contabil numeric(10) not null references tresk_fis.conta_contabil,
   primary key (codigo_despesa_dief, codigo_conta_contabil)
-);
-grant select on tresk_fis.despesas_contas_dief to tresk_user;
+$$);
 
-create table if not exists tresk_fis.parametros_estoque_dief (
-  codigo_estoque_dief numeric(3) primary key,
-  descricao           varchar(100) not null
-);
-grant select on tresk_fis.parametros_estoque_dief to tresk_user;
+call pg_temp.tabela('tresk_fis.parametros_estoque_dief',
+                    'codigo_estoque_dief numeric(3) primary key, descricao varchar(100) not null');
 
-create table if not exists tresk_fis.estoque_contas_dief (
-  codigo_estoque_dief   numeric(3) not null references tresk_fis.parametros_estoque_dief,
+call pg_temp.tabela('tresk_fis.estoque_contas_dief', $$
+  codigo_estoque_dief numeric(3) not null references tresk_fis.parametros_estoque_dief,
   codigo_conta_contabil numeric(10) not null references tresk_fis.conta_contabil,
   primary key (codigo_estoque_dief, codigo_conta_contabil)
-);
-grant select on tresk_fis.estoque_contas_dief to tresk_user;
+$$);
 
 create or replace view tresk_fis.v_despesas_dief as
 select codigo_despesa_dief codigo, descricao from tresk_fis.parametros_despesas_dief;
@@ -43,16 +36,13 @@ alter table tresk_fis.conta_contabil add column if not exists tipo_classificacao
 
 -- Debits and credits of an account in a month, per branch (id_filial null: the head office).
 create sequence if not exists tresk_fis.sq_saldo_conta;
-create table if not exists tresk_fis.saldo_conta (
-  id_saldo_conta        numeric(15) primary key default nextval('tresk_fis.sq_saldo_conta'),
+call pg_temp.tabela('tresk_fis.saldo_conta', $$
+  id_saldo_conta numeric(15) primary key default nextval('tresk_fis.sq_saldo_conta'),
   codigo_conta_contabil numeric(10) not null references tresk_fis.conta_contabil,
-  id_filial             numeric(10),
-  data                  date not null,
-  total_debito          numeric(17,2) not null default 0,
-  total_credito         numeric(17,2) not null default 0
-);
+  id_filial numeric(10), data date not null, total_debito numeric(17,2) not null default 0,
+  total_credito numeric(17,2) not null default 0
+$$);
 create index if not exists saldo_conta_conta on tresk_fis.saldo_conta (codigo_conta_contabil, data);
-grant select on tresk_fis.saldo_conta to tresk_user;
 
 -- Balance of an account before a date in one branch; p_filial is the branch's id plus 1 (1 the
 -- head office). The further arguments (cost object, project, currency) are not kept here.

@@ -2,9 +2,9 @@
 -- orders of a period as the K230 documents read them. Safe to apply again.
 create schema if not exists pkg_bloco_k authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
-alter table tresk_mat.requisicao
-  add column if not exists data_criacao timestamp(0);
+call pg_temp.colunas('tresk_mat.requisicao', 'data_criacao timestamp(0)');
 
 -- Production lots ('PRD') of the period in the company's warehouses, one row per lot, with its
 -- order's dates and the order number that grava_tabela_pcp writes (the schedule id). Lots of a

@@ -1,0 +1,55 @@
+-- Session-local table builders of the schema files (\ir lib/tabela.sql, after set local role).
+-- A table is made with its key alone and gets its columns by "add column if not exists", so
+-- that a later file adds only the columns it reads and every file can be applied again.
+
+-- The column definitions of a list: split at the commas and line ends outside parentheses and
+-- quotes.
+create function pg_temp.definicoes(p_lista text)
+  returns setof text
+  language plpgsql immutable as $$
+declare
+  v_nivel int := 0;
+  v_aspas boolean := false;
+  v_atual text := '';
+  c text;
+begin
+  foreach c in array regexp_split_to_array(p_lista || E'\n', '') loop
+    if c = '''' then
+      v_aspas := not v_aspas;
+    elsif not v_aspas and c = '(' then
+      v_nivel := v_nivel + 1;
+    elsif not v_aspas and c = ')' then
+      v_nivel := v_nivel - 1;
+    elsif not v_aspas and v_nivel = 0 and c in (',', E'\n') then
+      if btrim(v_atual) <> '' then
+        return next btrim(v_atual);
+      end if;
+      v_atual := '';
+      continue;
+    end if;
+    v_atual := v_atual || c;
+  end loop;
+end
+$$;
+
+-- Adds the columns of p_colunas that the table lacks.
+create procedure pg_temp.colunas(p_tabela text, p_colunas text)
+  language plpgsql as $$
+begin
+  execute format('alter table %s %s', p_tabela,
+                 (select string_agg('add column if not exists ' || d, ', ')
+                    from pg_temp.definicoes(p_colunas) d));
+end
+$$;
+
+-- The table with its key and columns, readable by the users.
+create procedure pg_temp.tabela(p_tabela text, p_chave text, p_colunas text default '')
+  language plpgsql as $$
+begin
+  execute format('create table if not exists %s (%s)', p_tabela, p_chave);
+  if btrim(p_colunas) <> '' then
+    call pg_temp.colunas(p_tabela, p_colunas);
+  end if;
+  execute format('grant select on %s to tresk_user', p_tabela);
+end
+$$;
