@@ -2,8 +2,6 @@
 -- database errors) and the session set-up procedure tresk.set_nls_parameters.
 -- Safe to apply again.
 
-create schema if not exists pkg_tresk authorization tresk;
-create schema if not exists pkg_erro authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_tresk, pkg_erro to tresk_user;

@@ -4,7 +4,6 @@
 -- generator window by them. The computation members of the package live in their own files.
 -- Safe to apply again.
 
-create schema if not exists pkg_apuracao_icms authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_apuracao_icms to tresk_user;

@@ -3,12 +3,6 @@
 -- materials and products, the CNPJ check, and the ICMS totals of a purchase or sales note.
 -- Safe to apply again.
 
-create schema if not exists pkg_inutilizacao_nfe authorization tresk;
-create schema if not exists pkg_inutilizacao_nfce authorization tresk;
-create schema if not exists pkg_inutilizacao_cte authorization tresk;
-create schema if not exists pkg_cte authorization tresk;
-create schema if not exists pkg_custo_produto authorization tresk;
-create schema if not exists pkg_ajuste_preco_item authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_inutilizacao_nfe, pkg_inutilizacao_nfce, pkg_inutilizacao_cte, pkg_cte,

@@ -31,7 +31,6 @@
 -- only.
 -- Safe to apply again.
 
-create schema if not exists pkg_apuracao_difal authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_apuracao_difal to tresk_user;

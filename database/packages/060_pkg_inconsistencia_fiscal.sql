@@ -45,7 +45,6 @@
 -- full ('Normal', 'Contingência FS-DA'...), never null (a null would slip through the callers'
 -- "not in" count), so a content fault of a contingency document still stops the EFD file.
 
-create schema if not exists pkg_inconsistencia_fiscal authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_inconsistencia_fiscal to tresk_user;

@@ -2,7 +2,6 @@
 -- audit log, user rights). Objects belong to tresk; the users' rights go to tresk_user.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

@@ -4,6 +4,7 @@
 -- Safe to apply again.
 
 set local role tresk;
+\ir lib/tabela.sql
 
 ------------------------------------------------------------------------------------------------
 -- IPI: one row per period, id_apuracao_ipi = the period's id_apuracao_icms. Written by the
@@ -71,20 +72,6 @@ create table if not exists tresk_fis.apuracao_icms_st (
   valor_entrada                 numeric(15, 2),
   valor_devolucao_icms_st       numeric(15, 2),
   valor_icms_extra_apuracao_st  numeric(15, 2),
-  saldo_credor_periodo_anterior numeric(15, 2),
-  total_debito                  numeric(15, 2),
-  outro_debito                  numeric(15, 2),
-  total_credito                 numeric(15, 2),
-  outro_credito                 numeric(15, 2),
-  estorno_credito               numeric(15, 2),
-  estorno_debito                numeric(15, 2),
-  saldo_devedor                 numeric(15, 2),
-  deducao                       numeric(15, 2),
-  imposto_recolher              numeric(15, 2),
-  saldo_credor_transportar      numeric(15, 2),
-  id_tabela_obrigacao_icms      numeric(10),
-  codigo_receita_efd            varchar(20),
-  data_vencimento_recolher      date,
   constraint apuracao_icms_st_uf unique (id_apuracao_icms, uf)
 );
 grant select, insert, update, delete on tresk_fis.apuracao_icms_st to tresk_user;
@@ -120,23 +107,27 @@ create table if not exists tresk_fis.apuracao_difal (
   valor_entrada_difal           numeric(15, 2),
   valor_entrada_fcp             numeric(15, 2),
   valor_devolucao_difal         numeric(15, 2),
-  saldo_credor_periodo_anterior numeric(15, 2),
-  total_debito                  numeric(15, 2),
-  outro_debito                  numeric(15, 2),
-  total_credito                 numeric(15, 2),
-  outro_credito                 numeric(15, 2),
-  estorno_credito               numeric(15, 2),
-  estorno_debito                numeric(15, 2),
-  saldo_devedor                 numeric(15, 2),
-  deducao                       numeric(15, 2),
-  imposto_recolher              numeric(15, 2),
-  saldo_credor_transportar      numeric(15, 2),
-  id_tabela_obrigacao_icms      numeric(10),
-  codigo_receita_efd            varchar(20),
-  data_vencimento_recolher      date,
   constraint apuracao_difal_uf_origem unique (id_apuracao_icms, uf, origem)
 );
 grant select, insert, update, delete on tresk_fis.apuracao_difal to tresk_user;
+
+-- The balance and payment of a state, which the ST and the DIFAL apportionments keep alike.
+do $$
+declare
+  v_tabela text;
+begin
+  foreach v_tabela in array array['tresk_fis.apuracao_icms_st', 'tresk_fis.apuracao_difal'] loop
+    call pg_temp.colunas(v_tabela, $c$
+      saldo_credor_periodo_anterior numeric(15, 2), total_debito numeric(15, 2),
+      outro_debito numeric(15, 2), total_credito numeric(15, 2), outro_credito numeric(15, 2),
+      estorno_credito numeric(15, 2), estorno_debito numeric(15, 2), saldo_devedor numeric(15, 2),
+      deducao numeric(15, 2), imposto_recolher numeric(15, 2), saldo_credor_transportar numeric(15, 2),
+      id_tabela_obrigacao_icms numeric(10), codigo_receita_efd varchar(20),
+      data_vencimento_recolher date
+    $c$);
+  end loop;
+end
+$$;
 
 create table if not exists tresk_fis.apuracao_difal_item (
   id_apuracao_difal_item numeric(15) primary key default nextval('tresk_fis.sq_apuracao_difal_item'),

@@ -2,9 +2,6 @@
 -- entities (customers, suppliers, carriers, consumers) and their customer codes.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk_fin authorization tresk;
-create schema if not exists tresk_ven authorization tresk;
-create schema if not exists tresk_fis authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

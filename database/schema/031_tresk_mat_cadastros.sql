@@ -3,7 +3,6 @@
 -- and the entry and sales categories with their book and record switches.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk_mat authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

@@ -4,7 +4,6 @@
 -- their references, and the registration scratch tables of records 0015 and 0150.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk_nfe authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

@@ -3,7 +3,6 @@
 -- NF-e, NFC-e and CT-e, warehouses with their stock movements, and price tables.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk_pdv authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

@@ -10,10 +10,6 @@
 -- column made once, in the first file that needs it).
 -- Safe to apply again.
 
-create schema if not exists tresk_ger authorization tresk;
-create schema if not exists tresk_pec authorization tresk;
-create schema if not exists tresk_pdv authorization tresk;
-create schema if not exists pkg_conta_contabil authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

@@ -7,7 +7,6 @@
 -- the tax files read are here. A table 050_tresk_efd_bloco0.sql makes (the book observations,
 -- points of sale, orders) gets here only the columns that file leaves out. Safe to apply again.
 
-create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

@@ -7,9 +7,6 @@
 -- A table 050_tresk_efd_bloco0.sql makes gets here only the columns that file leaves out.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk_fin authorization tresk;
-create schema if not exists tresk_pdv authorization tresk;
-create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

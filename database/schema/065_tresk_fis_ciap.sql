@@ -4,8 +4,6 @@
 -- The tables themselves, with the columns the EFD block 0 reads, are made by
 -- 050_tresk_efd_bloco0.sql; here the columns of the CIAP values. Safe to apply again.
 
-create schema if not exists tresk_fis authorization tresk;
-create schema if not exists tresk_ger authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

@@ -8,11 +8,6 @@
 -- The tables 050_tresk_efd_bloco0.sql makes get here only the columns it leaves out. Safe to
 -- apply again.
 
-create schema if not exists tresk_ven authorization tresk;
-create schema if not exists tresk_fin authorization tresk;
-create schema if not exists tresk_pec authorization tresk;
-create schema if not exists tresk_pdv authorization tresk;
-create schema if not exists tresk_nfe authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

@@ -2,7 +2,6 @@
 -- inconsistencies recorded when posting them fails, which the module's error window lists.
 -- Safe to apply again.
 
-create schema if not exists tresk_fis authorization tresk;
 set local role tresk;
 
 grant usage on schema tresk_fis to tresk_user;

@@ -3,7 +3,6 @@
 -- Safe to apply again; another file may have made the chart of accounts first, so the columns
 -- read here are added when missing.
 
-create schema if not exists tresk_fis authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

@@ -13,8 +13,6 @@
 -- raw-material list of a group (tresk_pcp.grupo_materia_prima) names the products consumed
 -- when the group's products are made (the quarters deboned, the cattle slaughtered).
 
-create schema if not exists tresk_pcp authorization tresk;
-create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

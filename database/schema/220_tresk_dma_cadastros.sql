@@ -5,7 +5,6 @@
 -- the other declarations reading the same tables add their own columns beside these.
 -- Safe to apply again.
 
-create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 grant usage on schema tresk_pec to tresk_user;

@@ -3,7 +3,6 @@
 -- columns, the entry invoices' tax lines, the cooperative's rural properties and the
 -- point-of-sale sales that bill to them. Safe to apply again.
 
-create schema if not exists tresk_coop authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 grant usage on schema tresk_coop to tresk_user;

@@ -5,7 +5,6 @@
 -- the software house of record 88-SF; and the field forms its record queries share.
 -- Safe to apply again.
 
-create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 grant usage on schema tresk_pec to tresk_user;

@@ -5,8 +5,6 @@
 -- Every object is created or extended column by column, so that other declarations reading the
 -- same tables add their own columns beside these. Safe to apply again.
 
-create schema if not exists tresk_fin authorization tresk;
-create schema if not exists tresk_ven authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 

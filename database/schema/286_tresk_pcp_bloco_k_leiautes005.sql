@@ -1,6 +1,5 @@
 -- Block K of the EFD layouts 005 to 009: the day a requisition was made, and the production
 -- orders of a period as the K230 documents read them. Safe to apply again.
-create schema if not exists pkg_bloco_k authorization tresk;
 set local role tresk;
 \ir lib/tabela.sql
 
