@@ -9,49 +9,41 @@
 set local role tresk;
 \ir lib/tabela.sql
 
-alter table tresk_fis.empresa
+call pg_temp.colunas('tresk_fis.empresa', $$
   -- identification
-  add column if not exists tipo_pessoa         varchar(1) not null default 'J'
-                                               check (tipo_pessoa in ('J', 'F')),
-  add column if not exists cgc                 varchar(20),
-  add column if not exists inscricao_estadual  varchar(20),
-  add column if not exists inscricao_municipal varchar(20),
-  add column if not exists uf                  varchar(2),
-  add column if not exists nome_fantasia       varchar(100),
+  tipo_pessoa varchar(1) not null default 'J' check (tipo_pessoa in ('J', 'F')), cgc varchar(20),
+  inscricao_estadual varchar(20), inscricao_municipal varchar(20), uf varchar(2),
+  nome_fantasia varchar(100),
   -- address and contact (records 0005, Sintegra 10/11)
-  add column if not exists endereco              varchar(100),
-  add column if not exists numero                varchar(10),
-  add column if not exists identificacao_empresa varchar(60),   -- address complement
-  add column if not exists bairro                varchar(60),
-  add column if not exists cep                   varchar(8),
-  add column if not exists fone                  varchar(20),
-  add column if not exists fax                   varchar(20),
-  add column if not exists e_mail                varchar(100),
-  add column if not exists diretor               varchar(60),   -- Sintegra contact person
+  endereco varchar(100), numero varchar(10),
+  identificacao_empresa varchar(60), -- address complement
+  bairro varchar(60), cep varchar(8), fone varchar(20), fax varchar(20), e_mail varchar(100),
+  diretor varchar(60), -- Sintegra contact person
   -- activity and EFD profile
-  add column if not exists ramo_atividade        varchar(4),    -- 'TRAN' for carriers
-  add column if not exists perfil_efd            varchar(1) check (perfil_efd in ('A', 'B', 'C')),
-  add column if not exists versao_pref           varchar(4),    -- GIA variant, '0210' for 02.10
-  add column if not exists data_vigencia_bloco_k date,          -- bloco K due from this date
+  ramo_atividade varchar(4), -- 'TRAN' for carriers
+  perfil_efd varchar(1) check (perfil_efd in ('A', 'B', 'C')),
+  versao_pref varchar(4), -- GIA variant, '0210' for 02.10
+  data_vigencia_bloco_k date, -- bloco K due from this date
   -- switches of the tax files (null counts as 0 everywhere)
-  add column if not exists gera_bloco_1400               numeric(1) check (gera_bloco_1400 in (0, 1)),
-  add column if not exists gera_bloco_1010_efd_fiscal    numeric(1) check (gera_bloco_1010_efd_fiscal in (0, 1)),
-  add column if not exists gerar_registro_c197           numeric(1) check (gerar_registro_c197 in (0, 1)),
-  add column if not exists gerar_registro_d197           numeric(1) check (gerar_registro_d197 in (0, 1)),
+  gera_bloco_1400 numeric(1) check (gera_bloco_1400 in (0, 1)),
+  gera_bloco_1010_efd_fiscal numeric(1) check (gera_bloco_1010_efd_fiscal in (0, 1)),
+  gerar_registro_c197 numeric(1) check (gerar_registro_c197 in (0, 1)),
+  gerar_registro_d197 numeric(1) check (gerar_registro_d197 in (0, 1)),
   -- where E110 books the entries' rate difference: 'I' in deb_esp, 'O' in vl_aj_creditos
-  add column if not exists cons_dif_aliquota_c197        varchar(1) check (cons_dif_aliquota_c197 in ('I', 'O')),
-  add column if not exists cons_dif_aliquota_d197        varchar(1) check (cons_dif_aliquota_d197 in ('I', 'O')),
-  add column if not exists gera_registro_c197_pcat66     numeric(1) check (gera_registro_c197_pcat66 in (0, 1)),
-  add column if not exists gera_registro_d197_pcat66     numeric(1) check (gera_registro_d197_pcat66 in (0, 1)),
-  add column if not exists gera_registro_e116_difal      numeric(1) check (gera_registro_e116_difal in (0, 1)),
-  add column if not exists gera_extra_apuracao_difal_e110 numeric(1) check (gera_extra_apuracao_difal_e110 in (0, 1)),
-  add column if not exists gera_ajuste_difal_e110        numeric(1) check (gera_ajuste_difal_e110 in (0, 1)),
+  cons_dif_aliquota_c197 varchar(1) check (cons_dif_aliquota_c197 in ('I', 'O')),
+  cons_dif_aliquota_d197 varchar(1) check (cons_dif_aliquota_d197 in ('I', 'O')),
+  gera_registro_c197_pcat66 numeric(1) check (gera_registro_c197_pcat66 in (0, 1)),
+  gera_registro_d197_pcat66 numeric(1) check (gera_registro_d197_pcat66 in (0, 1)),
+  gera_registro_e116_difal numeric(1) check (gera_registro_e116_difal in (0, 1)),
+  gera_extra_apuracao_difal_e110 numeric(1) check (gera_extra_apuracao_difal_e110 in (0, 1)),
+  gera_ajuste_difal_e110 numeric(1) check (gera_ajuste_difal_e110 in (0, 1)),
   -- record 1601: which bank movements count
-  add column if not exists gerar_registro_1601           numeric(1) check (gerar_registro_1601 in (0, 1)),
-  add column if not exists mov_manuais_1601              numeric(1) check (mov_manuais_1601 in (0, 1)),
-  add column if not exists mov_receber_1601              numeric(1) check (mov_receber_1601 in (0, 1)),
-  add column if not exists mov_contra_partida_1601       numeric(1) check (mov_contra_partida_1601 in (0, 1)),
-  add column if not exists mov_extrato_1601              numeric(1) check (mov_extrato_1601 in (0, 1));
+  gerar_registro_1601 numeric(1) check (gerar_registro_1601 in (0, 1)),
+  mov_manuais_1601 numeric(1) check (mov_manuais_1601 in (0, 1)),
+  mov_receber_1601 numeric(1) check (mov_receber_1601 in (0, 1)),
+  mov_contra_partida_1601 numeric(1) check (mov_contra_partida_1601 in (0, 1)),
+  mov_extrato_1601 numeric(1) check (mov_extrato_1601 in (0, 1))
+$$);
 
 -- Company groups are formed by trimmed CNPJ and registration.
 create index if not exists empresa_grupo on tresk_fis.empresa (btrim(cgc), btrim(inscricao_estadual));

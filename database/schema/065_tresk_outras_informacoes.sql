@@ -24,11 +24,10 @@ grant usage on schema tresk_ven, tresk_fin, tresk_pec, tresk_pdv, tresk_nfe to t
 create table if not exists tresk_ven.ordem_venda (
   id_ordem_venda numeric(15) primary key
 );
-alter table tresk_ven.ordem_venda
-  add column if not exists codigo_empresa numeric(6),
-  add column if not exists numero_ordem   varchar(20),
-  add column if not exists id_entidade    numeric(10),
-  add column if not exists pais_destino   numeric(6);   -- tresk_fis.pais.id_pais
+call pg_temp.colunas('tresk_ven.ordem_venda', $$
+  codigo_empresa numeric(6), numero_ordem varchar(20), id_entidade numeric(10),
+  pais_destino numeric(6) -- tresk_fis.pais.id_pais
+$$);
 grant select on tresk_ven.ordem_venda to tresk_user;
 
 call pg_temp.colunas('tresk_ven.invoice', $$
@@ -71,9 +70,10 @@ call pg_temp.colunas('tresk_pdv.forma_pagamento', 'descricao varchar(60)');
 call pg_temp.colunas('tresk_pdv.cartao_operadora',
                      'descricao varchar(60), id_entidade numeric(10)');
 
-alter table tresk_pdv.cartao_tarifa
-  add column if not exists descricao           varchar(60),
-  add column if not exists tipo_credito_debito varchar(1);   -- 'C' credit, 'D' debit
+call pg_temp.colunas('tresk_pdv.cartao_tarifa', $$
+  descricao varchar(60),
+  tipo_credito_debito varchar(1) -- 'C' credit, 'D' debit
+$$);
 
 create index if not exists cupom_empresa_emissao on tresk_pdv.cupom (codigo_empresa, data_emissao);
 
@@ -96,14 +96,19 @@ call pg_temp.colunas('tresk_fin.movimento_bancario', 'valor numeric(15, 2)');
 create index if not exists movimento_bancario_empresa_data
   on tresk_fin.movimento_bancario (codigo_empresa, data_movimento);
 
-call pg_temp.tabela('tresk_fin.recebimento_titulo', 'id_recebimento_titulo numeric(15) primary key',
-                    'id_movimento_bancario numeric(15), valor_bruto numeric(15, 2)');
-create index if not exists recebimento_titulo_movimento on tresk_fin.recebimento_titulo (id_movimento_bancario);
-
-call pg_temp.tabela('tresk_fin.recebimento_titulo_cheque', 'id_recebimento_titulo_cheque numeric(15) primary key', $$
-  id_movimento_bancario numeric(15), valor_bruto numeric(15, 2)
-$$);
-create index if not exists recebimento_cheque_movimento on tresk_fin.recebimento_titulo_cheque (id_movimento_bancario);
+-- Title and cheque receipts alike: the movement that settles them and their gross value.
+do $$
+declare
+  v record;
+begin
+  for v in select * from (values ('recebimento_titulo', 'recebimento_titulo_movimento'),
+                                 ('recebimento_titulo_cheque', 'recebimento_cheque_movimento')) t(tabela, indice) loop
+    call pg_temp.tabela('tresk_fin.' || v.tabela, format('id_%s numeric(15) primary key', v.tabela),
+                        'id_movimento_bancario numeric(15), valor_bruto numeric(15, 2)');
+    execute format('create index if not exists %I on tresk_fin.%I (id_movimento_bancario)', v.indice, v.tabela);
+  end loop;
+end
+$$;
 
 ------------------------------------------------------------------------------------------------
 -- Contingency issues (records 1700, 1710).

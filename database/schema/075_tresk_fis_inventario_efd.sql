@@ -18,25 +18,15 @@ grant usage, select on sequence tresk_fis.sq_inventario_efd to tresk_user;
 -- Quantities and values keep what the user typed: the generators truncate them when they write.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.inventario_efd (
-  id_inventario_efd   numeric(15) primary key default nextval('tresk_fis.sq_inventario_efd'),
-  empresa             varchar(10) not null,
-  data_inicial        date not null,
-  data_final          date not null,
-  data_base           date,
-  cod_item            varchar(60),
-  descricao           varchar(250),
-  unid                varchar(6),
-  qtd                 numeric,
-  vl_unit             numeric,
-  vl_item             numeric,
-  ind_prop            numeric(1) default 0 check (ind_prop in (0, 1, 2)),
-  cod_part            numeric(10),
-  codigo_almoxarifado numeric(6)
-);
+call pg_temp.tabela('tresk_fis.inventario_efd', $$
+  id_inventario_efd numeric(15) primary key default nextval('tresk_fis.sq_inventario_efd'),
+  empresa varchar(10) not null, data_inicial date not null, data_final date not null,
+  data_base date, cod_item varchar(60), descricao varchar(250), unid varchar(6), qtd numeric,
+  vl_unit numeric, vl_item numeric, ind_prop numeric(1) default 0 check (ind_prop in (0, 1, 2)),
+  cod_part numeric(10), codigo_almoxarifado numeric(6)
+$$, p_direitos => 'select, insert, update, delete');
 create index if not exists inventario_efd_periodo
   on tresk_fis.inventario_efd (empresa, data_inicial, data_final, data_base);
-grant select, insert, update, delete on tresk_fis.inventario_efd to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Chart of accounts: the account search of the inventory offers the active accounts of the

@@ -6,31 +6,27 @@
 set local role tresk;
 \ir lib/tabela.sql
 
-call pg_temp.tabela('tresk_fis.parametros_despesas_dief',
-                    'codigo_despesa_dief numeric(3) primary key, descricao varchar(100) not null');
-
-call pg_temp.tabela('tresk_fis.despesas_contas_dief', $$
-  codigo_despesa_dief numeric(3) not null references tresk_fis.parametros_despesas_dief,
-  codigo_conta_contabil numeric(10) not null references tresk_fis.conta_contabil,
-  primary key (codigo_despesa_dief, codigo_conta_contabil)
-$$);
-
-call pg_temp.tabela('tresk_fis.parametros_estoque_dief',
-                    'codigo_estoque_dief numeric(3) primary key, descricao varchar(100) not null');
-
-call pg_temp.tabela('tresk_fis.estoque_contas_dief', $$
-  codigo_estoque_dief numeric(3) not null references tresk_fis.parametros_estoque_dief,
-  codigo_conta_contabil numeric(10) not null references tresk_fis.conta_contabil,
-  primary key (codigo_estoque_dief, codigo_conta_contabil)
-$$);
-
-create or replace view tresk_fis.v_despesas_dief as
-select codigo_despesa_dief codigo, descricao from tresk_fis.parametros_despesas_dief;
-grant select on tresk_fis.v_despesas_dief to tresk_user;
-
-create or replace view tresk_fis.v_estoque_dief as
-select codigo_estoque_dief codigo, descricao from tresk_fis.parametros_estoque_dief;
-grant select on tresk_fis.v_estoque_dief to tresk_user;
+-- Expense and stock codes are kept alike: the codes, the accounts mapped to each code and a
+-- view of the codes by the names the window reads.
+do $$
+declare
+  v record;
+begin
+  for v in select * from (values ('despesas', 'despesa'), ('estoque', 'estoque')) t(tabelas, codigo) loop
+    call pg_temp.tabela(format('tresk_fis.parametros_%s_dief', v.tabelas),
+                        format('codigo_%s_dief numeric(3) primary key, descricao varchar(100) not null', v.codigo));
+    call pg_temp.tabela(format('tresk_fis.%s_contas_dief', v.tabelas), format($c$
+      codigo_%1$s_dief numeric(3) not null references tresk_fis.parametros_%2$s_dief,
+      codigo_conta_contabil numeric(10) not null references tresk_fis.conta_contabil,
+      primary key (codigo_%1$s_dief, codigo_conta_contabil)
+    $c$, v.codigo, v.tabelas));
+    execute format('create or replace view tresk_fis.v_%2$s_dief as
+                    select codigo_%1$s_dief codigo, descricao from tresk_fis.parametros_%2$s_dief',
+                   v.codigo, v.tabelas);
+    execute format('grant select on tresk_fis.v_%s_dief to tresk_user', v.tabelas);
+  end loop;
+end
+$$;
 
 alter table tresk_fis.conta_contabil add column if not exists tipo_classificacao varchar(1);
 

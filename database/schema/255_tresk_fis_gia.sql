@@ -8,13 +8,12 @@
 set local role tresk;
 \ir lib/tabela.sql
 
-alter table tresk_fis.empresa
-  add column if not exists versao_front_end         varchar(10),  -- GIA program version, "4.07"
-  add column if not exists cnae                     varchar(10),
-  add column if not exists tipo_contribuinte        varchar(2),   -- Mato Grosso GIA
-  add column if not exists escrita_contabil_regular varchar(1),
-  add column if not exists data_jucemat             date,
-  add column if not exists data_sefaz               date;
+call pg_temp.colunas('tresk_fis.empresa', $$
+  versao_front_end varchar(10), -- GIA program version, "4.07"
+  cnae varchar(10),
+  tipo_contribuinte varchar(2), -- Mato Grosso GIA
+  escrita_contabil_regular varchar(1), data_jucemat date, data_sefaz date
+$$);
 
 -- The SUFRAMA tax domicile of a recipient in the free-trade zone (GIA record 18).
 alter table tresk_ven.entidade add column if not exists codigo_domicilio_tributario numeric(5);
