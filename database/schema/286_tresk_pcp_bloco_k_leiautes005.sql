@@ -33,21 +33,22 @@ as $$
      and (case when coalesce(pl.origem, ' ') = 'M' then 1 else 0 end) = p_miudos
 $$;
 
-create or replace function pkg_bloco_k.ppl_k230(data_inicial date, data_final date, codigo_empresa numeric)
-  returns table (reg text, dt_ini_op date, dt_fin_op date, nro_op text, cod_item text,
-                 codigo_produto text, qtde numeric)
-  language sql stable
-as $$
-  select * from pkg_bloco_k.producao_k230(data_inicial, data_final, codigo_empresa, 0)
-$$;
-
-create or replace function pkg_bloco_k.ppl_k230_miudos(data_inicial date, data_final date, codigo_empresa numeric)
-  returns table (reg text, dt_ini_op date, dt_fin_op date, nro_op text, cod_item text,
-                 codigo_produto text, qtde numeric)
-  language sql stable
-as $$
-  select * from pkg_bloco_k.producao_k230(data_inicial, data_final, codigo_empresa, 1)
-$$;
+-- The module's two calls: the lots of the main products and those of the by-products.
+do $do$
+declare
+  v record;
+begin
+  for v in select * from (values ('ppl_k230', 0), ('ppl_k230_miudos', 1)) t(funcao, miudos) loop
+    execute format($f$create or replace function pkg_bloco_k.%s(data_inicial date, data_final date, codigo_empresa numeric)
+                        returns table (reg text, dt_ini_op date, dt_fin_op date, nro_op text, cod_item text,
+                                       codigo_produto text, qtde numeric)
+                        language sql stable
+                      as $b$
+  select * from pkg_bloco_k.producao_k230(data_inicial, data_final, codigo_empresa, %s)
+$b$$f$, v.funcao, v.miudos);
+  end loop;
+end
+$do$;
 
 grant usage on schema pkg_bloco_k to tresk_user;
 grant execute on function pkg_bloco_k.producao_k230(date, date, numeric, integer),
