@@ -23,27 +23,24 @@ call pg_temp.colunas('tresk_fis.empresa', $$
   ramo_atividade varchar(4), -- 'TRAN' for carriers
   perfil_efd varchar(1) check (perfil_efd in ('A', 'B', 'C')),
   versao_pref varchar(4), -- GIA variant, '0210' for 02.10
-  data_vigencia_bloco_k date, -- bloco K due from this date
-  -- switches of the tax files (null counts as 0 everywhere)
-  gera_bloco_1400 numeric(1) check (gera_bloco_1400 in (0, 1)),
-  gera_bloco_1010_efd_fiscal numeric(1) check (gera_bloco_1010_efd_fiscal in (0, 1)),
-  gerar_registro_c197 numeric(1) check (gerar_registro_c197 in (0, 1)),
-  gerar_registro_d197 numeric(1) check (gerar_registro_d197 in (0, 1)),
-  -- where E110 books the entries' rate difference: 'I' in deb_esp, 'O' in vl_aj_creditos
-  cons_dif_aliquota_c197 varchar(1) check (cons_dif_aliquota_c197 in ('I', 'O')),
-  cons_dif_aliquota_d197 varchar(1) check (cons_dif_aliquota_d197 in ('I', 'O')),
-  gera_registro_c197_pcat66 numeric(1) check (gera_registro_c197_pcat66 in (0, 1)),
-  gera_registro_d197_pcat66 numeric(1) check (gera_registro_d197_pcat66 in (0, 1)),
-  gera_registro_e116_difal numeric(1) check (gera_registro_e116_difal in (0, 1)),
-  gera_extra_apuracao_difal_e110 numeric(1) check (gera_extra_apuracao_difal_e110 in (0, 1)),
-  gera_ajuste_difal_e110 numeric(1) check (gera_ajuste_difal_e110 in (0, 1)),
-  -- record 1601: which bank movements count
-  gerar_registro_1601 numeric(1) check (gerar_registro_1601 in (0, 1)),
-  mov_manuais_1601 numeric(1) check (mov_manuais_1601 in (0, 1)),
-  mov_receber_1601 numeric(1) check (mov_receber_1601 in (0, 1)),
-  mov_contra_partida_1601 numeric(1) check (mov_contra_partida_1601 in (0, 1)),
-  mov_extrato_1601 numeric(1) check (mov_extrato_1601 in (0, 1))
+  data_vigencia_bloco_k date -- bloco K due from this date
 $$);
+-- switches of the tax files (null counts as 0 everywhere)
+call pg_temp.colunas('tresk_fis.empresa',
+                     pg_temp.chaves('gera_bloco_1400', 'gera_bloco_1010_efd_fiscal', 'gerar_registro_c197',
+                                    'gerar_registro_d197'));
+-- where E110 books the entries' rate difference: 'I' in deb_esp, 'O' in vl_aj_creditos
+call pg_temp.colunas('tresk_fis.empresa', $$
+  cons_dif_aliquota_c197 varchar(1) check (cons_dif_aliquota_c197 in ('I', 'O')),
+  cons_dif_aliquota_d197 varchar(1) check (cons_dif_aliquota_d197 in ('I', 'O'))
+$$);
+call pg_temp.colunas('tresk_fis.empresa',
+                     pg_temp.chaves('gera_registro_c197_pcat66', 'gera_registro_d197_pcat66',
+                                    'gera_registro_e116_difal', 'gera_extra_apuracao_difal_e110',
+                                    'gera_ajuste_difal_e110',
+                                    -- record 1601: which bank movements count
+                                    'gerar_registro_1601', 'mov_manuais_1601', 'mov_receber_1601',
+                                    'mov_contra_partida_1601', 'mov_extrato_1601'));
 
 -- Company groups are formed by trimmed CNPJ and registration.
 create index if not exists empresa_grupo on tresk_fis.empresa (btrim(cgc), btrim(inscricao_estadual));

@@ -38,19 +38,20 @@ call pg_temp.tabela('tresk_fis.apuracao_icms', $$
   id_entidade_escritorio numeric(15), -- accounting office, an entity of tresk_ven.entidade
   atividade_preponderante numeric(1) check (atividade_preponderante between 0 and 4), -- 0 industrial
   efd_clas_estab_ind numeric(2), -- key of tresk_fis.v_efd_clas_estabelecimento
-  -- EFD options of the period
-  gera_bloco_1400 numeric(1) check (gera_bloco_1400 in (0, 1)),
-  gera_bloco_k numeric(1) check (gera_bloco_k in (0, 1)),
+  constraint apuracao_icms_datas check (data_final >= data_inicial)
+$$, p_direitos => 'select, insert, update, delete');
+-- EFD options of the period
+call pg_temp.colunas('tresk_fis.apuracao_icms', pg_temp.chaves('gera_bloco_1400', 'gera_bloco_k'));
+call pg_temp.colunas('tresk_fis.apuracao_icms', $$
   bloco_k_completo numeric(1) check (bloco_k_completo in (0, 1, 2)), -- 0 full, 2 simplified, 1 balances only
-  tipo_doc_bloco_k numeric(1) check (tipo_doc_bloco_k in (0, 1, 2)), -- 0 period, 1 day, 2 production order
-  utiliza_data_averbacao_1100 numeric(1) check (utiliza_data_averbacao_1100 in (0, 1)),
-  considera_nota_cancelada_1100 numeric(1) check (considera_nota_cancelada_1100 in (0, 1)),
-  gera_registro_c197 numeric(1) check (gera_registro_c197 in (0, 1)),
-  saida_credito_registro_e110 numeric(1) check (saida_credito_registro_e110 in (0, 1)),
-  saida_registro_e111 numeric(1) check (saida_registro_e111 in (0, 1)),
-  devolucao_saida_credito_e110 numeric(1) check (devolucao_saida_credito_e110 in (0, 1)),
-  devolucao_saida_debito_e110 numeric(1) check (devolucao_saida_debito_e110 in (0, 1)),
-  devolucao_saida_e111 numeric(1) check (devolucao_saida_e111 in (0, 1)),
+  tipo_doc_bloco_k numeric(1) check (tipo_doc_bloco_k in (0, 1, 2)) -- 0 period, 1 day, 2 production order
+$$);
+call pg_temp.colunas('tresk_fis.apuracao_icms',
+                     pg_temp.chaves('utiliza_data_averbacao_1100', 'considera_nota_cancelada_1100',
+                                    'gera_registro_c197', 'saida_credito_registro_e110', 'saida_registro_e111',
+                                    'devolucao_saida_credito_e110', 'devolucao_saida_debito_e110',
+                                    'devolucao_saida_e111'));
+call pg_temp.colunas('tresk_fis.apuracao_icms', $$
   id_historico_icms numeric(10), -- history of the return-of-sales adjustments (0 = none)
   codigo_conta_contabil numeric(10), -- inventory account handed to the EFD generators
   -- stamps: database user and server date-time
@@ -70,8 +71,8 @@ call pg_temp.tabela('tresk_fis.apuracao_icms', $$
   telefone_contador_dief varchar(20), uf_contador_dief varchar(2),
   -- generated files, never loaded with the period list
   arquivo_efd_fiscal bytea, arquivo_sintegra bytea, arquivo_gia bytea, arquivo_pgvat bytea,
-  arquivo_dief bytea, constraint apuracao_icms_datas check (data_final >= data_inicial)
-$$, p_direitos => 'select, insert, update, delete');
+  arquivo_dief bytea
+$$);
 create index if not exists apuracao_icms_empresa_data
   on tresk_fis.apuracao_icms (codigo_empresa, data_inicial);
 

@@ -41,6 +41,14 @@ begin
 end
 $$;
 
+-- Switch columns: numeric(1), 0 or 1.
+create function pg_temp.chaves(variadic p_nomes text[])
+  returns text
+  language sql immutable as $$
+  select string_agg(format('%1$s numeric(1) check (%1$s in (0, 1))', n), ', ' order by i)
+    from unnest(p_nomes) with ordinality u(n, i)
+$$;
+
 -- Adds the columns of p_colunas that the table lacks.
 create procedure pg_temp.colunas(p_tabela text, p_colunas text)
   language plpgsql as $$
