@@ -141,23 +141,7 @@ begin
   if p_numero is null then
     return null;
   end if;
-  select bool_or(n.situacao in ('C', 'G'))
-    into v_cancelado
-    from tresk_nfe.nota_fiscal n
-   where n.codigo_empresa = p_codigo_empresa
-     and n.emitente = 0
-     and coalesce(n.serie, '') = coalesce(p_serie, '')
-     and n.numero_documento = p_numero
-     and n.forma_emissao in (2, 5)
-     and n.id_param_nfe_contingencia is not distinct from p_id_param_nfe_contingencia
-     and case when n.tipo_documento = 1 then n.data_emissao
-              else greatest(coalesce(n.data_saida_entrada, n.data_emissao), n.data_emissao) end
-         between p_data_inicial and p_data_final;
-  if v_cancelado is null then
-    return p_numero;
-  end if;
   loop
-    v_n := v_n + 1;
     select bool_or(n.situacao in ('C', 'G'))
       into v_atual
       from tresk_nfe.nota_fiscal n
@@ -170,7 +154,13 @@ begin
        and case when n.tipo_documento = 1 then n.data_emissao
                 else greatest(coalesce(n.data_saida_entrada, n.data_emissao), n.data_emissao) end
            between p_data_inicial and p_data_final;
-    if v_atual is not null then
+    if v_cancelado is null then
+      -- p_numero itself: its kind is the range's
+      if v_atual is null then
+        return p_numero;
+      end if;
+      v_cancelado := v_atual;
+    elsif v_atual is not null then
       exit when v_atual <> v_cancelado;
       v_fim := v_n;
     else
@@ -184,6 +174,7 @@ begin
       exit when v_inutil is null;
       v_n := v_inutil;   -- go on after the voided range
     end if;
+    v_n := v_n + 1;
   end loop;
   return v_fim;
 end

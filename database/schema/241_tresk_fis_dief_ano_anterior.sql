@@ -93,57 +93,57 @@ as $$
 $$;
 grant execute on function tresk_fis.dief_grupo_empresas(numeric) to tresk_user;
 
--- Every expense code with its amount of the period: per company of the group, the opening
--- balance plus the movement of the mapped expense accounts (each account once); companies with
--- exactly the same amount for a code count once.
+-- Per code of one kind ('despesas' or 'estoque') and company of the group, the opening balance
+-- and the balance at the end of the period of the code's mapped accounts, each account once:
+-- expenses over the result accounts (group 04, debit or credit), stock over the assets (group 01,
+-- class A).
+create or replace function tresk_fis.dief_saldos_codigos(p_tabelas varchar, p_empresa numeric,
+                                                         p_data_inicial date, p_data_final date)
+  returns table (codigo numeric, codigo_empresa numeric, inicial numeric, final numeric)
+  language sql stable
+as $$
+  with contas as (
+    select distinct d.codigo, c.codigo_empresa, c.codigo_conta_contabil
+      from (select codigo_despesa_dief codigo, codigo_conta_contabil
+              from tresk_fis.despesas_contas_dief where p_tabelas = 'despesas'
+            union all
+            select codigo_estoque_dief, codigo_conta_contabil
+              from tresk_fis.estoque_contas_dief where p_tabelas = 'estoque') d
+      join tresk_fis.conta_contabil c on c.codigo_conta_contabil = d.codigo_conta_contabil
+     where c.codigo_empresa in (select tresk_fis.dief_grupo_empresas(p_empresa))
+       and case p_tabelas when 'despesas' then c.grupo_contas = '04' and c.tipo_classificacao in ('D', 'C')
+                          else c.grupo_contas = '01' and c.tipo_classificacao = 'A' end
+  )
+  select k.codigo, k.codigo_empresa, sum(s.saldo_inicial), sum(s.saldo_inicial + s.movimento)
+    from contas k
+    cross join lateral tresk_fis.dief_saldos_conta(k.codigo_conta_contabil, p_data_inicial, p_data_final) s
+   group by k.codigo, k.codigo_empresa
+$$;
+grant execute on function tresk_fis.dief_saldos_codigos(varchar, numeric, date, date) to tresk_user;
+
+-- Every expense code with its amount of the period: the balance at the end over the companies
+-- of the group, where companies with exactly the same amount for a code count once.
 create or replace function tresk_fis.dief_despesas_ano_anterior(p_empresa numeric, p_data_inicial date,
                                                                 p_data_final date)
   returns table (codigo numeric, descricao varchar, valor numeric)
   language sql stable
 as $$
-  with contas as (
-    select distinct d.codigo_despesa_dief, c.codigo_empresa, c.codigo_conta_contabil
-      from tresk_fis.despesas_contas_dief d
-      join tresk_fis.conta_contabil c on c.codigo_conta_contabil = d.codigo_conta_contabil
-     where c.codigo_empresa in (select tresk_fis.dief_grupo_empresas(p_empresa))
-       and c.grupo_contas = '04'
-       and c.tipo_classificacao in ('D', 'C')
-  ), por_empresa as (
-    select k.codigo_despesa_dief, k.codigo_empresa, sum(s.saldo_inicial + s.movimento) valor
-      from contas k
-      cross join lateral tresk_fis.dief_saldos_conta(k.codigo_conta_contabil, p_data_inicial, p_data_final) s
-     group by k.codigo_despesa_dief, k.codigo_empresa
-  )
-  select v.codigo, v.descricao,
-         coalesce((select sum(distinct e.valor) from por_empresa e where e.codigo_despesa_dief = v.codigo), 0)
+  with e as (select * from tresk_fis.dief_saldos_codigos('despesas', p_empresa, p_data_inicial, p_data_final))
+  select v.codigo, v.descricao, coalesce((select sum(distinct e.final) from e where e.codigo = v.codigo), 0)
     from tresk_fis.v_despesas_dief v
 $$;
 grant execute on function tresk_fis.dief_despesas_ano_anterior(numeric, date, date) to tresk_user;
 
--- Every stock code with its balances at the start and at the end of the period, in the same way
--- over the mapped stock accounts.
+-- Every stock code with its balances at the start and at the end of the period, in the same way.
 create or replace function tresk_fis.dief_estoque_ano_anterior(p_empresa numeric, p_data_inicial date,
                                                                p_data_final date)
   returns table (codigo numeric, descricao varchar, inicial numeric, final numeric)
   language sql stable
 as $$
-  with contas as (
-    select distinct d.codigo_estoque_dief, c.codigo_empresa, c.codigo_conta_contabil
-      from tresk_fis.estoque_contas_dief d
-      join tresk_fis.conta_contabil c on c.codigo_conta_contabil = d.codigo_conta_contabil
-     where c.codigo_empresa in (select tresk_fis.dief_grupo_empresas(p_empresa))
-       and c.grupo_contas = '01'
-       and c.tipo_classificacao = 'A'
-  ), por_empresa as (
-    select k.codigo_estoque_dief, k.codigo_empresa, sum(s.saldo_inicial) inicial,
-           sum(s.saldo_inicial + s.movimento) final
-      from contas k
-      cross join lateral tresk_fis.dief_saldos_conta(k.codigo_conta_contabil, p_data_inicial, p_data_final) s
-     group by k.codigo_estoque_dief, k.codigo_empresa
-  )
+  with e as (select * from tresk_fis.dief_saldos_codigos('estoque', p_empresa, p_data_inicial, p_data_final))
   select v.codigo, v.descricao,
-         coalesce((select sum(distinct e.inicial) from por_empresa e where e.codigo_estoque_dief = v.codigo), 0),
-         coalesce((select sum(distinct e.final) from por_empresa e where e.codigo_estoque_dief = v.codigo), 0)
+         coalesce((select sum(distinct e.inicial) from e where e.codigo = v.codigo), 0),
+         coalesce((select sum(distinct e.final) from e where e.codigo = v.codigo), 0)
     from tresk_fis.v_estoque_dief v
 $$;
 grant execute on function tresk_fis.dief_estoque_ano_anterior(numeric, date, date) to tresk_user;
