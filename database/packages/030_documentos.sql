@@ -125,12 +125,9 @@ create or replace function tresk_mat.estoque_atual(p_codigo_material numeric, p_
   returns numeric
   language sql stable parallel safe
 as $$
-  select coalesce(sum(m.quantidade), 0)
-    from tresk_mat.movimento_estoque m
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = m.codigo_almoxarifado
-   where m.codigo_material = p_codigo_material
-     and a.codigo_empresa = p_codigo_empresa
-     and m.data_movimento <= p_data_base
+  select coalesce(sum(tresk_mat.estoque_atual_almoxarifado(p_codigo_material, a.codigo_almoxarifado, p_data_base)), 0)
+    from tresk_mat.almoxarifado a
+   where a.codigo_empresa = p_codigo_empresa
 $$;
 
 -- Weighted average cost of a material in the company's warehouses up to the base date: the
@@ -199,29 +196,10 @@ $$;
 -- 'S' when the text holds a CNPJ with valid check digits (punctuation ignored), else 'N'.
 create or replace function tresk_mat.cnpj(p_cnpj text)
   returns varchar
-  language plpgsql immutable parallel safe
+  language sql immutable parallel safe
 as $$
-declare
-  d     text := regexp_replace(coalesce(p_cnpj, ''), '[.\-/ ]', '', 'g');
-  pesos int[] := array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2];
-  soma  int;
-  dv    int;
-begin
-  if d !~ '^[0-9]{14}$' or d ~ '^(.)\1{13}$' then
-    return 'N';
-  end if;
-  for k in 1 .. 2 loop
-    soma := 0;
-    for j in 1 .. 11 + k loop
-      soma := soma + substr(d, j, 1)::int * pesos[j + 2 - k];
-    end loop;
-    dv := case when soma % 11 < 2 then 0 else 11 - soma % 11 end;
-    if dv <> substr(d, 12 + k, 1)::int then
-      return 'N';
-    end if;
-  end loop;
-  return 'S';
-end
+  select case when tresk.digitos_verificadores(p_cnpj, array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2])
+              then 'S' else 'N' end::varchar
 $$;
 
 grant execute on function tresk_mat.estoque_atual_almoxarifado(numeric, numeric, date),
