@@ -85,7 +85,49 @@ values
   (43, 'ESTORNO DE DÉBITO - DESTAQUE INDEVIDO',
        'RICMS/SP - estorno de débito', 'D', 1, 0, 1, 0, 8.01, 'SP030899'),
   (44, 'DEDUÇÃO - DOAÇÕES A PROGRAMAS CULTURAIS',
-       'Lei nº 12.268/2006 - SP', 'E', 0, 0, 1, 0, 14.01, 'SP040999')
+       'Lei nº 12.268/2006 - SP', 'E', 0, 0, 1, 0, 14.01, 'SP040999'),
+  -- the histories of the automatic adjustment lines (050 maps each kind of line to one)
+  (50, 'ESTORNO DE CRÉDITO - ENTRADAS SEM DIREITO A CRÉDITO',
+       'Arts. 20, § 1º, e 33 da Lei Complementar nº 87/1996', 'C', 1, 0, 1, 0, 3.03, 'MS010003'),
+  (51, 'ESTORNO DE CRÉDITO PRESUMIDO - DEVOLUÇÃO DE VENDAS',
+       'RICMS/MS - crédito presumido, termo de acordo', 'C', 1, 0, 1, 0, 3.04, 'MS010004'),
+  (52, 'ESTORNO DE CRÉDITO - ENTRADAS SEM DIREITO A CRÉDITO',
+       'Arts. 20, § 1º, e 33 da Lei Complementar nº 87/1996', 'C', 1, 0, 1, 0, 3.03, 'SP010302'),
+  (53, 'ESTORNO DE CRÉDITO PRESUMIDO - DEVOLUÇÃO DE VENDAS',
+       'RICMS/SP - crédito outorgado', 'C', 1, 0, 1, 0, 3.04, 'SP010303'),
+  -- São Paulo (company 4): sub-items that pick the other reimbursement tables of the GIA (Q26,
+  -- Q27, Q28), one whose sub-item takes no table and one without sub-item
+  (120, 'OUTROS CRÉDITOS - RESSARCIMENTO COM CÓDIGO DE AUTORIZAÇÃO',
+        'RICMS/SP - art. 269, ressarcimento autorizado', 'C', 0, 0, 1, 0, 7.40, 'SP020740'),
+  (121, 'OUTROS DÉBITOS - ESTORNO DE CRÉDITO DE BENS DO ATIVO',
+        'RICMS/SP - art. 61, § 10', 'D', 0, 0, 1, 0, 2.12, 'SP000212'),
+  (122, 'OUTROS DÉBITOS - DIVERSOS',
+        'RICMS/SP - outros débitos', 'D', 0, 0, 1, 0, null, 'SP000299'),
+  (123, 'OUTROS CRÉDITOS - RESSARCIMENTO DE IMPOSTO RETIDO AO SUBSTITUÍDO',
+        'RICMS/SP - art. 270, ressarcimento ao substituído', 'C', 0, 0, 1, 0, 7.01, 'SP020701'),
+  (124, 'OUTROS DÉBITOS - IMPOSTO RETIDO A RESSARCIR AO SUBSTITUÍDO',
+        'RICMS/SP - art. 270, débito do ressarcimento', 'D', 0, 0, 1, 0, 2.11, 'SP000211'),
+  -- Santa Catarina, Bahia and Mato Grosso (companies 21, 22 and 23): the reversal of credits, the
+  -- reversal of presumed credits of returns and the debit of the returns of sales, which their
+  -- periods name as the returns history
+  (250, 'ESTORNO DE CRÉDITO - ENTRADAS SEM DIREITO A CRÉDITO',
+        'Arts. 20, § 1º, e 33 da Lei Complementar nº 87/1996', 'C', 1, 0, 1, 0, 3.03, 'SC010001'),
+  (251, 'ESTORNO DE CRÉDITO - ENTRADAS SEM DIREITO A CRÉDITO',
+        'Arts. 20, § 1º, e 33 da Lei Complementar nº 87/1996', 'C', 1, 0, 1, 0, 3.03, 'BA010001'),
+  (252, 'ESTORNO DE CRÉDITO - ENTRADAS SEM DIREITO A CRÉDITO',
+        'Arts. 20, § 1º, e 33 da Lei Complementar nº 87/1996', 'C', 1, 0, 1, 0, 3.03, 'MT010001'),
+  (253, 'ESTORNO DE CRÉDITO PRESUMIDO - DEVOLUÇÃO DE VENDAS',
+        'RICMS/SC - crédito presumido', 'C', 1, 0, 1, 0, 3.04, 'SC010002'),
+  (254, 'ESTORNO DE CRÉDITO PRESUMIDO - DEVOLUÇÃO DE VENDAS',
+        'RICMS/BA - crédito presumido', 'C', 1, 0, 1, 0, 3.04, 'BA010002'),
+  (255, 'ESTORNO DE CRÉDITO PRESUMIDO - DEVOLUÇÃO DE VENDAS',
+        'RICMS/MT - crédito presumido', 'C', 1, 0, 1, 0, 3.04, 'MT010002'),
+  (256, 'DEVOLUÇÃO DE VENDAS - AJUSTE DE DÉBITO',
+        'RICMS/SC - devolução de mercadorias', 'D', 0, 0, 1, 0, 2.02, 'SC000001'),
+  (257, 'DEVOLUÇÃO DE VENDAS - AJUSTE DE DÉBITO',
+        'RICMS/BA - devolução de mercadorias', 'D', 0, 0, 1, 0, 2.02, 'BA000001'),
+  (258, 'DEVOLUÇÃO DE VENDAS - AJUSTE DE DÉBITO',
+        'RICMS/MT - devolução de mercadorias', 'D', 0, 0, 1, 0, 2.02, 'MT000001')
 on conflict do nothing;
 
 insert into tresk_fis.historico_ipi (id_historico_ipi, descricao, descricao_fundamentacao_legal,

@@ -245,6 +245,7 @@ declare
   e jsonb;
   v_fechamento timestamp;
   v_chaves jsonb;
+  k record;
 begin
   select * into strict a from tresk_fis.apuracao_icms where id_apuracao_icms = p_id;
   v_chaves := jsonb_build_object('codigo_empresa', pg_temp.v(a.codigo_empresa::float8),
@@ -295,34 +296,26 @@ begin
   select * into strict a from tresk_fis.apuracao_icms where id_apuracao_icms = p_id;
   call pg_temp.grava_ipi(p_id, a.data_apuracao);
 
-  for e in select * from pg_temp.linhas('Q_ResumoIcmsST', jsonb_build_object('p_id_apuracao_icms', pg_temp.v(p_id::float8))) loop
-    execute pg_temp.sql_janela('GravaTotaisIcmsST', jsonb_build_object(
-      'p_id_apuracao_icms_st', pg_temp.v((e ->> 'id_apuracao_icms_st')::float8),
-      'p_total_debito', pg_temp.v((e ->> 'total_debito_imposto_icms')::numeric),
-      'p_outro_debito', pg_temp.v((e ->> 'outros_debitos_icms')::numeric),
-      'p_total_credito', pg_temp.v((e ->> 'total_credito_imposto_icms')::numeric),
-      'p_outro_credito', pg_temp.v((e ->> 'outros_credito_icms')::numeric),
-      'p_estorno_credito', pg_temp.v((e ->> 'estornos_credito_icms')::numeric),
-      'p_estorno_debito', pg_temp.v((e ->> 'estornos_debito_icms')::numeric),
-      'p_saldo_devedor', pg_temp.v((e ->> 'saldo_devedor_icms')::numeric),
-      'p_imposto_recolher', pg_temp.v((e ->> 'imposto_recolher_icms')::numeric),
-      'p_saldo_credor_transportar', pg_temp.v((e ->> 'saldocr_trans_seguinte_icms')::numeric),
-      'p_valor_deducao', pg_temp.v((e ->> 'deducao_icms')::numeric)));
-  end loop;
-  for e in select * from pg_temp.linhas('Q_ResumoDIFAL', jsonb_build_object('p_id_apuracao_icms', pg_temp.v(p_id::float8))) loop
-    execute pg_temp.sql_janela('GravaTotaisDIFAL', jsonb_build_object(
-      'p_id_apuracao_difal', pg_temp.v((e ->> 'id_apuracao_difal')::float8),
-      'p_total_debito', pg_temp.v((e ->> 'total_debito_imposto_difal')::numeric),
-      'p_outro_debito', pg_temp.v((e ->> 'outros_debitos_difal')::numeric),
-      'p_total_credito', pg_temp.v((e ->> 'total_credito_imposto_difal')::numeric),
-      'p_outro_credito', pg_temp.v((e ->> 'outros_credito_difal')::numeric),
-      'p_estorno_credito', pg_temp.v((e ->> 'estornos_credito_difal')::numeric),
-      'p_estorno_debito', pg_temp.v((e ->> 'estornos_debito_difal')::numeric),
-      'p_saldo_devedor', pg_temp.v((e ->> 'saldo_devedor_difal')::numeric),
-      'p_imposto_recolher', pg_temp.v((e ->> 'imposto_recolher_difal')::numeric),
-      'p_saldo_credor_transportar', pg_temp.v((e ->> 'saldocr_trans_seguinte_difal')::numeric),
-      'p_valor_deducao', pg_temp.v((e ->> 'deducao_difal')::numeric),
-      'p_devolucao_difal', pg_temp.v((e ->> 'devolucao_difal')::numeric)));
+  -- The ST and the DIFAL lines give their statements the same totals, named with their suffix.
+  for k in select * from (values ('Q_ResumoIcmsST', 'GravaTotaisIcmsST', 'icms'),
+                                 ('Q_ResumoDIFAL', 'GravaTotaisDIFAL', 'difal')) t(consulta, janela, sufixo) loop
+    for e in select * from pg_temp.linhas(k.consulta, jsonb_build_object('p_id_apuracao_icms', pg_temp.v(p_id::float8))) loop
+      execute pg_temp.sql_janela(k.janela, jsonb_build_object(
+        'p_total_debito', pg_temp.v((e ->> ('total_debito_imposto_' || k.sufixo))::numeric),
+        'p_outro_debito', pg_temp.v((e ->> ('outros_debitos_' || k.sufixo))::numeric),
+        'p_total_credito', pg_temp.v((e ->> ('total_credito_imposto_' || k.sufixo))::numeric),
+        'p_outro_credito', pg_temp.v((e ->> ('outros_credito_' || k.sufixo))::numeric),
+        'p_estorno_credito', pg_temp.v((e ->> ('estornos_credito_' || k.sufixo))::numeric),
+        'p_estorno_debito', pg_temp.v((e ->> ('estornos_debito_' || k.sufixo))::numeric),
+        'p_saldo_devedor', pg_temp.v((e ->> ('saldo_devedor_' || k.sufixo))::numeric),
+        'p_imposto_recolher', pg_temp.v((e ->> ('imposto_recolher_' || k.sufixo))::numeric),
+        'p_saldo_credor_transportar', pg_temp.v((e ->> ('saldocr_trans_seguinte_' || k.sufixo))::numeric),
+        'p_valor_deducao', pg_temp.v((e ->> ('deducao_' || k.sufixo))::numeric))
+        || case when k.sufixo = 'icms'
+                then jsonb_build_object('p_id_apuracao_icms_st', pg_temp.v((e ->> 'id_apuracao_icms_st')::float8))
+                else jsonb_build_object('p_id_apuracao_difal', pg_temp.v((e ->> 'id_apuracao_difal')::float8),
+                                        'p_devolucao_difal', pg_temp.v((e ->> 'devolucao_difal')::numeric)) end);
+    end loop;
   end loop;
   for e in select jsonb_build_object('data_fechamento', pg_temp.v(v_fechamento), 'usuario_fechamento', pg_temp.v('FISCAL'::text),
                                      'id_apuracao_icms', pg_temp.v(p_id::float8)) loop

@@ -2,8 +2,6 @@
 -- database errors) and the session set-up procedure tresk.set_nls_parameters.
 -- Safe to apply again.
 
-create schema if not exists pkg_tresk authorization tresk;
-create schema if not exists pkg_erro authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_tresk, pkg_erro to tresk_user;
@@ -44,26 +42,20 @@ $$;
 
 -- Rights of the connected user. session_user, not current_user: clients work after
 -- SET ROLE tresk_user.
-create or replace function pkg_tresk.get_no_insert()
-  returns numeric
-  language sql stable parallel safe
-as $$
-  select d.no_insert from tresk.usuario_direito d where lower(d.usuario) = lower(session_user::text)
-$$;
-
-create or replace function pkg_tresk.get_no_update()
-  returns numeric
-  language sql stable parallel safe
-as $$
-  select d.no_update from tresk.usuario_direito d where lower(d.usuario) = lower(session_user::text)
-$$;
-
-create or replace function pkg_tresk.get_no_delete()
-  returns numeric
-  language sql stable parallel safe
-as $$
-  select d.no_delete from tresk.usuario_direito d where lower(d.usuario) = lower(session_user::text)
-$$;
+do $do$
+declare
+  v_direito text;
+begin
+  foreach v_direito in array array['no_insert', 'no_update', 'no_delete'] loop
+    execute format($f$create or replace function pkg_tresk.get_%1$s()
+                        returns numeric
+                        language sql stable parallel safe
+                      as $b$
+  select d.%1$s from tresk.usuario_direito d where lower(d.usuario) = lower(session_user::text)
+$b$$f$, v_direito);
+  end loop;
+end
+$do$;
 
 grant execute on procedure pkg_tresk.set_empresa(numeric), pkg_tresk.set_empresa(double precision)
   to tresk_user;

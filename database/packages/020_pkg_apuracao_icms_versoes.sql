@@ -4,7 +4,6 @@
 -- generator window by them. The computation members of the package live in their own files.
 -- Safe to apply again.
 
-create schema if not exists pkg_apuracao_icms authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_apuracao_icms to tresk_user;
@@ -39,16 +38,6 @@ as $$
          end
 $$;
 
-create or replace function pkg_apuracao_icms.buscaversaoefdfiscal(p_data_inicial timestamp)
-  returns varchar
-  language sql immutable parallel safe
-as $$ select pkg_apuracao_icms.buscaversaoefdfiscal(p_data_inicial::date) $$;
-
-create or replace function pkg_apuracao_icms.buscaversaoefdfiscal(p_data_inicial timestamptz)
-  returns varchar
-  language sql stable parallel safe
-as $$ select pkg_apuracao_icms.buscaversaoefdfiscal(p_data_inicial::date) $$;
-
 ------------------------------------------------------------------------------------------------
 -- PGVAT: one layout, "01", the only code for which the detail window opens the PGVAT window.
 -- Null for a null date.
@@ -58,16 +47,6 @@ create or replace function pkg_apuracao_icms.buscaversaopgvat(p_data_inicial dat
   returns varchar
   language sql immutable parallel safe
 as $$ select case when p_data_inicial is not null then '01' end $$;
-
-create or replace function pkg_apuracao_icms.buscaversaopgvat(p_data_inicial timestamp)
-  returns varchar
-  language sql immutable parallel safe
-as $$ select pkg_apuracao_icms.buscaversaopgvat(p_data_inicial::date) $$;
-
-create or replace function pkg_apuracao_icms.buscaversaopgvat(p_data_inicial timestamptz)
-  returns varchar
-  language sql stable parallel safe
-as $$ select pkg_apuracao_icms.buscaversaopgvat(p_data_inicial::date) $$;
 
 ------------------------------------------------------------------------------------------------
 -- DIEF: the declaration's layout is that of its year, an eight-character code "DIEF" + year
@@ -79,15 +58,26 @@ create or replace function pkg_apuracao_icms.buscaversaodief(p_data_inicial date
   language sql immutable parallel safe
 as $$ select 'DIEF' || lpad(extract(year from p_data_inicial)::integer::text, 4, '0') $$;
 
-create or replace function pkg_apuracao_icms.buscaversaodief(p_data_inicial timestamp)
-  returns varchar
-  language sql immutable parallel safe
-as $$ select pkg_apuracao_icms.buscaversaodief(p_data_inicial::date) $$;
+------------------------------------------------------------------------------------------------
+-- The timestamp and timestamptz forms of each function read its date form.
+------------------------------------------------------------------------------------------------
 
-create or replace function pkg_apuracao_icms.buscaversaodief(p_data_inicial timestamptz)
-  returns varchar
-  language sql stable parallel safe
-as $$ select pkg_apuracao_icms.buscaversaodief(p_data_inicial::date) $$;
+do $do$
+declare
+  v_funcao text;
+  v_tipo   text;
+begin
+  foreach v_funcao in array array['buscaversaoefdfiscal', 'buscaversaopgvat', 'buscaversaodief'] loop
+    foreach v_tipo in array array['timestamp', 'timestamptz'] loop
+      execute format($f$create or replace function pkg_apuracao_icms.%1$s(p_data_inicial %2$s)
+                          returns varchar
+                          language sql %3$s parallel safe
+                        as $b$ select pkg_apuracao_icms.%1$s(p_data_inicial::date) $b$$f$,
+                     v_funcao, v_tipo, case v_tipo when 'timestamp' then 'immutable' else 'stable' end);
+    end loop;
+  end loop;
+end
+$do$;
 
 grant execute on function
   pkg_apuracao_icms.buscaversaoefdfiscal(date), pkg_apuracao_icms.buscaversaoefdfiscal(timestamp),

@@ -3,12 +3,6 @@
 -- materials and products, the CNPJ check, and the ICMS totals of a purchase or sales note.
 -- Safe to apply again.
 
-create schema if not exists pkg_inutilizacao_nfe authorization tresk;
-create schema if not exists pkg_inutilizacao_nfce authorization tresk;
-create schema if not exists pkg_inutilizacao_cte authorization tresk;
-create schema if not exists pkg_cte authorization tresk;
-create schema if not exists pkg_custo_produto authorization tresk;
-create schema if not exists pkg_ajuste_preco_item authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_inutilizacao_nfe, pkg_inutilizacao_nfce, pkg_inutilizacao_cte, pkg_cte,
@@ -33,33 +27,6 @@ as $$
                     and m.codigo = p_modelo
                     and coalesce(n.serie, '') = p_serie
                     and n.numero_documento = p_numero)
-$$;
-
--- The NF-e numbers voided in the period (by the date the range was voided), of every company.
--- A voided number that has its own document (an NF-e that was never authorised) is left out:
--- the document views already list it, with situation '05'.
-create or replace function pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(p_data_inicial date, p_data_final date)
-  returns table (codigo_empresa numeric, serie varchar, numero numeric, indicador_operacao numeric)
-  language sql stable parallel safe
-as $$
-  select u.codigo_empresa, u.serie::varchar, g.numero::numeric, u.indicador_operacao
-    from tresk_mat.inutilizacao_nfe u
-   cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
-   where u.data_criacao between p_data_inicial and p_data_final
-     and not pkg_inutilizacao_nfe.numero_tem_documento(u.codigo_empresa, u.serie, g.numero, '55')
-   order by u.codigo_empresa, u.serie, g.numero
-$$;
-
-create or replace function pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(p_data_inicial date, p_data_final date)
-  returns table (codigo_empresa numeric, serie varchar, numero numeric)
-  language sql stable parallel safe
-as $$
-  select u.codigo_empresa, u.serie::varchar, g.numero::numeric
-    from tresk_pdv.inutilizacao_nfce u
-   cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
-   where u.data_criacao between p_data_inicial and p_data_final
-     and not pkg_inutilizacao_nfe.numero_tem_documento(u.codigo_empresa, u.serie, g.numero, '65')
-   order by u.codigo_empresa, u.serie, g.numero
 $$;
 
 -- Voided CT-e numbers of a company in the period. With p_consolidar_empresa_cnpj = 1 those of
@@ -95,17 +62,37 @@ as $$
                                              p_consolidar_empresa_cnpj::numeric)
 $$;
 
--- Voided CT-e numbers of every company (the caller keeps its own).
-create or replace function pkg_inutilizacao_cte.ppl_inutilizacao_cte(p_data_inicial date, p_data_final date)
-  returns table (codigo_empresa numeric, serie varchar, numero numeric)
-  language sql stable parallel safe
-as $$
-  select u.codigo_empresa, u.serie::varchar, g.numero::numeric
-    from tresk_fis.cte_inutilizacao u
+-- The numbers of each model voided in the period (by the date the range was voided), of every
+-- company; the NF-e's tell their operation. A voided NF-e or NFC-e number that has its own
+-- document (never authorised) is left out: the document views already list it, with situation
+-- '05'. The CT-e's are all listed (the caller keeps its own company's).
+do $do$
+declare
+  v record;
+begin
+  for v in select * from (values
+             ('pkg_inutilizacao_nfe.ppl_inutilizacao_nfe', 'tresk_mat.inutilizacao_nfe', ', indicador_operacao numeric',
+              ', u.indicador_operacao', '55'),
+             ('pkg_inutilizacao_nfce.ppl_inutilizacao_nfce', 'tresk_pdv.inutilizacao_nfce', '', '', '65'),
+             ('pkg_inutilizacao_cte.ppl_inutilizacao_cte', 'tresk_fis.cte_inutilizacao', '', '', null))
+             t(funcao, tabela, coluna, expressao, modelo) loop
+    execute format($f$create or replace function %s(p_data_inicial date, p_data_final date)
+                        returns table (codigo_empresa numeric, serie varchar, numero numeric%s)
+                        language sql stable parallel safe
+                      as $b$
+  select u.codigo_empresa, u.serie::varchar, g.numero::numeric%s
+    from %s u
    cross join lateral generate_series(u.numero_inicial::bigint, u.numero_final::bigint) as g(numero)
    where u.data_criacao between p_data_inicial and p_data_final
-   order by u.codigo_empresa, u.serie, g.numero
-$$;
+%s   order by u.codigo_empresa, u.serie, g.numero
+$b$$f$,
+                   v.funcao, v.coluna, v.expressao, v.tabela,
+                   case when v.modelo is not null
+                        then format(E'     and not pkg_inutilizacao_nfe.numero_tem_documento(u.codigo_empresa, u.serie, g.numero, %L)\n', v.modelo)
+                        else '' end);
+  end loop;
+end
+$do$;
 
 grant execute on function pkg_inutilizacao_nfe.numero_tem_documento(numeric, varchar, bigint, varchar),
   pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(date, date),
@@ -138,12 +125,9 @@ create or replace function tresk_mat.estoque_atual(p_codigo_material numeric, p_
   returns numeric
   language sql stable parallel safe
 as $$
-  select coalesce(sum(m.quantidade), 0)
-    from tresk_mat.movimento_estoque m
-    join tresk_mat.almoxarifado a on a.codigo_almoxarifado = m.codigo_almoxarifado
-   where m.codigo_material = p_codigo_material
-     and a.codigo_empresa = p_codigo_empresa
-     and m.data_movimento <= p_data_base
+  select coalesce(sum(tresk_mat.estoque_atual_almoxarifado(p_codigo_material, a.codigo_almoxarifado, p_data_base)), 0)
+    from tresk_mat.almoxarifado a
+   where a.codigo_empresa = p_codigo_empresa
 $$;
 
 -- Weighted average cost of a material in the company's warehouses up to the base date: the
@@ -212,29 +196,10 @@ $$;
 -- 'S' when the text holds a CNPJ with valid check digits (punctuation ignored), else 'N'.
 create or replace function tresk_mat.cnpj(p_cnpj text)
   returns varchar
-  language plpgsql immutable parallel safe
+  language sql immutable parallel safe
 as $$
-declare
-  d     text := regexp_replace(coalesce(p_cnpj, ''), '[.\-/ ]', '', 'g');
-  pesos int[] := array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2];
-  soma  int;
-  dv    int;
-begin
-  if d !~ '^[0-9]{14}$' or d ~ '^(.)\1{13}$' then
-    return 'N';
-  end if;
-  for k in 1 .. 2 loop
-    soma := 0;
-    for j in 1 .. 11 + k loop
-      soma := soma + substr(d, j, 1)::int * pesos[j + 2 - k];
-    end loop;
-    dv := case when soma % 11 < 2 then 0 else 11 - soma % 11 end;
-    if dv <> substr(d, 12 + k, 1)::int then
-      return 'N';
-    end if;
-  end loop;
-  return 'S';
-end
+  select case when tresk.digitos_verificadores(p_cnpj, array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2])
+              then 'S' else 'N' end::varchar
 $$;
 
 grant execute on function tresk_mat.estoque_atual_almoxarifado(numeric, numeric, date),

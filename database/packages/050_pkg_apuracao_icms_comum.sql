@@ -14,7 +14,6 @@
 --     for the per-state rows their figures) and never a line entered by hand (AUTOMATICO 0);
 --   * amounts are rounded half away from zero to 2 decimals once per line, after summing.
 
-create schema if not exists pkg_apuracao_icms authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_apuracao_icms to tresk_user;

@@ -61,6 +61,7 @@ declare
   v_origem    varchar;
   v_codigo    varchar;
   r           record;
+  a           record;
 begin
   v_alvo := pkg_apuracao_icms.apuracao_alvo(p_id_apuracao_icms, p_id_apuracao_parcial);
   select * into v_opcoes from tresk_fis.apuracao_icms where id_apuracao_icms = p_id_apuracao_icms;
@@ -94,38 +95,33 @@ begin
      and v.situacao_nfe not in ('C', 'G', 'I')
      and not (v.data_saida_entrada <@ any (v_parciais));
 
-  if round(coalesce(v_sem_credito, 0), 2) > 0 then
-    select * into v_hist from pkg_apuracao_icms.historico_automatico(v_empresa.uf, 'EC');
-    perform pkg_apuracao_icms.insere_ajuste(v_alvo.id_apuracao_icms, v_hist.id_historico_icms, v_hist.codigo_ajuste,
-                                            v_sem_credito,
-                                            'ICMS das entradas sem direito a crédito de ' || v_periodo, null, 'EC');
-  end if;
-
-  if round(coalesce(v_devolucao, 0), 2) > 0
-     and (coalesce(v_opcoes.devolucao_saida_credito_e110, 0) = 1 or coalesce(v_opcoes.devolucao_saida_debito_e110, 0) = 1) then
+  -- Each line of the entries when it has an amount and the period or company asks for it: the
+  -- history the period names (returns only) or else the state's automatic one.
+  for a in
+    select * from (values
+      (v_sem_credito, true, null::numeric, 'EC', 'ICMS das entradas sem direito a crédito de ', 'EC'),
+      (v_devolucao,
+       coalesce(v_opcoes.devolucao_saida_credito_e110, 0) = 1 or coalesce(v_opcoes.devolucao_saida_debito_e110, 0) = 1,
+       nullif(v_opcoes.id_historico_icms, 0),
+       case when coalesce(v_opcoes.devolucao_saida_credito_e110, 0) = 1 then 'DV' else 'DD' end,
+       'Crédito presumido das vendas devolvidas de ', 'CP'),
+      (v_difal,
+       coalesce(v_empresa.gera_extra_apuracao_difal_e110, 0) = 1 or coalesce(v_empresa.gera_ajuste_difal_e110, 0) = 1,
+       null,
+       case when coalesce(v_empresa.gera_extra_apuracao_difal_e110, 0) = 1 then 'DX' else 'DA' end,
+       'Diferencial de alíquota das entradas de uso e consumo e ativo de ', 'DA')
+    ) x (valor, pedido, id_historico, automatico, texto, tipo_ajuste)
+  loop
+    continue when not (round(coalesce(a.valor, 0), 2) > 0 and a.pedido);
     select h.id_historico_icms, h.codigo_ajuste into v_hist
       from tresk_fis.historico_icms h
-     where h.id_historico_icms = nullif(v_opcoes.id_historico_icms, 0) and h.tipo = 'D' and h.estorno = 0;
+     where h.id_historico_icms = a.id_historico and h.tipo = 'D' and h.estorno = 0;
     if not found then
-      select * into v_hist
-        from pkg_apuracao_icms.historico_automatico(
-               v_empresa.uf, case when coalesce(v_opcoes.devolucao_saida_credito_e110, 0) = 1 then 'DV' else 'DD' end);
+      select * into v_hist from pkg_apuracao_icms.historico_automatico(v_empresa.uf, a.automatico);
     end if;
     perform pkg_apuracao_icms.insere_ajuste(v_alvo.id_apuracao_icms, v_hist.id_historico_icms, v_hist.codigo_ajuste,
-                                            v_devolucao,
-                                            'Crédito presumido das vendas devolvidas de ' || v_periodo, null, 'CP');
-  end if;
-
-  if round(coalesce(v_difal, 0), 2) > 0
-     and (coalesce(v_empresa.gera_extra_apuracao_difal_e110, 0) = 1 or coalesce(v_empresa.gera_ajuste_difal_e110, 0) = 1) then
-    select * into v_hist
-      from pkg_apuracao_icms.historico_automatico(
-             v_empresa.uf, case when coalesce(v_empresa.gera_extra_apuracao_difal_e110, 0) = 1 then 'DX' else 'DA' end);
-    perform pkg_apuracao_icms.insere_ajuste(v_alvo.id_apuracao_icms, v_hist.id_historico_icms, v_hist.codigo_ajuste,
-                                            v_difal,
-                                            'Diferencial de alíquota das entradas de uso e consumo e ativo de ' || v_periodo,
-                                            null, 'DA');
-  end if;
+                                            a.valor, a.texto || v_periodo, null, a.tipo_ajuste);
+  end loop;
 
   ----------------------------------------------------------------------------------------------
   -- Exits, in one pass grouped by the presumed credit's history and code.

@@ -26,7 +26,6 @@
 -- its ST summary at closing. A period row with a UF computes that state only.
 -- Safe to apply again.
 
-create schema if not exists pkg_apuracao_icms_st authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_apuracao_icms_st to tresk_user;

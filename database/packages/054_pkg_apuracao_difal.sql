@@ -31,7 +31,6 @@
 -- only.
 -- Safe to apply again.
 
-create schema if not exists pkg_apuracao_difal authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_apuracao_difal to tresk_user;
@@ -52,25 +51,23 @@ begin
   v_uf := nullif(btrim(v_periodo.uf), '');
   v_anterior := pkg_apuracao_icms.apuracao_anterior(p_id_apuracao_icms);
 
+  -- the exits to other states and the entries returning such sales, each by its own date
   with movimento as (
-    select v.uf, x.origem, x.valor as saida, 0::numeric as entrada
-      from tresk_fis.v_nota_saida_icms v
+    select v.uf, x.origem, case when v.saida then x.valor else 0 end as saida,
+           case when v.saida then 0 else x.valor end as entrada
+      from (select s.uf, s.uf_empresa, s.situacao_nfe, s.valor_icms_inter_uf_destino, s.valor_combate_pobreza,
+                   s.codigo_empresa, s.data_emissao as data, true as saida
+              from tresk_fis.v_nota_saida_icms s
+            union all
+            select e.uf, e.uf_empresa, e.situacao_nfe, e.valor_icms_inter_uf_destino, e.valor_combate_pobreza,
+                   e.codigo_empresa, e.data_saida_entrada, false
+              from tresk_fis.v_nota_entrada_icms e
+             where pkg_apuracao_icms.entrada_devolucao_venda(e.cfop)) v
      cross join lateral (values ('D', v.valor_icms_inter_uf_destino), ('F', v.valor_combate_pobreza)) x (origem, valor)
      where v.codigo_empresa = any (v_empresas)
-       and v.data_emissao between v_periodo.data_inicial and v_periodo.data_final
+       and v.data between v_periodo.data_inicial and v_periodo.data_final
        and v.situacao_nfe not in ('C', 'G', 'I')
        and (v.valor_icms_inter_uf_destino > 0 or v.valor_combate_pobreza > 0)
-       and v.uf <> v.uf_empresa
-       and x.valor > 0
-    union all
-    select v.uf, x.origem, 0, x.valor
-      from tresk_fis.v_nota_entrada_icms v
-     cross join lateral (values ('D', v.valor_icms_inter_uf_destino), ('F', v.valor_combate_pobreza)) x (origem, valor)
-     where v.codigo_empresa = any (v_empresas)
-       and v.data_saida_entrada between v_periodo.data_inicial and v_periodo.data_final
-       and v.situacao_nfe not in ('C', 'G', 'I')
-       and (v.valor_icms_inter_uf_destino > 0 or v.valor_combate_pobreza > 0)
-       and pkg_apuracao_icms.entrada_devolucao_venda(v.cfop)
        and v.uf <> v.uf_empresa
        and x.valor > 0
   ), por_estado as (

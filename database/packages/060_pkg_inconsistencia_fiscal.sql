@@ -45,10 +45,22 @@
 -- full ('Normal', 'Contingência FS-DA'...), never null (a null would slip through the callers'
 -- "not in" count), so a content fault of a contingency document still stops the EFD file.
 
-create schema if not exists pkg_inconsistencia_fiscal authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_inconsistencia_fiscal to tresk_user;
+
+-- The row of the list, one type for every form of ppl_inconsistencia_fiscal.
+do $$
+begin
+  create type pkg_inconsistencia_fiscal.inconsistencia as (
+    tipo varchar, origem varchar, codigo_empresa numeric, bloco_efd varchar, pdv numeric,
+    modelo varchar, especie varchar, serie varchar, documento numeric, forma_emissao varchar,
+    data_emissao date, data_saida_entrada date, situacao varchar,
+    descricao_inconsistencia varchar, apuracao varchar);
+exception when duplicate_object then
+  null;
+end
+$$;
 
 -- True when an NF-e/CT-e/NF3e/CF-e access key has 44 digits and its modulo 11 check digit,
 -- and names the document's model and, except for the CF-e SAT (its own number layout), its
@@ -91,38 +103,16 @@ $$;
 -- True when the text holds a CPF with valid check digits (punctuation ignored).
 create or replace function pkg_inconsistencia_fiscal.cpf_valido(p_cpf text)
   returns boolean
-  language plpgsql immutable parallel safe
+  language sql immutable parallel safe
 as $$
-declare
-  d      text := regexp_replace(coalesce(p_cpf, ''), '[.\-/ ]', '', 'g');
-  v_soma int;
-  v_dv   int;
-begin
-  if d !~ '^[0-9]{11}$' or d ~ '^(.)\1{10}$' then
-    return false;
-  end if;
-  for k in 1 .. 2 loop
-    v_soma := 0;
-    for j in 1 .. 8 + k loop
-      v_soma := v_soma + substr(d, j, 1)::int * (10 + k - j);
-    end loop;
-    v_dv := case when v_soma % 11 < 2 then 0 else 11 - v_soma % 11 end;
-    if v_dv <> substr(d, 9 + k, 1)::int then
-      return false;
-    end if;
-  end loop;
-  return true;
-end
+  select tresk.digitos_verificadores(p_cpf, array[11, 10, 9, 8, 7, 6, 5, 4, 3, 2])
 $$;
 
 create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
                                                                                p_data_inicial date,
                                                                                p_data_final date,
                                                                                p_consolidar_empresa_cnpj numeric default 1)
-  returns table (tipo varchar, origem varchar, codigo_empresa numeric, bloco_efd varchar, pdv numeric,
-                 modelo varchar, especie varchar, serie varchar, documento numeric, forma_emissao varchar,
-                 data_emissao date, data_saida_entrada date, situacao varchar,
-                 descricao_inconsistencia varchar, apuracao varchar)
+  returns setof pkg_inconsistencia_fiscal.inconsistencia
   language sql stable
 as $$
 with empresas as (
@@ -328,10 +318,7 @@ begin
                                                                                      p_data_inicial %1$s,
                                                                                      p_data_final %1$s,
                                                                                      p_consolidar_empresa_cnpj numeric default 1)
-        returns table (tipo varchar, origem varchar, codigo_empresa numeric, bloco_efd varchar, pdv numeric,
-                       modelo varchar, especie varchar, serie varchar, documento numeric, forma_emissao varchar,
-                       data_emissao date, data_saida_entrada date, situacao varchar,
-                       descricao_inconsistencia varchar, apuracao varchar)
+        returns setof pkg_inconsistencia_fiscal.inconsistencia
         language sql stable
       as $$
         select * from pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa, p_data_inicial::date,

@@ -20,7 +20,6 @@
 -- DESCRICAO_ERRO is the fault followed by the entry ("Lançamento 12: débito 1.1.01, crédito
 -- 2.1.05, valor 1.234,50.") and its history ("Histórico: ..."), at most 4000 characters.
 
-create schema if not exists pkg_inconsistencia_contabil authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_inconsistencia_contabil to tresk_user;

@@ -2,8 +2,6 @@
 -- record K200 sums, the company group the block K queries keep to, and the procedure that
 -- lists the production orders of a period. Safe to apply again.
 
-create schema if not exists pkg_saldo_estoque authorization tresk;
-create schema if not exists pkg_bloco_k authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_saldo_estoque, pkg_bloco_k to tresk_user;

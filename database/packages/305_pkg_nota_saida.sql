@@ -1,7 +1,6 @@
 -- Package tresk_mat.pkg_nota_saida, the accounting value of an exit note per CFOP and rate (record
 -- D190 of layout 004 for transport notes without service items). Safe to apply again.
 
-create schema if not exists pkg_nota_saida authorization tresk;
 set local role tresk;
 
 grant usage on schema pkg_nota_saida to tresk_user;

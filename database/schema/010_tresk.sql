@@ -2,22 +2,18 @@
 -- audit log, user rights). Objects belong to tresk; the users' rights go to tresk_user.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 grant usage on schema tresk to tresk_user;
 
 -- Installation settings, one row, one column per setting (read column by column).
-create table if not exists tresk.config_tresk (
-  ativa_log_auditoria          numeric,
-  validar_inscricao_estadual   numeric,
-  numero_pagina_livro_entrada  numeric,
-  pagina_inicial_livro_entrada numeric,
-  permite_alt_periodo_apuracao numeric,
-  inicio_vigencia_codigo_cest  date
-);
+call pg_temp.tabela('tresk.config_tresk', $$
+  ativa_log_auditoria numeric, validar_inscricao_estadual numeric,
+  numero_pagina_livro_entrada numeric, pagina_inicial_livro_entrada numeric,
+  permite_alt_periodo_apuracao numeric, inicio_vigencia_codigo_cest date
+$$);
 create unique index if not exists config_tresk_uma_linha on tresk.config_tresk ((true));
-grant select on tresk.config_tresk to tresk_user;
 
 -- What a fresh installation ships with:
 --   ativa_log_auditoria 1           audit log off (rows are written only while it is 0)
@@ -46,14 +42,10 @@ grant select, insert on tresk.log_tresk to tresk_user;
 -- Rights per user name: 1 forbids inserting, changing or deleting records in the record
 -- windows; 0, null or no row allows. Names compare without case (role names are folded to
 -- lower case, the suite writes them in upper case).
-create table if not exists tresk.usuario_direito (
-  usuario   varchar not null,
-  no_insert numeric,
-  no_update numeric,
-  no_delete numeric
-);
+call pg_temp.tabela('tresk.usuario_direito', $$
+  usuario varchar not null, no_insert numeric, no_update numeric, no_delete numeric
+$$);
 create unique index if not exists usuario_direito_usuario on tresk.usuario_direito (lower(usuario));
-grant select on tresk.usuario_direito to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Scratch lists TRESK.CLAUSULA_IN, private to each database session.

@@ -1,6 +1,5 @@
 -- Fiscal schema and the company table every part of the module reads.
 -- Further columns of tresk_fis.empresa are added by the later schema files that need them.
-create schema if not exists tresk_fis authorization tresk;
 grant usage on schema tresk_fis to tresk_user;
 
 create table if not exists tresk_fis.empresa (

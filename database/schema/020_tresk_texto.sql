@@ -206,9 +206,43 @@ as $$
          end
 $$;
 
+------------------------------------------------------------------------------------------------
+-- Check digits
+------------------------------------------------------------------------------------------------
+
+-- True when the text's digits (dots, dashes, slashes and blanks ignored) are a number one digit
+-- longer than p_pesos whose last two digits are its modulo 11 check digits: the first over the
+-- weights but the first, the second over all of them. A run of one digit is not valid.
+create or replace function tresk.digitos_verificadores(p_texto text, p_pesos int[])
+  returns boolean
+  language plpgsql immutable parallel safe
+as $$
+declare
+  n    int := cardinality(p_pesos) + 1;
+  d    text := regexp_replace(coalesce(p_texto, ''), '[.\-/ ]', '', 'g');
+  soma int;
+  dv   int;
+begin
+  if d !~ ('^[0-9]{' || n || '}$') or d ~ ('^(.)\1{' || (n - 1) || '}$') then
+    return false;
+  end if;
+  for k in 1 .. 2 loop
+    soma := 0;
+    for j in 1 .. n - 3 + k loop
+      soma := soma + substr(d, j, 1)::int * p_pesos[j + 2 - k];
+    end loop;
+    dv := case when soma % 11 < 2 then 0 else 11 - soma % 11 end;
+    if dv <> substr(d, n - 2 + k, 1)::int then
+      return false;
+    end if;
+  end loop;
+  return true;
+end
+$$;
+
 grant execute on function
   tresk.retira_espacos(text), tresk.retira_espacos_enter(text), tresk.so_numero(text),
   tresk.so_numero(numeric), tresk.so_caracter(text), tresk.tira_acento(text),
   tresk.sem_acento(text), tresk.aplica_mascara(text, text), tresk.formata_cnpj(text),
-  tresk.formata_rg_inscricao(text, text, text), tresk.codigo_uf_ibge(text)
-  to tresk_user;
+  tresk.formata_rg_inscricao(text, text, text), tresk.codigo_uf_ibge(text),
+  tresk.digitos_verificadores(text, int[]) to tresk_user;

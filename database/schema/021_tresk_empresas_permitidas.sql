@@ -3,16 +3,16 @@
 -- Safe to apply again.
 
 set local role tresk;
+\ir lib/tabela.sql
 
 -- One row per user and company. A row without company opens every company to that user.
 -- User names compare without case, as in tresk.usuario_direito.
-create table if not exists tresk.usuario_empresa (
-  usuario        varchar(128) not null,
+call pg_temp.tabela('tresk.usuario_empresa', $$
+  usuario varchar(128) not null,
   codigo_empresa numeric(6) references tresk_fis.empresa (codigo_empresa) on delete cascade
-);
+$$);
 create unique index if not exists usuario_empresa_usuario_empresa
   on tresk.usuario_empresa (lower(usuario), codigo_empresa);
-grant select on tresk.usuario_empresa to tresk_user;
 
 -- 1 when the connected user may work with the company, else 0 (also for a null code).
 -- session_user, not current_user: clients work after SET ROLE tresk_user.

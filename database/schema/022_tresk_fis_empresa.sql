@@ -7,50 +7,40 @@
 -- city is the one of its postal code (cep, eight digits, looked up in tresk_fin.cep).
 
 set local role tresk;
+\ir lib/tabela.sql
 
-alter table tresk_fis.empresa
+call pg_temp.colunas('tresk_fis.empresa', $$
   -- identification
-  add column if not exists tipo_pessoa         varchar(1) not null default 'J'
-                                               check (tipo_pessoa in ('J', 'F')),
-  add column if not exists cgc                 varchar(20),
-  add column if not exists inscricao_estadual  varchar(20),
-  add column if not exists inscricao_municipal varchar(20),
-  add column if not exists uf                  varchar(2),
-  add column if not exists nome_fantasia       varchar(100),
+  tipo_pessoa varchar(1) not null default 'J' check (tipo_pessoa in ('J', 'F')), cgc varchar(20),
+  inscricao_estadual varchar(20), inscricao_municipal varchar(20), uf varchar(2),
+  nome_fantasia varchar(100),
   -- address and contact (records 0005, Sintegra 10/11)
-  add column if not exists endereco              varchar(100),
-  add column if not exists numero                varchar(10),
-  add column if not exists identificacao_empresa varchar(60),   -- address complement
-  add column if not exists bairro                varchar(60),
-  add column if not exists cep                   varchar(8),
-  add column if not exists fone                  varchar(20),
-  add column if not exists fax                   varchar(20),
-  add column if not exists e_mail                varchar(100),
-  add column if not exists diretor               varchar(60),   -- Sintegra contact person
+  endereco varchar(100), numero varchar(10),
+  identificacao_empresa varchar(60), -- address complement
+  bairro varchar(60), cep varchar(8), fone varchar(20), fax varchar(20), e_mail varchar(100),
+  diretor varchar(60), -- Sintegra contact person
   -- activity and EFD profile
-  add column if not exists ramo_atividade        varchar(4),    -- 'TRAN' for carriers
-  add column if not exists perfil_efd            varchar(1) check (perfil_efd in ('A', 'B', 'C')),
-  add column if not exists versao_pref           varchar(4),    -- GIA variant, '0210' for 02.10
-  add column if not exists data_vigencia_bloco_k date,          -- bloco K due from this date
-  -- switches of the tax files (null counts as 0 everywhere)
-  add column if not exists gera_bloco_1400               numeric(1) check (gera_bloco_1400 in (0, 1)),
-  add column if not exists gera_bloco_1010_efd_fiscal    numeric(1) check (gera_bloco_1010_efd_fiscal in (0, 1)),
-  add column if not exists gerar_registro_c197           numeric(1) check (gerar_registro_c197 in (0, 1)),
-  add column if not exists gerar_registro_d197           numeric(1) check (gerar_registro_d197 in (0, 1)),
-  -- where E110 books the entries' rate difference: 'I' in deb_esp, 'O' in vl_aj_creditos
-  add column if not exists cons_dif_aliquota_c197        varchar(1) check (cons_dif_aliquota_c197 in ('I', 'O')),
-  add column if not exists cons_dif_aliquota_d197        varchar(1) check (cons_dif_aliquota_d197 in ('I', 'O')),
-  add column if not exists gera_registro_c197_pcat66     numeric(1) check (gera_registro_c197_pcat66 in (0, 1)),
-  add column if not exists gera_registro_d197_pcat66     numeric(1) check (gera_registro_d197_pcat66 in (0, 1)),
-  add column if not exists gera_registro_e116_difal      numeric(1) check (gera_registro_e116_difal in (0, 1)),
-  add column if not exists gera_extra_apuracao_difal_e110 numeric(1) check (gera_extra_apuracao_difal_e110 in (0, 1)),
-  add column if not exists gera_ajuste_difal_e110        numeric(1) check (gera_ajuste_difal_e110 in (0, 1)),
-  -- record 1601: which bank movements count
-  add column if not exists gerar_registro_1601           numeric(1) check (gerar_registro_1601 in (0, 1)),
-  add column if not exists mov_manuais_1601              numeric(1) check (mov_manuais_1601 in (0, 1)),
-  add column if not exists mov_receber_1601              numeric(1) check (mov_receber_1601 in (0, 1)),
-  add column if not exists mov_contra_partida_1601       numeric(1) check (mov_contra_partida_1601 in (0, 1)),
-  add column if not exists mov_extrato_1601              numeric(1) check (mov_extrato_1601 in (0, 1));
+  ramo_atividade varchar(4), -- 'TRAN' for carriers
+  perfil_efd varchar(1) check (perfil_efd in ('A', 'B', 'C')),
+  versao_pref varchar(4), -- GIA variant, '0210' for 02.10
+  data_vigencia_bloco_k date -- bloco K due from this date
+$$);
+-- switches of the tax files (null counts as 0 everywhere)
+call pg_temp.colunas('tresk_fis.empresa',
+                     pg_temp.chaves('gera_bloco_1400', 'gera_bloco_1010_efd_fiscal', 'gerar_registro_c197',
+                                    'gerar_registro_d197'));
+-- where E110 books the entries' rate difference: 'I' in deb_esp, 'O' in vl_aj_creditos
+call pg_temp.colunas('tresk_fis.empresa', $$
+  cons_dif_aliquota_c197 varchar(1) check (cons_dif_aliquota_c197 in ('I', 'O')),
+  cons_dif_aliquota_d197 varchar(1) check (cons_dif_aliquota_d197 in ('I', 'O'))
+$$);
+call pg_temp.colunas('tresk_fis.empresa',
+                     pg_temp.chaves('gera_registro_c197_pcat66', 'gera_registro_d197_pcat66',
+                                    'gera_registro_e116_difal', 'gera_extra_apuracao_difal_e110',
+                                    'gera_ajuste_difal_e110',
+                                    -- record 1601: which bank movements count
+                                    'gerar_registro_1601', 'mov_manuais_1601', 'mov_receber_1601',
+                                    'mov_contra_partida_1601', 'mov_extrato_1601'));
 
 -- Company groups are formed by trimmed CNPJ and registration.
 create index if not exists empresa_grupo on tresk_fis.empresa (btrim(cgc), btrim(inscricao_estadual));
@@ -61,31 +51,27 @@ create index if not exists empresa_grupo on tresk_fis.empresa (btrim(cgc), btrim
 -- up the head office's accountant through rows with coligada 0.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.filial (
-  id_filial             numeric(10) primary key,
-  codigo_empresa        numeric(6) not null references tresk_fis.empresa (codigo_empresa),
+call pg_temp.tabela('tresk_fis.filial', $$
+  id_filial numeric(10) primary key,
+  codigo_empresa numeric(6) not null references tresk_fis.empresa (codigo_empresa),
   codigo_empresa_filial numeric(6) not null references tresk_fis.empresa (codigo_empresa),
-  codigo_filial         numeric(6) not null,
-  descricao             varchar(100),
-  coligada              numeric(1) not null default 0 check (coligada in (0, 1)),
-  ativo                 numeric(1) not null default 1 check (ativo in (0, 1)),
+  codigo_filial numeric(6) not null, descricao varchar(100),
+  coligada numeric(1) not null default 0 check (coligada in (0, 1)),
+  ativo numeric(1) not null default 1 check (ativo in (0, 1)),
   constraint filial_empresa_filial unique (codigo_empresa, codigo_empresa_filial),
   constraint filial_nao_e_a_matriz check (codigo_empresa <> codigo_empresa_filial)
-);
+$$);
 create index if not exists filial_codigo_empresa_filial on tresk_fis.filial (codigo_empresa_filial);
-grant select on tresk_fis.filial to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- ICMS obligation codes (EFD table 5.4): the obligation a payment of the period settles.
 -- Periods, state rows and book parameters point at a row by id; an id of 0 or null means none.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.tabela_obrigacao_icms (
+call pg_temp.tabela('tresk_fis.tabela_obrigacao_icms', $$
   id_tabela_obrigacao_icms numeric(10) primary key check (id_tabela_obrigacao_icms > 0),
-  codigo_obrigacao         varchar(3) not null unique,
-  descricao                varchar(200) not null
-);
-grant select on tresk_fis.tabela_obrigacao_icms to tresk_user;
+  codigo_obrigacao varchar(3) not null unique, descricao varchar(200) not null
+$$);
 
 ------------------------------------------------------------------------------------------------
 -- Book parameters, one row per company: revenue codes and obligations of the state funds and
@@ -93,14 +79,10 @@ grant select on tresk_fis.tabela_obrigacao_icms to tresk_user;
 -- code '090', and revenue codes '9800' FEEF, '910' FUNDERSUL, '1141' DIFAL when empty).
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.parametro_livros (
-  id_parametro_livro            numeric(10) primary key,
-  codigo_empresa                numeric(6) not null unique references tresk_fis.empresa (codigo_empresa),
-  codigo_receita_feef           varchar(20),
-  id_tabela_obrigacao_feef      numeric(10),
-  codigo_receita_fundersul      varchar(20),
-  id_tabela_obrigacao_fundersul numeric(10),
-  codigo_receita_difal          varchar(20),
-  id_tabela_obrigacao_difal     numeric(10)
-);
-grant select on tresk_fis.parametro_livros to tresk_user;
+call pg_temp.tabela('tresk_fis.parametro_livros', $$
+  id_parametro_livro numeric(10) primary key,
+  codigo_empresa numeric(6) not null unique references tresk_fis.empresa (codigo_empresa),
+  codigo_receita_feef varchar(20), id_tabela_obrigacao_feef numeric(10),
+  codigo_receita_fundersul varchar(20), id_tabela_obrigacao_fundersul numeric(10),
+  codigo_receita_difal varchar(20), id_tabela_obrigacao_difal numeric(10)
+$$);

@@ -6,38 +6,34 @@
 -- Safe to apply again.
 
 set local role tresk;
+\ir lib/tabela.sql
 
-create table if not exists tresk_fis.historico_icms (
-  id_historico_icms             numeric(10) primary key,
-  descricao                     varchar(200) not null,
+call pg_temp.tabela('tresk_fis.historico_icms', $$
+  id_historico_icms numeric(10) primary key, descricao varchar(200) not null,
   descricao_fundamentacao_legal varchar(500),
   -- 'T' codes carry the state funds' informative lines (record E115)
-  tipo                          varchar(1) not null check (tipo in ('C', 'D', 'E', 'T')),
-  estorno                       numeric(1) not null default 0 check (estorno in (0, 1)),
-  extra_apuracao                numeric(1) not null default 0 check (extra_apuracao in (0, 1)),
-  efd_gia                       numeric(1) not null default 1 check (efd_gia in (0, 1)), -- goes to EFD and GIA
-  dief                          numeric(1) not null default 0 check (dief in (0, 1)),    -- a DIEF code, left out of the GIA
+  tipo varchar(1) not null check (tipo in ('C', 'D', 'E', 'T')),
+  estorno numeric(1) not null default 0 check (estorno in (0, 1)),
+  extra_apuracao numeric(1) not null default 0 check (extra_apuracao in (0, 1)),
+  efd_gia numeric(1) not null default 1 check (efd_gia in (0, 1)), -- goes to EFD and GIA
+  dief numeric(1) not null default 0 check (dief in (0, 1)), -- a DIEF code, left out of the GIA
   -- GIA sub-item (2.18 = sheet 2, item 18); its value picks the reimbursement table
-  codigo_subitem                numeric(5, 2),
+  codigo_subitem numeric(5, 2),
   -- The code of EFD table 5.1.1 usually booked with this history. Not read by the windows
   -- (each line carries its own codigo_ajuste); kept so the registry and the demo data can
   -- show which state code a history stands for.
-  codigo_ajuste                 varchar(10)
-);
+  codigo_ajuste varchar(10)
+$$);
 create index if not exists historico_icms_tipo on tresk_fis.historico_icms (tipo, estorno);
-grant select on tresk_fis.historico_icms to tresk_user;
 
-create table if not exists tresk_fis.historico_ipi (
-  id_historico_ipi              numeric(10) primary key,
-  descricao                     varchar(200) not null,
+call pg_temp.tabela('tresk_fis.historico_ipi', $$
+  id_historico_ipi numeric(10) primary key, descricao varchar(200) not null,
   descricao_fundamentacao_legal varchar(500),
-  tipo                          varchar(1) not null check (tipo in ('C', 'D', 'E')),
-  estorno                       numeric(1) not null default 0 check (estorno in (0, 1)),
-  extra_apuracao                numeric(1) not null default 0 check (extra_apuracao in (0, 1)),
-  efd_gia                       numeric(1) not null default 1 check (efd_gia in (0, 1)),
-  dief                          numeric(1) not null default 0 check (dief in (0, 1)),
-  codigo_subitem                numeric(5, 2),
+  tipo varchar(1) not null check (tipo in ('C', 'D', 'E')),
+  estorno numeric(1) not null default 0 check (estorno in (0, 1)),
+  extra_apuracao numeric(1) not null default 0 check (extra_apuracao in (0, 1)),
+  efd_gia numeric(1) not null default 1 check (efd_gia in (0, 1)),
+  dief numeric(1) not null default 0 check (dief in (0, 1)), codigo_subitem numeric(5, 2),
   -- The code of the IPI adjustment table (record E530) usually booked with this history.
-  codigo_ajuste                 varchar(3)
-);
-grant select on tresk_fis.historico_ipi to tresk_user;
+  codigo_ajuste varchar(3)
+$$);

@@ -3,60 +3,43 @@
 -- and the entry and sales categories with their book and record switches.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk_mat authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 grant usage on schema tresk_mat to tresk_user;
 
-create table if not exists tresk_mat.unidade_medida (
-  codigo_unidade_medida varchar(6) primary key,
-  descricao             varchar(60) not null
-);
-grant select on tresk_mat.unidade_medida to tresk_user;
+call pg_temp.tabela('tresk_mat.unidade_medida',
+                    'codigo_unidade_medida varchar(6) primary key, descricao varchar(60) not null');
 
 -- Material families; imprime_inventario = 1 puts the family's materials in the inventory.
-create table if not exists tresk_mat.familia (
-  codigo_familia     numeric(6) primary key,
-  descricao          varchar(60) not null,
+call pg_temp.tabela('tresk_mat.familia', $$
+  codigo_familia numeric(6) primary key, descricao varchar(60) not null,
   imprime_inventario numeric(1) default 1
-);
-grant select on tresk_mat.familia to tresk_user;
+$$);
 
 -- Materials. tipo_material "M" material (bought and used), "P" product (sold; its products
 -- in tresk_ven.produto). The unit is the stock unit; codigo_ncm is the NCM of the material's
 -- fiscal classification (eight digits).
-create table if not exists tresk_mat.material (
-  codigo_material        numeric(10) primary key,
-  nome                   varchar(120) not null,
-  tipo_material          varchar(1) not null default 'M' check (tipo_material in ('M', 'P')),
-  codigo_unidade_medida  varchar(6) not null references tresk_mat.unidade_medida,
-  codigo_familia         numeric(6) references tresk_mat.familia,
-  codigo_ncm             varchar(8),
-  codigo_cest            varchar(7),
-  codigo_ex_ipi          varchar(3),
-  codigo_lst             varchar(5),
-  id_classificacao_fiscal numeric(10),
-  id_tipo_item_efd       numeric(6),
-  id_genero_item         numeric(6),
-  id_classificacao_item_nfe numeric(6),
-  aliquota_icms_interno  numeric(7,4),
-  custo_mercado          numeric(21,6),
-  aplicacao_direta       numeric(1) default 0,
-  padrao_codigo_barra    varchar(2),
-  situacao               varchar(1) default 'A',
-  data_cadastro          date
-);
-grant select on tresk_mat.material to tresk_user;
+call pg_temp.tabela('tresk_mat.material', $$
+  codigo_material numeric(10) primary key, nome varchar(120) not null,
+  tipo_material varchar(1) not null default 'M' check (tipo_material in ('M', 'P')),
+  codigo_unidade_medida varchar(6) not null references tresk_mat.unidade_medida,
+  codigo_familia numeric(6) references tresk_mat.familia, codigo_ncm varchar(8),
+  codigo_cest varchar(7), codigo_ex_ipi varchar(3), codigo_lst varchar(5),
+  id_classificacao_fiscal numeric(10), id_tipo_item_efd numeric(6), id_genero_item numeric(6),
+  id_classificacao_item_nfe numeric(6), aliquota_icms_interno numeric(7,4),
+  custo_mercado numeric(21,6), aplicacao_direta numeric(1) default 0,
+  padrao_codigo_barra varchar(2), situacao varchar(1) default 'A', data_cadastro date
+$$);
 
 -- Unit conversions of a material: one unit of codigo_unidade_medida is fator_conversao stock
 -- units (records 0220).
-create table if not exists tresk_mat.conversao_unidade (
-  codigo_material       numeric(10) not null references tresk_mat.material,
+call pg_temp.tabela('tresk_mat.conversao_unidade', $$
+  codigo_material numeric(10) not null references tresk_mat.material,
   codigo_unidade_medida varchar(6) not null references tresk_mat.unidade_medida,
-  fator_conversao       numeric(15,6) not null check (fator_conversao > 0),
+  fator_conversao numeric(15,6) not null check (fator_conversao > 0),
   primary key (codigo_material, codigo_unidade_medida)
-);
-grant select on tresk_mat.conversao_unidade to tresk_user;
+$$);
 
 -- Products. The item code of a document is the product code, or "M" followed by the material
 -- code when the item has no product. A material may have several products; PRINCIPAL = 1
@@ -83,23 +66,18 @@ grant select on tresk_ven.produto to tresk_user;
 
 -- The CFOP table: codigo_natureza_operacao is the four-digit CFOP. operacao "E" entry,
 -- "S" exit; tipo_natureza "DE" within the state, "FE" other states, "EX" abroad.
-create table if not exists tresk_mat.natureza_operacao (
+call pg_temp.tabela('tresk_mat.natureza_operacao', $$
   codigo_natureza_operacao numeric(4) primary key check (codigo_natureza_operacao between 1000 and 7999),
-  nome                     varchar(250) not null,
-  operacao                 varchar(1) not null check (operacao in ('E', 'S')),
-  tipo_natureza            varchar(2) not null check (tipo_natureza in ('DE', 'FE', 'EX')),
-  operacao_st_dief         varchar(2)
-);
-grant select on tresk_mat.natureza_operacao to tresk_user;
+  nome varchar(250) not null, operacao varchar(1) not null check (operacao in ('E', 'S')),
+  tipo_natureza varchar(2) not null check (tipo_natureza in ('DE', 'FE', 'EX')),
+  operacao_st_dief varchar(2)
+$$);
 
 -- EFD document models: CODIGO is the model code of the EFD table 4.1.1 ("01", "55", "65"...).
-create table if not exists tresk_fis.modelo_documento_efd (
-  id_modelo_documento_efd numeric(6) primary key,
-  codigo                  varchar(2) not null unique,
-  descricao               varchar(120) not null,
-  eletronico              numeric(1) default 0
-);
-grant select on tresk_fis.modelo_documento_efd to tresk_user;
+call pg_temp.tabela('tresk_fis.modelo_documento_efd', $$
+  id_modelo_documento_efd numeric(6) primary key, codigo varchar(2) not null unique,
+  descricao varchar(120) not null, eletronico numeric(1) default 0
+$$);
 
 ------------------------------------------------------------------------------------------------
 -- Categories. A document belongs to the tax books when its category has livro_fiscal = 1, and

@@ -4,8 +4,8 @@
 -- their references, and the registration scratch tables of records 0015 and 0150.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk_nfe authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 grant usage on schema tresk_nfe to tresk_user;
 
@@ -120,110 +120,64 @@ create trigger nota_fiscal_confere_categoria
 -- Document item, with every item-level tax value. CSTs are numbers: cst_icms is the origin
 -- digit followed by the two-digit tax situation (0 + 00 = 000, 2 + 00 = 200); csosn is the
 -- Simples Nacional code of the issuer, when it has one.
-create table if not exists tresk_nfe.item_nota (
-  id_item_nota                    numeric(15) primary key,
-  id_nota_fiscal                  numeric(15) not null references tresk_nfe.nota_fiscal on delete cascade,
-  numero_item                     numeric(4) not null,
-  codigo_produto                  varchar(20),
-  codigo_material                 numeric(10) references tresk_mat.material,
-  descricao                       varchar(250),
-  ncm                             varchar(10),
-  cest                            varchar(9),
-  gtin                            varchar(14),
-  codigo_natureza_operacao        numeric(4) not null references tresk_mat.natureza_operacao,
-  unidade_medida                  varchar(6) references tresk_mat.unidade_medida,
-  quantidade                      numeric(15,4) not null default 0,
-  valor_unitario                  numeric(21,10),
-  total_item                      numeric(15,2) not null default 0,
-  valor_desconto                  numeric(15,2) default 0,
-  valor_frete                     numeric(15,2) default 0,
-  valor_seguro                    numeric(15,2) default 0,
-  despesas_acessorias             numeric(15,2) default 0,
-  ind_mov                         numeric(1) default 0,
-  cod_cta_item                    varchar(60),
+call pg_temp.tabela('tresk_nfe.item_nota', $$
+  id_item_nota numeric(15) primary key,
+  id_nota_fiscal numeric(15) not null references tresk_nfe.nota_fiscal on delete cascade,
+  numero_item numeric(4) not null, codigo_produto varchar(20),
+  codigo_material numeric(10) references tresk_mat.material, descricao varchar(250),
+  ncm varchar(10), cest varchar(9), gtin varchar(14),
+  codigo_natureza_operacao numeric(4) not null references tresk_mat.natureza_operacao,
+  unidade_medida varchar(6) references tresk_mat.unidade_medida,
+  quantidade numeric(15,4) not null default 0, valor_unitario numeric(21,10),
+  total_item numeric(15,2) not null default 0, valor_desconto numeric(15,2) default 0,
+  valor_frete numeric(15,2) default 0, valor_seguro numeric(15,2) default 0,
+  despesas_acessorias numeric(15,2) default 0, ind_mov numeric(1) default 0,
+  cod_cta_item varchar(60),
   -- ICMS
-  cst_icms                        numeric(3),
-  csosn                           numeric(3),
-  base_calculo_icms               numeric,
-  aliquota_icms                   numeric(7,4),
-  valor_icms                      numeric,
-  aliquota_reducao_icms           numeric(7,4),
-  valor_reducao_base_calculo      numeric,
-  valor_icms_isentas              numeric,
-  valor_icms_outras               numeric,
+  cst_icms numeric(3), csosn numeric(3), base_calculo_icms numeric, aliquota_icms numeric(7,4),
+  valor_icms numeric, aliquota_reducao_icms numeric(7,4), valor_reducao_base_calculo numeric,
+  valor_icms_isentas numeric, valor_icms_outras numeric,
   -- ICMS ST
-  base_calculo_icms_st            numeric,
-  aliquota_icms_st                numeric(7,4),
-  aliquota_reducao_icms_st        numeric(7,4),
-  mva_icms_st                     numeric(7,4),
-  valor_icms_st                   numeric,
-  valor_icms_st_substituido       numeric,
+  base_calculo_icms_st numeric, aliquota_icms_st numeric(7,4),
+  aliquota_reducao_icms_st numeric(7,4), mva_icms_st numeric(7,4), valor_icms_st numeric,
+  valor_icms_st_substituido numeric,
   -- IPI
-  cst_ipi                         numeric(2),
-  codigo_enquadramento_ipi        varchar(3),
-  base_calculo_ipi                numeric,
-  aliquota_ipi                    numeric(7,4),
-  valor_ipi                       numeric,
-  valor_ipi_isentas               numeric,
-  valor_ipi_outras                numeric,
+  cst_ipi numeric(2), codigo_enquadramento_ipi varchar(3), base_calculo_ipi numeric,
+  aliquota_ipi numeric(7,4), valor_ipi numeric, valor_ipi_isentas numeric, valor_ipi_outras numeric,
   -- PIS and COFINS
-  cst_pis                         numeric(2),
-  base_calculo_pis                numeric,
-  aliquota_pis                    numeric(7,4),
-  valor_pis                       numeric,
-  cst_cofins                      numeric(2),
-  base_calculo_cofins             numeric,
-  aliquota_cofins                 numeric(7,4),
-  valor_cofins                    numeric,
+  cst_pis numeric(2), base_calculo_pis numeric, aliquota_pis numeric(7,4), valor_pis numeric,
+  cst_cofins numeric(2), base_calculo_cofins numeric, aliquota_cofins numeric(7,4),
+  valor_cofins numeric,
   -- Interstate sale to a final consumer (EC 87/2015): DIFAL and the poverty fund (FCP)
-  base_calculo_icms_uf_destino    numeric,
-  aliquota_icms_interna_uf_destino numeric(7,4),
-  aliquota_icms_interestadual     numeric(7,4),
-  aliquota_fcp_uf_destino         numeric(7,4),
-  valor_combate_pobreza           numeric,
-  valor_icms_inter_uf_destino     numeric,
-  valor_icms_inter_uf_rem         numeric,
+  base_calculo_icms_uf_destino numeric, aliquota_icms_interna_uf_destino numeric(7,4),
+  aliquota_icms_interestadual numeric(7,4), aliquota_fcp_uf_destino numeric(7,4),
+  valor_combate_pobreza numeric, valor_icms_inter_uf_destino numeric,
+  valor_icms_inter_uf_rem numeric,
   -- Rate difference owed on entries for use, consumption or fixed assets
-  diferencial_aliquota_icms       numeric(7,4),
-  base_calculo_icms_diferencial   numeric,
-  aliquota_icms_diferencial       numeric(7,4),
-  valor_icms_diferencial          numeric,
-  cod_ajuste_difal                varchar(10),
+  diferencial_aliquota_icms numeric(7,4), base_calculo_icms_diferencial numeric,
+  aliquota_icms_diferencial numeric(7,4), valor_icms_diferencial numeric,
+  cod_ajuste_difal varchar(10),
   -- ICMS relief (desoneração)
-  base_calculo_desoneracao_icms   numeric,
-  aliquota_desoneracao_icms       numeric(7,4),
-  aliquota_reducao_desoneracao    numeric(7,4),
-  valor_desoneracao_icms          numeric,
-  motivo_desoneracao_icms         numeric(2),
-  cod_ajuste_icms_desonerado      varchar(10),
+  base_calculo_desoneracao_icms numeric, aliquota_desoneracao_icms numeric(7,4),
+  aliquota_reducao_desoneracao numeric(7,4), valor_desoneracao_icms numeric,
+  motivo_desoneracao_icms numeric(2), cod_ajuste_icms_desonerado varchar(10),
   -- Presumed or granted credit
-  base_credito_presumido          numeric,
-  aliquota_credito_presumido      numeric(7,4),
-  valor_credito_presumido         numeric,
-  cod_ajuste_credito_presumido    varchar(10),
-  cod_ajuste_presumido_apuracao   varchar(10),
-  id_historico_cred_presumido     numeric(10),
+  base_credito_presumido numeric, aliquota_credito_presumido numeric(7,4),
+  valor_credito_presumido numeric, cod_ajuste_credito_presumido varchar(10),
+  cod_ajuste_presumido_apuracao varchar(10), id_historico_cred_presumido numeric(10),
   -- Single-phase fuels (ICMS monofásico)
-  tributacao_monofasica           numeric(1) default 0,
-  indice_mistura                  numeric(7,4),
-  vicmsmonoreten                  numeric,
+  tributacao_monofasica numeric(1) default 0, indice_mistura numeric(7,4), vicmsmonoreten numeric,
   -- State funds and improper debits
-  valor_fundersul                 numeric,
-  gera_estorno_debito_indevido    numeric(1) default 0,
-  valor_estorno_debito_indevido   numeric,
+  valor_fundersul numeric, gera_estorno_debito_indevido numeric(1) default 0,
+  valor_estorno_debito_indevido numeric,
   -- Imports
-  importacao                      numeric(1) default 0,
-  tipo_di                         numeric(1),
-  numero_di                       varchar(20),
-  numero_acdraw                   numeric(11),
+  importacao numeric(1) default 0, tipo_di numeric(1), numero_di varchar(20),
+  numero_acdraw numeric(11),
   -- Review of the ICMS by the tax user (written back by the review grids)
-  conferido_icms                  numeric(1) default 0,
-  usuario_conferido_icms          varchar(128),
-  data_conferido_icms             timestamp(0),
-  unique (id_nota_fiscal, numero_item)
-);
+  conferido_icms numeric(1) default 0, usuario_conferido_icms varchar(128),
+  data_conferido_icms timestamp(0), unique (id_nota_fiscal, numero_item)
+$$);
 create index if not exists item_nota_material on tresk_nfe.item_nota (codigo_material);
-grant select on tresk_nfe.item_nota to tresk_user;
 grant update (conferido_icms, usuario_conferido_icms, data_conferido_icms) on tresk_nfe.item_nota
   to tresk_user;
 
@@ -256,15 +210,14 @@ grant usage, select on sequence tresk_nfe.sq_nota_fiscal_ajuste to tresk_user;
 
 -- Documents a document refers to: ID_NOTA_FISCAL_DEVOLUCAO is the returning (or
 -- complementing) document, ID_NOTA_FISCAL_REFERENCIADA the one it refers to.
-create table if not exists tresk_nfe.nota_fiscal_devolucao (
-  id_nota_fiscal_devolucao    numeric(15) not null references tresk_nfe.nota_fiscal on delete cascade,
+call pg_temp.tabela('tresk_nfe.nota_fiscal_devolucao', $$
+  id_nota_fiscal_devolucao numeric(15) not null references tresk_nfe.nota_fiscal on delete cascade,
   id_nota_fiscal_referenciada numeric(15) not null references tresk_nfe.nota_fiscal,
-  id_entidade                 numeric(10) references tresk_ven.entidade,
+  id_entidade numeric(10) references tresk_ven.entidade,
   primary key (id_nota_fiscal_devolucao, id_nota_fiscal_referenciada),
   check (id_nota_fiscal_devolucao <> id_nota_fiscal_referenciada)
-);
+$$);
 create index if not exists nota_fiscal_devolucao_ref on tresk_nfe.nota_fiscal_devolucao (id_nota_fiscal_referenciada);
-grant select on tresk_nfe.nota_fiscal_devolucao to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Registration scratch tables of records 0015 and 0150, private to each database session.

@@ -3,107 +3,60 @@
 -- NF-e, NFC-e and CT-e, warehouses with their stock movements, and price tables.
 -- Safe to apply again on a database that has it.
 
-create schema if not exists tresk_pdv authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 grant usage on schema tresk_pdv to tresk_user;
 
 -- Purchase notes; each booked one has its fiscal document.
-create table if not exists tresk_mat.nota_entrada (
-  sequencial_nota_entrada      numeric(15) primary key,
-  id_nota_fiscal               numeric(15) unique references tresk_nfe.nota_fiscal on delete cascade,
-  codigo_empresa               numeric(6) not null references tresk_fis.empresa,
-  nota_entrada                 numeric(10) not null,
-  serie                        varchar(5),
+call pg_temp.tabela('tresk_mat.nota_entrada', $$
+  sequencial_nota_entrada numeric(15) primary key,
+  id_nota_fiscal numeric(15) unique references tresk_nfe.nota_fiscal on delete cascade,
+  codigo_empresa numeric(6) not null references tresk_fis.empresa,
+  nota_entrada numeric(10) not null, serie varchar(5),
   sequencial_categoria_entrada numeric(6) not null references tresk_mat.categoria_nota_entrada,
-  id_entidade                  numeric(10) references tresk_ven.entidade,
-  data_emissao                 date not null,
-  data_livro                   date
-);
-grant select on tresk_mat.nota_entrada to tresk_user;
+  id_entidade numeric(10) references tresk_ven.entidade, data_emissao date not null, data_livro date
+$$);
 
 -- Sales notes. origem "M" manual, "P" from an order, "C" from a point-of-sale coupon.
-create table if not exists tresk_mat.nota_saida (
-  sequencial_nota_saida       numeric(15) primary key,
-  id_nota_fiscal              numeric(15) unique references tresk_nfe.nota_fiscal on delete cascade,
-  codigo_empresa              numeric(6) not null references tresk_fis.empresa,
-  nota_saida                  numeric(10) not null,
-  serie                       varchar(5),
+call pg_temp.tabela('tresk_mat.nota_saida', $$
+  sequencial_nota_saida numeric(15) primary key,
+  id_nota_fiscal numeric(15) unique references tresk_nfe.nota_fiscal on delete cascade,
+  codigo_empresa numeric(6) not null references tresk_fis.empresa, nota_saida numeric(10) not null,
+  serie varchar(5),
   sequencial_categoria_pedido numeric(6) not null references tresk_ven.categoria_pedido,
-  id_entidade                 numeric(10) references tresk_ven.entidade,
-  data_emissao                date not null,
-  origem                      varchar(1) default 'M',
-  sequencial_pedido           numeric(15),
-  sequencial_pdv              numeric(10),
-  id_cupom                    numeric(15),
-  numero_cupom_fiscal         numeric(10),
-  data_emissao_cupom_fiscal   date,
-  id_nota_fiscal_referencia   numeric(15) references tresk_nfe.nota_fiscal
-);
-grant select on tresk_mat.nota_saida to tresk_user;
+  id_entidade numeric(10) references tresk_ven.entidade, data_emissao date not null,
+  origem varchar(1) default 'M', sequencial_pedido numeric(15), sequencial_pdv numeric(10),
+  id_cupom numeric(15), numero_cupom_fiscal numeric(10), data_emissao_cupom_fiscal date,
+  id_nota_fiscal_referencia numeric(15) references tresk_nfe.nota_fiscal
+$$);
 
--- The four adjustment-code columns that the review grids write, on each item table.
-create table if not exists tresk_mat.item_entrada (
-  sequencial_item_entrada       numeric(15) primary key,
-  sequencial_nota_entrada       numeric(15) not null references tresk_mat.nota_entrada on delete cascade,
-  id_item_nota                  numeric(15) unique references tresk_nfe.item_nota on delete cascade,
-  codigo_material               numeric(10) not null references tresk_mat.material,
-  quantidade                    numeric(15,4) not null,
-  valor_unitario                numeric(21,10),
-  codigo_almoxarifado           numeric(6),
-  id_categoria_bem              numeric(10),
-  codigo_bem_inicial            varchar(20),
-  cod_ajuste_credito_presumido  varchar(10),
-  id_historico_cred_presumido   numeric(10),
-  cod_ajuste_presumido_apuracao varchar(10),
-  cod_ajuste_icms_desonerado    varchar(10)
-);
-grant select on tresk_mat.item_entrada to tresk_user;
-grant update (cod_ajuste_credito_presumido, id_historico_cred_presumido,
-              cod_ajuste_presumido_apuracao, cod_ajuste_icms_desonerado)
-  on tresk_mat.item_entrada to tresk_user;
+call pg_temp.tabela('tresk_mat.item_entrada', $$
+  sequencial_item_entrada numeric(15) primary key,
+  sequencial_nota_entrada numeric(15) not null references tresk_mat.nota_entrada on delete cascade,
+  id_item_nota numeric(15) unique references tresk_nfe.item_nota on delete cascade,
+  codigo_material numeric(10) not null references tresk_mat.material,
+  quantidade numeric(15,4) not null, valor_unitario numeric(21,10), codigo_almoxarifado numeric(6),
+  id_categoria_bem numeric(10), codigo_bem_inicial varchar(20)
+$$);
 
-create table if not exists tresk_ven.item_saida_produto (
-  sequencial_item_saida         numeric(15) primary key,
-  sequencial_nota_saida         numeric(15) not null references tresk_mat.nota_saida on delete cascade,
-  id_item_nota                  numeric(15) unique references tresk_nfe.item_nota on delete cascade,
-  sequencial_produto            numeric(10) not null references tresk_ven.produto,
-  quantidade                    numeric(15,4) not null,
-  peso                          numeric(15,3),
-  tipo_unidade_medida           varchar(6),
-  valor_unitario                numeric(21,10),
-  aliquota_icms                 numeric(7,4),
-  valor_icms_nfe                numeric,
-  base_calculo_icms_st          numeric,
-  valor_ipi                     numeric,
-  codigo_almoxarifado           numeric(6),
-  cod_ajuste_credito_presumido  varchar(10),
-  id_historico_cred_presumido   numeric(10),
-  cod_ajuste_presumido_apuracao varchar(10),
-  cod_ajuste_icms_desonerado    varchar(10)
-);
-grant select on tresk_ven.item_saida_produto to tresk_user;
-grant update (cod_ajuste_credito_presumido, id_historico_cred_presumido,
-              cod_ajuste_presumido_apuracao, cod_ajuste_icms_desonerado)
-  on tresk_ven.item_saida_produto to tresk_user;
+call pg_temp.tabela('tresk_ven.item_saida_produto', $$
+  sequencial_item_saida numeric(15) primary key,
+  sequencial_nota_saida numeric(15) not null references tresk_mat.nota_saida on delete cascade,
+  id_item_nota numeric(15) unique references tresk_nfe.item_nota on delete cascade,
+  sequencial_produto numeric(10) not null references tresk_ven.produto,
+  quantidade numeric(15,4) not null, peso numeric(15,3), tipo_unidade_medida varchar(6),
+  valor_unitario numeric(21,10), aliquota_icms numeric(7,4), valor_icms_nfe numeric,
+  base_calculo_icms_st numeric, valor_ipi numeric, codigo_almoxarifado numeric(6)
+$$);
 
-create table if not exists tresk_mat.item_nota_servico (
-  sequencial_item_nota_servico  numeric(15) primary key,
-  sequencial_nota_saida         numeric(15) not null references tresk_mat.nota_saida on delete cascade,
-  id_item_nota                  numeric(15) unique references tresk_nfe.item_nota on delete cascade,
-  descricao                     varchar(250) not null,
-  quantidade                    numeric(15,4) not null default 1,
-  valor_unitario                numeric(21,10),
-  codigo_lst                    varchar(5),
-  cod_ajuste_credito_presumido  varchar(10),
-  id_historico_cred_presumido   numeric(10),
-  cod_ajuste_presumido_apuracao varchar(10),
-  cod_ajuste_icms_desonerado    varchar(10)
-);
-grant select on tresk_mat.item_nota_servico to tresk_user;
-grant update (cod_ajuste_credito_presumido, id_historico_cred_presumido,
-              cod_ajuste_presumido_apuracao, cod_ajuste_icms_desonerado)
-  on tresk_mat.item_nota_servico to tresk_user;
+call pg_temp.tabela('tresk_mat.item_nota_servico', $$
+  sequencial_item_nota_servico numeric(15) primary key,
+  sequencial_nota_saida numeric(15) not null references tresk_mat.nota_saida on delete cascade,
+  id_item_nota numeric(15) unique references tresk_nfe.item_nota on delete cascade,
+  descricao varchar(250) not null, quantidade numeric(15,4) not null default 1,
+  valor_unitario numeric(21,10), codigo_lst varchar(5)
+$$);
 
 -- The fiscal item reflects the codes written into the module's item table, so that reading
 -- them back from tresk_nfe.item_nota by id_item_nota gives what was just written. Runs as
@@ -131,12 +84,21 @@ begin
 end
 $$;
 
+-- The four adjustment-code columns that the review grids write, on each item table.
 do $$
 declare
   v_tabela text;
 begin
   foreach v_tabela in array array['tresk_mat.item_entrada', 'tresk_ven.item_saida_produto',
                                   'tresk_mat.item_nota_servico'] loop
+    execute format('alter table %s
+                      add column if not exists cod_ajuste_credito_presumido  varchar(10),
+                      add column if not exists id_historico_cred_presumido   numeric(10),
+                      add column if not exists cod_ajuste_presumido_apuracao varchar(10),
+                      add column if not exists cod_ajuste_icms_desonerado    varchar(10)', v_tabela);
+    execute format('grant update (cod_ajuste_credito_presumido, id_historico_cred_presumido,
+                                  cod_ajuste_presumido_apuracao, cod_ajuste_icms_desonerado)
+                      on %s to tresk_user', v_tabela);
     execute format('drop trigger if exists item_reflete_codigos_ajuste on %s', v_tabela);
     execute format('create trigger item_reflete_codigos_ajuste
                       after update of cod_ajuste_credito_presumido, id_historico_cred_presumido,
@@ -151,42 +113,31 @@ $$;
 -- Voided number ranges (inutilização), per company, model series and number range.
 ------------------------------------------------------------------------------------------------
 
--- NF-e; indicador_operacao 0 entry, 1 exit series (null when the series tells).
-create table if not exists tresk_mat.inutilizacao_nfe (
-  id_inutilizacao_nfe numeric(15) primary key,
-  codigo_empresa      numeric(6) not null references tresk_fis.empresa,
-  serie               varchar(5) not null,
-  numero_inicial      numeric(10) not null,
-  numero_final        numeric(10) not null,
-  indicador_operacao  numeric(1),
-  data_criacao        date not null,
-  protocolo           varchar(20),
-  justificativa       varchar(255),
-  check (numero_final >= numero_inicial)
-);
-grant select on tresk_mat.inutilizacao_nfe to tresk_user;
-
-create table if not exists tresk_pdv.inutilizacao_nfce (
-  id_inutilizacao_nfce numeric(15) primary key,
-  codigo_empresa       numeric(6) not null references tresk_fis.empresa,
-  serie                varchar(5) not null,
-  numero_inicial       numeric(10) not null,
-  numero_final         numeric(10) not null,
-  data_criacao         date not null,
-  check (numero_final >= numero_inicial)
-);
-grant select on tresk_pdv.inutilizacao_nfce to tresk_user;
-
-create table if not exists tresk_fis.cte_inutilizacao (
-  id_cte_inutilizacao numeric(15) primary key,
-  codigo_empresa      numeric(6) not null references tresk_fis.empresa,
-  serie               varchar(5) not null,
-  numero_inicial      numeric(10) not null,
-  numero_final        numeric(10) not null,
-  data_criacao        date not null,
-  check (numero_final >= numero_inicial)
-);
-grant select on tresk_fis.cte_inutilizacao to tresk_user;
+-- The three kinds share their columns; an NF-e range also tells its operation (indicador_operacao
+-- 0 entry, 1 exit series, null when the series tells) and its protocol.
+do $$
+declare
+  v record;
+begin
+  for v in select * from (values
+             ('tresk_mat.inutilizacao_nfe', 'id_inutilizacao_nfe', 'indicador_operacao numeric(1),',
+              'protocolo varchar(20), justificativa varchar(255),'),
+             ('tresk_pdv.inutilizacao_nfce', 'id_inutilizacao_nfce', '', ''),
+             ('tresk_fis.cte_inutilizacao', 'id_cte_inutilizacao', '', '')) t(tabela, chave, operacao, protocolo) loop
+    execute format('create table if not exists %s (
+                      %I             numeric(15) primary key,
+                      codigo_empresa numeric(6) not null references tresk_fis.empresa,
+                      serie          varchar(5) not null,
+                      numero_inicial numeric(10) not null,
+                      numero_final   numeric(10) not null,
+                      %s
+                      data_criacao   date not null,
+                      %s
+                      check (numero_final >= numero_inicial))', v.tabela, v.chave, v.operacao, v.protocolo);
+    execute format('grant select on %s to tresk_user', v.tabela);
+  end loop;
+end
+$$;
 
 ------------------------------------------------------------------------------------------------
 -- Warehouses and stock. Stock and costs are read from the movements: one row per entry or
@@ -194,14 +145,11 @@ grant select on tresk_fis.cte_inutilizacao to tresk_user;
 -- balance row per material. tresk_mat.estoque is the current balance of each warehouse.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_mat.almoxarifado (
-  codigo_almoxarifado     numeric(6) primary key,
-  codigo_empresa          numeric(6) not null references tresk_fis.empresa,
-  descricao               varchar(60) not null,
-  terceiros               numeric(1) default 0,
-  id_entidade_relacionada numeric(10) references tresk_ven.entidade
-);
-grant select on tresk_mat.almoxarifado to tresk_user;
+call pg_temp.tabela('tresk_mat.almoxarifado', $$
+  codigo_almoxarifado numeric(6) primary key,
+  codigo_empresa numeric(6) not null references tresk_fis.empresa, descricao varchar(60) not null,
+  terceiros numeric(1) default 0, id_entidade_relacionada numeric(10) references tresk_ven.entidade
+$$);
 
 -- origem: 'I' opening balance, 'E' entry item, 'S' exit item.
 create sequence if not exists tresk_mat.sq_movimento_estoque;

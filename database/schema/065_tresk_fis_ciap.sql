@@ -4,9 +4,8 @@
 -- The tables themselves, with the columns the EFD block 0 reads, are made by
 -- 050_tresk_efd_bloco0.sql; here the columns of the CIAP values. Safe to apply again.
 
-create schema if not exists tresk_fis authorization tresk;
-create schema if not exists tresk_ger authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 grant usage on schema tresk_fis, tresk_ger to tresk_user;
 
@@ -16,15 +15,13 @@ grant usage on schema tresk_fis, tresk_ger to tresk_user;
 -- assets ... "09" others).
 ------------------------------------------------------------------------------------------------
 
-alter table tresk_fis.conta_contabil
-  add column if not exists tipo_classificacao varchar(1);
+call pg_temp.colunas('tresk_fis.conta_contabil', 'tipo_classificacao varchar(1)');
 
 ------------------------------------------------------------------------------------------------
 -- Asset categories: the account an acquisition is booked to (record 0300 COD_CTA, 0500).
 ------------------------------------------------------------------------------------------------
 
-alter table tresk_fis.categoria
-  add column if not exists conta_debito_depreciacao  numeric(10);
+call pg_temp.colunas('tresk_fis.categoria', 'conta_debito_depreciacao numeric(10)');
 
 ------------------------------------------------------------------------------------------------
 -- Assets. sequencial_item_entrada is the purchase item that brought the asset in (its entry
@@ -33,6 +30,5 @@ alter table tresk_fis.categoria
 -- data_baixa is the write-off date, null while the asset is in use.
 ------------------------------------------------------------------------------------------------
 
-alter table tresk_fis.bem
-  add column if not exists valor_original_ciap     numeric(15, 2),
-  add column if not exists valor_base_ciap         numeric(15, 2);
+call pg_temp.colunas('tresk_fis.bem',
+                     'valor_original_ciap numeric(15, 2), valor_base_ciap numeric(15, 2)');

@@ -8,12 +8,8 @@
 -- The tables 050_tresk_efd_bloco0.sql makes get here only the columns it leaves out. Safe to
 -- apply again.
 
-create schema if not exists tresk_ven authorization tresk;
-create schema if not exists tresk_fin authorization tresk;
-create schema if not exists tresk_pec authorization tresk;
-create schema if not exists tresk_pdv authorization tresk;
-create schema if not exists tresk_nfe authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 grant usage on schema tresk_ven, tresk_fin, tresk_pec, tresk_pdv, tresk_nfe to tresk_user;
 
@@ -28,36 +24,29 @@ grant usage on schema tresk_ven, tresk_fin, tresk_pec, tresk_pdv, tresk_nfe to t
 create table if not exists tresk_ven.ordem_venda (
   id_ordem_venda numeric(15) primary key
 );
-alter table tresk_ven.ordem_venda
-  add column if not exists codigo_empresa numeric(6),
-  add column if not exists numero_ordem   varchar(20),
-  add column if not exists id_entidade    numeric(10),
-  add column if not exists pais_destino   numeric(6);   -- tresk_fis.pais.id_pais
+call pg_temp.colunas('tresk_ven.ordem_venda', $$
+  codigo_empresa numeric(6), numero_ordem varchar(20), id_entidade numeric(10),
+  pais_destino numeric(6) -- tresk_fis.pais.id_pais
+$$);
 grant select on tresk_ven.ordem_venda to tresk_user;
 
-alter table tresk_ven.invoice
-  add column if not exists id_ordem_venda        numeric(15),
-  add column if not exists codigo_empresa        numeric(6),
-  add column if not exists numero_invoice        varchar(20),
-  add column if not exists tipo_declaracao_exp   numeric(1),
-  add column if not exists numero_declaracao_exp varchar(20),
-  add column if not exists data_declaracao_exp   date,
-  add column if not exists numero_re             varchar(20),
-  add column if not exists numero_bl             varchar(30);
+call pg_temp.colunas('tresk_ven.invoice', $$
+  id_ordem_venda numeric(15), codigo_empresa numeric(6), numero_invoice varchar(20),
+  tipo_declaracao_exp numeric(1), numero_declaracao_exp varchar(20), data_declaracao_exp date,
+  numero_re varchar(20), numero_bl varchar(30)
+$$);
 create index if not exists invoice_data_bl on tresk_ven.invoice (data_bl);
 create index if not exists invoice_data_averbacao on tresk_ven.invoice (data_averbacao_sd);
 
-alter table tresk_ven.container
-  add column if not exists numero_container      varchar(20),
-  add column if not exists exportacao_indireta   numeric(1) default 0,
-  add column if not exists codigo_fornecedor_ind numeric(10);
+call pg_temp.colunas('tresk_ven.container', $$
+  numero_container varchar(20), exportacao_indireta numeric(1) default 0,
+  codigo_fornecedor_ind numeric(10)
+$$);
 
-create table if not exists tresk_ven.container_export_indireta (
-  id_container            numeric(15) not null,
-  sequencial_nota_entrada numeric(15) not null,
+call pg_temp.tabela('tresk_ven.container_export_indireta', $$
+  id_container numeric(15) not null, sequencial_nota_entrada numeric(15) not null,
   primary key (id_container, sequencial_nota_entrada)
-);
-grant select on tresk_ven.container_export_indireta to tresk_user;
+$$);
 
 ------------------------------------------------------------------------------------------------
 -- Values per municipality (record 1400).
@@ -74,25 +63,22 @@ create index if not exists frete_ctrc_nota on tresk_pec.frete_ctrc (sequencial_n
 -- the sales intermediary, the payment form the payment institution.
 ------------------------------------------------------------------------------------------------
 
-alter table tresk_pdv.categoria_pedido
-  add column if not exists descricao          varchar(100);
+call pg_temp.colunas('tresk_pdv.categoria_pedido', 'descricao varchar(100)');
 
-alter table tresk_pdv.forma_pagamento
-  add column if not exists descricao                     varchar(60);
+call pg_temp.colunas('tresk_pdv.forma_pagamento', 'descricao varchar(60)');
 
-alter table tresk_pdv.cartao_operadora
-  add column if not exists descricao   varchar(60),
-  add column if not exists id_entidade numeric(10);
+call pg_temp.colunas('tresk_pdv.cartao_operadora',
+                     'descricao varchar(60), id_entidade numeric(10)');
 
-alter table tresk_pdv.cartao_tarifa
-  add column if not exists descricao           varchar(60),
-  add column if not exists tipo_credito_debito varchar(1);   -- 'C' credit, 'D' debit
+call pg_temp.colunas('tresk_pdv.cartao_tarifa', $$
+  descricao varchar(60),
+  tipo_credito_debito varchar(1) -- 'C' credit, 'D' debit
+$$);
 
 create index if not exists cupom_empresa_emissao on tresk_pdv.cupom (codigo_empresa, data_emissao);
 
-alter table tresk_pdv.cupom_recebimento
-  add column if not exists id_cartao_operadora numeric(6),
-  add column if not exists valor               numeric(15, 2);
+call pg_temp.colunas('tresk_pdv.cupom_recebimento',
+                     'id_cartao_operadora numeric(6), valor numeric(15, 2)');
 
 ------------------------------------------------------------------------------------------------
 -- Bank receipts (record 1601). A movement of a bank account (conta_corrente, at an agency) has
@@ -101,49 +87,37 @@ alter table tresk_pdv.cupom_recebimento
 -- bank statement. The title and cheque receipts it settles carry their gross values.
 ------------------------------------------------------------------------------------------------
 
-alter table tresk_fin.conta_corrente
-  add column if not exists codigo_empresa     numeric(6),
-  add column if not exists numero_conta       varchar(20);
+call pg_temp.colunas('tresk_fin.conta_corrente',
+                     'codigo_empresa numeric(6), numero_conta varchar(20)');
 
-alter table tresk_fin.especie_movimento
-  add column if not exists descricao varchar(60);
+call pg_temp.colunas('tresk_fin.especie_movimento', 'descricao varchar(60)');
 
-alter table tresk_fin.movimento_bancario
-  add column if not exists valor             numeric(15, 2);
+call pg_temp.colunas('tresk_fin.movimento_bancario', 'valor numeric(15, 2)');
 create index if not exists movimento_bancario_empresa_data
   on tresk_fin.movimento_bancario (codigo_empresa, data_movimento);
 
-create table if not exists tresk_fin.recebimento_titulo (
-  id_recebimento_titulo numeric(15) primary key
-);
-alter table tresk_fin.recebimento_titulo
-  add column if not exists id_movimento_bancario numeric(15),
-  add column if not exists valor_bruto           numeric(15, 2);
-create index if not exists recebimento_titulo_movimento on tresk_fin.recebimento_titulo (id_movimento_bancario);
-grant select on tresk_fin.recebimento_titulo to tresk_user;
-
-create table if not exists tresk_fin.recebimento_titulo_cheque (
-  id_recebimento_titulo_cheque numeric(15) primary key
-);
-alter table tresk_fin.recebimento_titulo_cheque
-  add column if not exists id_movimento_bancario numeric(15),
-  add column if not exists valor_bruto           numeric(15, 2);
-create index if not exists recebimento_cheque_movimento on tresk_fin.recebimento_titulo_cheque (id_movimento_bancario);
-grant select on tresk_fin.recebimento_titulo_cheque to tresk_user;
+-- Title and cheque receipts alike: the movement that settles them and their gross value.
+do $$
+declare
+  v record;
+begin
+  for v in select * from (values ('recebimento_titulo', 'recebimento_titulo_movimento'),
+                                 ('recebimento_titulo_cheque', 'recebimento_cheque_movimento')) t(tabela, indice) loop
+    call pg_temp.tabela('tresk_fin.' || v.tabela, format('id_%s numeric(15) primary key', v.tabela),
+                        'id_movimento_bancario numeric(15), valor_bruto numeric(15, 2)');
+    execute format('create index if not exists %I on tresk_fin.%I (id_movimento_bancario)', v.indice, v.tabela);
+  end loop;
+end
+$$;
 
 ------------------------------------------------------------------------------------------------
 -- Contingency issues (records 1700, 1710).
 ------------------------------------------------------------------------------------------------
 
 -- The authorisation of a contingency form series (FS-DA forms, DPEC...).
-create table if not exists tresk_ven.parametros_nfe_contingencia (
-  id_param_nfe_contingencia numeric(10) primary key
-);
-alter table tresk_ven.parametros_nfe_contingencia
-  add column if not exists codigo_empresa     numeric(6),
-  add column if not exists descricao          varchar(100),
-  add column if not exists numero_autorizacao varchar(30);
-grant select on tresk_ven.parametros_nfe_contingencia to tresk_user;
+call pg_temp.tabela('tresk_ven.parametros_nfe_contingencia', 'id_param_nfe_contingencia numeric(10) primary key', $$
+  codigo_empresa numeric(6), descricao varchar(100), numero_autorizacao varchar(30)
+$$);
 
 -- The number that closes the contingency range holding document p_numero: the company's own
 -- documents of the series and contingency parameter issued in contingency (forms 2 and 5)
@@ -167,23 +141,7 @@ begin
   if p_numero is null then
     return null;
   end if;
-  select bool_or(n.situacao in ('C', 'G'))
-    into v_cancelado
-    from tresk_nfe.nota_fiscal n
-   where n.codigo_empresa = p_codigo_empresa
-     and n.emitente = 0
-     and coalesce(n.serie, '') = coalesce(p_serie, '')
-     and n.numero_documento = p_numero
-     and n.forma_emissao in (2, 5)
-     and n.id_param_nfe_contingencia is not distinct from p_id_param_nfe_contingencia
-     and case when n.tipo_documento = 1 then n.data_emissao
-              else greatest(coalesce(n.data_saida_entrada, n.data_emissao), n.data_emissao) end
-         between p_data_inicial and p_data_final;
-  if v_cancelado is null then
-    return p_numero;
-  end if;
   loop
-    v_n := v_n + 1;
     select bool_or(n.situacao in ('C', 'G'))
       into v_atual
       from tresk_nfe.nota_fiscal n
@@ -196,7 +154,13 @@ begin
        and case when n.tipo_documento = 1 then n.data_emissao
                 else greatest(coalesce(n.data_saida_entrada, n.data_emissao), n.data_emissao) end
            between p_data_inicial and p_data_final;
-    if v_atual is not null then
+    if v_cancelado is null then
+      -- p_numero itself: its kind is the range's
+      if v_atual is null then
+        return p_numero;
+      end if;
+      v_cancelado := v_atual;
+    elsif v_atual is not null then
       exit when v_atual <> v_cancelado;
       v_fim := v_n;
     else
@@ -210,6 +174,7 @@ begin
       exit when v_inutil is null;
       v_n := v_inutil;   -- go on after the voided range
     end if;
+    v_n := v_n + 1;
   end loop;
   return v_fim;
 end

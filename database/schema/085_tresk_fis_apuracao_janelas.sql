@@ -5,20 +5,17 @@
 -- Safe to apply again.
 
 set local role tresk;
+\ir lib/tabela.sql
 
 ------------------------------------------------------------------------------------------------
 -- Suppliers: the purchasing side's code of an entity. situacao 'A' active, 'I' inactive. The
 -- accounting office of a period must be an active supplier.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_mat.fornecedor (
-  codigo_fornecedor numeric(10) primary key
-);
-alter table tresk_mat.fornecedor
-  add column if not exists id_entidade numeric(10) references tresk_ven.entidade,
-  add column if not exists situacao    varchar(1) default 'A';
+call pg_temp.tabela('tresk_mat.fornecedor', 'codigo_fornecedor numeric(10) primary key', $$
+  id_entidade numeric(10) references tresk_ven.entidade, situacao varchar(1) default 'A'
+$$);
 create index if not exists fornecedor_entidade on tresk_mat.fornecedor (id_entidade);
-grant select on tresk_mat.fornecedor to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Classification of an industrial or equivalent establishment (field CLAS_ESTAB_IND of EFD

@@ -13,16 +13,13 @@
 -- raw-material list of a group (tresk_pcp.grupo_materia_prima) names the products consumed
 -- when the group's products are made (the quarters deboned, the cattle slaughtered).
 
-create schema if not exists tresk_pcp authorization tresk;
-create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
 grant usage on schema tresk_pcp, tresk_pec to tresk_user;
 
 -- movimentacao_producao 'M': the product is produced through its product ledger.
-alter table tresk_ven.produto
-  add column if not exists id_grupo              numeric(6),
-  add column if not exists movimentacao_producao varchar(1);
+call pg_temp.colunas('tresk_ven.produto', 'id_grupo numeric(6), movimentacao_producao varchar(1)');
 
 create table if not exists tresk_pcp.familia (
   id_familia  numeric(6) primary key,
@@ -240,8 +237,9 @@ create table if not exists tresk_ven.conta_corrente_produto (
 create table if not exists tresk_ven.item_pedido (
   sequencial_item_pedido     numeric(15) primary key
 );
-alter table tresk_ven.item_pedido
-  add column if not exists seq_conta_corrente_entrada numeric(15) references tresk_ven.conta_corrente_produto;
+call pg_temp.colunas('tresk_ven.item_pedido', $$
+  seq_conta_corrente_entrada numeric(15) references tresk_ven.conta_corrente_produto
+$$);
 create table if not exists tresk_ven.item_pedido_lote (
   id_item_pedido_lote    numeric(15) primary key,
   sequencial_item_pedido numeric(15) not null references tresk_ven.item_pedido,

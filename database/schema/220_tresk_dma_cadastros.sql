@@ -5,8 +5,8 @@
 -- the other declarations reading the same tables add their own columns beside these.
 -- Safe to apply again.
 
-create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 grant usage on schema tresk_pec to tresk_user;
 
 ------------------------------------------------------------------------------------------------
@@ -18,17 +18,13 @@ create table if not exists tresk_fis.configuracao_exercicio (
   id_configuracao_exercicio numeric(10) primary key,
   codigo_empresa            numeric(6) not null references tresk_fis.empresa (codigo_empresa)
 );
-alter table tresk_fis.configuracao_exercicio
-  add column if not exists data_inicio                date,
-  add column if not exists data_final                 date,
-  add column if not exists contador_nome              varchar(100),
-  add column if not exists contador_cpf               varchar(20),
-  add column if not exists contador_crc               varchar(20),
-  add column if not exists end_escritorio_contabil    varchar(100),
-  add column if not exists num_escritorio_contabil    varchar(10),
-  add column if not exists bairro_escritorio_contabil varchar(60),
-  add column if not exists fone_escritorio_contabil   varchar(20),
-  add column if not exists cep_escritorio_contabil    varchar(8);   -- a tresk_fin.cep, not enforced
+call pg_temp.colunas('tresk_fis.configuracao_exercicio', $$
+  data_inicio date, data_final date, contador_nome varchar(100), contador_cpf varchar(20),
+  contador_crc varchar(20), end_escritorio_contabil varchar(100),
+  num_escritorio_contabil varchar(10), bairro_escritorio_contabil varchar(60),
+  fone_escritorio_contabil varchar(20),
+  cep_escritorio_contabil varchar(8) -- a tresk_fin.cep, not enforced
+$$);
 create index if not exists configuracao_exercicio_empresa
   on tresk_fis.configuracao_exercicio (codigo_empresa, data_inicio);
 grant select on tresk_fis.configuracao_exercicio to tresk_user;
@@ -39,17 +35,14 @@ grant select on tresk_fis.configuracao_exercicio to tresk_user;
 -- counts as 1.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_pec.parametros (
-  codigo_empresa numeric(6) primary key references tresk_fis.empresa (codigo_empresa)
-);
-alter table tresk_pec.parametros
-  add column if not exists imprime_imposto_livros numeric(1) check (imprime_imposto_livros in (0, 1));
-grant select on tresk_pec.parametros to tresk_user;
+call pg_temp.tabela('tresk_pec.parametros', 'codigo_empresa numeric(6) primary key references tresk_fis.empresa (codigo_empresa)', $$
+  imprime_imposto_livros numeric(1) check (imprime_imposto_livros in (0, 1))
+$$);
 
 -- A livestock entry that returns goods keeps its tax in the books whatever the parameter says.
-alter table tresk_nfe.nota_fiscal
-  add column if not exists imprime_nota_devolucao numeric(1) not null default 0
-                           check (imprime_nota_devolucao in (0, 1));
+call pg_temp.colunas('tresk_nfe.nota_fiscal', $$
+  imprime_nota_devolucao numeric(1) not null default 0 check (imprime_nota_devolucao in (0, 1))
+$$);
 
 ------------------------------------------------------------------------------------------------
 -- Region of each state for the interstate records of the DMA: 'DE' the declaring state itself

@@ -97,28 +97,23 @@ grant execute on function tresk_fis.dma_detalhe_saida(numeric) to tresk_user;
 
 -- Whether a CFOP falls under the "others" codes of record 13: entries "09" (1nnn, 2nnn) and
 -- "06" (3nnn), exits "07" (5nnn, 6nnn) and "04" (7nnn).
-create or replace function tresk_fis.dma_outras_entrada(p_cfop numeric)
-  returns boolean
-  language sql immutable parallel safe
-as $$
+do $do$
+declare
+  v record;
+begin
+  for v in select * from (values ('entrada', 1, '09', '06'), ('saida', 5, '07', '04')) t(lado, milhar, nacional, exterior) loop
+    execute format($f$create or replace function tresk_fis.dma_outras_%1$s(p_cfop numeric)
+                        returns boolean
+                        language sql immutable parallel safe
+                      as $b$
   select case trunc(p_cfop)::integer / 1000
-           when 1 then tresk_fis.dma_detalhe_entrada(p_cfop) = '09'
-           when 2 then tresk_fis.dma_detalhe_entrada(p_cfop) = '09'
-           when 3 then tresk_fis.dma_detalhe_entrada(p_cfop) = '06'
+           when %2$s then tresk_fis.dma_detalhe_%1$s(p_cfop) = '%4$s'
+           when %3$s then tresk_fis.dma_detalhe_%1$s(p_cfop) = '%4$s'
+           when %5$s then tresk_fis.dma_detalhe_%1$s(p_cfop) = '%6$s'
            else false
          end
-$$;
-grant execute on function tresk_fis.dma_outras_entrada(numeric) to tresk_user;
-
-create or replace function tresk_fis.dma_outras_saida(p_cfop numeric)
-  returns boolean
-  language sql immutable parallel safe
-as $$
-  select case trunc(p_cfop)::integer / 1000
-           when 5 then tresk_fis.dma_detalhe_saida(p_cfop) = '07'
-           when 6 then tresk_fis.dma_detalhe_saida(p_cfop) = '07'
-           when 7 then tresk_fis.dma_detalhe_saida(p_cfop) = '04'
-           else false
-         end
-$$;
-grant execute on function tresk_fis.dma_outras_saida(numeric) to tresk_user;
+$b$$f$, v.lado, v.milhar, v.milhar + 1, v.nacional, v.milhar + 2, v.exterior);
+    execute format('grant execute on function tresk_fis.dma_outras_%s(numeric) to tresk_user', v.lado);
+  end loop;
+end
+$do$;

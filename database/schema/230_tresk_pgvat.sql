@@ -3,15 +3,14 @@
 -- amount form. Safe to apply again.
 
 set local role tresk;
+\ir lib/tabela.sql
 
 -- TIP_DOC of records 5200 and 5400: the file's own two-digit kind of a document model.
 alter table tresk_fis.modelo_documento_efd add column if not exists codigo_chave varchar(2);
 
 -- Record 0150 of this file carries the participant's state, postal code and phone.
-alter table tresk_nfe.temp_inscricao_estadual_0150_dados
-  add column if not exists uf_dest varchar(4000),
-  add column if not exists cep     varchar(4000),
-  add column if not exists fone    varchar(4000);
+call pg_temp.colunas('tresk_nfe.temp_inscricao_estadual_0150_dados',
+                     'uf_dest varchar(4000), cep varchar(4000), fone varchar(4000)');
 
 -- The same session-private rows as tresk_nfe.temp_inscricao_estadual_0150, with those three
 -- columns; inserts through it stamp the session as the other view's do.

@@ -3,86 +3,66 @@
 -- columns, the entry invoices' tax lines, the cooperative's rural properties and the
 -- point-of-sale sales that bill to them. Safe to apply again.
 
-create schema if not exists tresk_coop authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 grant usage on schema tresk_coop to tresk_user;
 
 -- A return of goods sold: the exit invoice it reverses, the entries that received it and
 -- their items with the tax of the electronic document.
-create table if not exists tresk_mat.nota_devolucao (
-  nota_devolucao        numeric(15) primary key,
+call pg_temp.tabela('tresk_mat.nota_devolucao', $$
+  nota_devolucao numeric(15) primary key,
   sequencial_nota_saida numeric(15) not null references tresk_mat.nota_saida on delete cascade,
-  id_entidade           numeric(10) references tresk_ven.entidade
-);
-grant select on tresk_mat.nota_devolucao to tresk_user;
+  id_entidade numeric(10) references tresk_ven.entidade
+$$);
 
-create table if not exists tresk_mat.entrada_nota_devolucao (
-  entrada_nota_devolucao  numeric(15) primary key,
-  nota_devolucao          numeric(15) not null references tresk_mat.nota_devolucao on delete cascade,
+call pg_temp.tabela('tresk_mat.entrada_nota_devolucao', $$
+  entrada_nota_devolucao numeric(15) primary key,
+  nota_devolucao numeric(15) not null references tresk_mat.nota_devolucao on delete cascade,
   sequencial_nota_entrada numeric(15) references tresk_mat.nota_entrada
-);
-grant select on tresk_mat.entrada_nota_devolucao to tresk_user;
+$$);
 
-create table if not exists tresk_mat.item_nota_devolucao (
+call pg_temp.tabela('tresk_mat.item_nota_devolucao', $$
   sequencial_item_nota_devolucao numeric(15) primary key,
-  entrada_nota_devolucao         numeric(15) not null references tresk_mat.entrada_nota_devolucao on delete cascade,
-  codigo_material                numeric(10) references tresk_mat.material,
-  quantidade                     numeric(15,4) not null,
-  valor_unitario                 numeric(21,10),
-  valor_ipi_nfe                  numeric(15,2),
-  base_calculo_icms              numeric(15,2),
-  aliquota_icms_nfe              numeric(7,4),
-  valor_icms_nfe                 numeric(15,2),
-  base_calculo_icms_st           numeric(15,2)
-);
-grant select on tresk_mat.item_nota_devolucao to tresk_user;
+  entrada_nota_devolucao numeric(15) not null references tresk_mat.entrada_nota_devolucao on delete cascade,
+  codigo_material numeric(10) references tresk_mat.material, quantidade numeric(15,4) not null,
+  valor_unitario numeric(21,10), valor_ipi_nfe numeric(15,2), base_calculo_icms numeric(15,2),
+  aliquota_icms_nfe numeric(7,4), valor_icms_nfe numeric(15,2), base_calculo_icms_st numeric(15,2)
+$$);
 
 -- Tax columns of a loose invoice's lines (icms is the line's ICMS rate).
-alter table tresk_mat.item_nota_servico
-  add column if not exists valor_total          numeric(15,2),
-  add column if not exists ipi_valor            numeric(15,2),
-  add column if not exists icms                 numeric(7,4),
-  add column if not exists valor_icms_nfe       numeric(15,2),
-  add column if not exists base_calculo_icms_st numeric(15,2);
+call pg_temp.colunas('tresk_mat.item_nota_servico', $$
+  valor_total numeric(15,2), ipi_valor numeric(15,2), icms numeric(7,4),
+  valor_icms_nfe numeric(15,2), base_calculo_icms_st numeric(15,2)
+$$);
 
 -- Tax lines of an entry invoice: codigo_tipo_imposto 1 ICMS, 2 IPI, 11 ICMS of the producer's
 -- entry; codigo_tipo_tributacao 1 taxed, 4 substitution, 5 presumed credit.
 create sequence if not exists tresk_mat.sq_tributacao_entrada;
-create table if not exists tresk_mat.tributacao_entrada (
-  id_tributacao_entrada   numeric(15) primary key default nextval('tresk_mat.sq_tributacao_entrada'),
+call pg_temp.tabela('tresk_mat.tributacao_entrada', $$
+  id_tributacao_entrada numeric(15) primary key default nextval('tresk_mat.sq_tributacao_entrada'),
   sequencial_nota_entrada numeric(15) not null references tresk_mat.nota_entrada on delete cascade,
-  codigo_tipo_imposto     numeric(3) not null,
-  codigo_tipo_tributacao  numeric(3) not null,
-  aliquota                numeric(7,4),
-  base_calculo            numeric(15,2),
-  imposto_creditado       numeric(15,2)
-);
+  codigo_tipo_imposto numeric(3) not null, codigo_tipo_tributacao numeric(3) not null,
+  aliquota numeric(7,4), base_calculo numeric(15,2), imposto_creditado numeric(15,2)
+$$);
 create index if not exists tributacao_entrada_nota on tresk_mat.tributacao_entrada (sequencial_nota_entrada);
-grant select on tresk_mat.tributacao_entrada to tresk_user;
 
 -- Rural properties of the cooperative's members, where goods sold to them are delivered.
-create table if not exists tresk_coop.propriedade_rural (
-  id_propriedade_rural numeric(10) primary key,
-  nome                 varchar(100),
-  uf                   varchar(2)
-);
-grant select on tresk_coop.propriedade_rural to tresk_user;
+call pg_temp.tabela('tresk_coop.propriedade_rural', $$
+  id_propriedade_rural numeric(10) primary key, nome varchar(100), uf varchar(2)
+$$);
 
-alter table tresk_mat.nota_saida
-  add column if not exists id_propriedade_rural numeric(10) references tresk_coop.propriedade_rural;
+call pg_temp.colunas('tresk_mat.nota_saida',
+                     'id_propriedade_rural numeric(10) references tresk_coop.propriedade_rural');
 
 -- Point-of-sale sales and the invoices that bill them.
-create table if not exists tresk_fin.venda_pdv (
-  id_venda_pdv         numeric(15) primary key,
+call pg_temp.tabela('tresk_fin.venda_pdv', $$
+  id_venda_pdv numeric(15) primary key,
   id_propriedade_rural numeric(10) references tresk_coop.propriedade_rural,
-  tipo_entidade        varchar(1),
-  rg_inscricao         varchar(20)
-);
-grant select on tresk_fin.venda_pdv to tresk_user;
+  tipo_entidade varchar(1), rg_inscricao varchar(20)
+$$);
 
-create table if not exists tresk_fin.venda_pdv_nota (
-  id_venda_pdv          numeric(15) not null references tresk_fin.venda_pdv on delete cascade,
+call pg_temp.tabela('tresk_fin.venda_pdv_nota', $$
+  id_venda_pdv numeric(15) not null references tresk_fin.venda_pdv on delete cascade,
   sequencial_nota_saida numeric(15) not null references tresk_mat.nota_saida on delete cascade,
   primary key (id_venda_pdv, sequencial_nota_saida)
-);
-grant select on tresk_fin.venda_pdv_nota to tresk_user;
+$$);

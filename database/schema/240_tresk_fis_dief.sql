@@ -4,33 +4,29 @@
 -- Safe to apply again.
 
 set local role tresk;
+\ir lib/tabela.sql
 
 -- Revenue codes of annex III (tax due in the month by revenue code).
-create table if not exists tresk_fis.dief_outras_obrigacoes (
-  id_dief_outras_obrigacoes numeric(10) primary key,
-  codigo                    numeric(4) not null unique,
-  descricao                 varchar(200) not null
-);
-grant select on tresk_fis.dief_outras_obrigacoes to tresk_user;
+call pg_temp.tabela('tresk_fis.dief_outras_obrigacoes', $$
+  id_dief_outras_obrigacoes numeric(10) primary key, codigo numeric(4) not null unique,
+  descricao varchar(200) not null
+$$);
 
 -- Annex III lines of a period; valor_total = valor - ressarcimento, kept by the window.
-create table if not exists tresk_fis.dief_anexo_iii (
-  id_dief_anexo_iii         numeric(15) primary key,
-  id_apuracao_icms          numeric(15) not null references tresk_fis.apuracao_icms (id_apuracao_icms) on delete cascade,
+call pg_temp.tabela('tresk_fis.dief_anexo_iii', $$
+  id_dief_anexo_iii numeric(15) primary key,
+  id_apuracao_icms numeric(15) not null references tresk_fis.apuracao_icms (id_apuracao_icms) on delete cascade,
   id_dief_outras_obrigacoes numeric(10) not null references tresk_fis.dief_outras_obrigacoes,
-  valor                     numeric(15, 2) not null,
-  ressarcimento             numeric(15, 2) not null default 0,
-  valor_total               numeric(15, 2)
-);
+  valor numeric(15, 2) not null, ressarcimento numeric(15, 2) not null default 0,
+  valor_total numeric(15, 2)
+$$, p_direitos => 'select, insert, update, delete');
 create index if not exists dief_anexo_iii_apuracao on tresk_fis.dief_anexo_iii (id_apuracao_icms);
-grant select, insert, update, delete on tresk_fis.dief_anexo_iii to tresk_user;
 grant usage, select on sequence tresk_fis.sq_dief_anexo_iii to tresk_user;
 
 -- The accountant's contact, proposed by the DIEF window for a first declaration.
-alter table tresk_fis.configuracao_exercicio
-  add column if not exists contador_email varchar(100),
-  add column if not exists contador_fone  varchar(20),
-  add column if not exists contador_uf    varchar(2);
+call pg_temp.colunas('tresk_fis.configuracao_exercicio', $$
+  contador_email varchar(100), contador_fone varchar(20), contador_uf varchar(2)
+$$);
 
 -- The ICMS apportionment of a period in the terms of the DIEF (records 88-18 to 88-20). The
 -- "other" amounts are what the period's totals hold beyond documents, reversals and the balance

@@ -5,8 +5,8 @@
 -- the software house of record 88-SF; and the field forms its record queries share.
 -- Safe to apply again.
 
-create schema if not exists tresk_pec authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 grant usage on schema tresk_pec to tresk_user;
 
 ------------------------------------------------------------------------------------------------
@@ -19,19 +19,14 @@ alter table tresk_ven.categoria_pedido add column if not exists registro_88 nume
 
 -- Export declaration (records 85 and 86): the dispatch declaration and its dates, the approval
 -- date of the export registration.
-alter table tresk_ven.invoice
-  add column if not exists numero_sd                varchar(20),
-  add column if not exists data_sd                  date,
-  add column if not exists data_aprovacao_documento date;
+call pg_temp.colunas('tresk_ven.invoice',
+                     'numero_sd varchar(20), data_sd date, data_aprovacao_documento date');
 alter table tresk_ven.ordem_venda add column if not exists pais_destino numeric(6);
 
 -- Fiscal classifications of the materials (NCM of the inventory lines of record 75).
-create table if not exists tresk_fis.classificacao_fiscal (
-  id_classificacao_fiscal numeric(10) primary key,
-  codigo_ncm              varchar(8),
-  descricao               varchar(200)
-);
-grant select on tresk_fis.classificacao_fiscal to tresk_user;
+call pg_temp.tabela('tresk_fis.classificacao_fiscal', $$
+  id_classificacao_fiscal numeric(10) primary key, codigo_ncm varchar(8), descricao varchar(200)
+$$);
 
 -- The price table that values the inventory of record 74, per company. The table belongs to the
 -- sales parameters; created here with its columns when this file comes first.
@@ -44,78 +39,44 @@ alter table tresk_ven.parametros add column if not exists tabela_preco_estoque n
 grant select on tresk_ven.parametros to tresk_user;
 
 -- Carriers (record 88-T): CNPJ, state, registration and the vehicle they usually send.
-create table if not exists tresk_ven.transportadora (
-  codigo_transportadora numeric(10) primary key
-);
-alter table tresk_ven.transportadora
-  add column if not exists id_entidade        numeric(10),
-  add column if not exists nome               varchar(100),
-  add column if not exists cgc                varchar(20),
-  add column if not exists uf                 varchar(2),
-  add column if not exists inscricao_estadual varchar(20),
-  add column if not exists placa_veiculo      varchar(10),
-  add column if not exists uf_placa           varchar(2);
-grant select on tresk_ven.transportadora to tresk_user;
+call pg_temp.tabela('tresk_ven.transportadora', 'codigo_transportadora numeric(10) primary key', $$
+  id_entidade numeric(10), nome varchar(100), cgc varchar(20), uf varchar(2),
+  inscricao_estadual varchar(20), placa_veiculo varchar(10), uf_placa varchar(2)
+$$);
 
 -- Transport modalities (1 road ...); utiliza_placa 1 when the modality carries a plate.
-create table if not exists tresk_mat.modalidade_transporte (
-  codigo_modalidade_transporte numeric(2) primary key
-);
-alter table tresk_mat.modalidade_transporte
-  add column if not exists descricao     varchar(60),
-  add column if not exists utiliza_placa numeric(1) default 0;
-grant select on tresk_mat.modalidade_transporte to tresk_user;
+call pg_temp.tabela('tresk_mat.modalidade_transporte', 'codigo_modalidade_transporte numeric(2) primary key', $$
+  descricao varchar(60), utiliza_placa numeric(1) default 0
+$$);
 
 -- The purchase note's transport and origin: origem 'F' a livestock purchase, 'E' a livestock
 -- entry; situacao 'C' cancelled, 'R' refused; especie 'NFE' an NF-e; tipo_frete 'C' CIF.
-alter table tresk_mat.nota_entrada
-  add column if not exists origem                       varchar(1),
-  add column if not exists situacao                     varchar(1) default 'A',
-  add column if not exists especie                      varchar(10),
-  add column if not exists tipo_frete                   varchar(1),
-  add column if not exists codigo_transportadora        numeric(10),
-  add column if not exists codigo_modalidade_transporte numeric(2),
-  add column if not exists placa_veiculo                varchar(10),
-  add column if not exists uf_placa                     varchar(2),
-  add column if not exists id_propriedade_rural         numeric(10),
-  add column if not exists id_ordem_compra_gado         numeric(15);
+call pg_temp.colunas('tresk_mat.nota_entrada', $$
+  origem varchar(1), situacao varchar(1) default 'A', especie varchar(10), tipo_frete varchar(1),
+  codigo_transportadora numeric(10), codigo_modalidade_transporte numeric(2),
+  placa_veiculo varchar(10), uf_placa varchar(2), id_propriedade_rural numeric(10),
+  id_ordem_compra_gado numeric(15)
+$$);
 
 -- Reception and weighing of a cattle purchase (record 88-ST lists only received, weighed cattle).
-create table if not exists tresk_pec.recebimento_gado (
-  id_recebimento_gado numeric(15) primary key
-);
-alter table tresk_pec.recebimento_gado
-  add column if not exists id_ordem_compra_gado numeric(15),
-  add column if not exists data_recebimento     date;
+call pg_temp.tabela('tresk_pec.recebimento_gado', 'id_recebimento_gado numeric(15) primary key',
+                    'id_ordem_compra_gado numeric(15), data_recebimento date');
 create index if not exists recebimento_gado_ordem on tresk_pec.recebimento_gado (id_ordem_compra_gado);
-grant select on tresk_pec.recebimento_gado to tresk_user;
 
-create table if not exists tresk_pec.pesagem_gado (
-  id_pesagem_gado numeric(15) primary key
-);
-alter table tresk_pec.pesagem_gado
-  add column if not exists id_recebimento_gado numeric(15),
-  add column if not exists peso                numeric(15,3);
+call pg_temp.tabela('tresk_pec.pesagem_gado', 'id_pesagem_gado numeric(15) primary key',
+                    'id_recebimento_gado numeric(15), peso numeric(15,3)');
 create index if not exists pesagem_gado_recebimento on tresk_pec.pesagem_gado (id_recebimento_gado);
-grant select on tresk_pec.pesagem_gado to tresk_user;
 
 -- State product codes of São Paulo's GRF, per material (record 88-E).
-create table if not exists tresk_fis.produto_sefaz_grf (
-  codigo_material    numeric(10) primary key,
-  codigo_produto_grf varchar(14)
-);
-grant select on tresk_fis.produto_sefaz_grf to tresk_user;
+call pg_temp.tabela('tresk_fis.produto_sefaz_grf',
+                    'codigo_material numeric(10) primary key, codigo_produto_grf varchar(14)');
 
 -- The software house of record 88-SF (one row; without it the record is blanks and zeros).
-create table if not exists tresk_fis.parametro_sintegra (
+call pg_temp.tabela('tresk_fis.parametro_sintegra', $$
   id_parametro_sintegra numeric(1) primary key default 1 check (id_parametro_sintegra = 1),
-  nome_software_house   varchar(100),
-  cnpj_software_house   varchar(20),
-  cpf_tecnico           varchar(20),
-  fone_software_house   varchar(20),
-  e_mail_software_house varchar(100)
-);
-grant select on tresk_fis.parametro_sintegra to tresk_user;
+  nome_software_house varchar(100), cnpj_software_house varchar(20), cpf_tecnico varchar(20),
+  fone_software_house varchar(20), e_mail_software_house varchar(100)
+$$);
 
 ------------------------------------------------------------------------------------------------
 -- Field forms of the records (all return text; null in, null out, unless said)

@@ -5,17 +5,15 @@
 -- Every object is created or extended column by column, so that other declarations reading the
 -- same tables add their own columns beside these. Safe to apply again.
 
-create schema if not exists tresk_fin authorization tresk;
-create schema if not exists tresk_ven authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
-alter table tresk_fis.empresa
-  add column if not exists versao_front_end         varchar(10),  -- GIA program version, "4.07"
-  add column if not exists cnae                     varchar(10),
-  add column if not exists tipo_contribuinte        varchar(2),   -- Mato Grosso GIA
-  add column if not exists escrita_contabil_regular varchar(1),
-  add column if not exists data_jucemat             date,
-  add column if not exists data_sefaz               date;
+call pg_temp.colunas('tresk_fis.empresa', $$
+  versao_front_end varchar(10), -- GIA program version, "4.07"
+  cnae varchar(10),
+  tipo_contribuinte varchar(2), -- Mato Grosso GIA
+  escrita_contabil_regular varchar(1), data_jucemat date, data_sefaz date
+$$);
 
 -- The SUFRAMA tax domicile of a recipient in the free-trade zone (GIA record 18).
 alter table tresk_ven.entidade add column if not exists codigo_domicilio_tributario numeric(5);
@@ -36,20 +34,13 @@ alter table tresk_fin.indice add column if not exists descricao varchar(60);
 grant select on tresk_fin.indice to tresk_user;
 
 alter table tresk_ven.ordem_venda add column if not exists codigo_indice numeric(6);
-alter table tresk_ven.container
-  add column if not exists situacao  varchar(1),
-  add column if not exists numero_re varchar(20);
+call pg_temp.colunas('tresk_ven.container', 'situacao varchar(1), numero_re varchar(20)');
 
-create table if not exists tresk_ven.container_produto (
-  id_container_produto numeric(15) primary key
-);
-alter table tresk_ven.container_produto
-  add column if not exists id_container      numeric(15),
-  add column if not exists sequencial_pedido numeric(15),
-  add column if not exists codigo_produto    varchar(20),
-  add column if not exists numero_re         varchar(20);
+call pg_temp.tabela('tresk_ven.container_produto', 'id_container_produto numeric(15) primary key', $$
+  id_container numeric(15), sequencial_pedido numeric(15), codigo_produto varchar(20),
+  numero_re varchar(20)
+$$);
 create index if not exists container_produto_container on tresk_ven.container_produto (id_container);
-grant select on tresk_ven.container_produto to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- GIA class of a material family for the stock block of the Mato Grosso GIA: 'PR' raw
@@ -57,16 +48,11 @@ grant select on tresk_ven.container_produto to tresk_user;
 -- A row without company holds for every company.
 ------------------------------------------------------------------------------------------------
 
-create table if not exists tresk_fis.classificacao_material_gia (
-  id_classificacao_material_gia numeric(10) primary key
-);
-alter table tresk_fis.classificacao_material_gia
-  add column if not exists codigo_empresa numeric(6),
-  add column if not exists codigo_familia numeric(6),
-  add column if not exists tipo           varchar(2);
+call pg_temp.tabela('tresk_fis.classificacao_material_gia', 'id_classificacao_material_gia numeric(10) primary key', $$
+  codigo_empresa numeric(6), codigo_familia numeric(6), tipo varchar(2)
+$$);
 create index if not exists classificacao_material_gia_familia
   on tresk_fis.classificacao_material_gia (codigo_familia);
-grant select on tresk_fis.classificacao_material_gia to tresk_user;
 
 ------------------------------------------------------------------------------------------------
 -- Field forms of the GIA records.

@@ -5,13 +5,12 @@
 -- These tables belong to other parts of the suite; only the columns the tax files read are
 -- added, each when missing. Safe to apply again.
 set local role tresk;
+\ir lib/tabela.sql
 
-alter table tresk_ven.produto
-  add column if not exists id_ficha_tecnica numeric(10),
-  add column if not exists peso_liquido     numeric(15,3);
+call pg_temp.colunas('tresk_ven.produto',
+                     'id_ficha_tecnica numeric(10), peso_liquido numeric(15,3)');
 
-alter table tresk_pcp.ficha_tecnica_item
-  add column if not exists id_ficha_tecnica_componente numeric(10),
-  add column if not exists tipo                        varchar(1),
-  add column if not exists quantidade                  numeric(15,6),
-  add column if not exists codigo_unidade_medida       varchar(6);
+call pg_temp.colunas('tresk_pcp.ficha_tecnica_item', $$
+  id_ficha_tecnica_componente numeric(10), tipo varchar(1), quantidade numeric(15,6),
+  codigo_unidade_medida varchar(6)
+$$);

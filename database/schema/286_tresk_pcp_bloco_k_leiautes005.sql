@@ -1,10 +1,9 @@
 -- Block K of the EFD layouts 005 to 009: the day a requisition was made, and the production
 -- orders of a period as the K230 documents read them. Safe to apply again.
-create schema if not exists pkg_bloco_k authorization tresk;
 set local role tresk;
+\ir lib/tabela.sql
 
-alter table tresk_mat.requisicao
-  add column if not exists data_criacao timestamp(0);
+call pg_temp.colunas('tresk_mat.requisicao', 'data_criacao timestamp(0)');
 
 -- Production lots ('PRD') of the period in the company's warehouses, one row per lot, with its
 -- order's dates and the order number that grava_tabela_pcp writes (the schedule id). Lots of a
@@ -34,21 +33,22 @@ as $$
      and (case when coalesce(pl.origem, ' ') = 'M' then 1 else 0 end) = p_miudos
 $$;
 
-create or replace function pkg_bloco_k.ppl_k230(data_inicial date, data_final date, codigo_empresa numeric)
-  returns table (reg text, dt_ini_op date, dt_fin_op date, nro_op text, cod_item text,
-                 codigo_produto text, qtde numeric)
-  language sql stable
-as $$
-  select * from pkg_bloco_k.producao_k230(data_inicial, data_final, codigo_empresa, 0)
-$$;
-
-create or replace function pkg_bloco_k.ppl_k230_miudos(data_inicial date, data_final date, codigo_empresa numeric)
-  returns table (reg text, dt_ini_op date, dt_fin_op date, nro_op text, cod_item text,
-                 codigo_produto text, qtde numeric)
-  language sql stable
-as $$
-  select * from pkg_bloco_k.producao_k230(data_inicial, data_final, codigo_empresa, 1)
-$$;
+-- The module's two calls: the lots of the main products and those of the by-products.
+do $do$
+declare
+  v record;
+begin
+  for v in select * from (values ('ppl_k230', 0), ('ppl_k230_miudos', 1)) t(funcao, miudos) loop
+    execute format($f$create or replace function pkg_bloco_k.%s(data_inicial date, data_final date, codigo_empresa numeric)
+                        returns table (reg text, dt_ini_op date, dt_fin_op date, nro_op text, cod_item text,
+                                       codigo_produto text, qtde numeric)
+                        language sql stable
+                      as $b$
+  select * from pkg_bloco_k.producao_k230(data_inicial, data_final, codigo_empresa, %s)
+$b$$f$, v.funcao, v.miudos);
+  end loop;
+end
+$do$;
 
 grant usage on schema pkg_bloco_k to tresk_user;
 grant execute on function pkg_bloco_k.producao_k230(date, date, numeric, integer),
