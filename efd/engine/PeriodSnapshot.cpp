@@ -15,8 +15,9 @@ struct Visao {
     const char* nome;
 };
 
-const Visao kVisoes[] = {{"tresk_fis.v_nota_saida_icms", "efd_nota_saida"},
-                         {"tresk_fis.v_nota_entrada_icms", "efd_nota_entrada"}};
+// The views' copies' form: the same rows, in a plan parallel workers may share.
+const Visao kVisoes[] = {{"tresk_fis.v_nota_saida_icms_copia", "efd_nota_saida"},
+                         {"tresk_fis.v_nota_entrada_icms_copia", "efd_nota_entrada"}};
 
 bool existe(db::Connection& c, const QString& nome)
 {

@@ -11,7 +11,8 @@ namespace efd {
 // document views (tresk_fis.v_nota_saida_icms, tresk_fis.v_nota_entrada_icms) of the documents of
 // the company's CNPJ whose issue or entry date lies in the period are copied, as the views give
 // them, into the session's own tables pg_temp.efd_nota_saida and pg_temp.efd_nota_entrada. The
-// record queries read these two in place of the views: the views' rules stay in the views.
+// record queries read these two in place of the views: the views' rules stay in the views. The
+// copy reads the views' copies' form (the same rows, *_copia), which parallel workers compute.
 //
 // A query that reads them still applies its own company group and dates: the copies hold every
 // document any of them asks for (the widest group, the company's CNPJ, and both dates).

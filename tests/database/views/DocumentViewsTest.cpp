@@ -185,6 +185,38 @@ TEST_F(DocumentViews, ParticipantCompanyAndDocumentTotalsOnEveryRow)
     EXPECT_EQ(d.text(0, 4), QStringLiteral("2"));
 }
 
+// The copies' form (*_copia) is the views' rows in a plan that parallel workers compute whole;
+// the views themselves leave out the per-document sums when a query reads none of them.
+TEST_F(DocumentViews, CopiesFormHasTheViewsRowsAndRunsInParallelWorkers)
+{
+    for (const char* visao : {"v_nota_saida_icms", "v_nota_entrada_icms"}) {
+        const QString v = QString::fromLatin1(visao);
+        SCOPED_TRACE(v.toStdString());
+        EXPECT_EQ(value(QStringLiteral("select count(*) from (select * from tresk_fis.%1 except all "
+                                       "select * from tresk_fis.%1_copia) x").arg(v)),
+                  QStringLiteral("0"));
+        EXPECT_EQ(value(QStringLiteral("select count(*) from (select * from tresk_fis.%1_copia except all "
+                                       "select * from tresk_fis.%1) x").arg(v)),
+                  QStringLiteral("0"));
+        EXPECT_NE(value(QStringLiteral("select count(*) from tresk_fis.%1_copia").arg(v)), QStringLiteral("0"));
+
+        // A plan wholly safe for parallel workers gets a Gather on top (the setting's name
+        // before and after PostgreSQL 16).
+        const QString forcar = QStringLiteral("select set_config(name, '%1', false) from pg_settings "
+                                              "where name in ('force_parallel_mode', 'debug_parallel_query')");
+        conn->exec(forcar.arg(QStringLiteral("on")));
+        const QString copia = value(QStringLiteral("explain (costs off) select * from tresk_fis.%1_copia "
+                                                   "where codigo_empresa = 3").arg(v));
+        EXPECT_TRUE(copia.startsWith(QStringLiteral("Gather"))) << copia.toStdString();
+        conn->exec(forcar.arg(QStringLiteral("off")));
+
+        const db::Result plano = conn->exec(QStringLiteral("explain (costs off) select count(*) from tresk_fis.%1 "
+                                                           "where codigo_empresa = 3").arg(v));
+        for (int i = 0; i < plano.rows(); ++i)
+            EXPECT_FALSE(plano.text(i, 0).contains(QStringLiteral("on item_nota x"))) << plano.text(i, 0).toStdString();
+    }
+}
+
 TEST_F(DocumentViews, EveryDocumentTotalIsTheSumOfItsItemsAndEveryTaxItsBaseTimesItsRate)
 {
     EXPECT_EQ(value(QStringLiteral(
