@@ -22,6 +22,24 @@ void limpaClausulaIn(db::Connection& c, int chave);
 // be taken for a declaration) and the error passed on.
 void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo);
 
+// The session settings of a run that sends hundreds of mid-sized statements over the period's
+// documents: without JIT (compiling each statement costs more than it saves, above all for the
+// batches read ahead under a loop, whose plans the planner costs by every parent) and with a
+// work_mem that holds the period's item rows in its sorts and hashes. The session gets both
+// settings back at the end of the scope.
+class SessaoDoPeriodo {
+public:
+    explicit SessaoDoPeriodo(db::Connection& c);
+    ~SessaoDoPeriodo();
+    SessaoDoPeriodo(const SessaoDoPeriodo&) = delete;
+    SessaoDoPeriodo& operator=(const SessaoDoPeriodo&) = delete;
+
+private:
+    db::Connection& m_c;
+    QString m_jit;
+    QString m_workMem;
+};
+
 // What the runs of layouts 005 to 016 share: the caller's company, period and file, which every
 // query takes by name, the state the blocks share, and record 0000, open for the whole run.
 class RunDoPeriodo : public Generator {
