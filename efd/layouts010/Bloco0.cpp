@@ -130,9 +130,10 @@ void passesParticipantes(Run010& run)
         operadoras.close();
     }
     if (run.hasQuery(QStringLiteral("Q_RegistroC100")) && run.hasQuery(QStringLiteral("Q_RegistroC160"))) {
+        // The documents stay open for block C, which writes these same rows (the query reads
+        // the run's snapshot and nothing block 0 writes).
         db::Query& documentos = run.open(QStringLiteral("Q_RegistroC100"));
         const QVariantList ids = valoresDaColuna(documentos, kIdNota);
-        documentos.close();
         const auto transportadores = [&run](db::Query& transportes) {
             const db::Field& p = transportes[QStringLiteral("CODIGO_PARTICIPANTE")];
             if (!p.isNull() && p.asFloat() > 0)

@@ -40,11 +40,12 @@ QStringList filhosC100(int leiaute)
     return codes;
 }
 
-// The queries whose rows say whether block C has data; each family reads its own again.
+// The queries whose rows say whether block C has data; each family but C100 (left open by the
+// participants' pass) reads its own again.
 bool temDocumentos(Run010& run)
 {
-    bool tem = false;
-    for (const char* name : {"Q_RegistroC100", "Q_RegistroC400", "Q_RegistroC500", "Q_RegistroC800", "Q_RegistroC860"})
+    bool tem = !run.principal(QStringLiteral("Q_RegistroC100")).isEmpty();
+    for (const char* name : {"Q_RegistroC400", "Q_RegistroC500", "Q_RegistroC800", "Q_RegistroC860"})
         if (!run.open(QString::fromLatin1(name)).isEmpty())
             tem = true;
     return tem;
