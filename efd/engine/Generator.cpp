@@ -40,12 +40,18 @@ db::Query& Generator::defineQuery(const QString& name, const QString& sql)
     return *q;
 }
 
+QString Generator::sqlOf(const QString& name) const
+{
+    const QString sql = fiscal::sqlFromLayers(m_folders, name);
+    return m_rewrite ? m_rewrite(name, sql) : sql;
+}
+
 db::Query& Generator::query(const QString& name)
 {
     auto it = m_queries.find(name);
     if (it != m_queries.end())
         return **it;
-    auto q = std::make_shared<db::Query>(m_conn, fiscal::sqlFromLayers(m_folders, name));
+    auto q = std::make_shared<db::Query>(m_conn, sqlOf(name));
     q->objectName = name;
     q->prepared = true;
     m_queries.insert(name, q);

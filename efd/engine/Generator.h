@@ -36,6 +36,15 @@ public:
     // The folder whose file of that record query the run uses (empty when none has it).
     QString folderOf(const QString& name) const;
     const QStringList& folders() const { return m_folders; }
+    // The text the run sends for the record query of that name: its file in the layout's folders,
+    // through the run's rewrite when it has one.
+    QString sqlOf(const QString& name) const;
+    // A run that reads some queries' rows from elsewhere (its snapshot) rewrites their texts;
+    // set before the first query is made.
+    void setSqlRewrite(std::function<QString(const QString& name, const QString& sql)> rewrite)
+    {
+        m_rewrite = std::move(rewrite);
+    }
     // A query of the run's own making (not a record query of the layout), opened by name like one.
     db::Query& defineQuery(const QString& name, const QString& sql);
 
@@ -119,6 +128,7 @@ private:
     QHash<QString, std::shared_ptr<db::Query>> m_queries;
     QVariantMap m_params; // lower-case names
     std::function<void()> m_preparation;
+    std::function<QString(const QString&, const QString&)> m_rewrite;
     QHash<QString, std::shared_ptr<Lote>> m_lotes;
     Lote* loteDe(const QString& name) const;
     bool m_prepared = false;

@@ -5,6 +5,8 @@
 #include "efd/layouts010/Run010.h"
 #include "efd/engine/TextosAlterados.h"
 #include "efd/engine/Cadastros.h"
+#include "efd/engine/Consultas.h"
+#include "efd/engine/Lote.h"
 
 #include <QDateTime>
 
@@ -128,19 +130,28 @@ void passesParticipantes(Run010& run)
         operadoras.close();
     }
     if (run.hasQuery(QStringLiteral("Q_RegistroC100")) && run.hasQuery(QStringLiteral("Q_RegistroC160"))) {
+        // The documents stay open for block C, which writes these same rows (the query reads
+        // the run's snapshot and nothing block 0 writes).
         db::Query& documentos = run.open(QStringLiteral("Q_RegistroC100"));
-        for (documentos.first(); !documentos.eof(); documentos.next()) {
-            db::Query& transportes = run.open(
-                QStringLiteral("Q_RegistroC160"),
-                {{QStringLiteral("ID_NOTA_FISCAL"), documentos[QStringLiteral("ID_NOTA_FISCAL")].value()}});
-            for (transportes.first(); !transportes.eof(); transportes.next()) {
-                const db::Field& p = transportes[QStringLiteral("CODIGO_PARTICIPANTE")];
-                if (!p.isNull() && p.asFloat() > 0)
-                    run.InsereClausulaIn(13, p.asFloat());
-            }
+        const QVariantList ids = valoresDaColuna(documentos, kIdNota);
+        const auto transportadores = [&run](db::Query& transportes) {
+            const db::Field& p = transportes[QStringLiteral("CODIGO_PARTICIPANTE")];
+            if (!p.isNull() && p.asFloat() > 0)
+                run.InsereClausulaIn(13, p.asFloat());
+        };
+        // Every document's transport in one statement, in the documents' order.
+        if (Lote* c160 = run.antecipa(QStringLiteral("Q_RegistroC160"), kIdNota, ids)) {
+            for (db::Query& t = c160->q(); !t.eof(); t.next())
+                transportadores(t);
+            run.encerraAntecipadas();
+            return;
+        }
+        for (const QVariant& id : ids) {
+            db::Query& transportes = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, id}});
+            for (transportes.first(); !transportes.eof(); transportes.next())
+                transportadores(transportes);
             transportes.close();
         }
-        documentos.close();
     }
 }
 
@@ -174,26 +185,31 @@ void registros0190a0220_010(Run010& run)
                         {{QStringLiteral("codigo_produto"), itens[QStringLiteral("cod_item")].asString()}});
     };
 
-    // The components of the produced items reach 0200 and 0190 through keys 6 and 11.
-    db::Query& itens = run.open(QStringLiteral("Q_Registro0200"));
-    for (itens.first(); !itens.eof() && !desde016; itens.next()) {
-        if (blocoKCompleto)
-            continue;
-        if (desde011) {
-            const int tipo = tipoItem(itens);
-            if (!((tipo >= 0 && tipo <= 5) || tipo == 10))
-                continue;
+    // The components of the produced items reach 0200 and 0190 through keys 6 and 11. Whether
+    // the pass stored any: without, the items written below are the rows read here.
+    const bool passe0210 = !desde016 && !blocoKCompleto;
+    bool guardou = false;
+    db::Query& itens = run.query(QStringLiteral("Q_Registro0200"));
+    if (passe0210) {
+        run.open(QStringLiteral("Q_Registro0200"));
+        for (itens.first(); !itens.eof(); itens.next()) {
+            if (desde011) {
+                const int tipo = tipoItem(itens);
+                if (!((tipo >= 0 && tipo <= 5) || tipo == 10))
+                    continue;
+            }
+            db::Query& comp = componentes(itens);
+            for (comp.first(); !comp.eof(); comp.next()) {
+                if (!geraBlocoK || !produzido(itens[QStringLiteral("tipo_item")].asString()))
+                    continue;
+                const db::Field& material = comp[QStringLiteral("CODIGO_MATERIAL")];
+                if (!desde011 || comp[QStringLiteral("TIPO_MATERIAL")].asString() == QLatin1String("M"))
+                    file.IncluirClausulaIN(6, material.asString(), material.asFloat());
+                run.InsereClausulaIn(11, comp[QStringLiteral("CODIGO_UNIDADE_MEDIDA")].asString());
+                guardou = true;
+            }
+            comp.close();
         }
-        db::Query& comp = componentes(itens);
-        for (comp.first(); !comp.eof(); comp.next()) {
-            if (!geraBlocoK || !produzido(itens[QStringLiteral("tipo_item")].asString()))
-                continue;
-            const db::Field& material = comp[QStringLiteral("CODIGO_MATERIAL")];
-            if (!desde011 || comp[QStringLiteral("TIPO_MATERIAL")].asString() == QLatin1String("M"))
-                file.IncluirClausulaIN(6, material.asString(), material.asFloat());
-            run.InsereClausulaIn(11, comp[QStringLiteral("CODIGO_UNIDADE_MEDIDA")].asString());
-        }
-        comp.close();
     }
 
     QVariantMap inventario{{QStringLiteral("enviar_inventario"), run.opcoes.blocoH ? QStringLiteral("S")
@@ -212,7 +228,7 @@ void registros0190a0220_010(Run010& run)
     run.writeRecord(QStringLiteral("Q_Registro0190"), 3, QStringLiteral("0190"), {}, inventario);
     run.query(QStringLiteral("Q_Registro0190")).close();
 
-    db::Query& escritos = run.open(QStringLiteral("Q_Registro0200"));
+    db::Query& escritos = passe0210 && !guardou ? itens : run.open(QStringLiteral("Q_Registro0200"));
     for (escritos.first(); !escritos.eof(); escritos.next()) {
         file.writeRow(escritos, desde011 ? 13 : 12, QStringLiteral("0200"));
         // An item without NCM carries the "I" marker; the report's NCM sections list it.

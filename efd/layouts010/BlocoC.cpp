@@ -40,11 +40,12 @@ QStringList filhosC100(int leiaute)
     return codes;
 }
 
-// The queries whose rows say whether block C has data; each family reads its own again.
+// The queries whose rows say whether block C has data; each family but C100 (left open by the
+// participants' pass) reads its own again.
 bool temDocumentos(Run010& run)
 {
-    bool tem = false;
-    for (const char* name : {"Q_RegistroC100", "Q_RegistroC400", "Q_RegistroC500", "Q_RegistroC800", "Q_RegistroC860"})
+    bool tem = !run.principal(QStringLiteral("Q_RegistroC100")).isEmpty();
+    for (const char* name : {"Q_RegistroC400", "Q_RegistroC500", "Q_RegistroC800", "Q_RegistroC860"})
         if (!run.open(QString::fromLatin1(name)).isEmpty())
             tem = true;
     return tem;
@@ -95,10 +96,21 @@ void blocoC100(Run010& run)
         c100.first();
         run.antecipa(QStringLiteral("Q_RegistroC141"), params, titulos);
     }
-    // C113 to C116 stay per complementary line: few documents have one.
-    for (const char* name : {"Q_RegistroC101", "Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140",
-                             "Q_RegistroC160", "Q_RegistroC190", "Q_RegistroC195"})
+    for (const char* name : {"Q_RegistroC101", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC160",
+                             "Q_RegistroC190"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    // C113 to C116 under each complementary line and the adjustments under a document's
+    // observations, read for the lines of their parents' batches (few documents have either).
+    // 016's adjustments take the file's option as the run's parameter, as each call would.
+    const QHash<QString, QString> doDocumento{{kIdNota, kIdNota}};
+    Lote* c110 = run.antecipa(QStringLiteral("Q_RegistroC110"), kIdNota, documentos);
+    for (const char* name : {"Q_RegistroC114", "Q_RegistroC115", "Q_RegistroC116"})
+        run.antecipa(QString::fromLatin1(name), c110, doDocumento);
+    Lote* c195 = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
+    if (leiaute >= 16)
+        run.setParam(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), run.opcao0000(QStringLiteral("gera_registro_c197")));
+    if (leiaute >= 11)
+        run.antecipa(QStringLiteral("Q_RegistroC197"), c195, doDocumento);
     run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
                  {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
 
@@ -158,11 +170,7 @@ void blocoC100(Run010& run)
             const double nota = obs[kIdNota].asFloat();
             if (leiaute >= 13 && nota == ultimaNotaC197)
                 return;
-            QVariantMap ajustes{{kIdNota, obs[kIdNota].value()}};
-            if (leiaute >= 16)
-                ajustes.insert(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"),
-                               run.opcao0000(QStringLiteral("gera_registro_c197")));
-            run.filhos(QStringLiteral("Q_RegistroC197"), 8, ajustes);
+            run.filhos(QStringLiteral("Q_RegistroC197"), 8, {{kIdNota, obs[kIdNota].value()}});
             ultimaNotaC197 = nota;
         });
     }

@@ -1,5 +1,10 @@
 #include "efd/layouts010/Run010.h"
 
+#include "efd/engine/PeriodSnapshot.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
 namespace efd {
 
 Run010::Run010(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
@@ -8,6 +13,37 @@ Run010::Run010(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
                    codigoEmpresa, idApuracaoIcms, dataInicial, dataFinal, caminhoArquivo, options.finalidade),
       opcoes(options)
 {
+    // The goods documents and what is written under each read the period's documents from one
+    // picture taken at the start, in place of evaluating the views again for every document.
+    setPreparation([this] {
+        takePeriodSnapshot(this->connection(), v_CodigoEmpresa, v_DataInicial, v_DataFinal, folders());
+    });
+    setSqlRewrite(leSnapshot);
+}
+
+QString Run010::leSnapshot(const QString& name, const QString& sql)
+{
+    // Each of these reads the views only for the file's companies' documents of the period (or
+    // for one of those documents, by its id or an item's), all of which the picture holds, and
+    // gives its rows in an order of its own or one row per parent. Not among them: C113 (the
+    // documents it refers to may lie outside the period), 0150 and 0200 (the entries behind the
+    // CIAP assets, the export invoices), and those whose order is the plan's (0220, 0450, 0460,
+    // C115, C120, C197).
+    static const QSet<QString> doPeriodo{
+        QStringLiteral("Q_inscricao_estadual_0015"), QStringLiteral("Q_Registro0400"), QStringLiteral("Q_Registro0500"),
+        QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC101"), QStringLiteral("Q_RegistroC110"),
+        QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"), QStringLiteral("Q_RegistroC141"),
+        QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"), QStringLiteral("Q_RegistroC172"),
+        QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195")};
+    if (!doPeriodo.contains(name))
+        return sql;
+    static const QRegularExpression saidas(QStringLiteral("\\btresk_fis\\.v_nota_saida_icms\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression entradas(QStringLiteral("\\btresk_fis\\.v_nota_entrada_icms\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString texto = sql;
+    return texto.replace(saidas, QStringLiteral("pg_temp.efd_nota_saida"))
+        .replace(entradas, QStringLiteral("pg_temp.efd_nota_entrada"));
 }
 
 QStringList pastasDoLeiaute010(int leiaute)
@@ -48,6 +84,7 @@ void Run010::execute()
     totalInventario = 0;
     temRegistroG110 = false;
     escreveArquivo(file(), v_caminhoArquivo, [this] {
+        const SessaoDoPeriodo ajustes(connection());
         for (int chave : chavesDoLeiaute(leiaute()))
             limpaClausulaIn(connection(), chave);
         passesValidacao010(*this);

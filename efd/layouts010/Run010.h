@@ -40,6 +40,10 @@ public:
 
     const Opcoes010 opcoes;
     int leiaute() const { return opcoes.leiaute; } // 10..13, 16
+
+    // The text of a record query as the run sends it: the views of the period's documents read
+    // from the run's snapshot where the query asks only for those documents.
+    static QString leSnapshot(const QString& name, const QString& sql);
 };
 
 // The blocks and passes of the run, in the run's order.

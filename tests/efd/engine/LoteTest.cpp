@@ -1,5 +1,6 @@
 // A child query read ahead for a whole loop answers each parent with exactly the rows its own
 // query gives, and declines what it cannot answer, so that the caller runs that one alone.
+#include "SqlCatalog.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -210,6 +211,47 @@ TEST_F(LoteTest, RunsThatPickFieldsReadEachDocumentsRowsFromTheBatch)
     ASSERT_NE(primeira, nullptr);
     EXPECT_EQ(linha(*primeira, colunas), deC.value(0));
     g.encerraAntecipadas();
+}
+
+// A run that reads the period's documents from its own picture of the views gives that text to
+// its batches too: a batch of the rewritten query answers each document as the rewritten query
+// alone does, not as the views would.
+TEST_F(LoteTest, ABatchReadsTheQueryAsTheRunRewritesIt)
+{
+    const QString c170 = QStringLiteral("Q_RegistroC170");
+    const QVariant a = notas[0], b = notas[1];
+    // The picture: the two documents' exit rows, the first one's quantities other than the views'.
+    conn->exec(QStringLiteral("CREATE TEMP TABLE efd_nota_saida AS SELECT * FROM tresk_fis.v_nota_saida_icms "
+                              "WHERE id_nota_fiscal IN (%1, %2)").arg(a.toString(), b.toString()));
+    conn->exec(QStringLiteral("CREATE TEMP TABLE efd_nota_entrada AS SELECT * FROM tresk_fis.v_nota_entrada_icms WHERE false"));
+    conn->exec(QStringLiteral("UPDATE pg_temp.efd_nota_saida SET quantidade = quantidade + 1 WHERE id_nota_fiscal = %1")
+                   .arg(a.toString()));
+    struct Volta {
+        db::Connection& c;
+        ~Volta() { c.exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_nota_saida, pg_temp.efd_nota_entrada")); }
+    } volta{*conn};
+
+    efd::Generator vistas(*conn, efd::pastasDoLeiaute010(13));
+    efd::Generator g(*conn, efd::pastasDoLeiaute010(13));
+    g.setSqlRewrite(efd::Run010::leSnapshot);
+    int colunas = 0;
+    const QStringList deA = sozinha(g, c170, {{kNota, a}}, &colunas);
+    const QStringList deB = sozinha(g, c170, {{kNota, b}});
+    ASSERT_FALSE(deA.isEmpty());
+    EXPECT_NE(deA, sozinha(vistas, c170, {{kNota, a}}));
+    EXPECT_EQ(deB, sozinha(vistas, c170, {{kNota, b}}));
+
+    std::unique_ptr<efd::Lote> l = efd::Lote::porValores(g, c170, kNota, {a, b});
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(l->serve({{kNota, a}}));
+    EXPECT_EQ(doLote(*l, colunas), deA);
+    ASSERT_TRUE(l->serve({{kNota, b}}));
+    EXPECT_EQ(doLote(*l, colunas), deB);
+    l.reset();
+
+    // The documents C113 refers to may lie outside the period: it keeps reading the views.
+    const QString c113 = fiscal::sqlFromLayers(efd::pastasDoLeiaute010(13), QStringLiteral("Q_RegistroC113"));
+    EXPECT_EQ(efd::Run010::leSnapshot(QStringLiteral("Q_RegistroC113"), c113), c113);
 }
 
 } // namespace
