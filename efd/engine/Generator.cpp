@@ -40,12 +40,17 @@ db::Query& Generator::defineQuery(const QString& name, const QString& sql)
     return *q;
 }
 
+QString Generator::textoDaConsulta(const QString& name) const
+{
+    return fiscal::sqlFromLayers(m_folders, name);
+}
+
 db::Query& Generator::query(const QString& name)
 {
     auto it = m_queries.find(name);
     if (it != m_queries.end())
         return **it;
-    auto q = std::make_shared<db::Query>(m_conn, fiscal::sqlFromLayers(m_folders, name));
+    auto q = std::make_shared<db::Query>(m_conn, textoDaConsulta(name));
     q->objectName = name;
     q->prepared = true;
     m_queries.insert(name, q);

@@ -32,6 +32,9 @@ public:
 
     // The record query of that name (created once per run, kept prepared).
     db::Query& query(const QString& name);
+    // The text the run sends for the record query of that name (the batches read ahead take it
+    // too): the layout's file, unless the run reads some of its rows from elsewhere.
+    virtual QString textoDaConsulta(const QString& name) const;
     bool hasQuery(const QString& name) const;
     // The folder whose file of that record query the run uses (empty when none has it).
     QString folderOf(const QString& name) const;

@@ -71,7 +71,7 @@ std::unique_ptr<Lote> Lote::porTuplas(Generator& run, const QString& name, const
     // One array per parameter, of the type each value would be bound with on its own: numbers
     // typed, texts as text (a query that compares one with another type fails and stays per
     // parent).
-    QString filho = fiscal::sqlFromLayers(run.folders(), name);
+    QString filho = run.textoDaConsulta(name);
     QStringList arrays, colunas;
     QVariantMap valores;
     for (qsizetype p = 0; p < params.size(); ++p) {
@@ -128,7 +128,7 @@ std::unique_ptr<Lote> Lote::porTuplas(Generator& run, const QString& name, const
 
 std::unique_ptr<Lote> Lote::porPai(Generator& run, const QString& name, Lote& pai, const QHash<QString, QString>& colunas)
 {
-    QString filho = fiscal::sqlFromLayers(run.folders(), name);
+    QString filho = run.textoDaConsulta(name);
     for (auto it = colunas.constBegin(); it != colunas.constEnd(); ++it) {
         if (!pai.q().findField(it.value()))
             return nullptr;

@@ -37,6 +37,9 @@ public:
            const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes005& opcoes,
            QStringList sqlFolders = {}); // empty: the folders of opcoes.leiaute
 
+    // The queries of a document's own rows read them from the period's snapshot.
+    QString textoDaConsulta(const QString& name) const override;
+
     // Writes the whole file (blocks 0 to 9). On any failure the partial file is removed and the
     // error passed on. The end of the run (report offer, messages) is the window's.
     void execute();
