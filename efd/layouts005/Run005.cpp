@@ -1,5 +1,6 @@
 #include "efd/layouts005/Run005.h"
 
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/PeriodSnapshot.h"
 
 #include <QSet>
@@ -64,6 +65,7 @@ void Run005::execute()
     temRegistroG110 = false;
     v_inscricao_estadual.clear();
     escreveArquivo(file(), v_caminhoArquivo, [this] {
+        const AjustesDaSessao ajustes(connection());
         for (int chave : chavesDoLeiaute(leiaute()))
             limpaClausulaIn(connection(), chave);
         passeValidacaoC400_005(*this);
