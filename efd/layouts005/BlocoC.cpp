@@ -45,11 +45,11 @@ void blocoC100(Run005& run)
             titulos << QVariantList{documentos[i], chaves[i]};
         run.antecipa(QStringLiteral("Q_RegistroC141"), {kIdNota, QStringLiteral("chave_titulo")}, titulos);
     }
-    // 005 asks for the referenced documents of every document; the later layouts only under a
-    // complementary line, which few documents have.
-    if (run.leiaute() < 6)
-        for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
-            run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    // 005 asks for the referenced documents of every document, the later layouts under each
+    // complementary line: read for every document either way, which costs less than one round
+    // trip per line (a document with a second line asks again on its own).
+    for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
+        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
     run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
                  {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
 

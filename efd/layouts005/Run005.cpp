@@ -22,15 +22,15 @@ Run005::Run005(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
 
 QString Run005::textoDaConsulta(const QString& name) const
 {
-    // The children of a C100 document that read the views for that document's rows only (by its
-    // id or its items' ids). Every C100 document is the company's and of the period, so the
-    // snapshot holds all its rows. C113 to C115 stay on the views: they read the documents a
-    // document refers to, which may lie outside the period.
+    // C100, whose documents are the company's and of the period, and the children of a C100
+    // document that read the views for that document's rows only (by its id or its items'
+    // ids): the snapshot holds all those rows. C113 stays on the views: it reads the documents
+    // a document returns, which may lie outside the period.
     static const QSet<QString> daFotografia{
-        QStringLiteral("Q_RegistroC110"), QStringLiteral("Q_RegistroC120"), QStringLiteral("Q_RegistroC130"),
-        QStringLiteral("Q_RegistroC140"), QStringLiteral("Q_RegistroC141"), QStringLiteral("Q_RegistroC160"),
-        QStringLiteral("Q_RegistroC170"), QStringLiteral("Q_RegistroC172"), QStringLiteral("Q_RegistroC190"),
-        QStringLiteral("Q_RegistroC195")};
+        QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC110"), QStringLiteral("Q_RegistroC115"),
+        QStringLiteral("Q_RegistroC120"), QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"),
+        QStringLiteral("Q_RegistroC141"), QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"),
+        QStringLiteral("Q_RegistroC172"), QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC195")};
     QString sql = RunDoPeriodo::textoDaConsulta(name);
     if (daFotografia.contains(name))
         sql.replace(QStringLiteral("tresk_fis.v_nota_saida_icms"), QStringLiteral("pg_temp.efd_nota_saida"))
