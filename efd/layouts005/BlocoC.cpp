@@ -50,8 +50,15 @@ void blocoC100(Run005& run)
     // trip per line (a document with a second line asks again on its own).
     for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
-    run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
-                 {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
+    // C172 has rows for the items of model 01 documents only: the others do not ask, and a month
+    // without such a document reads no C172 batch (it would read the items over again).
+    const auto modelo01 = [&c100] { return c100[QStringLiteral("COD_MOD")].asString() == QLatin1String("01"); };
+    bool algumModelo01 = false;
+    for (c100.first(); !c100.eof() && !algumModelo01; c100.next())
+        algumModelo01 = modelo01();
+    Lote* itens = run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos);
+    if (algumModelo01)
+        run.antecipa(QStringLiteral("Q_RegistroC172"), itens, {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
 
     EfdFile& file = run.file();
     for (c100.first(); !c100.eof(); c100.next()) {
@@ -80,9 +87,11 @@ void blocoC100(Run005& run)
         run.filhos(QStringLiteral("Q_RegistroC141"), 4, {{kIdNota, id}, {QStringLiteral("chave_titulo"), chave}});
 
         run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
+        const bool comC172 = modelo01();
         run.filhos(QStringLiteral("Q_RegistroC170"), 37, doc, [&](db::Query& item) {
-            run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
-                            {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
+            if (comC172)
+                run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
+                                    {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
         });
         run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc);
         run.filhos(QStringLiteral("Q_RegistroC195"), 3, doc);
