@@ -32,17 +32,33 @@ void blocoC100(Run005& run)
         return; // no document: none of the family's counts is stored
     }
 
-    // The children asked once per document (or per item) read for all of them.
+    // The children asked once per document (or per item) read for all of them at once. C120,
+    // C140 and C141 have rows for model 01 documents only, C160 for models 01 and 04 and C172 for
+    // the items of model 01 documents: only those documents ask for them, and are read ahead.
     const QVariantList documentos = valoresDaColuna(c100, kIdNota, QVariant(0));
-    for (const char* name : {"Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC160",
-                             "Q_RegistroC190", "Q_RegistroC195"})
+    const auto modelo = [&c100] { return c100[QStringLiteral("COD_MOD")].asString(); };
+    QVariantList modelo01, modelos01e04;
+    {
+        qsizetype i = 0;
+        for (c100.first(); !c100.eof(); c100.next(), ++i) {
+            const QString m = modelo();
+            if (m == QLatin1String("01"))
+                modelo01 << documentos[i];
+            if (m == QLatin1String("01") || m == QLatin1String("04"))
+                modelos01e04 << documentos[i];
+        }
+    }
+    for (const char* name : {"Q_RegistroC110", "Q_RegistroC130", "Q_RegistroC190", "Q_RegistroC195"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC120"), kIdNota, modelo01);
+    run.antecipa(QStringLiteral("Q_RegistroC140"), kIdNota, modelo01);
+    run.antecipa(QStringLiteral("Q_RegistroC160"), kIdNota, modelos01e04);
     // C141 by each document's title, read beforehand from C140 (no title: key 0, as below).
     {
-        const QVariantList chaves = chavesDosTitulos(run, documentos);
+        const QVariantList chaves = chavesDosTitulos(run, modelo01);
         QList<QVariantList> titulos;
-        for (qsizetype i = 0; i < documentos.size(); ++i)
-            titulos << QVariantList{documentos[i], chaves[i]};
+        for (qsizetype i = 0; i < modelo01.size(); ++i)
+            titulos << QVariantList{modelo01[i], chaves[i]};
         run.antecipa(QStringLiteral("Q_RegistroC141"), {kIdNota, QStringLiteral("chave_titulo")}, titulos);
     }
     // 005 asks for the referenced documents of every document, the later layouts under each
@@ -50,14 +66,9 @@ void blocoC100(Run005& run)
     // trip per line (a document with a second line asks again on its own).
     for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
-    // C172 has rows for the items of model 01 documents only: the others do not ask, and a month
-    // without such a document reads no C172 batch (it would read the items over again).
-    const auto modelo01 = [&c100] { return c100[QStringLiteral("COD_MOD")].asString() == QLatin1String("01"); };
-    bool algumModelo01 = false;
-    for (c100.first(); !c100.eof() && !algumModelo01; c100.next())
-        algumModelo01 = modelo01();
+    // A month without a model 01 document reads no C172 batch (it would read the items again).
     Lote* itens = run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos);
-    if (algumModelo01)
+    if (!modelo01.isEmpty())
         run.antecipa(QStringLiteral("Q_RegistroC172"), itens, {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
 
     EfdFile& file = run.file();
@@ -76,20 +87,24 @@ void blocoC100(Run005& run)
             referenciados(run, doc);
         }
 
-        if (c100[QStringLiteral("COD_MOD")].asString() == QLatin1String("01"))
+        const QString cod = modelo();
+        const bool doModelo01 = cod == QLatin1String("01");
+        if (doModelo01)
             run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
         run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
 
         // One title, then the instalments of that title only.
-        QVariant chave = 0;
-        if (db::Query* c140 = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc))
-            chave = (*c140)[QStringLiteral("CHAVE")].value();
-        run.filhos(QStringLiteral("Q_RegistroC141"), 4, {{kIdNota, id}, {QStringLiteral("chave_titulo"), chave}});
+        if (doModelo01) {
+            QVariant chave = 0;
+            if (db::Query* c140 = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc))
+                chave = (*c140)[QStringLiteral("CHAVE")].value();
+            run.filhos(QStringLiteral("Q_RegistroC141"), 4, {{kIdNota, id}, {QStringLiteral("chave_titulo"), chave}});
+        }
 
-        run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
-        const bool comC172 = modelo01();
+        if (doModelo01 || cod == QLatin1String("04"))
+            run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
         run.filhos(QStringLiteral("Q_RegistroC170"), 37, doc, [&](db::Query& item) {
-            if (comC172)
+            if (doModelo01)
                 run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
                                     {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
         });
