@@ -22,15 +22,17 @@ Run005::Run005(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
 
 QString Run005::textoDaConsulta(const QString& name) const
 {
-    // C100, whose documents are the company's and of the period, and the children of a C100
-    // document that read the views for that document's rows only (by its id or its items'
-    // ids): the snapshot holds all those rows. So does C113 before 007 (a return names itself);
-    // from 007 on it reads the documents a document returns, which may lie outside the period.
+    // The heads of the document families (C100, C500, D100, D500), whose documents are the
+    // company's and of the period, and the children of a C100 document that read the views for
+    // that document's rows only (by its id or its items' ids): the snapshot holds all those
+    // rows. So does C113 before 007 (a return names itself); from 007 on it reads the documents
+    // a document returns, which may lie outside the period.
     static const QSet<QString> daFotografia{
         QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC110"), QStringLiteral("Q_RegistroC115"),
         QStringLiteral("Q_RegistroC120"), QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"),
         QStringLiteral("Q_RegistroC141"), QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"),
-        QStringLiteral("Q_RegistroC172"), QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC195")};
+        QStringLiteral("Q_RegistroC172"), QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC195"),
+        QStringLiteral("Q_RegistroC500"), QStringLiteral("Q_RegistroD100"), QStringLiteral("Q_RegistroD500")};
     QString sql = RunDoPeriodo::textoDaConsulta(name);
     if (daFotografia.contains(name) || (leiaute() < 7 && name == QLatin1String("Q_RegistroC113")))
         sql.replace(QStringLiteral("tresk_fis.v_nota_saida_icms"), QStringLiteral("pg_temp.efd_nota_saida"))
