@@ -2,14 +2,15 @@
 
 namespace efd {
 
-AjustesDaSessao::AjustesDaSessao(db::Connection& c) : m_c(c)
+AjustesDaSessao::AjustesDaSessao(db::Connection& c, bool maisMemoria) : m_c(c)
 {
     m_jit = c.selectValue(QStringLiteral("SELECT current_setting('jit')")).toString();
     m_workMem = c.selectValue(QStringLiteral("SELECT current_setting('work_mem')")).toString();
     c.selectValue(QStringLiteral("SELECT set_config('jit', 'off', false)"));
-    c.selectValue(QStringLiteral("SELECT set_config('work_mem', :memoria, false) "
-                                 "WHERE pg_size_bytes(current_setting('work_mem')) < pg_size_bytes(:memoria)"),
-                  {{QStringLiteral("memoria"), QStringLiteral("64MB")}});
+    if (maisMemoria)
+        c.selectValue(QStringLiteral("SELECT set_config('work_mem', :memoria, false) "
+                                     "WHERE pg_size_bytes(current_setting('work_mem')) < pg_size_bytes(:memoria)"),
+                      {{QStringLiteral("memoria"), QStringLiteral("64MB")}});
 }
 
 AjustesDaSessao::~AjustesDaSessao()

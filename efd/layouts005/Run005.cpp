@@ -67,7 +67,9 @@ void Run005::execute()
     temRegistroG110 = false;
     v_inscricao_estadual.clear();
     escreveArquivo(file(), v_caminhoArquivo, [this] {
-        const AjustesDaSessao ajustes(connection());
+        // The session's own work_mem stays: some record queries of these layouts have no order
+        // of their own (0450), and a larger one changes their plans and so their lines' order.
+        const AjustesDaSessao ajustes(connection(), false);
         for (int chave : chavesDoLeiaute(leiaute()))
             limpaClausulaIn(connection(), chave);
         passeValidacaoC400_005(*this);
