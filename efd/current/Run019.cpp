@@ -1,6 +1,7 @@
 #include "efd/current/Run019.h"
 
 #include "SqlCatalog.h"
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/PeriodSnapshot.h"
 #include "dialogs/Dialogs.h"
 
@@ -61,47 +62,6 @@ bool Run019::temRegistro(const QString& codigo) const
         return !sos15.contains(codigo);
     return !ausentes15.contains(codigo) && (leiaute() == 15 || !ausentes14.contains(codigo));
 }
-
-namespace {
-
-// The run sends hundreds of mid-sized statements over the period's views; compiling each one
-// costs more than it saves, so the session runs them without JIT. A large month sorts and hashes
-// the period's item rows several times over, which spill to disk under a small work_mem; the run
-// raises it for its own statements. The session gets both settings back after.
-class AjustesDaSessao {
-public:
-    explicit AjustesDaSessao(db::Connection& c) : m_c(c)
-    {
-        m_jit = c.selectValue(QStringLiteral("SELECT current_setting('jit')")).toString();
-        m_workMem = c.selectValue(QStringLiteral("SELECT current_setting('work_mem')")).toString();
-        c.selectValue(QStringLiteral("SELECT set_config('jit', 'off', false)"));
-        c.selectValue(QStringLiteral("SELECT set_config('work_mem', :memoria, false) "
-                                     "WHERE pg_size_bytes(current_setting('work_mem')) < pg_size_bytes(:memoria)"),
-                      {{QStringLiteral("memoria"), QStringLiteral("64MB")}});
-    }
-    ~AjustesDaSessao()
-    {
-        try {
-            if (m_c.connected()) {
-                m_c.selectValue(QStringLiteral("SELECT set_config('jit', :anterior, false)"),
-                                {{QStringLiteral("anterior"), m_jit}});
-                m_c.selectValue(QStringLiteral("SELECT set_config('work_mem', :anterior, false)"),
-                                {{QStringLiteral("anterior"), m_workMem}});
-            }
-        } catch (...) {
-            // a broken connection has no session left to restore
-        }
-    }
-    AjustesDaSessao(const AjustesDaSessao&) = delete;
-    AjustesDaSessao& operator=(const AjustesDaSessao&) = delete;
-
-private:
-    db::Connection& m_c;
-    QString m_jit;
-    QString m_workMem;
-};
-
-} // namespace
 
 void Run019::execute()
 {

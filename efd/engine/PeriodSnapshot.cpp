@@ -120,4 +120,15 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
     }
 }
 
+QString lendoDaFotografia(const QString& sql)
+{
+    static const QRegularExpression saidas(QStringLiteral("\\btresk_fis\\.v_nota_saida_icms\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression entradas(QStringLiteral("\\btresk_fis\\.v_nota_entrada_icms\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString texto = sql;
+    return texto.replace(saidas, QStringLiteral("pg_temp.efd_nota_saida"))
+        .replace(entradas, QStringLiteral("pg_temp.efd_nota_entrada"));
+}
+
 } // namespace efd

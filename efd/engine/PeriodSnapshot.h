@@ -23,4 +23,8 @@ namespace efd {
 void takePeriodSnapshot(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
                         const QDate& dataFinal, const QStringList& sqlFolders = {});
 
+// The text of a record query that reads the two document views, reading the run's copies of
+// them instead (for a query whose rows all lie in the snapshot).
+QString lendoDaFotografia(const QString& sql);
+
 } // namespace efd

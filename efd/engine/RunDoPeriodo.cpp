@@ -44,22 +44,6 @@ void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::functio
     }
 }
 
-SessaoDoPeriodo::SessaoDoPeriodo(db::Connection& c) : m_c(c)
-{
-    m_jit = c.selectValue(QStringLiteral("SELECT current_setting('jit')")).toString();
-    c.selectValue(QStringLiteral("SELECT set_config('jit', 'off', false)"));
-}
-
-SessaoDoPeriodo::~SessaoDoPeriodo()
-{
-    try {
-        if (m_c.connected())
-            m_c.selectValue(QStringLiteral("SELECT set_config('jit', :anterior, false)"), {{QStringLiteral("anterior"), m_jit}});
-    } catch (...) {
-        // a broken connection has no session left to restore
-    }
-}
-
 RunDoPeriodo::RunDoPeriodo(db::Connection& connection, QStringList sqlFolders, int codigoEmpresa, int idApuracaoIcms,
                            const QDate& dataInicial, const QDate& dataFinal, const QString& caminhoArquivo,
                            int finalidade)

@@ -22,23 +22,6 @@ void limpaClausulaIn(db::Connection& c, int chave);
 // be taken for a declaration) and the error passed on.
 void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo);
 
-// The session of a run that sends hundreds of mid-sized statements over the period's documents,
-// without JIT while it lasts: compiling each statement costs more than it saves, above all for
-// the batches read ahead under a loop, whose plans the planner costs by every parent. The plans
-// themselves stay as they are (a larger work_mem, say, would turn the sorts of the queries
-// without an order of their own into hashes, and their rows with them).
-class SessaoDoPeriodo {
-public:
-    explicit SessaoDoPeriodo(db::Connection& c);
-    ~SessaoDoPeriodo();
-    SessaoDoPeriodo(const SessaoDoPeriodo&) = delete;
-    SessaoDoPeriodo& operator=(const SessaoDoPeriodo&) = delete;
-
-private:
-    db::Connection& m_c;
-    QString m_jit;
-};
-
 // What the runs of layouts 005 to 016 share: the caller's company, period and file, which every
 // query takes by name, the state the blocks share, and record 0000, open for the whole run.
 class RunDoPeriodo : public Generator {

@@ -32,26 +32,44 @@ void blocoC100(Run005& run)
         return; // no document: none of the family's counts is stored
     }
 
-    // The children asked once per document (or per item) read for all of them.
+    // The children asked once per document (or per item) read for all of them at once. C120,
+    // C140 and C141 have rows for model 01 documents only, C160 for models 01 and 04 and C172 for
+    // the items of model 01 documents: only those documents ask for them, and are read ahead.
     const QVariantList documentos = valoresDaColuna(c100, kIdNota, QVariant(0));
-    for (const char* name : {"Q_RegistroC110", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC160",
-                             "Q_RegistroC190", "Q_RegistroC195"})
+    const auto modelo = [&c100] { return c100[QStringLiteral("COD_MOD")].asString(); };
+    QVariantList modelo01, modelos01e04;
+    {
+        qsizetype i = 0;
+        for (c100.first(); !c100.eof(); c100.next(), ++i) {
+            const QString m = modelo();
+            if (m == QLatin1String("01"))
+                modelo01 << documentos[i];
+            if (m == QLatin1String("01") || m == QLatin1String("04"))
+                modelos01e04 << documentos[i];
+        }
+    }
+    for (const char* name : {"Q_RegistroC110", "Q_RegistroC130", "Q_RegistroC190", "Q_RegistroC195"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC120"), kIdNota, modelo01);
+    run.antecipa(QStringLiteral("Q_RegistroC140"), kIdNota, modelo01);
+    run.antecipa(QStringLiteral("Q_RegistroC160"), kIdNota, modelos01e04);
     // C141 by each document's title, read beforehand from C140 (no title: key 0, as below).
     {
-        const QVariantList chaves = chavesDosTitulos(run, documentos);
+        const QVariantList chaves = chavesDosTitulos(run, modelo01);
         QList<QVariantList> titulos;
-        for (qsizetype i = 0; i < documentos.size(); ++i)
-            titulos << QVariantList{documentos[i], chaves[i]};
+        for (qsizetype i = 0; i < modelo01.size(); ++i)
+            titulos << QVariantList{modelo01[i], chaves[i]};
         run.antecipa(QStringLiteral("Q_RegistroC141"), {kIdNota, QStringLiteral("chave_titulo")}, titulos);
     }
-    // 005 asks for the referenced documents of every document; the later layouts only under a
-    // complementary line, which few documents have.
-    if (run.leiaute() < 6)
-        for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
-            run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
-    run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
-                 {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
+    // 005 asks for the referenced documents of every document, the later layouts under each
+    // complementary line: read for every document either way, which costs less than one round
+    // trip per line (a document with a second line asks again on its own).
+    for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
+        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    // A month without a model 01 document reads no C172 batch (it would read the items again).
+    Lote* itens = run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos);
+    if (!modelo01.isEmpty())
+        run.antecipa(QStringLiteral("Q_RegistroC172"), itens, {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
 
     EfdFile& file = run.file();
     for (c100.first(); !c100.eof(); c100.next()) {
@@ -69,20 +87,26 @@ void blocoC100(Run005& run)
             referenciados(run, doc);
         }
 
-        if (c100[QStringLiteral("COD_MOD")].asString() == QLatin1String("01"))
+        const QString cod = modelo();
+        const bool doModelo01 = cod == QLatin1String("01");
+        if (doModelo01)
             run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
         run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
 
         // One title, then the instalments of that title only.
-        QVariant chave = 0;
-        if (db::Query* c140 = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc))
-            chave = (*c140)[QStringLiteral("CHAVE")].value();
-        run.filhos(QStringLiteral("Q_RegistroC141"), 4, {{kIdNota, id}, {QStringLiteral("chave_titulo"), chave}});
+        if (doModelo01) {
+            QVariant chave = 0;
+            if (db::Query* c140 = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc))
+                chave = (*c140)[QStringLiteral("CHAVE")].value();
+            run.filhos(QStringLiteral("Q_RegistroC141"), 4, {{kIdNota, id}, {QStringLiteral("chave_titulo"), chave}});
+        }
 
-        run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
+        if (doModelo01 || cod == QLatin1String("04"))
+            run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
         run.filhos(QStringLiteral("Q_RegistroC170"), 37, doc, [&](db::Query& item) {
-            run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
-                            {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
+            if (doModelo01)
+                run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
+                                    {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
         });
         run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc);
         run.filhos(QStringLiteral("Q_RegistroC195"), 3, doc);

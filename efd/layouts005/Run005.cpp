@@ -1,5 +1,10 @@
 #include "efd/layouts005/Run005.h"
 
+#include "efd/engine/AjustesDaSessao.h"
+#include "efd/engine/PeriodSnapshot.h"
+
+#include <QSet>
+
 namespace efd {
 
 Run005::Run005(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms, const QDate& dataInicial,
@@ -9,6 +14,30 @@ Run005::Run005(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
       opcoes(options)
 {
     nSeq_TabelaPreco = options.sequencialTabelaPreco;
+    // The period's documents as one picture, taken before the first query reads them.
+    setPreparation([this] {
+        takePeriodSnapshot(this->connection(), v_CodigoEmpresa, v_DataInicial, v_DataFinal, folders());
+    });
+    const int l = leiaute();
+    setSqlRewrite([l](const QString& name, const QString& sql) { return leSnapshot(l, name, sql); });
+}
+
+QString Run005::leSnapshot(int leiaute, const QString& name, const QString& sql)
+{
+    // The heads of the document families (C100, C500, D100, D500), whose documents are the
+    // company's and of the period, and the children of a C100 document that read the views for
+    // that document's rows only (by its id or its items' ids): the snapshot holds all those
+    // rows. So does C113 before 007 (a return names itself); from 007 on it reads the documents
+    // a document returns, which may lie outside the period.
+    static const QSet<QString> daFotografia{
+        QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC110"), QStringLiteral("Q_RegistroC115"),
+        QStringLiteral("Q_RegistroC120"), QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"),
+        QStringLiteral("Q_RegistroC141"), QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"),
+        QStringLiteral("Q_RegistroC172"), QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC195"),
+        QStringLiteral("Q_RegistroC500"), QStringLiteral("Q_RegistroD100"), QStringLiteral("Q_RegistroD500")};
+    if (daFotografia.contains(name) || (leiaute < 7 && name == QLatin1String("Q_RegistroC113")))
+        return lendoDaFotografia(sql);
+    return sql;
 }
 
 QStringList pastasDoLeiaute005(int leiaute)
@@ -38,6 +67,9 @@ void Run005::execute()
     temRegistroG110 = false;
     v_inscricao_estadual.clear();
     escreveArquivo(file(), v_caminhoArquivo, [this] {
+        // The session's own work_mem stays: some record queries of these layouts have no order
+        // of their own (0450), and a larger one changes their plans and so their lines' order.
+        const AjustesDaSessao ajustes(connection(), false);
         for (int chave : chavesDoLeiaute(leiaute()))
             limpaClausulaIn(connection(), chave);
         passeValidacaoC400_005(*this);

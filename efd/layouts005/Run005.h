@@ -37,12 +37,17 @@ public:
            const QDate& dataFinal, const QString& caminhoArquivo, const Opcoes005& opcoes,
            QStringList sqlFolders = {}); // empty: the folders of opcoes.leiaute
 
+    // The queries of a document's own rows read them from the period's snapshot.
+
     // Writes the whole file (blocks 0 to 9). On any failure the partial file is removed and the
     // error passed on. The end of the run (report offer, messages) is the window's.
     void execute();
 
     const Opcoes005 opcoes;
     int leiaute() const { return opcoes.leiaute; } // 5..9
+    // The text of a record query of that layout as the run sends it: the period's documents
+    // read from the run's snapshot where the snapshot holds every row the query reads.
+    static QString leSnapshot(int leiaute, const QString& name, const QString& sql);
 
     // 009 with gera_bloco_k 1: block K pass, 0210 and block K are written.
     bool geraBlocoK() { return leiaute() >= 9 && opcao0000(QStringLiteral("gera_bloco_k")) == 1; }

@@ -1,8 +1,8 @@
 #include "efd/layouts010/Run010.h"
 
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/PeriodSnapshot.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace efd {
@@ -37,13 +37,7 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
         QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195")};
     if (!doPeriodo.contains(name))
         return sql;
-    static const QRegularExpression saidas(QStringLiteral("\\btresk_fis\\.v_nota_saida_icms\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression entradas(QStringLiteral("\\btresk_fis\\.v_nota_entrada_icms\\b"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    QString texto = sql;
-    return texto.replace(saidas, QStringLiteral("pg_temp.efd_nota_saida"))
-        .replace(entradas, QStringLiteral("pg_temp.efd_nota_entrada"));
+    return lendoDaFotografia(sql);
 }
 
 QStringList pastasDoLeiaute010(int leiaute)
@@ -84,7 +78,7 @@ void Run010::execute()
     totalInventario = 0;
     temRegistroG110 = false;
     escreveArquivo(file(), v_caminhoArquivo, [this] {
-        const SessaoDoPeriodo ajustes(connection());
+        const AjustesDaSessao ajustes(connection(), false);
         for (int chave : chavesDoLeiaute(leiaute()))
             limpaClausulaIn(connection(), chave);
         passesValidacao010(*this);

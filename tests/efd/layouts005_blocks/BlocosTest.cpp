@@ -237,12 +237,13 @@ const QString kChave9502 = QStringLiteral("5026102233344400050555001000009502195
 const QString kChave3101 = QStringLiteral("50261022333444000505570010000031011950000313");
 const QString kChave777 = QStringLiteral("50250336789053000180550010000007771950000415");
 
-// Block C of layout 009 in file order: the returned entry 4601, exit 9501 with its observation, items, analytic lines and
-// book observation, the cancelled exit 9502, the voided number 9503, the printer day, the
-// electricity bill. Layout 005
-// differs in two places: the returned entry, which has no complementary line, names itself as
+// Block C of layout 009 in file order: the returned entry 4601, exit 9501 with its observation
+// (under it the September entry it returns), items, analytic lines and book observation, the
+// cancelled exit 9502, the voided number 9503, the printer day, the electricity bill. Layout 005
+// differs in three places: the returned entry, which has no complementary line, names itself as
 // the referenced document right after its C100 (006 on write referenced documents only under
-// a complementary line), and the printer's serial number is cut to 20 characters.
+// a complementary line), exit 9501 names no returned document (before 007 a document names
+// itself, by its origin), and the printer's serial number is cut to 20 characters.
 QStringList blocoCEsperado(int leiaute)
 {
     QStringList c{
@@ -258,6 +259,7 @@ QStringList blocoCEsperado(int leiaute)
               "0,00", "0", "130,00", "1", "0,00", "0", "0,00", "130,00", "20,60", "0,00", "0,00", "0,00", "2,15",
               "9,88", "0", "0"}),
         line({"C110", "950001", "Pedido 77"}),
+        line({"C113", "0", "1", "201", "55", "1", "", "4501", "15092026"}),
         line({"C170", "1", "10010", "*", "4,00000", "*", "100,00", "0,00", "1", "000", "5102", "5102", "100,00", "17,00",
               "17,00", "0,00", "*", "0,00", "0", "*", "", "*", "*", "*", "01", "100,00", "1,6500", "", "", "1,65", "01",
               "100,00", "7,6000", "", "", "7,60", ""}),
@@ -282,10 +284,12 @@ QStringList blocoCEsperado(int leiaute)
         line({"C500", "0", "1", "110", "06", "00", "1", "", "", "20261001", "20102026", "22102026", "800,00", "0,00",
               "800,00", "0", "0", "0,00", "800,00", "136,00", "0", "0", "", "0,00", "0,00", "", ""}),
         line({"C590", "000", "1253", "17,00", "800,00", "800,00", "136,00", "0,00", "0,00", "0,00", ""}),
-        line({"C990", leiaute >= 6 ? "23" : "24"}),
+        line({"C990", "24"}),
     };
-    if (leiaute < 6)
+    if (leiaute < 6) {
+        c.removeAt(6);
         c.insert(2, line({"C113", "0", "1", "201", "55", "1", "", "4601", "04102026"}));
+    }
     return c;
 }
 
@@ -413,7 +417,7 @@ TEST_F(Blocos005, NotasDeSerieSemEquipamento)
 TEST_F(Blocos005, ContagensDaChave2)
 {
     const QMap<QString, int> esperado{
-        {"C001", 1}, {"C100", 4}, {"C110", 1}, {"C170", 3}, {"C190", 3}, {"C195", 1}, {"C400", 1}, {"C405", 1},
+        {"C001", 1}, {"C100", 4}, {"C110", 1}, {"C113", 1}, {"C170", 3}, {"C190", 3}, {"C195", 1}, {"C400", 1}, {"C405", 1},
         {"C410", 1}, {"C420", 1}, {"C460", 1}, {"C470", 1}, {"C490", 1}, {"C500", 1}, {"C590", 1}, {"C990", 1},
         {"D001", 1}, {"D100", 1}, {"D190", 1}, {"D195", 1}, {"D990", 1}, {"E001", 1}, {"E100", 1}, {"E110", 1},
         {"E111", 4}, {"E116", 1}, {"E200", 1}, {"E210", 1}, {"E220", 2}, {"E250", 1}, {"E500", 1}, {"E520", 1},

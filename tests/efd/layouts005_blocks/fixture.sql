@@ -154,6 +154,14 @@ select pg_temp.item(950003, 9500031, '10010', 1202, 1, 25.00, 0, 17);      -- IC
 select pg_temp.fecha(950003);
 update tresk_nfe.nota_fiscal set origem = 'DS' where id_nota_fiscal = 950003;
 
+-- Exit 9501 returns part of entry 4501 of September: from 007 on its complementary line names
+-- that document, which lies outside the month.
+select pg_temp.nota(950004, 0, 1, '55', '1', 4501, date '2026-09-15', 3, 201, p_entrada => date '2026-09-16');
+select pg_temp.item(950004, 9500041, '10010', 1102, 1, 25.00, 0, 17);
+select pg_temp.fecha(950004);
+insert into tresk_nfe.nota_fiscal_devolucao (id_nota_fiscal_devolucao, id_nota_fiscal_referenciada)
+values (950001, 950004);
+
 select pg_temp.nota(950002, 1, 0, '55', '1', 9502, date '2026-10-11', 1, 201, p_situacao => 'C',
                     p_chave => '50261022333444000505550010000095021950000026', p_obs => 'Nota cancelada');
 select pg_temp.item(950002, 9500021, '10010', 5102, 1, 25.00, 0, 17);
