@@ -62,6 +62,24 @@ exception when duplicate_object then
 end
 $$;
 
+-- A database built before the row type had each form declare its own columns; such a form cannot
+-- be replaced in place, so it goes first.
+do $$
+declare
+  v_forma regprocedure;
+begin
+  for v_forma in
+    select p.oid::regprocedure
+      from pg_proc p
+     where p.pronamespace = 'pkg_inconsistencia_fiscal'::regnamespace
+       and p.proname = 'ppl_inconsistencia_fiscal'
+       and p.prorettype <> 'pkg_inconsistencia_fiscal.inconsistencia'::regtype
+  loop
+    execute format('drop function %s', v_forma);
+  end loop;
+end
+$$;
+
 -- True when an NF-e/CT-e/NF3e/CF-e access key has 44 digits and its modulo 11 check digit,
 -- and names the document's model and, except for the CF-e SAT (its own number layout), its
 -- series and number.
