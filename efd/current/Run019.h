@@ -60,6 +60,10 @@ public:
     db::Query& q0000() { return query(QStringLiteral("Q_Registro0000")); }
     int opcao0000(const QString& column) { return opcaoDaLinha(q0000(), column); }
 
+    // Fills a temporary table of the session with a query's rows (an earlier run's table goes
+    // first) for the records that read the same few rows, and analyses it; returns the rows.
+    qint64 criaTabelaDoPeriodo(const QString& tabela, const QString& consulta);
+
     // Raised by a pre-check that has told the user why (the run stops silently after
     // "Erro ao tentar gerar o arquivo!").
     [[noreturn]] void recusa(const QString& mensagem) { recusaGeracao(mensagem); }
