@@ -158,11 +158,13 @@ void passeC100C160(Run019& run)
             return;
         const Leitura leitura(run);
         Fila c160(run, QStringLiteral("Q_RegistroC160Periodo"));
+        QList<double> participantes;
         for (db::Query& q = c160.q(); !q.eof(); q.next()) {
             const db::Field& participante = q[QStringLiteral("CODIGO_PARTICIPANTE")];
             if (!participante.isNull() && participante.asFloat() > 0)
-                run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
+                participantes << participante.asFloat();
         }
+        run.file().IncluirClausulaIN(13, participantes);
         return;
     }
     // The participant that C160 names (the customer of a model 01/04 exit, unless the company is
