@@ -51,6 +51,24 @@ QString sqlDoLeiaute(int leiaute, const QString& name)
     return fiscal::sqlFromLayers(pastasDoLeiaute(leiaute), name);
 }
 
+AjusteDaSessao::AjusteDaSessao(db::Connection& c, const QString& nome, const QString& valor) : m_c(c), m_nome(nome)
+{
+    m_anterior = c.selectValue(QStringLiteral("SELECT current_setting(:nome)"), {{QStringLiteral("nome"), nome}}).toString();
+    c.selectValue(QStringLiteral("SELECT set_config(:nome, :valor, false)"),
+                  {{QStringLiteral("nome"), nome}, {QStringLiteral("valor"), valor}});
+}
+
+AjusteDaSessao::~AjusteDaSessao()
+{
+    try {
+        if (m_c.connected())
+            m_c.selectValue(QStringLiteral("SELECT set_config(:nome, :valor, false)"),
+                            {{QStringLiteral("nome"), m_nome}, {QStringLiteral("valor"), m_anterior}});
+    } catch (...) {
+        // a broken connection has no session left to restore
+    }
+}
+
 qint64 Run019::criaTabelaDoPeriodo(const QString& tabela, const QString& consulta)
 {
     // Without the server's notice when there is none.
@@ -84,35 +102,19 @@ namespace {
 // raises it for its own statements. The session gets both settings back after.
 class AjustesDaSessao {
 public:
-    explicit AjustesDaSessao(db::Connection& c) : m_c(c)
+    explicit AjustesDaSessao(db::Connection& c)
+        : m_jit(c, QStringLiteral("jit"), QStringLiteral("off")),
+          m_workMem(c, QStringLiteral("work_mem"),
+                    c.selectValue(QStringLiteral("SELECT CASE WHEN pg_size_bytes(current_setting('work_mem')) < pg_size_bytes(:memoria) "
+                                                 "THEN :memoria ELSE current_setting('work_mem') END"),
+                                  {{QStringLiteral("memoria"), QStringLiteral("64MB")}})
+                        .toString())
     {
-        m_jit = c.selectValue(QStringLiteral("SELECT current_setting('jit')")).toString();
-        m_workMem = c.selectValue(QStringLiteral("SELECT current_setting('work_mem')")).toString();
-        c.selectValue(QStringLiteral("SELECT set_config('jit', 'off', false)"));
-        c.selectValue(QStringLiteral("SELECT set_config('work_mem', :memoria, false) "
-                                     "WHERE pg_size_bytes(current_setting('work_mem')) < pg_size_bytes(:memoria)"),
-                      {{QStringLiteral("memoria"), QStringLiteral("64MB")}});
     }
-    ~AjustesDaSessao()
-    {
-        try {
-            if (m_c.connected()) {
-                m_c.selectValue(QStringLiteral("SELECT set_config('jit', :anterior, false)"),
-                                {{QStringLiteral("anterior"), m_jit}});
-                m_c.selectValue(QStringLiteral("SELECT set_config('work_mem', :anterior, false)"),
-                                {{QStringLiteral("anterior"), m_workMem}});
-            }
-        } catch (...) {
-            // a broken connection has no session left to restore
-        }
-    }
-    AjustesDaSessao(const AjustesDaSessao&) = delete;
-    AjustesDaSessao& operator=(const AjustesDaSessao&) = delete;
 
 private:
-    db::Connection& m_c;
-    QString m_jit;
-    QString m_workMem;
+    AjusteDaSessao m_jit;
+    AjusteDaSessao m_workMem;
 };
 
 } // namespace

@@ -29,6 +29,20 @@ inline bool declaraGrupo(int leiaute) { return leiaute != 14 && leiaute != 15; }
 // the layout applied.
 QString sqlDoLeiaute(int leiaute, const QString& name);
 
+// A setting of the session changed for the statements of a scope, given back at its end.
+class AjusteDaSessao {
+public:
+    AjusteDaSessao(db::Connection& c, const QString& nome, const QString& valor);
+    ~AjusteDaSessao();
+    AjusteDaSessao(const AjusteDaSessao&) = delete;
+    AjusteDaSessao& operator=(const AjusteDaSessao&) = delete;
+
+private:
+    db::Connection& m_c;
+    QString m_nome;
+    QString m_anterior;
+};
+
 // One generation of the EFD ICMS/IPI file of a period, layouts 018 and 019: the run of the
 // generator window from opening the file to closing it, block by block.
 class Run019 : public Generator {
