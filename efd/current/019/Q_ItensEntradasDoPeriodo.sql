@@ -1,7 +1,8 @@
 -- The period's entry items grouped on what the item sources of records 0200 and 0220 test and
--- return (the units and bar codes are sets for record 0220), each group with its first item (by
--- document, then item) for record 0200. The run keeps the groups (pg_temp.efd_itens_entradas)
--- for both records, so that the item rows are read once.
+-- return (the units and bar codes are sets for record 0220), and on the units, materials and
+-- CFOPs that records 0190 and 0400 list, each group with its first item (by document, then item)
+-- for record 0200. The run keeps the groups (pg_temp.efd_itens_entradas) for those records, so
+-- that the item rows are read once.
 with grupo as (
 --#include EmpresasDoGrupo
 )
@@ -16,7 +17,7 @@ select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.
        coalesce(pc.tipo_pessoa, 'J') tipo_pecuarista,
        -- book observations (C197/D197 lines)
        v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
-       v.unidade_medida, v.gtin,
+       v.unidade_medida, v.gtin, v.cfop,
        min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
   from pg_temp.efd_nota_entrada v
   left join tresk_pec.item_especie_nota ien on ien.id_item_nota = v.id_item_nota
@@ -30,4 +31,4 @@ select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.
  -- the group as an array: tested on the documents, before their items are joined
  where v.codigo_empresa = any (array(select codigo_empresa from grupo))
    and v.data_saida_entrada between :data_inicial and :data_final
- group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20
+ group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21

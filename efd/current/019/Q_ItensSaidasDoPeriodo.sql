@@ -18,7 +18,7 @@ select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.
                                                          join tresk_fin.cidade c on c.id_cidade = f.id_cidade_coleta) frete_na_uf,
        -- book observations (C197/D197 lines)
        v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
-       v.unidade_medida, v.gtin,
+       v.unidade_medida, v.gtin, v.cfop,
 --#include FundersulSaidas0200
        min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
   from pg_temp.efd_nota_saida v
