@@ -123,6 +123,15 @@ void passe0210(Run019& run)
 
 void registros0190a0305(Run019& run)
 {
+    // Records 0200 and 0220 pick their items from the same groups of the period's item rows.
+    if (run.hasQuery(QStringLiteral("Q_ItensEntradasDoPeriodo"))) {
+        // The groups are few, but without statistics of the grouped columns the planner counts
+        // one per item row and, once they outgrow its hash memory, sorts every row on disk
+        // instead. A hash aggregate that does outgrow its memory spills by itself.
+        const AjusteDaSessao hash(run.connection(), QStringLiteral("hash_mem_multiplier"), QStringLiteral("16"));
+        run.criaTabelaDoPeriodo(QStringLiteral("efd_itens_entradas"), QStringLiteral("Q_ItensEntradasDoPeriodo"));
+        run.criaTabelaDoPeriodo(QStringLiteral("efd_itens_saidas"), QStringLiteral("Q_ItensSaidasDoPeriodo"));
+    }
     passe0210(run);
 
     QVariantMap inventario{{QStringLiteral("enviar_inventario"), run.opcoes.blocoH ? kSim : kNao}};

@@ -171,31 +171,31 @@ void passeC100C160(Run019& run)
     // session the 0150 collection reads.
     if (!listaC100(run))
         return;
-    const auto inclui = [&run](db::Query& c160) {
+    QList<double> participantes;
+    const auto inclui = [&participantes](db::Query& c160) {
         const db::Field& participante = c160[QStringLiteral("CODIGO_PARTICIPANTE")];
         if (!participante.isNull() && participante.asFloat() > 0)
-            run.file().IncluirClausulaIN(13, QString(), participante.asFloat());
+            participantes << participante.asFloat();
     };
     const Leitura leitura(run);
     if (run.folderOf(QStringLiteral("Q_RegistroC160")) == QLatin1String("efd/current/019")) {
         Fila c160(run, QStringLiteral("Q_RegistroC160Periodo"));
         for (db::Query& q = c160.q(); !q.eof(); q.next())
             inclui(q);
-        return;
-    }
-    // Every document's C160 rows in one stream, in the order of the list.
-    const QVariantList documentos = documentosDaLista(run);
-    if (std::unique_ptr<Lote> lote = Lote::porValores(run, QStringLiteral("Q_RegistroC160"), kIdNota, documentos)) {
+    } else if (const QVariantList documentos = documentosDaLista(run);
+               std::unique_ptr<Lote> lote = Lote::porValores(run, QStringLiteral("Q_RegistroC160"), kIdNota, documentos)) {
+        // Every document's C160 rows in one stream, in the order of the list.
         for (db::Query& c160 = lote->q(); !c160.eof(); c160.next())
             inclui(c160);
-        return;
+    } else {
+        for (const QVariant& id : documentos) {
+            db::Query& c160 = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, id}});
+            for (c160.first(); !c160.eof(); c160.next())
+                inclui(c160);
+            c160.close();
+        }
     }
-    for (const QVariant& id : documentos) {
-        db::Query& c160 = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, id}});
-        for (c160.first(); !c160.eof(); c160.next())
-            inclui(c160);
-        c160.close();
-    }
+    run.file().IncluirClausulaIN(13, participantes);
 }
 
 // A family read period-wide: its per-document query is the 019 folder's own (a layout that

@@ -52,6 +52,20 @@ QString sqlDoLeiaute(int leiaute, const QString& name)
     return fiscal::sqlFromLayers(pastasDoLeiaute(leiaute), name);
 }
 
+qint64 Run019::criaTabelaDoPeriodo(const QString& tabela, const QString& consulta)
+{
+    // Without the server's notice when there is none.
+    if (connection().selectValue(QStringLiteral("SELECT to_regclass(:t) IS NOT NULL"),
+                                 {{QStringLiteral("t"), QStringLiteral("pg_temp.") + tabela}}).toBool())
+        connection().exec(QStringLiteral("DROP TABLE pg_temp.") + tabela);
+    const QString nome = consulta + QStringLiteral("_cria");
+    defineQuery(nome, QStringLiteral("CREATE TEMP TABLE %1 AS\n").arg(tabela) + fiscal::sqlFromLayers(folders(), consulta));
+    const qint64 linhas = bind(nome).execSql();
+    // The planner has no statistics of a temporary table otherwise; these are small.
+    connection().exec(QStringLiteral("ANALYZE pg_temp.") + tabela);
+    return linhas;
+}
+
 bool Run019::temRegistro(const QString& codigo) const
 {
     // The record set of layout 019 less what the older layouts lack, plus what only they have.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "efd/engine/AjustesDaSessao.h"
+
 #include "efd/engine/RunDoPeriodo.h"
 
 #include <QDate>
@@ -59,6 +61,10 @@ public:
     // Record 0000 stays open for the whole run; its further columns steer the blocks.
     db::Query& q0000() { return query(QStringLiteral("Q_Registro0000")); }
     int opcao0000(const QString& column) { return opcaoDaLinha(q0000(), column); }
+
+    // Fills a temporary table of the session with a query's rows (an earlier run's table goes
+    // first) for the records that read the same few rows, and analyses it; returns the rows.
+    qint64 criaTabelaDoPeriodo(const QString& tabela, const QString& consulta);
 
     // Raised by a pre-check that has told the user why (the run stops silently after
     // "Erro ao tentar gerar o arquivo!").

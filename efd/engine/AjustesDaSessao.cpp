@@ -2,29 +2,40 @@
 
 namespace efd {
 
-AjustesDaSessao::AjustesDaSessao(db::Connection& c, bool maisMemoria) : m_c(c)
+AjusteDaSessao::AjusteDaSessao(db::Connection& c, const QString& nome, const QString& valor) : m_c(c), m_nome(nome)
 {
-    m_jit = c.selectValue(QStringLiteral("SELECT current_setting('jit')")).toString();
-    m_workMem = c.selectValue(QStringLiteral("SELECT current_setting('work_mem')")).toString();
-    c.selectValue(QStringLiteral("SELECT set_config('jit', 'off', false)"));
-    if (maisMemoria)
-        c.selectValue(QStringLiteral("SELECT set_config('work_mem', :memoria, false) "
-                                     "WHERE pg_size_bytes(current_setting('work_mem')) < pg_size_bytes(:memoria)"),
-                      {{QStringLiteral("memoria"), QStringLiteral("64MB")}});
+    m_anterior = c.selectValue(QStringLiteral("SELECT current_setting(:nome)"), {{QStringLiteral("nome"), nome}}).toString();
+    c.selectValue(QStringLiteral("SELECT set_config(:nome, :valor, false)"),
+                  {{QStringLiteral("nome"), nome}, {QStringLiteral("valor"), valor}});
 }
 
-AjustesDaSessao::~AjustesDaSessao()
+AjusteDaSessao::~AjusteDaSessao()
 {
     try {
-        if (m_c.connected()) {
-            m_c.selectValue(QStringLiteral("SELECT set_config('jit', :anterior, false)"),
-                            {{QStringLiteral("anterior"), m_jit}});
-            m_c.selectValue(QStringLiteral("SELECT set_config('work_mem', :anterior, false)"),
-                            {{QStringLiteral("anterior"), m_workMem}});
-        }
+        if (m_c.connected())
+            m_c.selectValue(QStringLiteral("SELECT set_config(:nome, :valor, false)"),
+                            {{QStringLiteral("nome"), m_nome}, {QStringLiteral("valor"), m_anterior}});
     } catch (...) {
         // a broken connection has no session left to restore
     }
+}
+
+namespace {
+QString memoriaDaSessao(db::Connection& c, bool maisMemoria)
+{
+    if (!maisMemoria)
+        return c.selectValue(QStringLiteral("SELECT current_setting('work_mem')")).toString();
+    return c.selectValue(QStringLiteral("SELECT CASE WHEN pg_size_bytes(current_setting('work_mem')) < pg_size_bytes(:memoria) "
+                                        "THEN :memoria ELSE current_setting('work_mem') END"),
+                         {{QStringLiteral("memoria"), QStringLiteral("64MB")}})
+        .toString();
+}
+} // namespace
+
+AjustesDaSessao::AjustesDaSessao(db::Connection& c, bool maisMemoria)
+    : m_jit(c, QStringLiteral("jit"), QStringLiteral("off")),
+      m_workMem(c, QStringLiteral("work_mem"), memoriaDaSessao(c, maisMemoria))
+{
 }
 
 } // namespace efd

@@ -6,6 +6,20 @@
 
 namespace efd {
 
+// A setting of the session changed for the statements of a scope, given back at its end.
+class AjusteDaSessao {
+public:
+    AjusteDaSessao(db::Connection& c, const QString& nome, const QString& valor);
+    ~AjusteDaSessao();
+    AjusteDaSessao(const AjusteDaSessao&) = delete;
+    AjusteDaSessao& operator=(const AjusteDaSessao&) = delete;
+
+private:
+    db::Connection& m_c;
+    QString m_nome;
+    QString m_anterior;
+};
+
 // The run sends hundreds of mid-sized statements over the period's views; compiling each one
 // costs more than it saves, so the session runs them without JIT. A large month sorts and hashes
 // the period's item rows several times over, which spill to disk under a small work_mem; the run
@@ -13,14 +27,10 @@ namespace efd {
 class AjustesDaSessao {
 public:
     explicit AjustesDaSessao(db::Connection& c, bool maisMemoria = true);
-    ~AjustesDaSessao();
-    AjustesDaSessao(const AjustesDaSessao&) = delete;
-    AjustesDaSessao& operator=(const AjustesDaSessao&) = delete;
 
 private:
-    db::Connection& m_c;
-    QString m_jit;
-    QString m_workMem;
+    AjusteDaSessao m_jit;
+    AjusteDaSessao m_workMem;
 };
 
 } // namespace efd

@@ -1,6 +1,7 @@
 #include "efd/engine/EfdFile.h"
 
 #include "efd/engine/TextosAlterados.h"
+#include "db/Value.h"
 #include "text/LineWriter.h"
 
 namespace efd {
@@ -121,6 +122,21 @@ void EfdFile::IncluirClausulaIN(int chave, const QString& caracter, double numer
     m_insert.paramByName(QStringLiteral("caracter")).setAsString(caracter);
     m_insert.paramByName(QStringLiteral("numero")).setAsFloat(numero);
     m_insert.execSql();
+}
+
+void EfdFile::IncluirClausulaIN(int chave, const QList<double>& numeros)
+{
+    if (numeros.isEmpty())
+        return;
+    // Each number as its own row's parameter would carry it.
+    QStringList elementos;
+    elementos.reserve(numeros.size());
+    for (double n : numeros)
+        elementos << QString::fromLatin1(*db::bindVariant(n).data);
+    m_conn.exec(QStringLiteral("INSERT /*PRG# 8819*/ INTO tresk.clausula_in (chave, caracter, numero) "
+                               "SELECT :chave, NULL, u.numero FROM unnest(CAST(:numeros AS numeric[])) WITH ORDINALITY u(numero, i) "
+                               "ORDER BY u.i"),
+                {{QStringLiteral("chave"), chave}, {QStringLiteral("numeros"), u'{' + elementos.join(u',') + u'}'}});
 }
 
 void EfdFile::writeBlock9(db::Query& registro9001, db::Query& registro9900)

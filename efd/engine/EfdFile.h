@@ -59,6 +59,8 @@ public:
 
     // One row into tresk.clausula_in on the shared connection, in no transaction of its own.
     void IncluirClausulaIN(int chave, const QString& caracter, double numero);
+    // The same for many numbers of one key without text, in their order, in one statement.
+    void IncluirClausulaIN(int chave, const QList<double>& numeros);
 
 private:
     void countLine(const QString& code);

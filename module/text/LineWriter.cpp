@@ -2,6 +2,11 @@
 
 #include "text/TextUtils.h"
 
+#include <QDate>
+
+#include <array>
+#include <cstring>
+
 namespace fiscal {
 
 namespace {
@@ -40,6 +45,58 @@ bool textIsCell(db::FieldType t)
     return false;
 }
 
+// The module's text of a decimal or date cell (see db::cellDisplayText), built from the cell's
+// bytes into out without a QString; false for a value of another form, which takes the long way.
+bool displayBytes(db::FieldType t, QByteArrayView v, std::array<char, 64>& out, qsizetype& n)
+{
+    if (t == db::FieldType::Date) {
+        // The server's ISO form "yyyy-mm-dd" (a year from 1000) becomes "dd/mm/yyyy".
+        auto digits = [&](qsizetype from, qsizetype count) {
+            for (qsizetype i = from; i < from + count; ++i)
+                if (v[i] < '0' || v[i] > '9')
+                    return false;
+            return true;
+        };
+        if (v.size() != 10 || v[4] != '-' || v[7] != '-' || v[0] == '0' || !digits(0, 4) || !digits(5, 2)
+            || !digits(8, 2))
+            return false;
+        const int month = (v[5] - '0') * 10 + (v[6] - '0');
+        const int day = (v[8] - '0') * 10 + (v[9] - '0');
+        const int year = ((v[0] - '0') * 10 + (v[1] - '0')) * 100 + (v[2] - '0') * 10 + (v[3] - '0');
+        if (!QDate::isValid(year, month, day))
+            return false;
+        const char d[10] = {v[8], v[9], '/', v[5], v[6], '/', v[0], v[1], v[2], v[3]};
+        std::memcpy(out.data(), d, sizeof d);
+        n = 10;
+        return true;
+    }
+    if (t != db::FieldType::Numeric && t != db::FieldType::Float)
+        return false;
+    if (v.size() > static_cast<qsizetype>(out.size()))
+        return false;
+    for (const char c : v)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    qsizetype end = v.size();
+    const qsizetype dot = v.indexOf('.');
+    const bool fraction = dot >= 0 && !v.contains('e') && !v.contains('E');
+    if (fraction) {
+        // Trailing zeros of the fraction go, and the separator with them when none is left.
+        while (end > dot + 1 && v[end - 1] == '0')
+            --end;
+        if (end == dot + 1)
+            end = dot;
+    }
+    for (qsizetype i = 0; i < end; ++i)
+        out[static_cast<size_t>(i)] = v[i] == '.' ? ',' : v[i];
+    n = end;
+    if (fraction && n == 2 && out[0] == '-' && out[1] == '0') {
+        out[0] = '0';
+        n = 1;
+    }
+    return true;
+}
+
 bool isSentinel(const db::Field& field)
 {
     if (textIsCell(field.dataType())) {
@@ -75,6 +132,13 @@ void writeValue(const db::Field& field, int position, bool trim, QChar delimiter
             f.writeValueUtf8(v, position, delimiter);
             return;
         }
+    }
+    std::array<char, 64> buffer;
+    qsizetype n = 0;
+    if (displayBytes(field.dataType(), QByteArrayView(*c), buffer, n)) {
+        QByteArrayView v(buffer.data(), n);
+        f.writeValueUtf8(trim ? trimControls(v) : v, position, delimiter);
+        return;
     }
     const QString text = field.asString();
     f.writeValue(trim ? fiscal::trimControls(text) : QStringView(text), position, delimiter);

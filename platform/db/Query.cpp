@@ -1,6 +1,7 @@
 #include "db/Query.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace db {
@@ -264,26 +265,53 @@ void Query::open()
     scrolled();
 }
 
+namespace {
+
+// A value sharing the block's buffer: one allocation per fetched block instead of one per value.
+// The buffer lives as long as any value of it does; changing a value copies it first.
+QByteArray sharedSlice(QByteArray& block, qsizetype offset, qsizetype length)
+{
+    QByteArray::DataPointer& whole = block.data_ptr();
+    whole.ref();
+    return QByteArray(QByteArray::DataPointer(whole.d_ptr(), whole.data() + offset, length));
+}
+
+} // namespace
+
 void Query::loadRows(const Result& r)
 {
+    PGresult* const res = r.get();
     const int rows = r.rows();
     const int cols = r.columns();
     const size_t width = m_fields.size();
     m_rows.clear();
     m_rows.reserve(static_cast<size_t>(rows));
+    // Each text value and its terminating NUL, which QByteArray's constData() promises.
+    qsizetype total = 0;
+    for (int i = 0; i < rows; ++i)
+        for (int c = 0; c < cols; ++c)
+            if (m_fields[static_cast<size_t>(c)]->m_type != FieldType::Blob && !PQgetisnull(res, i, c))
+                total += PQgetlength(res, i, c) + 1;
+    QByteArray block(total, Qt::Uninitialized);
+    char* const base = block.data();
+    qsizetype used = 0;
     for (int i = 0; i < rows; ++i) {
         Row row(width);
         for (int c = 0; c < cols; ++c) {
-            if (PQgetisnull(r.get(), i, c))
+            if (PQgetisnull(res, i, c))
                 continue;
             if (m_fields[static_cast<size_t>(c)]->m_type == FieldType::Blob) {
                 size_t len = 0;
                 unsigned char* bytes =
-                    PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(r.get(), i, c)), &len);
+                    PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(res, i, c)), &len);
                 row[static_cast<size_t>(c)] = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(len));
                 PQfreemem(bytes);
             } else {
-                row[static_cast<size_t>(c)] = QByteArray(PQgetvalue(r.get(), i, c), PQgetlength(r.get(), i, c));
+                const qsizetype len = PQgetlength(res, i, c);
+                std::memcpy(base + used, PQgetvalue(res, i, c), static_cast<size_t>(len));
+                base[used + len] = '\0';
+                row[static_cast<size_t>(c)] = sharedSlice(block, used, len);
+                used += len + 1;
             }
         }
         m_rows.push_back(std::move(row));

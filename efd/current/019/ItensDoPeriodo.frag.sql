@@ -4,61 +4,14 @@ with grupo as (
 --#include EmpresasDoGrupo
 ),
 --#include BensDoPeriodo
--- The period's entry and exit items grouped on what the sources below test and return (the
--- units and bar codes are sets for record 0220), each group with its first item (by document,
--- then item) for record 0200: a source's first row of an item code is the first of its groups'
--- first items, so the item rows are read once and never kept.
+-- The period's entry and exit items grouped for the sources below, each group with its first
+-- item: a source's first row of an item code is the first of its groups' first items. The run
+-- makes the groups once (Q_ItensEntradasDoPeriodo, Q_ItensSaidasDoPeriodo) for both records.
 entradas as (
-  select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.cod_sit, v.geraregistroitem,
-         v.situacao_nfe, v.origem, v.categoria, v.codigo_municipio, v.uf_empresa,
-         v.diferencial_aliquota_icms > 0 com_diferencial, v.nota_energia_eletrica,
-         nullif(trim(v.observacao_livro_fiscal), '') is not null tem_texto_livro,
-         -- an item of a livestock species is its receiving material
-         eg.codigo_material_recebimento,
-         -- producer entries: a GIA city code, and the farmer's person type ('J' without a farmer row)
-         coalesce(c.codigo_gia, v.codigo_gia_dest) is not null com_gia,
-         coalesce(pc.tipo_pessoa, 'J') tipo_pecuarista,
-         -- book observations (C197/D197 lines)
-         v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
-         v.unidade_medida, v.gtin,
-         min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
-    from pg_temp.efd_nota_entrada v
-    left join tresk_pec.item_especie_nota ien on ien.id_item_nota = v.id_item_nota
-    left join tresk_pec.especie_gado eg on eg.id_especie_gado = ien.id_especie_gado
-    left join tresk_pec.propriedade_rural r on r.id_propriedade_rural = v.id_propriedade_rural
-    left join tresk_fin.cep ce on ce.cep = r.cep
-    left join tresk_fin.cidade c on c.id_cidade = ce.codigo_cidade
-    left join (select distinct on (p.id_entidade) p.id_entidade, p.tipo_pessoa
-                 from tresk_pec.pecuarista p
-                order by p.id_entidade, p.id_pecuarista) pc on pc.id_entidade = v.id_entidade
-   -- the group as an array: tested on the documents, before their items are joined
-   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
-     and v.data_saida_entrada between :data_inicial and :data_final
-   group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20
+  select * from pg_temp.efd_itens_entradas
 ),
 saidas as (
-  select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.cod_sit, v.geraregistroitem,
-         v.situacao_nfe, v.categoria, v.uf_empresa,
-         -- a CT-e whose service starts in the company's state, a freight collected in it (record
-         -- 1400 only: without it the exits' stock documents need not be joined)
-         :gera_bloco_1400 = 1
-         and (v.sequencial_nota_saida, v.uf_empresa) in (select t.sequencial_nota_saida, c.uf
-                                                           from tresk_fis.cte t
-                                                           join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
-                                                          where coalesce(t.situacao, 'A') not in ('C', 'G')) cte_na_uf,
-         :gera_bloco_1400 = 1
-         and (v.sequencial_nota_saida, v.uf_empresa) in (select f.sequencial_nota_saida_frete, c.uf
-                                                           from tresk_pec.frete_ctrc f
-                                                           join tresk_fin.cidade c on c.id_cidade = f.id_cidade_coleta) frete_na_uf,
-         -- book observations (C197/D197 lines)
-         v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
-         v.unidade_medida, v.gtin,
---#include FundersulSaidas0200
-         min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
-    from pg_temp.efd_nota_saida v
-   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
-     and v.data_emissao between :data_inicial and :data_final
---#include AgrupamentoSaidas0200
+  select * from pg_temp.efd_itens_saidas
 ),
 -- The DIPAM code of a category in the book parameters of the document's company.
 dipam as (

@@ -1,23 +1,15 @@
--- The operation natures (CFOPs) of the period's document items.
--- The group's companies are given as an array: as a join they are taken for one row and the
--- exits are then read document by document.
-with grupo as (
---#include EmpresasDoGrupo
-),
-cfops as (
+-- The operation natures (CFOPs) of the period's document items, from the run's groups of the
+-- period's items (Q_ItensEntradasDoPeriodo, Q_ItensSaidasDoPeriodo).
+with cfops as (
   select v.cfop
-    from pg_temp.efd_nota_entrada v
-   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
-     and v.data_saida_entrada between :data_inicial and :data_final
-     and v.cod_sit not in ('02', '03', '04', '05')
+    from pg_temp.efd_itens_entradas v
+   where v.cod_sit not in ('02', '03', '04', '05')
      and v.registro_efd in ('C100', 'C400', 'C500', 'D500')
      and v.geraregistroitem = 1
   union
   select v.cfop
-    from pg_temp.efd_nota_saida v
-   where v.codigo_empresa = any (array(select codigo_empresa from grupo))
-     and v.data_emissao between :data_inicial and :data_final
-     and v.cod_sit not in ('02', '03', '04', '05')
+    from pg_temp.efd_itens_saidas v
+   where v.cod_sit not in ('02', '03', '04', '05')
      and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
      and v.geraregistroitem = 1
 )

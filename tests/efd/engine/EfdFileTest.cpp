@@ -130,6 +130,30 @@ TEST_F(EfdFileTest, CountsStayWithTheirOwnSession)
     EXPECT_EQ(other->selectValue(QStringLiteral("select sum(numero) from tresk.clausula_in where chave = 2")).toInt(), 7);
 }
 
+// Many numbers of one key in one statement: the rows the one-row form gives them (repeated ones
+// too), for the run's own session alone.
+TEST_F(EfdFileTest, ManyNumbersOfAKeyGoInAsTheirOwnRowsWould)
+{
+    conn->exec(QStringLiteral("delete from tresk.clausula_in where chave in (13, 14)"));
+    auto other = TestDatabase::instance().connect();
+    efd::EfdFile mine(*conn);
+    const QList<double> numeros{60001, 7, 60001, 0.5, 1234567890123.0};
+    for (double n : numeros)
+        mine.IncluirClausulaIN(14, QString(), n);
+    mine.IncluirClausulaIN(13, numeros);
+    mine.IncluirClausulaIN(13, QList<double>{}); // nothing to add: no statement
+    const auto rows = [&](db::Connection& c, int chave) {
+        return c.selectValue(QStringLiteral("select string_agg(coalesce(caracter, '-') || ':' || numero, ',' order by numero) "
+                                            "from tresk.clausula_in where chave = :chave"),
+                             {{QStringLiteral("chave"), chave}})
+            .toString();
+    };
+    EXPECT_EQ(rows(*conn, 13).toStdString(), "-:0.5,-:7,-:60001,-:60001,-:1234567890123");
+    EXPECT_EQ(rows(*conn, 13), rows(*conn, 14));
+    EXPECT_TRUE(rows(*other, 13).isEmpty());
+    conn->exec(QStringLiteral("delete from tresk.clausula_in where chave in (13, 14)"));
+}
+
 // A participant's name with the separator and an address with a line break, and a line
 // assembled from picked fields: every line keeps its fields, and the run's inconsistency
 // report lists each changed text after its own rows, in its own columns.

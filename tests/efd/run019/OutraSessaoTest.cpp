@@ -55,14 +55,16 @@ protected:
         outra = TestDatabase::instance().connect();
     }
 
-    // The file of one run; during (the other session's step) runs once, when block C opens its
-    // item stream, after the document list and before the analytic lines are read.
-    QByteArray gera(const QString& nome, const std::function<void()>& during = {})
+    // The file of one run; during (the other session's step) runs once, when the run opens the
+    // query named: by default block C's item stream, after the document list and before the
+    // analytic lines are read.
+    QByteArray gera(const QString& nome, const std::function<void()>& during = {},
+                    const QString& consulta = QStringLiteral("Q_RegistroC170Periodo"))
     {
         const QString path = dir.filePath(nome);
         efd::Run019 run(*conn, kEmpresa, kApuracao, kInicio, kFim, path, {});
         if (during)
-            run.query(QStringLiteral("Q_RegistroC170Periodo")).afterOpen = [&](db::Query&) { during(); };
+            run.query(consulta).afterOpen = [&](db::Query&) { during(); };
         run.execute();
         return readAll(path);
     }
@@ -91,6 +93,42 @@ TEST_F(OutraSessaoTest, ItemsChangedWhileBlockCIsWrittenLeaveTheDocumentsAsTheyW
     fiscaltest::adminExec(kMudaItens.arg(QLatin1Char('-')).arg(kEmpresa));
     EXPECT_NE(depois, antes);
     EXPECT_EQ(gera(QStringLiteral("desfeito.txt")), antes);
+}
+
+TEST_F(OutraSessaoTest, AnAccountTheItemsNameMeanwhileStaysOutOfBlock0)
+{
+    // An account of the company's chart that only the items of the month could name (none does).
+    fiscaltest::adminExec(QStringLiteral("insert into tresk_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, "
+                                         "classificacao, conta, descricao, data_criacao) values "
+                                         "(9301, %1, '9.9.01', '901', 'CONTA DO TESTE', date '2026-01-05')")
+                              .arg(kEmpresa));
+    const QString nomeia = QStringLiteral(
+        "update tresk_nfe.item_nota i set cod_cta_item = %1 "
+        "  from tresk_nfe.nota_fiscal n "
+        " where n.id_nota_fiscal = i.id_nota_fiscal and n.codigo_empresa = %2 "
+        "   and coalesce(n.data_saida_entrada, n.data_emissao) between date '2026-08-01' and date '2026-08-31'");
+    const QByteArray antes = gera(QStringLiteral("contas_antes.txt"));
+    // Another session has the items name it once block 0 has listed the natures, before the
+    // accounts: record 0500 lists the accounts of the documents as the run's picture has them.
+    bool mudou = false;
+    const QByteArray durante = gera(
+        QStringLiteral("contas_durante.txt"),
+        [&] {
+            fiscaltest::adminExec(nomeia.arg(QStringLiteral("'9.9.01'")).arg(kEmpresa));
+            mudou = true;
+        },
+        QStringLiteral("Q_Registro0400"));
+    const QByteArray depois = gera(QStringLiteral("contas_depois.txt"));
+    fiscaltest::adminExec(nomeia.arg(QStringLiteral("null")).arg(kEmpresa));
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_fis.conta_contabil where codigo_conta_contabil = 9301"));
+
+    ASSERT_TRUE(mudou);
+    EXPECT_FALSE(antes.contains("|9.9.01|"));
+    EXPECT_EQ(durante.toStdString(), antes.toStdString());
+    // The change is one the file shows: a run after it lists the account, and its items name it.
+    EXPECT_TRUE(depois.contains("\r\n|0500|05012026|"));
+    EXPECT_TRUE(depois.contains("|CONTA DO TESTE|\r\n"));
+    EXPECT_TRUE(depois.contains("|9.9.01|0,00|\r\n|C1"));
 }
 
 TEST_F(OutraSessaoTest, ASessionThatNamesTheRunsIdNeitherSeesNorAddsToItsLists)

@@ -112,6 +112,11 @@ TEST_F(LineWriterTest, ValuesAsText)
         // untrimmed values keep their length.
         {"select E'\\t X\\tY \\r\\n' a, -0.5::numeric n", 2, "|", 1, "|X Y|-0,5|\r\n"},
         {"select E'\\t X\\tY \\r\\n' a", 1, "|", 0, "  X Y   \r\n"},
+        // Decimals lose the fraction's trailing zeros, and its comma when none is left; a
+        // negative zero with a fraction reads 0; other forms keep their digits.
+        {"select 10::numeric a, 0.00::numeric b, -0.000::numeric c, 'NaN'::numeric d, 1.5e20::float8 e, "
+         "'-0'::float8 f, 100.0100::numeric g, date '1999-12-05' h",
+         8, "|", 0, "10|0|0|NaN|1,5e+20|-0|100,01|05/12/1999\r\n"},
         // A leading byte order mark is not part of the text (as Qt reads UTF-8); one further in is.
         {"select E'\\uFEFFA' a, E' \\uFEFFB' b, E'\\uFEFF \\uFEFFC' c, E'\\uFEFF#FIM#' s, 'D' d", 0, "|", 1,
          "|A|?B|?C|\r\n"},

@@ -334,6 +334,29 @@ TEST_F(QueryTest, StreamingQueryReadsEveryRowInBlocksAndClosesItsCursor)
     EXPECT_EQ(conn->selectValue(openCursors).toInt(), 0);
 }
 
+// Values of a fetched block share its memory: copies outlive the block and the query, and a
+// changed copy leaves the other values of its block as they were.
+TEST_F(QueryTest, ValuesOutliveTheirBlock)
+{
+    db::Query q(*conn, QStringLiteral("select 'a' || g t, null::text z, g * 11 n from generate_series(1, 5) g order by g"));
+    q.fetchRows = 2;
+    q.open();
+    std::vector<db::Cell> kept;
+    for (q.first(); !q.eof(); q.next())
+        for (int i = 0; i < q.fieldCount(); ++i)
+            kept.push_back(q.currentCell(i));
+    q.close();
+    ASSERT_EQ(kept.size(), 15u);
+    kept[0]->append("xyz");
+    for (int r = 0; r < 5; ++r) {
+        const QByteArray t = "a" + QByteArray::number(r + 1) + (r == 0 ? "xyz" : "");
+        EXPECT_EQ(*kept[static_cast<size_t>(r * 3)], t);
+        EXPECT_STREQ(kept[static_cast<size_t>(r * 3)]->constData(), t.constData()) << "ends with a NUL";
+        EXPECT_FALSE(kept[static_cast<size_t>(r * 3 + 1)].has_value());
+        EXPECT_EQ(*kept[static_cast<size_t>(r * 3 + 2)], QByteArray::number((r + 1) * 11));
+    }
+}
+
 TEST_F(QueryTest, StreamingQueryWithoutHoldReadsInsideItsTransaction)
 {
     db::Query q(*conn, QStringLiteral("select g from generate_series(1, 5) g order by g"));
