@@ -37,7 +37,7 @@ bench_all() {
       /^lines per second:/     { lps = $4 }
       /^peak resident memory:/ { mem = $4 " " $5 }
       /^raw COPY of the items:/ { copy = $9; ratio = $NF; sub(/\)$/, "", ratio) }
-      /^dialogs:/              { said = substr($0, 11) }
+      /^dialogs:/              { said = $0; sub(/^dialogs: /, "", said) }
       END {
         if (lines < 0) { printf "| %s | no file: %s | | | | | | |\n", g, said; exit }
         rel = base > 0 ? sprintf("%.2f", secs / base) : "1.00"
