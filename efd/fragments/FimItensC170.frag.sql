@@ -9,4 +9,3 @@
                       where p.codigo_material = m.codigo_material and p.principal = 1
                       order by p.sequencial_produto
                       limit 1) p on true
- where i.quantidade > 0

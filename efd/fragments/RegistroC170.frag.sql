@@ -31,5 +31,7 @@ select 'C170' reg,
                coalesce(e.valor_cofins, 0), e.cod_cta_item, e.codigo_material
           from tresk_fis.v_nota_entrada_icms e
 --#include FimItensC170
+--#include CorteC170
+ where i.quantidade > 0
 --#include DescricaoC170
  order by i.entrada, i.numero_item, i.id_item_nota

@@ -20,4 +20,5 @@ select 'C170' reg,
         select true, e.numero_item, e.id_item_nota, coalesce(e.codigo_produto, 'M' || cast(e.codigo_material as text)),
 --#include ItensEntradasC170
 --#include FimItensC170
+ where i.quantidade > 0
  order by i.numero_item, i.id_item_nota

@@ -1,0 +1,17 @@
+-- C170: the amounts and rates cut (not rounded) to their decimals.
+  cross join lateral (select trunc(i.valor_desconto, 2) valor_desconto,
+                             trunc(i.base_calculo_icms, 2) base_calculo_icms,
+                             trunc(i.aliquota_icms, 2) aliquota_icms,
+                             trunc(i.valor_icms, 2) valor_icms,
+                             trunc(i.base_calculo_icms_st, 2) base_calculo_icms_st,
+                             trunc(i.aliquota_icms_st, 2) aliquota_icms_st,
+                             trunc(case when coalesce(i.base_calculo_icms_st, 0) = 0 then 0 else i.valor_icms_st end, 2) valor_icms_st,
+                             trunc(i.base_calculo_ipi, 2) base_calculo_ipi,
+                             trunc(i.aliquota_ipi, 2) aliquota_ipi,
+                             trunc(i.vlr_ipi_item, 2) vlr_ipi_item,
+                             trunc(i.base_calculo_pis, 2) base_calculo_pis,
+                             trunc(i.aliquota_pis, 4) aliquota_pis,
+                             trunc(i.valor_pis, 2) valor_pis,
+                             trunc(i.base_calculo_cofins, 2) base_calculo_cofins,
+                             trunc(i.aliquota_cofins, 4) aliquota_cofins,
+                             trunc(i.valor_cofins, 2) valor_cofins) c

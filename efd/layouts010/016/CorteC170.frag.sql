@@ -1,0 +1,17 @@
+-- Layout 016 rounds the amounts and rates of C170 (not the quantity and the item value).
+  cross join lateral (select round(i.valor_desconto, 2) valor_desconto,
+                             round(i.base_calculo_icms, 2) base_calculo_icms,
+                             round(i.aliquota_icms, 2) aliquota_icms,
+                             round(i.valor_icms, 2) valor_icms,
+                             round(i.base_calculo_icms_st, 2) base_calculo_icms_st,
+                             round(i.aliquota_icms_st, 2) aliquota_icms_st,
+                             round(case when coalesce(i.base_calculo_icms_st, 0) = 0 then 0 else i.valor_icms_st end, 2) valor_icms_st,
+                             round(i.base_calculo_ipi, 2) base_calculo_ipi,
+                             round(i.aliquota_ipi, 2) aliquota_ipi,
+                             round(i.vlr_ipi_item, 2) vlr_ipi_item,
+                             round(i.base_calculo_pis, 2) base_calculo_pis,
+                             round(i.aliquota_pis, 4) aliquota_pis,
+                             round(i.valor_pis, 2) valor_pis,
+                             round(i.base_calculo_cofins, 2) base_calculo_cofins,
+                             round(i.aliquota_cofins, 4) aliquota_cofins,
+                             round(i.valor_cofins, 2) valor_cofins) c
