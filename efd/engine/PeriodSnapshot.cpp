@@ -131,4 +131,33 @@ QString lendoDaFotografia(const QString& sql)
         .replace(entradas, QStringLiteral("pg_temp.efd_nota_entrada"));
 }
 
+QString lendoDaFotografiaNaCte(const QString& sql, const QString& cte)
+{
+    const QRegularExpression inicio(QStringLiteral("\\b%1\\s+as\\s*\\(").arg(QRegularExpression::escape(cte)),
+                                    QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = inicio.match(sql);
+    if (!m.hasMatch())
+        return sql;
+    // The body ends at the parenthesis that closes the one after "as"; comments are skipped, as
+    // a parenthesis in one need not be balanced.
+    const qsizetype corpo = m.capturedEnd();
+    int nivel = 1;
+    qsizetype i = corpo;
+    for (; i < sql.size() && nivel > 0; ++i) {
+        if (sql[i] == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
+            while (i < sql.size() && sql[i] != u'\n')
+                ++i;
+            continue;
+        }
+        if (sql[i] == u'(')
+            ++nivel;
+        else if (sql[i] == u')')
+            --nivel;
+    }
+    if (nivel != 0)
+        return sql;
+    const qsizetype fim = i - 1;
+    return sql.left(corpo) + lendoDaFotografia(sql.mid(corpo, fim - corpo)) + sql.mid(fim);
+}
+
 } // namespace efd

@@ -27,4 +27,8 @@ void takePeriodSnapshot(db::Connection& connection, int codigoEmpresa, const QDa
 // them instead (for a query whose rows all lie in the snapshot).
 QString lendoDaFotografia(const QString& sql);
 
+// The same for the body of the query's common table expression `cte` only (for a query whose
+// other parts read documents outside the period); the text as it is when it has no such CTE.
+QString lendoDaFotografiaNaCte(const QString& sql, const QString& cte);
+
 } // namespace efd

@@ -3,6 +3,7 @@
 #include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/PeriodSnapshot.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace efd {
@@ -26,8 +27,8 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
     // Each of these reads the views only for the file's companies' documents of the period (or
     // for one of those documents, by its id or an item's), all of which the picture holds, and
     // gives its rows in an order of its own or one row per parent. Not among them: C113 (the
-    // documents it refers to may lie outside the period), 0150 and 0200 (the entries behind the
-    // CIAP assets, the export invoices), and those whose order is the plan's (0220, 0450, 0460,
+    // documents it refers to may lie outside the period), 0150 and 0200 as a whole (the entries
+    // behind the CIAP assets, the export invoices), and those whose order is the plan's (0220, 0450, 0460,
     // C115, C120, C197).
     static const QSet<QString> doPeriodo{
         QStringLiteral("Q_inscricao_estadual_0015"), QStringLiteral("Q_Registro0400"), QStringLiteral("Q_Registro0500"),
@@ -35,9 +36,17 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
         QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"), QStringLiteral("Q_RegistroC141"),
         QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"), QStringLiteral("Q_RegistroC172"),
         QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195")};
-    if (!doPeriodo.contains(name))
-        return sql;
-    return lendoDaFotografia(sql);
+    if (doPeriodo.contains(name))
+        return lendoDaFotografia(sql);
+    // Of 0150 and 0200 only the parts that read the period's documents (those the file's
+    // companies issued or received in it), which 013 and 016 read again for each source.
+    static const QHash<QString, QStringList> ctesDoPeriodo{
+        {QStringLiteral("Q_Inscricao_0150"), {QStringLiteral("documentos")}},
+        {QStringLiteral("Q_Registro0200"), {QStringLiteral("entradas"), QStringLiteral("saidas")}}};
+    QString texto = sql;
+    for (const QString& cte : ctesDoPeriodo.value(name))
+        texto = lendoDaFotografiaNaCte(texto, cte);
+    return texto;
 }
 
 QStringList pastasDoLeiaute010(int leiaute)
