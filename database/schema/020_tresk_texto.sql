@@ -189,6 +189,20 @@ begin
 end
 $$;
 
+-- A number as a code of p_digitos digits, zeros on the left ("5" -> "005"): the text of
+-- trim(to_char(p_numero, '000...')) with p_digitos zeros, for any number. The CST and CFOP
+-- columns of the item records call it on every item; a whole number in range takes the cheap
+-- lpad, anything else (negative, too large, null) the to_char it stands for. Stable, as to_char
+-- is, so that the planner inlines it.
+create or replace function tresk.zeros_a_esquerda(p_numero numeric, p_digitos int)
+  returns text
+  language sql stable parallel safe
+as $$
+  select case when p_numero >= 0 and p_numero < power(10::numeric, p_digitos) - 0.5
+              then lpad(cast(round(p_numero) as text), p_digitos, '0')
+              else trim(to_char(p_numero, repeat('0', p_digitos))) end
+$$;
+
 -- Two-digit IBGE code of a state ("MS" -> "50"), the first field of NF-e and CT-e access keys;
 -- null for "EX" and anything that is no state.
 create or replace function tresk.codigo_uf_ibge(p_uf text)
@@ -244,5 +258,5 @@ grant execute on function
   tresk.retira_espacos(text), tresk.retira_espacos_enter(text), tresk.so_numero(text),
   tresk.so_numero(numeric), tresk.so_caracter(text), tresk.tira_acento(text),
   tresk.sem_acento(text), tresk.aplica_mascara(text, text), tresk.formata_cnpj(text),
-  tresk.formata_rg_inscricao(text, text, text), tresk.codigo_uf_ibge(text),
-  tresk.digitos_verificadores(text, int[]) to tresk_user;
+  tresk.formata_rg_inscricao(text, text, text), tresk.zeros_a_esquerda(numeric, int),
+  tresk.codigo_uf_ibge(text), tresk.digitos_verificadores(text, int[]) to tresk_user;

@@ -3,8 +3,8 @@
 -- Q_RegistroC190 gives them for it alone.
 -- Amounts without any value are written 0,00 (the official layout takes none of them empty).
 select 'C190' reg,
-       trim(to_char(g.cst_icms, '000')) cst_icms,
-       trim(to_char(trunc(g.cfop), '0000')) cfop,
+       tresk.zeros_a_esquerda(g.cst_icms, 3) cst_icms,
+       tresk.zeros_a_esquerda(trunc(g.cfop), 4) cfop,
        replace(cast(trunc(coalesce(g.aliquota_icms, 0), 2) as text), '.', ',') aliq_icms,
        replace(cast(round(coalesce(g.vl_opr, 0), 2) as text), '.', ',') vl_opr,
        replace(cast(trunc(coalesce(g.vl_bc_icms, 0), 2) as text), '.', ',') vl_bc_icms,

@@ -120,6 +120,46 @@ TEST(TextFunctions, CnpjAndRegistrationFormats)
     });
 }
 
+TEST(TextFunctions, ZeroPaddedCodes)
+{
+    FISCAL_REQUIRE_DB();
+    const QVariant tres = 3, quatro = 4;
+    run({
+        {"zeros_a_esquerda", {t("5"), tres}, "005"},      // CST of an item
+        {"zeros_a_esquerda", {t("0"), tres}, "000"},
+        {"zeros_a_esquerda", {t("60"), tres}, "060"},
+        {"zeros_a_esquerda", {t("5102"), quatro}, "5102"}, // CFOP
+        {"zeros_a_esquerda", {t("2.5"), tres}, "003"},    // rounded, half away from zero
+        {"zeros_a_esquerda", {t("2.49"), tres}, "002"},
+        {"zeros_a_esquerda", {t("999.5"), tres}, "###"},  // more digits than the code has
+        {"zeros_a_esquerda", {t("1234"), tres}, "###"},
+        {"zeros_a_esquerda", {t("-5"), tres}, "-005"},
+        {"zeros_a_esquerda", {QVariant(), tres}, std::nullopt},
+    });
+}
+
+// The function stands for trim(to_char(x, '000...')) in the item streams: the same text for
+// every number, and inlined into the rows (a call per value would cost them several times over).
+TEST(TextFunctions, ZeroPaddedCodesAreToCharsText)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect();
+    const QVariant diferentes = conn->selectValue(QStringLiteral(
+        "select string_agg(x || ' (' || n || ')', ', ') from (values (null::numeric), (0), (0.4), (0.5), (-0.4), (-0.5), "
+        "(-0.6), (-1), (-999.5), (5.49), (5.5), (9.5), (99.4999), (99.5), (999.4), (999.5), (1000), (9999.5), (12345.678), "
+        "(0.000000001), (123.456789012345678901234567890), ('NaN'), ('Infinity'), ('-Infinity')) v(x), "
+        "generate_series(1, 5) n where tresk.zeros_a_esquerda(x, n) is distinct from trim(to_char(x, repeat('0', n)))"));
+    EXPECT_TRUE(diferentes.isNull()) << diferentes.toString().toStdString();
+
+    const db::Result plano = conn->exec(QStringLiteral(
+        "explain (verbose, costs off) select tresk.zeros_a_esquerda(cast(n as numeric), 3) from generate_series(1, 2) n"));
+    QString texto;
+    for (int r = 0; r < plano.rows(); ++r)
+        texto += plano.text(r, 0) + u'\n';
+    EXPECT_FALSE(texto.contains(QLatin1String("zeros_a_esquerda"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QLatin1String("lpad"))) << texto.toStdString();
+}
+
 TEST(TextFunctions, IbgeStateCodes)
 {
     FISCAL_REQUIRE_DB();
