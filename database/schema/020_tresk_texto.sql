@@ -191,9 +191,9 @@ $$;
 
 -- A number as a code of p_digitos digits, zeros on the left ("5" -> "005"): the text of
 -- trim(to_char(p_numero, '000...')) with p_digitos zeros, for any number. The CST and CFOP
--- columns of the item records call it on every item; a whole number in range takes the cheap
--- lpad, anything else (negative, too large, null) the to_char it stands for. Stable, as to_char
--- is, so that the planner inlines it.
+-- columns of the item streams call it on every item: a number from 0 to below the largest code
+-- plus one half takes the cheap lpad of its rounded value, anything else (negative, too large,
+-- NaN, null) the to_char it stands for. Stable, as to_char is, so that the planner inlines it.
 create or replace function tresk.zeros_a_esquerda(p_numero numeric, p_digitos int)
   returns text
   language sql stable parallel safe
