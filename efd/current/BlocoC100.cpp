@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace efd {
 
@@ -72,7 +73,14 @@ bool listaC100(Run019& run)
         const QString cria = QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
                              + fiscal::sqlFromLayers(run.folders(), kC100) + QStringLiteral("\n) q");
         run.defineQuery(QStringLiteral("efd_c100_cria"), cria);
+        // This folder's list groups the items on the document alone: read in document order from
+        // the copies' index, each group is summed as its rows pass, where hashing them all spilled
+        // to disk and sorting them cost more (the older layouts group on every document column).
+        std::optional<AjusteDaSessao> emOrdem;
+        if (run.folderOf(kC100) == QLatin1String("efd/current/019"))
+            emOrdem.emplace(run.connection(), QStringLiteral("enable_hashagg"), QStringLiteral("off"));
         const qint64 documentos = run.bind(QStringLiteral("efd_c100_cria")).execSql();
+        emOrdem.reset();
         run.connection().exec(QStringLiteral("CREATE INDEX ON pg_temp.efd_c100 (id_nota_fiscal)"));
         // The family queries join and order the list by these two only; the statistics of its
         // wide formatted columns would cost more than the plans gain from them.

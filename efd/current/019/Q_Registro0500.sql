@@ -19,20 +19,23 @@ contas as (
                              and c.data_referencia between :data_inicial and :data_final))
   union
   -- the group's account of each classification a document of the period names (the period's
-  -- picture holds every document these conditions take)
+  -- picture holds every document these conditions take); items without an account name none,
+  -- so only the others are collected
   select max(cc.codigo_conta_contabil), cc.classificacao
     from tresk_fis.conta_contabil cc
    where cc.codigo_empresa in (select codigo_empresa from grupo)
      and cc.classificacao in (
            select v.cod_cta_item
              from pg_temp.efd_nota_entrada v
-            where v.codigo_empresa in (select codigo_empresa from grupo)
+            where v.cod_cta_item is not null
+              and v.codigo_empresa = any (array(select codigo_empresa from grupo))
               and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
               and v.cod_sit not in ('02', '03', '04', '05')
            union
            select v.cod_cta_item
              from pg_temp.efd_nota_saida v
-            where v.codigo_empresa in (select codigo_empresa from grupo)
+            where v.cod_cta_item is not null
+              and v.codigo_empresa = any (array(select codigo_empresa from grupo))
               and v.data_emissao between :data_inicial and :data_final
               and v.cod_sit not in ('02', '03', '04', '05'))
    group by cc.classificacao
