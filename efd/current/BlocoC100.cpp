@@ -464,11 +464,13 @@ void blocoC100(Run019& run)
     double notaC197 = 0;
 
     std::unique_ptr<Fila> c101 = filaDe(run, "C101");
-    std::unique_ptr<Fila> c110 = filaDe(run, "C110");
-    // C113 also where the layout's fragments change it alike in both forms.
-    std::unique_ptr<Fila> c113 = periodoDoLeiaute(run, QStringLiteral("Q_RegistroC113"))
-                                     ? std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC113Periodo"))
-                                     : nullptr;
+    // C110 and C113 also where the layout has period-wide forms of its own.
+    const auto doLeiaute = [&run](const char* registro) {
+        const QString query = QStringLiteral("Q_Registro") + QString::fromLatin1(registro);
+        return periodoDoLeiaute(run, query) ? std::make_unique<Fila>(run, query + QStringLiteral("Periodo")) : nullptr;
+    };
+    std::unique_ptr<Fila> c110 = doLeiaute("C110");
+    std::unique_ptr<Fila> c113 = doLeiaute("C113");
     std::unique_ptr<Fila> c114 = filaDe(run, "C114");
     std::unique_ptr<Fila> c115 = filaDe(run, "C115");
     std::unique_ptr<Fila> c116 = filaDe(run, "C116");

@@ -180,7 +180,7 @@ TEST(PeriodoC170Test, PeriodWideItemsAreTheLayoutsPerDocumentItems)
     conn->rollback();
 }
 
-// C113, C190 and C191 of 014, 015 and 017 read period-wide give the per-document rows. Every item
+// C110, C113, C190 and C191 of 014, 015 and 017 read period-wide give the per-document rows. Every item
 // pays the poverty fund and the exit item is single-phase: the layouts' C190 keeps single-phase
 // items in their group (019 gives them a line of their own), and the group's C191 sums only the
 // items that are not single-phase.
@@ -200,7 +200,7 @@ TEST(PeriodoC170Test, PeriodWideAnalyticAndReferencedDocumentsAreTheLayoutsPerDo
         for (const auto& m : months) {
             SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", company " << m.empresa);
             listaC100(*conn, leiaute, m.empresa, m.inicio);
-            for (const char* consulta : {"Q_RegistroC113", "Q_RegistroC190"}) {
+            for (const char* consulta : {"Q_RegistroC110", "Q_RegistroC113", "Q_RegistroC190"}) {
                 const Linhas l = linhasDe(*conn, leiaute, QString::fromLatin1(consulta));
                 EXPECT_EQ(l.periodo, l.porDocumento) << consulta;
                 if (QByteArray(consulta).endsWith("C190"))
