@@ -216,6 +216,20 @@ static std::unique_ptr<Fila> filaDe(Run019& run, const char* registro)
     return std::make_unique<Fila>(run, QStringLiteral("Q_Registro%1Periodo").arg(rec));
 }
 
+// Whether the layout's own period-wide form of a family serves its per-document query: the
+// folder that holds the period-wide form holds that query too, or reads it as the layout does
+// (a layout above it that changes neither).
+static bool periodoDoLeiaute(Run019& run, const QString& query)
+{
+    const QString pasta = run.folderOf(query + QStringLiteral("Periodo"));
+    if (pasta.isEmpty())
+        return false;
+    if (pasta == run.folderOf(query))
+        return true;
+    const QStringList& pastas = run.folders();
+    return fiscal::sqlFromLayers(pastas.mid(pastas.indexOf(pasta)), query) == fiscal::sqlFromLayers(pastas, query);
+}
+
 // Every row of the document in a period-wide family as a line.
 static void escreveDaFila(Run019& run, Fila& f, qint64 ordem, int n, const QString& code)
 {
@@ -458,8 +472,13 @@ void blocoC100(Run019& run)
     double notaC197 = 0;
 
     std::unique_ptr<Fila> c101 = filaDe(run, "C101");
-    std::unique_ptr<Fila> c110 = filaDe(run, "C110");
-    std::unique_ptr<Fila> c113 = filaDe(run, "C113");
+    // C110 and C113 also where the layout has period-wide forms of its own.
+    const auto doLeiaute = [&run](const char* registro) {
+        const QString query = QStringLiteral("Q_Registro") + QString::fromLatin1(registro);
+        return periodoDoLeiaute(run, query) ? std::make_unique<Fila>(run, query + QStringLiteral("Periodo")) : nullptr;
+    };
+    std::unique_ptr<Fila> c110 = doLeiaute("C110");
+    std::unique_ptr<Fila> c113 = doLeiaute("C113");
     std::unique_ptr<Fila> c114 = filaDe(run, "C114");
     std::unique_ptr<Fila> c115 = filaDe(run, "C115");
     std::unique_ptr<Fila> c116 = filaDe(run, "C116");
@@ -484,17 +503,30 @@ void blocoC100(Run019& run)
     for (const auto& [name, fila] : porDocumento)
         if (!*fila)
             run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
-    // C191 under each analytic line, its values taken from the line's own columns (as text in a
-    // typed array they would compare with the wrong type).
-    run.antecipa(QStringLiteral("Q_RegistroC191"), run.antecipa(QStringLiteral("Q_RegistroC190"), kIdNota, documentos),
-                 {{kIdNota, QStringLiteral("efd_valor")},
-                  {QStringLiteral("CST_ICMS"), QStringLiteral("grupo_cst_icms")},
-                  {QStringLiteral("CFOP"), QStringLiteral("grupo_cfop")},
-                  {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("grupo_aliquota_icms")},
-                  {QStringLiteral("MONOFASICA"), QStringLiteral("grupo_monofasica")}});
-    // The items period-wide where the layout's C170 has its period-wide form beside it.
+    // The analytic lines period-wide, numbered in their order (efd_linha) so that C191 is read
+    // period-wide for them too; else both for every document in one batch, C191's values taken
+    // from the line's own columns (as text in a typed array they would compare with the wrong type).
+    std::unique_ptr<Fila> c190, c191;
+    if (periodoDoLeiaute(run, QStringLiteral("Q_RegistroC190")) && periodoDoLeiaute(run, QStringLiteral("Q_RegistroC191"))) {
+        descarta(run, QStringLiteral("pg_temp.efd_c190"));
+        run.defineQuery(QStringLiteral("efd_c190_cria"),
+                        QStringLiteral("CREATE TEMP TABLE efd_c190 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
+                            + fiscal::sqlFromLayers(run.folders(), QStringLiteral("Q_RegistroC190Periodo")) + QStringLiteral("\n) q"));
+        run.bind(QStringLiteral("efd_c190_cria")).execSql();
+        run.defineQuery(QStringLiteral("efd_c190_linhas"), QStringLiteral("SELECT * FROM pg_temp.efd_c190 ORDER BY efd_linha"));
+        c190 = std::make_unique<Fila>(run, QStringLiteral("efd_c190_linhas"));
+        c191 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC191Periodo"));
+    } else {
+        run.antecipa(QStringLiteral("Q_RegistroC191"), run.antecipa(QStringLiteral("Q_RegistroC190"), kIdNota, documentos),
+                     {{kIdNota, QStringLiteral("efd_valor")},
+                      {QStringLiteral("CST_ICMS"), QStringLiteral("grupo_cst_icms")},
+                      {QStringLiteral("CFOP"), QStringLiteral("grupo_cfop")},
+                      {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("grupo_aliquota_icms")},
+                      {QStringLiteral("MONOFASICA"), QStringLiteral("grupo_monofasica")}});
+    }
+    // The items period-wide where the layout's C170 has its own period-wide form.
     std::unique_ptr<Fila> c170;
-    if (run.folderOf(QStringLiteral("Q_RegistroC170")) == run.folderOf(QStringLiteral("Q_RegistroC170Periodo")))
+    if (periodoDoLeiaute(run, QStringLiteral("Q_RegistroC170")))
         c170 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC170Periodo"));
     Lote* itens = c170 ? nullptr : run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos);
     if (!c172)
@@ -619,16 +651,28 @@ void blocoC100(Run019& run)
 
         if (todos || umDe(codMod, {"01", "1B", "04", "55", "65"})) {
             const bool fundoPobreza = todos || c100[QStringLiteral("total_fundo_combate_pobreza")].asFloat() > 0;
-            run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
-                // The fund of the items of this analytic line.
-                if (fundoPobreza)
-                    run.filhos(QStringLiteral("Q_RegistroC191"), 4,
-                                 {{kIdNota, id},
-                                  {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
-                                  {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
-                                  {QStringLiteral("ALIQUOTA_ICMS"), exato(g, QStringLiteral("grupo_aliquota_icms"))},
-                                  {QStringLiteral("MONOFASICA"), g[QStringLiteral("grupo_monofasica")].asInteger()}});
-            });
+            if (c190) {
+                for (; c190->em(ordem); c190->q().next()) {
+                    file.writeRow(c190->q(), 12, QStringLiteral("C190"));
+                    if (!fundoPobreza)
+                        continue;
+                    const qint64 linha = c190->q()[QStringLiteral("efd_linha")].asInteger();
+                    for (; c191->em(ordem) && c191->q()[QStringLiteral("efd_linha")].asInteger() <= linha; c191->q().next())
+                        if (c191->q()[QStringLiteral("efd_linha")].asInteger() == linha)
+                            file.writeRow(c191->q(), 4, QStringLiteral("C191"));
+                }
+            } else {
+                run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
+                    // The fund of the items of this analytic line.
+                    if (fundoPobreza)
+                        run.filhos(QStringLiteral("Q_RegistroC191"), 4,
+                                   {{kIdNota, id},
+                                    {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
+                                    {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
+                                    {QStringLiteral("ALIQUOTA_ICMS"), exato(g, QStringLiteral("grupo_aliquota_icms"))},
+                                    {QStringLiteral("MONOFASICA"), g[QStringLiteral("grupo_monofasica")].asInteger()}});
+                });
+            }
         }
 
         // Book observations. The document's adjustments follow the first of them; a CAT 66 or

@@ -2,6 +2,10 @@
 -- grouped, its amounts the plain sums of its items.
        case when t.cancelado then null else t.data_emissao end data_documento
   from (
+        -- Sorted here, keys first: the formatted rows above are wide and slow to compare.
+        select u.direcao o_direcao, u.data_e_s o_data_e_s, u.serie collate "C" o_serie,
+               length(u.documento) o_tamanho, u.documento collate "C" o_documento, u.id_nota_fiscal o_id, u.*
+          from (
         -- One row per document, its amounts the plain sums of its items.
 --#include CabecaEntradaC100
 --#include ValorDocumentoEntradaC100
@@ -26,9 +30,9 @@
 --#include EmpresasC100
                    and v.data_saida_entrada between :data_inicial and :data_final
 --#include SituacoesEntradaC100
-         group by e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.cod_sit, e.serie, e.documento, e.chave_acesso,
-                  e.data_emissao, e.data_saida_entrada, e.valor_total, e.forma_pagamento, e.origem, e.total_produtos,
-                  e.modalidade_frete, e.id_nota_fiscal, e.uf
+         group by e.id_nota_fiscal, e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.cod_sit, e.serie, e.documento,
+                  e.chave_acesso, e.data_emissao, e.data_saida_entrada, e.valor_total, e.forma_pagamento, e.origem,
+                  e.total_produtos, e.modalidade_frete, e.uf
         union all
 --#include CabecaSaidaC100
                sum(coalesce(s.total_item, 0)) valor_mercadoria,
@@ -58,9 +62,11 @@
                                      where x.codigo_empresa = :codigo_empresa)
            and s.data_emissao between :data_inicial and :data_final
 --#include SituacoesSaidaC100
-         group by s.tipo_documento, s.emitente, s.cod_part, s.modelo, s.cod_sit, s.serie, s.documento, s.chave_acesso,
-                  s.data_emissao, s.valor_total, s.forma_pagamento, s.origem, s.total_produtos, s.modalidade_frete,
-                  s.id_nota_fiscal, s.uf
+         group by s.id_nota_fiscal, s.tipo_documento, s.emitente, s.cod_part, s.modelo, s.cod_sit, s.serie, s.documento,
+                  s.chave_acesso, s.data_emissao, s.valor_total, s.forma_pagamento, s.origem, s.total_produtos,
+                  s.modalidade_frete, s.uf
+               ) u
+         order by 1, 2, 3, 4, 5, 6
        ) t
  -- entries, then exits, each in book order
- order by t.direcao, t.data_e_s, t.serie collate "C", length(t.documento), t.documento collate "C", t.id_nota_fiscal
+ order by t.o_direcao, t.o_data_e_s, t.o_serie, t.o_tamanho, t.o_documento, t.o_id

@@ -12,6 +12,7 @@ select 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub
         select distinct lst.efd_ordem, cast(e.tipo_documento as text), cast(e.emitente as text), coalesce(cast(e.cod_part as text), ' '),
 --#include ComplementoC113
           join pg_temp.efd_c100 lst on lst.id_nota_fiscal = ne.id_nota_fiscal
+--#include SaidasReferidasDoPeriodoC113
         union all
         -- the rural producers' notes of the purchase this document settles
         select distinct lst.efd_ordem, case when nat.operacao = 'E' then '0' else '1' end,
@@ -26,7 +27,7 @@ select 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub
          where trim(s.modelo) not in ('65', '59')
         union all
         -- the NFC-e that a manual exit note was issued for at a point of sale
-        select distinct lst.efd_ordem, cast(r.tipo_documento as text), cast(r.emitente as text), ' ',
+--#include CabecaNfceDoPeriodoC113
 --#include NfceC113
           join pg_temp.efd_c100 lst on lst.id_nota_fiscal = ns.id_nota_fiscal
          where ns.origem = 'M'

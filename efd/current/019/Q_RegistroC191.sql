@@ -2,12 +2,7 @@
 -- single-phase split of C190), placed by the line's CST. A document of the C101 kind
 -- (interstate sale to a final consumer) declares its fund there and gets no line here.
 select 'C191' reg,
-       case when x.cst in ('000', '010', '020', '051', '070')
-            then replace(to_char(trunc(x.fcp, 2), 'FM9999999999999990.00'), '.', ',') else '0,00' end vl_fcp_op,
-       case when x.cst in ('030', '070', '090', '201', '202', '203', '900')
-            then replace(to_char(trunc(x.fcp, 2), 'FM9999999999999990.00'), '.', ',') else '0,00' end vl_fcp_st,
-       case when x.cst in ('060', '500')
-            then replace(to_char(trunc(x.fcp, 2), 'FM9999999999999990.00'), '.', ',') else '0,00' end vl_fcp_ret
+--#include FundosC191
   from (select trim(to_char(s.cst_icms, '000')) cst, sum(s.valor_combate_pobreza) fcp
           from pg_temp.efd_nota_saida s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
@@ -17,13 +12,7 @@ select 'C191' reg,
            and s.cfop is not distinct from :CFOP
            and s.aliquota_icms is not distinct from :ALIQUOTA_ICMS
            and case when coalesce(s.tributacao_monofasica, 0) <> 0 then 1 else 0 end = :MONOFASICA
-           and not exists (select 1 from pg_temp.efd_nota_saida c
-                            where c.id_nota_fiscal = s.id_nota_fiscal
-                              and coalesce(c.situacao_nfe, ' ') not in ('C', 'G')
-                              and c.tipo_documento = 1
-                              and c.vlr_icms_inter_uf_destino_tot > 0
-                              and c.aliq_icms_interna_uf_destino > 0
-                              and c.uf <> c.uf_empresa)
+--#include SemPartilhaSaidaC191
          group by s.cst_icms
         union all
         select trim(to_char(e.cst_icms, '000')), sum(e.valor_combate_pobreza)
@@ -34,11 +23,5 @@ select 'C191' reg,
            and e.cst_icms is not distinct from :CST_ICMS
            and e.cfop is not distinct from :CFOP
            and e.aliquota_icms is not distinct from :ALIQUOTA_ICMS
-           and not exists (select 1 from pg_temp.efd_nota_entrada c
-                            where c.id_nota_fiscal = e.id_nota_fiscal
-                              and coalesce(c.situacao_nfe, ' ') not in ('C', 'G')
-                              and c.tipo_documento = 0
-                              and c.valor_icms_inter_destino_total > 0
-                              and c.aliq_icms_interna_uf_destino > 0
-                              and c.uf <> c.uf_empresa)
+--#include SemPartilhaEntradaC191
          group by e.cst_icms) x

@@ -11,6 +11,7 @@
 #include "efd/engine/PeriodSnapshot.h"
 
 #include <QDate>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,13 +40,14 @@ void bind(db::Query& q, int empresa, const QDate& inicio)
     }
 }
 
-// The rows of both forms for the month, and the line of item 1600021 in the period-wide one.
+// The rows of both forms for the month, and the line of item 1600021 in the period-wide C170.
 struct Linhas {
     QStringList periodo, porDocumento;
     QString item;
 };
 
-Linhas linhasC170(db::Connection& conn, int leiaute, int empresa, const QDate& inicio)
+// The layout's C100 list of the month in pg_temp.efd_c100, as the run makes it.
+void listaC100(db::Connection& conn, int leiaute, int empresa, const QDate& inicio)
 {
     efd::takePeriodSnapshot(conn, empresa, inicio, inicio.addMonths(1).addDays(-1));
     conn.exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
@@ -53,27 +55,92 @@ Linhas linhasC170(db::Connection& conn, int leiaute, int empresa, const QDate& i
                               + efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC100")) + QStringLiteral("\n) q"));
     bind(lista, empresa, inicio);
     EXPECT_GT(lista.execSql(), 5);
+}
 
-    Linhas l;
-    db::Query docs(conn, QStringLiteral("select id_nota_fiscal from pg_temp.efd_c100 order by efd_ordem"));
-    docs.open();
-    db::Query um(conn, efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC170")));
+// The rows of the per-document query for each call in turn; `porLinha` sees each row.
+QStringList porChamada(db::Connection& conn, const QString& sql, const QList<QVariantMap>& chamadas,
+                       const std::function<void(db::Query&)>& porLinha = {})
+{
+    QStringList linhas;
+    db::Query um(conn, sql);
     um.prepared = true;
-    for (docs.first(); !docs.eof(); docs.next()) {
+    for (const QVariantMap& params : chamadas) {
         um.close();
-        um.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(docs.field(0).value());
+        for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+            um.paramByName(it.key()).setValue(it.value());
         um.open();
-        for (um.first(); !um.eof(); um.next())
-            l.porDocumento << rowText(um);
+        for (um.first(); !um.eof(); um.next()) {
+            linhas << rowText(um);
+            if (porLinha)
+                porLinha(um);
+        }
     }
-    db::Query todos(conn, efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC170Periodo")));
-    todos.fetchRows = 7; // several blocks
-    todos.open();
-    for (todos.first(); !todos.eof(); todos.next()) {
-        l.periodo << rowText(todos);
-        if (todos[QStringLiteral("id_item_nota")].rawText() == QLatin1String("1600021"))
-            l.item = l.periodo.last();
+    return linhas;
+}
+
+QStringList todas(db::Connection& conn, const QString& sql, QString* item = nullptr)
+{
+    QStringList linhas;
+    db::Query q(conn, sql);
+    q.fetchRows = 7; // several blocks
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+        linhas << rowText(q);
+        if (item && q.findField(QStringLiteral("id_item_nota"))
+            && q[QStringLiteral("id_item_nota")].rawText() == QLatin1String("1600021"))
+            *item = linhas.last();
     }
+    return linhas;
+}
+
+QList<QVariantMap> documentos(db::Connection& conn)
+{
+    QList<QVariantMap> docs;
+    db::Query q(conn, QStringLiteral("select id_nota_fiscal from pg_temp.efd_c100 order by efd_ordem"));
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        docs << QVariantMap{{QStringLiteral("ID_NOTA_FISCAL"), q.field(0).value()}};
+    return docs;
+}
+
+// A family of one parameter, the document (C113, C170, C190).
+Linhas linhasDe(db::Connection& conn, int leiaute, const QString& consulta)
+{
+    Linhas l;
+    l.porDocumento = porChamada(conn, efd::sqlDoLeiaute(leiaute, consulta), documentos(conn));
+    l.periodo = todas(conn, efd::sqlDoLeiaute(leiaute, consulta + QStringLiteral("Periodo")), &l.item);
+    return l;
+}
+
+// C191 under each C190 line, asked per line with the line's group as the run asks it, and
+// period-wide over the numbered lines (pg_temp.efd_c190).
+Linhas linhasC191(db::Connection& conn, int leiaute)
+{
+    QList<QVariantMap> grupos;
+    const auto grupo = [&grupos](const QVariant& id) {
+        return [&grupos, id](db::Query& g) {
+            const auto exato = [&g](const char* c) {
+                const db::Field& f = g[QString::fromLatin1(c)];
+                return f.isNull() ? QVariant() : QVariant(f.rawText());
+            };
+            grupos << QVariantMap{{QStringLiteral("ID_NOTA_FISCAL"), id},
+                                  {QStringLiteral("CST_ICMS"), exato("grupo_cst_icms")},
+                                  {QStringLiteral("CFOP"), exato("grupo_cfop")},
+                                  {QStringLiteral("ALIQUOTA_ICMS"), exato("grupo_aliquota_icms")},
+                                  {QStringLiteral("MONOFASICA"), g[QStringLiteral("grupo_monofasica")].asInteger()}};
+        };
+    };
+    const QString c190 = efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC190"));
+    for (const QVariantMap& doc : documentos(conn))
+        porChamada(conn, c190, {doc}, grupo(doc.value(QStringLiteral("ID_NOTA_FISCAL"))));
+    Linhas l;
+    l.porDocumento = porChamada(conn, efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC191")), grupos);
+    conn.exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c190"));
+    db::Query linhas(conn, QStringLiteral("CREATE TEMP TABLE efd_c190 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
+                               + efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC190Periodo")) + QStringLiteral("\n) q"));
+    linhas.execSql();
+    for (const QString& linha : todas(conn, efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC191Periodo"))))
+        l.periodo << linha.section(u'|', 0, 3); // without the line's number
     return l;
 }
 
@@ -98,7 +165,8 @@ TEST(PeriodoC170Test, PeriodWideItemsAreTheLayoutsPerDocumentItems)
     for (const auto& caso : casos)
         for (const Month& m : months) {
             SCOPED_TRACE(testing::Message() << "layout " << caso.leiaute << ", company " << m.empresa);
-            const Linhas l = linhasC170(*conn, caso.leiaute, m.empresa, m.inicio);
+            listaC100(*conn, caso.leiaute, m.empresa, m.inicio);
+            const Linhas l = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC170"));
             EXPECT_FALSE(l.porDocumento.isEmpty());
             EXPECT_EQ(l.periodo, l.porDocumento);
             if (m.empresa != 3)
@@ -109,6 +177,41 @@ TEST(PeriodoC170Test, PeriodWideItemsAreTheLayoutsPerDocumentItems)
             EXPECT_EQ(f[12], QLatin1String(caso.base));
             EXPECT_EQ(f[14], QLatin1String(caso.icms));
         }
+    conn->rollback();
+}
+
+// C110, C113, C190 and C191 of 014, 015 and 017 read period-wide give the per-document rows. Every item
+// pays the poverty fund and the exit item is single-phase: the layouts' C190 keeps single-phase
+// items in their group (019 gives them a line of their own), and the group's C191 sums only the
+// items that are not single-phase.
+TEST(PeriodoC170Test, PeriodWideAnalyticAndReferencedDocumentsAreTheLayoutsPerDocumentOnes)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->startTransaction();
+    conn->exec(QStringLiteral("update tresk_nfe.item_nota set tributacao_monofasica = 1 where id_item_nota = 1600021"));
+    conn->exec(QStringLiteral("update tresk_nfe.item_nota set valor_combate_pobreza = 5.5"));
+    const struct {
+        int empresa;
+        QDate inicio;
+    } months[] = {{3, QDate(2026, 8, 1)}, {1, QDate(2025, 3, 1)}, {4, QDate(2024, 12, 1)}};
+    int c190 = 0, c191 = 0;
+    for (int leiaute : {14, 15, 17})
+        for (const auto& m : months) {
+            SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", company " << m.empresa);
+            listaC100(*conn, leiaute, m.empresa, m.inicio);
+            for (const char* consulta : {"Q_RegistroC110", "Q_RegistroC113", "Q_RegistroC190"}) {
+                const Linhas l = linhasDe(*conn, leiaute, QString::fromLatin1(consulta));
+                EXPECT_EQ(l.periodo, l.porDocumento) << consulta;
+                if (QByteArray(consulta).endsWith("C190"))
+                    c190 += int(l.periodo.size());
+            }
+            const Linhas fundos = linhasC191(*conn, leiaute);
+            EXPECT_EQ(fundos.periodo, fundos.porDocumento);
+            c191 += int(fundos.porDocumento.size());
+        }
+    EXPECT_GT(c190, 0);
+    EXPECT_GT(c191, 0); // the fund shows
     conn->rollback();
 }
 

@@ -1,0 +1,1 @@
+        -- a supply entry's referred documents are not listed (SaidasReferidasC113)
