@@ -7,10 +7,11 @@
 -- The text is made in two forms of the same rows. The views themselves, for every reader: the
 -- per-document sums and the record rule as lateral subqueries, which the planner drops when a
 -- query reads none of their columns. And tresk_fis.v_nota_saida_icms_copia /
--- v_nota_entrada_icms_copia, for copying whole periods (the EFD run's snapshot): the same two as
--- functions in the FROM list, which parallel workers may run (a lateral subquery's outer
--- references keep the whole query in one process), at the price of running them for every
--- document whether read or not.
+-- v_nota_entrada_icms_copia, for copying whole periods (the EFD run's snapshot): the sums as a
+-- function in the FROM list, which parallel workers may run (a lateral subquery's outer
+-- references keep the whole query in one process), at the price of running it for every
+-- document whether read or not; the record rule folded into the row; and the document's own
+-- lookups joined once per document, before its items.
 --
 -- Rules of the derived columns (the same in both views):
 --   only documents of a category with livro_fiscal = 1 (the tax books) appear;
@@ -117,22 +118,6 @@ $$;
 grant execute on function tresk_fis.registro_efd(varchar, numeric, numeric, numeric, numeric, numeric),
   tresk_fis.gera_registro_item(varchar, numeric, numeric, numeric, numeric) to tresk_user;
 
--- The EFD record of a document and whether it declares the items, as one row: what the two
--- forms join.
-create or replace function tresk_fis.registro_efd_nota(p_modelo varchar, p_c400 numeric, p_c500 numeric,
-                                                       p_d500 numeric, p_d100 numeric, p_c100 numeric,
-                                                       p_c170 numeric, p_c510 numeric, p_d510 numeric,
-                                                       p_d110 numeric, out registro_efd varchar,
-                                                       out geraregistroitem numeric)
-  language sql immutable parallel safe
-as $$
-  select x.registro_efd, tresk_fis.gera_registro_item(x.registro_efd, p_c170, p_c510, p_d510, p_d110)
-    from (select tresk_fis.registro_efd(p_modelo, p_c400, p_c500, p_d500, p_d100, p_c100)::varchar(4)
-                   as registro_efd) x
-$$;
-grant execute on function tresk_fis.registro_efd_nota(varchar, numeric, numeric, numeric, numeric, numeric,
-                                                      numeric, numeric, numeric, numeric) to tresk_user;
-
 do $do$
 declare
   -- The sums over all items of a document that its rows repeat, for the document %s.
@@ -160,7 +145,8 @@ declare
   -- Every column of either view, in their order: the exit view's columns under their names, and
   -- the entry view's own beside them. %1$s is the view, %2$s the join of the per-document sums
   -- (t), %3$s that of the record (r), %4$s the categories of both directions: that of the
-  -- document's direction joins it.
+  -- document's direction joins it. The items (i), their operation nature (nat) and entry row
+  -- (ie) join at %5$s, %6$s and %7$s, or all three at %8$s, after the document's own lookups.
   itens constant text := $q$
 create or replace view %1$s as
 select
@@ -367,11 +353,11 @@ select
 from tresk_nfe.nota_fiscal n
 -- Named right after the document so that the planner sums each document once, not per item.
 %2$s
-join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
+%5$s
 join (%4$s) cat on cat.tipo_documento = n.tipo_documento and cat.categoria = n.categoria
 join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = n.id_modelo_documento_efd
 join tresk_fis.empresa e on e.codigo_empresa = n.codigo_empresa
-join tresk_mat.natureza_operacao nat on nat.codigo_natureza_operacao = i.codigo_natureza_operacao
+%6$s
 cross join lateral (
   select tresk_fis.cod_sit_efd(n.situacao, n.finalidade_emissao, n.escrituracao_extemporanea,
                                n.regime_especial) as cod_sit,
@@ -379,20 +365,30 @@ cross join lateral (
 %3$s
 left join tresk_mat.nota_saida ns on ns.id_nota_fiscal = n.id_nota_fiscal
 left join tresk_mat.nota_entrada ne on ne.id_nota_fiscal = n.id_nota_fiscal
-left join tresk_mat.item_entrada ie on ie.id_item_nota = i.id_item_nota
+%7$s
 left join tresk_ven.entidade ent on ent.id_entidade = n.id_entidade_dest
 left join tresk_fin.cep cep on cep.cep = ent.cep
 left join tresk_fin.cidade cid on cid.id_cidade = cep.codigo_cidade
 left join tresk_fin.cliente cli on cli.id_entidade = n.id_entidade_dest
 left join tresk_fin.cep cepe on cepe.cep = e.cep
 left join tresk_fin.cidade cie on cie.id_cidade = cepe.codigo_cidade
+%8$s
 left join tresk_ven.produto p on p.codigo_produto = i.codigo_produto
 left join tresk_mat.material mat on mat.codigo_material = coalesce(i.codigo_material, p.codigo_material)$q$;
+  -- The EFD record of a document and whether it declares the items, as one row: %1$s the
+  -- model, %2$s to %6$s the category's record switches (C400, C500, D500, D100, C100), %7$s to
+  -- %10$s its item switches (C170, C510, D510, D110).
+  regra constant text := $q$select x.registro_efd, tresk_fis.gera_registro_item(x.registro_efd, %7$s, %8$s, %9$s, %10$s)
+           as geraregistroitem
+    from (select tresk_fis.registro_efd(%1$s, %2$s, %3$s, %4$s, %5$s, %6$s)::varchar(4) as registro_efd) x$q$;
   -- The record rule takes the document's model and its category's switches.
   registro constant text := 'tresk_fis.registro_efd_nota(m.codigo, cat.efd_registroc400, '
                             'cat.efd_registroc500, cat.efd_registrod500, cat.efd_registrod100, '
                             'cat.efd_registroc100, cat.efd_registroc170, cat.efd_registroc510, '
                             'cat.efd_registrod510, cat.efd_registrod110)';
+  item constant text := 'join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal';
+  natureza constant text := 'join tresk_mat.natureza_operacao nat on nat.codigo_natureza_operacao = i.codigo_natureza_operacao';
+  entrada constant text := 'left join tresk_mat.item_entrada ie on ie.id_item_nota = i.id_item_nota';
   -- The entries' own columns of their category.
   proprias constant text := 'c.nota_complemento, c.codigo_ajuste_dif_aliquota, c.possui_regime_especial, '
                             'c.nota_energia_eletrica, c.observacao_livro_fiscal, c.importacao';
@@ -414,17 +410,36 @@ begin
     grant execute on function tresk_fis.totais_nota_icms(numeric) to tresk_user$f$,
     format(totais, 'p_id_nota_fiscal'));
 
+  execute format($f$
+    create or replace function tresk_fis.registro_efd_nota(p_modelo varchar, p_c400 numeric, p_c500 numeric,
+                                                           p_d500 numeric, p_d100 numeric, p_c100 numeric,
+                                                           p_c170 numeric, p_c510 numeric, p_d510 numeric,
+                                                           p_d110 numeric, out registro_efd varchar,
+                                                           out geraregistroitem numeric)
+      language sql immutable parallel safe as $b$%s$b$;
+    grant execute on function tresk_fis.registro_efd_nota(varchar, numeric, numeric, numeric, numeric, numeric,
+                                                          numeric, numeric, numeric, numeric) to tresk_user$f$,
+    format(regra, 'p_modelo', 'p_c400', 'p_c500', 'p_d500', 'p_d100', 'p_c100', 'p_c170', 'p_c510', 'p_d510',
+           'p_d110'));
+
   -- The readers' form. The record kept apart (offset 0): the planner cannot estimate this rule
   -- on the model and category pair and, folded in, takes it for one row and drives the
   -- documents from that pair.
   execute format(itens, 'tresk_fis.v_nota_icms_item',
                  format('left join lateral (%s) t on true', format(totais, 'n.id_nota_fiscal')),
-                 format('cross join lateral (select f.* from %s f offset 0) r', registro), categoria);
-  -- The copies' form: a function in the FROM list is a row of its own to the planner, as the
-  -- subquery above, without keeping the query from parallel workers.
+                 format('cross join lateral (select f.* from %s f offset 0) r', registro), categoria,
+                 item, natureza, entrada, '');
+  -- The copies' form: the sums a function in the FROM list, which parallel workers may run; the
+  -- record rule folded into each row (a function call per document cost more than the rule);
+  -- the document's lookups joined per document, before its items.
   execute format(itens, 'tresk_fis.v_nota_icms_item_copia',
                  'left join lateral tresk_fis.totais_nota_icms(n.id_nota_fiscal) t on true',
-                 format('cross join lateral %s r', registro), categoria);
+                 format('cross join lateral (%s) r',
+                        format(regra, 'm.codigo', 'cat.efd_registroc400', 'cat.efd_registroc500',
+                               'cat.efd_registrod500', 'cat.efd_registrod100', 'cat.efd_registroc100',
+                               'cat.efd_registroc170', 'cat.efd_registroc510', 'cat.efd_registrod510',
+                               'cat.efd_registrod110')),
+                 categoria, '', '', '', concat_ws(E'\n', item, natureza, entrada));
 
   -- The views: the rows of one direction with the item view's columns in its order, less the
   -- other direction's own, some under the direction's own names (nomes) or read from another

@@ -1,6 +1,7 @@
 #include "efd/engine/PeriodSnapshot.h"
 
 #include "SqlCatalog.h"
+#include "efd/engine/AjustesDaSessao.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -67,6 +68,23 @@ QString colunas(db::Connection& c, const char* view, const QStringList& folders)
     return lista.join(QStringLiteral(", "));
 }
 
+// The copies' parallel plan: up to six workers (a session allowing more keeps its own), and as
+// many as a month's tables give under the smaller scan threshold (the default left three
+// workers to a month of 500 000 items).
+QString maisTrabalhadores(db::Connection& c)
+{
+    return c.selectValue(QStringLiteral("SELECT greatest(current_setting('max_parallel_workers_per_gather')::int, 6)::text"))
+        .toString();
+}
+
+QString limiarDaVarredura(db::Connection& c)
+{
+    return c.selectValue(QStringLiteral("SELECT CASE WHEN pg_size_bytes(current_setting('min_parallel_table_scan_size')) "
+                                        "> pg_size_bytes('1MB') THEN '1MB' "
+                                        "ELSE current_setting('min_parallel_table_scan_size') END"))
+        .toString();
+}
+
 } // namespace
 
 void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
@@ -89,6 +107,10 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
         const QVariantMap params{{QStringLiteral("codigo_empresa"), codigoEmpresa},
                                  {QStringLiteral("data_inicial"), dataInicial},
                                  {QStringLiteral("data_final"), dataFinal}};
+        // The session's process writes the copy while the workers compute its rows: with the
+        // default two or three it waited for rows on a large month.
+        const AjusteDaSessao trabalhadores(c, QStringLiteral("max_parallel_workers_per_gather"), maisTrabalhadores(c));
+        const AjusteDaSessao limiar(c, QStringLiteral("min_parallel_table_scan_size"), limiarDaVarredura(c));
         for (int k = 0; k < 2; ++k) {
             const Visao& v = kVisoes[k];
             c.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %3 FROM %2 v "
