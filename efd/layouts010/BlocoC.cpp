@@ -1,6 +1,7 @@
 // Block C: its opener, the goods documents (C100 and everything written under each document)
 // and its closer. The printer, utility-bill and coupon families live in BlocoC400.cpp.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/Consultas.h"
 #include "efd/engine/Fila.h"
 #include "efd/engine/Lote.h"
@@ -94,6 +95,27 @@ void blocoC100(Run010& run)
     db::Field* ordemC100 = c100.findField(QStringLiteral("efd_ordem"));
     const QString c190Periodo = QStringLiteral("Q_RegistroC190Periodo");
     const bool c190PorPeriodo = ordemC100 && run.hasQuery(c190Periodo);
+    // A stream sorts and groups the period's item rows once, at its first block: in memory,
+    // not on disk (its rows' order is its ORDER BY's, on keys that tell every row apart).
+    const auto fila = [&run](const QString& name) {
+        const AjusteDaSessao memoria(run.connection(), QStringLiteral("work_mem"), QStringLiteral("256MB"));
+        return std::make_unique<Fila>(run, name);
+    };
+    // The query of the loop's analytic lines: read twice from 013 on (the values of C191 first),
+    // they are worked out once, into a table of the session, in their order.
+    QString c190Linhas = c190Periodo;
+    if (c190PorPeriodo && leiaute >= 13) {
+        descarta(run, QStringLiteral("pg_temp.efd_c190"));
+        run.defineQuery(QStringLiteral("efd_c190_cria"),
+                        QStringLiteral("CREATE TEMP TABLE efd_c190 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
+                            + run.sqlOf(c190Periodo) + QStringLiteral("\n) q"));
+        {
+            const AjusteDaSessao memoria(run.connection(), QStringLiteral("work_mem"), QStringLiteral("256MB"));
+            run.bind(QStringLiteral("efd_c190_cria")).execSql();
+        }
+        c190Linhas = QStringLiteral("efd_c190_linhas");
+        run.defineQuery(c190Linhas, QStringLiteral("SELECT * FROM pg_temp.efd_c190 ORDER BY efd_linha"));
+    }
     // C191 by the values of each analytic line, read beforehand from the lines themselves (its
     // lateral form under the lines' own batch plans far worse).
     if (leiaute >= 13) {
@@ -104,8 +126,8 @@ void blocoC100(Run010& run)
                                    exato(g, QStringLiteral("grupo_aliquota_icms"))};
         };
         if (c190PorPeriodo) {
-            Fila c190(run, c190Periodo);
-            for (db::Query& g = c190.q(); !g.eof(); g.next())
+            const std::unique_ptr<Fila> c190 = fila(c190Linhas);
+            for (db::Query& g = c190->q(); !g.eof(); g.next())
                 linha(g);
         } else if (std::unique_ptr<Lote> c190 = Lote::porValores(run, QStringLiteral("Q_RegistroC190"), kIdNota, documentos)) {
             for (db::Query& g = c190->q(); !g.eof(); g.next())
@@ -114,46 +136,50 @@ void blocoC100(Run010& run)
         run.antecipa(QStringLiteral("Q_RegistroC191"),
                      {kIdNota, QStringLiteral("CST_ICMS"), QStringLiteral("CFOP"), QStringLiteral("ALIQUOTA_ICMS")}, linhas);
     }
-    // The titles and complementary lines are read for the documents that have them only, the
-    // loop asking them for those (a batch asked for a document it lacks would run its query alone).
-    QList<bool> comTitulo;
+    // The interstate sales (C101), the model 01 documents (C120; the only ones whose queries
+    // give titles and instalments), those of models 01 and 04 (the only ones with a transport
+    // line) and, below, the documents with titles and with complementary lines: each batch is
+    // read for its documents only and the loop asks it for those (a batch asked for a document
+    // it lacks would run its query alone).
+    QList<bool> interestadual, modelo01, comTransporte;
+    for (c100.first(); !c100.eof(); c100.next()) {
+        const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
+        interestadual << (c100[QStringLiteral("UF")].asString() != ufEmpresa);
+        modelo01 << (codMod == QLatin1String("01"));
+        comTransporte << umDe(codMod, {"01", "04"});
+    }
+    c100.first();
+    run.antecipa(QStringLiteral("Q_RegistroC101"), kIdNota, marcados(documentos, interestadual));
+    const QVariantList documentos01 = marcados(documentos, modelo01);
+    run.antecipa(QStringLiteral("Q_RegistroC120"), kIdNota, documentos01);
     // C141 by each document's title, read beforehand from C140 (no title: key 0, as below); from
     // 011 with the document's date, as its exact text (a typed array takes no dates).
+    QList<bool> comTitulo(documentos.size(), false);
     {
-        const QVariantList chaves = chavesDosTitulos(run, documentos, &comTitulo);
+        QList<bool> temTitulo;
+        const QVariantList chaves = chavesDosTitulos(run, documentos01, &temTitulo);
         QList<QVariantList> titulos;
         QStringList params{kIdNota, QStringLiteral("CHAVE_TITULO")};
         if (leiaute >= 11)
             params << QStringLiteral("data_doc");
-        qsizetype i = 0;
+        qsizetype i = 0, j = 0;
         for (c100.first(); !c100.eof(); c100.next(), ++i) {
-            titulos << QVariantList{documentos[i], chaves[i]};
+            if (!modelo01[i])
+                continue;
+            comTitulo[i] = temTitulo[j];
+            titulos << QVariantList{documentos[i], chaves[j++]};
             if (leiaute >= 11)
                 titulos.last() << exato(c100, QStringLiteral("DATA_DOCUMENTO"));
         }
         c100.first();
         run.antecipa(QStringLiteral("Q_RegistroC141"), params, titulos);
     }
-    // C101 and C120 only for the documents the loop asks them for.
-    {
-        QVariantList interestaduais, modelo01;
-        qsizetype i = 0;
-        for (c100.first(); !c100.eof(); c100.next(), ++i) {
-            if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
-                interestaduais << documentos[i];
-            if (c100[QStringLiteral("COD_MOD")].asString() == QLatin1String("01"))
-                modelo01 << documentos[i];
-        }
-        c100.first();
-        run.antecipa(QStringLiteral("Q_RegistroC101"), kIdNota, interestaduais);
-        run.antecipa(QStringLiteral("Q_RegistroC120"), kIdNota, modelo01);
-    }
-    for (const char* name : {"Q_RegistroC130", "Q_RegistroC160"})
-        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC130"), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC160"), kIdNota, marcados(documentos, comTransporte));
     run.antecipa(QStringLiteral("Q_RegistroC140"), kIdNota, marcados(documentos, comTitulo));
     std::unique_ptr<Fila> c190;
     if (c190PorPeriodo)
-        c190 = std::make_unique<Fila>(run, c190Periodo);
+        c190 = fila(c190Linhas);
     else
         run.antecipa(QStringLiteral("Q_RegistroC190"), kIdNota, documentos);
     // C113 to C116 under each complementary line and the adjustments under a document's
@@ -174,8 +200,8 @@ void blocoC100(Run010& run)
     // The items and their ISSQN lines from the period-wide streams over the numbered list.
     std::unique_ptr<Fila> c170, c172;
     if (ordemC100 && run.hasQuery(QStringLiteral("Q_RegistroC170Periodo")) && run.hasQuery(QStringLiteral("Q_RegistroC172Periodo"))) {
-        c170 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC170Periodo"));
-        c172 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC172Periodo"));
+        c170 = fila(QStringLiteral("Q_RegistroC170Periodo"));
+        c172 = fila(QStringLiteral("Q_RegistroC172Periodo"));
     } else {
         run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
                      {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
@@ -186,11 +212,10 @@ void blocoC100(Run010& run)
         file.writeRow(c100, 29, QStringLiteral("C100"));
         const QVariant id = c100[kIdNota].value();
         const QVariantMap doc{{kIdNota, id}};
-        const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
         const qint64 ordem = ordemC100 ? ordemC100->asInteger() : 0;
 
         // Interstate sale to a final consumer: the participant's state is not the company's.
-        if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
+        if (interestadual[pos])
             run.filhos(QStringLiteral("Q_RegistroC101"), 4, {{QStringLiteral("id_nota_fiscal"), id}});
 
         // Complementary information, and under each of its lines the documents it refers to.
@@ -203,7 +228,7 @@ void blocoC100(Run010& run)
                     run.filhos(QStringLiteral("Q_RegistroC116"), 6, doc);
             });
 
-        if (codMod == QLatin1String("01"))
+        if (modelo01[pos])
             run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
         run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
 
@@ -215,9 +240,11 @@ void blocoC100(Run010& run)
         QVariantMap titulo{{kIdNota, id}, {QStringLiteral("CHAVE_TITULO"), chave}};
         if (leiaute >= 11)
             titulo.insert(QStringLiteral("data_doc"), exato(c100, QStringLiteral("DATA_DOCUMENTO")));
-        run.filhos(QStringLiteral("Q_RegistroC141"), 4, titulo);
+        if (modelo01[pos])
+            run.filhos(QStringLiteral("Q_RegistroC141"), 4, titulo);
 
-        run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
+        if (comTransporte[pos])
+            run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
 
         const auto c172DoItem = [&](db::Query& item) {
             const db::Field& idItem = item[QStringLiteral("ID_ITEM_NOTA")];

@@ -23,6 +23,9 @@ Run010::Run010(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
     setPreparation([this] {
         takePeriodSnapshot(this->connection(), v_CodigoEmpresa, v_DataInicial, v_DataFinal, folders());
         if (hasQuery(kC100)) {
+            // The query groups the period's item rows by document: in memory they are hashed,
+            // where the session's work_mem sorts them on disk (the list's order is its ORDER BY).
+            const AjusteDaSessao memoria(this->connection(), QStringLiteral("work_mem"), QStringLiteral("256MB"));
             criaListaC100(*this, sqlOf(kC100));
             defineQuery(kC100, QStringLiteral("SELECT * FROM pg_temp.efd_c100 ORDER BY efd_ordem"));
         }
