@@ -5,6 +5,7 @@
 // decimals (016 rounds them, the others cut them), an account (written from 013 on) and an
 // NFC-e among the exits.
 
+#include "../LinhasDoPeriodo.h"
 #include "SqlCatalog.h"
 #include "TestDatabase.h"
 #include "db/Query.h"
@@ -18,32 +19,10 @@ namespace {
 
 using fiscaltest::TestDatabase;
 
-QString rowText(db::Query& q)
-{
-    QStringList cells;
-    for (int c = 0; c < q.fieldCount(); ++c)
-        if (q.field(c).fieldName().compare(QLatin1String("efd_ordem"), Qt::CaseInsensitive) != 0)
-            cells << (q.field(c).isNull() ? QStringLiteral("<null>") : q.field(c).rawText());
-    return cells.join(u'|');
-}
-
 // A query of the layout as its run sends it.
 QString sqlDe(int leiaute, const QString& name)
 {
     return efd::Run010::leSnapshot(name, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(leiaute), name));
-}
-
-void bind(db::Query& q, int empresa, const QDate& inicio)
-{
-    for (db::Param& p : q.params()) {
-        const QString nome = p.name().toLower();
-        if (nome == QLatin1String("codigo_empresa"))
-            p.setAsInteger(empresa);
-        else if (nome == QLatin1String("data_inicial"))
-            p.setAsDate(inicio);
-        else if (nome == QLatin1String("data_final"))
-            p.setAsDate(inicio.addMonths(1).addDays(-1));
-    }
 }
 
 // The rows of both forms of a family for the month, each after its document's place in the list.
@@ -64,13 +43,13 @@ Linhas linhasDe(db::Connection& conn, int leiaute, const QString& name)
         um.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(docs.field(1).value());
         um.open();
         for (um.first(); !um.eof(); um.next())
-            l.porDocumento << docs.field(0).rawText() + u'>' + rowText(um);
+            l.porDocumento << docs.field(0).rawText() + u'>' + efdtest::linhaSemOrdem(um);
     }
     db::Query todos(conn, sqlDe(leiaute, name + QStringLiteral("Periodo")));
     todos.fetchRows = 7; // several blocks
     todos.open();
     for (todos.first(); !todos.eof(); todos.next())
-        l.periodo << todos[QStringLiteral("efd_ordem")].rawText() + u'>' + rowText(todos);
+        l.periodo << todos[QStringLiteral("efd_ordem")].rawText() + u'>' + efdtest::linhaSemOrdem(todos);
     return l;
 }
 
@@ -86,14 +65,14 @@ Linhas linhasC172(db::Connection& conn, int leiaute, const QStringList& itens)
         um.paramByName(QStringLiteral("ID_ITEM_NOTA")).setValue(item.section(u'>', 1));
         um.open();
         if (!um.isEmpty())
-            l.porDocumento << item + u'>' + rowText(um);
+            l.porDocumento << item + u'>' + efdtest::linhaSemOrdem(um);
     }
     db::Query todos(conn, sqlDe(leiaute, QStringLiteral("Q_RegistroC172Periodo")));
     todos.open();
     for (todos.first(); !todos.eof(); todos.next()) {
         const QString item = todos[QStringLiteral("efd_ordem")].rawText() + u'>' + todos[QStringLiteral("id_item_nota")].rawText();
         if (itens.contains(item)) // the stream holds every model 01 exit item
-            l.periodo << item + u'>' + rowText(todos).section(u'|', 0, 3);
+            l.periodo << item + u'>' + efdtest::linhaSemOrdem(todos).section(u'|', 0, 3);
     }
     return l;
 }
@@ -129,7 +108,7 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
             conn->exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
             db::Query lista(*conn, QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
                                        + sqlDe(caso.leiaute, QStringLiteral("Q_RegistroC100")) + QStringLiteral("\n) q"));
-            bind(lista, m.empresa, m.inicio);
+            efdtest::bindPeriodo(lista, m.empresa, m.inicio);
             EXPECT_GT(lista.execSql(), 5);
 
             const Linhas itens = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC170"));
