@@ -1,6 +1,7 @@
 // Block C: C100 documents, their complements, items, analytic and adjustment records.
 #include "efd/current/Run019.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/Fila.h"
 #include "efd/engine/Lote.h"
 
 #include "SqlCatalog.h"
@@ -47,14 +48,6 @@ const QString kLista = QStringLiteral("efd_c100_lista");
 const QString kDocumentos = QStringLiteral("efd_c100_documentos");
 constexpr int kBloco = 2000;
 
-// Drops a temporary table of an earlier run of the session (without the server's notice when
-// there is none).
-void descarta(Run019& run, const QString& tabela)
-{
-    if (run.connection().selectValue(QStringLiteral("SELECT to_regclass(:t) IS NOT NULL"), {{QStringLiteral("t"), tabela}}).toBool())
-        run.connection().exec(QStringLiteral("DROP TABLE ") + tabela);
-}
-
 bool porPeriodo(Run019& run)
 {
     static const QString pasta = QStringLiteral("efd/current/019");
@@ -69,86 +62,16 @@ bool porPeriodo(Run019& run)
 bool listaC100(Run019& run)
 {
     if (!run.param(kLista).isValid()) {
-        descarta(run, QStringLiteral("pg_temp.efd_c100"));
-        const QString cria = QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
-                             + fiscal::sqlFromLayers(run.folders(), kC100) + QStringLiteral("\n) q");
-        run.defineQuery(QStringLiteral("efd_c100_cria"), cria);
         // This folder's list groups the items on the document alone: read in document order from
         // the copies' index, each group is summed as its rows pass, where hashing them all spilled
         // to disk and sorting them cost more (the older layouts group on every document column).
         std::optional<AjusteDaSessao> emOrdem;
         if (run.folderOf(kC100) == QLatin1String("efd/current/019"))
             emOrdem.emplace(run.connection(), QStringLiteral("enable_hashagg"), QStringLiteral("off"));
-        const qint64 documentos = run.bind(QStringLiteral("efd_c100_cria")).execSql();
-        emOrdem.reset();
-        run.connection().exec(QStringLiteral("CREATE INDEX ON pg_temp.efd_c100 (id_nota_fiscal)"));
-        // The family queries join and order the list by these two only; the statistics of its
-        // wide formatted columns would cost more than the plans gain from them.
-        run.connection().exec(QStringLiteral("ANALYZE pg_temp.efd_c100 (id_nota_fiscal, efd_ordem)"));
-        run.setParam(kLista, documentos);
+        run.setParam(kLista, criaListaC100(run, fiscal::sqlFromLayers(run.folders(), kC100)));
     }
     return run.param(kLista).toLongLong() > 0;
 }
-
-// The period-wide streams are read inside one transaction of the run's connection, so that
-// each cursor computes its blocks as the loop asks for them instead of storing all its rows when
-// declared. Nothing commits while they are read; the transaction ends with the loop.
-class Leitura {
-public:
-    explicit Leitura(Run019& run) : m_c(run.connection())
-    {
-        if (!m_c.inTransaction()) {
-            m_c.exec(QStringLiteral("BEGIN"));
-            m_propria = true;
-        }
-    }
-    ~Leitura()
-    {
-        try {
-            if (m_propria && m_c.connected() && m_c.inTransaction())
-                m_c.exec(QStringLiteral("COMMIT"));
-        } catch (...) {
-            // a broken connection has no transaction left to end
-        }
-    }
-    Leitura(const Leitura&) = delete;
-    Leitura& operator=(const Leitura&) = delete;
-
-private:
-    db::Connection& m_c;
-    bool m_propria = false;
-};
-
-// The rows of one period-wide child query, read forward alongside the documents.
-class Fila {
-public:
-    Fila(Run019& run, const QString& name, const QVariantMap& params = {}) : m_q(run.query(name))
-    {
-        m_q.fetchRows = kBloco;
-        m_q.holdCursor = false;
-        run.open(name, params);
-        m_ordem = m_q.findField(QStringLiteral("efd_ordem"));
-        if (!m_ordem)
-            throw db::Error(name + QStringLiteral(": no efd_ordem column"));
-    }
-    ~Fila() { m_q.close(); }
-    Fila(const Fila&) = delete;
-    Fila& operator=(const Fila&) = delete;
-    db::Query& q() { return m_q; }
-    qint64 ordem() const { return m_q.eof() ? std::numeric_limits<qint64>::max() : m_ordem->asInteger(); }
-    // Skips the rows of documents before this one (the loop did not ask for them); true when
-    // the current row is one of this document's.
-    bool em(qint64 documento)
-    {
-        while (ordem() < documento)
-            m_q.next();
-        return ordem() == documento;
-    }
-
-private:
-    db::Query& m_q;
-    db::Field* m_ordem = nullptr;
-};
 
 // The documents of the list in its order (null for the voided numbers), and with each its date
 // as its exact text (a typed array takes no dates).
@@ -228,13 +151,6 @@ static bool periodoDoLeiaute(Run019& run, const QString& query)
         return true;
     const QStringList& pastas = run.folders();
     return fiscal::sqlFromLayers(pastas.mid(pastas.indexOf(pasta)), query) == fiscal::sqlFromLayers(pastas, query);
-}
-
-// Every row of the document in a period-wide family as a line.
-static void escreveDaFila(Run019& run, Fila& f, qint64 ordem, int n, const QString& code)
-{
-    for (; f.em(ordem); f.q().next())
-        run.file().writeRow(f.q(), n, code);
 }
 
 // The C100 loop over the numbered list, the families read period-wide; the lines and their

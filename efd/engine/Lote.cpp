@@ -243,14 +243,20 @@ QVariantList valoresDaColuna(db::Query& q, const QString& column, const QVariant
     return out;
 }
 
-QVariantList chavesDosTitulos(Generator& run, const QVariantList& documentos)
+QVariantList chavesDosTitulos(Generator& run, const QVariantList& documentos, QList<bool>* comTitulo)
 {
     QVariantList chaves(documentos.size(), QVariant(0));
-    if (std::unique_ptr<Lote> c140 = Lote::porValores(run, QStringLiteral("Q_RegistroC140"), kIdNota, documentos))
+    std::unique_ptr<Lote> c140 = Lote::porValores(run, QStringLiteral("Q_RegistroC140"), kIdNota, documentos);
+    if (comTitulo) // unread: every document may have one
+        *comTitulo = QList<bool>(documentos.size(), !c140);
+    if (c140)
         for (qint64 ultimo = 0; !c140->q().eof(); c140->q().next()) {
             const qint64 ordem = c140->q()[QStringLiteral("efd_ordem")].asInteger();
-            if (ordem != ultimo)
+            if (ordem != ultimo) {
                 chaves[ordem - 1] = c140->q()[QStringLiteral("CHAVE")].value();
+                if (comTitulo)
+                    (*comTitulo)[ordem - 1] = true;
+            }
             ultimo = ordem;
         }
     return chaves;

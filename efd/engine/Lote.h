@@ -68,6 +68,7 @@ QVariantList valoresDaColuna(db::Query& q, const QString& column, const QVariant
 
 // The key of each document's first title (the CHAVE of its first C140 row, 0 when it has none),
 // read from the C140 query for all the documents at once: the parameter of their C141 batch.
-QVariantList chavesDosTitulos(Generator& run, const QVariantList& documentos);
+// `comTitulo`, given, says for each document whether it has a C140 row.
+QVariantList chavesDosTitulos(Generator& run, const QVariantList& documentos, QList<bool>* comTitulo = nullptr);
 
 } // namespace efd

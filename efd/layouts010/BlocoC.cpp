@@ -1,7 +1,9 @@
 // Block C: its opener, the goods documents (C100 and everything written under each document)
 // and its closer. The printer, utility-bill and coupon families live in BlocoC400.cpp.
 #include "efd/layouts010/Run010.h"
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/Fila.h"
 #include "efd/engine/Lote.h"
 
 #include <functional>
@@ -40,6 +42,27 @@ QStringList filhosC100(int leiaute)
     return codes;
 }
 
+// For each document, whether the query has a row for it (every one when the batch cannot be read).
+QList<bool> temLinhas(Run010& run, const QString& name, const QVariantList& documentos)
+{
+    std::unique_ptr<Lote> lote = Lote::porValores(run, name, kIdNota, documentos);
+    QList<bool> tem(documentos.size(), !lote);
+    if (lote)
+        for (db::Query& q = lote->q(); !q.eof(); q.next())
+            tem[q[QStringLiteral("efd_ordem")].asInteger() - 1] = true;
+    return tem;
+}
+
+// The documents whose flag is set.
+QVariantList marcados(const QVariantList& documentos, const QList<bool>& flags)
+{
+    QVariantList out;
+    for (qsizetype i = 0; i < documentos.size(); ++i)
+        if (flags[i])
+            out << documentos[i];
+    return out;
+}
+
 // The queries whose rows say whether block C has data; each family but C100 (left open by the
 // participants' pass) reads its own again.
 bool temDocumentos(Run010& run)
@@ -59,6 +82,7 @@ void blocoC100(Run010& run)
         return; // no document: none of the family's counts is stored
     }
 
+    const Leitura leitura(run);
     EfdFile& file = run.file();
     const int leiaute = run.leiaute();
     const QString ufEmpresa = run.texto0000(QStringLiteral("UF"));
@@ -67,93 +91,185 @@ void blocoC100(Run010& run)
 
     // The children asked once per document (or per item, per analytic line) read for all of them.
     const QVariantList documentos = valoresDaColuna(c100, kIdNota);
+    // The analytic lines from the period-wide stream over the numbered list, where there is one.
+    db::Field* ordemC100 = c100.findField(QStringLiteral("efd_ordem"));
+    const QString c190Periodo = QStringLiteral("Q_RegistroC190Periodo");
+    const bool c190PorPeriodo = ordemC100 && run.hasQuery(c190Periodo);
+    // A stream sorts and groups the period's item rows once, at its first block: in memory,
+    // not on disk (its rows' order is its ORDER BY's, on keys that tell every row apart).
+    const auto fila = [&run](const QString& name) {
+        const AjusteDaSessao memoria(run.connection(), QStringLiteral("work_mem"), QStringLiteral("256MB"));
+        return std::make_unique<Fila>(run, name);
+    };
+    // The query of the loop's analytic lines: read twice from 013 on (the values of C191 first),
+    // they are worked out once, into a table of the session, in their order.
+    QString c190Linhas = c190Periodo;
+    if (c190PorPeriodo && leiaute >= 13) {
+        descarta(run, QStringLiteral("pg_temp.efd_c190"));
+        run.defineQuery(QStringLiteral("efd_c190_cria"),
+                        QStringLiteral("CREATE TEMP TABLE efd_c190 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
+                            + run.sqlOf(c190Periodo) + QStringLiteral("\n) q"));
+        {
+            const AjusteDaSessao memoria(run.connection(), QStringLiteral("work_mem"), QStringLiteral("256MB"));
+            run.bind(QStringLiteral("efd_c190_cria")).execSql();
+        }
+        c190Linhas = QStringLiteral("efd_c190_linhas");
+        run.defineQuery(c190Linhas, QStringLiteral("SELECT * FROM pg_temp.efd_c190 ORDER BY efd_linha"));
+    }
     // C191 by the values of each analytic line, read beforehand from the lines themselves (its
     // lateral form under the lines' own batch plans far worse).
     if (leiaute >= 13) {
         QList<QVariantList> linhas;
-        if (std::unique_ptr<Lote> c190 = Lote::porValores(run, QStringLiteral("Q_RegistroC190"), kIdNota, documentos))
+        const auto linha = [&](db::Query& g) {
+            linhas << QVariantList{documentos.value(g[QStringLiteral("efd_ordem")].asInteger() - 1),
+                                   exato(g, QStringLiteral("grupo_cst_icms")), exato(g, QStringLiteral("grupo_cfop")),
+                                   exato(g, QStringLiteral("grupo_aliquota_icms"))};
+        };
+        if (c190PorPeriodo) {
+            const std::unique_ptr<Fila> c190 = fila(c190Linhas);
             for (db::Query& g = c190->q(); !g.eof(); g.next())
-                linhas << QVariantList{documentos.value(g[QStringLiteral("efd_ordem")].asInteger() - 1),
-                                       exato(g, QStringLiteral("grupo_cst_icms")), exato(g, QStringLiteral("grupo_cfop")),
-                                       exato(g, QStringLiteral("grupo_aliquota_icms"))};
+                linha(g);
+        } else if (std::unique_ptr<Lote> c190 = Lote::porValores(run, QStringLiteral("Q_RegistroC190"), kIdNota, documentos)) {
+            for (db::Query& g = c190->q(); !g.eof(); g.next())
+                linha(g);
+        }
         run.antecipa(QStringLiteral("Q_RegistroC191"),
                      {kIdNota, QStringLiteral("CST_ICMS"), QStringLiteral("CFOP"), QStringLiteral("ALIQUOTA_ICMS")}, linhas);
     }
+    // The interstate sales (C101), the model 01 documents (C120; the only ones whose queries
+    // give titles and instalments), those of models 01 and 04 (the only ones with a transport
+    // line) and, below, the documents with titles and with complementary lines: each batch is
+    // read for its documents only and the loop asks it for those (a batch asked for a document
+    // it lacks would run its query alone).
+    QList<bool> interestadual, modelo01, comTransporte;
+    for (c100.first(); !c100.eof(); c100.next()) {
+        const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
+        interestadual << (c100[QStringLiteral("UF")].asString() != ufEmpresa);
+        modelo01 << (codMod == QLatin1String("01"));
+        comTransporte << umDe(codMod, {"01", "04"});
+    }
+    c100.first();
+    run.antecipa(QStringLiteral("Q_RegistroC101"), kIdNota, marcados(documentos, interestadual));
+    const QVariantList documentos01 = marcados(documentos, modelo01);
+    run.antecipa(QStringLiteral("Q_RegistroC120"), kIdNota, documentos01);
     // C141 by each document's title, read beforehand from C140 (no title: key 0, as below); from
     // 011 with the document's date, as its exact text (a typed array takes no dates).
+    QList<bool> comTitulo(documentos.size(), false);
     {
-        const QVariantList chaves = chavesDosTitulos(run, documentos);
+        QList<bool> temTitulo;
+        const QVariantList chaves = chavesDosTitulos(run, documentos01, &temTitulo);
         QList<QVariantList> titulos;
         QStringList params{kIdNota, QStringLiteral("CHAVE_TITULO")};
         if (leiaute >= 11)
             params << QStringLiteral("data_doc");
-        qsizetype i = 0;
+        qsizetype i = 0, j = 0;
         for (c100.first(); !c100.eof(); c100.next(), ++i) {
-            titulos << QVariantList{documentos[i], chaves[i]};
+            if (!modelo01[i])
+                continue;
+            comTitulo[i] = temTitulo[j];
+            titulos << QVariantList{documentos[i], chaves[j++]};
             if (leiaute >= 11)
                 titulos.last() << exato(c100, QStringLiteral("DATA_DOCUMENTO"));
         }
         c100.first();
         run.antecipa(QStringLiteral("Q_RegistroC141"), params, titulos);
     }
-    for (const char* name : {"Q_RegistroC101", "Q_RegistroC120", "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC160",
-                             "Q_RegistroC190"})
-        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC130"), kIdNota, documentos);
+    run.antecipa(QStringLiteral("Q_RegistroC160"), kIdNota, marcados(documentos, comTransporte));
+    run.antecipa(QStringLiteral("Q_RegistroC140"), kIdNota, marcados(documentos, comTitulo));
+    std::unique_ptr<Fila> c190;
+    if (c190PorPeriodo)
+        c190 = fila(c190Linhas);
+    else
+        run.antecipa(QStringLiteral("Q_RegistroC190"), kIdNota, documentos);
     // C113 to C116 under each complementary line and the adjustments under a document's
     // observations, read for the lines of their parents' batches (few documents have either).
     // 016's adjustments take the file's option as the run's parameter, as each call would.
     const QHash<QString, QString> doDocumento{{kIdNota, kIdNota}};
-    Lote* c110 = run.antecipa(QStringLiteral("Q_RegistroC110"), kIdNota, documentos);
-    for (const char* name : {"Q_RegistroC114", "Q_RegistroC115", "Q_RegistroC116"})
-        run.antecipa(QString::fromLatin1(name), c110, doDocumento);
+    // A parent batch without a row asks none of its children (each child batch would compute it again).
+    const QList<bool> comC110 = temLinhas(run, QStringLiteral("Q_RegistroC110"), documentos);
+    Lote* c110 = run.antecipa(QStringLiteral("Q_RegistroC110"), kIdNota, marcados(documentos, comC110));
+    if (c110 && !c110->q().eof())
+        for (const char* name : {"Q_RegistroC114", "Q_RegistroC115", "Q_RegistroC116"})
+            run.antecipa(QString::fromLatin1(name), c110, doDocumento);
     Lote* c195 = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
     if (leiaute >= 16)
         run.setParam(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), run.opcao0000(QStringLiteral("gera_registro_c197")));
-    if (leiaute >= 11)
+    if (leiaute >= 11 && c195 && !c195->q().eof())
         run.antecipa(QStringLiteral("Q_RegistroC197"), c195, doDocumento);
-    run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
-                 {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
+    // The items and their ISSQN lines from the period-wide streams over the numbered list.
+    std::unique_ptr<Fila> c170, c172;
+    if (ordemC100 && run.hasQuery(QStringLiteral("Q_RegistroC170Periodo")) && run.hasQuery(QStringLiteral("Q_RegistroC172Periodo"))) {
+        c170 = fila(QStringLiteral("Q_RegistroC170Periodo"));
+        c172 = fila(QStringLiteral("Q_RegistroC172Periodo"));
+    } else {
+        run.antecipa(QStringLiteral("Q_RegistroC172"), run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos),
+                     {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
+    }
 
-    for (c100.first(); !c100.eof(); c100.next()) {
+    qsizetype pos = 0;
+    for (c100.first(); !c100.eof(); c100.next(), ++pos) {
         file.writeRow(c100, 29, QStringLiteral("C100"));
         const QVariant id = c100[kIdNota].value();
         const QVariantMap doc{{kIdNota, id}};
-        const QString codMod = c100[QStringLiteral("COD_MOD")].asString();
+        const qint64 ordem = ordemC100 ? ordemC100->asInteger() : 0;
 
         // Interstate sale to a final consumer: the participant's state is not the company's.
-        if (c100[QStringLiteral("UF")].asString() != ufEmpresa)
+        if (interestadual[pos])
             run.filhos(QStringLiteral("Q_RegistroC101"), 4, {{QStringLiteral("id_nota_fiscal"), id}});
 
         // Complementary information, and under each of its lines the documents it refers to.
-        run.filhos(QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
-            run.filhos(QStringLiteral("Q_RegistroC113"), leiaute >= 11 ? 0 : 9, doc);
-            run.filhos(QStringLiteral("Q_RegistroC114"), 6, doc);
-            run.filhos(QStringLiteral("Q_RegistroC115"), 10, doc);
-            if (leiaute >= 11)
-                run.filhos(QStringLiteral("Q_RegistroC116"), 6, doc);
-        });
+        if (comC110[pos])
+            run.filhos(QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
+                run.filhos(QStringLiteral("Q_RegistroC113"), leiaute >= 11 ? 0 : 9, doc);
+                run.filhos(QStringLiteral("Q_RegistroC114"), 6, doc);
+                run.filhos(QStringLiteral("Q_RegistroC115"), 10, doc);
+                if (leiaute >= 11)
+                    run.filhos(QStringLiteral("Q_RegistroC116"), 6, doc);
+            });
 
-        if (codMod == QLatin1String("01"))
+        if (modelo01[pos])
             run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
         run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
 
         // One title, then its instalments.
         QVariant chave = 0;
-        if (db::Query* c140 = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc))
-            chave = (*c140)[QStringLiteral("CHAVE")].value();
+        if (comTitulo[pos])
+            if (db::Query* c140 = run.escrevePrimeira(QStringLiteral("Q_RegistroC140"), 7, doc))
+                chave = (*c140)[QStringLiteral("CHAVE")].value();
         QVariantMap titulo{{kIdNota, id}, {QStringLiteral("CHAVE_TITULO"), chave}};
         if (leiaute >= 11)
             titulo.insert(QStringLiteral("data_doc"), exato(c100, QStringLiteral("DATA_DOCUMENTO")));
-        run.filhos(QStringLiteral("Q_RegistroC141"), 4, titulo);
+        if (modelo01[pos])
+            run.filhos(QStringLiteral("Q_RegistroC141"), 4, titulo);
 
-        run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
+        if (comTransporte[pos])
+            run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
 
-        run.filhos(QStringLiteral("Q_RegistroC170"), leiaute >= 13 ? 38 : 37, doc, [&](db::Query& item) {
-            run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
-                            {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
-        });
+        const auto c172DoItem = [&](db::Query& item) {
+            const db::Field& idItem = item[QStringLiteral("ID_ITEM_NOTA")];
+            if (!c172) {
+                run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4, {{QStringLiteral("ID_ITEM_NOTA"), idItem.value()}});
+                return;
+            }
+            // Both streams list a document's exit items in one order, and every item of a model
+            // 01 exit has its row (those of other documents have none): the item's row is the
+            // next one that names it.
+            while (c172->em(ordem) && c172->q()[QStringLiteral("id_item_nota")].rawText() != idItem.rawText())
+                c172->q().next();
+            if (c172->em(ordem))
+                file.writeRow(c172->q(), 4, QStringLiteral("C172"));
+        };
+        const int colunasC170 = leiaute >= 13 ? 38 : 37;
+        if (c170)
+            for (; c170->em(ordem); c170->q().next()) {
+                file.writeRow(c170->q(), colunasC170, QStringLiteral("C170"));
+                c172DoItem(c170->q());
+            }
+        else
+            run.filhos(QStringLiteral("Q_RegistroC170"), colunasC170, doc, c172DoItem);
 
-        run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
+        const auto c191DaLinha = [&](db::Query& g) {
             // The poverty fund of the items of this analytic line.
             if (leiaute >= 13)
                 run.filhos(QStringLiteral("Q_RegistroC191"), 4,
@@ -161,7 +277,14 @@ void blocoC100(Run010& run)
                               {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
                               {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
                               {QStringLiteral("ALIQUOTA_ICMS"), exato(g, QStringLiteral("grupo_aliquota_icms"))}});
-        });
+        };
+        if (c190)
+            for (; c190->em(ordem); c190->q().next()) {
+                file.writeRow(c190->q(), 12, QStringLiteral("C190"));
+                c191DaLinha(c190->q());
+            }
+        else
+            run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc, c191DaLinha);
 
         // 016 ends the line at the query's "#FIM#" column (its class follows, unwritten).
         run.filhos(QStringLiteral("Q_RegistroC195"), leiaute >= 16 ? 0 : 3, doc, [&](db::Query& obs) {

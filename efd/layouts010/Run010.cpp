@@ -1,6 +1,8 @@
 #include "efd/layouts010/Run010.h"
 
 #include "efd/engine/AjustesDaSessao.h"
+#include "efd/engine/Consultas.h"
+#include "efd/engine/Fila.h"
 #include "efd/engine/PeriodSnapshot.h"
 
 #include <QHash>
@@ -16,8 +18,17 @@ Run010::Run010(db::Connection& connection, int codigoEmpresa, int idApuracaoIcms
 {
     // The goods documents and what is written under each read the period's documents from one
     // picture taken at the start, in place of evaluating the views again for every document.
+    // The C100 query runs once, into the numbered list that the period-wide families join; the
+    // participants' pass and block C read its rows from there.
     setPreparation([this] {
         takePeriodSnapshot(this->connection(), v_CodigoEmpresa, v_DataInicial, v_DataFinal, folders());
+        if (hasQuery(kC100)) {
+            // The query groups the period's item rows by document: in memory they are hashed,
+            // where the session's work_mem sorts them on disk (the list's order is its ORDER BY).
+            const AjusteDaSessao memoria(this->connection(), QStringLiteral("work_mem"), QStringLiteral("256MB"));
+            criaListaC100(*this, sqlOf(kC100));
+            defineQuery(kC100, QStringLiteral("SELECT * FROM pg_temp.efd_c100 ORDER BY efd_ordem"));
+        }
     });
     setSqlRewrite(leSnapshot);
 }
@@ -34,8 +45,8 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
         QStringLiteral("Q_inscricao_estadual_0015"), QStringLiteral("Q_Registro0400"), QStringLiteral("Q_Registro0500"),
         QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC101"), QStringLiteral("Q_RegistroC110"),
         QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"), QStringLiteral("Q_RegistroC141"),
-        QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"), QStringLiteral("Q_RegistroC172"),
-        QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195")};
+        QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"), QStringLiteral("Q_RegistroC170Periodo"), QStringLiteral("Q_RegistroC172"),
+        QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC190Periodo"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195")};
     if (doPeriodo.contains(name))
         return lendoDaFotografia(sql);
     // Of 0150 and 0200 only the parts that read the period's documents (those the file's

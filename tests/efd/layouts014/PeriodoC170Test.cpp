@@ -4,6 +4,7 @@
 // layout's per-document C170. Checked on demo months, one exit item changed so that the layouts'
 // rules show: amounts of three decimals, and a material in place of its product code.
 
+#include "../LinhasDoPeriodo.h"
 #include "SqlCatalog.h"
 #include "TestDatabase.h"
 #include "db/Query.h"
@@ -18,28 +19,6 @@ namespace {
 
 using fiscaltest::TestDatabase;
 
-QString rowText(db::Query& q)
-{
-    QStringList cells;
-    for (int c = 0; c < q.fieldCount(); ++c)
-        if (q.field(c).fieldName().compare(QLatin1String("efd_ordem"), Qt::CaseInsensitive) != 0)
-            cells << (q.field(c).isNull() ? QStringLiteral("<null>") : q.field(c).rawText());
-    return cells.join(u'|');
-}
-
-void bind(db::Query& q, int empresa, const QDate& inicio)
-{
-    for (db::Param& p : q.params()) {
-        const QString nome = p.name().toLower();
-        if (nome == QLatin1String("codigo_empresa"))
-            p.setAsInteger(empresa);
-        else if (nome == QLatin1String("data_inicial"))
-            p.setAsDate(inicio);
-        else if (nome == QLatin1String("data_final"))
-            p.setAsDate(inicio.addMonths(1).addDays(-1));
-    }
-}
-
 // The rows of both forms for the month, and the line of item 1600021 in the period-wide C170.
 struct Linhas {
     QStringList periodo, porDocumento;
@@ -53,7 +32,7 @@ void listaC100(db::Connection& conn, int leiaute, int empresa, const QDate& inic
     conn.exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
     db::Query lista(conn, QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
                               + efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC100")) + QStringLiteral("\n) q"));
-    bind(lista, empresa, inicio);
+    efdtest::bindPeriodo(lista, empresa, inicio);
     EXPECT_GT(lista.execSql(), 5);
 }
 
@@ -70,7 +49,7 @@ QStringList porChamada(db::Connection& conn, const QString& sql, const QList<QVa
             um.paramByName(it.key()).setValue(it.value());
         um.open();
         for (um.first(); !um.eof(); um.next()) {
-            linhas << rowText(um);
+            linhas << efdtest::linhaSemOrdem(um);
             if (porLinha)
                 porLinha(um);
         }
@@ -85,7 +64,7 @@ QStringList todas(db::Connection& conn, const QString& sql, QString* item = null
     q.fetchRows = 7; // several blocks
     q.open();
     for (q.first(); !q.eof(); q.next()) {
-        linhas << rowText(q);
+        linhas << efdtest::linhaSemOrdem(q);
         if (item && q.findField(QStringLiteral("id_item_nota"))
             && q[QStringLiteral("id_item_nota")].rawText() == QLatin1String("1600021"))
             *item = linhas.last();

@@ -1,0 +1,140 @@
+// The period-wide C170, C172 and C190 of layouts 010 to 016 give, for every document of the
+// layout's C100 list and in the list's order, exactly the rows of the layout's per-document
+// queries (C172 for each item of C170), as the run reads them from the period's snapshot.
+// Checked on demo months, one exit item changed so that the layouts' rules show: amounts of three
+// decimals (016 rounds them, the others cut them), an account (written from 013 on) and an
+// NFC-e among the exits.
+
+#include "../LinhasDoPeriodo.h"
+#include "SqlCatalog.h"
+#include "TestDatabase.h"
+#include "db/Query.h"
+#include "efd/engine/PeriodSnapshot.h"
+#include "efd/layouts010/Run010.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+// A query of the layout as its run sends it.
+QString sqlDe(int leiaute, const QString& name)
+{
+    return efd::Run010::leSnapshot(name, fiscal::sqlFromLayers(efd::pastasDoLeiaute010(leiaute), name));
+}
+
+// The rows of both forms of a family for the month, each after its document's place in the list.
+struct Linhas {
+    QStringList periodo, porDocumento;
+};
+
+// A family asked once per document.
+Linhas linhasDe(db::Connection& conn, int leiaute, const QString& name)
+{
+    Linhas l;
+    db::Query docs(conn, QStringLiteral("select efd_ordem, id_nota_fiscal from pg_temp.efd_c100 order by efd_ordem"));
+    docs.open();
+    db::Query um(conn, sqlDe(leiaute, name));
+    um.prepared = true;
+    for (docs.first(); !docs.eof(); docs.next()) {
+        um.close();
+        um.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(docs.field(1).value());
+        um.open();
+        for (um.first(); !um.eof(); um.next())
+            l.porDocumento << docs.field(0).rawText() + u'>' + efdtest::linhaSemOrdem(um);
+    }
+    db::Query todos(conn, sqlDe(leiaute, name + QStringLiteral("Periodo")));
+    todos.fetchRows = 7; // several blocks
+    todos.open();
+    for (todos.first(); !todos.eof(); todos.next())
+        l.periodo << todos[QStringLiteral("efd_ordem")].rawText() + u'>' + efdtest::linhaSemOrdem(todos);
+    return l;
+}
+
+// C172 as the loop asks it, under each item of C170 (the items as "place>id" keys): the
+// per-item query's first row, and the stream's row of that item.
+Linhas linhasC172(db::Connection& conn, int leiaute, const QStringList& itens)
+{
+    Linhas l;
+    db::Query um(conn, sqlDe(leiaute, QStringLiteral("Q_RegistroC172")));
+    um.prepared = true;
+    for (const QString& item : itens) {
+        um.close();
+        um.paramByName(QStringLiteral("ID_ITEM_NOTA")).setValue(item.section(u'>', 1));
+        um.open();
+        if (!um.isEmpty())
+            l.porDocumento << item + u'>' + efdtest::linhaSemOrdem(um);
+    }
+    db::Query todos(conn, sqlDe(leiaute, QStringLiteral("Q_RegistroC172Periodo")));
+    todos.open();
+    for (todos.first(); !todos.eof(); todos.next()) {
+        const QString item = todos[QStringLiteral("efd_ordem")].rawText() + u'>' + todos[QStringLiteral("id_item_nota")].rawText();
+        if (itens.contains(item)) // the stream holds every model 01 exit item
+            l.periodo << item + u'>' + efdtest::linhaSemOrdem(todos).section(u'|', 0, 3);
+    }
+    return l;
+}
+
+TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->startTransaction(); // the demo item changes for this test alone
+    conn->exec(QStringLiteral("update tresk_nfe.item_nota set base_calculo_icms = 800.005, valor_icms = 96.006, "
+                              "cod_cta_item = 'CTA9' where id_item_nota = 1600021"));
+    // An NFC-e, whose items no layout here writes.
+    conn->exec(QStringLiteral("update tresk_nfe.nota_fiscal set id_modelo_documento_efd = "
+                              "(select id_modelo_documento_efd from tresk_fis.modelo_documento_efd where codigo = '65') "
+                              "where id_nota_fiscal = 160001"));
+    struct Month {
+        int empresa;
+        QDate inicio;
+    } months[] = {{3, QDate(2026, 8, 1)}, {1, QDate(2025, 3, 1)}, {4, QDate(2024, 12, 1)}};
+    // The changed item's base, ICMS and account (fields 13, 15 and 37 of the line) by layout.
+    const struct {
+        int leiaute;
+        const char* base;
+        const char* icms;
+        const char* conta;
+    } casos[] = {{10, "800,00", "96,00", " "}, {11, "800,00", "96,00", " "}, {13, "800,00", "96,00", "CTA9"},
+                 {16, "800,01", "96,01", "CTA9"}};
+    for (const auto& caso : casos)
+        for (const Month& m : months) {
+            SCOPED_TRACE(testing::Message() << "layout " << caso.leiaute << ", company " << m.empresa);
+            const QDate fim = m.inicio.addMonths(1).addDays(-1);
+            efd::takePeriodSnapshot(*conn, m.empresa, m.inicio, fim);
+            conn->exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
+            db::Query lista(*conn, QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
+                                       + sqlDe(caso.leiaute, QStringLiteral("Q_RegistroC100")) + QStringLiteral("\n) q"));
+            efdtest::bindPeriodo(lista, m.empresa, m.inicio);
+            EXPECT_GT(lista.execSql(), 5);
+
+            const Linhas itens = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC170"));
+            EXPECT_FALSE(itens.porDocumento.isEmpty());
+            EXPECT_EQ(itens.periodo, itens.porDocumento);
+            const Linhas analiticos = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC190"));
+            EXPECT_FALSE(analiticos.porDocumento.isEmpty());
+            EXPECT_EQ(analiticos.periodo, analiticos.porDocumento);
+            QStringList chaves;
+            for (const QString& linha : itens.periodo)
+                chaves << linha.section(u'>', 0, 0) + u'>' + linha.section(u'|', -1);
+            const Linhas issqn = linhasC172(*conn, caso.leiaute, chaves);
+            EXPECT_EQ(issqn.periodo, issqn.porDocumento);
+            if (m.empresa != 3)
+                continue;
+            QString item;
+            for (const QString& linha : itens.periodo)
+                if (linha.endsWith(QLatin1String("|1600021")))
+                    item = linha;
+            const QStringList f = item.split(u'|');
+            ASSERT_GT(f.size(), 37) << item.toStdString();
+            EXPECT_EQ(f[12], QLatin1String(caso.base));
+            EXPECT_EQ(f[14], QLatin1String(caso.icms));
+            EXPECT_EQ(f[36], QLatin1String(caso.conta));
+        }
+    conn->rollback();
+}
+
+} // namespace
