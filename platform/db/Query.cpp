@@ -49,6 +49,19 @@ qint64 Field::asInteger() const
         return 0;
     if (m_type == FieldType::Numeric || m_type == FieldType::Float)
         return static_cast<qint64>(std::llround(c->toDouble()));
+    // The server's form of a whole number, read without building a text (streams test their
+    // order column on every row).
+    const qsizetype n = c->size();
+    const char* p = c->constData();
+    const bool negative = n > 0 && p[0] == '-';
+    if (n > qsizetype(negative) && n <= 18) {
+        qint64 v = 0;
+        qsizetype i = negative;
+        for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i)
+            v = v * 10 + (p[i] - '0');
+        if (i == n)
+            return negative ? -v : v;
+    }
     bool ok = false;
     const qint64 v = QString::fromUtf8(*c).trimmed().toLongLong(&ok);
     if (!ok)
@@ -269,56 +282,69 @@ void Query::open()
     scrolled();
 }
 
-namespace {
-
-// A value sharing the block's buffer: one allocation per fetched block instead of one per value.
-// The buffer lives as long as any value of it does; changing a value copies it first.
-QByteArray sharedSlice(QByteArray& block, qsizetype offset, qsizetype length)
-{
-    QByteArray::DataPointer& whole = block.data_ptr();
-    whole.ref();
-    return QByteArray(QByteArray::DataPointer(whole.d_ptr(), whole.data() + offset, length));
-}
-
-} // namespace
-
 void Query::loadRows(const Result& r)
 {
     PGresult* const res = r.get();
     const int rows = r.rows();
     const int cols = r.columns();
     const size_t width = m_fields.size();
-    m_rows.clear();
-    m_rows.reserve(static_cast<size_t>(rows));
-    // Each text value and its terminating NUL, which QByteArray's constData() promises.
+    // One pass over the result for the lengths (-1: null, -2: bytea), one to copy: each text value
+    // and its terminating NUL, which QByteArray's constData() promises, into one buffer.
+    std::vector<int>& lengths = m_lengths;
+    lengths.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+    std::vector<char> blob(static_cast<size_t>(cols));
+    for (int c = 0; c < cols; ++c)
+        blob[static_cast<size_t>(c)] = m_fields[static_cast<size_t>(c)]->m_type == FieldType::Blob;
     qsizetype total = 0;
+    qsizetype values = 0;
+    int* len = lengths.data();
     for (int i = 0; i < rows; ++i)
-        for (int c = 0; c < cols; ++c)
-            if (m_fields[static_cast<size_t>(c)]->m_type != FieldType::Blob && !PQgetisnull(res, i, c))
-                total += PQgetlength(res, i, c) + 1;
-    QByteArray block(total, Qt::Uninitialized);
-    char* const base = block.data();
-    qsizetype used = 0;
-    for (int i = 0; i < rows; ++i) {
-        Row row(width);
-        for (int c = 0; c < cols; ++c) {
-            if (PQgetisnull(res, i, c))
-                continue;
-            if (m_fields[static_cast<size_t>(c)]->m_type == FieldType::Blob) {
-                size_t len = 0;
-                unsigned char* bytes =
-                    PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(res, i, c)), &len);
-                row[static_cast<size_t>(c)] = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(len));
-                PQfreemem(bytes);
+        for (int c = 0; c < cols; ++c, ++len) {
+            if (PQgetisnull(res, i, c)) {
+                *len = -1;
+            } else if (blob[static_cast<size_t>(c)]) {
+                *len = -2;
             } else {
-                const qsizetype len = PQgetlength(res, i, c);
-                std::memcpy(base + used, PQgetvalue(res, i, c), static_cast<size_t>(len));
-                base[used + len] = '\0';
-                row[static_cast<size_t>(c)] = sharedSlice(block, used, len);
-                used += len + 1;
+                *len = PQgetlength(res, i, c);
+                total += *len + 1;
+                ++values;
             }
         }
-        m_rows.push_back(std::move(row));
+    QByteArray block(total, Qt::Uninitialized);
+    char* const base = block.data(); // while the block is not shared yet: no copy
+    // The values share the block's buffer: one allocation per fetched block instead of one per
+    // value, and one count of its references for all of them. The buffer lives as long as any
+    // value of it does; changing a value copies it first.
+    QByteArray::DataPointer& whole = block.data_ptr();
+    if (values > 0)
+        whole.d_ptr()->ref_.fetchAndAddRelaxed(static_cast<int>(values));
+    qsizetype used = 0;
+    // The rows of the last block take the new values: their cells are not allocated again.
+    if (m_rows.size() > static_cast<size_t>(rows))
+        m_rows.resize(static_cast<size_t>(rows));
+    m_rows.reserve(static_cast<size_t>(rows));
+    len = lengths.data();
+    for (int i = 0; i < rows; ++i) {
+        if (static_cast<size_t>(i) == m_rows.size())
+            m_rows.emplace_back();
+        Row& row = m_rows[static_cast<size_t>(i)];
+        row.assign(width, std::nullopt);
+        for (int c = 0; c < cols; ++c, ++len) {
+            if (*len == -1)
+                continue;
+            if (*len == -2) {
+                size_t n = 0;
+                unsigned char* bytes =
+                    PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(res, i, c)), &n);
+                row[static_cast<size_t>(c)] = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(n));
+                PQfreemem(bytes);
+            } else {
+                std::memcpy(base + used, PQgetvalue(res, i, c), static_cast<size_t>(*len));
+                base[used + *len] = '\0';
+                row[static_cast<size_t>(c)] = QByteArray(QByteArray::DataPointer(whole.d_ptr(), base + used, *len));
+                used += *len + 1;
+            }
+        }
     }
 }
 

@@ -282,6 +282,33 @@ TEST_F(QueryTest, PreparedStatementsRunOncePerParentRow)
     }
 }
 
+// Whole numbers from their text, as the text's own conversion reads them.
+TEST_F(QueryTest, IntegersReadFromTheirText)
+{
+    struct Case {
+        const char* text;
+        qint64 value; // ignored when it fails
+        bool fails;
+    } cases[] = {{"42", 42, false},          {"-7", -7, false},       {"007", 7, false},
+                 {" 12 ", 12, false},        {"+5", 5, false},        {"9223372036854775807", 9223372036854775807LL, false},
+                 {"-999999999999999999", -999999999999999999LL, false},
+                 {"-", 0, true},             {"1e3", 0, true},
+                 {"12a", 0, true},           {"99999999999999999999", 0, true}};
+    for (const Case& c : cases) {
+        db::Query q(*conn, QStringLiteral("select cast(:t as text) t, cast(:t as text)::int8 i"));
+        q.paramByName(QStringLiteral("t")).setAsString(QString::fromLatin1(c.text));
+        if (c.fails) {
+            q.setSql(QStringLiteral("select cast(:t as text) t"));
+            q.open();
+            EXPECT_THROW(q.field(0).asInteger(), db::Error) << c.text;
+            continue;
+        }
+        q.open();
+        EXPECT_EQ(q.field(0).asInteger(), c.value) << c.text;
+        EXPECT_EQ(q.field(1).asInteger(), c.value) << c.text;
+    }
+}
+
 TEST_F(QueryTest, ExecSqlCountsRows)
 {
     db::Query q(*conn, QStringLiteral("update item_probe set nome = :n where id > :min"));
