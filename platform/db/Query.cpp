@@ -376,19 +376,18 @@ constexpr const char* kAheadSavepoint = "fiscal_read_ahead";
 void Query::sendAhead()
 {
     PGconn* const c = m_conn->handle();
-    // A held cursor is read ahead once its rows are stored (outside a transaction): inside one,
-    // the rest would be computed at the commit, which a failed block read ahead would no longer
-    // fail. A cursor without hold is read inside its transaction, under a savepoint: should the
-    // block fail, the statements sent before its reader comes to it still run as they would have.
-    const PGTransactionStatusType st = PQtransactionStatus(c);
-    if (st != (m_cursorHeld ? PQTRANS_IDLE : PQTRANS_INTRANS))
+    // Only a cursor without hold computes its blocks as they are fetched, the work worth doing
+    // beside the client's. A held one has its rows stored already outside a transaction, and
+    // inside one computes the rest at the commit, which a failed block read ahead would no
+    // longer fail.
+    if (m_cursorHeld || PQtransactionStatus(c) != PQTRANS_INTRANS)
         return;
     QElapsedTimer t;
     t.start();
-    QByteArray sql = fetchSql().toUtf8();
-    m_aheadSavepoint = !m_cursorHeld;
-    if (m_aheadSavepoint)
-        sql = QByteArray("SAVEPOINT ") + kAheadSavepoint + "; " + sql + "; RELEASE SAVEPOINT " + kAheadSavepoint;
+    // Under a savepoint: should the block fail, the statements sent before its reader comes to it
+    // still run as they would have, in a live transaction.
+    const QByteArray sql = QByteArray("SAVEPOINT ") + kAheadSavepoint + "; " + fetchSql().toUtf8() + "; RELEASE SAVEPOINT "
+                           + kAheadSavepoint;
     if (!PQsendQuery(c, sql.constData()))
         return; // the reader then asks for it itself, and hears why it could not be sent
     m_ahead = Ahead::Sent;
@@ -427,7 +426,7 @@ void Query::receiveAhead(bool reader)
         m_ahead = Ahead::Failed;
         // Left for the reader, the transaction is as a failed read leaves it; for another
         // statement it must be as it was, since the read had not happened yet.
-        if (!reader && m_aheadSavepoint && PQtransactionStatus(c) == PQTRANS_INERROR) {
+        if (!reader && PQtransactionStatus(c) == PQTRANS_INERROR) {
             const QByteArray undo = QByteArray("ROLLBACK TO SAVEPOINT ") + kAheadSavepoint + "; RELEASE SAVEPOINT " + kAheadSavepoint;
             PGresult* r = PQexec(c, undo.constData());
             if (PQresultStatus(r) == PGRES_COMMAND_OK)
@@ -449,8 +448,8 @@ Result Query::takeAhead()
     if (m_conn->onStatement)
         m_conn->onStatement(sql, m_aheadWait);
     if (state == Ahead::Ready) {
-        // A cursor without hold went with its transaction: its reader hears so, as without the block read ahead.
-        if (!m_cursorHeld && (m_conn->m_ends != m_aheadEnds || !m_conn->inTransaction()))
+        // Its transaction ended, and the cursor with it: the reader hears so, as without the block read ahead.
+        if (m_conn->m_ends != m_aheadEnds || !m_conn->inTransaction())
             return m_conn->execPositional(sql, {});
         return rows;
     }
@@ -464,7 +463,7 @@ Result Query::takeAhead()
                 throw;
         }
     }
-    throw *error;
+    throw error.value_or(Error(QStringLiteral("%1: the block read ahead was lost").arg(objectName)));
 }
 
 // Whatever came of a block read ahead is no longer wanted (the query closes).

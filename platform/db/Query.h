@@ -140,9 +140,9 @@ public:
     // the blocks are computed as they are fetched, and the rows must be read inside the
     // transaction that was open at open().
     bool holdCursor = true;
-    // A streaming query asks for its next block as soon as one arrives, so that the server
-    // computes it while the client works on this one. What the reader sees is as without: the
-    // rows, and a failed block's error raised by the call that reads it.
+    // A streaming query without hold asks for its next block as soon as one arrives, so that the
+    // server computes it while the client works on this one. What the reader sees is as without:
+    // the rows, and a failed block's error raised by the call that reads it.
     bool readAhead = true;
 
     // Statement that returns rows.
@@ -279,7 +279,6 @@ private:
     Ahead m_ahead = Ahead::None;
     Result m_aheadRows;
     std::optional<Error> m_aheadError;
-    bool m_aheadSavepoint = false; // asked inside the transaction, under a savepoint of its own
     quint64 m_aheadEnds = 0;       // the connection's transaction ends when it was asked
     qint64 m_aheadWait = 0;        // nanoseconds the client spent on it
     std::vector<int> m_lengths;    // of the values of a block, while it is read into rows
