@@ -346,6 +346,9 @@ void Query::loadRows(const Result& r)
             }
         }
     }
+    // A stream's blocks keep their size; the lengths of a whole result go with it.
+    if (fetchRows <= 0)
+        std::vector<int>().swap(m_lengths);
 }
 
 QString Query::fetchSql() const
@@ -507,6 +510,7 @@ void Query::close()
         beforeClose(*this);
     closeCursor();
     m_rows.clear();
+    std::vector<int>().swap(m_lengths);
     m_info.clear();
     m_deleted.clear();
     m_editBuffer.clear();

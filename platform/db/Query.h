@@ -281,7 +281,7 @@ private:
     std::optional<Error> m_aheadError;
     quint64 m_aheadEnds = 0;       // the connection's transaction ends when it was asked
     qint64 m_aheadWait = 0;        // nanoseconds the client spent on it
-    std::vector<int> m_lengths;    // of the values of a block, while it is read into rows
+    std::vector<int> m_lengths;    // of the values of a block while it is read into rows, kept by a stream
     std::vector<std::pair<int, Listener>> m_listeners;
     std::vector<std::pair<int, std::function<void()>>> m_updaters;
     int m_nextListener = 1;
