@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <utility>
+
 namespace db {
 
 QVariant Result::value(int row, int col) const
@@ -36,6 +38,7 @@ Connection::Connection() : databaseName(QStringLiteral("Data_Base")) {}
 
 Connection::~Connection()
 {
+    settle();
     // Data sets outliving the component must not reach back into it.
     for (Query* q : std::set<Query*>(m_dataSets))
         q->m_conn = nullptr;
@@ -67,6 +70,7 @@ void Connection::attach(PGconn* handle)
 
 void Connection::detach()
 {
+    settle();
     if (m_owned && m_conn)
         PQfinish(m_conn);
     m_conn = nullptr;
@@ -116,7 +120,20 @@ PGconn* Connection::requireHandle()
         open();
     if (!m_conn)
         throw Error(QStringLiteral("Database %1 is not connected").arg(databaseName));
+    settle();
     return m_conn;
+}
+
+void Connection::receiveAhead(const Query* reader) const
+{
+    Query* q = std::exchange(m_ahead, nullptr);
+    q->receiveAhead(q == reader);
+}
+
+void Connection::noteTransaction()
+{
+    if (PQtransactionStatus(m_conn) == PQTRANS_IDLE)
+        ++m_ends;
 }
 
 void Connection::check(PGresult* r, PGconn* conn)
@@ -158,6 +175,7 @@ Result Connection::execPositional(const QString& pgSql, const std::vector<Bound>
                                lengths.data(), formats.data(), 0);
     if (onStatement)
         onStatement(pgSql, t.nsecsElapsed());
+    noteTransaction();
     check(r, c);
     return Result(r);
 }
@@ -208,6 +226,7 @@ bool Connection::inTransaction() const
 {
     if (!m_conn)
         return false;
+    settle();
     const PGTransactionStatusType st = PQtransactionStatus(m_conn);
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
@@ -250,6 +269,7 @@ Result Connection::execPrepared(const QString& pgSql, const std::vector<Bound>& 
                                  formats.data(), 0);
     if (onStatement)
         onStatement(pgSql, t.nsecsElapsed());
+    noteTransaction();
     check(r, c);
     return Result(r);
 }

@@ -61,7 +61,12 @@ public:
     void open();                   // connects by itself with connectionString, then afterConnect
     void close();                  // closes every data set, then detaches
     bool connected() const { return m_conn != nullptr; }
-    PGconn* handle() const { return m_conn; }
+    // The handle, free for a statement: a block read ahead is received first.
+    PGconn* handle() const
+    {
+        settle();
+        return m_conn;
+    }
     bool ownsHandle() const { return m_owned; }
 
     // Statements. Parameters are ":name" markers in sql (see SqlText.h); values are bound, never spliced.
@@ -91,13 +96,33 @@ public:
     // Raises the server's error for a failed result.
     static void check(PGresult* r, PGconn* conn);
 
+    // The connection runs one statement at a time: a streaming query's block asked for ahead
+    // (Query::readAhead) is received, and kept by its query, before anything else is sent.
+    void settle() const
+    {
+        if (m_ahead)
+            receiveAhead(nullptr);
+    }
+    // Takes what has arrived of a block asked for ahead, so that the server is never held up by
+    // a full socket while the client works; cheap enough to call for every row.
+    void pollAhead()
+    {
+        if (m_ahead && (++m_polls & 127) == 0)
+            PQconsumeInput(m_conn);
+    }
+
 private:
     friend class Query;
     void registerDataSet(Query* q) { m_dataSets.insert(q); }
     void unregisterDataSet(Query* q) { m_dataSets.erase(q); }
     PGconn* requireHandle();
+    void receiveAhead(const Query* reader) const;
+    void noteTransaction();
 
     PGconn* m_conn = nullptr;
+    mutable Query* m_ahead = nullptr; // the query whose next block is on its way
+    unsigned m_polls = 0;
+    quint64 m_ends = 0; // statements that left no transaction open
     bool m_owned = false;
     std::set<Query*> m_dataSets;
     QHash<QByteArray, QByteArray> m_prepared; // text and types -> statement name

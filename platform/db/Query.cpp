@@ -1,5 +1,7 @@
 #include "db/Query.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -47,6 +49,19 @@ qint64 Field::asInteger() const
         return 0;
     if (m_type == FieldType::Numeric || m_type == FieldType::Float)
         return static_cast<qint64>(std::llround(c->toDouble()));
+    // The server's form of a whole number, read without building a text (streams test their
+    // order column on every row).
+    const qsizetype n = c->size();
+    const char* p = c->constData();
+    const bool negative = n > 0 && p[0] == '-';
+    if (n > qsizetype(negative) && n <= 18) {
+        qint64 v = 0;
+        qsizetype i = negative;
+        for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i)
+            v = v * 10 + (p[i] - '0');
+        if (i == n)
+            return negative ? -v : v;
+    }
     bool ok = false;
     const qint64 v = QString::fromUtf8(*c).trimmed().toLongLong(&ok);
     if (!ok)
@@ -115,8 +130,10 @@ Query::Query(Connection& conn, const QString& sql) : m_conn(&conn)
 
 Query::~Query()
 {
-    if (m_conn)
+    if (m_conn) {
+        dropAhead();
         m_conn->unregisterDataSet(this);
+    }
 }
 
 void Query::setSql(const QString& sql)
@@ -265,77 +282,214 @@ void Query::open()
     scrolled();
 }
 
-namespace {
-
-// A value sharing the block's buffer: one allocation per fetched block instead of one per value.
-// The buffer lives as long as any value of it does; changing a value copies it first.
-QByteArray sharedSlice(QByteArray& block, qsizetype offset, qsizetype length)
-{
-    QByteArray::DataPointer& whole = block.data_ptr();
-    whole.ref();
-    return QByteArray(QByteArray::DataPointer(whole.d_ptr(), whole.data() + offset, length));
-}
-
-} // namespace
-
 void Query::loadRows(const Result& r)
 {
     PGresult* const res = r.get();
     const int rows = r.rows();
     const int cols = r.columns();
     const size_t width = m_fields.size();
-    m_rows.clear();
-    m_rows.reserve(static_cast<size_t>(rows));
-    // Each text value and its terminating NUL, which QByteArray's constData() promises.
+    // One pass over the result for the lengths (-1: null, -2: bytea), one to copy: each text value
+    // and its terminating NUL, which QByteArray's constData() promises, into one buffer.
+    std::vector<int>& lengths = m_lengths;
+    lengths.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+    std::vector<char> blob(static_cast<size_t>(cols));
+    for (int c = 0; c < cols; ++c)
+        blob[static_cast<size_t>(c)] = m_fields[static_cast<size_t>(c)]->m_type == FieldType::Blob;
     qsizetype total = 0;
+    qsizetype values = 0;
+    int* len = lengths.data();
     for (int i = 0; i < rows; ++i)
-        for (int c = 0; c < cols; ++c)
-            if (m_fields[static_cast<size_t>(c)]->m_type != FieldType::Blob && !PQgetisnull(res, i, c))
-                total += PQgetlength(res, i, c) + 1;
-    QByteArray block(total, Qt::Uninitialized);
-    char* const base = block.data();
-    qsizetype used = 0;
-    for (int i = 0; i < rows; ++i) {
-        Row row(width);
-        for (int c = 0; c < cols; ++c) {
-            if (PQgetisnull(res, i, c))
-                continue;
-            if (m_fields[static_cast<size_t>(c)]->m_type == FieldType::Blob) {
-                size_t len = 0;
-                unsigned char* bytes =
-                    PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(res, i, c)), &len);
-                row[static_cast<size_t>(c)] = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(len));
-                PQfreemem(bytes);
+        for (int c = 0; c < cols; ++c, ++len) {
+            if (PQgetisnull(res, i, c)) {
+                *len = -1;
+            } else if (blob[static_cast<size_t>(c)]) {
+                *len = -2;
             } else {
-                const qsizetype len = PQgetlength(res, i, c);
-                std::memcpy(base + used, PQgetvalue(res, i, c), static_cast<size_t>(len));
-                base[used + len] = '\0';
-                row[static_cast<size_t>(c)] = sharedSlice(block, used, len);
-                used += len + 1;
+                *len = PQgetlength(res, i, c);
+                total += *len + 1;
+                ++values;
             }
         }
-        m_rows.push_back(std::move(row));
+    QByteArray block(total, Qt::Uninitialized);
+    char* const base = block.data(); // while the block is not shared yet: no copy
+    // The values share the block's buffer: one allocation per fetched block instead of one per
+    // value, and one count of its references for all of them. The buffer lives as long as any
+    // value of it does; changing a value copies it first.
+    QByteArray::DataPointer& whole = block.data_ptr();
+    if (values > 0)
+        whole.d_ptr()->ref_.fetchAndAddRelaxed(static_cast<int>(values));
+    qsizetype used = 0;
+    // The rows of the last block take the new values: their cells are not allocated again.
+    if (m_rows.size() > static_cast<size_t>(rows))
+        m_rows.resize(static_cast<size_t>(rows));
+    m_rows.reserve(static_cast<size_t>(rows));
+    len = lengths.data();
+    for (int i = 0; i < rows; ++i) {
+        if (static_cast<size_t>(i) == m_rows.size())
+            m_rows.emplace_back();
+        Row& row = m_rows[static_cast<size_t>(i)];
+        row.assign(width, std::nullopt);
+        for (int c = 0; c < cols; ++c, ++len) {
+            if (*len == -1)
+                continue;
+            if (*len == -2) {
+                size_t n = 0;
+                unsigned char* bytes =
+                    PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(res, i, c)), &n);
+                row[static_cast<size_t>(c)] = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(n));
+                PQfreemem(bytes);
+            } else {
+                std::memcpy(base + used, PQgetvalue(res, i, c), static_cast<size_t>(*len));
+                base[used + *len] = '\0';
+                row[static_cast<size_t>(c)] = QByteArray(QByteArray::DataPointer(whole.d_ptr(), base + used, *len));
+                used += *len + 1;
+            }
+        }
     }
+    // A stream's blocks keep their size; the lengths of a whole result go with it.
+    if (fetchRows <= 0)
+        std::vector<int>().swap(m_lengths);
+}
+
+QString Query::fetchSql() const
+{
+    return QStringLiteral("FETCH FORWARD %1 FROM %2").arg(fetchRows).arg(m_cursor);
 }
 
 void Query::fetchBlock()
 {
-    Result r = m_conn->execPositional(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(fetchRows).arg(m_cursor), {});
+    Result r = m_ahead != Ahead::None ? takeAhead() : m_conn->execPositional(fetchSql(), {});
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw Error(QStringLiteral("%1: the statement returned no rows to open").arg(objectName));
     if (m_blocks++ == 0)
         buildFields(r);
-    loadRows(r);
     if (r.rows() < fetchRows) {
         m_cursorDone = true;
         closeCursor();
+    } else if (readAhead) {
+        sendAhead(); // before this block is read into rows
     }
+    loadRows(r);
+}
+
+namespace {
+constexpr const char* kAheadSavepoint = "fiscal_read_ahead";
+}
+
+void Query::sendAhead()
+{
+    PGconn* const c = m_conn->handle();
+    // Only a cursor without hold computes its blocks as they are fetched, the work worth doing
+    // beside the client's. A held one has its rows stored already outside a transaction, and
+    // inside one computes the rest at the commit, which a failed block read ahead would no
+    // longer fail.
+    if (m_cursorHeld || PQtransactionStatus(c) != PQTRANS_INTRANS)
+        return;
+    QElapsedTimer t;
+    t.start();
+    // Under a savepoint: should the block fail, the statements sent before its reader comes to it
+    // still run as they would have, in a live transaction.
+    const QByteArray sql = QByteArray("SAVEPOINT ") + kAheadSavepoint + "; " + fetchSql().toUtf8() + "; RELEASE SAVEPOINT "
+                           + kAheadSavepoint;
+    if (!PQsendQuery(c, sql.constData()))
+        return; // the reader then asks for it itself, and hears why it could not be sent
+    m_ahead = Ahead::Sent;
+    m_aheadEnds = m_conn->m_ends;
+    m_aheadWait = t.nsecsElapsed();
+    m_conn->m_ahead = this;
+}
+
+void Query::receiveAhead(bool reader)
+{
+    QElapsedTimer t;
+    t.start();
+    PGconn* const c = m_conn->m_conn;
+    PGresult* rows = nullptr;
+    PGresult* failure = nullptr;
+    while (PGresult* r = PQgetResult(c)) {
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_TUPLES_OK && !rows && !failure)
+            rows = r;
+        else if ((st == PGRES_FATAL_ERROR || st == PGRES_NONFATAL_ERROR || st == PGRES_BAD_RESPONSE) && !failure)
+            failure = r;
+        else
+            PQclear(r);
+    }
+    if (rows && !failure) {
+        m_aheadRows = Result(rows);
+        m_ahead = Ahead::Ready;
+    } else {
+        if (rows)
+            PQclear(rows);
+        try {
+            Connection::check(failure, c); // raises: an error result, or none at all (a lost connection)
+        } catch (const Error& e) {
+            m_aheadError = e;
+        }
+        m_ahead = Ahead::Failed;
+        // Left for the reader, the transaction is as a failed read leaves it; for another
+        // statement it must be as it was, since the read had not happened yet.
+        if (!reader && PQtransactionStatus(c) == PQTRANS_INERROR) {
+            const QByteArray undo = QByteArray("ROLLBACK TO SAVEPOINT ") + kAheadSavepoint + "; RELEASE SAVEPOINT " + kAheadSavepoint;
+            PGresult* r = PQexec(c, undo.constData());
+            if (PQresultStatus(r) == PGRES_COMMAND_OK)
+                m_ahead = Ahead::Restored;
+            PQclear(r);
+        }
+    }
+    m_aheadWait += t.nsecsElapsed();
+}
+
+Result Query::takeAhead()
+{
+    if (m_conn->m_ahead == this)
+        m_conn->receiveAhead(this);
+    const Ahead state = std::exchange(m_ahead, Ahead::None);
+    Result rows = std::exchange(m_aheadRows, Result());
+    const std::optional<Error> error = std::exchange(m_aheadError, std::nullopt);
+    const QString sql = fetchSql();
+    if (m_conn->onStatement)
+        m_conn->onStatement(sql, m_aheadWait);
+    if (state == Ahead::Ready) {
+        // Its transaction ended, and the cursor with it: the reader hears so, as without the block read ahead.
+        if (m_conn->m_ends != m_aheadEnds || !m_conn->inTransaction())
+            return m_conn->execPositional(sql, {});
+        return rows;
+    }
+    if (state == Ahead::Restored) {
+        // The failed read, done again now, leaves the transaction as it would have; what it raises
+        // is the first failure's, unless the cursor has since gone.
+        try {
+            m_conn->execPositional(sql, {});
+        } catch (const Error& e) {
+            if (e.sqlState() != QLatin1String("55000"))
+                throw;
+        }
+    }
+    throw error.value_or(Error(QStringLiteral("%1: the block read ahead was lost").arg(objectName)));
+}
+
+// Whatever came of a block read ahead is no longer wanted (the query closes).
+void Query::dropAhead()
+{
+    if (!m_conn) {
+        m_ahead = Ahead::None;
+        return;
+    }
+    if (m_conn->m_ahead == this)
+        m_conn->receiveAhead(nullptr);
+    if (m_ahead != Ahead::None && m_conn->onStatement)
+        m_conn->onStatement(fetchSql(), m_aheadWait);
+    m_ahead = Ahead::None;
+    m_aheadRows = Result();
+    m_aheadError.reset();
 }
 
 void Query::closeCursor()
 {
     if (m_cursor.isEmpty())
         return;
+    dropAhead();
     const QString name = std::exchange(m_cursor, QString());
     m_cursorDone = true;
     // An aborted transaction or a lost connection takes the cursor with it.
@@ -356,6 +510,7 @@ void Query::close()
         beforeClose(*this);
     closeCursor();
     m_rows.clear();
+    std::vector<int>().swap(m_lengths);
     m_info.clear();
     m_deleted.clear();
     m_editBuffer.clear();
@@ -489,6 +644,8 @@ void Query::last()
 
 void Query::next()
 {
+    if (m_conn)
+        m_conn->pollAhead();
     if (fetchRows > 0 && m_state == DataSetState::Browse && !m_cursorDone && m_cur + 1 >= recordCount()) {
         if (beforeScroll)
             beforeScroll(*this);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -139,6 +140,10 @@ public:
     // the blocks are computed as they are fetched, and the rows must be read inside the
     // transaction that was open at open().
     bool holdCursor = true;
+    // A streaming query without hold asks for its next block as soon as one arrives, so that the
+    // server computes it while the client works on this one. What the reader sees is as without:
+    // the rows, and a failed block's error raised by the call that reads it.
+    bool readAhead = true;
 
     // Statement that returns rows.
     void open();
@@ -228,6 +233,11 @@ private:
     void buildFields(const Result& r);
     void loadRows(const Result& r);
     void fetchBlock();
+    QString fetchSql() const;
+    void sendAhead();
+    void receiveAhead(bool reader);
+    Result takeAhead();
+    void dropAhead();
     void closeCursor();
     void calcRow(int row);
     void scrolled();
@@ -263,6 +273,15 @@ private:
     bool m_cursorDone = true; // its last block is fetched
     bool m_cursorHeld = true; // declared WITH HOLD
     int m_blocks = 0;         // blocks fetched since open
+    // The next block asked for ahead: on its way, arrived, or failed (the statements after it
+    // ran in the transaction restored to before it: `Restored`).
+    enum class Ahead { None, Sent, Ready, Failed, Restored };
+    Ahead m_ahead = Ahead::None;
+    Result m_aheadRows;
+    std::optional<Error> m_aheadError;
+    quint64 m_aheadEnds = 0;       // the connection's transaction ends when it was asked
+    qint64 m_aheadWait = 0;        // nanoseconds the client spent on it
+    std::vector<int> m_lengths;    // of the values of a block while it is read into rows, kept by a stream
     std::vector<std::pair<int, Listener>> m_listeners;
     std::vector<std::pair<int, std::function<void()>>> m_updaters;
     int m_nextListener = 1;

@@ -458,6 +458,7 @@ void TaxFile::open(const QString& path)
     m_regular = false;
     m_line = 1;
     m_lineRecord.clear();
+    m_lineRecordUtf8 = false;
     m_linePending = 0;
     m_linePendingText.clear();
     m_changes.clear();
@@ -615,13 +616,19 @@ void TaxFile::noteChange(QStringView text, int field, unsigned kinds)
     ++m_changeCount;
     if (m_changes.size() >= kMaxListedChanges)
         return;
+    if (m_lineRecordUtf8) {
+        m_lineRecord = QString::fromUtf8(QByteArrayView(m_lineRecordBytes.data(), qsizetype(m_lineRecordBytes.size()))).left(kMaxNotedText);
+        m_lineRecordUtf8 = false;
+    }
     m_changes.push_back({m_line, field, m_lineRecord, text.left(kMaxNotedText).toString(), kinds});
 }
 
 void TaxFile::noteValue(int field, QStringView text)
 {
-    if (field == 0)
+    if (field == 0) {
         m_lineRecord = text.left(kMaxNotedText).toString();
+        m_lineRecordUtf8 = false;
+    }
 }
 
 void TaxFile::write(QStringView text)
@@ -649,6 +656,7 @@ void TaxFile::writeLine(QStringView text)
     }
     ++m_line;
     m_lineRecord.clear();
+    m_lineRecordUtf8 = false;
 }
 
 void TaxFile::writeUtf8(QByteArrayView utf8)
@@ -673,12 +681,13 @@ void TaxFile::writeValueUtf8(QByteArrayView utf8, int field, QChar delimiter)
 {
     requireOpen();
     const unsigned kinds = putUtf8(utf8, delimiter.unicode());
-    if (field == 0 || kinds) {
-        const QString text = QString::fromUtf8(utf8);
-        noteValue(field, text);
-        if (kinds)
-            noteChange(text, field, kinds);
+    if (field == 0) {
+        // Kept as bytes: most lines have no change to list under their record code.
+        m_lineRecordBytes.assign(utf8.data(), static_cast<size_t>(utf8.size()));
+        m_lineRecordUtf8 = true;
     }
+    if (kinds)
+        noteChange(QString::fromUtf8(utf8), field, kinds);
 }
 
 void TaxFile::flush()

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -138,6 +139,8 @@ private:
 
     qint64 m_line = 1;
     QString m_lineRecord;
+    std::string m_lineRecordBytes; // the record code as written from UTF-8, until a change needs it
+    bool m_lineRecordUtf8 = false;
     unsigned m_linePending = 0; // changes of write() on this line not yet listed
     QString m_linePendingText;
     std::vector<TextChange> m_changes;

@@ -282,6 +282,33 @@ TEST_F(QueryTest, PreparedStatementsRunOncePerParentRow)
     }
 }
 
+// Whole numbers from their text, as the text's own conversion reads them.
+TEST_F(QueryTest, IntegersReadFromTheirText)
+{
+    struct Case {
+        const char* text;
+        qint64 value; // ignored when it fails
+        bool fails;
+    } cases[] = {{"42", 42, false},          {"-7", -7, false},       {"007", 7, false},
+                 {" 12 ", 12, false},        {"+5", 5, false},        {"9223372036854775807", 9223372036854775807LL, false},
+                 {"-999999999999999999", -999999999999999999LL, false},
+                 {"-", 0, true},             {"1e3", 0, true},
+                 {"12a", 0, true},           {"99999999999999999999", 0, true}};
+    for (const Case& c : cases) {
+        db::Query q(*conn, QStringLiteral("select cast(:t as text) t, cast(:t as text)::int8 i"));
+        q.paramByName(QStringLiteral("t")).setAsString(QString::fromLatin1(c.text));
+        if (c.fails) {
+            q.setSql(QStringLiteral("select cast(:t as text) t"));
+            q.open();
+            EXPECT_THROW(q.field(0).asInteger(), db::Error) << c.text;
+            continue;
+        }
+        q.open();
+        EXPECT_EQ(q.field(0).asInteger(), c.value) << c.text;
+        EXPECT_EQ(q.field(1).asInteger(), c.value) << c.text;
+    }
+}
+
 TEST_F(QueryTest, ExecSqlCountsRows)
 {
     db::Query q(*conn, QStringLiteral("update item_probe set nome = :n where id > :min"));
@@ -385,6 +412,152 @@ TEST_F(QueryTest, StreamingQueryWithoutHoldReadsInsideItsTransaction)
     conn->commit();
     EXPECT_NO_THROW(q.close());
     EXPECT_FALSE(conn->inTransaction());
+}
+
+// Streams ask for their next block as soon as one arrives. Statements sent meanwhile, other
+// streams among them, get their own results; a commit takes a cursor without hold as it would
+// have, the block already on its way notwithstanding.
+TEST_F(QueryTest, StatementsBetweenBlocksReadAheadGetTheirOwnResults)
+{
+    conn->startTransaction();
+    db::Query a(*conn, QStringLiteral("select 'a' || g from generate_series(1, 7) g"));
+    db::Query b(*conn, QStringLiteral("select 'b' || g from generate_series(1, 5) g"));
+    db::Query times(*conn, QStringLiteral("select cast(:n as int) * 10"));
+    times.prepared = true;
+    a.fetchRows = 2;
+    b.fetchRows = 3;
+    a.holdCursor = b.holdCursor = false;
+    a.open();
+    b.open();
+    QStringList seen;
+    while (!a.eof() || !b.eof())
+        for (db::Query* q : {&a, &b}) {
+            if (q->eof())
+                continue;
+            seen << q->field(0).asString();
+            times.paramByName(QStringLiteral("n")).setAsInteger(seen.size());
+            times.open();
+            seen << times.field(0).asString();
+            times.close();
+            q->next();
+        }
+    EXPECT_EQ(seen.join(u' '), QStringLiteral("a1 10 b1 30 a2 50 b2 70 a3 90 b3 110 a4 130 b4 150 a5 170 b5 190 "
+                                              "a6 210 a7 230"));
+    conn->commit();
+
+    conn->startTransaction();
+    a.close();
+    a.open();
+    a.next();
+    a.next(); // the second block read, the third asked for
+    conn->commit();
+    a.next();
+    EXPECT_EQ(a.field(0).asString(), QStringLiteral("a4"));
+    try {
+        a.next();
+        FAIL() << "read past the transaction of a cursor without hold";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("34000")) << e.message().toStdString();
+    }
+}
+
+// A block that fails on the server while asked for ahead raises its error on the call that reads
+// it. The statements sent before that call run as they would have, in a live transaction; after
+// it the transaction is as a failed read leaves it.
+TEST_F(QueryTest, ABlockReadAheadFailsOnTheCallThatReadsIt)
+{
+    enum Before { Nothing, Statements, Commit };
+    struct Case {
+        bool hold;
+        Before before;
+    } cases[] = {{false, Nothing}, {false, Statements}, {false, Commit}, {true, Nothing}, {true, Statements}, {true, Commit}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hold " << c.hold << ", before the read " << c.before);
+        conn->startTransaction();
+        db::Query q(*conn, QStringLiteral("select g, 10 / (g - 5) q from generate_series(1, 8) g"));
+        q.fetchRows = 2;
+        q.holdCursor = c.hold;
+        q.open();
+        QList<qint64> seen{q.field(0).asInteger()};
+        for (int i = 0; i < 3; ++i) {
+            q.next();
+            seen << q.field(0).asInteger();
+        }
+        EXPECT_EQ(seen, (QList<qint64>{1, 2, 3, 4})) << "the block of row 5 is the one asked for";
+        if (c.before != Nothing) {
+            EXPECT_EQ(conn->selectValue(QStringLiteral("select 41 + 1")).toInt(), 42);
+            conn->exec(QStringLiteral("update item_probe set nome = 'Lido' where id = 1"));
+            EXPECT_EQ(contents(), QStringLiteral("1:Lido:10.50 2:Dois:0.00"));
+        }
+        if (c.before == Commit) {
+            // A held cursor's rows are all computed when its transaction commits: the commit fails.
+            if (c.hold) {
+                EXPECT_THROW(conn->commit(), db::Error);
+            } else {
+                conn->commit();
+                EXPECT_EQ(contents(), QStringLiteral("1:Lido:10.50 2:Dois:0.00"));
+                conn->exec(QStringLiteral("update item_probe set nome = 'Um' where id = 1"));
+                EXPECT_THROW(q.next(), db::Error) << "its cursor went with the transaction";
+                q.close();
+                continue;
+            }
+            EXPECT_FALSE(conn->inTransaction());
+            EXPECT_EQ(contents(), QStringLiteral("1:Um:10.50 2:Dois:0.00"));
+            q.close();
+            continue;
+        }
+        try {
+            q.next();
+            FAIL() << "no error";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("division by zero"));
+            EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+        }
+        EXPECT_EQ(PQtransactionStatus(conn->handle()), PQTRANS_INERROR);
+        EXPECT_THROW(conn->selectValue(QStringLiteral("select 1")), db::Error);
+        q.close();
+        conn->rollback();
+        EXPECT_EQ(contents(), QStringLiteral("1:Um:10.50 2:Dois:0.00"));
+    }
+}
+
+// A stream closed or destroyed with its next block on the way, failed or not, leaves the
+// connection free and its transaction as it was.
+TEST_F(QueryTest, AStreamClosedWithABlockOnItsWayLeavesNothingPending)
+{
+    const QString openCursors = QStringLiteral("select count(*) from pg_cursors where name like 'fiscal_cursor_%'");
+    struct Case {
+        bool destroy;
+        bool fails;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "destroyed " << c.destroy << ", failing block " << c.fails);
+        conn->startTransaction();
+        conn->exec(QStringLiteral("update item_probe set nome = 'Lido' where id = 1"));
+        auto q = std::make_unique<db::Query>(
+            *conn, c.fails ? QStringLiteral("select g, 10 / (g - 3) from generate_series(1, 8) g")
+                           : QStringLiteral("select g from generate_series(1, 8) g"));
+        q->fetchRows = 2;
+        q->holdCursor = false;
+        q->open(); // the second block asked for
+        if (c.destroy)
+            q.reset();
+        else
+            q->close();
+        EXPECT_EQ(conn->selectValue(QStringLiteral("select 41 + 1")).toInt(), 42);
+        if (!c.destroy && !c.fails) {
+            // opened again, it reads its new cursor from the start
+            QList<qint64> seen;
+            for (q->open(); !q->eof(); q->next())
+                seen << q->field(0).asInteger();
+            EXPECT_EQ(seen, (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8}));
+        }
+        // A query destroyed without closing leaves its cursor to the transaction.
+        EXPECT_EQ(conn->selectValue(openCursors).toInt(), c.destroy ? 1 : 0);
+        conn->commit();
+        EXPECT_EQ(contents(), QStringLiteral("1:Lido:10.50 2:Dois:0.00"));
+        conn->exec(QStringLiteral("update item_probe set nome = 'Um' where id = 1"));
+    }
 }
 
 } // namespace

@@ -418,6 +418,27 @@ TEST_F(TaxFileTest, EveryCharacterTakesOneByteAndChangesAreTold)
     }
 }
 
+// A record code written from a cell names the changes of its own line, and of no later one.
+TEST_F(TaxFileTest, ARecordCodeFromUtf8NamesTheChangesOfItsLineOnly)
+{
+    TaxFile f;
+    f.open(filePath());
+    f.writeValueUtf8("C\xC3\x87", 0, u'|');
+    f.writeValueUtf8("Pipe|Dentro", 1, u'|');
+    f.writeLine();
+    f.writeValueUtf8("C190", 0, u'|');
+    f.writeLine();
+    f.writeValue(u"x\ty", 1, u'|');
+    f.writeLine();
+    f.close();
+    EXPECT_EQ(readAll(filePath()), QByteArray("C\xC7Pipe Dentro\r\nC190\r\nx y\r\n"));
+    ASSERT_EQ(f.changes().size(), 2u);
+    EXPECT_EQ(f.changes()[0].line, 1);
+    EXPECT_EQ(f.changes()[0].record, QStringLiteral("C\u00C7"));
+    EXPECT_EQ(f.changes()[1].line, 3);
+    EXPECT_EQ(f.changes()[1].record, QString());
+}
+
 // Text written without a value position is listed by its line; lines are counted across values.
 TEST_F(TaxFileTest, ChangesNameTheirLineFieldAndRecord)
 {
