@@ -1,5 +1,6 @@
 // Block C: C100 documents, their complements, items, analytic and adjustment records.
 #include "efd/current/Run019.h"
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/Consultas.h"
 #include "efd/engine/Lote.h"
 
@@ -81,66 +82,6 @@ bool listaC100(Run019& run)
     }
     return run.param(kLista).toLongLong() > 0;
 }
-
-// The period-wide streams are read inside one transaction of the run's connection, so that
-// each cursor computes its blocks as the loop asks for them instead of storing all its rows when
-// declared. Nothing commits while they are read; the transaction ends with the loop.
-class Leitura {
-public:
-    explicit Leitura(Run019& run) : m_c(run.connection())
-    {
-        if (!m_c.inTransaction()) {
-            m_c.exec(QStringLiteral("BEGIN"));
-            m_propria = true;
-        }
-    }
-    ~Leitura()
-    {
-        try {
-            if (m_propria && m_c.connected() && m_c.inTransaction())
-                m_c.exec(QStringLiteral("COMMIT"));
-        } catch (...) {
-            // a broken connection has no transaction left to end
-        }
-    }
-    Leitura(const Leitura&) = delete;
-    Leitura& operator=(const Leitura&) = delete;
-
-private:
-    db::Connection& m_c;
-    bool m_propria = false;
-};
-
-// The rows of one period-wide child query, read forward alongside the documents.
-class Fila {
-public:
-    Fila(Run019& run, const QString& name, const QVariantMap& params = {}) : m_q(run.query(name))
-    {
-        m_q.fetchRows = kBloco;
-        m_q.holdCursor = false;
-        run.open(name, params);
-        m_ordem = m_q.findField(QStringLiteral("efd_ordem"));
-        if (!m_ordem)
-            throw db::Error(name + QStringLiteral(": no efd_ordem column"));
-    }
-    ~Fila() { m_q.close(); }
-    Fila(const Fila&) = delete;
-    Fila& operator=(const Fila&) = delete;
-    db::Query& q() { return m_q; }
-    qint64 ordem() const { return m_q.eof() ? std::numeric_limits<qint64>::max() : m_ordem->asInteger(); }
-    // Skips the rows of documents before this one (the loop did not ask for them); true when
-    // the current row is one of this document's.
-    bool em(qint64 documento)
-    {
-        while (ordem() < documento)
-            m_q.next();
-        return ordem() == documento;
-    }
-
-private:
-    db::Query& m_q;
-    db::Field* m_ordem = nullptr;
-};
 
 // The documents of the list in its order (null for the voided numbers), and with each its date
 // as its exact text (a typed array takes no dates).

@@ -1,5 +1,7 @@
 #include "efd/engine/AjustesDaSessao.h"
 
+#include "efd/engine/Generator.h"
+
 namespace efd {
 
 AjusteDaSessao::AjusteDaSessao(db::Connection& c, const QString& nome, const QString& valor) : m_c(c), m_nome(nome)
@@ -36,6 +38,26 @@ AjustesDaSessao::AjustesDaSessao(db::Connection& c, bool maisMemoria)
     : m_jit(c, QStringLiteral("jit"), QStringLiteral("off")),
       m_workMem(c, QStringLiteral("work_mem"), memoriaDaSessao(c, maisMemoria))
 {
+}
+
+Leitura::Leitura(db::Connection& c) : m_c(c)
+{
+    if (!m_c.inTransaction()) {
+        m_c.exec(QStringLiteral("BEGIN"));
+        m_propria = true;
+    }
+}
+
+Leitura::Leitura(Generator& run) : Leitura(run.connection()) {}
+
+Leitura::~Leitura()
+{
+    try {
+        if (m_propria && m_c.connected() && m_c.inTransaction())
+            m_c.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // a broken connection has no transaction left to end
+    }
 }
 
 } // namespace efd

@@ -6,6 +6,8 @@
 
 namespace efd {
 
+class Generator;
+
 // A setting of the session changed for the statements of a scope, given back at its end.
 class AjusteDaSessao {
 public:
@@ -31,6 +33,22 @@ public:
 private:
     AjusteDaSessao m_jit;
     AjusteDaSessao m_workMem;
+};
+
+// A loop's streams read inside one transaction of the connection, so that each cursor computes
+// its blocks as the loop asks for them instead of storing all its rows when declared. Nothing
+// commits while they are read; the transaction (when this scope began it) ends with the scope.
+class Leitura {
+public:
+    explicit Leitura(db::Connection& c);
+    explicit Leitura(Generator& run); // on the run's connection
+    ~Leitura();
+    Leitura(const Leitura&) = delete;
+    Leitura& operator=(const Leitura&) = delete;
+
+private:
+    db::Connection& m_c;
+    bool m_propria = false;
 };
 
 } // namespace efd

@@ -232,6 +232,51 @@ bool Lote::serve(const QVariantMap& extra)
     return true;
 }
 
+Fila::Fila(Generator& run, const QString& name, const QVariantMap& params) : m_q(run.query(name))
+{
+    m_q.fetchRows = kBloco;
+    m_q.holdCursor = false;
+    run.open(name, params);
+    m_ordem = m_q.findField(QStringLiteral("efd_ordem"));
+    if (!m_ordem)
+        throw db::Error(name + QStringLiteral(": no efd_ordem column"));
+}
+
+Fila::~Fila()
+{
+    m_q.close();
+}
+
+qint64 Fila::ordem() const
+{
+    return m_q.eof() ? std::numeric_limits<qint64>::max() : m_ordem->asInteger();
+}
+
+bool Fila::em(qint64 documento)
+{
+    while (ordem() < documento)
+        m_q.next();
+    return ordem() == documento;
+}
+
+qint64 listaNumerada(Generator& run, const QString& name, const QString& tabela, const QString& chave)
+{
+    db::Connection& c = run.connection();
+    const QString nome = QStringLiteral("pg_temp.") + tabela;
+    // no notice from the server when there is none
+    if (c.selectValue(QStringLiteral("SELECT to_regclass(:t) IS NOT NULL"), {{QStringLiteral("t"), nome}}).toBool())
+        c.exec(QStringLiteral("DROP TABLE ") + nome);
+    const QString cria = name + QStringLiteral("#lista");
+    run.defineQuery(cria, QStringLiteral("CREATE TEMP TABLE %1 AS SELECT q.*, row_number() over () efd_ordem FROM (\n").arg(tabela)
+                              + run.sqlOf(name) + QStringLiteral("\n) q"));
+    const qint64 linhas = run.bind(cria).execSql();
+    c.exec(QStringLiteral("CREATE INDEX ON %1 (%2)").arg(nome, chave));
+    // The queries join and order the list by these two only; the statistics of its wide
+    // formatted columns would cost more than the plans gain from them.
+    c.exec(QStringLiteral("ANALYZE %1 (%2, efd_ordem)").arg(nome, chave));
+    return linhas;
+}
+
 QVariantList valoresDaColuna(db::Query& q, const QString& column, const QVariant& seNulo)
 {
     QVariantList out;

@@ -62,6 +62,31 @@ private:
     QHash<QString, QString> m_colunas;
 };
 
+// The rows of one period-wide child query (Q_Registro*Periodo: its rows for every document of the
+// loop's list, efd_ordem their document's place in it), read forward alongside the documents. Its
+// cursor computes its blocks as they are read: open it inside a Leitura (AjustesDaSessao.h).
+class Fila {
+public:
+    Fila(Generator& run, const QString& name, const QVariantMap& params = {});
+    ~Fila();
+    Fila(const Fila&) = delete;
+    Fila& operator=(const Fila&) = delete;
+    db::Query& q() { return m_q; }
+    qint64 ordem() const;
+    // Skips the rows of documents before this one (the loop did not ask for them); true when
+    // the current row is one of this document's.
+    bool em(qint64 documento);
+
+private:
+    db::Query& m_q;
+    db::Field* m_ordem = nullptr;
+};
+
+// The rows of the run's query `name` numbered in their order (efd_ordem) in the session's
+// temporary table `tabela` (one left by an earlier run dropped), indexed on `chave` for the
+// period-wide queries that join it; their count.
+qint64 listaNumerada(Generator& run, const QString& name, const QString& tabela, const QString& chave);
+
 // The values of a column over every row of the query (null as `seNulo`), the position left on
 // the first row: the parents of a loop for Generator::antecipa.
 QVariantList valoresDaColuna(db::Query& q, const QString& column, const QVariant& seNulo = {});

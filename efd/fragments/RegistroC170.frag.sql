@@ -5,21 +5,14 @@ select 'C170' reg,
        cast(row_number() over (order by i.entrada, i.numero_item, i.id_item_nota) as text) num_item,
        coalesce(i.cod_item, ' ') cod_item,
        coalesce(trim(tresk.tira_acento(translate(coalesce(p.descricao, m.nome), chr(13) || chr(10) || chr(9), ''))), ' ') descr_compl,
-       replace(to_char(i.quantidade, 'FM9999999999999990.00000'), '.', ',') qtd,
-       coalesce(trim(i.unidade_medida), ' ') unid,
-       replace(to_char(trunc(i.valor_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+--#include QuantidadeEValorC170
 --#include ValoresItemC170
 --#include ContaC170
        -- not written
        i.quantidade,
        i.id_item_nota
   from (select false entrada, s.numero_item, s.id_item_nota, s.codigo_produto cod_item,
-               trunc(s.quantidade, 3) quantidade, s.unidade_medida,
-               coalesce(s.total_item, 0) + coalesce(s.valor_frete, 0) valor_item,
-               s.valor_desconto, s.ind_mov, s.cst_icms, s.cfop, s.base_calculo_icms, s.aliquota_icms, s.valor_icms,
-               s.base_calculo_icms_st, s.aliquota_icms_st, s.valor_icms_st, s.cst_ipi, s.base_calculo_ipi,
-               s.aliquota_ipi, s.vlr_ipi_item, s.cst_pis, s.base_calculo_pis, s.aliquota_pis, s.valor_pis,
-               s.cst_cofins, s.base_calculo_cofins, s.aliquota_cofins, s.valor_cofins, s.cod_cta_item, s.codigo_material
+--#include ColunasSaidasC170
           from tresk_fis.v_nota_saida_icms s
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.cod_sit not in ('02', '03', '04', '05')

@@ -1,0 +1,13 @@
+-- C190 from its CST to its observation code, from the group's sums (g).
+select 'C190' reg,
+       trim(to_char(g.cst_icms, '000')) cst_icms,
+       trim(to_char(trunc(g.cfop), '0000')) cfop,
+       replace(to_char(trunc(coalesce(g.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(round(g.vl_opr, 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(g.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(g.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(g.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(coalesce(g.vl_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       replace(to_char(round(coalesce(g.vl_red_bc, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       replace(to_char(trunc(coalesce(g.vl_ipi, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
+       ' ' cod_obs,
