@@ -60,6 +60,20 @@ void blocoC100(Run005& run, qint64 documentosDaLista)
         lista.close();
     }
 
+    // 005 asks for the referenced documents of every document, the later layouts under each
+    // complementary line, so for the documents with one only (a document with a second line
+    // asks again on its own). Finding those costs one more read of C110 (before its batch, whose
+    // query this one reuses), less than reading the three for every document.
+    QVariantList referentes = documentos;
+    if (run.leiaute() >= 6)
+        if (std::unique_ptr<Lote> c110 = Lote::porValores(run, QStringLiteral("Q_RegistroC110"), kIdNota, documentos)) {
+            referentes.clear();
+            for (qint64 ultimo = 0; !c110->q().eof(); c110->q().next())
+                if (const qint64 ordem = c110->q()[QStringLiteral("efd_ordem")].asInteger(); ordem != ultimo) {
+                    referentes << documentos[ordem - 1];
+                    ultimo = ordem;
+                }
+        }
     // The children asked once per document read for all of them at once. C120, C140 and C141
     // have rows for model 01 documents only, C160 for models 01 and 04: only those documents ask
     // for them, and are read ahead.
@@ -76,16 +90,20 @@ void blocoC100(Run005& run, qint64 documentosDaLista)
             titulos << QVariantList{modelo01[i], chaves[i]};
         run.antecipa(QStringLiteral("Q_RegistroC141"), {kIdNota, QStringLiteral("chave_titulo")}, titulos);
     }
-    // 005 asks for the referenced documents of every document, the later layouts under each
-    // complementary line: read for every document either way, which costs less than one round
-    // trip per line (a document with a second line asks again on its own).
     for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
-        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
+        run.antecipa(QString::fromLatin1(name), kIdNota, referentes);
     // The items, their ISSQN and the analytic lines of every document in one stream each. A month
-    // without a model 01 document reads no C172 (it would read the exit items again).
-    Fila c170(run, QStringLiteral("Q_RegistroC170Periodo"));
-    std::unique_ptr<Fila> c172 = modelo01.isEmpty() ? nullptr : std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC172Periodo"));
-    Fila c190(run, QStringLiteral("Q_RegistroC190Periodo"));
+    // without a model 01 document reads no C172 (it would read the exit items again). Each
+    // stream sorts the period's rows once, at its first block: a larger work_mem keeps those
+    // sorts off the disk, and their orders (whole) stay.
+    std::unique_ptr<Fila> c170, c172, c190;
+    {
+        const AjusteDaSessao memoria(run.connection(), QStringLiteral("work_mem"), QStringLiteral("64MB"));
+        c170 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC170Periodo"));
+        if (!modelo01.isEmpty())
+            c172 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC172Periodo"));
+        c190 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC190Periodo"));
+    }
 
     db::Query& c100 = run.defineQuery(QStringLiteral("efd_c100_documentos"),
                                       QStringLiteral("SELECT * FROM pg_temp.efd_c100 ORDER BY efd_ordem"));
@@ -126,13 +144,13 @@ void blocoC100(Run005& run, qint64 documentosDaLista)
 
         if (doModelo01 || cod == QLatin1String("04"))
             run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
-        for (; c170.em(ordem); c170.q().next()) {
-            file.writeRow(c170.q(), 37, QStringLiteral("C170"));
+        for (; c170->em(ordem); c170->q().next()) {
+            file.writeRow(c170->q(), 37, QStringLiteral("C170"));
             if (!doModelo01 || !c172)
                 continue;
             // Both streams list the document's exit items in one order, and every item of a
             // model 01 exit has its row: the item's row is the next one that names it.
-            const QString item = c170.q()[QStringLiteral("ID_ITEM_NOTA")].rawText();
+            const QString item = c170->q()[QStringLiteral("ID_ITEM_NOTA")].rawText();
             while (c172->em(ordem) && c172->q()[QStringLiteral("ID_ITEM_NOTA")].rawText() != item)
                 c172->q().next();
             if (c172->em(ordem)) {
@@ -140,8 +158,8 @@ void blocoC100(Run005& run, qint64 documentosDaLista)
                 c172->q().next();
             }
         }
-        for (; c190.em(ordem); c190.q().next())
-            file.writeRow(c190.q(), 12, QStringLiteral("C190"));
+        for (; c190->em(ordem); c190->q().next())
+            file.writeRow(c190->q(), 12, QStringLiteral("C190"));
         run.filhos(QStringLiteral("Q_RegistroC195"), 3, doc);
     }
     c100.close();
@@ -161,9 +179,10 @@ void blocoC005(Run005& run)
     // The three heads are read before C001, whose data indicator counts their rows.
     qint64 documentos = 0;
     {
-        // The list groups every item row of the period by document; a larger work_mem keeps
-        // its sorts off the disk, and its order (the query's own, whole) stays.
-        const AjusteDaSessao memoria(run.connection(), QStringLiteral("work_mem"), QStringLiteral("64MB"));
+        // The list groups every item row of the period by document: a larger work_mem keeps
+        // its sorts off the disk (a 100 000-document month sorts some 250 MB of exit rows), and
+        // its order (the query's own, whole) stays.
+        const AjusteDaSessao memoria(run.connection(), QStringLiteral("work_mem"), QStringLiteral("256MB"));
         documentos = listaNumerada(run, kC100, kLista, QStringLiteral("id_nota_fiscal"));
     }
     bool temDocumentos = documentos > 0;
