@@ -3,6 +3,7 @@
 #include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/PeriodSnapshot.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace efd {
@@ -39,7 +40,18 @@ QString Run005::leSnapshot(int leiaute, const QString& name, const QString& sql)
         QStringLiteral("Q_RegistroC170Periodo"), QStringLiteral("Q_RegistroC172Periodo"), QStringLiteral("Q_RegistroC190Periodo")};
     if (daFotografia.contains(name) || (leiaute < 7 && name == QLatin1String("Q_RegistroC113")))
         return lendoDaFotografia(sql);
-    return sql;
+    // Block 0's records and the participants of 0150 read the company's documents of the period
+    // in these common table expressions (their other parts read the CIAP assets' entries and
+    // the export invoices, outside the snapshot).
+    static const QHash<QString, QStringList> ctesDaFotografia{
+        {QStringLiteral("Q_Registro0200"), {QStringLiteral("entradas"), QStringLiteral("saidas")}},
+        {QStringLiteral("Q_Registro0400"), {QStringLiteral("cfops")}},
+        {QStringLiteral("Q_Registro0460"), {QStringLiteral("documentos")}},
+        {QStringLiteral("Q_Inscricao_0150"), {QStringLiteral("documentos")}}};
+    QString texto = sql;
+    for (const QString& cte : ctesDaFotografia.value(name))
+        texto = lendoDaFotografiaNaCte(texto, cte);
+    return texto;
 }
 
 QStringList pastasDoLeiaute005(int leiaute)
