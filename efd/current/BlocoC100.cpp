@@ -1,5 +1,6 @@
 // Block C: C100 documents, their complements, items, analytic and adjustment records.
 #include "efd/current/Run019.h"
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/Consultas.h"
 #include "efd/engine/Fila.h"
 #include "efd/engine/Lote.h"

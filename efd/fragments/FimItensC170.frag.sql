@@ -5,7 +5,4 @@
   left join tresk_mat.material m on m.codigo_material = i.codigo_material
   -- the description is the material's main product's (one at most, so that an item is never
   -- repeated), else the material's name
-  left join lateral (select p.descricao from tresk_ven.produto p
-                      where p.codigo_material = m.codigo_material and p.principal = 1
-                      order by p.sequencial_produto
-                      limit 1) p on true
+--#include ProdutoPrincipalC170

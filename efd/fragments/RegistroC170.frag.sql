@@ -5,9 +5,7 @@ select 'C170' reg,
        cast(row_number() over (order by i.entrada, i.numero_item, i.id_item_nota) as text) num_item,
        coalesce(i.cod_item, ' ') cod_item,
        coalesce(trim(tresk.tira_acento(translate(coalesce(p.descricao, m.nome), chr(13) || chr(10) || chr(9), ''))), ' ') descr_compl,
-       replace(to_char(i.quantidade, 'FM9999999999999990.00000'), '.', ',') qtd,
-       coalesce(trim(i.unidade_medida), ' ') unid,
-       replace(to_char(trunc(i.valor_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+--#include QuantidadeEValorC170
 --#include ValoresItemC170
 --#include ContaC170
        -- not written

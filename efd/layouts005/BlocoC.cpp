@@ -1,11 +1,14 @@
 // Block C: its opener, the goods documents (C100 and everything written under each document)
 // and its closer. The printer and utility-bill families live in BlocoC400.cpp.
 #include "efd/layouts005/Run005.h"
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/Fila.h"
 #include "efd/engine/Lote.h"
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace efd {
 
@@ -24,31 +27,57 @@ void referenciados(Run005& run, const QVariantMap& doc)
     run.filhos(QStringLiteral("Q_RegistroC115"), 10, doc);
 }
 
-void blocoC100(Run005& run)
+// The period's C100 list: the C100 query's rows numbered in its order in pg_temp.efd_c100, which
+// the period-wide queries of C170, C172 and C190 join. Made by block C's opener, whose data
+// indicator counts its rows.
+
+void blocoC100(Run005& run, qint64 documentosDaLista)
 {
-    db::Query& c100 = run.principal(QStringLiteral("Q_RegistroC100"));
-    if (c100.isEmpty()) {
-        c100.close();
+    if (documentosDaLista == 0)
         return; // no document: none of the family's counts is stored
+
+    // The streams and batches are read inside one transaction: held outside one, each cursor
+    // would compute and store all its rows when declared.
+    const Leitura leitura(run);
+    // The documents in the list's order, and those of the models whose children only they ask.
+    QVariantList documentos, modelo01, modelos01e04;
+    {
+        db::Query& lista = run.defineQuery(QStringLiteral("efd_c100_modelos"),
+                                           QStringLiteral("SELECT id_nota_fiscal, cod_mod FROM pg_temp.efd_c100 ORDER BY efd_ordem"));
+        lista.fetchRows = 2000;
+        lista.holdCursor = false;
+        run.open(lista.objectName);
+        for (; !lista.eof(); lista.next()) {
+            const db::Field& id = lista[kIdNota];
+            const QVariant doc = id.isNull() ? QVariant(0) : id.value();
+            const QString m = lista[QStringLiteral("COD_MOD")].asString();
+            documentos << doc;
+            if (m == QLatin1String("01"))
+                modelo01 << doc;
+            if (m == QLatin1String("01") || m == QLatin1String("04"))
+                modelos01e04 << doc;
+        }
+        lista.close();
     }
 
-    // The children asked once per document (or per item) read for all of them at once. C120,
-    // C140 and C141 have rows for model 01 documents only, C160 for models 01 and 04 and C172 for
-    // the items of model 01 documents: only those documents ask for them, and are read ahead.
-    const QVariantList documentos = valoresDaColuna(c100, kIdNota, QVariant(0));
-    const auto modelo = [&c100] { return c100[QStringLiteral("COD_MOD")].asString(); };
-    QVariantList modelo01, modelos01e04;
-    {
-        qsizetype i = 0;
-        for (c100.first(); !c100.eof(); c100.next(), ++i) {
-            const QString m = modelo();
-            if (m == QLatin1String("01"))
-                modelo01 << documentos[i];
-            if (m == QLatin1String("01") || m == QLatin1String("04"))
-                modelos01e04 << documentos[i];
+    // 005 asks for the referenced documents of every document, the later layouts under each
+    // complementary line, so for the documents with one only (a document with a second line
+    // asks again on its own). Finding those costs one more read of C110 (before its batch, whose
+    // query this one reuses), less than reading the three for every document.
+    QVariantList referentes = documentos;
+    if (run.leiaute() >= 6)
+        if (std::unique_ptr<Lote> c110 = Lote::porValores(run, QStringLiteral("Q_RegistroC110"), kIdNota, documentos)) {
+            referentes.clear();
+            for (qint64 ultimo = 0; !c110->q().eof(); c110->q().next())
+                if (const qint64 ordem = c110->q()[QStringLiteral("efd_ordem")].asInteger(); ordem != ultimo) {
+                    referentes << documentos[ordem - 1];
+                    ultimo = ordem;
+                }
         }
-    }
-    for (const char* name : {"Q_RegistroC110", "Q_RegistroC130", "Q_RegistroC190", "Q_RegistroC195"})
+    // The children asked once per document read for all of them at once. C120, C140 and C141
+    // have rows for model 01 documents only, C160 for models 01 and 04: only those documents ask
+    // for them, and are read ahead.
+    for (const char* name : {"Q_RegistroC110", "Q_RegistroC130", "Q_RegistroC195"})
         run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
     run.antecipa(QStringLiteral("Q_RegistroC120"), kIdNota, modelo01);
     run.antecipa(QStringLiteral("Q_RegistroC140"), kIdNota, modelo01);
@@ -61,19 +90,31 @@ void blocoC100(Run005& run)
             titulos << QVariantList{modelo01[i], chaves[i]};
         run.antecipa(QStringLiteral("Q_RegistroC141"), {kIdNota, QStringLiteral("chave_titulo")}, titulos);
     }
-    // 005 asks for the referenced documents of every document, the later layouts under each
-    // complementary line: read for every document either way, which costs less than one round
-    // trip per line (a document with a second line asks again on its own).
     for (const char* name : {"Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115"})
-        run.antecipa(QString::fromLatin1(name), kIdNota, documentos);
-    // A month without a model 01 document reads no C172 batch (it would read the items again).
-    Lote* itens = run.antecipa(QStringLiteral("Q_RegistroC170"), kIdNota, documentos);
-    if (!modelo01.isEmpty())
-        run.antecipa(QStringLiteral("Q_RegistroC172"), itens, {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
+        run.antecipa(QString::fromLatin1(name), kIdNota, referentes);
+    // The items, their ISSQN and the analytic lines of every document in one stream each. A month
+    // without a model 01 document reads no C172 (it would read the exit items again). Each
+    // stream sorts the period's rows once, at its first block: a larger work_mem keeps those
+    // sorts off the disk, and their orders (whole) stay.
+    std::unique_ptr<Fila> c170, c172, c190;
+    {
+        const AjusteDaSessao memoria(run.connection(), QStringLiteral("work_mem"), QStringLiteral("64MB"));
+        c170 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC170Periodo"));
+        if (!modelo01.isEmpty())
+            c172 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC172Periodo"));
+        c190 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC190Periodo"));
+    }
 
+    db::Query& c100 = run.defineQuery(QStringLiteral("efd_c100_documentos"),
+                                      QStringLiteral("SELECT * FROM pg_temp.efd_c100 ORDER BY efd_ordem"));
+    c100.fetchRows = 2000;
+    c100.holdCursor = false;
+    run.open(c100.objectName);
+    const db::Field& ordemC100 = c100[QStringLiteral("efd_ordem")];
     EfdFile& file = run.file();
-    for (c100.first(); !c100.eof(); c100.next()) {
+    for (; !c100.eof(); c100.next()) {
         file.writeRow(c100, 29, QStringLiteral("C100"));
+        const qint64 ordem = ordemC100.asInteger();
         const db::Field& idField = c100[kIdNota];
         const QVariant id = idField.isNull() ? QVariant(0) : idField.value();
         const QVariantMap doc{{kIdNota, id}};
@@ -87,7 +128,7 @@ void blocoC100(Run005& run)
             referenciados(run, doc);
         }
 
-        const QString cod = modelo();
+        const QString cod = c100[QStringLiteral("COD_MOD")].asString();
         const bool doModelo01 = cod == QLatin1String("01");
         if (doModelo01)
             run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
@@ -103,20 +144,30 @@ void blocoC100(Run005& run)
 
         if (doModelo01 || cod == QLatin1String("04"))
             run.escrevePrimeira(QStringLiteral("Q_RegistroC160"), 7, doc);
-        run.filhos(QStringLiteral("Q_RegistroC170"), 37, doc, [&](db::Query& item) {
-            if (doModelo01)
-                run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4,
-                                    {{QStringLiteral("ID_ITEM_NOTA"), item[QStringLiteral("ID_ITEM_NOTA")].value()}});
-        });
-        run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc);
+        for (; c170->em(ordem); c170->q().next()) {
+            file.writeRow(c170->q(), 37, QStringLiteral("C170"));
+            if (!doModelo01 || !c172)
+                continue;
+            // Both streams list the document's exit items in one order, and every item of a
+            // model 01 exit has its row: the item's row is the next one that names it.
+            const QString item = c170->q()[QStringLiteral("ID_ITEM_NOTA")].rawText();
+            while (c172->em(ordem) && c172->q()[QStringLiteral("ID_ITEM_NOTA")].rawText() != item)
+                c172->q().next();
+            if (c172->em(ordem)) {
+                file.writeRow(c172->q(), 4, QStringLiteral("C172"));
+                c172->q().next();
+            }
+        }
+        for (; c190->em(ordem); c190->q().next())
+            file.writeRow(c190->q(), 12, QStringLiteral("C190"));
         run.filhos(QStringLiteral("Q_RegistroC195"), 3, doc);
     }
+    c100.close();
 
     run.encerraAntecipadas();
     file.storeCount(QStringLiteral("C100"));
     for (const char* code : kFilhosC100)
         file.storeCount(QString::fromLatin1(code));
-    c100.close();
     for (const char* code : kFilhosC100)
         run.query(QStringLiteral("Q_Registro") + QString::fromLatin1(code)).close();
 }
@@ -125,13 +176,21 @@ void blocoC100(Run005& run)
 
 void blocoC005(Run005& run)
 {
-    // The three head queries are opened before C001, whose data indicator counts their rows.
-    bool temDocumentos = false;
-    for (const char* name : {"Q_RegistroC100", "Q_RegistroC400", "Q_RegistroC500"})
+    // The three heads are read before C001, whose data indicator counts their rows.
+    qint64 documentos = 0;
+    {
+        // The list groups every item row of the period by document: a larger work_mem keeps
+        // its sorts off the disk (a 100 000-document month sorts some 250 MB of exit rows), and
+        // its order (the query's own, whole) stays.
+        const AjusteDaSessao memoria(run.connection(), QStringLiteral("work_mem"), QStringLiteral("256MB"));
+        documentos = criaListaC100(run, run.sqlOf(kC100));
+    }
+    bool temDocumentos = documentos > 0;
+    for (const char* name : {"Q_RegistroC400", "Q_RegistroC500"})
         if (!run.open(QString::fromLatin1(name)).isEmpty())
             temDocumentos = true;
     run.writeOpener(QStringLiteral("Q_RegistroC001"), QStringLiteral("C001"), temDocumentos);
-    blocoC100(run);
+    blocoC100(run, documentos);
     blocoC400_005(run);
     blocoC500_005(run);
     run.file().closeBlock(QStringLiteral("C990"));

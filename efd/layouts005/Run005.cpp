@@ -3,6 +3,7 @@
 #include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/PeriodSnapshot.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace efd {
@@ -27,17 +28,30 @@ QString Run005::leSnapshot(int leiaute, const QString& name, const QString& sql)
     // The heads of the document families (C100, C500, D100, D500), whose documents are the
     // company's and of the period, and the children of a C100 document that read the views for
     // that document's rows only (by its id or its items' ids): the snapshot holds all those
-    // rows. So does C113 before 007 (a return names itself); from 007 on it reads the documents
-    // a document returns, which may lie outside the period.
+    // rows, and so do the period-wide forms of C170, C172 and C190. So does C113 before 007 (a
+    // return names itself); from 007 on it reads the documents a document returns, which may
+    // lie outside the period.
     static const QSet<QString> daFotografia{
         QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC110"), QStringLiteral("Q_RegistroC115"),
         QStringLiteral("Q_RegistroC120"), QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"),
         QStringLiteral("Q_RegistroC141"), QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"),
         QStringLiteral("Q_RegistroC172"), QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC195"),
-        QStringLiteral("Q_RegistroC500"), QStringLiteral("Q_RegistroD100"), QStringLiteral("Q_RegistroD500")};
+        QStringLiteral("Q_RegistroC500"), QStringLiteral("Q_RegistroD100"), QStringLiteral("Q_RegistroD500"),
+        QStringLiteral("Q_RegistroC170Periodo"), QStringLiteral("Q_RegistroC172Periodo"), QStringLiteral("Q_RegistroC190Periodo")};
     if (daFotografia.contains(name) || (leiaute < 7 && name == QLatin1String("Q_RegistroC113")))
         return lendoDaFotografia(sql);
-    return sql;
+    // Block 0's records and the participants of 0150 read the company's documents of the period
+    // in these common table expressions (their other parts read the CIAP assets' entries and
+    // the export invoices, outside the snapshot).
+    static const QHash<QString, QStringList> ctesDaFotografia{
+        {QStringLiteral("Q_Registro0200"), {QStringLiteral("entradas"), QStringLiteral("saidas")}},
+        {QStringLiteral("Q_Registro0400"), {QStringLiteral("cfops")}},
+        {QStringLiteral("Q_Registro0460"), {QStringLiteral("documentos")}},
+        {QStringLiteral("Q_Inscricao_0150"), {QStringLiteral("documentos")}}};
+    QString texto = sql;
+    for (const QString& cte : ctesDaFotografia.value(name))
+        texto = lendoDaFotografiaNaCte(texto, cte);
+    return texto;
 }
 
 QStringList pastasDoLeiaute005(int leiaute)

@@ -1,0 +1,3 @@
+-- C190 of every document of the period's C100 list (pg_temp.efd_c100), in document order
+-- (efd_ordem, the last column), each document's rows as Q_RegistroC190 gives them for it alone.
+--#include AnaliticoDoPeriodoC190
