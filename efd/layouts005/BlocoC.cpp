@@ -27,10 +27,9 @@ void referenciados(Run005& run, const QVariantMap& doc)
     run.filhos(QStringLiteral("Q_RegistroC115"), 10, doc);
 }
 
-// The period's C100 list: the C100 query's rows numbered in its order in pg_temp.efd_c100, which
-// the period-wide queries of C170, C172 and C190 join. Made by block C's opener, whose data
+// Reads the period's C100 list: the C100 query's rows numbered in its order in pg_temp.efd_c100,
+// which the period-wide queries of C170, C172 and C190 join. Made by block C's opener, whose data
 // indicator counts its rows.
-
 void blocoC100(Run005& run, qint64 documentosDaLista)
 {
     if (documentosDaLista == 0)

@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 #include "db/Query.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/Fila.h"
 #include "efd/engine/Generator.h"
 #include "efd/engine/Lote.h"
 #include "efd/engine/PeriodSnapshot.h"
@@ -83,7 +84,7 @@ TEST_F(Periodo005, PeriodWideRowsAreThePerDocumentRowsInListOrder)
             g.setParam(QStringLiteral("data_inicial"), m.inicio);
             g.setParam(QStringLiteral("data_final"), fim);
             efd::takePeriodSnapshot(*conn, m.empresa, m.inicio, fim, g.folders());
-            ASSERT_GT(efd::listaNumerada(g, efd::kC100, QStringLiteral("efd_c100"), QStringLiteral("id_nota_fiscal")), 5);
+            ASSERT_GT(efd::criaListaC100(g, g.sqlOf(efd::kC100)), 5);
 
             db::Query docs(*conn, QStringLiteral("select id_nota_fiscal, efd_ordem, cod_mod from pg_temp.efd_c100 order by efd_ordem"));
             docs.open();
