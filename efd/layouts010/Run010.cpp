@@ -28,20 +28,24 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
     // for one of those documents, by its id or an item's), all of which the picture holds, and
     // gives its rows in an order of its own or one row per parent. Not among them: C113 (the
     // documents it refers to may lie outside the period), 0150 and 0200 as a whole (the entries
-    // behind the CIAP assets, the export invoices), and those whose order is the plan's (0220, 0450, 0460,
+    // behind the CIAP assets, the export invoices), and those whose order is the plan's (0450, 0460,
     // C115, C120, C197).
     static const QSet<QString> doPeriodo{
         QStringLiteral("Q_inscricao_estadual_0015"), QStringLiteral("Q_Registro0400"), QStringLiteral("Q_Registro0500"),
         QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC101"), QStringLiteral("Q_RegistroC110"),
         QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"), QStringLiteral("Q_RegistroC141"),
         QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"), QStringLiteral("Q_RegistroC172"),
-        QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195")};
+        QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195"),
+        QStringLiteral("Q_RegistroC500"), QStringLiteral("Q_RegistroC800"), QStringLiteral("Q_RegistroD100"),
+        QStringLiteral("Q_RegistroD500")};
     if (doPeriodo.contains(name))
         return lendoDaFotografia(sql);
     // Of 0150 and 0200 only the parts that read the period's documents (those the file's
-    // companies issued or received in it), which 013 and 016 read again for each source.
+    // companies issued or received in it), which 013 and 016 read again for each source; of
+    // 0220 the units of a material's items, grouped again by the query as before.
     static const QHash<QString, QStringList> ctesDoPeriodo{
         {QStringLiteral("Q_Inscricao_0150"), {QStringLiteral("documentos")}},
+        {QStringLiteral("Q_Registro0220"), {QStringLiteral("unidades")}},
         {QStringLiteral("Q_Registro0200"), {QStringLiteral("entradas"), QStringLiteral("saidas")}}};
     QString texto = sql;
     for (const QString& cte : ctesDoPeriodo.value(name))
