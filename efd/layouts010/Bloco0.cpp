@@ -134,24 +134,27 @@ void passesParticipantes(Run010& run)
         // the run's snapshot and nothing block 0 writes).
         db::Query& documentos = run.open(QStringLiteral("Q_RegistroC100"));
         const QVariantList ids = valoresDaColuna(documentos, kIdNota);
-        const auto transportadores = [&run](db::Query& transportes) {
+        // The carriers go under key 13 in one insert, in the order they are read.
+        QList<double> transportadoras;
+        const auto transportadores = [&transportadoras](db::Query& transportes) {
             const db::Field& p = transportes[QStringLiteral("CODIGO_PARTICIPANTE")];
             if (!p.isNull() && p.asFloat() > 0)
-                run.InsereClausulaIn(13, p.asFloat());
+                transportadoras << p.asFloat();
         };
         // Every document's transport in one statement, in the documents' order.
         if (Lote* c160 = run.antecipa(QStringLiteral("Q_RegistroC160"), kIdNota, ids)) {
             for (db::Query& t = c160->q(); !t.eof(); t.next())
                 transportadores(t);
             run.encerraAntecipadas();
-            return;
+        } else {
+            for (const QVariant& id : ids) {
+                db::Query& transportes = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, id}});
+                for (transportes.first(); !transportes.eof(); transportes.next())
+                    transportadores(transportes);
+                transportes.close();
+            }
         }
-        for (const QVariant& id : ids) {
-            db::Query& transportes = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, id}});
-            for (transportes.first(); !transportes.eof(); transportes.next())
-                transportadores(transportes);
-            transportes.close();
-        }
+        run.file().IncluirClausulaIN(13, transportadoras);
     }
 }
 

@@ -35,10 +35,15 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
         QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC101"), QStringLiteral("Q_RegistroC110"),
         QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"), QStringLiteral("Q_RegistroC141"),
         QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"), QStringLiteral("Q_RegistroC172"),
-        QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195"),
-        QStringLiteral("Q_RegistroC500"), QStringLiteral("Q_RegistroC800"), QStringLiteral("Q_RegistroD100"),
-        QStringLiteral("Q_RegistroD500")};
+        QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195")};
     if (doPeriodo.contains(name))
+        return lendoDaFotografia(sql);
+    // The heads of the utility bills, coupons, transport and communication documents: the
+    // same, their rows in the order of their documents (with as many rows per document as the
+    // query groups them in).
+    static const QSet<QString> cabecasDoPeriodo{QStringLiteral("Q_RegistroC500"), QStringLiteral("Q_RegistroC800"),
+                                                QStringLiteral("Q_RegistroD100"), QStringLiteral("Q_RegistroD500")};
+    if (cabecasDoPeriodo.contains(name))
         return lendoDaFotografia(sql);
     // Of 0150 and 0200 only the parts that read the period's documents (those the file's
     // companies issued or received in it), which 013 and 016 read again for each source; of
