@@ -47,10 +47,12 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
         return lendoDaFotografia(sql);
     // Of 0150 and 0200 only the parts that read the period's documents (those the file's
     // companies issued or received in it), which 013 and 016 read again for each source; of
-    // 0220 the units of a material's items, grouped again by the query as before.
+    // 0220 the units of a material's items, grouped again by the query as before; of 0190 the
+    // units of the period's items and CT-e exits (it lists each unit once, in its order).
     static const QHash<QString, QStringList> ctesDoPeriodo{
         {QStringLiteral("Q_Inscricao_0150"), {QStringLiteral("documentos")}},
         {QStringLiteral("Q_Registro0220"), {QStringLiteral("unidades")}},
+        {QStringLiteral("Q_Registro0190"), {QStringLiteral("periodo"), QStringLiteral("unidades")}},
         {QStringLiteral("Q_Registro0200"), {QStringLiteral("entradas"), QStringLiteral("saidas")}}};
     QString texto = sql;
     for (const QString& cte : ctesDoPeriodo.value(name))
