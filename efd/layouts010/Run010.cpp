@@ -29,7 +29,7 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
     // gives its rows in an order of its own or one row per parent. Not among them: C113 (the
     // documents it refers to may lie outside the period), 0150 and 0200 as a whole (the entries
     // behind the CIAP assets, the export invoices), and those whose order is the plan's (0450, 0460,
-    // C115, C120, C197).
+    // C115, C120, C197; of 0460 only its documents below).
     static const QSet<QString> doPeriodo{
         QStringLiteral("Q_inscricao_estadual_0015"), QStringLiteral("Q_Registro0400"), QStringLiteral("Q_Registro0500"),
         QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC101"), QStringLiteral("Q_RegistroC110"),
@@ -48,11 +48,14 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
     // Of 0150 and 0200 only the parts that read the period's documents (those the file's
     // companies issued or received in it), which 013 and 016 read again for each source; of
     // 0220 the units of a material's items, grouped again by the query as before; of 0190 the
-    // units of the period's items and CT-e exits (it lists each unit once, in its order).
+    // units of the period's items and CT-e exits (it lists each unit once, in its order); of 0460
+    // the period's documents whose observations it groups (the grouping sorts them by code
+    // with or without the copies).
     static const QHash<QString, QStringList> ctesDoPeriodo{
         {QStringLiteral("Q_Inscricao_0150"), {QStringLiteral("documentos")}},
         {QStringLiteral("Q_Registro0220"), {QStringLiteral("unidades")}},
         {QStringLiteral("Q_Registro0190"), {QStringLiteral("periodo"), QStringLiteral("unidades")}},
+        {QStringLiteral("Q_Registro0460"), {QStringLiteral("documentos")}},
         {QStringLiteral("Q_Registro0200"), {QStringLiteral("entradas"), QStringLiteral("saidas")}}};
     QString texto = sql;
     for (const QString& cte : ctesDoPeriodo.value(name))
