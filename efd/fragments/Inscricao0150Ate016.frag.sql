@@ -60,11 +60,16 @@ participantes as (
          d.origem,
          coalesce(nullif(trim(e.bairro), ''), ' ') bairro,
          d.codigo_cliente
-    from documentos d
+    -- of each source, a participant's first document item: the only row of it that the choice
+    -- below can take, so that the joins read a row per participant, not per item
+    from (select d.*, row_number() over (partition by d.selecao, cast(d.cod_part as text)
+                                         order by d.id_nota_fiscal, d.id_item_nota) primeiro
+            from documentos d) d
     left join tresk_ven.entidade e on e.id_entidade = d.id_entidade
 --#include JuncaoPais0150
 --#include DigitosDocumento0150
    where d.cod_part is not null
+     and d.primeiro = 1
   union all
   -- the assets' entries, in the form of the oldest layout, empty where the others are blank
   select 3, b.id_nota_fiscal, b.id_item_nota, cast(b.cod_part as text), b.id_entidade, substr(trim(b.nome), 1, 100),

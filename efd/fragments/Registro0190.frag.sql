@@ -13,7 +13,8 @@ with bens as (
                   where c.id_bem = b.id_bem
                     and c.data_referencia between :data_inicial and :data_final)
 ),
-itens as (
+-- the period's document items
+periodo as (
   select coalesce(v.unidade_medida, p.codigo_unidade_medida, m.codigo_unidade_medida) unidade,
          m.codigo_unidade_medida unidade_material
     from tresk_fis.v_nota_entrada_icms v
@@ -34,7 +35,11 @@ itens as (
      and v.data_emissao between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'C400', 'C500', 'D100', 'D500')
      and v.geraregistroitem = 1
+),
+itens as (
+  select * from periodo
   union all
+  -- the assets' entries, of any date
   select v.unidade_medida, m.codigo_unidade_medida
     from tresk_fis.v_nota_entrada_icms v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material

@@ -119,7 +119,8 @@ fontes as (
 --#include ItensCompletos0200
          f.codigo_material,
 --#include Itens0200GeneroCest
-    from fontes f
+    -- each source row once: the joins below read a row per distinct item, not per document item
+    from (select distinct * from fontes) f
     left join tresk_mat.material m on m.codigo_material = f.codigo_material
     left join tresk_ven.produto p on p.codigo_material = m.codigo_material and p.principal = 1
     left join tresk_fis.tipo_item_efd t on t.id_tipo_item_efd = m.id_tipo_item_efd

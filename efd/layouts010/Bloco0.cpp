@@ -134,24 +134,27 @@ void passesParticipantes(Run010& run)
         // the run's snapshot and nothing block 0 writes).
         db::Query& documentos = run.open(QStringLiteral("Q_RegistroC100"));
         const QVariantList ids = valoresDaColuna(documentos, kIdNota);
-        const auto transportadores = [&run](db::Query& transportes) {
+        // The carriers go under key 13 in one insert, in the order they are read.
+        QList<double> transportadoras;
+        const auto transportadores = [&transportadoras](db::Query& transportes) {
             const db::Field& p = transportes[QStringLiteral("CODIGO_PARTICIPANTE")];
             if (!p.isNull() && p.asFloat() > 0)
-                run.InsereClausulaIn(13, p.asFloat());
+                transportadoras << p.asFloat();
         };
         // Every document's transport in one statement, in the documents' order.
         if (Lote* c160 = run.antecipa(QStringLiteral("Q_RegistroC160"), kIdNota, ids)) {
             for (db::Query& t = c160->q(); !t.eof(); t.next())
                 transportadores(t);
             run.encerraAntecipadas();
-            return;
+        } else {
+            for (const QVariant& id : ids) {
+                db::Query& transportes = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, id}});
+                for (transportes.first(); !transportes.eof(); transportes.next())
+                    transportadores(transportes);
+                transportes.close();
+            }
         }
-        for (const QVariant& id : ids) {
-            db::Query& transportes = run.open(QStringLiteral("Q_RegistroC160"), {{kIdNota, id}});
-            for (transportes.first(); !transportes.eof(); transportes.next())
-                transportadores(transportes);
-            transportes.close();
-        }
+        run.file().IncluirClausulaIN(13, transportadoras);
     }
 }
 
@@ -229,6 +232,27 @@ void registros0190a0220_010(Run010& run)
     run.query(QStringLiteral("Q_Registro0190")).close();
 
     db::Query& escritos = passe0210 && !guardou ? itens : run.open(QStringLiteral("Q_Registro0200"));
+    // Record 0220's parameters from the current 0200 row; 016's item set names further units,
+    // which its 0200 row carries.
+    const QStringList nomes0220{QStringLiteral("codigo_empresa"), QStringLiteral("codigo_material"),
+                                QStringLiteral("unidades_item")};
+    const auto valores0220 = [&run, &escritos] {
+        const db::Field* unidades = escritos.findField(QStringLiteral("unidades_item"));
+        return QVariantList{run.v_CodigoEmpresa, escritos[QStringLiteral("codigo_material")].value(),
+                            unidades ? unidades->value() : QVariant()};
+    };
+    if (desde011) {
+        // Every item's conversions in one statement, in the items' order. It looks each
+        // material's item rows up in the period's copies; their index on the material lives only
+        // until the batch ends, so that no other query's plan (or row order) changes with it.
+        for (const char* copia : {"efd_nota_saida", "efd_nota_entrada"})
+            run.connection().exec(QStringLiteral("CREATE INDEX %1_material ON pg_temp.%1 (codigo_material)")
+                                      .arg(QLatin1String(copia)));
+        QList<QVariantList> tuplas;
+        for (escritos.first(); !escritos.eof(); escritos.next())
+            tuplas << valores0220();
+        run.antecipa(QStringLiteral("Q_Registro0220"), nomes0220, tuplas);
+    }
     for (escritos.first(); !escritos.eof(); escritos.next()) {
         file.writeRow(escritos, desde011 ? 13 : 12, QStringLiteral("0200"));
         // An item without NCM carries the "I" marker; the report's NCM sections list it.
@@ -257,17 +281,18 @@ void registros0190a0220_010(Run010& run)
             comp.close();
         }
         if (desde011) {
-            // 016's item set names further units, which its 0200 row carries.
-            const db::Field* unidades = escritos.findField(QStringLiteral("unidades_item"));
-            db::Query& conversoes = run.open(
-                QStringLiteral("Q_Registro0220"),
-                {{QStringLiteral("codigo_empresa"), run.v_CodigoEmpresa},
-                 {QStringLiteral("codigo_material"), escritos[QStringLiteral("codigo_material")].value()},
-                 {QStringLiteral("unidades_item"), unidades ? unidades->value() : QVariant()}});
-            for (conversoes.first(); !conversoes.eof(); conversoes.next())
-                file.writeRow(conversoes, desde016 ? 4 : 3, QStringLiteral("0220"));
-            conversoes.close();
+            const QVariantList v = valores0220();
+            QVariantMap extra;
+            for (qsizetype i = 0; i < nomes0220.size(); ++i)
+                extra.insert(nomes0220[i], v[i]);
+            run.filhos(QStringLiteral("Q_Registro0220"), desde016 ? 4 : 3, QStringLiteral("0220"), extra);
         }
+    }
+    if (desde011) {
+        run.encerraAntecipadas();
+        run.query(QStringLiteral("Q_Registro0220")).close();
+        for (const char* copia : {"efd_nota_saida", "efd_nota_entrada"})
+            run.connection().exec(QStringLiteral("DROP INDEX pg_temp.%1_material").arg(QLatin1String(copia)));
     }
     escritos.close();
     file.storeCount(QStringLiteral("0200"));

@@ -39,8 +39,8 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
     // for one of those documents, by its id or an item's), all of which the picture holds, and
     // gives its rows in an order of its own or one row per parent. Not among them: C113 (the
     // documents it refers to may lie outside the period), 0150 and 0200 as a whole (the entries
-    // behind the CIAP assets, the export invoices), and those whose order is the plan's (0220, 0450, 0460,
-    // C115, C120, C197).
+    // behind the CIAP assets, the export invoices), and those whose order is the plan's (0450, 0460,
+    // C115, C120, C197; of 0460 only its documents below).
     static const QSet<QString> doPeriodo{
         QStringLiteral("Q_inscricao_estadual_0015"), QStringLiteral("Q_Registro0400"), QStringLiteral("Q_Registro0500"),
         QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC101"), QStringLiteral("Q_RegistroC110"),
@@ -49,10 +49,24 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
         QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC190Periodo"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195")};
     if (doPeriodo.contains(name))
         return lendoDaFotografia(sql);
+    // The heads of the utility bills, coupons, transport and communication documents: the
+    // same, their rows in the order of their documents (with as many rows per document as the
+    // query groups them in).
+    static const QSet<QString> cabecasDoPeriodo{QStringLiteral("Q_RegistroC500"), QStringLiteral("Q_RegistroC800"),
+                                                QStringLiteral("Q_RegistroD100"), QStringLiteral("Q_RegistroD500")};
+    if (cabecasDoPeriodo.contains(name))
+        return lendoDaFotografia(sql);
     // Of 0150 and 0200 only the parts that read the period's documents (those the file's
-    // companies issued or received in it), which 013 and 016 read again for each source.
+    // companies issued or received in it), which 013 and 016 read again for each source; of
+    // 0220 the units of a material's items, grouped again by the query as before; of 0190 the
+    // units of the period's items and CT-e exits (it lists each unit once, in its order); of 0460
+    // the period's documents whose observations it groups (the grouping sorts them by code
+    // with or without the copies).
     static const QHash<QString, QStringList> ctesDoPeriodo{
         {QStringLiteral("Q_Inscricao_0150"), {QStringLiteral("documentos")}},
+        {QStringLiteral("Q_Registro0220"), {QStringLiteral("unidades")}},
+        {QStringLiteral("Q_Registro0190"), {QStringLiteral("periodo"), QStringLiteral("unidades")}},
+        {QStringLiteral("Q_Registro0460"), {QStringLiteral("documentos")}},
         {QStringLiteral("Q_Registro0200"), {QStringLiteral("entradas"), QStringLiteral("saidas")}}};
     QString texto = sql;
     for (const QString& cte : ctesDoPeriodo.value(name))

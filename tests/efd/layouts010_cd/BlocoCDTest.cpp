@@ -354,6 +354,26 @@ TEST_F(BlocosCD010, ContagensDosBlocosCeD)
     EXPECT_EQ(contagens(arquivo(11)).value(QStringLiteral("C197")), QStringLiteral("3"));
 }
 
+// A participant of several documents is listed as its first document of the month names it:
+// customer 201 by its register's CNPJ (exit 9004), not by the other one that CT-e 3101 gives.
+TEST_F(BlocosCD010, ParticipanteDoPrimeiroDocumento)
+{
+    auto conn = TestDatabase::instance().connect();
+    const QString cnpj = conn->selectValue(QStringLiteral("select translate(cpf_cnpj, '.-/', '') from tresk_ven.entidade "
+                                                         "where id_entidade = 201"))
+                             .toString();
+    ASSERT_FALSE(cnpj.isEmpty());
+    ASSERT_NE(cnpj, QStringLiteral("11222333000181"));
+    for (int leiaute : {10, 11, 13}) {
+        QStringList cliente;
+        for (const QString& l : arquivo(leiaute))
+            if (l.startsWith(QStringLiteral("|0150|201|")))
+                cliente << l;
+        ASSERT_EQ(cliente.size(), 1) << leiaute;
+        EXPECT_EQ(cliente[0].section(u'|', 5, 5).toStdString(), cnpj.toStdString()) << leiaute;
+    }
+}
+
 // The pre-checks: the coupon of a series no printer is set up with (key 12, every layout), the
 // entry with a differential whose category has no adjustment code, once per observation (key
 // 16, from 011).

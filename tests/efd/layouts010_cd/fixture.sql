@@ -239,6 +239,9 @@ update tresk_nfe.nota_fiscal set codigo_tipo_ligacao = 3, codigo_grupo_tensao = 
 select pg_temp.nota(970031, 1, 0, '57', '1', 3101, date '2026-09-25', 181, 201, p_modalidade => 0);
 select pg_temp.item(970031, 9700311, 'M2006', 5353, 1, 500.00, 0, 12, false, '3.1.01.002'); -- ICMS 60,00
 select pg_temp.fecha(970031);
+-- The CT-e names the customer by another CNPJ than its register: record 0150 takes the
+-- customer's first document of the month (9004), not this last one.
+update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '11.222.333/0001-81' where id_nota_fiscal = 970031;
 insert into tresk_fis.cte (id_cte, sequencial_nota_saida, codigo_empresa, numero_cte, serie, data_emissao, chave_acesso)
 values (970031, 970031, 97, 3101, '1', date '2026-09-25', '50260922333444000181570010000031011970000318');
 insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)

@@ -472,11 +472,22 @@ TEST_F(Run010Test, BensDoCiapNoBloco0)
         "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, "
         "data_final, nome_contador, cpf_contador, crc_contador) values "
         "(907, 1, 'P', 2025, 5, date '2025-05-01', date '2025-05-31', 'X', '1', '1')"));
+    // The entry behind the first asset (November 2024) carries a unit that no item of the month
+    // names: record 0190 lists it all the same.
+    const QString unidade = fiscal::database()
+                                .selectValue(QStringLiteral("select unidade_medida from tresk_nfe.item_nota "
+                                                            "where id_item_nota = 85011"))
+                                .toString();
+    fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set unidade_medida = 'CX' where id_item_nota = 85011"));
     efd::Opcoes010 o;
     o.leiaute = 12;
     const QString path = dir.filePath(QStringLiteral("EFD-ciap.txt"));
     efd::Run010(fiscal::database(), 1, 907, QDate(2025, 5, 1), QDate(2025, 5, 31), path, o).execute();
+    fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set unidade_medida = nullif('%1', '') "
+                                         "where id_item_nota = 85011")
+                              .arg(unidade));
     const QStringList file = readLines(path);
+    EXPECT_TRUE(linesOf(file, QStringLiteral("0190")).contains(line({"0190", "CX", "Caixa"})));
     const QStringList esperado{
         line({"0300", "000101", "1", "EMPILHADEIRA ELETRICA 2,5 T", "", "1.2.3.01.0001", "48"}),
         line({"0305", "LOG", "Movimentação de paletes no depósito de expedição", "120"}),
