@@ -2,6 +2,7 @@
 
 // What the tests of the period-wide forms share: a row as text and the period's parameters.
 
+#include "db/Connection.h"
 #include "db/Query.h"
 
 #include <QDate>
@@ -31,6 +32,17 @@ inline void bindPeriodo(db::Query& q, int empresa, const QDate& inicio)
         else if (nome == QLatin1String("data_final"))
             p.setAsDate(inicio.addMonths(1).addDays(-1));
     }
+}
+
+// The C100 query's rows for the month numbered in their order in pg_temp.efd_c100, as the runs
+// make the list (one of an earlier case dropped); how many documents it holds.
+inline qint64 listaC100(db::Connection& conn, const QString& sqlC100, int empresa, const QDate& inicio)
+{
+    conn.exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
+    db::Query lista(conn, QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
+                              + sqlC100 + QStringLiteral("\n) q"));
+    bindPeriodo(lista, empresa, inicio);
+    return lista.execSql();
 }
 
 } // namespace efdtest

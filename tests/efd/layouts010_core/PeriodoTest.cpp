@@ -105,11 +105,7 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
             SCOPED_TRACE(testing::Message() << "layout " << caso.leiaute << ", company " << m.empresa);
             const QDate fim = m.inicio.addMonths(1).addDays(-1);
             efd::takePeriodSnapshot(*conn, m.empresa, m.inicio, fim);
-            conn->exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
-            db::Query lista(*conn, QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
-                                       + sqlDe(caso.leiaute, QStringLiteral("Q_RegistroC100")) + QStringLiteral("\n) q"));
-            efdtest::bindPeriodo(lista, m.empresa, m.inicio);
-            EXPECT_GT(lista.execSql(), 5);
+            EXPECT_GT(efdtest::listaC100(*conn, sqlDe(caso.leiaute, QStringLiteral("Q_RegistroC100")), m.empresa, m.inicio), 5);
 
             const Linhas itens = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC170"));
             EXPECT_FALSE(itens.porDocumento.isEmpty());

@@ -29,11 +29,7 @@ struct Linhas {
 void listaC100(db::Connection& conn, int leiaute, int empresa, const QDate& inicio)
 {
     efd::takePeriodSnapshot(conn, empresa, inicio, inicio.addMonths(1).addDays(-1));
-    conn.exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c100"));
-    db::Query lista(conn, QStringLiteral("CREATE TEMP TABLE efd_c100 AS SELECT q.*, row_number() over () efd_ordem FROM (\n")
-                              + efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC100")) + QStringLiteral("\n) q"));
-    efdtest::bindPeriodo(lista, empresa, inicio);
-    EXPECT_GT(lista.execSql(), 5);
+    EXPECT_GT(efdtest::listaC100(conn, efd::sqlDoLeiaute(leiaute, QStringLiteral("Q_RegistroC100")), empresa, inicio), 5);
 }
 
 // The rows of the per-document query for each call in turn; `porLinha` sees each row.
