@@ -4,6 +4,8 @@
 #include "SqlCatalog.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "efd/engine/AjustesDaSessao.h"
+#include "efd/engine/PeriodSnapshot.h"
 #include "text/LineWriter.h"
 #include "textfile/TaxFile.h"
 
@@ -16,6 +18,8 @@ namespace {
 // Record 01 ends with the count of its lines, which only record 99 writes.
 constexpr const char* kQuantidade = "QUANTIDADE_DMA";
 
+constexpr const char* kPasta = "declarations/dma";
+
 } // namespace
 
 TF_ExportacaoDMA::TF_ExportacaoDMA(QWidget* owner, int codigoEmpresa, int idApuracao, const QDate& dataInicial,
@@ -26,10 +30,12 @@ TF_ExportacaoDMA::TF_ExportacaoDMA(QWidget* owner, int codigoEmpresa, int idApur
     setObjectName(QStringLiteral("F_ExportacaoDMA"));
     setWindowTitle(QStringLiteral("DMA"));
     db::Connection& conn = database();
+    // The records read the month's documents from the run's copies of the document views (see
+    // GerarArquivo): the views' per-row subqueries are computed once, not once per record.
     auto cria = [&](const char* nome) {
         const QString n = QString::fromLatin1(nome);
-        m_queries.push_back(
-            std::make_unique<db::Query>(conn, sqlText(QStringLiteral("declarations/dma/%1.sql").arg(n))));
+        m_queries.push_back(std::make_unique<db::Query>(
+            conn, efd::lendoDaFotografia(sqlText(QStringLiteral("%1/%2.sql").arg(QLatin1String(kPasta), n)))));
         m_queries.back()->objectName = n;
         return m_queries.back().get();
     };
@@ -55,6 +61,13 @@ void TF_ExportacaoDMA::GerarArquivo()
     textfile::TaxFile arquivo;
     arquivo.open(v_caminhoArquivo);
     try {
+        // As the EFD runs: no JIT for mid-sized statements, and a work_mem the month's sorts fit in.
+        const efd::AjustesDaSessao ajustes(database());
+        // The month's documents of every record in one picture: the group's rows the records
+        // select lie within the copies (same CNPJ; issue or entry date in the month).
+        const QDate inicio(v_Ano, v_Mes, 1);
+        efd::takePeriodSnapshot(database(), v_CodigoEmpresa, inicio, inicio.addMonths(1).addDays(-1),
+                                {QString::fromLatin1(kPasta)});
         // Records 14 and 15 read the period by its id, the others the company group by company.
         for (const auto& q : m_queries) {
             q->close();
