@@ -408,6 +408,41 @@ TEST_F(Dma, EmptyColumnsKeepEveryRecordsLength)
         EXPECT_TRUE(tipos.contains(QLatin1String(t))) << t << ": " << tipos.join(u' ').toStdString();
 }
 
+// The file covers the month of its first day, whatever day the period ends: an exit issued on
+// the month's last day and an entry issued in February and entered then both count, though the
+// period given ends on the 15th.
+TEST_F(Dma, LastDayOfTheMonthCountsWhateverThePeriodsEnd)
+{
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(986) +
+                          declaracoestest::empresaSemDados(986, QStringLiteral("BA"), QDate(2027, 3, 1)) + QStringLiteral(R"(
+insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_modelo_documento_efd,
+       serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, uf_dest)
+values (986005, 986, 1, 0, 4, '1', 5, date '2027-03-31', null, 'A', 986, 'BA'),
+       (986006, 986, 0, 1, 4, '1', 6, date '2027-02-27', date '2027-03-31', 'A', 986, 'BA');
+insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_natureza_operacao, quantidade,
+       valor_unitario, total_item, base_calculo_icms)
+values (986005, 986005, 1, 5102, 1, 700, 700, 700), (986006, 986006, 1, 1102, 1, 400, 400, 400);
+)"));
+    const QString caminho = m_dir.filePath(QStringLiteral("DMA-986.txt"));
+    {
+        dialogs::RecordingService dialogs;
+        fiscal::TF_ExportacaoDMA dma(nullptr, 986, 98601, QDate(2027, 3, 1), QDate(2027, 3, 15), caminho);
+        dma.GerarArquivo();
+    }
+    fiscaltest::adminExec(declaracoestest::limpaEmpresaSemDados(986));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList detalhes;
+    for (const QString& l : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        if (l.startsWith(QLatin1String("10")) || l.startsWith(QLatin1String("11")))
+            detalhes << campos(l).mid(4).join(u'|');
+    // Bahia's sales and purchases (detail 0, code 01); the company's own rows of the 1st have no amounts.
+    EXPECT_TRUE(detalhes.contains(QStringLiteral("E|0|01|000000040000|000000040000|000000000000|000000000000")))
+        << detalhes.join(u' ').toStdString();
+    EXPECT_TRUE(detalhes.contains(QStringLiteral("S|0|01|000000070000|000000070000|000000000000|000000000000")))
+        << detalhes.join(u' ').toStdString();
+}
+
 // The demo's Bahia company (period 2201, November 2025): every record head carries its whole
 // registration, a valid one of the state's eight-digit form.
 TEST_F(Dma, DemoBahiaCompanyKeepsItsWholeRegistration)
