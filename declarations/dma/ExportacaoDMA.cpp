@@ -68,6 +68,14 @@ void TF_ExportacaoDMA::GerarArquivo()
         const QDate inicio(v_Ano, v_Mes, 1);
         efd::takePeriodSnapshot(database(), v_CodigoEmpresa, inicio, inicio.addMonths(1).addDays(-1),
                                 {QString::fromLatin1(kPasta)});
+        // The entries are selected by their book date, the later of entry and issue; without its
+        // statistics the planner takes the month's entries for a few hundred and looks their
+        // documents up one item at a time.
+        database().exec(efd::lendoDaFotografia(QStringLiteral(
+            "CREATE STATISTICS pg_temp.dma_data_do_livro ON (greatest(data_saida_entrada, data_emissao)) "
+            "FROM tresk_fis.v_nota_entrada_icms")));
+        database().exec(
+            efd::lendoDaFotografia(QStringLiteral("ANALYZE tresk_fis.v_nota_entrada_icms (data_saida_entrada, data_emissao)")));
         // Records 14 and 15 read the period by its id, the others the company group by company.
         for (const auto& q : m_queries) {
             q->close();

@@ -2,9 +2,11 @@
 -- group booked in the month (book date: the later of entry and issue). Livestock entries
 -- (origem 'FE') keep their ICMS base only when the company prints their tax in the books or the
 -- document is a return booked with its tax; otherwise their item value goes to "other".
+-- The items are summed per registration as the company has it first, so that its form is
+-- worked out once per state rather than once per item.
 --#include GrupoDoMes
 , linhas as (
-  select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
+  select v.inscricao_empresa,
          v.uf,
          v.valor_contabil,
          v.base_calculo_icms * r.conta base_icms,
@@ -23,11 +25,16 @@
      and greatest(v.data_saida_entrada, v.data_emissao) < periodo.inicio + interval '1 month'
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(es.codigo_regiao_uf, 'DE') <> 'DE'
-), totais as (
-  select inscricao, uf, sum(valor_contabil) valor_contabil, sum(base_icms) base_icms, sum(outra) outra,
+), por_inscricao as (
+  select inscricao_empresa, uf, sum(valor_contabil) valor_contabil, sum(base_icms) base_icms, sum(outra) outra,
          sum(base_calculo_icms_st) base_st
     from linhas
-   group by inscricao, uf
+   group by inscricao_empresa, uf
+), totais as (
+  select tresk_fis.dma_inscricao(inscricao_empresa) inscricao, uf, sum(valor_contabil) valor_contabil,
+         sum(base_icms) base_icms, sum(outra) outra, sum(base_st) base_st
+    from por_inscricao
+   group by 1, 2
 )
 select '08' tipo_registro,
 --#include AnoEMes

@@ -1,8 +1,10 @@
 -- Exits to other states: per registration and participant state, the exits of the company group
 -- issued in the month, split by whether the state is Bahia.
+-- The items are summed per registration as the company has it first, so that its form is
+-- worked out once per state rather than once per item.
 --#include GrupoDoMes
-, totais as (
-  select tresk_fis.dma_inscricao(v.inscricao_empresa) inscricao,
+, por_inscricao as (
+  select v.inscricao_empresa,
          v.uf,
          sum(case when v.uf <> 'BA' then v.valor_contabil else 0 end) valor_contabil_nao_contr,
          sum(case when v.uf = 'BA' then v.valor_contabil else 0 end) valor_contabil_contr,
@@ -19,6 +21,12 @@
      and v.situacao_nfe not in ('C', 'G')
      and coalesce(v.isenta_valor_contabil, 0) <> 1
      and coalesce(es.codigo_regiao_uf, 'DE') <> 'DE'
+   group by 1, 2
+), totais as (
+  select tresk_fis.dma_inscricao(inscricao_empresa) inscricao, uf,
+         sum(valor_contabil_nao_contr) valor_contabil_nao_contr, sum(valor_contabil_contr) valor_contabil_contr,
+         sum(base_nao_contr) base_nao_contr, sum(base_contr) base_contr, sum(outra) outra, sum(base_st) base_st
+    from por_inscricao
    group by 1, 2
 )
 select '09' tipo_registro,
