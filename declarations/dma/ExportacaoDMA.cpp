@@ -20,6 +20,16 @@ constexpr const char* kQuantidade = "QUANTIDADE_DMA";
 
 constexpr const char* kPasta = "declarations/dma";
 
+// The copies hold a month of items, and the session is the window's: they go with the run.
+void largaCopias(db::Connection& c) noexcept
+{
+    try {
+        efd::dropPeriodSnapshot(c);
+    } catch (...) {
+        // a broken connection holds nothing any more
+    }
+}
+
 } // namespace
 
 TF_ExportacaoDMA::TF_ExportacaoDMA(QWidget* owner, int codigoEmpresa, int idApuracao, const QDate& dataInicial,
@@ -106,9 +116,11 @@ void TF_ExportacaoDMA::GerarArquivo()
         arquivo.write(quantidade);
         arquivo.writeLine();
         arquivo.close();
+        largaCopias(database());
     } catch (...) {
         // A failed run leaves no file that could be taken for a declaration.
         arquivo.discard();
+        largaCopias(database());
         throw;
     }
     dialogs::information(QStringLiteral("Processamento Concluído!"));

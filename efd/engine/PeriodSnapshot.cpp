@@ -94,9 +94,7 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
     for (const Visao& v : kVisoes)
         selecoes << colunas(c, v.view, sqlFolders);
 
-    for (const Visao& v : kVisoes)
-        if (existe(c, QStringLiteral("pg_temp.") + QLatin1String(v.nome)))
-            c.exec(QStringLiteral("DROP TABLE pg_temp.") + QLatin1String(v.nome));
+    dropPeriodSnapshot(c);
 
     // Both views in one snapshot: a document changed meanwhile by another session is copied
     // with its items all as it was, or all as it is.
@@ -140,6 +138,13 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
         c.exec(QStringLiteral("ANALYZE %1 (id_nota_fiscal, id_item_nota, codigo_empresa, data_emissao, data_saida_entrada, "
                               "registro_efd, cod_sit, geraregistroitem, quantidade, modelo, cfop)").arg(t));
     }
+}
+
+void dropPeriodSnapshot(db::Connection& c)
+{
+    for (const Visao& v : kVisoes)
+        if (existe(c, QStringLiteral("pg_temp.") + QLatin1String(v.nome)))
+            c.exec(QStringLiteral("DROP TABLE pg_temp.") + QLatin1String(v.nome));
 }
 
 QString lendoDaFotografia(const QString& sql)

@@ -23,6 +23,9 @@ namespace efd {
 void takePeriodSnapshot(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
                         const QDate& dataFinal, const QStringList& sqlFolders = {});
 
+// Drops the session's copies, for a run on a connection that outlives it.
+void dropPeriodSnapshot(db::Connection& connection);
+
 // The text of a record query that reads the two document views, reading the run's copies of
 // them instead (for a query whose rows all lie in the snapshot).
 QString lendoDaFotografia(const QString& sql);

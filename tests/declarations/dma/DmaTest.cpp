@@ -356,6 +356,11 @@ TEST_F(Dma, FailureLeavesNoFileAndNoMessage)
 
     // The connection is still usable afterwards.
     EXPECT_NO_THROW(gera(961, 96101));
+    // The run's copies of the month's documents do not stay in the window's session.
+    EXPECT_FALSE(fiscal::database()
+                     .selectValue(QStringLiteral("select to_regclass('pg_temp.efd_nota_saida') is not null "
+                                                 "or to_regclass('pg_temp.efd_nota_entrada') is not null"))
+                     .toBool());
 }
 
 // The CFOP code tables and the field forms, straight from the database functions the records use.
