@@ -85,6 +85,35 @@ QString limiarDaVarredura(db::Connection& c)
         .toString();
 }
 
+// ---- The copies' rare rows ------------------------------------------------------------------
+// Most of a month's rows are goods documents of model 55. The other records' documents (C400,
+// C500, C800, C860, D100, D500 and their checks), the contingency ones (1700), models 01, 1B and
+// 04 (C115, C140/C141), imports (C120) and sales under the destination state's rate (C101) are
+// a few rows or none, and each of those queries scanned the whole copy for them. One partial
+// index of such rows serves them all: the planner takes it for a query whose conditions imply
+// one of its arms. An arm whose column the copy lacks is left out (no query reads it).
+void indexaOsRaros(db::Connection& c, const QStringList& selecoes)
+{
+    struct Braco {
+        const char* coluna;
+        const char* condicao;
+    };
+    static const Braco bracos[] = {{"registro_efd", "registro_efd <> 'C100'"},
+                                   {"forma_emissao", "forma_emissao IN (2, 5)"},
+                                   {"modelo", "trim(modelo) IN ('01', '1B', '04')"},
+                                   {"importacao", "importacao = 1"},
+                                   {"aliq_icms_interna_uf_destino", "aliq_icms_interna_uf_destino > 0"}};
+    for (int k = 0; k < 2; ++k) {
+        QStringList condicoes;
+        for (const Braco& b : bracos)
+            if (selecoes[k] == QLatin1String("v.*")
+                || selecoes[k].contains(QStringLiteral("v.\"%1\"").arg(QLatin1String(b.coluna))))
+                condicoes << QLatin1String(b.condicao);
+        c.exec(QStringLiteral("CREATE INDEX ON pg_temp.%1 (registro_efd) WHERE %2")
+                   .arg(QLatin1String(kVisoes[k].nome), condicoes.join(QStringLiteral(" OR "))));
+    }
+}
+
 } // namespace
 
 void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
@@ -138,6 +167,7 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
         c.exec(QStringLiteral("ANALYZE %1 (id_nota_fiscal, id_item_nota, codigo_empresa, data_emissao, data_saida_entrada, "
                               "registro_efd, cod_sit, geraregistroitem, quantidade, modelo, cfop)").arg(t));
     }
+    indexaOsRaros(c, selecoes);
 }
 
 void dropPeriodSnapshot(db::Connection& c)

@@ -22,6 +22,8 @@ secoes as (
     join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = i.id_nota_fiscal
     join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = n.categoria
    where i.descricao in (select k.caracter from tresk.clausula_in k where k.chave = 9)
+     -- without a listed description the period's items are left unread
+     and exists (select 1 from tresk.clausula_in k where k.chave = 9)
      and n.tipo_documento = 0
      and n.codigo_empresa in (select codigo_empresa from grupo)
      and greatest(coalesce(n.data_saida_entrada, n.data_emissao), n.data_emissao) between :data_inicial and :data_final

@@ -22,6 +22,8 @@ select distinct ns.nota_saida, v.documento
                                                           ))
                              where e.codigo_empresa = z.codigo_empresa)
    and z.data between :data_inicial and :data_final
+   -- a month without Z reductions leaves the period's exits unread
+   and exists (select 1 from tresk_fis.reducao_z r where r.data between :data_inicial and :data_final)
    and ((v.serie = p.serie_nota and ns.sequencial_pdv is null) or ns.sequencial_pdv = z.sequencial_pdv)
    and not coalesce(trim(v.documento) ~ '^[0-9]+$', false)
    and exists (select 1
