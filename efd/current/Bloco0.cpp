@@ -52,8 +52,28 @@ void registros0001a0005(Run019& run)
     run.writeRecord(QStringLiteral("Q_Registro0005"), 10, QStringLiteral("0005"));
 }
 
+namespace {
+
+// Records 0190 to 0400 pick their items from the same groups of the period's item rows, and
+// records 0015 and 0500 read the exit copy only when its groups say a row is there to find:
+// the groups are made first.
+void gruposDoPeriodo(Run019& run)
+{
+    if (!run.hasQuery(QStringLiteral("Q_ItensEntradasDoPeriodo")))
+        return;
+    // The groups are few, but without statistics of the grouped columns the planner counts one
+    // per item row and, once they outgrow its hash memory, sorts every row on disk instead. A
+    // hash aggregate that does outgrow its memory spills by itself.
+    const AjusteDaSessao hash(run.connection(), QStringLiteral("hash_mem_multiplier"), QStringLiteral("16"));
+    run.criaTabelaDoPeriodo(QStringLiteral("efd_itens_entradas"), QStringLiteral("Q_ItensEntradasDoPeriodo"));
+    run.criaTabelaDoPeriodo(QStringLiteral("efd_itens_saidas"), QStringLiteral("Q_ItensSaidasDoPeriodo"));
+}
+
+} // namespace
+
 void registro0015e0100(Run019& run)
 {
+    gruposDoPeriodo(run);
     run.v_inscricao_estadual = preencheInscricoes0015(run, QStringLiteral("id_entidade_dest"), true);
     run.writeRecord(QStringLiteral("Q_Registro0015"), 3, QStringLiteral("0015"));
 
@@ -123,15 +143,6 @@ void passe0210(Run019& run)
 
 void registros0190a0305(Run019& run)
 {
-    // Records 0200 and 0220 pick their items from the same groups of the period's item rows.
-    if (run.hasQuery(QStringLiteral("Q_ItensEntradasDoPeriodo"))) {
-        // The groups are few, but without statistics of the grouped columns the planner counts
-        // one per item row and, once they outgrow its hash memory, sorts every row on disk
-        // instead. A hash aggregate that does outgrow its memory spills by itself.
-        const AjusteDaSessao hash(run.connection(), QStringLiteral("hash_mem_multiplier"), QStringLiteral("16"));
-        run.criaTabelaDoPeriodo(QStringLiteral("efd_itens_entradas"), QStringLiteral("Q_ItensEntradasDoPeriodo"));
-        run.criaTabelaDoPeriodo(QStringLiteral("efd_itens_saidas"), QStringLiteral("Q_ItensSaidasDoPeriodo"));
-    }
     passe0210(run);
 
     QVariantMap inventario{{QStringLiteral("enviar_inventario"), run.opcoes.blocoH ? kSim : kNao}};

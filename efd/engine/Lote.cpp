@@ -18,15 +18,6 @@ namespace {
 constexpr int kBloco = 2000;
 constexpr Oid kInt4 = 23, kInt8 = 20, kNumeric = 1700;
 
-// The query's text with the parameter replaced by an expression (a named parameter is ":NAME",
-// never part of a "::" cast).
-QString substitui(QString sql, const QString& param, const QString& expr)
-{
-    const QRegularExpression re(QStringLiteral("(?<![:\\w]):%1(?!\\w)").arg(QRegularExpression::escape(param)),
-                                QRegularExpression::CaseInsensitiveOption);
-    return sql.replace(re, expr);
-}
-
 // The child query, each parent's rows numbered in the query's own order.
 QString numerada(const QString& sql)
 {
@@ -46,6 +37,57 @@ bool mesmoValor(const QVariant& pedido, const db::Field& f)
 }
 
 } // namespace
+
+QString substituiParametro(QString sql, const QString& param, const QString& expr)
+{
+    const QRegularExpression re(QStringLiteral("(?<![:\\w]):%1(?!\\w)").arg(QRegularExpression::escape(param)),
+                                QRegularExpression::CaseInsensitiveOption);
+    return sql.replace(re, expr);
+}
+
+bool emArrays(qsizetype parametros, const QList<QVariantList>& tuplas, QStringList& arrays, QStringList& colunas,
+              QVariantMap& valores, bool textos)
+{
+    for (qsizetype p = 0; p < parametros; ++p) {
+        bool numeric = false, int8 = false, texto = false, numero = false;
+        QStringList elementos;
+        elementos.reserve(tuplas.size());
+        for (const QVariantList& t : tuplas) {
+            if (t.size() != parametros)
+                return false;
+            const db::Bound b = db::bindVariant(t[p]);
+            if (!b.data) {
+                elementos << QStringLiteral("NULL");
+                continue;
+            }
+            if (b.type == kNumeric)
+                numeric = numero = true;
+            else if (b.type == kInt8)
+                int8 = numero = true;
+            else if (b.type == kInt4)
+                numero = true;
+            else if (b.type == 0)
+                texto = true;
+            else
+                return false;
+            QString e = QString::fromUtf8(*b.data);
+            if (b.type == 0)
+                e = u'"' + e.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+            elementos << e;
+        }
+        if ((texto || textos) && numero)
+            return false;
+        const QString tipo = texto || textos ? QStringLiteral("text")
+                             : numeric ? QStringLiteral("numeric")
+                             : int8    ? QStringLiteral("int8")
+                                       : QStringLiteral("int4");
+        const QString chave = QStringLiteral("efd_lote_%1").arg(p + 1);
+        arrays << QStringLiteral("CAST(:%1 AS %2[])").arg(chave, tipo);
+        colunas << QStringLiteral("efd_v%1").arg(p + 1);
+        valores.insert(chave, u'{' + elementos.join(u',') + u'}');
+    }
+    return true;
+}
 
 Lote::~Lote()
 {
@@ -68,51 +110,14 @@ std::unique_ptr<Lote> Lote::porTuplas(Generator& run, const QString& name, const
 {
     if (tuplas.isEmpty() || params.isEmpty())
         return nullptr;
-    // One array per parameter, of the type each value would be bound with on its own: numbers
-    // typed, texts as text (a query that compares one with another type fails and stays per
-    // parent).
-    QString filho = run.sqlOf(name);
+    // A query that compares a value with another type fails and stays per parent.
     QStringList arrays, colunas;
     QVariantMap valores;
-    for (qsizetype p = 0; p < params.size(); ++p) {
-        bool numeric = false, int8 = false, texto = false, numero = false;
-        QStringList elementos;
-        elementos.reserve(tuplas.size());
-        for (const QVariantList& t : tuplas) {
-            if (t.size() != params.size())
-                return nullptr;
-            const db::Bound b = db::bindVariant(t[p]);
-            if (!b.data) {
-                elementos << QStringLiteral("NULL");
-                continue;
-            }
-            if (b.type == kNumeric)
-                numeric = numero = true;
-            else if (b.type == kInt8)
-                int8 = numero = true;
-            else if (b.type == kInt4)
-                numero = true;
-            else if (b.type == 0)
-                texto = true;
-            else
-                return nullptr;
-            QString e = QString::fromUtf8(*b.data);
-            if (b.type == 0)
-                e = u'"' + e.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
-            elementos << e;
-        }
-        if (texto && numero)
-            return nullptr;
-        const QString tipo = texto ? QStringLiteral("text")
-                             : numeric ? QStringLiteral("numeric")
-                             : int8    ? QStringLiteral("int8")
-                                       : QStringLiteral("int4");
-        const QString chave = QStringLiteral("efd_lote_%1").arg(p + 1);
-        arrays << QStringLiteral("CAST(:%1 AS %2[])").arg(chave, tipo);
-        colunas << QStringLiteral("efd_v%1").arg(p + 1);
-        valores.insert(chave, u'{' + elementos.join(u',') + u'}');
-        filho = substitui(filho, params[p], QStringLiteral("efd_d.efd_v%1").arg(p + 1));
-    }
+    if (!emArrays(params.size(), tuplas, arrays, colunas, valores))
+        return nullptr;
+    QString filho = run.sqlOf(name);
+    for (qsizetype p = 0; p < params.size(); ++p)
+        filho = substituiParametro(filho, params[p], QStringLiteral("efd_d.") + colunas[p]);
     const QString sql = QStringLiteral("SELECT efd_q.*, efd_d.efd_v1 efd_valor, efd_d.efd_ordem, 0::bigint efd_pai\n"
                                        "  FROM unnest(%1) WITH ORDINALITY efd_d(%2, efd_ordem)\n"
                                        " CROSS JOIN LATERAL ")
@@ -132,7 +137,7 @@ std::unique_ptr<Lote> Lote::porPai(Generator& run, const QString& name, Lote& pa
     for (auto it = colunas.constBegin(); it != colunas.constEnd(); ++it) {
         if (!pai.q().findField(it.value()))
             return nullptr;
-        filho = substitui(filho, it.key(), QStringLiteral("efd_p.\"%1\"").arg(it.value().toLower()));
+        filho = substituiParametro(filho, it.key(), QStringLiteral("efd_p.\"%1\"").arg(it.value().toLower()));
     }
     const QString sql = QStringLiteral("SELECT efd_q.*, efd_p.efd_valor, efd_p.efd_ordem, efd_p.efd_linha efd_pai\n"
                                        "  FROM (\n")

@@ -12,6 +12,17 @@ namespace efd {
 
 class Generator;
 
+// The query's text with the parameter replaced by an expression (a named parameter is ":NAME",
+// never part of a "::" cast).
+QString substituiParametro(QString sql, const QString& param, const QString& expr);
+// The values of `parametros` parameters over many calls (one tuple a call), one array each of
+// the type each value would be bound with on its own: numbers typed, texts as text. Gives the
+// CAST(:efd_lote_N AS type[]) expressions, names efd_vN for their columns under unnest and the
+// arrays' texts by parameter; false when a parameter's values cannot go in one typed array.
+// `textos`: every array text, also one of nulls only (a number then fails).
+bool emArrays(qsizetype parametros, const QList<QVariantList>& tuplas, QStringList& arrays, QStringList& colunas,
+              QVariantMap& valores, bool textos = false);
+
 // A child record query read ahead for every parent row of a loop in one statement: the same
 // query, its parameter taken from each parent in turn through a lateral join, its rows in the
 // parents' order and, within a parent, in the query's own. The loop then reads the rows of each

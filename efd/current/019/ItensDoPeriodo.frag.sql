@@ -96,12 +96,17 @@ fontes as (
   union all
   -- record 1105: the exits of the export invoices of the period
   select 7, v.id_nota_fiscal, v.id_item_nota, v.unidade_medida, v.codigo_material, coalesce(v.codigo_produto, 'M' || v.codigo_material)
-    from tresk_fis.v_nota_saida_icms v
-    join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = v.sequencial_nota_saida
+    from tresk_mat.nota_saida ns
     join tresk_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido and p.situacao = 'F'
     join tresk_ven.container co on co.sequencial_pedido = p.sequencial_pedido
     join tresk_ven.invoice i on i.id_invoice = co.id_invoice
     join tresk_fis.apuracao_icms a on a.id_apuracao_icms = :id_apuracao_icms
+    -- the view's rows of each exit of an invoice (planned apart, offset 0): joined whole, the
+    -- planner could build every exit item of the view to keep the few of the invoices
+   cross join lateral (select v.codigo_empresa, v.id_nota_fiscal, v.id_item_nota, v.unidade_medida, v.codigo_material,
+                               v.codigo_produto
+                          from tresk_fis.v_nota_saida_icms v
+                         where v.sequencial_nota_saida = ns.sequencial_nota_saida offset 0) v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and ((a.utiliza_data_averbacao_1100 = 0 and i.data_bl between :data_inicial and :data_final)
           or (a.utiliza_data_averbacao_1100 = 1 and i.data_averbacao_sd between :data_inicial and :data_final))

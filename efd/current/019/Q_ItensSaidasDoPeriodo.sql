@@ -1,5 +1,5 @@
 -- The period's exit items grouped as the entries are (Q_ItensEntradasDoPeriodo), kept by the
--- run in pg_temp.efd_itens_saidas.
+-- run in pg_temp.efd_itens_saidas (made before record 0015).
 with grupo as (
 --#include EmpresasDoGrupo
 )
@@ -20,7 +20,11 @@ select v.codigo_empresa, v.codigo_material, v.codigo_produto, v.registro_efd, v.
        v.id_nota_fiscal in (select o.id_nota_fiscal from tresk_fis.observacao_livro o where o.descricao is not null) tem_observacao,
        v.unidade_medida, v.gtin, v.cfop,
 --#include FundersulSaidas0200
-       min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro
+       min(array[v.id_nota_fiscal, v.id_item_nota]) primeiro,
+       -- whether a row of the group names an account (record 0500) or withholds ST (record
+       -- 0015): those records read the exit copy only when one does
+       bool_or(v.cod_cta_item is not null) com_conta,
+       bool_or(v.aliquota_icms_st > 0) com_st
   from pg_temp.efd_nota_saida v
  where v.codigo_empresa = any (array(select codigo_empresa from grupo))
    and v.data_emissao between :data_inicial and :data_final

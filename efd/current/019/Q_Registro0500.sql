@@ -37,7 +37,9 @@ contas as (
             where v.cod_cta_item is not null
               and v.codigo_empresa = any (array(select codigo_empresa from grupo))
               and v.data_emissao between :data_inicial and :data_final
-              and v.cod_sit not in ('02', '03', '04', '05'))
+              and v.cod_sit not in ('02', '03', '04', '05')
+              -- the copy is scanned only when one of the period's exit groups has an account
+              and exists (select 1 from pg_temp.efd_itens_saidas s where s.com_conta))
    group by cc.classificacao
   union
   select cc.codigo_conta_contabil, nullif(trim(cc.conta), '')

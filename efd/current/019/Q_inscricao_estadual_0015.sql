@@ -20,6 +20,8 @@ saidas as (
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.aliquota_icms_st > 0
+     -- the copy is scanned only when one of the period's exit groups withholds ST
+     and exists (select 1 from pg_temp.efd_itens_saidas s where s.com_st)
 ),
 estados as (
   select 1 selecao, v.id_nota_fiscal, v.id_item_nota, v.uf_st, replace(e.inscricao_estadual, '.', '') id_st,

@@ -23,9 +23,12 @@
   union
   -- CT-e exits whose service starts in Mato Grosso
   select v.unidade_medida
-    from pg_temp.efd_nota_saida v
-    join tresk_fis.cte t on t.sequencial_nota_saida = v.sequencial_nota_saida
+    from tresk_fis.cte t
     join tresk_fin.cidade c on c.id_cidade = t.id_cidade_inicio_prestacao
+    -- the copy's rows of the CT-e's exit by its document (the copy's index), not a scan of all
+    join tresk_mat.nota_saida ns on ns.sequencial_nota_saida = t.sequencial_nota_saida
+    join pg_temp.efd_nota_saida v
+      on v.id_nota_fiscal = ns.id_nota_fiscal and v.sequencial_nota_saida = t.sequencial_nota_saida
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and c.uf = 'MT'

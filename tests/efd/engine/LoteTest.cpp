@@ -255,3 +255,48 @@ TEST_F(LoteTest, ABatchReadsTheQueryAsTheRunRewritesIt)
 }
 
 } // namespace
+
+namespace {
+
+// A value as the server reads it bound alone, "<null>" for a null.
+QString sozinho(db::Connection& c, const QVariant& v)
+{
+    const db::Result r = c.exec(QStringLiteral("select cast(:v as text)"), {{QStringLiteral("v"), v}});
+    return r.isNull(0, 0) ? QStringLiteral("<null>") : r.text(0, 0);
+}
+
+} // namespace
+
+// Many calls' values in one array per parameter reach the statement as each would bound alone:
+// quotes, backslashes, braces, commas and the word NULL as written, an empty text null, and as
+// texts a column of nulls only is still text (a text function takes it).
+TEST(LoteArraysTest, EachValueReadsAsItsOwnParameterWould)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect();
+    const QList<QVariantList> tuplas{
+        {QStringLiteral("Bar \"do Zé\", Ltda"), QVariant()},
+        {QStringLiteral("C:\\dados\\{a,b}"), QString()},
+        {QStringLiteral("NULL"), QVariant()},
+        {QString(), QVariant()},
+    };
+    QStringList arrays, colunas;
+    QVariantMap valores;
+    ASSERT_TRUE(efd::emArrays(2, tuplas, arrays, colunas, valores, true));
+    const db::Result r = conn->exec(QStringLiteral("select d.%1, substr(d.%2, 1, 3) from unnest(%3) with ordinality "
+                                                   "d(%1, %2, efd_ordem) order by d.efd_ordem")
+                                        .arg(colunas[0], colunas[1], arrays.join(QStringLiteral(", "))),
+                                    valores);
+    ASSERT_EQ(r.rows(), tuplas.size());
+    for (int i = 0; i < r.rows(); ++i) {
+        EXPECT_EQ(r.isNull(i, 0) ? QStringLiteral("<null>") : r.text(i, 0), sozinho(*conn, tuplas[i][0])) << i;
+        EXPECT_TRUE(r.isNull(i, 1)) << i;
+    }
+    // Without the texts' rule a column of nulls only is typed as a number, and a number among
+    // texts cannot go in a text array.
+    QStringList a2, c2;
+    QVariantMap v2;
+    ASSERT_TRUE(efd::emArrays(2, tuplas, a2, c2, v2));
+    EXPECT_TRUE(a2[1].endsWith(QLatin1String("int4[])")));
+    EXPECT_FALSE(efd::emArrays(1, {{QStringLiteral("a")}, {42}}, a2, c2, v2, true));
+}
