@@ -203,6 +203,26 @@ as $$
               else trim(to_char(p_numero, repeat('0', p_digitos))) end
 $$;
 
+-- An amount as the tax files write it, with p_casas decimals and a comma ("12.5" -> "12,50"):
+-- the text of replace(cast(round(p_valor, p_casas) as text), '.', ','), or of trunc for the cut
+-- form, for any number. The item streams write a dozen amounts a row and many are zero, which
+-- skips the rounding and the text work. Not strict, so that the planner inlines it.
+create or replace function tresk.decimal_com_virgula(p_valor numeric, p_casas int)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when p_valor = 0 and p_casas > 0 then '0,' || repeat('0', p_casas)
+              else replace(cast(round(p_valor, p_casas) as text), '.', ',') end
+$$;
+
+create or replace function tresk.decimal_truncado_com_virgula(p_valor numeric, p_casas int)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when p_valor = 0 and p_casas > 0 then '0,' || repeat('0', p_casas)
+              else replace(cast(trunc(p_valor, p_casas) as text), '.', ',') end
+$$;
+
 -- Two-digit IBGE code of a state ("MS" -> "50"), the first field of NF-e and CT-e access keys;
 -- null for "EX" and anything that is no state.
 create or replace function tresk.codigo_uf_ibge(p_uf text)

@@ -173,4 +173,48 @@ TEST(TextFunctions, IbgeStateCodes)
     });
 }
 
+TEST(TextFunctions, AmountsWithComma)
+{
+    FISCAL_REQUIRE_DB();
+    const QVariant zero = 0, dois = 2, cinco = 5;
+    run({
+        {"decimal_com_virgula", {t("12.345"), dois}, "12,35"},          // rounded, half away from zero
+        {"decimal_truncado_com_virgula", {t("12.349"), dois}, "12,34"}, // cut
+        {"decimal_com_virgula", {t("-12.345"), dois}, "-12,35"},
+        {"decimal_truncado_com_virgula", {t("-12.349"), dois}, "-12,34"},
+        {"decimal_com_virgula", {t("0"), dois}, "0,00"},
+        {"decimal_com_virgula", {t("0.000"), dois}, "0,00"},            // a zero of another scale
+        {"decimal_com_virgula", {t("-0.004"), dois}, "0,00"},           // rounds to zero
+        {"decimal_truncado_com_virgula", {t("0"), cinco}, "0,00000"},   // the quantity's five
+        {"decimal_com_virgula", {t("0"), zero}, "0"},                   // no decimals, no comma
+        {"decimal_com_virgula", {t("-1.5"), zero}, "-2"},
+        {"decimal_com_virgula", {QVariant(), dois}, std::nullopt},
+        {"decimal_truncado_com_virgula", {QVariant(), dois}, std::nullopt},
+    });
+}
+
+// The amount functions stand for replace(cast(round(x, n) as text), '.', ',') (trunc for the cut
+// form) in the item streams: the same text for every number, and inlined into the rows.
+TEST(TextFunctions, AmountsWithCommaAreReplacesText)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect();
+    const QVariant diferentes = conn->selectValue(QStringLiteral(
+        "select string_agg(x || ' (' || n || ')', ', ') from (values (null::numeric), (0), (0.0), (0.00000), (-0.004), "
+        "(0.005), (-0.005), (1), (1.5), (-1.5), (12.3456789), (-99.995), (1000000.1), (0.000000001), "
+        "(123.456789012345678901234567890), ('NaN'), ('Infinity'), ('-Infinity')) v(x), generate_series(0, 5) n "
+        "where tresk.decimal_com_virgula(x, n) is distinct from replace(cast(round(x, n) as text), '.', ',') "
+        "or tresk.decimal_truncado_com_virgula(x, n) is distinct from replace(cast(trunc(x, n) as text), '.', ',')"));
+    EXPECT_TRUE(diferentes.isNull()) << diferentes.toString().toStdString();
+
+    const db::Result plano = conn->exec(QStringLiteral(
+        "explain (verbose, costs off) select tresk.decimal_com_virgula(cast(n as numeric) / 3, 2), "
+        "tresk.decimal_truncado_com_virgula(cast(n as numeric) / 3, 2) from generate_series(1, 2) n"));
+    QString texto;
+    for (int r = 0; r < plano.rows(); ++r)
+        texto += plano.text(r, 0) + u'\n';
+    EXPECT_FALSE(texto.contains(QLatin1String("com_virgula"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QLatin1String("replace"))) << texto.toStdString();
+}
+
 } // namespace
