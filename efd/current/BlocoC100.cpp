@@ -154,6 +154,41 @@ static bool periodoDoLeiaute(Run019& run, const QString& query)
     return fiscal::sqlFromLayers(pastas.mid(pastas.indexOf(pasta)), query) == fiscal::sqlFromLayers(pastas, query);
 }
 
+// The layout's C195 lines of the period numbered in their order (efd_linha) in pg_temp.efd_c195.
+static std::unique_ptr<Fila> filaC195(Run019& run)
+{
+    descarta(run, QStringLiteral("pg_temp.efd_c195"));
+    run.defineQuery(QStringLiteral("efd_c195_cria"),
+                    QStringLiteral("CREATE TEMP TABLE efd_c195 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
+                        + fiscal::sqlFromLayers(run.folders(), QStringLiteral("Q_RegistroC195Periodo")) + QStringLiteral("\n) q"));
+    run.bind(QStringLiteral("efd_c195_cria")).execSql();
+    run.defineQuery(QStringLiteral("efd_c195_linhas"), QStringLiteral("SELECT * FROM pg_temp.efd_c195 ORDER BY efd_linha"));
+    return std::make_unique<Fila>(run, QStringLiteral("efd_c195_linhas"));
+}
+
+// The layout's per-document C197 read ahead in one batch for the first C195 line of each
+// document of pg_temp.efd_c195, with the parameters the loop passes for it.
+static void antecipaC197(Run019& run, int geraCreditoPresumido)
+{
+    db::Query& q = run.defineQuery(QStringLiteral("efd_c195_primeiras"),
+                                   QStringLiteral("SELECT DISTINCT ON (efd_ordem) * FROM pg_temp.efd_c195 ORDER BY efd_ordem, efd_linha"));
+    run.open(q.objectName);
+    const QString ajuste = QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE");
+    const bool comAjuste = q.findField(ajuste) != nullptr;
+    QStringList nomes{kIdNota, QStringLiteral("GERA_CREDITO_PRESUMIDO_C197")};
+    if (comAjuste)
+        nomes << QStringLiteral("ID_OBSERVACAO_LIVRO");
+    QList<QVariantList> tuplas;
+    for (q.first(); !q.eof(); q.next()) {
+        QVariantList t{q[kIdNota].value(), geraCreditoPresumido};
+        if (comAjuste)
+            t << q[ajuste].value();
+        tuplas << t;
+    }
+    q.close();
+    run.antecipa(QStringLiteral("Q_RegistroC197"), nomes, tuplas);
+}
+
 // The C100 loop over the numbered list, the families read period-wide; the lines and their
 // order are those of the loop below.
 static void blocoC100PorPeriodo(Run019& run)
@@ -188,13 +223,8 @@ static void blocoC100PorPeriodo(Run019& run)
     Fila c190(run, QStringLiteral("Q_RegistroC190Periodo"));
     // The C195 lines numbered in their order (efd_linha), so that C197 can be read period-wide
     // for the lines that ask for it.
-    descarta(run, QStringLiteral("pg_temp.efd_c195"));
-    run.defineQuery(QStringLiteral("efd_c195_cria"),
-                    QStringLiteral("CREATE TEMP TABLE efd_c195 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
-                        + fiscal::sqlFromLayers(run.folders(), QStringLiteral("Q_RegistroC195Periodo")) + QStringLiteral("\n) q"));
-    run.bind(QStringLiteral("efd_c195_cria")).execSql();
-    run.defineQuery(QStringLiteral("efd_c195_linhas"), QStringLiteral("SELECT * FROM pg_temp.efd_c195 ORDER BY efd_linha"));
-    Fila c195(run, QStringLiteral("efd_c195_linhas"));
+    const std::unique_ptr<Fila> linhasC195 = filaC195(run);
+    Fila& c195 = *linhasC195;
     std::unique_ptr<Fila> c197;
     if (run.folderOf(QStringLiteral("Q_RegistroC197")) == QLatin1String("efd/current/019"))
         c197 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC197Periodo"),
@@ -449,7 +479,17 @@ void blocoC100(Run019& run)
     if (!c172)
         run.antecipa(QStringLiteral("Q_RegistroC172"), itens, {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
     // C195 is read row by row below (a line looks at the next one): its stream is walked by hand.
-    Lote* obs = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
+    // Where the layout has its own period-wide form, its lines are numbered once in
+    // pg_temp.efd_c195 and C197 is read ahead for the first line of each document, the one the
+    // loop asks it for.
+    std::unique_ptr<Fila> linhasC195;
+    Lote* obs = nullptr;
+    if (periodoDoLeiaute(run, QStringLiteral("Q_RegistroC195"))) {
+        linhasC195 = filaC195(run);
+        antecipaC197(run, geraCreditoPresumido);
+    } else {
+        obs = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
+    }
     db::Field& ordemC100 = c100[QStringLiteral("efd_ordem")];
     // A stream's rows of the document as lines, or the per-document query's when it has none.
     const auto escreve = [&](std::unique_ptr<Fila>& fila, qint64 ordem, const char* query, int n, const QVariantMap& doc) {
@@ -595,10 +635,10 @@ void blocoC100(Run019& run)
         // Book observations. The document's adjustments follow the first of them; a CAT 66 or
         // energy observation with an apportionment id that comes later gets its own.
         Lote* lote = obs && obs->serve(doc) ? obs : nullptr;
-        db::Query& c195 = lote ? lote->q() : run.open(QStringLiteral("Q_RegistroC195"), doc);
-        if (!lote)
+        db::Query& c195 = linhasC195 ? linhasC195->q() : lote ? lote->q() : run.open(QStringLiteral("Q_RegistroC195"), doc);
+        if (!linhasC195 && !lote)
             c195.first();
-        const auto fim = [&] { return lote ? !lote->linhaAtual() : c195.eof(); };
+        const auto fim = [&] { return linhasC195 ? !linhasC195->em(ordem) : lote ? !lote->linhaAtual() : c195.eof(); };
         while (!fim()) {
             file.writeRow(c195, 0, QStringLiteral("C195"));
             const double nota = c195[kIdNota].asFloat();
