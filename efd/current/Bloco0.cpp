@@ -113,10 +113,11 @@ db::Query& abre0210(Run019& run, db::Query& item)
 
 } // namespace
 
-void passe0210(Run019& run)
+bool passe0210(Run019& run)
 {
     if (!run.temRegistro(QStringLiteral("0210")))
-        return;
+        return false;
+    bool guardou = false;
     db::Query& itens = run.open(QStringLiteral("Q_Registro0200"));
     for (itens.first(); !itens.eof(); itens.next()) {
         bool ok = false;
@@ -135,15 +136,21 @@ void passe0210(Run019& run)
             else
                 run.file().IncluirClausulaIN(10, componentes[QStringLiteral("cod_item_comp")].asString(), material.toDouble());
             run.file().IncluirClausulaIN(11, componentes[QStringLiteral("codigo_unidade_medida")].asString(), 0);
+            guardou = true;
         }
         componentes.close();
     }
-    itens.close();
+    if (guardou) {
+        itens.close();
+        return false;
+    }
+    return true;
 }
 
 void registros0190a0305(Run019& run)
 {
-    passe0210(run);
+    // Without a stored component the pass's rows of 0200 are the ones the record lists.
+    const bool lidos0200 = passe0210(run);
 
     QVariantMap inventario{{QStringLiteral("enviar_inventario"), run.opcoes.blocoH ? kSim : kNao}};
     if (run.opcoes.blocoH) {
@@ -167,7 +174,7 @@ void registros0190a0305(Run019& run)
     const bool comComponentes = run.temRegistro(QStringLiteral("0210"));
     // Layouts 015 and 014 have no bar code in 0220.
     const int camposConversao = declaraGrupo(run.leiaute()) ? 4 : 3;
-    db::Query& itens = run.open(QStringLiteral("Q_Registro0200"));
+    db::Query& itens = lidos0200 ? run.query(QStringLiteral("Q_Registro0200")) : run.open(QStringLiteral("Q_Registro0200"));
     file.writeGroup(itens, 13, QStringLiteral("0200"), [&] {
         db::Query& anteriores
             = run.open(QStringLiteral("Q_Registro0205"),

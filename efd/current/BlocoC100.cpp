@@ -7,6 +7,7 @@
 
 #include "SqlCatalog.h"
 
+#include <QRegularExpression>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -154,6 +155,59 @@ static bool periodoDoLeiaute(Run019& run, const QString& query)
     return fiscal::sqlFromLayers(pastas.mid(pastas.indexOf(pasta)), query) == fiscal::sqlFromLayers(pastas, query);
 }
 
+// The layout's C195 lines of the period (`sql`, in document order with the list's efd_ordem)
+// numbered in their order (efd_linha) in pg_temp.efd_c195.
+static std::unique_ptr<Fila> filaC195(Run019& run, const QString& sql)
+{
+    descarta(run, QStringLiteral("pg_temp.efd_c195"));
+    run.defineQuery(QStringLiteral("efd_c195_cria"),
+                    QStringLiteral("CREATE TEMP TABLE efd_c195 AS SELECT q.*, row_number() over () efd_linha FROM (\n") + sql
+                        + QStringLiteral("\n) q"));
+    run.bind(QStringLiteral("efd_c195_cria")).execSql();
+    run.defineQuery(QStringLiteral("efd_c195_linhas"), QStringLiteral("SELECT * FROM pg_temp.efd_c195 ORDER BY efd_linha"));
+    return std::make_unique<Fila>(run, QStringLiteral("efd_c195_linhas"));
+}
+
+// A per-document query for every document of the C100 list: each document's rows as the query
+// gives them for it alone, in the list's order (efd_ordem, the last column).
+static QString porDocumentoDaLista(Run019& run, const QString& query)
+{
+    QString sql = run.sqlOf(query).trimmed();
+    while (sql.endsWith(u';'))
+        sql.chop(1);
+    static const QRegularExpression documento(QStringLiteral("(?<![:\\w]):%1(?!\\w)").arg(kIdNota),
+                                              QRegularExpression::CaseInsensitiveOption);
+    sql.replace(documento, QStringLiteral("efd_d.id_nota_fiscal"));
+    return QStringLiteral("SELECT efd_q.*, efd_d.efd_ordem\n"
+                          "  FROM pg_temp.efd_c100 efd_d\n"
+                          " CROSS JOIN LATERAL (SELECT efd_x.*, row_number() OVER () efd_n FROM (\n")
+           + sql
+           + QStringLiteral("\n) efd_x) efd_q\n WHERE efd_d.id_nota_fiscal IS NOT NULL\n ORDER BY efd_d.efd_ordem, efd_q.efd_n");
+}
+
+// The layout's per-document C197 read ahead in one batch for the first C195 line of each
+// document of pg_temp.efd_c195, with the parameters the loop passes for it.
+static void antecipaC197(Run019& run, int geraCreditoPresumido)
+{
+    db::Query& q = run.defineQuery(QStringLiteral("efd_c195_primeiras"),
+                                   QStringLiteral("SELECT DISTINCT ON (efd_ordem) * FROM pg_temp.efd_c195 ORDER BY efd_ordem, efd_linha"));
+    run.open(q.objectName);
+    const QString ajuste = QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE");
+    const bool comAjuste = q.findField(ajuste) != nullptr;
+    QStringList nomes{kIdNota, QStringLiteral("GERA_CREDITO_PRESUMIDO_C197")};
+    if (comAjuste)
+        nomes << QStringLiteral("ID_OBSERVACAO_LIVRO");
+    QList<QVariantList> tuplas;
+    for (q.first(); !q.eof(); q.next()) {
+        QVariantList t{q[kIdNota].value(), geraCreditoPresumido};
+        if (comAjuste)
+            t << q[ajuste].value();
+        tuplas << t;
+    }
+    q.close();
+    run.antecipa(QStringLiteral("Q_RegistroC197"), nomes, tuplas);
+}
+
 // The C100 loop over the numbered list, the families read period-wide; the lines and their
 // order are those of the loop below.
 static void blocoC100PorPeriodo(Run019& run)
@@ -188,13 +242,9 @@ static void blocoC100PorPeriodo(Run019& run)
     Fila c190(run, QStringLiteral("Q_RegistroC190Periodo"));
     // The C195 lines numbered in their order (efd_linha), so that C197 can be read period-wide
     // for the lines that ask for it.
-    descarta(run, QStringLiteral("pg_temp.efd_c195"));
-    run.defineQuery(QStringLiteral("efd_c195_cria"),
-                    QStringLiteral("CREATE TEMP TABLE efd_c195 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
-                        + fiscal::sqlFromLayers(run.folders(), QStringLiteral("Q_RegistroC195Periodo")) + QStringLiteral("\n) q"));
-    run.bind(QStringLiteral("efd_c195_cria")).execSql();
-    run.defineQuery(QStringLiteral("efd_c195_linhas"), QStringLiteral("SELECT * FROM pg_temp.efd_c195 ORDER BY efd_linha"));
-    Fila c195(run, QStringLiteral("efd_c195_linhas"));
+    const std::unique_ptr<Fila> linhasC195
+        = filaC195(run, fiscal::sqlFromLayers(run.folders(), QStringLiteral("Q_RegistroC195Periodo")));
+    Fila& c195 = *linhasC195;
     std::unique_ptr<Fila> c197;
     if (run.folderOf(QStringLiteral("Q_RegistroC197")) == QLatin1String("efd/current/019"))
         c197 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC197Periodo"),
@@ -449,7 +499,14 @@ void blocoC100(Run019& run)
     if (!c172)
         run.antecipa(QStringLiteral("Q_RegistroC172"), itens, {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}});
     // C195 is read row by row below (a line looks at the next one): its stream is walked by hand.
-    Lote* obs = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
+    // Its lines are numbered once in pg_temp.efd_c195, from the layout's period-wide form or its
+    // per-document query for every document, and C197 is read ahead for the first line of each
+    // document, the one the loop asks it for.
+    const std::unique_ptr<Fila> linhasC195
+        = filaC195(run, periodoDoLeiaute(run, QStringLiteral("Q_RegistroC195"))
+                            ? fiscal::sqlFromLayers(run.folders(), QStringLiteral("Q_RegistroC195Periodo"))
+                            : porDocumentoDaLista(run, QStringLiteral("Q_RegistroC195")));
+    antecipaC197(run, geraCreditoPresumido);
     db::Field& ordemC100 = c100[QStringLiteral("efd_ordem")];
     // A stream's rows of the document as lines, or the per-document query's when it has none.
     const auto escreve = [&](std::unique_ptr<Fila>& fila, qint64 ordem, const char* query, int n, const QVariantMap& doc) {
@@ -594,11 +651,8 @@ void blocoC100(Run019& run)
 
         // Book observations. The document's adjustments follow the first of them; a CAT 66 or
         // energy observation with an apportionment id that comes later gets its own.
-        Lote* lote = obs && obs->serve(doc) ? obs : nullptr;
-        db::Query& c195 = lote ? lote->q() : run.open(QStringLiteral("Q_RegistroC195"), doc);
-        if (!lote)
-            c195.first();
-        const auto fim = [&] { return lote ? !lote->linhaAtual() : c195.eof(); };
+        db::Query& c195 = linhasC195->q();
+        const auto fim = [&] { return !linhasC195->em(ordem); };
         while (!fim()) {
             file.writeRow(c195, 0, QStringLiteral("C195"));
             const double nota = c195[kIdNota].asFloat();

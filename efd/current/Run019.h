@@ -86,7 +86,8 @@ void registro0150(Run019& run);
 // an entity rejected twice goes to key 7.
 QString escolheInscricaoEstadual(Run019& run, const QString& tipo, const QString& origem, const QString& uf,
                                  const QString& inscricao, const QVariant& idEntidade);
-void passe0210(Run019& run);                // layouts 015 and 014: components (keys 6, 10, 11)
+bool passe0210(Run019& run);                // layouts 015 and 014: components (keys 6, 10, 11); true when
+                                            // it stored none and left 0200 read
 void registros0190a0305(Run019& run);
 void registros0400a0600(Run019& run);
 void blocoB(Run019& run);

@@ -1,33 +1,33 @@
--- The amounts of C100 in the fixed mask of two decimals; the ST amount only with an ST base.
+-- The amounts of C100 in the fixed mask of two decimals (the number's own text at its two
+-- decimals: the digits to_char writes, for a third of its cost); the ST amount only with an ST base.
        case when t.cancelado then ' '
-            else replace(to_char(trunc(t.valor_documento, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
+            else replace(cast(trunc(t.valor_documento, 2) as text), '.', ',') end vl_doc,
        case when t.cancelado then ' ' else coalesce(cast(t.forma_pagamento as text), ' ') end ind_pgto,
        case when t.cancelado then ' '
-            else replace(to_char(trunc(t.desconto, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
+            else replace(cast(trunc(t.desconto, 2) as text), '.', ',') end vl_desc,
        case when t.cancelado then ' ' else '0' end vl_abat_nt,
        case when t.cancelado then ' '
-            else replace(to_char(trunc(t.valor_mercadoria, 2), 'FM9999999999999990.00'), '.', ',') end vl_merc,
+            else replace(cast(trunc(t.valor_mercadoria, 2) as text), '.', ',') end vl_merc,
        case when t.cancelado then ' ' else coalesce(t.ind_frt, ' ') end ind_frt,
        case when t.cancelado then ' '
-            else replace(to_char(trunc(t.frete, 2), 'FM9999999999999990.00'), '.', ',') end vl_frt,
+            else replace(cast(trunc(t.frete, 2) as text), '.', ',') end vl_frt,
        case when t.cancelado then ' ' else '0' end vl_seg,
        case when t.cancelado then ' '
-            else replace(to_char(trunc(t.despesas, 2), 'FM9999999999999990.00'), '.', ',') end vl_out_da,
+            else replace(cast(trunc(t.despesas, 2) as text), '.', ',') end vl_out_da,
        case when t.cancelado then ' '
-            else replace(to_char(trunc(t.base_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,
+            else replace(cast(trunc(t.base_icms, 2) as text), '.', ',') end vl_bc_icms,
        case when t.cancelado then ' '
-            else replace(to_char(trunc(t.icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
+            else replace(cast(trunc(t.icms, 2) as text), '.', ',') end vl_icms,
        case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(t.base_st, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms_st,
+            else replace(cast(trunc(t.base_st, 2) as text), '.', ',') end vl_bc_icms_st,
        case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(case when t.base_st <> 0 then t.st else 0 end, 2), 'FM9999999999999990.00'),
-                         '.', ',') end vl_icms_st,
+            else replace(cast(trunc(case when t.base_st <> 0 then t.st else 0 end, 2) as text), '.', ',') end vl_icms_st,
        case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(t.ipi, 2), 'FM9999999999999990.00'), '.', ',') end vl_ipi,
+            else replace(cast(trunc(t.ipi, 2) as text), '.', ',') end vl_ipi,
        case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(t.pis, 2), 'FM9999999999999990.00'), '.', ',') end vl_pis,
+            else replace(cast(trunc(t.pis, 2) as text), '.', ',') end vl_pis,
        case when t.cancelado or t.modelo = '65' then ' '
-            else replace(to_char(trunc(t.cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
+            else replace(cast(trunc(t.cofins, 2) as text), '.', ',') end vl_cofins,
        case when t.cancelado or t.modelo = '65' then ' ' else '0' end vl_pis_st,
        case when t.cancelado or t.modelo = '65' then ' ' else '0' end vl_cofins_st,
        -- not written

@@ -1,1 +1,1 @@
-       replace(to_char(round(i.base_calculo_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(cast(round(i.base_calculo_icms, 2) as text), '.', ',') vl_bc_icms,

@@ -8,17 +8,7 @@
           from pg_temp.efd_nota_entrada e
           join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = e.id_nota_fiscal
          where e.id_nota_fiscal = :ID_NOTA_FISCAL
-           and e.cod_sit not in ('02', '03', '04', '05')
-           and nullif(ob.descricao, '') is not null
-         group by e.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
-        union
-        select s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
-          from pg_temp.efd_nota_saida s
-          join tresk_fis.observacao_livro ob on ob.id_nota_fiscal = s.id_nota_fiscal
+--#include ObservacoesEntradaC195
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
-           and s.cod_sit not in ('02', '03', '04', '05')
-           and trim(s.modelo) <> '65'
-           and nullif(ob.descricao, '') is not null
-         group by s.id_nota_fiscal, ob.id_observacao_livro, ob.descricao
-       ) o
+--#include ObservacoesSaidaC195
  order by 7, 6

@@ -155,10 +155,12 @@ TEST(PeriodoC170Test, PeriodWideItemsAreTheLayoutsPerDocumentItems)
     conn->rollback();
 }
 
-// C110, C113, C190 and C191 of 014, 015 and 017 read period-wide give the per-document rows. Every item
-// pays the poverty fund and the exit item is single-phase: the layouts' C190 keeps single-phase
-// items in their group (019 gives them a line of their own), and the group's C191 sums only the
-// items that are not single-phase.
+// C110, C113, C190 and C191 of 014, 015 and 017 (and C195 of 014 and 015) read period-wide give
+// the per-document rows. Every item pays the poverty fund and the exit item is single-phase: the
+// layouts' C190 keeps single-phase items in their group (019 gives them a line of their own), and
+// the group's C191 sums only the items that are not single-phase. The list's first documents get
+// two observations each, the later one a rate difference: C195 lists it first (by its kind, then
+// by observation).
 TEST(PeriodoC170Test, PeriodWideAnalyticAndReferencedDocumentsAreTheLayoutsPerDocumentOnes)
 {
     FISCAL_REQUIRE_DB();
@@ -170,7 +172,7 @@ TEST(PeriodoC170Test, PeriodWideAnalyticAndReferencedDocumentsAreTheLayoutsPerDo
         int empresa;
         QDate inicio;
     } months[] = {{3, QDate(2026, 8, 1)}, {1, QDate(2025, 3, 1)}, {4, QDate(2024, 12, 1)}};
-    int c190 = 0, c191 = 0;
+    int c190 = 0, c191 = 0, c195 = 0;
     for (int leiaute : {14, 15, 17})
         for (const auto& m : months) {
             SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", company " << m.empresa);
@@ -181,12 +183,26 @@ TEST(PeriodoC170Test, PeriodWideAnalyticAndReferencedDocumentsAreTheLayoutsPerDo
                 if (QByteArray(consulta).endsWith("C190"))
                     c190 += int(l.periodo.size());
             }
+            if (leiaute != 17) {
+                conn->exec(QStringLiteral(
+                    "insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) "
+                    "select 9000000000 + d.id_nota_fiscal * 10 + k, d.id_nota_fiscal, "
+                    "       case k when 1 then 'Entrega no balcao' else 'Dif. Aliquota no vr de R$ 1,00' end "
+                    "  from (select id_nota_fiscal from pg_temp.efd_c100 where id_nota_fiscal is not null "
+                    "         order by efd_ordem limit 3) d "
+                    " cross join generate_series(1, 2) k "
+                    "on conflict do nothing"));
+                const Linhas l = linhasDe(*conn, leiaute, QStringLiteral("Q_RegistroC195"));
+                EXPECT_EQ(l.periodo, l.porDocumento);
+                c195 += int(l.periodo.size());
+            }
             const Linhas fundos = linhasC191(*conn, leiaute);
             EXPECT_EQ(fundos.periodo, fundos.porDocumento);
             c191 += int(fundos.porDocumento.size());
         }
     EXPECT_GT(c190, 0);
     EXPECT_GT(c191, 0); // the fund shows
+    EXPECT_GE(c195, 12); // two observations of three documents, two layouts
     conn->rollback();
 }
 
