@@ -1,5 +1,6 @@
 // Block 0: the company, the period, the accountant, the participants, and the units, items,
 // assets, natures, texts, accounts and cost centres that the later blocks point into.
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/BlocosComuns.h"
 #include "efd/layouts005/Run005.h"
 #include "efd/engine/TextosAlterados.h"
@@ -14,6 +15,21 @@ void registro(Run005& run, const QString& code, int campos, const QVariantMap& e
 {
     run.writeRecord(QStringLiteral("Q_Registro") + code, campos, code, {}, extra);
     run.query(QStringLiteral("Q_Registro") + code).close();
+}
+
+// Record 0200 takes the distinct source rows of the period's items, which are few; without
+// statistics of their columns the planner counts one per item row and, once they outgrow its
+// hash memory, sorts every row instead. Up to 256 MB of hash memory keeps them hashed; a
+// hash that does outgrow it spills by itself. The lines' order is the query's own, whole.
+db::Query& abreItens(Run005& run)
+{
+    const QString multiplicador =
+        run.connection()
+            .selectValue(QStringLiteral("SELECT greatest(current_setting('hash_mem_multiplier')::float8, "
+                                        "least(1000, 268435456.0 / pg_size_bytes(current_setting('work_mem'))))::text"))
+            .toString();
+    const AjusteDaSessao hash(run.connection(), QStringLiteral("hash_mem_multiplier"), multiplicador);
+    return run.open(QStringLiteral("Q_Registro0200"));
 }
 
 } // namespace
@@ -81,7 +97,7 @@ void registros0190a0600_005(Run005& run)
 
     // 0200, in 009 each item produced (type 03 or 04) followed by its bill of materials.
     const bool com0210 = run.geraBlocoK();
-    db::Query& itens = run.open(QStringLiteral("Q_Registro0200"));
+    db::Query& itens = abreItens(run);
     for (itens.first(); !itens.eof(); itens.next()) {
         file.writeRow(itens, 12, QStringLiteral("0200"));
         const QString tipo = itens[QStringLiteral("tipo_item")].asString();

@@ -51,6 +51,10 @@ QString Run005::leSnapshot(int leiaute, const QString& name, const QString& sql)
     QString texto = sql;
     for (const QString& cte : ctesDaFotografia.value(name))
         texto = lendoDaFotografiaNaCte(texto, cte);
+    // Record 0190 reads the period's items in one CTE: "itens" before 007, "periodo" from 007 on
+    // (whose "itens" adds the CIAP assets' entries of any date).
+    if (name == QLatin1String("Q_Registro0190"))
+        texto = lendoDaFotografiaNaCte(texto, leiaute < 7 ? QStringLiteral("itens") : QStringLiteral("periodo"));
     return texto;
 }
 

@@ -89,6 +89,7 @@ struct Caso {
     int periodo = 9501;
     QDate inicio = kInicio;
     QDate fim = kFim;
+    int empresa = 95;
 };
 
 class Blocos005 : public ::testing::Test {
@@ -111,6 +112,9 @@ protected:
             QTemporaryDir dir;
             for (const Caso c : {Caso{9, 0}, Caso{8, 1}, Caso{5, 0}})
                 s_saidas[c.leiaute] = gera(*conn, dir.filePath(QStringLiteral("EFD-%1.txt").arg(c.leiaute)), c);
+            for (int leiaute : {5, 6, 9})
+                s_referencias[leiaute] = gera(*conn, dir.filePath(QStringLiteral("EFD-98-%1.txt").arg(leiaute)),
+                                              Caso{leiaute, 0, 9801, kInicio, kFim, 98});
             // December: no document, no CIAP instalment and no apportionment row.
             s_vazio = gera(*conn, dir.filePath(QStringLiteral("EFD-vazio.txt")),
                            Caso{9, 0, 0, QDate(2026, 12, 1), QDate(2026, 12, 31)});
@@ -147,7 +151,7 @@ protected:
         {
             efd::Opcoes005 opcoes;
             opcoes.leiaute = c.leiaute;
-            efd::Run005 run(conn, 95, c.periodo, c.inicio, c.fim, path, opcoes);
+            efd::Run005 run(conn, c.empresa, c.periodo, c.inicio, c.fim, path, opcoes);
             run.file().open(path);
             run.defineQuery(QStringLiteral("Q_Registro0000"),
                             QStringLiteral("select '0000' reg, %1 ind_ativ, 0 gera_bloco_1400, 0 gera_bloco_k")
@@ -222,8 +226,10 @@ protected:
         ASSERT_TRUE(s_falha.isEmpty()) << s_falha.toStdString();
     }
     static const Saida& saida(int leiaute) { return s_saidas[leiaute]; }
+    static const Saida& saida(int empresa, int leiaute) { return empresa == 98 ? s_referencias[leiaute] : s_saidas[leiaute]; }
 
     static inline std::map<int, Saida> s_saidas;
+    static inline std::map<int, Saida> s_referencias; // company 98
     static inline QString s_falha;
     static inline std::map<int, QStringList> s_completos;
     static inline Saida s_vazio;
@@ -302,6 +308,47 @@ TEST_F(Blocos005, BlocoCPorLeiaute)
 }
 
 // Block D: the CT-e with its key from the CT-e table, only D190 and D195 under it (model 57).
+// Company 98: under each C100, its complementary line, the coupon (C114) and delivery place
+// (C115) it refers to, and its withholdings (C130). 005 writes the referenced documents of
+// every document after its complementary lines, 006 on only under a complementary line, so the
+// model 55 exit without observation names its coupon in 005 only; no layout writes a delivery
+// place for model 55.
+TEST_F(Blocos005, ReferenciadosERetencoes)
+{
+    const auto c100 = [](const char* numero) {
+        QStringList f(29, QStringLiteral("*"));
+        f[0] = QStringLiteral("C100");
+        f[7] = QString::fromLatin1(numero);
+        return line(f);
+    };
+    for (int leiaute : {5, 6, 9}) {
+        SCOPED_TRACE(leiaute);
+        // the printer's serial number cut to 20 characters before 007, to 21 from 007 on
+        const char* serie = leiaute >= 7 ? "BR0123456789012345678" : "BR012345678901234567";
+        const QString c114De9801 = line({"C114", "2D", serie, "000", "123456", "12102026"});
+        const QString c114De9802 = line({"C114", "2D", serie, "000", "555", "13102026"});
+        QStringList esperadas{c100("9801"),
+                              line({"C110", "980001", "Entrega na obra"}),
+                              c114De9801,
+                              line({"C115", "0", "22333444000980", "280098011", "", "*", "37245619000176", "283671246", "",
+                                    "*"}),
+                              line({"C130", "100", "100", "5", "100", "1,5", "", ""}),
+                              c100("9802")};
+        if (leiaute < 6)
+            esperadas << c114De9802;
+        QStringList escritas;
+        for (const QString& l : saida(98, leiaute).linhas)
+            for (const char* r : {"C100", "C110", "C113", "C114", "C115", "C130"})
+                if (l.startsWith(u'|' + QLatin1String(r) + u'|'))
+                    escritas << l;
+        confereLinhas(escritas, esperadas);
+        const QMap<QString, int>& n = saida(98, leiaute).contagens;
+        EXPECT_EQ(n.value(QStringLiteral("C114")), leiaute < 6 ? 2 : 1);
+        EXPECT_EQ(n.value(QStringLiteral("C115")), 1);
+        EXPECT_EQ(n.value(QStringLiteral("C130")), 1);
+    }
+}
+
 TEST_F(Blocos005, BlocoDComCte)
 {
     const QStringList esperado{

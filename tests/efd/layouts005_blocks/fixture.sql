@@ -402,3 +402,43 @@ select pg_temp.nota(970004, 0, 1, '55', '1', 704, date '2026-10-08', 1, 108, p_e
 select pg_temp.item(970004, 9700041, '97004', 2102, 2, 3000.00, 0, 12, false);
 select pg_temp.fecha(970004);
 insert into tresk_pec.item_especie_nota (id_item_nota, id_especie_gado) values (9700041, 9701);
+
+------------------------------------------------------------------------------------------------
+-- Company 98: the referenced documents and withholdings of C100. Exit 9801 (model 01) with its
+-- observation, ISS and IRRF withheld, the coupon 1234567 it was issued for and its order's
+-- delivery place; exit 9802 (model 55) without observation, with a coupon and a delivery place
+-- too (C115 has rows for models 01, 1B and 04 only).
+------------------------------------------------------------------------------------------------
+insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo_pessoa, cgc, inscricao_estadual, uf,
+                               endereco, numero, bairro, cep, perfil_efd)
+values (98, 'COMERCIAL AQUIDAUANA LTDA', 'AQUIDAUANA', 'J', '22333444000980', '280098011', 'MS',
+        'RUA CANDIDO MARIANO', '20', 'CENTRO', '79002070', 'A');
+insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
+       valor_saida, valor_entrada, estorno_credito, estorno_debito, saldo_credor_periodo_anterior, saldo_devedor,
+       deducao, imposto_recolher, saldo_credor_transportar, data_vencimento_recolher, codigo_receita_efd,
+       id_tabela_obrigacao_icms)
+values (9801, 98, 'P', 2026, 10, date '2026-10-01', date '2026-10-31', 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        date '2026-11-10', '046-2',
+        (select id_tabela_obrigacao_icms from tresk_fis.tabela_obrigacao_icms where codigo_obrigacao = '000'));
+insert into tresk_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie,
+                           id_modelo_documento_efd)
+select 9801, 98, '0002', 'E98', 'IMPRESSORA FISCAL', 'BR0123456789012345678', m.id_modelo_documento_efd
+  from tresk_fis.modelo_documento_efd m where m.codigo = '2D';
+insert into tresk_fin.local_entrega (sequencial_local_entrega, endereco, numero, bairro, cep)
+values (9801, 'RUA DA OBRA', '5', 'CENTRO', '79002070');
+insert into tresk_ven.pedido (sequencial_pedido, situacao, sequencial_local_entrega) values (9801, 'F', 9801), (9802, 'F', 9801);
+
+select pg_temp.nota(980001, 1, 0, '01', '1', 9801, date '2026-10-12', 1, 201, p_obs => 'Entrega na obra',
+                    p_empresa => 98);
+select pg_temp.item(980001, 9800011, '10010', 5102, 2, 50.00, 0, 17);
+select pg_temp.fecha(980001, 9801);
+select pg_temp.nota(980002, 1, 0, '55', '1', 9802, date '2026-10-13', 1, 201, p_empresa => 98);
+select pg_temp.item(980002, 9800021, '10010', 5102, 1, 50.00, 0, 17);
+select pg_temp.fecha(980002, 9801);
+update tresk_mat.nota_saida set numero_cupom_fiscal = 1234567, data_emissao_cupom_fiscal = date '2026-10-12',
+       sequencial_pedido = 9801 where sequencial_nota_saida = 980001;
+update tresk_mat.nota_saida set numero_cupom_fiscal = 555, data_emissao_cupom_fiscal = date '2026-10-13',
+       sequencial_pedido = 9802 where sequencial_nota_saida = 980002;
+-- ISS 5,00 and IRRF 1,50 on 100,00; no social-security withholding
+insert into tresk_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, base_calculo, imposto_debitado)
+values (980001, 11, 100.00, 5.00), (980001, 5, 100.00, 1.50);
