@@ -138,8 +138,9 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
     const AjusteDaSessao amostra(c, QStringLiteral("default_statistics_target"), QStringLiteral("30"));
     for (const Visao& v : kVisoes) {
         const QString t = QStringLiteral("pg_temp.") + QLatin1String(v.nome);
+        // Only the document key: no plan of any layout looked an item up by its key in the
+        // copies, whose index took as long to build.
         c.exec(QStringLiteral("CREATE INDEX ON %1 (id_nota_fiscal)").arg(t));
-        c.exec(QStringLiteral("CREATE INDEX ON %1 (id_item_nota)").arg(t));
         c.exec(QStringLiteral("ANALYZE %1 (id_nota_fiscal, id_item_nota, codigo_empresa, data_emissao, data_saida_entrada, "
                               "registro_efd, cod_sit, geraregistroitem, quantidade, modelo, cfop)").arg(t));
     }
