@@ -147,6 +147,7 @@ declare
   -- (t), %3$s that of the record (r), %4$s the categories of both directions: that of the
   -- document's direction joins it. The items (i), their operation nature (nat) and entry row
   -- (ie) join at %5$s, %6$s and %7$s, or all three at %8$s, after the document's own lookups.
+  -- %9$s and %10$s: the join of the situation (s) and its condition.
   itens constant text := $q$
 create or replace view %1$s as
 select
@@ -358,10 +359,10 @@ join (%4$s) cat on cat.tipo_documento = n.tipo_documento and cat.categoria = n.c
 join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = n.id_modelo_documento_efd
 join tresk_fis.empresa e on e.codigo_empresa = n.codigo_empresa
 %6$s
-cross join lateral (
+%9$s (
   select tresk_fis.cod_sit_efd(n.situacao, n.finalidade_emissao, n.escrituracao_extemporanea,
                                n.regime_especial) as cod_sit,
-         case when n.situacao in ('C', 'G', 'I') then 0 else 1 end as fator) s
+         case when n.situacao in ('C', 'G', 'I') then 0 else 1 end as fator) s%10$s
 %3$s
 left join tresk_mat.nota_saida ns on ns.id_nota_fiscal = n.id_nota_fiscal
 left join tresk_mat.nota_entrada ne on ne.id_nota_fiscal = n.id_nota_fiscal
@@ -428,18 +429,20 @@ begin
   execute format(itens, 'tresk_fis.v_nota_icms_item',
                  format('left join lateral (%s) t on true', format(totais, 'n.id_nota_fiscal')),
                  format('cross join lateral (select f.* from %s f offset 0) r', registro), categoria,
-                 item, natureza, entrada, '');
+                 item, natureza, entrada, '', 'cross join lateral', '');
   -- The copies' form: the sums a function in the FROM list, which parallel workers may run; the
-  -- record rule folded into each row (a function call per document cost more than the rule);
-  -- the document's lookups joined per document, before its items.
+  -- record rule inline (a function call per document cost more than the rule); the document's
+  -- lookups joined per document, before its items. The situation and the record are left joined
+  -- (each gives one row): the planner then computes them once per document, where cross joined
+  -- they were computed again for each amount of each item that names the factor.
   execute format(itens, 'tresk_fis.v_nota_icms_item_copia',
                  'left join lateral tresk_fis.totais_nota_icms(n.id_nota_fiscal) t on true',
-                 format('cross join lateral (%s) r',
+                 format('left join lateral (%s) r on true',
                         format(regra, 'm.codigo', 'cat.efd_registroc400', 'cat.efd_registroc500',
                                'cat.efd_registrod500', 'cat.efd_registrod100', 'cat.efd_registroc100',
                                'cat.efd_registroc170', 'cat.efd_registroc510', 'cat.efd_registrod510',
                                'cat.efd_registrod110')),
-                 categoria, '', '', '', concat_ws(E'\n', item, natureza, entrada));
+                 categoria, '', '', '', concat_ws(E'\n', item, natureza, entrada), 'left join lateral', ' on true');
 
   -- The views: the rows of one direction with the item view's columns in its order, less the
   -- other direction's own, some under the direction's own names (nomes) or read from another

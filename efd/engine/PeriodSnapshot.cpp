@@ -159,11 +159,15 @@ void takePeriodSnapshot(db::Connection& c, int codigoEmpresa, const QDate& dataI
     // The queries join the rows by document and item and select them by company, date, record,
     // situation, item switch, quantity, model and CFOP (without the statistics of the last four
     // the C170 stream takes its items for a few hundred and joins them in nested loops); those
-    // of the other columns would cost more than the plans gain from them.
+    // of the other columns would cost more than the plans gain from them. A sample of 9 000 rows
+    // gives those columns' few values and the keys' spread as the default 30 000 did, in a
+    // quarter of the time on a large month (the sample is read from all over the wide copy).
+    const AjusteDaSessao amostra(c, QStringLiteral("default_statistics_target"), QStringLiteral("30"));
     for (const Visao& v : kVisoes) {
         const QString t = QStringLiteral("pg_temp.") + QLatin1String(v.nome);
+        // Only the document key: no plan of any layout looked an item up by its key in the
+        // copies, whose index took as long to build.
         c.exec(QStringLiteral("CREATE INDEX ON %1 (id_nota_fiscal)").arg(t));
-        c.exec(QStringLiteral("CREATE INDEX ON %1 (id_item_nota)").arg(t));
         c.exec(QStringLiteral("ANALYZE %1 (id_nota_fiscal, id_item_nota, codigo_empresa, data_emissao, data_saida_entrada, "
                               "registro_efd, cod_sit, geraregistroitem, quantidade, modelo, cfop)").arg(t));
     }
