@@ -116,9 +116,12 @@ void blocoC100(Run010& run)
         c190Linhas = QStringLiteral("efd_c190_linhas");
         run.defineQuery(c190Linhas, QStringLiteral("SELECT * FROM pg_temp.efd_c190 ORDER BY efd_linha"));
     }
-    // C191 by the values of each analytic line, read beforehand from the lines themselves (its
-    // lateral form under the lines' own batch plans far worse).
-    if (leiaute >= 13) {
+    // C191 period-wide over the numbered analytic lines; else by the values of each line, read
+    // beforehand from the lines themselves (its lateral form under the lines' own batch plans far worse).
+    std::unique_ptr<Fila> c191;
+    if (leiaute >= 13 && c190Linhas != c190Periodo && run.hasQuery(QStringLiteral("Q_RegistroC191Periodo"))) {
+        c191 = fila(QStringLiteral("Q_RegistroC191Periodo"));
+    } else if (leiaute >= 13) {
         QList<QVariantList> linhas;
         const auto linha = [&](db::Query& g) {
             linhas << QVariantList{documentos.value(g[QStringLiteral("efd_ordem")].asInteger() - 1),
@@ -189,6 +192,18 @@ void blocoC100(Run010& run)
     // A parent batch without a row asks none of its children (each child batch would compute it again).
     const QList<bool> comC110 = temLinhas(run, QStringLiteral("Q_RegistroC110"), documentos);
     Lote* c110 = run.antecipa(QStringLiteral("Q_RegistroC110"), kIdNota, marcados(documentos, comC110));
+    // C113 reads the documents a document refers to (outside the period too) in its plan's own
+    // order, so it runs alone for each document: only for those its sources can start from.
+    QList<bool> comC113 = comC110;
+    if (ordemC100 && run.hasQuery(QStringLiteral("Q_ReferentesC113"))) {
+        QList<bool> referente(documentos.size(), false);
+        db::Query& r = run.open(QStringLiteral("Q_ReferentesC113"));
+        for (r.first(); !r.eof(); r.next())
+            referente[r[QStringLiteral("efd_ordem")].asInteger() - 1] = true;
+        r.close();
+        for (qsizetype i = 0; i < documentos.size(); ++i)
+            comC113[i] = comC110[i] && referente[i];
+    }
     if (c110 && !c110->q().eof())
         for (const char* name : {"Q_RegistroC114", "Q_RegistroC115", "Q_RegistroC116"})
             run.antecipa(QString::fromLatin1(name), c110, doDocumento);
@@ -221,7 +236,8 @@ void blocoC100(Run010& run)
         // Complementary information, and under each of its lines the documents it refers to.
         if (comC110[pos])
             run.filhos(QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
-                run.filhos(QStringLiteral("Q_RegistroC113"), leiaute >= 11 ? 0 : 9, doc);
+                if (comC113[pos])
+                    run.filhos(QStringLiteral("Q_RegistroC113"), leiaute >= 11 ? 0 : 9, doc);
                 run.filhos(QStringLiteral("Q_RegistroC114"), 6, doc);
                 run.filhos(QStringLiteral("Q_RegistroC115"), 10, doc);
                 if (leiaute >= 11)
@@ -271,7 +287,12 @@ void blocoC100(Run010& run)
 
         const auto c191DaLinha = [&](db::Query& g) {
             // The poverty fund of the items of this analytic line.
-            if (leiaute >= 13)
+            if (c191) {
+                const qint64 linha = g[QStringLiteral("efd_linha")].asInteger();
+                for (; c191->em(ordem) && c191->q()[QStringLiteral("efd_linha")].asInteger() <= linha; c191->q().next())
+                    if (c191->q()[QStringLiteral("efd_linha")].asInteger() == linha)
+                        file.writeRow(c191->q(), 4, QStringLiteral("C191"));
+            } else if (leiaute >= 13)
                 run.filhos(QStringLiteral("Q_RegistroC191"), 4,
                              {{kIdNota, id},
                               {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},

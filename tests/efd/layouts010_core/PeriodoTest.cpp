@@ -1,9 +1,10 @@
-// The period-wide C170, C172 and C190 of layouts 010 to 016 give, for every document of the
+// The period-wide C170, C172, C190 and C191 of layouts 010 to 016 give, for every document of the
 // layout's C100 list and in the list's order, exactly the rows of the layout's per-document
-// queries (C172 for each item of C170), as the run reads them from the period's snapshot.
+// queries (C172 for each item of C170, C191 for each C190 line), as the run reads them from the
+// period's snapshot; the documents C113 is asked for hold every one it has rows for.
 // Checked on demo months, one exit item changed so that the layouts' rules show: amounts of three
 // decimals (016 rounds them, the others cut them), an account (written from 013 on) and an
-// NFC-e among the exits.
+// NFC-e among the exits; the items of the August documents carry a poverty fund, two of an exit at two rates.
 
 #include "../LinhasDoPeriodo.h"
 #include "SqlCatalog.h"
@@ -77,6 +78,62 @@ Linhas linhasC172(db::Connection& conn, int leiaute, const QStringList& itens)
     return l;
 }
 
+// C191 as the loop asks it, under each line of the run's numbered C190 list (pg_temp.efd_c190,
+// made here as the run makes it): the per-line query with the line's group, and the stream's rows
+// of that line ("line>" keys).
+Linhas linhasC191(db::Connection& conn, int leiaute)
+{
+    conn.exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c190"));
+    conn.exec(QStringLiteral("CREATE TEMP TABLE efd_c190 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
+              + sqlDe(leiaute, QStringLiteral("Q_RegistroC190Periodo")) + QStringLiteral("\n) q"));
+    Linhas l;
+    db::Query grupos(conn, QStringLiteral("select g.efd_linha, d.id_nota_fiscal, g.grupo_cst_icms, g.grupo_cfop, g.grupo_aliquota_icms "
+                                          "from pg_temp.efd_c190 g join pg_temp.efd_c100 d on d.efd_ordem = g.efd_ordem "
+                                          "order by g.efd_linha"));
+    grupos.open();
+    db::Query um(conn, sqlDe(leiaute, QStringLiteral("Q_RegistroC191")));
+    um.prepared = true;
+    const auto texto = [](const db::Field& f) { return f.isNull() ? QVariant() : QVariant(f.rawText()); };
+    for (grupos.first(); !grupos.eof(); grupos.next()) {
+        um.close();
+        um.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(grupos.field(1).value());
+        um.paramByName(QStringLiteral("CST_ICMS")).setValue(texto(grupos.field(2)));
+        um.paramByName(QStringLiteral("CFOP")).setValue(texto(grupos.field(3)));
+        um.paramByName(QStringLiteral("ALIQUOTA_ICMS")).setValue(texto(grupos.field(4)));
+        um.open();
+        for (um.first(); !um.eof(); um.next())
+            l.porDocumento << grupos.field(0).rawText() + u'>' + efdtest::linhaSemOrdem(um);
+    }
+    db::Query todos(conn, sqlDe(leiaute, QStringLiteral("Q_RegistroC191Periodo")));
+    todos.open();
+    for (todos.first(); !todos.eof(); todos.next())
+        l.periodo << todos[QStringLiteral("efd_linha")].rawText() + u'>' + efdtest::linhaSemOrdem(todos).section(u'|', 0, 4);
+    return l;
+}
+
+// The places in the C100 list of the documents whose own C113 has rows, and of those the run
+// asks it for.
+Linhas documentosC113(db::Connection& conn, int leiaute)
+{
+    Linhas l;
+    db::Query docs(conn, QStringLiteral("select efd_ordem, id_nota_fiscal from pg_temp.efd_c100 order by efd_ordem"));
+    docs.open();
+    db::Query um(conn, sqlDe(leiaute, QStringLiteral("Q_RegistroC113")));
+    um.prepared = true;
+    for (docs.first(); !docs.eof(); docs.next()) {
+        um.close();
+        um.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(docs.field(1).value());
+        um.open();
+        if (!um.isEmpty())
+            l.porDocumento << docs.field(0).rawText();
+    }
+    db::Query referentes(conn, sqlDe(leiaute, QStringLiteral("Q_ReferentesC113")));
+    referentes.open();
+    for (referentes.first(); !referentes.eof(); referentes.next())
+        l.periodo << referentes.field(0).rawText();
+    return l;
+}
+
 TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
 {
     FISCAL_REQUIRE_DB();
@@ -88,6 +145,12 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
     conn->exec(QStringLiteral("update tresk_nfe.nota_fiscal set id_modelo_documento_efd = "
                               "(select id_modelo_documento_efd from tresk_fis.modelo_documento_efd where codigo = '65') "
                               "where id_nota_fiscal = 160001"));
+    // A poverty fund on every item of the August month's documents, of a few CSTs and rates.
+    conn->exec(QStringLiteral("update tresk_nfe.item_nota i set valor_combate_pobreza = 1.005 + i.numero_item from tresk_nfe.nota_fiscal n "
+                              "where n.id_nota_fiscal = i.id_nota_fiscal and n.codigo_empresa = 3 "
+                              "and n.data_emissao between '2026-07-25' and '2026-08-31'"));
+    // Two items of an exit of one CST and CFOP at two rates: two C190 lines, each its own C191.
+    conn->exec(QStringLiteral("update tresk_nfe.item_nota set cst_icms = 0 where id_nota_fiscal = 160004"));
     struct Month {
         int empresa;
         QDate inicio;
@@ -118,6 +181,22 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
                 chaves << linha.section(u'>', 0, 0) + u'>' + linha.section(u'|', -1);
             const Linhas issqn = linhasC172(*conn, caso.leiaute, chaves);
             EXPECT_EQ(issqn.periodo, issqn.porDocumento);
+            // Every document with C113 rows is asked (a return note of March 2025 has them);
+            // the month's others are not.
+            const Linhas referentes = documentosC113(*conn, caso.leiaute);
+            for (const QString& documento : referentes.porDocumento)
+                EXPECT_TRUE(referentes.periodo.contains(documento)) << documento.toStdString();
+            EXPECT_LT(referentes.periodo.size(), conn->selectValue(QStringLiteral("select count(*) from pg_temp.efd_c100")).toInt());
+            if (m.empresa == 1) {
+                EXPECT_FALSE(referentes.porDocumento.isEmpty());
+            }
+            if (caso.leiaute >= 13) {
+                const Linhas fundos = linhasC191(*conn, caso.leiaute);
+                EXPECT_EQ(fundos.periodo, fundos.porDocumento);
+                if (m.empresa == 3) {
+                    EXPECT_GT(fundos.porDocumento.size(), 3);
+                }
+            }
             if (m.empresa != 3)
                 continue;
             QString item;
