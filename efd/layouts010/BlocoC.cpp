@@ -177,7 +177,12 @@ void blocoC100(Run010& run)
         c100.first();
         run.antecipa(QStringLiteral("Q_RegistroC141"), params, titulos);
     }
-    run.antecipa(QStringLiteral("Q_RegistroC130"), kIdNota, documentos);
+    // The withholdings (one row per exit at most) from a period-wide stream where there is one.
+    std::unique_ptr<Fila> c130;
+    if (ordemC100 && run.hasQuery(QStringLiteral("Q_RegistroC130Periodo")))
+        c130 = fila(QStringLiteral("Q_RegistroC130Periodo"));
+    else
+        run.antecipa(QStringLiteral("Q_RegistroC130"), kIdNota, documentos);
     run.antecipa(QStringLiteral("Q_RegistroC160"), kIdNota, marcados(documentos, comTransporte));
     run.antecipa(QStringLiteral("Q_RegistroC140"), kIdNota, marcados(documentos, comTitulo));
     std::unique_ptr<Fila> c190;
@@ -246,7 +251,10 @@ void blocoC100(Run010& run)
 
         if (modelo01[pos])
             run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
-        run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
+        if (!c130)
+            run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
+        else if (c130->em(ordem))
+            file.writeRow(c130->q(), 8, QStringLiteral("C130"));
 
         // One title, then its instalments.
         QVariant chave = 0;

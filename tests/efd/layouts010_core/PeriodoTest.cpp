@@ -1,10 +1,11 @@
-// The period-wide C170, C172, C190 and C191 of layouts 010 to 016 give, for every document of the
+// The period-wide C130, C170, C172, C190 and C191 of layouts 010 to 016 give, for every document of the
 // layout's C100 list and in the list's order, exactly the rows of the layout's per-document
 // queries (C172 for each item of C170, C191 for each C190 line), as the run reads them from the
 // period's snapshot; the documents C113 is asked for hold every one it has rows for.
 // Checked on demo months, one exit item changed so that the layouts' rules show: amounts of three
 // decimals (016 rounds them, the others cut them), an account (written from 013 on) and an
-// NFC-e among the exits; the items of the August documents carry a poverty fund, two of an exit at two rates.
+// NFC-e among the exits; the items of the August documents carry a poverty fund, two of an exit at two rates, and two
+// of its exits withholdings.
 
 #include "../LinhasDoPeriodo.h"
 #include "SqlCatalog.h"
@@ -149,6 +150,13 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
     conn->exec(QStringLiteral("update tresk_nfe.item_nota i set valor_combate_pobreza = 1.005 + i.numero_item from tresk_nfe.nota_fiscal n "
                               "where n.id_nota_fiscal = i.id_nota_fiscal and n.codigo_empresa = 3 "
                               "and n.data_emissao between '2026-07-25' and '2026-08-31'"));
+    // Withholdings of two August exits: ISSQN and IRRF of one, social security of the other (of two
+    // items: its row counts once), and a tax C130 does not sum.
+    conn->exec(QStringLiteral("insert into tresk_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, base_calculo, imposto_debitado) "
+                              "select ns.sequencial_nota_saida, t.tipo, t.base, t.valor "
+                              "from tresk_mat.nota_saida ns "
+                              "join (values (160002, 11, 100.00, 5.00), (160002, 5, 100.00, 1.50), (160002, 1, 100.00, 18.00), "
+                              "(160004, 6, 80.00, 8.80)) t(nota, tipo, base, valor) on t.nota = ns.id_nota_fiscal"));
     // Two items of an exit of one CST and CFOP at two rates: two C190 lines, each its own C191.
     conn->exec(QStringLiteral("update tresk_nfe.item_nota set cst_icms = 0 where id_nota_fiscal = 160004"));
     struct Month {
@@ -173,6 +181,11 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
             const Linhas itens = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC170"));
             EXPECT_FALSE(itens.porDocumento.isEmpty());
             EXPECT_EQ(itens.periodo, itens.porDocumento);
+            const Linhas retencoes = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC130"));
+            EXPECT_EQ(retencoes.periodo, retencoes.porDocumento);
+            if (m.empresa == 3) {
+                EXPECT_EQ(retencoes.porDocumento.size(), 2);
+            }
             const Linhas analiticos = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC190"));
             EXPECT_FALSE(analiticos.porDocumento.isEmpty());
             EXPECT_EQ(analiticos.periodo, analiticos.porDocumento);
