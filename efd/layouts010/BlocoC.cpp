@@ -53,6 +53,18 @@ QList<bool> temLinhas(Run010& run, const QString& name, const QVariantList& docu
     return tem;
 }
 
+// For each of the list's documents, whether the query (the places, efd_ordem, of some of them)
+// names it.
+QList<bool> naLista(Run010& run, const QString& name, qsizetype documentos)
+{
+    QList<bool> tem(documentos, false);
+    db::Query& q = run.open(name);
+    for (q.first(); !q.eof(); q.next())
+        tem[q[QStringLiteral("efd_ordem")].asInteger() - 1] = true;
+    q.close();
+    return tem;
+}
+
 // The documents whose flag is set.
 QVariantList marcados(const QVariantList& documentos, const QList<bool>& flags)
 {
@@ -195,17 +207,16 @@ void blocoC100(Run010& run)
     // 016's adjustments take the file's option as the run's parameter, as each call would.
     const QHash<QString, QString> doDocumento{{kIdNota, kIdNota}};
     // A parent batch without a row asks none of its children (each child batch would compute it again).
-    const QList<bool> comC110 = temLinhas(run, QStringLiteral("Q_RegistroC110"), documentos);
+    // Those with an observation text are asked (their batch tells no more), else those the batch finds.
+    const QList<bool> comC110 = ordemC100 && run.hasQuery(QStringLiteral("Q_ObservadosC110"))
+                                    ? naLista(run, QStringLiteral("Q_ObservadosC110"), documentos.size())
+                                    : temLinhas(run, QStringLiteral("Q_RegistroC110"), documentos);
     Lote* c110 = run.antecipa(QStringLiteral("Q_RegistroC110"), kIdNota, marcados(documentos, comC110));
     // C113 reads the documents a document refers to (outside the period too) in its plan's own
     // order, so it runs alone for each document: only for those its sources can start from.
     QList<bool> comC113 = comC110;
     if (ordemC100 && run.hasQuery(QStringLiteral("Q_ReferentesC113"))) {
-        QList<bool> referente(documentos.size(), false);
-        db::Query& r = run.open(QStringLiteral("Q_ReferentesC113"));
-        for (r.first(); !r.eof(); r.next())
-            referente[r[QStringLiteral("efd_ordem")].asInteger() - 1] = true;
-        r.close();
+        const QList<bool> referente = naLista(run, QStringLiteral("Q_ReferentesC113"), documentos.size());
         for (qsizetype i = 0; i < documentos.size(); ++i)
             comC113[i] = comC110[i] && referente[i];
     }

@@ -1,11 +1,11 @@
 // The period-wide C130, C170, C172, C190 and C191 of layouts 010 to 016 give, for every document of the
 // layout's C100 list and in the list's order, exactly the rows of the layout's per-document
 // queries (C172 for each item of C170, C191 for each C190 line), as the run reads them from the
-// period's snapshot; the documents C113 is asked for hold every one it has rows for.
+// period's snapshot; the documents C110 and C113 are asked for hold every one they have rows for.
 // Checked on demo months, one exit item changed so that the layouts' rules show: amounts of three
 // decimals (016 rounds them, the others cut them), an account (written from 013 on) and an
-// NFC-e among the exits; the items of the August documents carry a poverty fund, two of an exit at two rates, and two
-// of its exits withholdings.
+// NFC-e among the exits; the items of the August documents carry a poverty fund, two of an exit at two rates, two
+// of its exits withholdings and one an observation.
 
 #include "../LinhasDoPeriodo.h"
 #include "SqlCatalog.h"
@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -112,14 +113,14 @@ Linhas linhasC191(db::Connection& conn, int leiaute)
     return l;
 }
 
-// The places in the C100 list of the documents whose own C113 has rows, and of those the run
-// asks it for.
-Linhas documentosC113(db::Connection& conn, int leiaute)
+// The places in the C100 list of the documents whose own query `name` has rows, and of those
+// that the list query `pedidos` names (those the run asks it for).
+Linhas documentosPedidos(db::Connection& conn, int leiaute, const QString& name, const QString& pedidos)
 {
     Linhas l;
     db::Query docs(conn, QStringLiteral("select efd_ordem, id_nota_fiscal from pg_temp.efd_c100 order by efd_ordem"));
     docs.open();
-    db::Query um(conn, sqlDe(leiaute, QStringLiteral("Q_RegistroC113")));
+    db::Query um(conn, sqlDe(leiaute, name));
     um.prepared = true;
     for (docs.first(); !docs.eof(); docs.next()) {
         um.close();
@@ -128,10 +129,10 @@ Linhas documentosC113(db::Connection& conn, int leiaute)
         if (!um.isEmpty())
             l.porDocumento << docs.field(0).rawText();
     }
-    db::Query referentes(conn, sqlDe(leiaute, QStringLiteral("Q_ReferentesC113")));
-    referentes.open();
-    for (referentes.first(); !referentes.eof(); referentes.next())
-        l.periodo << referentes.field(0).rawText();
+    db::Query lista(conn, sqlDe(leiaute, pedidos));
+    lista.open();
+    for (lista.first(); !lista.eof(); lista.next())
+        l.periodo << lista.field(0).rawText();
     return l;
 }
 
@@ -157,6 +158,9 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
                               "from tresk_mat.nota_saida ns "
                               "join (values (160002, 11, 100.00, 5.00), (160002, 5, 100.00, 1.50), (160002, 1, 100.00, 18.00), "
                               "(160004, 6, 80.00, 8.80)) t(nota, tipo, base, valor) on t.nota = ns.id_nota_fiscal"));
+    // Observations on an August exit and on an entry of March 2025 (C110 lines).
+    conn->exec(QStringLiteral("update tresk_nfe.nota_fiscal set informacoes_adicionais_fisco = 'Mercadoria conferida' "
+                              "where id_nota_fiscal in (160002, 1000123)"));
     // Two items of an exit of one CST and CFOP at two rates: two C190 lines, each its own C191.
     conn->exec(QStringLiteral("update tresk_nfe.item_nota set cst_icms = 0 where id_nota_fiscal = 160004"));
     struct Month {
@@ -194,14 +198,19 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
                 chaves << linha.section(u'>', 0, 0) + u'>' + linha.section(u'|', -1);
             const Linhas issqn = linhasC172(*conn, caso.leiaute, chaves);
             EXPECT_EQ(issqn.periodo, issqn.porDocumento);
-            // Every document with C113 rows is asked (a return note of March 2025 has them);
-            // the month's others are not.
-            const Linhas referentes = documentosC113(*conn, caso.leiaute);
-            for (const QString& documento : referentes.porDocumento)
-                EXPECT_TRUE(referentes.periodo.contains(documento)) << documento.toStdString();
-            EXPECT_LT(referentes.periodo.size(), conn->selectValue(QStringLiteral("select count(*) from pg_temp.efd_c100")).toInt());
-            if (m.empresa == 1) {
-                EXPECT_FALSE(referentes.porDocumento.isEmpty());
+            // Every document with C110 or C113 rows is asked (a return note of March 2025 has
+            // both); the month's others are not.
+            const int documentos = conn->selectValue(QStringLiteral("select count(*) from pg_temp.efd_c100")).toInt();
+            for (const auto& [familia, pedidos] : {std::pair{"Q_RegistroC110", "Q_ObservadosC110"},
+                                                   std::pair{"Q_RegistroC113", "Q_ReferentesC113"}}) {
+                SCOPED_TRACE(familia);
+                const Linhas l = documentosPedidos(*conn, caso.leiaute, QString::fromLatin1(familia), QString::fromLatin1(pedidos));
+                for (const QString& documento : l.porDocumento)
+                    EXPECT_TRUE(l.periodo.contains(documento)) << documento.toStdString();
+                EXPECT_LT(l.periodo.size(), documentos);
+                if (m.empresa == 1) {
+                    EXPECT_FALSE(l.porDocumento.isEmpty());
+                }
             }
             if (caso.leiaute >= 13) {
                 const Linhas fundos = linhasC191(*conn, caso.leiaute);
