@@ -223,7 +223,11 @@ void blocoC100(Run010& run)
     if (c110 && !c110->q().eof())
         for (const char* name : {"Q_RegistroC114", "Q_RegistroC115", "Q_RegistroC116"})
             run.antecipa(QString::fromLatin1(name), c110, doDocumento);
-    Lote* c195 = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
+    // The observations (and their adjustments) of the documents that have any.
+    const QList<bool> comC195 = ordemC100 && run.hasQuery(QStringLiteral("Q_ObservadosC195"))
+                                    ? naLista(run, QStringLiteral("Q_ObservadosC195"), documentos.size())
+                                    : QList<bool>(documentos.size(), true);
+    Lote* c195 = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, marcados(documentos, comC195));
     if (leiaute >= 16)
         run.setParam(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), run.opcao0000(QStringLiteral("gera_registro_c197")));
     if (leiaute >= 11 && c195 && !c195->q().eof())
@@ -327,15 +331,16 @@ void blocoC100(Run010& run)
             run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc, c191DaLinha);
 
         // 016 ends the line at the query's "#FIM#" column (its class follows, unwritten).
-        run.filhos(QStringLiteral("Q_RegistroC195"), leiaute >= 16 ? 0 : 3, doc, [&](db::Query& obs) {
-            if (leiaute < 11)
-                return;
-            const double nota = obs[kIdNota].asFloat();
-            if (leiaute >= 13 && nota == ultimaNotaC197)
-                return;
-            run.filhos(QStringLiteral("Q_RegistroC197"), 8, {{kIdNota, obs[kIdNota].value()}});
-            ultimaNotaC197 = nota;
-        });
+        if (comC195[pos])
+            run.filhos(QStringLiteral("Q_RegistroC195"), leiaute >= 16 ? 0 : 3, doc, [&](db::Query& obs) {
+                if (leiaute < 11)
+                    return;
+                const double nota = obs[kIdNota].asFloat();
+                if (leiaute >= 13 && nota == ultimaNotaC197)
+                    return;
+                run.filhos(QStringLiteral("Q_RegistroC197"), 8, {{kIdNota, obs[kIdNota].value()}});
+                ultimaNotaC197 = nota;
+            });
     }
 
     run.encerraAntecipadas();

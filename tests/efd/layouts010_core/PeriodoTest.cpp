@@ -1,11 +1,11 @@
-// The period-wide C130, C170, C172, C190 and C191 of layouts 010 to 016 give, for every document of the
-// layout's C100 list and in the list's order, exactly the rows of the layout's per-document
-// queries (C172 for each item of C170, C191 for each C190 line), as the run reads them from the
-// period's snapshot; the documents C110 and C113 are asked for hold every one they have rows for.
-// Checked on demo months, one exit item changed so that the layouts' rules show: amounts of three
-// decimals (016 rounds them, the others cut them), an account (written from 013 on) and an
-// NFC-e among the exits; the items of the August documents carry a poverty fund, two of an exit at two rates, two
-// of its exits withholdings and one an observation.
+// The period-wide C130, C170, C172, C190 and C191 of layouts 010 to 016 give, for every document
+// of the layout's C100 list and in the list's order, exactly the rows of the layout's
+// per-document queries (C172 for each item of C170, C191 for each C190 line), as the run reads
+// them from the period's snapshot; the documents C110, C113 and C195 are asked for hold every
+// one they have rows for. Checked on demo months, one exit item changed so that the layouts'
+// rules show: amounts of three decimals (016 rounds them, the others cut them), an account
+// (written from 013 on) and an NFC-e among the exits; the items of the August documents carry a
+// poverty fund (two of an exit at two rates), two of its exits withholdings and one an observation.
 
 #include "../LinhasDoPeriodo.h"
 #include "SqlCatalog.h"
@@ -16,7 +16,6 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
-#include <utility>
 
 namespace {
 
@@ -198,17 +197,23 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
                 chaves << linha.section(u'>', 0, 0) + u'>' + linha.section(u'|', -1);
             const Linhas issqn = linhasC172(*conn, caso.leiaute, chaves);
             EXPECT_EQ(issqn.periodo, issqn.porDocumento);
-            // Every document with C110 or C113 rows is asked (a return note of March 2025 has
-            // both); the month's others are not.
+            // Every document with C110, C113 or C195 rows is asked (a return note of March 2025
+            // has the first two, three exits of August 2026 the last); the month's others are not.
             const int documentos = conn->selectValue(QStringLiteral("select count(*) from pg_temp.efd_c100")).toInt();
-            for (const auto& [familia, pedidos] : {std::pair{"Q_RegistroC110", "Q_ObservadosC110"},
-                                                   std::pair{"Q_RegistroC113", "Q_ReferentesC113"}}) {
-                SCOPED_TRACE(familia);
-                const Linhas l = documentosPedidos(*conn, caso.leiaute, QString::fromLatin1(familia), QString::fromLatin1(pedidos));
+            const struct {
+                const char* familia;
+                const char* pedidos;
+                int empresa; // whose month has rows
+            } pedidos[] = {{"Q_RegistroC110", "Q_ObservadosC110", 1},
+                           {"Q_RegistroC113", "Q_ReferentesC113", 1},
+                           {"Q_RegistroC195", "Q_ObservadosC195", 3}};
+            for (const auto& p : pedidos) {
+                SCOPED_TRACE(p.familia);
+                const Linhas l = documentosPedidos(*conn, caso.leiaute, QString::fromLatin1(p.familia), QString::fromLatin1(p.pedidos));
                 for (const QString& documento : l.porDocumento)
                     EXPECT_TRUE(l.periodo.contains(documento)) << documento.toStdString();
                 EXPECT_LT(l.periodo.size(), documentos);
-                if (m.empresa == 1) {
+                if (m.empresa == p.empresa) {
                     EXPECT_FALSE(l.porDocumento.isEmpty());
                 }
             }
