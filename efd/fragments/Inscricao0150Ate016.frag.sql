@@ -12,7 +12,8 @@ with documentos as (
      and greatest(v.data_saida_entrada, v.data_emissao) between :data_inicial and :data_final
      and v.registro_efd in ('C100', 'C500', 'D100', 'D500')
      and v.cod_sit not in ('02', '03', '04', '05')
-  union
+  -- the sources' rows are items (and their selections differ): none to drop, no sort for it
+  union all
   select 2, v.id_nota_fiscal, v.id_item_nota, v.cod_part, v.id_entidade, v.tipo_entidade, v.uf, v.origem,
 --#include ColunasSaida0150
     from tresk_fis.v_nota_saida_icms v

@@ -1,4 +1,5 @@
--- Record C100 of the layouts that read the views: the documents, then the voided numbers.
+-- Record C100 of the layouts that read the views: the documents, then the voided numbers. The
+-- amounts cut to 2 decimals keep that scale in their text (a cast, cheaper than to_char).
 select 'C100' reg,
        t.ind_oper,
        t.ind_emit,
@@ -12,33 +13,33 @@ select 'C100' reg,
        case when t.cancelado then ' ' else to_char(t.data_emissao, 'ddmmyyyy') end dt_doc,
        case when t.sem_valores then ' ' else to_char(t.data_e_s, 'ddmmyyyy') end dt_e_s,
        case when t.sem_valores then ' '
-            else replace(to_char(trunc(t.valor_total, 2), 'FM9999999999999990.00'), '.', ',') end vl_doc,
+            else replace(cast(trunc(t.valor_total, 2) as text), '.', ',') end vl_doc,
 --#include PagamentoC100
        case when t.sem_valores then ' '
-            else replace(to_char(trunc(t.desconto, 2), 'FM9999999999999990.00'), '.', ',') end vl_desc,
+            else replace(cast(trunc(t.desconto, 2) as text), '.', ',') end vl_desc,
        case when t.sem_valores then ' ' else '0' end vl_abat_nt,
        case when t.sem_valores then ' '
-            else replace(to_char(trunc(t.valor_mercadoria, 2), 'FM9999999999999990.00'), '.', ',') end vl_merc,
+            else replace(cast(trunc(t.valor_mercadoria, 2) as text), '.', ',') end vl_merc,
 --#include FreteC100
        case when t.sem_valores then ' '
-            else replace(to_char(trunc(t.frete, 2), 'FM9999999999999990.00'), '.', ',') end vl_frt,
+            else replace(cast(trunc(t.frete, 2) as text), '.', ',') end vl_frt,
        case when t.sem_valores then ' ' else '0' end vl_seg,
        case when t.sem_valores then ' '
-            else replace(to_char(trunc(t.despesas, 2), 'FM9999999999999990.00'), '.', ',') end vl_out_da,
+            else replace(cast(trunc(t.despesas, 2) as text), '.', ',') end vl_out_da,
 --#include BaseStC100
-            else replace(to_char(trunc(t.base_icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms,
+            else replace(cast(trunc(t.base_icms, 2) as text), '.', ',') end vl_bc_icms,
 --#include IcmsStC100
-            else replace(to_char(trunc(t.icms, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms,
+            else replace(cast(trunc(t.icms, 2) as text), '.', ',') end vl_icms,
        case when t.sem_valores or t.modelo_65 then ' '
-            else replace(to_char(trunc(t.base_st, 2), 'FM9999999999999990.00'), '.', ',') end vl_bc_icms_st,
+            else replace(cast(trunc(t.base_st, 2) as text), '.', ',') end vl_bc_icms_st,
        case when t.sem_valores or t.modelo_65 then ' '
-            else replace(to_char(trunc(case when t.base_st = 0 then 0 else t.st end, 2), 'FM9999999999999990.00'), '.', ',') end vl_icms_st,
+            else replace(cast(trunc(case when t.base_st = 0 then 0 else t.st end, 2) as text), '.', ',') end vl_icms_st,
        case when t.sem_valores or t.modelo_65 then ' '
-            else replace(to_char(trunc(t.ipi, 2), 'FM9999999999999990.00'), '.', ',') end vl_ipi,
+            else replace(cast(trunc(t.ipi, 2) as text), '.', ',') end vl_ipi,
        case when t.sem_valores or t.modelo_65 then ' '
-            else replace(to_char(trunc(t.pis, 2), 'FM9999999999999990.00'), '.', ',') end vl_pis,
+            else replace(cast(trunc(t.pis, 2) as text), '.', ',') end vl_pis,
        case when t.sem_valores or t.modelo_65 then ' '
-            else replace(to_char(trunc(t.cofins, 2), 'FM9999999999999990.00'), '.', ',') end vl_cofins,
+            else replace(cast(trunc(t.cofins, 2) as text), '.', ',') end vl_cofins,
        case when t.sem_valores or t.modelo_65 then ' ' else '0' end vl_pis_st,
        case when t.sem_valores or t.modelo_65 then ' ' else '0' end vl_confins_st,
        -- not written

@@ -1,4 +1,5 @@
--- C170 from the discount to COFINS: the amounts and rates as CorteC170 takes them to their decimals.
+-- C170 from the discount to COFINS: the amounts and rates as CorteC170 takes them to their decimals
+-- (whose scale the text of each keeps: a cast, cheaper than to_char), the codes zero-padded.
        replace(cast(c.valor_desconto as text), '.', ',') vl_desc,
 --#include IndMovC170
        tresk.zeros_a_esquerda(i.cst_icms, 3) cst_icms,

@@ -133,7 +133,12 @@ void passesParticipantes(Run010& run)
         // The documents stay open for block C, which writes these same rows (the query reads
         // the run's snapshot and nothing block 0 writes).
         db::Query& documentos = run.open(QStringLiteral("Q_RegistroC100"));
-        const QVariantList ids = valoresDaColuna(documentos, kIdNota);
+        // C160 has rows for the exits of models 01 and 04 only: the others are not asked.
+        QVariantList ids;
+        for (documentos.first(); !documentos.eof(); documentos.next())
+            if (umDe(documentos[QStringLiteral("COD_MOD")].asString(), {"01", "04"}))
+                ids << documentos[kIdNota].value();
+        documentos.first();
         // The carriers go under key 13 in one insert, in the order they are read.
         QList<double> transportadoras;
         const auto transportadores = [&transportadoras](db::Query& transportes) {

@@ -53,6 +53,18 @@ QList<bool> temLinhas(Run010& run, const QString& name, const QVariantList& docu
     return tem;
 }
 
+// For each of the list's documents, whether the query (the places, efd_ordem, of some of them)
+// names it.
+QList<bool> naLista(Run010& run, const QString& name, qsizetype documentos)
+{
+    QList<bool> tem(documentos, false);
+    db::Query& q = run.open(name);
+    for (q.first(); !q.eof(); q.next())
+        tem[q[QStringLiteral("efd_ordem")].asInteger() - 1] = true;
+    q.close();
+    return tem;
+}
+
 // The documents whose flag is set.
 QVariantList marcados(const QVariantList& documentos, const QList<bool>& flags)
 {
@@ -116,9 +128,12 @@ void blocoC100(Run010& run)
         c190Linhas = QStringLiteral("efd_c190_linhas");
         run.defineQuery(c190Linhas, QStringLiteral("SELECT * FROM pg_temp.efd_c190 ORDER BY efd_linha"));
     }
-    // C191 by the values of each analytic line, read beforehand from the lines themselves (its
-    // lateral form under the lines' own batch plans far worse).
-    if (leiaute >= 13) {
+    // C191 period-wide over the numbered analytic lines; else by the values of each line, read
+    // beforehand from the lines themselves (its lateral form under the lines' own batch plans far worse).
+    std::unique_ptr<Fila> c191;
+    if (leiaute >= 13 && c190Linhas != c190Periodo && run.hasQuery(QStringLiteral("Q_RegistroC191Periodo"))) {
+        c191 = fila(QStringLiteral("Q_RegistroC191Periodo"));
+    } else if (leiaute >= 13) {
         QList<QVariantList> linhas;
         const auto linha = [&](db::Query& g) {
             linhas << QVariantList{documentos.value(g[QStringLiteral("efd_ordem")].asInteger() - 1),
@@ -174,7 +189,12 @@ void blocoC100(Run010& run)
         c100.first();
         run.antecipa(QStringLiteral("Q_RegistroC141"), params, titulos);
     }
-    run.antecipa(QStringLiteral("Q_RegistroC130"), kIdNota, documentos);
+    // The withholdings (one row per exit at most) from a period-wide stream where there is one.
+    std::unique_ptr<Fila> c130;
+    if (ordemC100 && run.hasQuery(QStringLiteral("Q_RegistroC130Periodo")))
+        c130 = fila(QStringLiteral("Q_RegistroC130Periodo"));
+    else
+        run.antecipa(QStringLiteral("Q_RegistroC130"), kIdNota, documentos);
     run.antecipa(QStringLiteral("Q_RegistroC160"), kIdNota, marcados(documentos, comTransporte));
     run.antecipa(QStringLiteral("Q_RegistroC140"), kIdNota, marcados(documentos, comTitulo));
     std::unique_ptr<Fila> c190;
@@ -187,12 +207,27 @@ void blocoC100(Run010& run)
     // 016's adjustments take the file's option as the run's parameter, as each call would.
     const QHash<QString, QString> doDocumento{{kIdNota, kIdNota}};
     // A parent batch without a row asks none of its children (each child batch would compute it again).
-    const QList<bool> comC110 = temLinhas(run, QStringLiteral("Q_RegistroC110"), documentos);
+    // Those with an observation text are asked (their batch tells no more), else those the batch finds.
+    const QList<bool> comC110 = ordemC100 && run.hasQuery(QStringLiteral("Q_ObservadosC110"))
+                                    ? naLista(run, QStringLiteral("Q_ObservadosC110"), documentos.size())
+                                    : temLinhas(run, QStringLiteral("Q_RegistroC110"), documentos);
     Lote* c110 = run.antecipa(QStringLiteral("Q_RegistroC110"), kIdNota, marcados(documentos, comC110));
+    // C113 reads the documents a document refers to (outside the period too) in its plan's own
+    // order, so it runs alone for each document: only for those its sources can start from.
+    QList<bool> comC113 = comC110;
+    if (ordemC100 && run.hasQuery(QStringLiteral("Q_ReferentesC113"))) {
+        const QList<bool> referente = naLista(run, QStringLiteral("Q_ReferentesC113"), documentos.size());
+        for (qsizetype i = 0; i < documentos.size(); ++i)
+            comC113[i] = comC110[i] && referente[i];
+    }
     if (c110 && !c110->q().eof())
         for (const char* name : {"Q_RegistroC114", "Q_RegistroC115", "Q_RegistroC116"})
             run.antecipa(QString::fromLatin1(name), c110, doDocumento);
-    Lote* c195 = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, documentos);
+    // The observations (and their adjustments) of the documents that have any.
+    const QList<bool> comC195 = ordemC100 && run.hasQuery(QStringLiteral("Q_ObservadosC195"))
+                                    ? naLista(run, QStringLiteral("Q_ObservadosC195"), documentos.size())
+                                    : QList<bool>(documentos.size(), true);
+    Lote* c195 = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, marcados(documentos, comC195));
     if (leiaute >= 16)
         run.setParam(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), run.opcao0000(QStringLiteral("gera_registro_c197")));
     if (leiaute >= 11 && c195 && !c195->q().eof())
@@ -221,7 +256,8 @@ void blocoC100(Run010& run)
         // Complementary information, and under each of its lines the documents it refers to.
         if (comC110[pos])
             run.filhos(QStringLiteral("Q_RegistroC110"), 3, doc, [&](db::Query&) {
-                run.filhos(QStringLiteral("Q_RegistroC113"), leiaute >= 11 ? 0 : 9, doc);
+                if (comC113[pos])
+                    run.filhos(QStringLiteral("Q_RegistroC113"), leiaute >= 11 ? 0 : 9, doc);
                 run.filhos(QStringLiteral("Q_RegistroC114"), 6, doc);
                 run.filhos(QStringLiteral("Q_RegistroC115"), 10, doc);
                 if (leiaute >= 11)
@@ -230,7 +266,10 @@ void blocoC100(Run010& run)
 
         if (modelo01[pos])
             run.filhos(QStringLiteral("Q_RegistroC120"), 6, doc);
-        run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
+        if (!c130)
+            run.escrevePrimeira(QStringLiteral("Q_RegistroC130"), 8, doc);
+        else if (c130->em(ordem))
+            file.writeRow(c130->q(), 8, QStringLiteral("C130"));
 
         // One title, then its instalments.
         QVariant chave = 0;
@@ -271,7 +310,12 @@ void blocoC100(Run010& run)
 
         const auto c191DaLinha = [&](db::Query& g) {
             // The poverty fund of the items of this analytic line.
-            if (leiaute >= 13)
+            if (c191) {
+                const qint64 linha = g[QStringLiteral("efd_linha")].asInteger();
+                for (; c191->em(ordem) && c191->q()[QStringLiteral("efd_linha")].asInteger() <= linha; c191->q().next())
+                    if (c191->q()[QStringLiteral("efd_linha")].asInteger() == linha)
+                        file.writeRow(c191->q(), 4, QStringLiteral("C191"));
+            } else if (leiaute >= 13)
                 run.filhos(QStringLiteral("Q_RegistroC191"), 4,
                              {{kIdNota, id},
                               {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
@@ -287,15 +331,16 @@ void blocoC100(Run010& run)
             run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc, c191DaLinha);
 
         // 016 ends the line at the query's "#FIM#" column (its class follows, unwritten).
-        run.filhos(QStringLiteral("Q_RegistroC195"), leiaute >= 16 ? 0 : 3, doc, [&](db::Query& obs) {
-            if (leiaute < 11)
-                return;
-            const double nota = obs[kIdNota].asFloat();
-            if (leiaute >= 13 && nota == ultimaNotaC197)
-                return;
-            run.filhos(QStringLiteral("Q_RegistroC197"), 8, {{kIdNota, obs[kIdNota].value()}});
-            ultimaNotaC197 = nota;
-        });
+        if (comC195[pos])
+            run.filhos(QStringLiteral("Q_RegistroC195"), leiaute >= 16 ? 0 : 3, doc, [&](db::Query& obs) {
+                if (leiaute < 11)
+                    return;
+                const double nota = obs[kIdNota].asFloat();
+                if (leiaute >= 13 && nota == ultimaNotaC197)
+                    return;
+                run.filhos(QStringLiteral("Q_RegistroC197"), 8, {{kIdNota, obs[kIdNota].value()}});
+                ultimaNotaC197 = nota;
+            });
     }
 
     run.encerraAntecipadas();

@@ -43,10 +43,11 @@ QString Run010::leSnapshot(const QString& name, const QString& sql)
     // C115, C120, C197; of 0460 only its documents below).
     static const QSet<QString> doPeriodo{
         QStringLiteral("Q_inscricao_estadual_0015"), QStringLiteral("Q_Registro0400"), QStringLiteral("Q_Registro0500"),
-        QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC101"), QStringLiteral("Q_RegistroC110"),
-        QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC140"), QStringLiteral("Q_RegistroC141"),
+        QStringLiteral("Q_RegistroC100"), QStringLiteral("Q_RegistroC101"), QStringLiteral("Q_RegistroC110"), QStringLiteral("Q_ObservadosC110"),
+        QStringLiteral("Q_RegistroC130"), QStringLiteral("Q_RegistroC130Periodo"), QStringLiteral("Q_RegistroC140"), QStringLiteral("Q_RegistroC141"),
         QStringLiteral("Q_RegistroC160"), QStringLiteral("Q_RegistroC170"), QStringLiteral("Q_RegistroC170Periodo"), QStringLiteral("Q_RegistroC172"),
-        QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC190Periodo"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC195")};
+        QStringLiteral("Q_RegistroC190"), QStringLiteral("Q_RegistroC190Periodo"), QStringLiteral("Q_RegistroC191"), QStringLiteral("Q_RegistroC191Periodo"),
+        QStringLiteral("Q_RegistroC195")};
     if (doPeriodo.contains(name))
         return lendoDaFotografia(sql);
     // The heads of the utility bills, coupons, transport and communication documents: the

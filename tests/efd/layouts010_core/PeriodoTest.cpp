@@ -1,9 +1,11 @@
-// The period-wide C170, C172 and C190 of layouts 010 to 016 give, for every document of the
-// layout's C100 list and in the list's order, exactly the rows of the layout's per-document
-// queries (C172 for each item of C170), as the run reads them from the period's snapshot.
-// Checked on demo months, one exit item changed so that the layouts' rules show: amounts of three
-// decimals (016 rounds them, the others cut them), an account (written from 013 on) and an
-// NFC-e among the exits.
+// The period-wide C130, C170, C172, C190 and C191 of layouts 010 to 016 give, for every document
+// of the layout's C100 list and in the list's order, exactly the rows of the layout's
+// per-document queries (C172 for each item of C170, C191 for each C190 line), as the run reads
+// them from the period's snapshot; the documents C110, C113 and C195 are asked for hold every
+// one they have rows for. Checked on demo months, one exit item changed so that the layouts'
+// rules show: amounts of three decimals (016 rounds them, the others cut them), an account
+// (written from 013 on) and an NFC-e among the exits; the items of the August documents carry a
+// poverty fund (two of an exit at two rates), two of its exits withholdings and one an observation.
 
 #include "../LinhasDoPeriodo.h"
 #include "SqlCatalog.h"
@@ -77,6 +79,62 @@ Linhas linhasC172(db::Connection& conn, int leiaute, const QStringList& itens)
     return l;
 }
 
+// C191 as the loop asks it, under each line of the run's numbered C190 list (pg_temp.efd_c190,
+// made here as the run makes it): the per-line query with the line's group, and the stream's rows
+// of that line ("line>" keys).
+Linhas linhasC191(db::Connection& conn, int leiaute)
+{
+    conn.exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.efd_c190"));
+    conn.exec(QStringLiteral("CREATE TEMP TABLE efd_c190 AS SELECT q.*, row_number() over () efd_linha FROM (\n")
+              + sqlDe(leiaute, QStringLiteral("Q_RegistroC190Periodo")) + QStringLiteral("\n) q"));
+    Linhas l;
+    db::Query grupos(conn, QStringLiteral("select g.efd_linha, d.id_nota_fiscal, g.grupo_cst_icms, g.grupo_cfop, g.grupo_aliquota_icms "
+                                          "from pg_temp.efd_c190 g join pg_temp.efd_c100 d on d.efd_ordem = g.efd_ordem "
+                                          "order by g.efd_linha"));
+    grupos.open();
+    db::Query um(conn, sqlDe(leiaute, QStringLiteral("Q_RegistroC191")));
+    um.prepared = true;
+    const auto texto = [](const db::Field& f) { return f.isNull() ? QVariant() : QVariant(f.rawText()); };
+    for (grupos.first(); !grupos.eof(); grupos.next()) {
+        um.close();
+        um.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(grupos.field(1).value());
+        um.paramByName(QStringLiteral("CST_ICMS")).setValue(texto(grupos.field(2)));
+        um.paramByName(QStringLiteral("CFOP")).setValue(texto(grupos.field(3)));
+        um.paramByName(QStringLiteral("ALIQUOTA_ICMS")).setValue(texto(grupos.field(4)));
+        um.open();
+        for (um.first(); !um.eof(); um.next())
+            l.porDocumento << grupos.field(0).rawText() + u'>' + efdtest::linhaSemOrdem(um);
+    }
+    db::Query todos(conn, sqlDe(leiaute, QStringLiteral("Q_RegistroC191Periodo")));
+    todos.open();
+    for (todos.first(); !todos.eof(); todos.next())
+        l.periodo << todos[QStringLiteral("efd_linha")].rawText() + u'>' + efdtest::linhaSemOrdem(todos).section(u'|', 0, 4);
+    return l;
+}
+
+// The places in the C100 list of the documents whose own query `name` has rows, and of those
+// that the list query `pedidos` names (those the run asks it for).
+Linhas documentosPedidos(db::Connection& conn, int leiaute, const QString& name, const QString& pedidos)
+{
+    Linhas l;
+    db::Query docs(conn, QStringLiteral("select efd_ordem, id_nota_fiscal from pg_temp.efd_c100 order by efd_ordem"));
+    docs.open();
+    db::Query um(conn, sqlDe(leiaute, name));
+    um.prepared = true;
+    for (docs.first(); !docs.eof(); docs.next()) {
+        um.close();
+        um.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(docs.field(1).value());
+        um.open();
+        if (!um.isEmpty())
+            l.porDocumento << docs.field(0).rawText();
+    }
+    db::Query lista(conn, sqlDe(leiaute, pedidos));
+    lista.open();
+    for (lista.first(); !lista.eof(); lista.next())
+        l.periodo << lista.field(0).rawText();
+    return l;
+}
+
 TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
 {
     FISCAL_REQUIRE_DB();
@@ -88,6 +146,22 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
     conn->exec(QStringLiteral("update tresk_nfe.nota_fiscal set id_modelo_documento_efd = "
                               "(select id_modelo_documento_efd from tresk_fis.modelo_documento_efd where codigo = '65') "
                               "where id_nota_fiscal = 160001"));
+    // A poverty fund on every item of the August month's documents, of a few CSTs and rates.
+    conn->exec(QStringLiteral("update tresk_nfe.item_nota i set valor_combate_pobreza = 1.005 + i.numero_item from tresk_nfe.nota_fiscal n "
+                              "where n.id_nota_fiscal = i.id_nota_fiscal and n.codigo_empresa = 3 "
+                              "and n.data_emissao between '2026-07-25' and '2026-08-31'"));
+    // Withholdings of two August exits: ISSQN and IRRF of one, social security of the other (of two
+    // items: its row counts once), and a tax C130 does not sum.
+    conn->exec(QStringLiteral("insert into tresk_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, base_calculo, imposto_debitado) "
+                              "select ns.sequencial_nota_saida, t.tipo, t.base, t.valor "
+                              "from tresk_mat.nota_saida ns "
+                              "join (values (160002, 11, 100.00, 5.00), (160002, 5, 100.00, 1.50), (160002, 1, 100.00, 18.00), "
+                              "(160004, 6, 80.00, 8.80)) t(nota, tipo, base, valor) on t.nota = ns.id_nota_fiscal"));
+    // Observations on an August exit and on an entry of March 2025 (C110 lines).
+    conn->exec(QStringLiteral("update tresk_nfe.nota_fiscal set informacoes_adicionais_fisco = 'Mercadoria conferida' "
+                              "where id_nota_fiscal in (160002, 1000123)"));
+    // Two items of an exit of one CST and CFOP at two rates: two C190 lines, each its own C191.
+    conn->exec(QStringLiteral("update tresk_nfe.item_nota set cst_icms = 0 where id_nota_fiscal = 160004"));
     struct Month {
         int empresa;
         QDate inicio;
@@ -110,6 +184,11 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
             const Linhas itens = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC170"));
             EXPECT_FALSE(itens.porDocumento.isEmpty());
             EXPECT_EQ(itens.periodo, itens.porDocumento);
+            const Linhas retencoes = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC130"));
+            EXPECT_EQ(retencoes.periodo, retencoes.porDocumento);
+            if (m.empresa == 3) {
+                EXPECT_EQ(retencoes.porDocumento.size(), 2);
+            }
             const Linhas analiticos = linhasDe(*conn, caso.leiaute, QStringLiteral("Q_RegistroC190"));
             EXPECT_FALSE(analiticos.porDocumento.isEmpty());
             EXPECT_EQ(analiticos.periodo, analiticos.porDocumento);
@@ -118,6 +197,33 @@ TEST(PeriodoTest, PeriodWideFamiliesAreTheLayoutsPerDocumentRows)
                 chaves << linha.section(u'>', 0, 0) + u'>' + linha.section(u'|', -1);
             const Linhas issqn = linhasC172(*conn, caso.leiaute, chaves);
             EXPECT_EQ(issqn.periodo, issqn.porDocumento);
+            // Every document with C110, C113 or C195 rows is asked (a return note of March 2025
+            // has the first two, three exits of August 2026 the last); the month's others are not.
+            const int documentos = conn->selectValue(QStringLiteral("select count(*) from pg_temp.efd_c100")).toInt();
+            const struct {
+                const char* familia;
+                const char* pedidos;
+                int empresa; // whose month has rows
+            } pedidos[] = {{"Q_RegistroC110", "Q_ObservadosC110", 1},
+                           {"Q_RegistroC113", "Q_ReferentesC113", 1},
+                           {"Q_RegistroC195", "Q_ObservadosC195", 3}};
+            for (const auto& p : pedidos) {
+                SCOPED_TRACE(p.familia);
+                const Linhas l = documentosPedidos(*conn, caso.leiaute, QString::fromLatin1(p.familia), QString::fromLatin1(p.pedidos));
+                for (const QString& documento : l.porDocumento)
+                    EXPECT_TRUE(l.periodo.contains(documento)) << documento.toStdString();
+                EXPECT_LT(l.periodo.size(), documentos);
+                if (m.empresa == p.empresa) {
+                    EXPECT_FALSE(l.porDocumento.isEmpty());
+                }
+            }
+            if (caso.leiaute >= 13) {
+                const Linhas fundos = linhasC191(*conn, caso.leiaute);
+                EXPECT_EQ(fundos.periodo, fundos.porDocumento);
+                if (m.empresa == 3) {
+                    EXPECT_GT(fundos.porDocumento.size(), 3);
+                }
+            }
             if (m.empresa != 3)
                 continue;
             QString item;
