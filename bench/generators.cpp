@@ -16,6 +16,8 @@
 #include "efd/layouts005/Run005.h"
 #include "efd/layouts010/Run010.h"
 
+#include <QLineEdit>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -164,6 +166,22 @@ void runOne(const QString& name, int empresa, int idApuracao, const QDate& ini, 
         TF_ExportacaoDIEF w(nullptr, periodo, empresa, path);
         const Registered<TF_ExportacaoDIEF> r(F_ExportacaoDIEF, &w);
         w.FormShow();
+        // A company without a fiscal-year configuration nor an earlier DIEF proposes no
+        // responsible: the clerk types the accountant the period already names.
+        if (w.dbeContador->text().trimmed().isEmpty()) {
+            db::Query contador(fiscal::database(),
+                               QStringLiteral("select nome_contador, tresk.so_numero(cpf_contador), crc_contador, "
+                                              "e.uf from tresk_fis.apuracao_icms a join tresk_fis.empresa e "
+                                              "on e.codigo_empresa = a.codigo_empresa where a.id_apuracao_icms = :id"));
+            contador.paramByName(QStringLiteral("id")).setAsInteger(idApuracao);
+            contador.open();
+            if (!contador.eof()) {
+                w.dbeContador->setText(contador.field(0).asString());
+                w.dbeCpf->setText(contador.field(1).asString());
+                w.dbeCRC->setText(contador.field(2).asString());
+                w.dbeUF->setText(contador.field(3).asString());
+            }
+        }
         w.ExecutaEventoVisualizaFilho();
     } else if (name == QLatin1String("pgvat")) {
         TF_ExportacaoPGVAT w(nullptr, empresa, idApuracao, ini, fim, path);
