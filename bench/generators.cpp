@@ -16,6 +16,8 @@
 #include "efd/layouts005/Run005.h"
 #include "efd/layouts010/Run010.h"
 
+#include <QLineEdit>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -155,15 +157,26 @@ void runOne(const QString& name, int empresa, int idApuracao, const QDate& ini, 
         TF_ExportacaoDMA w(nullptr, empresa, idApuracao, ini, fim, path);
         w.GerarArquivo();
     } else if (name == QLatin1String("dief")) {
+        // The period row as the period list holds it, with the accountant the period names.
         db::Query periodo(fiscal::database(),
-                          QStringLiteral("select id_apuracao_icms, codigo_empresa, mes, data_inicial, data_final, "
-                                         "usuario_geracao_dief, data_geracao_dief from tresk_fis.apuracao_icms "
-                                         "where id_apuracao_icms = :id"));
+                          QStringLiteral("select a.id_apuracao_icms, a.codigo_empresa, a.mes, a.data_inicial, "
+                                         "a.data_final, a.usuario_geracao_dief, a.data_geracao_dief, a.nome_contador, "
+                                         "tresk.so_numero(a.cpf_contador) cpf_contador, a.crc_contador, e.uf "
+                                         "from tresk_fis.apuracao_icms a join tresk_fis.empresa e "
+                                         "on e.codigo_empresa = a.codigo_empresa where a.id_apuracao_icms = :id"));
         periodo.paramByName(QStringLiteral("id")).setAsInteger(idApuracao);
         periodo.open();
         TF_ExportacaoDIEF w(nullptr, periodo, empresa, path);
         const Registered<TF_ExportacaoDIEF> r(F_ExportacaoDIEF, &w);
         w.FormShow();
+        // A company without a fiscal-year configuration nor an earlier DIEF proposes no
+        // responsible: the clerk types the accountant the period already names.
+        if (w.dbeContador->text().trimmed().isEmpty()) {
+            w.dbeContador->setText(periodo.fieldByName(QStringLiteral("NOME_CONTADOR")).asString());
+            w.dbeCpf->setText(periodo.fieldByName(QStringLiteral("CPF_CONTADOR")).asString());
+            w.dbeCRC->setText(periodo.fieldByName(QStringLiteral("CRC_CONTADOR")).asString());
+            w.dbeUF->setText(periodo.fieldByName(QStringLiteral("UF")).asString());
+        }
         w.ExecutaEventoVisualizaFilho();
     } else if (name == QLatin1String("pgvat")) {
         TF_ExportacaoPGVAT w(nullptr, empresa, idApuracao, ini, fim, path);

@@ -72,11 +72,25 @@ begin
 end
 $$;
 
--- The period.
+-- The period. Its DIEF was generated once before (the company has no fiscal-year configuration
+-- to take the responsible from): the DIEF window proposes that run's answers, as it does when a
+-- clerk generates the month again.
 insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final,
-       atividade_preponderante, nome_contador, cpf_contador, crc_contador)
+       atividade_preponderante, nome_contador, cpf_contador, crc_contador,
+       tipo_declaracao_dief, tipo_tributacao_imposto_dief, forma_tributacao_imposto_dief, tipo_contribuinte_dief,
+       troca_municipio_dief, nome_contador_dief, cpf_contador_dief, crc_contador_dief, email_contador_dief,
+       telefone_contador_dief, uf_contador_dief, usuario_geracao_dief, data_geracao_dief)
 values (950, 4, 'P', 2026, 1, date '2026-01-01', date '2026-01-31', 2, 'PATRICIA HELENA DOS SANTOS',
-        '715.203.948-88', '1SP234567/O-3');
+        '715.203.948-88', '1SP234567/O-3',
+        '01', 3, 2, 0, 0, 'PATRICIA HELENA DOS SANTOS', '71520394888', '1SP234567/O-3',
+        'contabil@paulistaalimentos.com.br', '1932364410', 'SP', 'FISCAL', timestamp '2026-02-09 10:15:00');
+
+-- The purchases and returns of the month share their notes with ST goods, so the DIEF asks for
+-- their "Operação ST DIEF": the clerk marks them as ST operations, as the demo marks 1403 and 2403.
+update tresk_mat.natureza_operacao
+   set operacao_st_dief = '1'
+ where codigo_natureza_operacao in (1102, 2102, 1202, 2202)
+   and nullif(btrim(operacao_st_dief), '') is null;
 
 -- Customers: 60000..60799. Every third one a firm of São Paulo (or of Paraná for the interstate
 -- sales), the others consumers.

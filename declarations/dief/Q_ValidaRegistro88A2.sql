@@ -1,6 +1,8 @@
 -- CFOPs of documents with tax substitution whose operation has no "Operação ST DIEF".
 --#include GrupoDaEmpresa
-, linhas as (
+-- The period's lines are read once: joined inline, the planner reads both views again for every
+-- CFOP of the list.
+, linhas as materialized (
   select v.cfop, v.valor_icms_st_total
     from tresk_fis.v_nota_entrada_icms v
    where v.codigo_empresa in (select codigo_empresa from grupo)
