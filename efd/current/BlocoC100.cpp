@@ -210,6 +210,32 @@ static void antecipaC197(Run019& run, int geraCreditoPresumido)
 
 // The C100 loop over the numbered list, the families read period-wide; the lines and their
 // order are those of the loop below.
+// The item's C172: from the stream, the next row that names the item (both streams list a
+// document's items in one order, and only the items of a model 01 exit have rows); without a
+// stream, the item's own query.
+static void c172DoItem(Run019& run, Fila* c172, qint64 ordem, const db::Field& item)
+{
+    if (!c172) {
+        run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4, {{QStringLiteral("ID_ITEM_NOTA"), item.value()}});
+        return;
+    }
+    while (c172->em(ordem) && c172->q()[QStringLiteral("id_item_nota")].rawText() != item.rawText())
+        c172->q().next();
+    if (c172->em(ordem))
+        run.file().writeRow(c172->q(), 4, QStringLiteral("C172"));
+}
+
+// The fund lines (C191) of one analytic line of the document, read for that line alone.
+static void c191DaLinha(Run019& run, const QVariant& id, db::Query& g)
+{
+    run.filhos(QStringLiteral("Q_RegistroC191"), 4,
+               {{kIdNota, id},
+                {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
+                {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
+                {QStringLiteral("ALIQUOTA_ICMS"), exato(g, QStringLiteral("grupo_aliquota_icms"))},
+                {QStringLiteral("MONOFASICA"), g[QStringLiteral("grupo_monofasica")].asInteger()}});
+}
+
 static void blocoC100PorPeriodo(Run019& run)
 {
     if (!listaC100(run))
@@ -347,17 +373,7 @@ static void blocoC100PorPeriodo(Run019& run)
                 file.writeRow(c170.q(), 38, QStringLiteral("C170"));
                 if (codMod != QLatin1String("01"))
                     continue;
-                const db::Field& item = c170.q()[QStringLiteral("ID_ITEM_NOTA")];
-                if (c172) {
-                    // Both streams list the document's items in one order, and every item of a
-                    // model 01 exit has its row: the item's row is the next one that names it.
-                    while (c172->em(ordem) && c172->q()[QStringLiteral("id_item_nota")].rawText() != item.rawText())
-                        c172->q().next();
-                    if (c172->em(ordem))
-                        file.writeRow(c172->q(), 4, QStringLiteral("C172"));
-                } else {
-                    run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4, {{QStringLiteral("ID_ITEM_NOTA"), item.value()}});
-                }
+                c172DoItem(run, c172.get(), ordem, c170.q()[QStringLiteral("ID_ITEM_NOTA")]);
             }
 
         if (umDe(codMod, {"01", "1B", "04", "55", "65"})) {
@@ -366,12 +382,7 @@ static void blocoC100PorPeriodo(Run019& run)
                 db::Query& g = c190.q();
                 file.writeRow(g, 12, QStringLiteral("C190"));
                 if (fundoPobreza)
-                    run.filhos(QStringLiteral("Q_RegistroC191"), 4,
-                                 {{kIdNota, id},
-                                  {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
-                                  {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
-                                  {QStringLiteral("ALIQUOTA_ICMS"), exato(g, QStringLiteral("grupo_aliquota_icms"))},
-                                  {QStringLiteral("MONOFASICA"), g[QStringLiteral("grupo_monofasica")].asInteger()}});
+                    c191DaLinha(run, id, g);
             }
         }
 
@@ -598,29 +609,17 @@ void blocoC100(Run019& run)
             primeira(c160, ordem, "Q_RegistroC160", 7, doc);
 
         if (todos || (umDe(codMod, {"01", "1B", "04", "55"}) && c100[QStringLiteral("GERAREGISTROITEM")].asInteger() == 1)) {
-            const auto c172DoItem = [&](db::Query& item) {
-                if (!todos && codMod != QLatin1String("01"))
-                    return;
-                const db::Field& idItem = item[QStringLiteral("ID_ITEM_NOTA")];
-                if (c172) {
-                    // Both streams list the document's items in one order, and every item of a
-                    // model 01 exit has its row (those of other documents have none): the
-                    // item's row is the next one that names it.
-                    while (c172->em(ordem) && c172->q()[QStringLiteral("id_item_nota")].rawText() != idItem.rawText())
-                        c172->q().next();
-                    if (c172->em(ordem))
-                        file.writeRow(c172->q(), 4, QStringLiteral("C172"));
-                } else {
-                    run.escrevePrimeira(QStringLiteral("Q_RegistroC172"), 4, {{QStringLiteral("ID_ITEM_NOTA"), idItem.value()}});
-                }
+            const auto itemC172 = [&](db::Query& item) {
+                if (todos || codMod == QLatin1String("01"))
+                    c172DoItem(run, c172.get(), ordem, item[QStringLiteral("ID_ITEM_NOTA")]);
             };
             if (c170)
                 for (; c170->em(ordem); c170->q().next()) {
                     file.writeRow(c170->q(), 38, QStringLiteral("C170"));
-                    c172DoItem(c170->q());
+                    itemC172(c170->q());
                 }
             else
-                run.filhos(QStringLiteral("Q_RegistroC170"), 38, doc, c172DoItem);
+                run.filhos(QStringLiteral("Q_RegistroC170"), 38, doc, itemC172);
         }
 
         if (todos || umDe(codMod, {"01", "1B", "04", "55", "65"})) {
@@ -639,12 +638,7 @@ void blocoC100(Run019& run)
                 run.filhos(QStringLiteral("Q_RegistroC190"), 12, doc, [&](db::Query& g) {
                     // The fund of the items of this analytic line.
                     if (fundoPobreza)
-                        run.filhos(QStringLiteral("Q_RegistroC191"), 4,
-                                   {{kIdNota, id},
-                                    {QStringLiteral("CST_ICMS"), exato(g, QStringLiteral("grupo_cst_icms"))},
-                                    {QStringLiteral("CFOP"), exato(g, QStringLiteral("grupo_cfop"))},
-                                    {QStringLiteral("ALIQUOTA_ICMS"), exato(g, QStringLiteral("grupo_aliquota_icms"))},
-                                    {QStringLiteral("MONOFASICA"), g[QStringLiteral("grupo_monofasica")].asInteger()}});
+                        c191DaLinha(run, id, g);
                 });
             }
         }

@@ -17,6 +17,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using fiscaltest::TestDatabase;
@@ -32,10 +34,11 @@ struct Linhas {
     QStringList periodo, porDocumento;
 };
 
-// A family asked once per document.
-Linhas linhasDe(db::Connection& conn, int leiaute, const QString& name)
+// The layout's query `name` run for each document of the list in its order, `cada` given the
+// document's place and the query open on its rows.
+void porDocumento(db::Connection& conn, int leiaute, const QString& name,
+                  const std::function<void(const QString&, db::Query&)>& cada)
 {
-    Linhas l;
     db::Query docs(conn, QStringLiteral("select efd_ordem, id_nota_fiscal from pg_temp.efd_c100 order by efd_ordem"));
     docs.open();
     db::Query um(conn, sqlDe(leiaute, name));
@@ -44,9 +47,18 @@ Linhas linhasDe(db::Connection& conn, int leiaute, const QString& name)
         um.close();
         um.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(docs.field(1).value());
         um.open();
-        for (um.first(); !um.eof(); um.next())
-            l.porDocumento << docs.field(0).rawText() + u'>' + efdtest::linhaSemOrdem(um);
+        cada(docs.field(0).rawText(), um);
     }
+}
+
+// A family asked once per document.
+Linhas linhasDe(db::Connection& conn, int leiaute, const QString& name)
+{
+    Linhas l;
+    porDocumento(conn, leiaute, name, [&](const QString& ordem, db::Query& um) {
+        for (um.first(); !um.eof(); um.next())
+            l.porDocumento << ordem + u'>' + efdtest::linhaSemOrdem(um);
+    });
     db::Query todos(conn, sqlDe(leiaute, name + QStringLiteral("Periodo")));
     todos.fetchRows = 7; // several blocks
     todos.open();
@@ -117,17 +129,10 @@ Linhas linhasC191(db::Connection& conn, int leiaute)
 Linhas documentosPedidos(db::Connection& conn, int leiaute, const QString& name, const QString& pedidos)
 {
     Linhas l;
-    db::Query docs(conn, QStringLiteral("select efd_ordem, id_nota_fiscal from pg_temp.efd_c100 order by efd_ordem"));
-    docs.open();
-    db::Query um(conn, sqlDe(leiaute, name));
-    um.prepared = true;
-    for (docs.first(); !docs.eof(); docs.next()) {
-        um.close();
-        um.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(docs.field(1).value());
-        um.open();
+    porDocumento(conn, leiaute, name, [&](const QString& ordem, db::Query& um) {
         if (!um.isEmpty())
-            l.porDocumento << docs.field(0).rawText();
-    }
+            l.porDocumento << ordem;
+    });
     db::Query lista(conn, sqlDe(leiaute, pedidos));
     lista.open();
     for (lista.first(); !lista.eof(); lista.next())
