@@ -1,7 +1,9 @@
 # shellcheck shell=bash
 # scripts/bench --all: every generator on the same month, one row each, with its seconds beside
-# those of the layout-019 run measured in the same bench run. Sourced by scripts/bench once the
-# cluster and the template database are up.
+# those of a layout-019 run made just before it in the same bench run: the machine's own speed
+# drifts over a bench run of several minutes, and a generator measured against a 019 run made
+# long before would carry that drift. Sourced by scripts/bench once the cluster and the template
+# database are up.
 #   bench_all EFD_MONTH ARGS...     ARGS as scripts/bench takes them, without --all
 bench_all() {
   local exe=$1
@@ -23,12 +25,18 @@ bench_all() {
   fi
   local names
   names=$("$exe" --list-generators)
-  local base="" out
-  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | seconds / 019 |\n'
-  printf '|---|---|---|---|---|---|---|---|\n'
+  local out base first=""
+  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | 019 just before (s) | seconds / 019 |\n'
+  printf '|---|---|---|---|---|---|---|---|---|\n'
   for g in efd-019 $(printf '%s\n' "$names" | grep -vx efd-019); do
+    base=""
+    if [ "$g" != efd-019 ]; then
+      if out=$("$exe" --generator efd-019 "${args[@]}" 2>&1); then
+        base=$(printf '%s\n' "$out" | awk '/^wall seconds:/ { print $3 }')
+      fi
+    fi
     if ! out=$("$exe" --generator "$g" "${args[@]}" 2>&1); then
-      printf '| %s | failed: %s | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
+      printf '| %s | failed: %s | | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
       continue
     fi
     printf '%s\n' "$out" | awk -v g="$g" -v base="$base" '
@@ -39,10 +47,10 @@ bench_all() {
       /^raw COPY of the items:/ { copy = $9; ratio = $NF; sub(/\)$/, "", ratio) }
       /^dialogs:/              { said = $0; sub(/^dialogs: /, "", said) }
       END {
-        if (lines < 0) { printf "| %s | no file: %s | | | | | | |\n", g, said; exit }
-        rel = base > 0 ? sprintf("%.2f", secs / base) : "1.00"
-        printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, rel
+        if (lines < 0) { printf "| %s | no file: %s | | | | | | | |\n", g, said; exit }
+        if (base == "" && g == "efd-019") base = secs
+        rel = base > 0 ? sprintf("%.2f", secs / base) : ""
+        printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, base, rel
       }'
-    [ -n "$base" ] || base=$(printf '%s\n' "$out" | awk '/^wall seconds:/ { print $3 }')
   done
 }
