@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # scripts/bench --all: every generator on the same month, one row each, with its seconds beside
-# those of a layout-019 run made just before it in the same bench run: the machine's own speed
+# those of a layout-019 run made right after it in the same bench run: the machine's own speed
 # drifts over a bench run of several minutes, and a generator measured against a 019 run made
 # long before would carry that drift. Sourced by scripts/bench once the cluster and the template
 # database are up.
@@ -25,19 +25,24 @@ bench_all() {
   fi
   local names
   names=$("$exe" --list-generators)
-  local out base first=""
-  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | 019 just before (s) | seconds / 019 |\n'
+  local out said019 base
+  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | 019 right after (s) | seconds / 019 |\n'
   printf '|---|---|---|---|---|---|---|---|---|\n'
   for g in efd-019 $(printf '%s\n' "$names" | grep -vx efd-019); do
-    base=""
-    if [ "$g" != efd-019 ]; then
-      if out=$("$exe" --generator efd-019 "${args[@]}" 2>&1); then
-        base=$(printf '%s\n' "$out" | awk '/^wall seconds:/ { print $3 }')
-      fi
-    fi
     if ! out=$("$exe" --generator "$g" "${args[@]}" 2>&1); then
       printf '| %s | failed: %s | | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
       continue
+    fi
+    # The generator's 019 run comes right after it, unless it wrote no file.
+    base=""
+    if [ "$g" = efd-019 ]; then
+      base=$(printf '%s\n' "$out" | awk '/^wall seconds:/ { print $3 }')
+    elif printf '%s\n' "$out" | awk '/^lines written:/ { ok = $3 >= 0 } END { exit !ok }'; then
+      if said019=$("$exe" --generator efd-019 "${args[@]}" 2>&1); then
+        base=$(printf '%s\n' "$said019" | awk '/^wall seconds:/ { print $3 }')
+      else
+        base="019 failed"
+      fi
     fi
     printf '%s\n' "$out" | awk -v g="$g" -v base="$base" '
       /^lines written:/        { lines = $3 }
@@ -48,8 +53,7 @@ bench_all() {
       /^dialogs:/              { said = $0; sub(/^dialogs: /, "", said) }
       END {
         if (lines < 0) { printf "| %s | no file: %s | | | | | | | |\n", g, said; exit }
-        if (base == "" && g == "efd-019") base = secs
-        rel = base > 0 ? sprintf("%.2f", secs / base) : ""
+        rel = base ~ /^[0-9.]+$/ && base > 0 ? sprintf("%.2f", secs / base) : ""
         printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, base, rel
       }'
   done
