@@ -193,13 +193,13 @@ as $$
    limit 1
 $$;
 
--- 'S' when the text holds a CNPJ with valid check digits (punctuation ignored), else 'N'.
+-- 'S' when the text holds a CNPJ, numeric or alphanumeric, with valid check digits
+-- (punctuation ignored), else 'N'.
 create or replace function tresk_mat.cnpj(p_cnpj text)
   returns varchar
   language sql immutable parallel safe
 as $$
-  select case when tresk.digitos_verificadores(p_cnpj, array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2])
-              then 'S' else 'N' end::varchar
+  select case when tresk.cnpj_valido(p_cnpj) then 'S' else 'N' end::varchar
 $$;
 
 grant execute on function tresk_mat.estoque_atual_almoxarifado(numeric, numeric, date),

@@ -52,6 +52,28 @@ as $$
   select tresk.so_numero(p_numero::text)
 $$;
 
+-- A CNPJ as the files and comparisons take it. The alphanumeric CNPJ (12 characters 0-9 or A-Z
+-- and two check digits) keeps its 14 characters, punctuation and blanks dropped and letters
+-- upper-cased ("12.abc.345/01DE-35" -> "12ABC34501DE35"); any other text gives its digits, as
+-- so_numero does, so that a numeric CNPJ, a CPF or a stray text reads as it always did.
+create or replace function tresk.so_cnpj(p_texto text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when p_texto ~ '[A-Za-z]'
+                   and upper(regexp_replace(p_texto, '[^0-9A-Za-z]', '', 'g')) ~ '^[0-9A-Z]{12}[0-9]{2}$'
+              then upper(regexp_replace(p_texto, '[^0-9A-Za-z]', '', 'g'))
+              else tresk.so_numero(p_texto) end
+$$;
+
+-- True when the text is a CNPJ whose letters so_cnpj keeps, which a numeric file field cannot take.
+create or replace function tresk.cnpj_com_letras(p_texto text)
+  returns boolean
+  language sql immutable parallel safe
+as $$
+  select coalesce(tresk.so_cnpj(p_texto) ~ '[A-Z]', false)
+$$;
+
 -- The letters of the text, in their order: A-Z, a-z and the accented letters of Latin-1
 -- (À-ÿ except × and ÷); digits, blanks and punctuation are dropped; null when it holds no
 -- letter. The export-registration rule of the Nova GIA asks "does the number carry letters?"
@@ -244,29 +266,28 @@ $$;
 -- Check digits
 ------------------------------------------------------------------------------------------------
 
--- True when the text's digits (dots, dashes, slashes and blanks ignored) are a number one digit
--- longer than p_pesos whose last two digits are its modulo 11 check digits: the first over the
--- weights but the first, the second over all of them. A run of one digit is not valid.
-create or replace function tresk.digitos_verificadores(p_texto text, p_pesos int[])
+-- Modulo 11 check of a clean code whose last two characters are its check digits: the first
+-- over the weights but the first, the second over all of them. A character counts as its code
+-- less 48, so a digit as itself and a letter of the alphanumeric CNPJ from 17 ("A") to 42 ("Z").
+create or replace function tresk.modulo11_confere(p_codigo text, p_pesos int[])
   returns boolean
-  language plpgsql immutable parallel safe
+  language plpgsql immutable strict parallel safe
 as $$
 declare
   n    int := cardinality(p_pesos) + 1;
-  d    text := regexp_replace(coalesce(p_texto, ''), '[.\-/ ]', '', 'g');
   soma int;
   dv   int;
 begin
-  if d !~ ('^[0-9]{' || n || '}$') or d ~ ('^(.)\1{' || (n - 1) || '}$') then
+  if length(p_codigo) <> n then
     return false;
   end if;
   for k in 1 .. 2 loop
     soma := 0;
     for j in 1 .. n - 3 + k loop
-      soma := soma + substr(d, j, 1)::int * p_pesos[j + 2 - k];
+      soma := soma + (ascii(substr(p_codigo, j, 1)) - 48) * p_pesos[j + 2 - k];
     end loop;
     dv := case when soma % 11 < 2 then 0 else 11 - soma % 11 end;
-    if dv <> substr(d, n - 2 + k, 1)::int then
+    if dv <> ascii(substr(p_codigo, n - 2 + k, 1)) - 48 then
       return false;
     end if;
   end loop;
@@ -274,9 +295,45 @@ begin
 end
 $$;
 
+-- True when the text's digits (dots, dashes, slashes and blanks ignored) are a number one digit
+-- longer than p_pesos whose last two digits are its modulo 11 check digits. A run of one digit
+-- is not valid.
+create or replace function tresk.digitos_verificadores(p_texto text, p_pesos int[])
+  returns boolean
+  language plpgsql immutable parallel safe
+as $$
+declare
+  n int := cardinality(p_pesos) + 1;
+  d text := regexp_replace(coalesce(p_texto, ''), '[.\-/ ]', '', 'g');
+begin
+  if d !~ ('^[0-9]{' || n || '}$') or d ~ ('^(.)\1{' || (n - 1) || '}$') then
+    return false;
+  end if;
+  return tresk.modulo11_confere(d, p_pesos);
+end
+$$;
+
+-- True when the text (dots, dashes, slashes and blanks ignored, letters in either case) is a
+-- CNPJ with valid check digits: 14 digits, or the alphanumeric form of 12 characters 0-9 or A-Z
+-- and two digits. A run of one character is not valid.
+create or replace function tresk.cnpj_valido(p_texto text)
+  returns boolean
+  language plpgsql immutable parallel safe
+as $$
+declare
+  d text := upper(regexp_replace(coalesce(p_texto, ''), '[.\-/ ]', '', 'g'));
+begin
+  if d !~ '^[0-9A-Z]{12}[0-9]{2}$' or d ~ '^(.)\1{13}$' then
+    return false;
+  end if;
+  return tresk.modulo11_confere(d, array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]);
+end
+$$;
+
 grant execute on function
   tresk.retira_espacos(text), tresk.retira_espacos_enter(text), tresk.so_numero(text),
-  tresk.so_numero(numeric), tresk.so_caracter(text), tresk.tira_acento(text),
+  tresk.so_numero(numeric), tresk.so_cnpj(text), tresk.cnpj_com_letras(text), tresk.so_caracter(text), tresk.tira_acento(text),
   tresk.sem_acento(text), tresk.aplica_mascara(text, text), tresk.formata_cnpj(text),
   tresk.formata_rg_inscricao(text, text, text), tresk.zeros_a_esquerda(numeric, int),
-  tresk.codigo_uf_ibge(text), tresk.digitos_verificadores(text, int[]) to tresk_user;
+  tresk.codigo_uf_ibge(text), tresk.modulo11_confere(text, int[]), tresk.digitos_verificadores(text, int[]),
+  tresk.cnpj_valido(text) to tresk_user;

@@ -1,5 +1,6 @@
 #include "declarations/dief/ExportacaoDIEF.h"
 
+#include "CnpjComLetras.h"
 #include "declarations/dief/ExportarDIEFDetImpostosDevidos.h"
 
 #include "DataModule.h"
@@ -697,6 +698,10 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
         dbeContador->setFocus();
         return;
     }
+    fiscal::recusaCnpjComLetras(database(), codigoEmpresa(), m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate(),
+                                m_periodo->fieldByName(QStringLiteral("DATA_FINAL")).asDate(),
+                                QStringLiteral("campo CNPJ do registro 88, subtipo 10"),
+                                QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23"));
     // The answers stored first stay when the CFOP check refuses the run; a failure later on
     // undoes them with the rest, so the period row is left as it was.
     db::Connection& conn = database();

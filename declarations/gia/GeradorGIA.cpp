@@ -1,5 +1,6 @@
 #include "declarations/gia/GeradorGIA.h"
 
+#include "CnpjComLetras.h"
 #include "DataModule.h"
 #include "SqlCatalog.h"
 #include "db/Error.h"
@@ -37,6 +38,18 @@ void gravaColunas(textfile::TaxFile& f, db::Query& q)
                 break;
             f.writeLine(q.field(i).asString());
         }
+}
+
+// A recipient of CR 18 whose CNPJ has letters: the field is numeric, the run stops.
+void recusaCnpjComLetrasCR18(db::Query& cr18)
+{
+    if (cr18.fieldByName(QStringLiteral("CNPJ_COM_LETRAS")).asString() != QLatin1String("S"))
+        return;
+    const fiscal::CnpjComLetras c{false, cr18.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).asString(),
+                                  cr18.fieldByName(QStringLiteral("NOME_DEST")).asString(),
+                                  cr18.fieldByName(QStringLiteral("CNPJ_NORMALIZADO")).asString()};
+    throw std::runtime_error(
+        fiscal::mensagemCnpjComLetras({c}, QString(), QStringLiteral("campo CNPJ do registro CR 18")).toStdString());
 }
 
 } // namespace
@@ -140,6 +153,11 @@ void GeradorGIA::gera(Forma forma, const QString& caminho, const OpcoesGIA& opco
     m_opcoes = opcoes;
     if (forma == Forma::MT)
         verificaGeralMT();
+    // Of the three forms only the Nova GIA writes a CNPJ: the company's in CR 05, the
+    // free-trade-zone recipients' in CR 18 (checked as they are written).
+    if (forma == Forma::NovaGIA)
+        fiscal::recusaCnpjComLetras(database(), m_empresa, m_inicio, m_fim, QStringLiteral("campo CNPJ do registro CR 05"),
+                                    QString());
     textfile::TaxFile arquivo;
     arquivo.open(caminho); // a file that cannot be created fails as it is
     try {
@@ -207,8 +225,10 @@ void GeradorGIA::gravaNovaGIA(textfile::TaxFile& f)
             }
             gravaLinhaGIA(f, interestaduais, {}, (n18 > 0 ? QStringLiteral("1") : QStringLiteral("0")) + numero4(n18));
             if (saida)
-                for (cr18.first(); !cr18.eof(); cr18.next())
+                for (cr18.first(); !cr18.eof(); cr18.next()) {
+                    recusaCnpjComLetrasCR18(cr18);
                     gravaLinhaGIA(f, cr18);
+                }
         }
     }
 

@@ -1,5 +1,6 @@
--- The inconsistency report: the participants whose registration was rejected (key 7), and what
--- the EFD generations of this session left under keys 8, 9 and 12. Equal rows are counted.
+-- The inconsistency report: the participants whose registration was rejected (key 7), what
+-- the EFD generations of this session left under keys 8, 9 and 12, and the CNPJs with letters.
+-- Equal rows are counted.
 --#include GrupoDaEmpresa
 ,
 secoes as (
@@ -29,6 +30,11 @@ secoes as (
          'Serie Nota ', ' ', ' ', s.nota_saida, s.serie, ' ', ' '
     from tresk_mat.nota_saida s
    where s.sequencial_nota_saida in (select k.numero from tresk.clausula_in k where k.chave = 12)
+  union all
+  -- the CNPJs with letters of the file, which types them as numbers
+  select 'CNPJ com Letras em Campo Numérico do Leiaute', 'Código', 'Nome', 'CNPJ', 'Registro',
+         c.codigo, c.nome, c.cnpj, case when c.empresa then '0000' else '0150' end
+    from tresk_fis.cnpjs_com_letras(cast(:codigo_empresa as numeric), :data_inicial, :data_final) c
 )
 select s.relatorio "Relatorio", s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf "Coluna_UF",
        s.codigo, s.nome, s.rg_inscricao, s.uf, count(*) contador

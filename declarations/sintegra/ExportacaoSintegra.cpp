@@ -1,5 +1,6 @@
 #include "declarations/sintegra/ExportacaoSintegra.h"
 
+#include "CnpjComLetras.h"
 #include "DataModule.h"
 #include "GlobalRoutines.h"
 #include "ModuleApplication.h"
@@ -435,6 +436,8 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
     default: m_saida = QStringLiteral("S"); m_entrada = QStringLiteral("S"); break;
     }
 
+    fiscal::recusaCnpjComLetras(database(), v_empresa, v_data_inicial, v_data_final,
+                                QStringLiteral("campo CNPJ do registro 10"), QStringLiteral("campo CNPJ do registro 50"));
     textfile::TaxFile arquivo;
     arquivo.open(v_arquivo);
     struct FechaLaterais {

@@ -72,7 +72,7 @@ public:
 };
 
 // The blocks and passes of the run, in the run's order; each lives in its own file.
-void passesInconsistencia(Run019& run);     // keys 12 and 16
+void passesInconsistencia(Run019& run);     // keys 12, 16 and 19
 void preparaInventario(Run019& run);        // bloco H pre-pass (keys 13, 6, 10, 11)
 void registro0000(Run019& run);
 void passe1400(Run019& run);                // units of record 1400 (key 11)

@@ -1,5 +1,6 @@
 #include "efd/engine/RunDoPeriodo.h"
 
+#include "CnpjComLetras.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 
@@ -30,6 +31,15 @@ void recusaGeracao(const QString& mensagem)
 void limpaClausulaIn(db::Connection& c, int chave)
 {
     c.exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});
+}
+
+void marcaCnpjComLetras(db::Connection& c, int leiaute)
+{
+    constexpr int chave = 19;
+    limpaClausulaIn(c, chave);
+    if (!fiscal::leiauteEfdAceitaCnpjComLetras(leiaute))
+        c.exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero) VALUES (:chave, 1)"),
+               {{QStringLiteral("chave"), chave}});
 }
 
 void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo)

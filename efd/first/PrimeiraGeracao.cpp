@@ -1,5 +1,8 @@
 #include "efd/first/PrimeiraGeracao.h"
 
+#include "CnpjComLetras.h"
+#include "GlobalRoutines.h"
+
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
@@ -161,6 +164,15 @@ void verificaEmpresas(Generator& run, const QStringList& empresas, const std::fu
             recusa(QStringLiteral("Empresa (%1) não cadastrada!").arg(l));
         inclui(q);
     }
+}
+
+void recusaCnpjComLetras(Generator& run, const OpcoesPrimeiraGeracao& opcoes)
+{
+    QList<int> empresas{opcoes.empresaAtual ? opcoes.empresaAtual : fiscal::EmpresaAtual().toInt()};
+    for (const QString& l : opcoes.empresas)
+        if (bool ok = false; l.trimmed().toInt(&ok), ok)
+            empresas << l.trimmed().toInt();
+    fiscal::recusaCnpjComLetrasEfd(run.connection(), empresas, opcoes.dataInicial, opcoes.dataFinal);
 }
 
 void exigeConfiguracaoDoExercicio(Generator& run)

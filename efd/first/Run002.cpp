@@ -69,6 +69,7 @@ void Run002::verifica()
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
     }
+    primeira::recusaCnpjComLetras(*this, opcoes);
 }
 
 void Run002::execute()

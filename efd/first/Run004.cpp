@@ -68,6 +68,7 @@ void Run004::verifica()
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
     }
+    primeira::recusaCnpjComLetras(*this, opcoes);
 }
 
 void Run004::execute()

@@ -1,1 +1,1 @@
-         nullif(tresk.so_numero(fp.cnpj_pagamento), '') cnpj_pagamento,
+         nullif(tresk.so_cnpj(fp.cnpj_pagamento), '') cnpj_pagamento,

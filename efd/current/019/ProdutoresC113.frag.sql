@@ -1,5 +1,5 @@
 -- The columns and sources of a C113 branch: the rural producers' notes of a settled purchase.
-               case when tresk.so_numero(ent.cpf_cnpj) = tresk.so_numero(emp.cgc) then '0' else '1' end,
+               case when tresk.so_cnpj(ent.cpf_cnpj) = tresk.so_cnpj(emp.cgc) then '0' else '1' end,
                coalesce(cast(doc.id_entidade_dest as text), ' '),
                case when p.modelo_documento_fiscal = '5' then '55'
                     else coalesce(lpad(nullif(trim(p.modelo_documento_fiscal), ''), 2, '0'), '04') end,

@@ -1,4 +1,4 @@
--- The inconsistency report of the generation: the rows of the run's keys 7, 8, 9, 12, 16, 17 and 18,
+-- The inconsistency report of the generation: the rows of the run's keys 7, 8, 9, 12, 16, 17, 18 and 19,
 -- (from 016 on) the coupons whose intermediary has no entity and the agencies of the 1601 receipts
 -- without a valid CNPJ. Equal rows are counted; a section's rows stay together under the code caption.
 with grupo as (
@@ -53,6 +53,12 @@ secoes as (
     from tresk.clausula_in k
    where k.chave = 18
 --#include SecoesIntermediadores
+  union all
+  -- key 19 (a layout whose CNPJ fields are numbers): the CNPJs with letters of the file
+  select 'CNPJ com Letras em Campo Numérico do Leiaute', 'Código', 'Nome', 'CNPJ', 'Registro',
+         c.codigo, c.nome, c.cnpj, case when c.empresa then '0000' else '0150' end
+    from tresk_fis.cnpjs_com_letras(:codigo_empresa, :data_inicial, :data_final) c
+   where exists (select 1 from tresk.clausula_in k where k.chave = 19)
 )
 select s.relatorio "Relatorio", s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf "Coluna_UF",
        s.codigo, s.nome, s.rg_inscricao, s.uf, count(*) contador

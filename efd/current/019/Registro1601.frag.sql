@@ -6,7 +6,7 @@ with grupo as (
 ),
 cartoes as (
   select o.id_entidade id_entidade_operadora,
-         nullif(tresk.so_numero(cp.cnpj_intermediador), '') cnpj_intermediador,
+         nullif(tresk.so_cnpj(cp.cnpj_intermediador), '') cnpj_intermediador,
 --#include PagamentoDoCartao1601
          r.valor
     from tresk_pdv.cupom c
@@ -41,7 +41,7 @@ movimentos as (
 linhas as (
 --#include ParticipanteDoCartao1601
          (select ei.codigo_entidade from tresk_ven.entidade ei
-           where tresk.so_numero(ei.cpf_cnpj) = x.cnpj_intermediador
+           where tresk.so_cnpj(ei.cpf_cnpj) = x.cnpj_intermediador
            order by ei.id_entidade limit 1) cod_part2,
          x.tot_venda,
 --#include VendasPorCartao1601

@@ -3,10 +3,10 @@
   select 'CNPJ do Intermediador sem Cadastro de Entidade', 'Cupom', 'CNPJ', 'Categoria Saída', ' ', i.id_cupom,
          i.cnpj, cast(i.sequencial_categoria_pedido as text), ' '
     from intermediadores i
-   where tresk.so_numero(i.cnpj) is not null
+   where tresk.so_cnpj(i.cnpj) is not null
      and not exists (select 1
                        from tresk_ven.entidade e
-                      where tresk.so_numero(e.cpf_cnpj) = tresk.so_numero(i.cnpj))
+                      where tresk.so_cnpj(e.cpf_cnpj) = tresk.so_cnpj(i.cnpj))
   union all
   select case when a.cnpj is not null then 'Agência do Intermediador com CNPJ inválido '
               else 'Agência do Intermediador sem Cadastro de CNPJ  ' end,

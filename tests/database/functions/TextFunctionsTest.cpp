@@ -120,6 +120,46 @@ TEST(TextFunctions, CnpjAndRegistrationFormats)
     });
 }
 
+// The alphanumeric CNPJ: kept whole (letters upper-cased) where so_numero kept the digits, and
+// checked with each character as its code less 48; the numeric CNPJ reads as before.
+TEST(TextFunctions, CnpjWithLetters)
+{
+    FISCAL_REQUIRE_DB();
+    run({
+        {"so_cnpj", {t("12.ABC.345/01DE-35")}, "12ABC34501DE35"},
+        {"so_cnpj", {t(" 12.abc.345/01de-35 ")}, "12ABC34501DE35"},
+        {"so_cnpj", {t("27.486.319/0001-25")}, "27486319000125"},
+        {"so_cnpj", {t("384.617.290-13")}, "38461729013"},             // a CPF
+        {"so_cnpj", {t("CNPJ 27.486.319/0001-25")}, "27486319000125"},  // no CNPJ of 14 characters: its digits
+        {"so_cnpj", {t("12ABC34501DEXY")}, "1234501"},                   // check digits are digits
+        {"so_cnpj", {t("ISENTO")}, std::nullopt},
+        {"so_cnpj", {QVariant()}, std::nullopt},
+        {"cnpj_com_letras", {t("12.ABC.345/01DE-35")}, "true"},
+        {"cnpj_com_letras", {t("27.486.319/0001-25")}, "false"},
+        {"cnpj_com_letras", {t("EXTERIOR")}, "false"},
+        {"cnpj_com_letras", {QVariant()}, "false"},
+        // check digits: a numeric and an alphanumeric CNPJ, each with a broken variant
+        {"cnpj_valido", {t("11.222.333/0001-81")}, "true"},
+        {"cnpj_valido", {t("11.222.333/0001-82")}, "false"},
+        {"cnpj_valido", {t("12.ABC.345/01DE-35")}, "true"},
+        {"cnpj_valido", {t("12abc34501de35")}, "true"},
+        {"cnpj_valido", {t("12.ABC.345/01DE-36")}, "false"},
+        {"cnpj_valido", {t("12.ABC.345/01DF-35")}, "false"},            // a letter changed
+        {"cnpj_valido", {t("12.ABC.345/01DE-3A")}, "false"},
+        {"cnpj_valido", {t("00000000000000")}, "false"},                // a run of one character
+        {"cnpj_valido", {t("1222333000181")}, "false"},
+        {"cnpj_valido", {QVariant()}, "false"},
+    });
+    auto conn = TestDatabase::instance().connect();
+    // The suite's CNPJ check takes both forms; the CPF check stays numeric.
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select tresk_mat.cnpj('12.ABC.345/01DE-35') || tresk_mat.cnpj('12ABC34501DE36')"
+                                               " || tresk_mat.cnpj('11222333000181')")).toString(),
+              QStringLiteral("SNS"));
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select pkg_inconsistencia_fiscal.cpf_valido('529.982.247-25')::text"
+                                               " || pkg_inconsistencia_fiscal.cpf_valido('52998224726')::text")).toString(),
+              QStringLiteral("truefalse"));
+}
+
 TEST(TextFunctions, ZeroPaddedCodes)
 {
     FISCAL_REQUIRE_DB();

@@ -1,0 +1,69 @@
+#include "CnpjComLetras.h"
+
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "dialogs/Dialogs.h"
+
+#include <algorithm>
+
+namespace fiscal {
+
+bool leiauteEfdAceitaCnpjComLetras(int leiaute) { return leiaute >= 20; }
+
+std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
+                                          const QDate& dataFinal)
+{
+    const db::Result r = connection.exec(
+        QStringLiteral("SELECT empresa, codigo, nome, cnpj "
+                       "FROM tresk_fis.cnpjs_com_letras(:codigo_empresa, :data_inicial, :data_final)"),
+        {{QStringLiteral("codigo_empresa"), codigoEmpresa},
+         {QStringLiteral("data_inicial"), dataInicial},
+         {QStringLiteral("data_final"), dataFinal}});
+    std::vector<CnpjComLetras> cnpjs;
+    for (int i = 0; i < r.rows(); ++i)
+        cnpjs.push_back({r.text(i, 0) == QLatin1String("t"), r.text(i, 1), r.text(i, 2), r.text(i, 3)});
+    return cnpjs;
+}
+
+QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
+                              const QString& campoParticipante)
+{
+    QString m = QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:");
+    for (const CnpjComLetras& c : cnpjs)
+        m += QStringLiteral("\n%1 %2 - %3, CNPJ %4: %5")
+                 .arg(c.empresa ? QStringLiteral("Empresa") : QStringLiteral("Participante"), c.codigo, c.nome,
+                      c.cnpj, c.empresa ? campoEmpresa : campoParticipante);
+    return m + QStringLiteral("\nO arquivo não foi gerado.");
+}
+
+void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
+                         const QDate& dataFinal, const QString& campoEmpresa, const QString& campoParticipante)
+{
+    std::vector<CnpjComLetras> cnpjs;
+    for (int empresa : empresas)
+        for (CnpjComLetras& c : cnpjsComLetras(connection, empresa, dataInicial, dataFinal))
+            if ((c.empresa || !campoParticipante.isEmpty()) && std::none_of(cnpjs.begin(), cnpjs.end(), [&](const CnpjComLetras& j) {
+                    return j.empresa == c.empresa && j.codigo == c.codigo && j.cnpj == c.cnpj;
+                }))
+                cnpjs.push_back(std::move(c));
+    if (cnpjs.empty())
+        return;
+    dialogs::error(mensagemCnpjComLetras(cnpjs, campoEmpresa, campoParticipante));
+    db::abort();
+}
+
+void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
+                         const QDate& dataFinal, const QString& campoEmpresa, const QString& campoParticipante)
+{
+    recusaCnpjComLetras(connection, QList<int>{codigoEmpresa}, dataInicial, dataFinal, campoEmpresa,
+                        campoParticipante);
+}
+
+void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
+                            const QDate& dataFinal)
+{
+    recusaCnpjComLetras(connection, empresas, dataInicial, dataFinal, QStringLiteral("campo CNPJ do registro 0000"),
+                        QStringLiteral("campo CNPJ do registro 0150"));
+}
+
+} // namespace fiscal

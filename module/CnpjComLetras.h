@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace fiscal {
+
+// A CNPJ with letters (the alphanumeric CNPJ) that a tax file of a company and period would
+// hold: the company's own (or its group's) or a participant's.
+struct CnpjComLetras {
+    bool empresa = false; // the company; else a participant
+    QString codigo;       // company or entity code
+    QString nome;
+    QString cnpj;         // its 14 characters
+};
+
+// Whether an EFD ICMS/IPI layout writes a CNPJ as text, letters and all: from layout 020 on.
+// Layouts 002 to 019 type the CNPJ fields as numbers.
+bool leiauteEfdAceitaCnpjComLetras(int leiaute);
+
+// The CNPJs with letters of the company's file of the period (tresk_fis.cnpjs_com_letras):
+// the company and its group, the participants of the period's documents.
+std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
+                                          const QDate& dataFinal);
+
+// The message of a file whose CNPJ fields are numeric: who has letters and in which field of the
+// file (campoEmpresa for the company, campoParticipante for a participant).
+QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
+                              const QString& campoParticipante);
+
+// The pre-run check of such a file: when the company or a participant has letters in its CNPJ,
+// tells the user who and which field, and stops the run (a silent db::Abort after the error).
+// A file that holds no participant's CNPJ gives an empty campoParticipante: only the company counts.
+// A file of several companies (the first-generation EFD) checks each of them.
+void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
+                         const QDate& dataFinal, const QString& campoEmpresa, const QString& campoParticipante);
+void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
+                         const QDate& dataFinal, const QString& campoEmpresa, const QString& campoParticipante);
+
+// The check of an EFD file of layouts 002 to 019: the CNPJ fields of records 0000 and 0150.
+void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
+                            const QDate& dataFinal);
+
+} // namespace fiscal
