@@ -1,0 +1,377 @@
+// A CNPJ with letters (the alphanumeric CNPJ) in every generator, once a participant's and once
+// the company's: the EFD layouts from 020 write it whole; layouts 002 to 019 and the declarations
+// whose field is numeric refuse the file, naming who and which field, or list it in their
+// inconsistency report (the 019 and 010 runs, PGVAT); DIME, DMA and the GIA of MS and MT write no
+// CNPJ. No file holds it with its letters dropped.
+#include "DataModule.h"
+#include "Startup.h"
+#include "TestDatabase.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "declarations/dief/ExportacaoDIEF.h"
+#include "declarations/dime/ExportacaoDIME.h"
+#include "declarations/dma/ExportacaoDMA.h"
+#include "declarations/gia/GeradorGIA.h"
+#include "declarations/pgvat/ExportacaoPGVAT.h"
+#include "declarations/sintegra/ExportacaoSintegra.h"
+#include "dialogs/Dialogs.h"
+#include "efd/current/Inconsistencias019.h"
+#include "efd/current/Run019.h"
+#include "efd/first/Run002.h"
+#include "efd/first/Run004.h"
+#include "efd/layouts005/Run005.h"
+#include "efd/layouts010/Inconsistencias010.h"
+#include "efd/layouts010/Run010.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+const QString kCnpj = QStringLiteral("12ABC34501DE35");
+const QByteArray kSoDigitos = "123450135"; // the same CNPJ with its letters dropped
+const QString kSecao = QStringLiteral("CNPJ com Letras em Campo Numérico do Leiaute");
+// Entity 101, a supplier and customer of every demo company in every period.
+const QString kParticipante = QStringLiteral("Atacadista Paulista de Cereais S.A.");
+
+enum class Esperado {
+    Recusa, // no file; the message names who and the field
+    Lista,  // the file holds it whole; the inconsistency report lists it
+    Aceita, // the file holds it whole; the report does not list it
+    SemCnpj // the file holds no CNPJ of that kind: written as ever
+};
+
+struct Periodo {
+    int id = 0;
+    int empresa = 0;
+    QDate inicio, fim;
+};
+
+struct Resultado {
+    bool arquivo = false;
+    QByteArray bytes;
+    QString mensagens;
+    QStringList listados; // "name|CNPJ|record" of the report's section
+};
+
+class CnpjComLetrasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!TestDatabase::available())
+            return;
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_ven.entidade set cpf_cnpj = '12.ABC.345/01DE-35' where id_entidade = 101;"
+            "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '12.ABC.345/01DE-35' where id_entidade_dest = 101"));
+    }
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        ASSERT_TRUE(m_dir.isValid());
+        fiscal::startUp();
+        m_host = TestDatabase::instance().rawHandle();
+        fiscal::DBSync(m_host);
+    }
+    void TearDown() override
+    {
+        if (m_host) {
+            fiscal::database().detach();
+            PQfinish(m_host);
+        }
+    }
+
+    static Periodo periodo(int id)
+    {
+        db::Query q(fiscal::database(), QStringLiteral("select codigo_empresa, data_inicial, data_final "
+                                                       "from tresk_fis.apuracao_icms where id_apuracao_icms = :id"));
+        q.paramByName(QStringLiteral("id")).setAsInteger(id);
+        q.open();
+        return {id, int(q.field(0).asInteger()), q.field(1).asDate(), q.field(2).asDate()};
+    }
+
+    // The rows of the CNPJ section of an open inconsistency report (same columns in the three).
+    static QStringList secao(db::Query& q)
+    {
+        QStringList rows;
+        for (q.first(); !q.eof(); q.next())
+            if (q.field(0).asString() == kSecao)
+                rows << QStringList{q.field(6).asString(), q.field(7).asString(), q.field(8).asString()}.join(u'|');
+        return rows;
+    }
+
+    // Runs `gera` with the file's path; what it wrote, said and (through `relatorio`) listed.
+    Resultado roda(const QString& nome, const std::function<void(const QString&)>& gera,
+                   const std::function<QStringList()>& relatorio = {}, std::vector<dialogs::Button> respostas = {})
+    {
+        Resultado r;
+        const QString pasta = m_dir.filePath(nome);
+        QDir().mkpath(pasta);
+        const QString path = QDir(pasta).filePath(QStringLiteral("arquivo.txt"));
+        {
+            dialogs::RecordingService dialogs;
+            dialogs.answers = std::move(respostas);
+            try {
+                gera(path);
+                if (relatorio)
+                    r.listados = relatorio();
+            } catch (const db::Abort&) {
+            } catch (const std::exception& e) {
+                r.mensagens = QString::fromUtf8(e.what()) + u'\n';
+            }
+            r.mensagens += dialogs.texts().join(u'\n');
+        }
+        if (fiscal::database().inTransaction())
+            fiscal::database().rollback();
+        QFile f(path);
+        r.arquivo = f.open(QIODevice::ReadOnly);
+        if (r.arquivo)
+            r.bytes = f.readAll();
+        EXPECT_FALSE(r.bytes.contains(kSoDigitos)) << "the CNPJ with its letters dropped";
+        return r;
+    }
+
+    // Checks a run against what is expected of it for `quem` (a participant's name or a
+    // company's) in the file field `campo` ("0150", "campo CNPJ do registro 50", ...).
+    static void confere(const Resultado& r, Esperado e, const QString& quem, const QString& campo)
+    {
+        switch (e) {
+        case Esperado::Recusa:
+            EXPECT_FALSE(r.arquivo);
+            EXPECT_TRUE(r.mensagens.contains(quem)) << r.mensagens.toStdString();
+            EXPECT_TRUE(r.mensagens.contains(kCnpj)) << r.mensagens.toStdString();
+            EXPECT_TRUE(r.mensagens.contains(campo)) << r.mensagens.toStdString();
+            break;
+        case Esperado::Lista:
+        case Esperado::Aceita:
+            ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+            EXPECT_TRUE(r.bytes.contains(kCnpj.toLatin1()));
+            EXPECT_EQ(r.listados.contains(QStringList{quem, kCnpj, campo}.join(u'|')), e == Esperado::Lista)
+                << r.listados.join(u'\n').toStdString();
+            if (e == Esperado::Aceita) {
+                EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
+            }
+            break;
+        case Esperado::SemCnpj:
+            ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+            EXPECT_FALSE(r.bytes.contains(kCnpj.toLatin1()));
+            break;
+        }
+    }
+
+    // An EFD run of `leiaute` over the period, with its inconsistency report where it has one.
+    Resultado efd(int leiaute, const Periodo& p)
+    {
+        db::Connection& c = fiscal::database();
+        c.exec(QStringLiteral("call pkg_tresk.set_empresa(:e)"), {{QStringLiteral("e"), p.empresa}});
+        const auto gera = [&](const QString& path) {
+            if (leiaute <= 4) {
+                efd::Opcoes002 o2;
+                efd::Opcoes004 o4;
+                efd::OpcoesPrimeiraGeracao& o = leiaute == 4 ? static_cast<efd::OpcoesPrimeiraGeracao&>(o4) : o2;
+                o.empresas = QStringList{QString::number(p.empresa)};
+                o.dataInicial = p.inicio;
+                o.dataFinal = p.fim;
+                o.dataBase = p.fim;
+                o.caminhoArquivo = path;
+                o2.leiaute = leiaute;
+                if (leiaute == 4)
+                    efd::Run004(c, o4).execute();
+                else
+                    efd::Run002(c, o2).execute();
+            } else if (leiaute <= 9) {
+                efd::Opcoes005 o;
+                o.leiaute = leiaute;
+                efd::Run005(c, p.empresa, p.id, p.inicio, p.fim, path, o).execute();
+            } else if (leiaute <= 13 || leiaute == 16) {
+                efd::Opcoes010 o;
+                o.leiaute = leiaute;
+                efd::Run010(c, p.empresa, p.id, p.inicio, p.fim, path, o).execute();
+            } else {
+                efd::Opcoes019 o;
+                o.leiaute = leiaute;
+                efd::Run019(c, p.empresa, p.id, p.inicio, p.fim, path, o).execute();
+            }
+        };
+        const auto relatorio = [&]() -> QStringList {
+            if (leiaute <= 9)
+                return {};
+            const std::unique_ptr<db::Query> q =
+                leiaute <= 13 || leiaute == 16 ? efd::abreInconsistencias010(c, p.empresa, p.inicio, p.fim, leiaute)
+                                               : efd::abreInconsistencias(c, p.empresa, p.inicio, p.fim, leiaute);
+            return secao(*q);
+        };
+        return roda(QStringLiteral("EFD-%1-%2").arg(leiaute).arg(p.id), gera, relatorio);
+    }
+
+    // Each declaration over its demo period: the name of the run and what it gave.
+    std::vector<std::pair<QString, Resultado>> declaracoes()
+    {
+        std::vector<std::pair<QString, Resultado>> out;
+        const Periodo ms = periodo(1), sp = periodo(3), sc = periodo(2101), ba = periodo(2201), mt = periodo(2301);
+        out.emplace_back(QStringLiteral("SINTEGRA"), roda(QStringLiteral("SINTEGRA"), [&](const QString& path) {
+            fiscal::TF_ExportacaoSintegra w;
+            w.v_empresa = ms.empresa;
+            w.v_data_inicial = ms.inicio;
+            w.v_data_final = ms.fim;
+            w.v_arquivo = path;
+            w.v_uf_empresa = QStringLiteral("MS");
+            w.abreArquivo = [](const QString&) {};
+            w.FormShow();
+            w.ExecutaEventoVisualizaFilho();
+        }));
+        using Forma = fiscal::GeradorGIA::Forma;
+        for (const auto& [nome, forma, p] : {std::tuple{"NOVAGIA", Forma::NovaGIA, sp}, std::tuple{"GIA-MS", Forma::MS, ms},
+                                             std::tuple{"GIA-MT", Forma::MT, mt}})
+            out.emplace_back(QLatin1String(nome), roda(QLatin1String(nome), [&, forma = forma, p = p](const QString& path) {
+                fiscal::GeradorGIA(QStringList{QStringLiteral("declarations/gia")}, p.empresa, p.inicio, p.fim)
+                    .gera(forma, path, {});
+            }));
+        out.emplace_back(QStringLiteral("DIME"), roda(QStringLiteral("DIME"), [&](const QString& path) {
+            fiscal::TF_ExportacaoDIME w(nullptr, sc.empresa, sc.id, sc.inicio, sc.fim, path);
+            w.B_VisualizaClick();
+        }));
+        out.emplace_back(QStringLiteral("DMA"), roda(QStringLiteral("DMA"), [&](const QString& path) {
+            fiscal::TF_ExportacaoDMA w(nullptr, ba.empresa, ba.id, ba.inicio, ba.fim, path);
+            w.GerarArquivo();
+        }));
+        out.emplace_back(QStringLiteral("DIEF"), roda(QStringLiteral("DIEF"), [&](const QString& path) {
+            db::Query q(fiscal::database(),
+                        QStringLiteral("select id_apuracao_icms, codigo_empresa, mes, data_inicial, data_final, "
+                                       "usuario_geracao_dief, data_geracao_dief from tresk_fis.apuracao_icms "
+                                       "where id_apuracao_icms = :id"));
+            q.paramByName(QStringLiteral("id")).setAsInteger(sc.id);
+            q.open();
+            fiscal::TF_ExportacaoDIEF w(nullptr, q, sc.empresa, path);
+            fiscal::F_ExportacaoDIEF = &w;
+            w.FormShow();
+            try {
+                w.ExecutaEventoVisualizaFilho();
+            } catch (...) {
+                fiscal::F_ExportacaoDIEF = nullptr;
+                throw;
+            }
+            fiscal::F_ExportacaoDIEF = nullptr;
+        }));
+        QStringList pgvat;
+        fiscal::TF_ExportacaoPGVAT::visualizaInconsistencias = [&](fiscal::TF_ExportacaoPGVAT&, db::Query& q) {
+            pgvat = secao(q);
+        };
+        Resultado r = roda(
+            QStringLiteral("PGVAT"),
+            [&](const QString& path) {
+                fiscal::TF_ExportacaoPGVAT w(nullptr, ms.empresa, ms.id, ms.inicio, ms.fim, path);
+                w.ExecutaEventoImprimeFilho();
+            },
+            {}, {dialogs::Yes});
+        r.listados = pgvat;
+        out.emplace_back(QStringLiteral("PGVAT"), r);
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+    PGconn* m_host = nullptr;
+};
+
+// Who in the EFD runs: layouts 002 to 009 refuse, 010 to 019 list, 020 and 021 write it.
+const std::vector<std::pair<int, int>> kEfd = {{2, 2401},  {3, 2402},  {4, 2403},  {5, 2404},  {9, 2408},
+                                               {10, 2409}, {13, 2412}, {14, 2413}, {16, 2415}, {18, 2417},
+                                               {19, 2418}, {20, 2418}, {21, 2418}};
+
+Esperado esperadoEfd(int leiaute)
+{
+    return leiaute <= 9 ? Esperado::Recusa : leiaute <= 19 ? Esperado::Lista : Esperado::Aceita;
+}
+
+TEST_F(CnpjComLetrasTest, ParticipantInEveryEfdLayout)
+{
+    for (const auto& [leiaute, id] : kEfd) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", period " << id);
+        const Resultado r = efd(leiaute, periodo(id));
+        const Esperado e = esperadoEfd(leiaute);
+        confere(r, e, kParticipante, e == Esperado::Recusa ? QStringLiteral("campo CNPJ do registro 0150") : QStringLiteral("0150"));
+        if (e != Esperado::Recusa) {
+            EXPECT_TRUE(r.bytes.contains("|0150|")) << r.bytes.left(200).toStdString();
+            EXPECT_TRUE(r.bytes.contains("|12ABC34501DE35|")) << "the participant's 0150 CNPJ field";
+        }
+    }
+}
+
+TEST_F(CnpjComLetrasTest, CompanyInEveryEfdLayout)
+{
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set cgc = '12ABC34501DE35' where codigo_empresa = 24"));
+    const QString empresa = fiscal::database()
+                                .selectValue(QStringLiteral("select razao_social from tresk_fis.empresa where codigo_empresa = 24"))
+                                .toString();
+    for (const auto& [leiaute, id] : kEfd) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", period " << id);
+        const Resultado r = efd(leiaute, periodo(id));
+        const Esperado e = esperadoEfd(leiaute);
+        confere(r, e, empresa, e == Esperado::Recusa ? QStringLiteral("campo CNPJ do registro 0000") : QStringLiteral("0000"));
+        if (e != Esperado::Recusa) {
+            EXPECT_TRUE(r.bytes.startsWith("|0000|")) << r.bytes.left(200).toStdString();
+        }
+    }
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set cgc = '85137246000162' where codigo_empresa = 24"));
+}
+
+TEST_F(CnpjComLetrasTest, ParticipantInEveryDeclaration)
+{
+    const std::map<QString, std::pair<Esperado, QString>> esperado = {
+        {QStringLiteral("SINTEGRA"), {Esperado::Recusa, QStringLiteral("campo CNPJ do registro 50")}},
+        {QStringLiteral("NOVAGIA"), {Esperado::SemCnpj, {}}}, // no free-trade-zone exit to it
+        {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, {}}},
+        {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, {}}},
+        {QStringLiteral("DIME"), {Esperado::SemCnpj, {}}},
+        {QStringLiteral("DMA"), {Esperado::SemCnpj, {}}},
+        {QStringLiteral("DIEF"), {Esperado::Recusa, QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23")}},
+        {QStringLiteral("PGVAT"), {Esperado::Lista, QStringLiteral("0150")}},
+    };
+    for (const auto& [nome, r] : declaracoes()) {
+        SCOPED_TRACE(nome.toStdString());
+        const auto& [e, campo] = esperado.at(nome);
+        confere(r, e, kParticipante, campo);
+    }
+}
+
+TEST_F(CnpjComLetrasTest, CompanyInEveryDeclaration)
+{
+    // The declaring companies of the periods each declaration runs over.
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.cnpj_original as select codigo_empresa, cgc from tresk_fis.empresa where codigo_empresa in (1, 4, 21, 22, 23);"
+        "update tresk_fis.empresa set cgc = '12ABC34501DE35' where codigo_empresa in (1, 4, 21, 22, 23)"));
+    const auto nome = [](int empresa) {
+        return fiscal::database()
+            .selectValue(QStringLiteral("select razao_social from tresk_fis.empresa where codigo_empresa = :e"),
+                         {{QStringLiteral("e"), empresa}})
+            .toString();
+    };
+    const std::map<QString, std::tuple<Esperado, int, QString>> esperado = {
+        {QStringLiteral("SINTEGRA"), {Esperado::Recusa, 1, QStringLiteral("campo CNPJ do registro 10")}},
+        {QStringLiteral("NOVAGIA"), {Esperado::Recusa, 4, QStringLiteral("campo CNPJ do registro CR 05")}},
+        {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, 1, {}}},
+        {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, 23, {}}},
+        {QStringLiteral("DIME"), {Esperado::SemCnpj, 21, {}}},
+        {QStringLiteral("DMA"), {Esperado::SemCnpj, 22, {}}},
+        {QStringLiteral("DIEF"), {Esperado::Recusa, 21, QStringLiteral("campo CNPJ do registro 88, subtipo 10")}},
+        {QStringLiteral("PGVAT"), {Esperado::Lista, 1, QStringLiteral("0000")}},
+    };
+    for (const auto& [declaracao, r] : declaracoes()) {
+        SCOPED_TRACE(declaracao.toStdString());
+        const auto& [e, empresa, campo] = esperado.at(declaracao);
+        confere(r, e, nome(empresa), campo);
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.empresa e set cgc = o.cgc from public.cnpj_original o where o.codigo_empresa = e.codigo_empresa;"
+        "drop table public.cnpj_original"));
+}
+
+} // namespace
