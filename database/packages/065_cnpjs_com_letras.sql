@@ -17,22 +17,24 @@ with grupo as (
     join tresk_fis.empresa e on e.codigo_empresa = p_codigo_empresa
    where g.codigo_empresa = e.codigo_empresa or trim(g.cgc) = trim(e.cgc)
 ),
+-- the entities with letters in their own CNPJ: few, so that the documents are read once
+com_letras as (
+  select e.id_entidade from tresk_ven.entidade e where tresk.cnpj_com_letras(e.cpf_cnpj)
+),
 entidades as (
   select n.id_entidade_dest id_entidade, n.cnpj_cpf_dest documento
     from tresk_nfe.nota_fiscal n
    where n.codigo_empresa in (select codigo_empresa from grupo)
      and (n.data_emissao between p_data_inicial and p_data_final
           or n.data_saida_entrada between p_data_inicial and p_data_final)
+     and (tresk.cnpj_com_letras(n.cnpj_cpf_dest) or n.id_entidade_dest in (select id_entidade from com_letras))
   union
-  select f.id_entidade_remetente, null
+  select x.id_entidade, null
     from tresk_pec.frete_ctrc f
+   cross join lateral (values (f.id_entidade_remetente), (f.id_entidade_destinatario)) x (id_entidade)
    where f.codigo_empresa in (select codigo_empresa from grupo)
      and f.data_emissao between p_data_inicial and p_data_final
-  union
-  select f.id_entidade_destinatario, null
-    from tresk_pec.frete_ctrc f
-   where f.codigo_empresa in (select codigo_empresa from grupo)
-     and f.data_emissao between p_data_inicial and p_data_final
+     and x.id_entidade in (select id_entidade from com_letras)
 )
 select true, g.codigo_empresa, cast(g.razao_social as text), tresk.so_cnpj(g.cgc)
   from grupo g
