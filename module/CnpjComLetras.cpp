@@ -41,11 +41,14 @@ void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas,
 {
     std::vector<CnpjComLetras> cnpjs;
     for (int empresa : empresas)
-        for (CnpjComLetras& c : cnpjsComLetras(connection, empresa, dataInicial, dataFinal))
-            if ((c.empresa || !campoParticipante.isEmpty()) && std::none_of(cnpjs.begin(), cnpjs.end(), [&](const CnpjComLetras& j) {
-                    return j.empresa == c.empresa && j.codigo == c.codigo && j.cnpj == c.cnpj;
-                }))
+        for (CnpjComLetras& c : cnpjsComLetras(connection, empresa, dataInicial, dataFinal)) {
+            // several companies of one file share their participants
+            const bool repetido = std::any_of(cnpjs.begin(), cnpjs.end(), [&](const CnpjComLetras& j) {
+                return j.empresa == c.empresa && j.codigo == c.codigo && j.cnpj == c.cnpj;
+            });
+            if ((c.empresa || !campoParticipante.isEmpty()) && !repetido)
                 cnpjs.push_back(std::move(c));
+        }
     if (cnpjs.empty())
         return;
     dialogs::error(mensagemCnpjComLetras(cnpjs, campoEmpresa, campoParticipante));
