@@ -7,7 +7,9 @@
 //   a yield weighing of 4 kg of liver and a manual stock entry of 3 kg of liver, both for the
 //   offal order 140104, which is not joint;
 //   order 140122, joint, deboning TRAS 50 kg into CORT 45 kg from 21/03 and still open;
-//   order 140123, reprocessing CORT 22 kg into 20 kg from 24/03, still open, with 3 bags.
+//   order 140123, reprocessing CORT 22 kg into 20 kg from 24/03, still open, with 3 bags;
+//   company 16, of the plant's CNPJ under another state registration, with a joint order of
+//   25/03 on its own slaughter line: CORA 4 kg.
 #include "ProducaoFixture.h"
 
 #include "SqlCatalog.h"
@@ -64,7 +66,19 @@ protected:
             "insert into tresk_mat.requisicao (id_requisicao, id_tabela_pcp, sequencial_produto, codigo_almoxarifado, "
             "data_atendimento) values (140123, 140123, 1405, 1402, '2026-03-24 07:00'); "
             "insert into tresk_mat.item_requisicao (id_item_requisicao, id_requisicao, codigo_material, "
-            "quantidade_retirada) values (140123, 140123, 1410, 3)"));
+            "quantidade_retirada) values (140123, 140123, 1410, 3); "
+            "insert into tresk_fis.empresa (codigo_empresa, razao_social, tipo_pessoa, cgc, inscricao_estadual, uf, cep) "
+            "values (16, 'FRIGORIFICO BOI DO CERRADO LTDA', 'J', '38517264000190', '285193082', 'MS', '79040000'); "
+            "insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros) values "
+            "(1601, 16, 'Camara fria', 0); "
+            "insert into tresk_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) values "
+            "(1601, 16, 'Abate', 'A'); "
+            "insert into tresk_pcp.tabela_pcp (id_tabela_pcp, data_programacao, data_encerramento, operacao, "
+            "producao_conjunta, id_linha_producao, id_familia) values "
+            "(160101, '2026-03-25 06:00', '2026-03-25 12:00', 'P', 1, 1601, 1402); "
+            "insert into tresk_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, "
+            "codigo_almoxarifado, id_parametro_lote, especie_movimento, data_producao, peso, quantidade) values "
+            "(1601011, 160101, 1408, 1601, 1402, 'PRD', '2026-03-25 10:00', 4, 1)"));
     }
 
     // The first `n` fields of every row of a layout's query.
@@ -157,6 +171,36 @@ TEST_F(LeiautesProducaoTest, DocumentosAbertosSemConsumo)
         line({"K292", "BOI", "0,000"}),
     };
     EXPECT_EQ(lines.mid(de, ate - de), esperado);
+}
+
+// The joint production of company 16 belongs to layout 016's file, which reads the companies of
+// the plant's CNPJ: the month's joint document then ends on 25/03 and its heart adds the 4 kg.
+// Layout 019 reads the companies of the plant's CNPJ and state registration only.
+TEST_F(LeiautesProducaoTest, ProducaoConjuntaDasEmpresasDoLeiaute)
+{
+    QStringList arquivo016;
+    {
+        const QString path = dir.filePath(QStringLiteral("efd016.txt"));
+        auto conn = fiscaltest::TestDatabase::instance().connect();
+        efd::Opcoes010 o;
+        o.leiaute = 16;
+        efd::Run010(*conn, 14, 1401, QDate(2026, 3, 1), QDate(2026, 3, 31), path, o).execute();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        arquivo016 = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    }
+    const QStringList arquivo019 = gera();
+    const struct {
+        const QStringList& arquivo;
+        QStringList esperado;
+    } casos[] = {
+        {arquivo016, {line({"K290", "16032026", "25032026", "20-202603"}), line({"K291", "CORA", "12"})}},
+        {arquivo019, {line({"K290", "16032026", "16032026", "20-202603"}), line({"K291", "CORA", "8"})}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(comPrefixo(c.arquivo, QStringLiteral("|K290|")).filter(QStringLiteral("|20-202603|"))
+                      + comPrefixo(c.arquivo, QStringLiteral("|K291|CORA|")),
+                  c.esperado);
 }
 
 } // namespace
