@@ -52,11 +52,13 @@ $$;
 -- quantity). With p_reprocessamento 0 the orders that produce (lots 'PRD', orders other than
 -- reclassifications; ledger and slaughter of 'P' orders), with 1 the reprocessing ('REP' lots
 -- and 'R' orders). Quantities are the weight for products in 'KG', else the pieces. Every row
--- is of a warehouse or line of the company group and carries its order's dates (without
+-- is of a warehouse or line of those companies and carries its order's dates (without
 -- time), line process type, cost order (1 when none) and joint flag, for the caller to filter
--- and group.
+-- and group. The companies are those whose block K the layout reads: the group, the companies of
+-- the CNPJ, or the company alone.
+drop function if exists pkg_bloco_k.fontes_producao(date, date, numeric, numeric);
 create or replace function pkg_bloco_k.fontes_producao(p_data_inicial date, p_data_final date,
-                                                       p_codigo_empresa numeric, p_reprocessamento numeric)
+                                                       p_empresas numeric[], p_reprocessamento numeric)
   returns table (fonte integer, id_tabela_pcp numeric, data_programacao date, data_encerramento date,
                  sequencial_produto numeric, codigo_produto varchar, tipo_processo varchar,
                  ordem_custo numeric, producao_conjunta numeric, qtde numeric, qtde_sobra numeric)
@@ -69,7 +71,7 @@ declare
 begin
   return query
   with grupo as (
-    select g.e as codigo_empresa from pkg_bloco_k.empresas_grupo(p_codigo_empresa) as g(e)
+    select g.e as codigo_empresa from unnest(p_empresas) as g(e)
   ),
   almox as (
     select a.codigo_almoxarifado from tresk_mat.almoxarifado a join grupo g on g.codigo_empresa = a.codigo_empresa
@@ -182,5 +184,5 @@ $$;
 
 grant execute on function pkg_saldo_estoque.ppl_saldo_estoque_atual(numeric, numeric, numeric, date),
   pkg_bloco_k.empresas_grupo(numeric),
-  pkg_bloco_k.fontes_producao(date, date, numeric, numeric) to tresk_user;
+  pkg_bloco_k.fontes_producao(date, date, numeric[], numeric) to tresk_user;
 grant execute on procedure pkg_bloco_k.grava_tabela_pcp(date, date, numeric, numeric, numeric) to tresk_user;

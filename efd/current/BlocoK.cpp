@@ -80,30 +80,35 @@ db::Query& documentos(Run019& run, const QString& name)
     return abreDocumentos(run, name);
 }
 
-// The range of a document's consumption: its start and its end, or the window end while the
-// document is still open.
-QVariantMap faixa(Run019& run, db::Query& doc)
+// The range of a document's consumption: its start and its end, empty while the document is
+// still open, so that an open K260 or K290 document finds no consumption.
+QVariantMap faixa(db::Query& doc)
 {
-    const db::Field& fim = doc[QStringLiteral("dt_final")];
     return {{QStringLiteral("data_inicial"), exato(doc, QStringLiteral("dt_inicio"))},
-            {QStringLiteral("data_final"), fim.isNull() ? QVariant(run.v_DataFinal) : QVariant(fim.rawText())}};
+            {QStringLiteral("data_final"), exato(doc, QStringLiteral("dt_final"))}};
+}
+
+// The consumption of a document and product; K235 alone runs an open document to the window end.
+QVariantMap paramsDoProduto(db::Query& doc)
+{
+    QVariantMap p = faixa(doc);
+    p.insert(QStringLiteral("codigo_produto"), texto(doc, QStringLiteral("cod_item")));
+    p.insert(QStringLiteral("peso_produzido"), exato(doc, QStringLiteral("qtde_enc")));
+    return p;
 }
 
 QVariantMap paramsK235(Run019& run, db::Query& k230)
 {
-    QVariantMap p = faixa(run, k230);
-    p.insert(QStringLiteral("codigo_produto"), texto(k230, QStringLiteral("cod_item")));
-    p.insert(QStringLiteral("peso_produzido"), exato(k230, QStringLiteral("qtde_enc")));
+    QVariantMap p = paramsDoProduto(k230);
+    if (k230[QStringLiteral("dt_final")].isNull())
+        p.insert(QStringLiteral("data_final"), QVariant(run.v_DataFinal));
     return p;
 }
 
 // Layout 017 reads an open document's empty end as the empty date, which finds no consumption.
 QVariantMap paramsK235DoLeiaute(Run019& run, db::Query& k230)
 {
-    QVariantMap p = paramsK235(run, k230);
-    if (run.leiaute() == 17 && k230[QStringLiteral("dt_final")].isNull())
-        p.insert(QStringLiteral("data_final"), QVariant());
-    return p;
+    return run.leiaute() == 17 ? paramsDoProduto(k230) : paramsK235(run, k230);
 }
 
 // Layouts 018 and 017 run the offal variant of K292 once per K291 line, with its item and
@@ -111,17 +116,17 @@ QVariantMap paramsK235DoLeiaute(Run019& run, db::Query& k230)
 bool miudosPorK291(Run019& run) { return run.leiaute() <= 18; }
 bool ehMiudos(const QString& query) { return query.endsWith(QLatin1String("_MIUDOS")); }
 
-QVariantMap paramsMiudos(Run019& run, db::Query& k290, db::Query& k291)
+QVariantMap paramsMiudos(db::Query& k290, db::Query& k291)
 {
-    QVariantMap p = faixa(run, k290);
+    QVariantMap p = faixa(k290);
     p.insert(QStringLiteral("codigo_produto"), texto(k291, QStringLiteral("cod_item")));
     p.insert(QStringLiteral("peso_produzido"), exato(k291, QStringLiteral("qtde_enc")));
     return p;
 }
 
-QVariantMap paramsK265(Run019& run, db::Query& k260)
+QVariantMap paramsK265(db::Query& k260)
 {
-    QVariantMap p = paramsK235(run, k260);
+    QVariantMap p = paramsDoProduto(k260);
     p.insert(QStringLiteral("id_tabela_pcp"), exato(k260, QStringLiteral("id_tabela_pcp")));
     return p;
 }
@@ -195,7 +200,7 @@ void passeProducao(Run019& run)
         for (k260.first(); !k260.eof(); k260.next()) {
             run.file().IncluirClausulaIN(14, texto(k260, QStringLiteral("cod_op_os")), 0);
             coletaProduto(run, k260);
-            const QVariantMap params = paramsK265(run, k260);
+            const QVariantMap params = paramsK265(k260);
             for (const QString& variante : kK265) {
                 db::Query& q = run.open(variante, params);
                 for (q.first(); !q.eof(); q.next())
@@ -229,7 +234,7 @@ void passeProducaoConjunta(Run019& run)
         }
     }
     for (k290.first(); !k290.eof(); k290.next()) {
-        const QVariantMap params = faixa(run, k290);
+        const QVariantMap params = faixa(k290);
         for (const QString& variante : kK292) {
             if (miudosPorK291(run) && ehMiudos(variante))
                 continue;
@@ -240,7 +245,7 @@ void passeProducaoConjunta(Run019& run)
         if (miudosPorK291(run)) {
             db::Query& k291 = abreDocumentos(run, kK291, {{QStringLiteral("cod_doc_op"), texto(k290, QStringLiteral("cod_doc_op"))}});
             for (k291.first(); !k291.eof(); k291.next()) {
-                db::Query& q = run.open(QStringLiteral("Q_RegistroK292_MIUDOS"), paramsMiudos(run, k290, k291));
+                db::Query& q = run.open(QStringLiteral("Q_RegistroK292_MIUDOS"), paramsMiudos(k290, k291));
                 for (q.first(); !q.eof(); q.next())
                     coletaProduto(run, q);
             }
@@ -304,7 +309,7 @@ void escreveK260(Run019& run)
     db::Query& k260 = documentos(run, kK260);
     for (; !k260.eof(); k260.next()) {
         run.file().writeRow(k260, 7, QStringLiteral("K260"));
-        const QVariantMap params = paramsK265(run, k260);
+        const QVariantMap params = paramsK265(k260);
         for (const QString& variante : kK265)
             escreveFilhas(run, variante, 4, QStringLiteral("K265"), params);
     }
@@ -322,14 +327,14 @@ void escreveK290(Run019& run)
         for (k291.first(); !k291.eof(); k291.next())
             run.file().writeRow(k291, 3, QStringLiteral("K291"));
         if (detalhado) {
-            const QVariantMap params = faixa(run, k290);
+            const QVariantMap params = faixa(k290);
             for (const QString& variante : kK292)
                 if (!miudosPorK291(run) || !ehMiudos(variante))
                     escreveFilhas(run, variante, 3, QStringLiteral("K292"), params);
             if (miudosPorK291(run))
                 for (k291.first(); !k291.eof(); k291.next())
                     escreveFilhas(run, QStringLiteral("Q_RegistroK292_MIUDOS"), 3, QStringLiteral("K292"),
-                                  paramsMiudos(run, k290, k291));
+                                  paramsMiudos(k290, k291));
         }
     }
     run.file().storeCount(QStringLiteral("K290"));

@@ -1,9 +1,9 @@
--- Reprocessing documents: the reprocessing of the company group's orders that are not joint,
+-- Reprocessing documents: the reprocessing of the read companies' orders that are not joint,
 -- grouped as the own production documents and per order besides; the leftovers of the
 -- reprocessing orders count against the document of their product and start date.
 with fontes as (
 --#include FontesProducaoK
-                                     :codigo_empresa, 1) f
+                                     1) f
    where f.producao_conjunta = 0
      and coalesce(f.tipo_processo, ' ') <> 'B'
 ),

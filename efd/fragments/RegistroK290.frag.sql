@@ -1,9 +1,9 @@
--- Joint production documents: the production of the company group's joint orders (lots,
+-- Joint production documents: the production of the read companies' joint orders (lots,
 -- product ledger and slaughter), grouped as the own production documents but without the
 -- product; start dates stay as they are.
 with fontes as (
 --#include FontesProducaoK
-                                     :codigo_empresa, 0) f
+                                     0) f
    where f.producao_conjunta = 1
      and f.fonte <> 4
      and coalesce(f.tipo_processo, ' ') <> 'B'

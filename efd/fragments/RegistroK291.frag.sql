@@ -2,7 +2,7 @@
 -- the leftovers of joint deboning count against the product of their programming date.
 with fontes as (
 --#include FontesProducaoK
-                                     :codigo_empresa, 0) f
+                                     0) f
    where f.producao_conjunta = 1
      and coalesce(f.tipo_processo, ' ') <> 'B'
 ),

@@ -5,13 +5,14 @@ select 'C191' reg,
 --#include FundosC191
   from (select trim(to_char(s.cst_icms, '000')) cst, sum(s.valor_combate_pobreza) fcp
           from pg_temp.efd_nota_saida s
+         cross join (select cast(:MONOFASICA as integer) grupo_monofasica) g
          where s.id_nota_fiscal = :ID_NOTA_FISCAL
            and s.cod_sit not in ('02', '03', '04', '05')
            and s.valor_combate_pobreza > 0
            and s.cst_icms is not distinct from :CST_ICMS
            and s.cfop is not distinct from :CFOP
            and s.aliquota_icms is not distinct from :ALIQUOTA_ICMS
-           and case when coalesce(s.tributacao_monofasica, 0) <> 0 then 1 else 0 end = :MONOFASICA
+--#include MonofasicaSaidaC191
 --#include SemPartilhaSaidaC191
          group by s.cst_icms
         union all

@@ -13,7 +13,7 @@ select 'C191' reg,
            and s.cst_icms is not distinct from g.grupo_cst_icms
            and s.cfop is not distinct from g.grupo_cfop
            and s.aliquota_icms is not distinct from g.grupo_aliquota_icms
-           and case when coalesce(s.tributacao_monofasica, 0) <> 0 then 1 else 0 end = g.grupo_monofasica
+--#include MonofasicaSaidaC191
 --#include SemPartilhaSaidaC191
          group by g.efd_ordem, g.efd_linha, s.cst_icms
         union all

@@ -1,4 +1,4 @@
--- Own production documents of the window: the production of the company group's orders that
+-- Own production documents of the window: the production of the read companies' orders that
 -- are not joint, on lines that do not produce through other parties, grouped into documents
 -- by AGRUPAMENTO (0 the month, 1 the day, 2 the order of the start date). With one document a
 -- month (sections A, B, E, F) a document spans its orders' earliest start to latest end;
@@ -6,7 +6,7 @@
 -- production of their own document.
 with fontes as (
 --#include FontesProducaoK
-                                     :codigo_empresa, 0) f
+                                     0) f
 --#include ProducaoPropriaK230
 ),
 --#include SobrasK230

@@ -1,26 +1,14 @@
 -- Inputs of a K230 line in heads of slaughtered animals: for each received-animal product that
 -- is a raw material of the K230 product's group, the heads slaughtered in the range on the
--- company's lines times the K230 quantity's share of the group's production weight.
+-- company's lines, of every species, times the K230 quantity's share of the group's production
+-- weight.
 with k230 as (
   select p.id_grupo
     from tresk_ven.produto p
    where p.codigo_produto = cast(:codigo_produto as text)
 ),
-animais as (
-  select pa.sequencial_produto, pa.codigo_produto, gm.id_grupo,
-         (select count(*)
-            from tresk_pec.carcaca_pesagem cp
-            join tresk_pec.lote_abate la on la.id_lote_abate = cp.id_lote_abate
-            join tresk_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado
-            join tresk_pcp.linha_producao lp on lp.id_linha_producao = oc.id_linha_producao
-           where la.id_especie_gado = eg.id_especie_gado
-             and lp.codigo_empresa
---#include EmpresasDoBlocoK
-             and la.data between cast(:data_inicial as date) and cast(:data_final as date)) cabecas
-    from tresk_pec.especie_gado eg
-    join tresk_ven.produto pa on pa.codigo_material = eg.codigo_material_recebimento
-    left join tresk_pcp.grupo_materia_prima gm on gm.sequencial_produto = pa.sequencial_produto
-),
+--#include AnimaisMiudosK
+,
 producao as (
   -- normal production of the yield batches
   select p.id_grupo, p.sequencial_produto, cast(le.data_producao as date) dia, le.peso

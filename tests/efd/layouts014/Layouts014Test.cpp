@@ -792,6 +792,23 @@ values (8501, 8501, 8501, date '2026-04-10', timestamp '2026-04-10 17:00', 'FISC
        (8502, 8501, 8501, date '2026-04-11', timestamp '2026-04-11 17:00', 'FISCAL');
 insert into tresk_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, peso1, peso2) values
   (8501, 8501, 130, 128), (8502, 8501, 131, 129), (8503, 8501, 127, 126), (8504, 8502, 125, 125), (8505, 8502, 124, 124);
+
+insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo_pessoa, cgc, inscricao_estadual, uf,
+                               endereco, numero, bairro, cep, ramo_atividade, perfil_efd)
+values (86, 'FRIGORIFICO SEGUNDA PLANTA LTDA', 'SEGUNDA PLANTA EMBUTIDOS', 'J', '38517264008506', '285193082', 'MS',
+        'AVENIDA CEARA', '3200', 'JARDIM DOS ESTADOS', '79040000', 'IND', 'A');
+insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros, id_entidade_relacionada)
+values (8601, 86, 'CAMARA 86', 0, null);
+insert into tresk_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) values
+  (8601, 86, 'ABATE 86', 'A');
+insert into tresk_pcp.tabela_pcp (id_tabela_pcp, data_programacao, data_encerramento, operacao, origem,
+                                  producao_conjunta, id_linha_producao, id_familia) values
+  (8611, timestamp '2026-04-08 06:00', timestamp '2026-04-08 12:00', 'P', null, 0, 8601, 8501),
+  (8612, timestamp '2026-04-20 08:00', timestamp '2026-04-20 12:00', 'P', null, 1, 8601, 8502);
+insert into tresk_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, codigo_almoxarifado,
+       id_parametro_lote, especie_movimento, data_producao, peso, quantidade) values
+  (8611, 8611, 8501, 8601, 8501, 'PRD', timestamp '2026-04-08 10:00', 100, 4),
+  (8612, 8612, 8502, 8601, 8501, 'PRD', timestamp '2026-04-20 10:00', 6, 1);
 )SQL";
 
 // The block K lines of the second plant's April in layouts 019, 015 and 014.
@@ -853,6 +870,25 @@ TEST_F(Layouts014Test, ReclassificationOnTheNotesIssueDate)
     for (int l : {15, 14})
         EXPECT_EQ(registrosK(l, QStringLiteral("K220")), QStringList{line({"K220", "28032026", "T85", "D85", "5,000", "5,000"})})
             << l;
+}
+
+// Company 86 shares the second plant's CNPJ and state registration and produces on a line of its
+// own: layout 019 takes its production into company 85's block K (its own production as a K230
+// document, its joint order into the month's joint document, which then ends on 20/04); 015 and
+// 014 read company 85's production alone, 014 writing joint orders as K230 documents too.
+TEST_F(Layouts014Test, ProductionOfTheCompanyAlone)
+{
+    const auto de = [](int layout, const char* registro, const char* trecho) {
+        return registrosK(layout, QString::fromLatin1(registro)).filter(QString::fromLatin1(trecho));
+    };
+    EXPECT_EQ(de(19, "K230", "|C85A|"), QStringList{line({"K230", "08042026", "08042026", "10-202604", "C85A", "100,000"})});
+    EXPECT_EQ(de(19, "K291", "|C85B|"), QStringList{line({"K291", "C85B", "6"})});
+    EXPECT_EQ(de(19, "K290", "|20-202604|"), QStringList{line({"K290", "10042026", "20042026", "20-202604"})});
+    EXPECT_EQ(de(15, "K290", "|20-202604|"), QStringList{line({"K290", "10042026", "10042026", "20-202604"})});
+    EXPECT_TRUE(de(15, "K291", "|C85B|").isEmpty());
+    for (int l : {15, 14})
+        for (const char* item : {"|C85A|", "|C85B|"})
+            EXPECT_TRUE(de(l, "K230", item).isEmpty()) << l << item;
 }
 
 // K230 of the cuts: the month's document starts on 06/04 and takes the leftover of that day

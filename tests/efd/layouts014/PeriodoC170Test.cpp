@@ -158,7 +158,7 @@ TEST(PeriodoC170Test, PeriodWideItemsAreTheLayoutsPerDocumentItems)
 // C110, C113, C190 and C191 of 014, 015 and 017 (and C195 of 014 and 015) read period-wide give
 // the per-document rows. Every item pays the poverty fund and the exit item is single-phase: the
 // layouts' C190 keeps single-phase items in their group (019 gives them a line of their own), and
-// the group's C191 sums only the items that are not single-phase. The list's first documents get
+// in 014 and 015 the group's C191 sums their fund with the others'. The list's first documents get
 // two observations each, the later one a rate difference: C195 lists it first (by its kind, then
 // by observation).
 TEST(PeriodoC170Test, PeriodWideAnalyticAndReferencedDocumentsAreTheLayoutsPerDocumentOnes)
@@ -203,6 +203,27 @@ TEST(PeriodoC170Test, PeriodWideAnalyticAndReferencedDocumentsAreTheLayoutsPerDo
     EXPECT_GT(c190, 0);
     EXPECT_GT(c191, 0); // the fund shows
     EXPECT_GE(c195, 12); // two observations of three documents, two layouts
+    conn->rollback();
+}
+
+// A single-phase exit whose item alone pays the poverty fund (5,50, CST 000): layouts 014 and 015
+// keep the item in its C190 group and its fund in that group's C191, as the own operations' fund,
+// asked per C190 line as the run asks it and period-wide.
+TEST(PeriodoC170Test, SinglePhaseExitKeepsItsPovertyFundInC191)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->startTransaction();
+    conn->exec(QStringLiteral("update tresk_nfe.item_nota set tributacao_monofasica = 1 where id_item_nota = 1600021"));
+    conn->exec(QStringLiteral(
+        "update tresk_nfe.item_nota set valor_combate_pobreza = case when id_item_nota = 1600021 then 5.5 end"));
+    for (int leiaute : {14, 15}) {
+        SCOPED_TRACE(leiaute);
+        listaC100(*conn, leiaute, 3, QDate(2026, 8, 1));
+        const Linhas fundos = linhasC191(*conn, leiaute);
+        EXPECT_EQ(fundos.porDocumento, QStringList{QStringLiteral("C191|5,50|0,00|0,00")});
+        EXPECT_EQ(fundos.periodo, fundos.porDocumento);
+    }
     conn->rollback();
 }
 

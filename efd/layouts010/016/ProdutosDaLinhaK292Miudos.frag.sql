@@ -1,1 +1,0 @@
---#include ProdutosDeUmaLinhaK292Miudos

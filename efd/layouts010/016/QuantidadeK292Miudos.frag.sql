@@ -1,1 +1,0 @@
---#include QuantidadeDeUmaLinhaK292Miudos

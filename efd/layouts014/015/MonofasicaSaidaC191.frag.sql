@@ -1,0 +1,1 @@
+           -- the single-phase rows in their group, as the layout's C190 keeps them
