@@ -69,6 +69,20 @@ protected:
         errors.clear();
         d.btnReabrir->click();
     }
+    // An earlier period closed after this one's last computation: closing is refused until the
+    // period is computed again, and then closes.
+    void fechaDepoisDeApurarDeNovo(double id)
+    {
+        altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            fecharOuReabrir(d);
+            EXPECT_EQ(errors, QStringList{QStringLiteral(
+                                  "Operação não permitida! Por favor apure novamente o período pois existem "
+                                  "lançamentos anteriores fechados após a apuração atual.")});
+            d.btnApurar->click();
+            fecharOuReabrir(d);
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        });
+    }
     QString fechamento(int id)
     {
         return stored(QStringLiteral("select concat_ws('|', usuario_fechamento, data_fechamento is not null) "
@@ -633,15 +647,7 @@ TEST_F(Calculo, ClosingAndReopeningInDateOrder)
     });
     EXPECT_EQ(fechamento(9040), QStringLiteral("FISCAL|t"));
     // February was never computed, and January closed after that.
-    altera(9041, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
-        fecharOuReabrir(d);
-        EXPECT_EQ(errors, QStringList{QStringLiteral(
-                              "Operação não permitida! Por favor apure novamente o período pois existem lançamentos "
-                              "anteriores fechados após a apuração atual.")});
-        d.btnApurar->click();
-        fecharOuReabrir(d);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    });
+    fechaDepoisDeApurarDeNovo(9041);
     EXPECT_EQ(fechamento(9041), QStringLiteral("FISCAL|t"));
     altera(9040, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
         fecharOuReabrir(d);
@@ -693,15 +699,7 @@ TEST_F(Calculo, AnEarlierMonthDoesNotCloseAfterALaterOne)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(fechamento(9040), QStringLiteral("FISCAL|t"));
     abreLista(3); // the list read again: March as the reopening left it
-    altera(9042, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
-        fecharOuReabrir(d);
-        EXPECT_EQ(errors, QStringList{QStringLiteral(
-                              "Operação não permitida! Por favor apure novamente o período pois existem lançamentos "
-                              "anteriores fechados após a apuração atual.")});
-        d.btnApurar->click();
-        fecharOuReabrir(d);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    });
+    fechaDepoisDeApurarDeNovo(9042);
     EXPECT_EQ(fechamento(9042), QStringLiteral("FISCAL|t"));
 }
 
