@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDate>
 #include <QPalette>
+#include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
 
@@ -216,6 +217,13 @@ void anoMesDoInicio(db::Query& periodo)
     const QDate inicio = periodo[QStringLiteral("DATA_INICIAL")].asDate();
     periodo[QStringLiteral("ANO")].setAsInteger(inicio.year());
     periodo[QStringLiteral("MES")].setAsInteger(inicio.month());
+}
+
+void mostraAba(QTabWidget* abas, QWidget* pagina, bool visivel)
+{
+    const int i = abas->indexOf(pagina);
+    if (i >= 0 && abas->isTabVisible(i) != visivel)
+        abas->setTabVisible(i, visivel);
 }
 
 } // namespace fiscal::apuracao

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 
+class QTabWidget;
 class QVariant;
 class QWidget;
 
@@ -45,6 +46,10 @@ void foca(QWidget* w);
 bool poeEscolhido(db::Query& q, const QString& campo, const QVariant& escolhido);
 // White while the field takes input, grey otherwise.
 void habilitaCampo(QWidget* w, bool habilitado);
+// Shows or hides the tab of a page. Only a change reaches the tab bar: Qt forgets the relayout
+// it owes a hidden tab bar when a tab is given the visibility it already has, and the bar then
+// keeps a blank slot where a tab was hidden.
+void mostraAba(QTabWidget* abas, QWidget* pagina, bool visivel);
 
 // Stores the payment data typed on a state row of the ST (st) or DIFAL summary as the row is
 // posted, bound as the text of the fields (an emptied field stores null).

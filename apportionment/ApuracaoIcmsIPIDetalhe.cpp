@@ -1253,8 +1253,8 @@ void TF_ApuracaoIcmsIPIDetalhe::FormShow()
     dtpDataInicial->setFocus();
 
     const QString uf = F_Lista->QryEmpresa->fieldByName(QStringLiteral("UF")).asString();
-    pgArquivos->setTabVisible(pgArquivos->indexOf(tbsArquivoDIME), uf == QLatin1String("SC"));
-    pgArquivos->setTabVisible(pgArquivos->indexOf(tbsArquivoDMA), uf == QLatin1String("BA"));
+    mostraAba(pgArquivos, tbsArquivoDIME, uf == QLatin1String("SC"));
+    mostraAba(pgArquivos, tbsArquivoDMA, uf == QLatin1String("BA"));
 
     const bool aberta = ApuracaoFechada(id);
     habilitaParciais(aberta, false);

@@ -125,6 +125,10 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
     } else {
         if (ExisteApuracaoAnterior(dtpDataInicial->date()))
             recusa(QStringLiteral("Operação não permitida! Existem períodos anteriores em aberto."));
+        // In date order both ways: a later closed period took this one's balance as it was.
+        if (ExisteApuracaoPosterior(dtpDataFinal->date()))
+            recusa(QStringLiteral(
+                "Operação não permitida! Existem períodos de apuração posterior ao atual já fechados."));
         if (ExisteApuracaoAnteriorDataFechamento())
             recusa(QStringLiteral("Operação não permitida! Por favor apure novamente o período pois existem "
                                   "lançamentos anteriores fechados após a apuração atual."));

@@ -1,4 +1,5 @@
 // The suite's main program, as far as the fiscal module needs one.
+#include "HostApplication.h"
 #include "HostSession.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    HostApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fiscal-host"));
     QCommandLineParser cli;
     cli.addHelpOption();

@@ -1,6 +1,10 @@
 #include "ModuleApplication.h"
 
 #include "dialogs/Dialogs.h"
+#include "host/EventDispatch.h"
+
+#include <QCoreApplication>
+#include <QVariant>
 
 namespace fiscal {
 
@@ -12,6 +16,9 @@ ModuleApplication::ModuleApplication() { g_app = this; }
 
 ModuleApplication::~ModuleApplication()
 {
+    if (QCoreApplication* app = QCoreApplication::instance();
+        app && app->property(eventdispatch::HandlerProperty).value<QObject*>() == this)
+        app->setProperty(eventdispatch::HandlerProperty, QVariant());
     for (auto it = m_owned.rbegin(); it != m_owned.rend(); ++it)
         delete it->data();
     if (g_app == this)
@@ -19,6 +26,17 @@ ModuleApplication::~ModuleApplication()
 }
 
 ModuleApplication* ModuleApplication::instance() { return g_app; }
+
+void ModuleApplication::registerWithHost()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(eventdispatch::HandlerProperty, QVariant::fromValue<QObject*>(this));
+}
+
+void ModuleApplication::reportEventException(QObject* receiver, void* exceptionPtr)
+{
+    handleException(receiver, *static_cast<std::exception_ptr*>(exceptionPtr));
+}
 
 void ModuleApplication::handleException(QObject* sender, std::exception_ptr e)
 {

@@ -35,6 +35,11 @@ public:
     void setExceptionHandler(ExceptionHandler h) { m_handler = std::move(h); }
     // Reports an exception caught at the edge of an event: silent for db::Abort.
     void handleException(QObject* sender, std::exception_ptr e);
+    // Makes this object the one the host's event dispatch hands what a handler left
+    // (host/EventDispatch.h); undone when it is freed.
+    void registerWithHost();
+    // Called by the host: exceptionPtr is a std::exception_ptr*.
+    Q_INVOKABLE void reportEventException(QObject* receiver, void* exceptionPtr);
 
 private:
     std::vector<QPointer<QObject>> m_owned;

@@ -137,6 +137,8 @@ void DBSync(PGconn* handle)
         else
             dialogs::error(QString::fromUtf8(e.what()));
     });
+    // Also what a handler leaves to the host's event dispatch.
+    app->registerWithHost();
     db::Connection& db = database();
     db.closeDataSets();
     db.close();

@@ -8,8 +8,9 @@
 --   the payment data a user types before closing: the own ICMS obligation is the period's own
 --     (set by the file that made it), the ST, DIFAL and FCP states with an amount to pay get
 --     the obligation, revenue code and due date of demo_pagamento_estado below;
---   "Fechar": the order and payment checks, the eleven summary totals copied into the period,
---     the IPI, ST and DIFAL rows rewritten from their summaries, the partial periods stamped.
+--   "Fechar": the order checks (no earlier period open, no later one closed), the payment
+--     checks, the eleven summary totals copied into the period, the IPI, ST and DIFAL rows
+--     rewritten from their summaries, the partial periods stamped.
 --
 -- So every stored total is the module's own figure for the documents and adjustment lines.
 -- Computed: every main period with tipo 'P' not computed yet, in date order; closed: those of
@@ -39,6 +40,7 @@
 \set FechaParciaisIpi `:'fiscal_raiz'/scripts/sqltext apportionment/FechaParciaisIpi.sql`
 \set ExisteApuracaoAnterior `:'fiscal_raiz'/scripts/sqltext apportionment/ExisteApuracaoAnterior.sql`
 \set ExisteApuracaoAnteriorDataFechamento `:'fiscal_raiz'/scripts/sqltext apportionment/ExisteApuracaoAnteriorDataFechamento.sql`
+\set ExisteApuracaoPosterior `:'fiscal_raiz'/scripts/sqltext apportionment/ExisteApuracaoPosterior.sql`
 
 create temp table janela_sql (nome text primary key, texto text not null) on commit drop;
 insert into janela_sql values
@@ -52,7 +54,8 @@ insert into janela_sql values
   ('GravaTotaisIcmsST', :'GravaTotaisIcmsST'), ('GravaTotaisDIFAL', :'GravaTotaisDIFAL'),
   ('FechaParciaisIcms', :'FechaParciaisIcms'), ('FechaParciaisIpi', :'FechaParciaisIpi'),
   ('ExisteApuracaoAnterior', :'ExisteApuracaoAnterior'),
-  ('ExisteApuracaoAnteriorDataFechamento', :'ExisteApuracaoAnteriorDataFechamento');
+  ('ExisteApuracaoAnteriorDataFechamento', :'ExisteApuracaoAnteriorDataFechamento'),
+  ('ExisteApuracaoPosterior', :'ExisteApuracaoPosterior');
 
 -- What the user types on the ST, DIFAL and FCP pages of a state with an amount to pay. The
 -- obligations of EFD table 5.4: ST withheld for the own state 002, for another state 999; DIFAL
@@ -253,6 +256,10 @@ begin
   if (select (x ->> 'quantidade')::int from pg_temp.linhas('ExisteApuracaoAnterior',
         v_chaves || jsonb_build_object('data_inicial', pg_temp.v(a.data_inicial))) x) > 0 then
     raise exception 'demo: period % — Existem períodos anteriores em aberto.', p_id;
+  end if;
+  if (select (x ->> 'quantidade')::int from pg_temp.linhas('ExisteApuracaoPosterior',
+        v_chaves || jsonb_build_object('data_final', pg_temp.v(a.data_final))) x) > 0 then
+    raise exception 'demo: period % — Existem períodos de apuração posterior ao atual já fechados.', p_id;
   end if;
   if (select (x ->> 'quantidade')::int from pg_temp.linhas('ExisteApuracaoAnteriorDataFechamento',
         v_chaves || jsonb_build_object('data_inicial', pg_temp.v(a.data_inicial::timestamp),

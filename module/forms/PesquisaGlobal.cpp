@@ -251,6 +251,8 @@ QVariant TF_PesquisaGlobal5::abre(const QStringList& linhas, int ResultField, in
 {
     db::Query& q = Query();
     q.close();
+    // A filter narrowed the previous caller's rows, even over the same text.
+    DBGrid1->clearFilter();
     m_linhas = linhas;
     aplicaLinhas();
     struct Fecha {
@@ -422,6 +424,7 @@ void TF_PesquisaGlobal5::filtra(const QStringList& extras)
         m_linhas.insert(where + i, novas[i]);
     aplicaLinhas();
     q.paramByName(ParametroPalavra).setAsString(c.valor);
+    DBGrid1->clearFilter(); // a new search: the rows narrowed before are not these
     q.open();
 }
 
@@ -431,7 +434,8 @@ void TF_PesquisaGlobal5::escolheLinhaUnica()
     if (q.isEmpty())
         return;
     q.first();
-    if (m_escolheLinhaUnica && q.recordCount() == 1)
+    // The one row must be one the clerk sees.
+    if (m_escolheLinhaUnica && q.recordCount() == 1 && DBGrid1->rowCount() == 1)
         B_OK->click();
 }
 
@@ -771,6 +775,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
 
     db::Query& q = Query();
     q.close();
+    DBGrid1->clearFilter();
     q.cachedUpdates = true;
     struct Fecha {
         db::Query& q;

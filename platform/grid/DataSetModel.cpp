@@ -171,6 +171,8 @@ void DataSetModel::setDataSet(db::Query* query)
         m_alive = token;
         m_query = query;
         m_listener = query->addListener([this, token](db::Query&) { onNotify(); });
+        if (query->active())
+            dropFilterOfOtherData(*query);
     }
     rebuild();
     endResetModel();
@@ -246,6 +248,20 @@ void DataSetModel::rebuild()
     if (m_insertRow >= 0)
         m_insertRow = insertPosition(m_insertData, m_snap.count);
     rememberCurrentCells();
+}
+
+void DataSetModel::dropFilterOfOtherData(db::Query& q)
+{
+    QVariantList values;
+    values.reserve(static_cast<qsizetype>(q.params().size()));
+    for (const db::Param& p : q.params())
+        values << p.value();
+    if (q.sql() == m_openedSql && values == m_openedParams)
+        return;
+    // Another period, another search, another statement: the rows the clerk narrowed are gone.
+    m_filters.clear();
+    m_openedSql = q.sql();
+    m_openedParams = std::move(values);
 }
 
 int DataSetModel::insertPosition(int dataRow, int dataCount) const
@@ -360,6 +376,8 @@ void DataSetModel::onNotify()
     const Snapshot now = snapshot();
     const Snapshot prev = m_snap;
     if (now.active != prev.active) {
+        if (now.active)
+            dropFilterOfOtherData(*q);
         fullReset();
         return;
     }

@@ -71,9 +71,12 @@ public:
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
     // Row filter: only the rows whose text in a filtered column (as the cell shows it) is one of
-    // that column's values are shown; an empty text stands for an empty cell. Filters are kept by
-    // field name across reopening and new columns, and are applied whenever the rows are read
-    // again (opening, refreshing, a new filter): a row edited while shown stays shown until then.
+    // that column's values are shown; an empty text stands for an empty cell. A filter belongs to
+    // the data it was set on: it is kept by field name across new columns and a reopening of the
+    // same statement with the same parameter values (a refresh), and dropped when the data set
+    // opens with another text or other values (also when the model is given such a data set).
+    // It is applied whenever the rows are read again (opening, refreshing, a new filter): a row
+    // edited while shown stays shown until then.
     // A pending edit is posted first; when the filter hides the current record, the first row
     // shown becomes current. An empty list removes the field's filter. Throws what posting throws.
     void setFilter(const QString& fieldName, const QStringList& values);
@@ -129,6 +132,7 @@ private:
     void rebuildInverse(int dataCount);
     bool passesFilter(int dataRow) const;
     int insertPosition(int dataRow, int dataCount) const;
+    void dropFilterOfOtherData(db::Query& q);
     QString cellText(const db::Cell& value, int column) const;
     void sortOrderOnly();    // sorts m_order by the current sort (no signals)
     void detach();
@@ -154,6 +158,9 @@ private:
     bool m_readOnly = false;
     int m_changing = 0;
     std::vector<std::pair<QString, QStringList>> m_filters; // field name, texts shown
+    // The statement and parameter values of the data set's last opening, which the filters belong to.
+    QString m_openedSql;
+    QVariantList m_openedParams;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

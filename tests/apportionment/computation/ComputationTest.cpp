@@ -69,6 +69,20 @@ protected:
         errors.clear();
         d.btnReabrir->click();
     }
+    // An earlier period closed after this one's last computation: closing is refused until the
+    // period is computed again, and then closes.
+    void fechaDepoisDeApurarDeNovo(double id)
+    {
+        altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            fecharOuReabrir(d);
+            EXPECT_EQ(errors, QStringList{QStringLiteral(
+                                  "Operação não permitida! Por favor apure novamente o período pois existem "
+                                  "lançamentos anteriores fechados após a apuração atual.")});
+            d.btnApurar->click();
+            fecharOuReabrir(d);
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        });
+    }
     QString fechamento(int id)
     {
         return stored(QStringLiteral("select concat_ws('|', usuario_fechamento, data_fechamento is not null) "
@@ -633,15 +647,7 @@ TEST_F(Calculo, ClosingAndReopeningInDateOrder)
     });
     EXPECT_EQ(fechamento(9040), QStringLiteral("FISCAL|t"));
     // February was never computed, and January closed after that.
-    altera(9041, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
-        fecharOuReabrir(d);
-        EXPECT_EQ(errors, QStringList{QStringLiteral(
-                              "Operação não permitida! Por favor apure novamente o período pois existem lançamentos "
-                              "anteriores fechados após a apuração atual.")});
-        d.btnApurar->click();
-        fecharOuReabrir(d);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    });
+    fechaDepoisDeApurarDeNovo(9041);
     EXPECT_EQ(fechamento(9041), QStringLiteral("FISCAL|t"));
     altera(9040, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
         fecharOuReabrir(d);
@@ -658,6 +664,43 @@ TEST_F(Calculo, ClosingAndReopeningInDateOrder)
     altera(9040, [&](TF_ApuracaoIcmsIPIDetalhe& d) { fecharOuReabrir(d); });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(fechamento(9040), QStringLiteral("f"));
+}
+
+// A month opened late, after a later one was closed: January may not close while March is
+// closed (March took January's balance as it then was). Reopening March lets January close,
+// and March then closes only once computed again.
+TEST_F(Calculo, AnEarlierMonthDoesNotCloseAfterALaterOne)
+{
+    periodo(9042, 3, QDate(2027, 3, 1), QDate(2027, 3, 31));
+    sql(QStringLiteral("update tresk_fis.apuracao_icms set usuario_apuracao = 'FISCAL', data_apuracao = "
+                       "localtimestamp(0) - interval '1 hour' where id_apuracao_icms = 9042"));
+    abreLista(3);
+    altera(9042, [&](TF_ApuracaoIcmsIPIDetalhe& d) { fecharOuReabrir(d); });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(fechamento(9042), QStringLiteral("FISCAL|t"));
+
+    periodo(9040, 3, QDate(2027, 1, 1), QDate(2027, 1, 31));
+    apurado(9040);
+    abreLista(3);
+    altera(9040, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        fecharOuReabrir(d);
+        EXPECT_EQ(errors, QStringList{QStringLiteral(
+                              "Operação não permitida! Existem períodos de apuração posterior ao atual já fechados.")});
+        EXPECT_EQ(d.btnReabrir->text(), QStringLiteral("Fechar"));
+    });
+    EXPECT_EQ(fechamento(9040), QStringLiteral("f"));
+
+    altera(9042, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        fecharOuReabrir(d);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(d.btnReabrir->text(), QStringLiteral("Fechar"));
+    });
+    altera(9040, [&](TF_ApuracaoIcmsIPIDetalhe& d) { fecharOuReabrir(d); });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(fechamento(9040), QStringLiteral("FISCAL|t"));
+    abreLista(3); // the list read again: March as the reopening left it
+    fechaDepoisDeApurarDeNovo(9042);
+    EXPECT_EQ(fechamento(9042), QStringLiteral("FISCAL|t"));
 }
 
 // With tax to pay, the obligation, the revenue code (blanks are missing) and the due date are

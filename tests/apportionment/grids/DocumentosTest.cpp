@@ -497,6 +497,40 @@ TEST_F(Grades, AFilteredGridWorksOnTheRowsShownOnly)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// A filter belongs to the period it was set on: after the clerk narrows March to Mato Grosso do
+// Sul, February (13 of its 25 exit items are of that state) opens whole, and "Marcar todas"
+// marks every one of its rows. Reading March again later keeps a filter set on it.
+TEST_F(Grades, AnotherPeriodOpensWithoutTheFilterOfTheLast)
+{
+    periodoDoMes(9002, 3, QDate(2025, 2, 1));
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        d.cxGrid1->setFilter(d.cxGrid1->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
+        ASSERT_EQ(d.cxGrid1->rowCount(), 10);
+        d.cxGrid1->dataSet()->refresh();
+        EXPECT_EQ(d.cxGrid1->rowCount(), 10) << "a refresh of the same period keeps the filter";
+    });
+    altera(9002, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        EXPECT_FALSE(g->isFiltered());
+        ASSERT_EQ(g->rowCount(), 25);
+        d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
+        EXPECT_EQ(d.lblTotal->text(), QStringLiteral("25"));
+        QStringList itens;
+        db::Query* q = g->dataSet();
+        for (q->first(); !q->eof(); q->next()) {
+            EXPECT_EQ(q->fieldByName(QStringLiteral("SELECIONADO")).asString(), QStringLiteral("1"));
+            itens << q->fieldByName(QStringLiteral("ID_ITEM_NOTA")).asString();
+        }
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_nfe.item_nota where conferido_icms = 1 and "
+                                       "id_item_nota in (%1)")
+                            .arg(itens.join(u','))),
+                  25);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(Grades, AClosedPeriodLocksTheCodesButNotTheMarks)
 {
     naGrade(

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "apportionment/ApuracaoComum.h"
 #include "apportionment/ApuracaoIcmsIPIDetalheBlocoK.h"
 #include "forms/PesquisaGlobal.h"
 #include "grid/DbGrid.h"
@@ -10,9 +11,13 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <map>
 
 namespace {
 
@@ -114,6 +119,90 @@ TEST_F(Detalhe, DeclarationPagesFollowTheCompanyPickedInTheList)
         EXPECT_EQ(dma, c.dma);
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The declaration tabs of a Mato Grosso do Sul period after a Santa Catarina one: only its own
+// tabs, side by side, with no blank slot where the DIME tab stood.
+TEST_F(Detalhe, TheFilesTabsCloseUpAfterAnotherStatesPeriod)
+{
+    demoDeOutrosEstados();
+    struct Caso {
+        int empresa;
+        double periodo;
+        QStringList abas;
+    } casos[] = {
+        {21, 2101, {"EFD", "Sintegra", "GIA", "DIME", "PGVAT", "DIEF"}},
+        {1, 1, {"EFD", "Sintegra", "GIA", "PGVAT", "DIEF"}},
+        {22, 2201, {"EFD", "Sintegra", "GIA", "DMA", "PGVAT", "DIEF"}},
+        {1, 1, {"EFD", "Sintegra", "GIA", "PGVAT", "DIEF"}},
+    };
+    int passo = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.periodo);
+        abreLista(c.empresa);
+        QStringList abas;
+        QString lacunas;
+        // Maximised, the window keeps its size from one period to the next, as on the clerk's screen.
+        altera(c.periodo, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.setWindowState(Qt::WindowMaximized);
+            QTest::qWait(20);
+            d.PageControl1->setCurrentWidget(d.TabSheet4);
+            QTest::qWait(20);
+            QTabBar* barra = d.pgArquivos->tabBar();
+            int direita = -1;
+            for (int i = 0; i < barra->count(); ++i) {
+                if (!barra->isTabVisible(i))
+                    continue;
+                abas << barra->tabText(i);
+                const QRect r = barra->tabRect(i);
+                if (r.left() != direita + 1)
+                    lacunas += QStringLiteral("%1 starts at %2 after %3; ").arg(barra->tabText(i)).arg(r.left()).arg(direita);
+                direita = r.right();
+            }
+            EXPECT_TRUE(d.pgArquivos->grab().save(QStringLiteral("/tmp/detalhe-arquivos-%1.png").arg(++passo)));
+            // The clerk files the state's own declaration from its tab.
+            for (QWidget* propria : {static_cast<QWidget*>(d.tbsArquivoDIME), static_cast<QWidget*>(d.tbsArquivoDMA)})
+                if (abaVisivel(d.pgArquivos, propria))
+                    d.pgArquivos->setCurrentWidget(propria);
+        });
+        EXPECT_EQ(abas, c.abas);
+        EXPECT_TRUE(lacunas.isEmpty()) << lacunas.toStdString();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The same on a tab bar that nothing else lays out again (on the clerk's screen the window and
+// its tab bar keep their size): the DIME and DMA tabs set for one state's period while the
+// files page is hidden, then shown, period after period.
+TEST(AbasDosArquivos, NoBlankSlotWhereATabWasHidden)
+{
+    QWidget janela;
+    auto* paginas = new QStackedWidget(&janela);
+    paginas->addWidget(new QWidget);
+    auto* abas = new QTabWidget;
+    paginas->addWidget(abas);
+    std::map<QString, QWidget*> pagina;
+    for (const char* nome : {"EFD", "Sintegra", "GIA", "DMA", "DIME", "PGVAT", "DIEF"})
+        abas->addTab(pagina[QString::fromLatin1(nome)] = new QWidget, QString::fromLatin1(nome));
+    janela.resize(600, 200);
+    paginas->resize(600, 200);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    for (const char* uf : {"SC", "MS", "BA", "MS", "SC", "BA", "SP"}) {
+        SCOPED_TRACE(uf);
+        paginas->setCurrentIndex(0);
+        fiscal::apuracao::mostraAba(abas, pagina[QStringLiteral("DIME")], QLatin1String(uf) == QLatin1String("SC"));
+        fiscal::apuracao::mostraAba(abas, pagina[QStringLiteral("DMA")], QLatin1String(uf) == QLatin1String("BA"));
+        paginas->setCurrentIndex(1);
+        QTest::qWait(10);
+        int direita = -1;
+        for (int i = 0; i < abas->count(); ++i) {
+            if (!abas->isTabVisible(i))
+                continue;
+            EXPECT_EQ(abas->tabBar()->tabRect(i).left(), direita + 1) << abas->tabText(i).toStdString();
+            direita = abas->tabBar()->tabRect(i).right();
+        }
+    }
 }
 
 // "Perfil" says the profile the period's EFD file declares: layout 002 declares B whatever the

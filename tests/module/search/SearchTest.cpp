@@ -172,6 +172,48 @@ TEST_F(SearchTest, PredicadoTable)
               (QStringList{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}));
 }
 
+// A grid filter belongs to the search it narrowed: a new search, or the window opened again over
+// the same text, starts with every row, and the single row a search finds is picked as shown.
+TEST_F(SearchTest, ANewSearchStartsWithoutTheGridFilterOfTheLast)
+{
+    auto* w = fiscal::F_PesquisaGlobal5;
+    const int nome = 1;
+    bool filtradaNaEscolha = true;
+    int linhasNaEscolha = 0;
+    quandoModal([&](QWidget*) {
+        w->Word_Search->setText(QStringLiteral("an"));
+        w->B_Localiza->click();
+        ASSERT_EQ(w->DBGrid1->rowCount(), 3);
+        w->DBGrid1->setFilter(nome, {QStringLiteral("Mariana")});
+        ASSERT_EQ(w->DBGrid1->rowCount(), 1);
+        // Bruna alone: the filter above would hide her
+        w->Word_Search->setText(QStringLiteral("bruna"));
+        w->B_Localiza->click();
+        filtradaNaEscolha = w->DBGrid1->isFiltered();
+        linhasNaEscolha = w->DBGrid1->rowCount();
+    });
+    EXPECT_EQ(w->Open(Pessoas, 1, 2, 3, fiscal::pgWordSearch), QVariant(qlonglong(3)));
+    EXPECT_FALSE(filtradaNaEscolha);
+    EXPECT_EQ(linhasNaEscolha, 1);
+
+    // The same text twice: the clerk's filter of the first search is gone in the second.
+    quandoModal([&](QWidget*) {
+        w->DBGrid1->setFilter(nome, {QStringLiteral("Bruna")});
+        w->B_Cancela->click();
+    });
+    w->Open(Pessoas, 1, 2, 3, fiscal::pgSingle);
+    bool filtrada = true;
+    int linhas = 0;
+    quandoModal([&](QWidget*) {
+        filtrada = w->DBGrid1->isFiltered();
+        linhas = w->DBGrid1->rowCount();
+        w->B_Cancela->click();
+    });
+    w->Open(Pessoas, 1, 2, 3, fiscal::pgSingle);
+    EXPECT_FALSE(filtrada);
+    EXPECT_EQ(linhas, 6);
+}
+
 TEST_F(SearchTest, ResultFieldCountsFromOneAndEnterConfirms)
 {
     auto* w = fiscal::F_PesquisaGlobal5;

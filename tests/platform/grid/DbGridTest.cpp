@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}'; }
 
@@ -526,6 +528,40 @@ TEST_F(GridTest, AFilterShowsOnlyTheRowsOfTheChosenValues)
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(columnTexts(Nome), (QStringList{"Beta", "alfa", "Delta"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A filter belongs to the rows it was set on: reading the same statement with the same values
+// again keeps it, other parameter values (another period) or another statement drop it.
+TEST_F(GridTest, AFilterGoesWithTheDataItWasSetOn)
+{
+    q->setSql(QStringLiteral("select id, nome, valor, data, ativo from grid_probe where id >= :desde order by id"));
+    q->paramByName(QStringLiteral("desde")).setAsInteger(1);
+    showGrid();
+    struct Passo {
+        const char* nome;
+        std::function<void()> reabre;
+        bool filtrada;
+        QStringList nomes;
+    } passos[] = {
+        {"closed and opened again", [&] { q->close(); q->open(); }, true, {"Beta", "Gama"}},
+        {"the same value set again", [&] { q->close(); q->paramByName(QStringLiteral("desde")).setAsInteger(1); q->open(); },
+         true, {"Beta", "Gama"}},
+        {"another value", [&] { q->close(); q->paramByName(QStringLiteral("desde")).setAsInteger(2); q->open(); },
+         false, {"alfa", "Gama"}},
+        {"another statement", [&] {
+             q->setSql(QStringLiteral("select id, nome, valor, data, ativo from grid_probe where id >= :desde order by id desc"));
+             q->open();
+         },
+         false, {"Gama", "alfa"}},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        grid->setFilter(Ativo, {QStringLiteral("1")});
+        p.reabre();
+        EXPECT_EQ(grid->isFiltered(), p.filtrada);
+        EXPECT_EQ(columnTexts(Nome), p.nomes);
+        EXPECT_EQ(grid->findChild<QFrame*>(QStringLiteral("filterBar"))->isVisible(), p.filtrada);
+    }
 }
 
 // The header's menu lists a column's values (blank ones as "(Vazios)") and narrows to the one chosen.
