@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
 
@@ -245,6 +246,9 @@ void TF_ApuracaoICMSCadHistorico::B_ExcluiClick()
 {
     if (!MainTable->active() || MainTable->isEmpty())
         db::abort();
+    // The rate difference a document declares in its own C197/D197 has no line to delete.
+    if (const db::Field* linha = MainTable->findField(QStringLiteral("ID_APURACAO_ICMS_ITEM")); linha && linha->isNull())
+        db::abort();
     if (recusaSeFechada())
         db::abort();
     if (MainTable->fieldByName(QStringLiteral("AUTOMATICO")).asInteger() == 1
@@ -311,6 +315,32 @@ void TF_ApuracaoICMSCadHistorico::MainTableNewRecord()
     t[QStringLiteral("AUTOMATICO")].setAsInteger(0);
 }
 
+bool CodigoAjusteDaTabela(const QString& codigo, const QString& uf, const QString& tipo, const GrupoHistorico& grupo)
+{
+    // EFD table 5.1.1: the state, the apportionment (0 own ICMS, 1 ST, 2 DIFAL, 3 FCP; DIFAL and FCP
+    // shared 2 until 2016), the use (0 other debits, 1 reversals of credits, 2 other credits,
+    // 3 reversals of debits, 4 deductions, 5 special debits), then four digits. E110, E210 and
+    // E310 add up their lines by these two digits, so the use must be the line's group.
+    const QString c = codigo.trimmed();
+    static const QRegularExpression forma(QStringLiteral("^[A-Z]{2}[0-9]{6}$"));
+    if (uf.isEmpty() || !forma.match(c).hasMatch() || !c.startsWith(uf))
+        return false;
+    const QString t = tipo.toUpper();
+    const QString apuracoes = t == QLatin1String("ICMS") ? QStringLiteral("0")
+                              : t == QLatin1String("ST") ? QStringLiteral("1")
+                              : t == QLatin1String("DIFAL") ? QStringLiteral("2")
+                              : t == QLatin1String("FCP") ? QStringLiteral("23")
+                                                          : QString();
+    QChar uso;
+    if (grupo.Tipo == QLatin1String("D"))
+        uso = grupo.Estorno == 1 ? u'3' : grupo.ExtraApuracao == 1 ? u'5' : u'0';
+    else if (grupo.Tipo == QLatin1String("C"))
+        uso = grupo.Estorno == 1 ? u'1' : u'2';
+    else if (grupo.Tipo == QLatin1String("E"))
+        uso = u'4';
+    return !apuracoes.isEmpty() && apuracoes.contains(c.at(2)) && c.at(3) == uso;
+}
+
 void TF_ApuracaoICMSCadHistorico::MainTableBeforePost()
 {
     db::Query& t = *MainTable;
@@ -327,6 +357,19 @@ void TF_ApuracaoICMSCadHistorico::MainTableBeforePost()
         Mensagem(dialogs::Kind::Warning, QStringLiteral("O campo Código Ajuste deve ser preenchido!"));
         foca(entrada->edtCodAjuste);
         db::abort();
+    }
+    if (entrada && entrada->MostraCodigoAjuste()) {
+        const QString uf = BuscaValor(QStringLiteral("TRESK_FIS.EMPRESA"), QStringLiteral("UF"),
+                                      QStringLiteral("CODIGO_EMPRESA"), QString(), vCodigoEmpresa)
+                               .toString()
+                               .trimmed();
+        if (!CodigoAjusteDaTabela(t[QStringLiteral("CODIGO_AJUSTE")].asString(), uf, vTipo, GrupoHistoricoDe(vDetalhe))) {
+            Mensagem(dialogs::Kind::Warning, QStringLiteral("O campo Código Ajuste deve ser um código da tabela de "
+                                                            "ajustes da apuração de %1 para %2!")
+                                                 .arg(uf, vDetalhe));
+            foca(entrada->edtCodAjuste);
+            db::abort();
+        }
     }
     if (m_tipo != TipoApuracaoHistorico::ICMS)
         return;

@@ -24,6 +24,9 @@ struct GrupoHistorico {
     int ExtraApuracao = 0;
 };
 GrupoHistorico GrupoHistoricoDe(const QString& detalhe);
+// Whether an adjustment code is one of the apportionment adjustment table of the company's state
+// (uf) for a line of that kind ("ICMS", "ST", "DIFAL", "FCP") and group.
+bool CodigoAjusteDaTabela(const QString& codigo, const QString& uf, const QString& tipo, const GrupoHistorico& grupo);
 
 // The adjustment lines of one group of an apportionment summary, for one kind of tax
 // ("ICMS", "IPI", "ST", "DIFAL" or "FCP"), opened from the "Detalhes" links. Lines are added,

@@ -383,9 +383,13 @@ void TF_ApuracaoIcmsIPI::MainTableAfterPost()
 {
     TF_EntryGrid5::MainTableAfterPost();
     TF_ApuracaoIcmsIPIDetalhe* detalhe = F_ApuracaoIcmsIPIDetalhe;
-    if (detalhe && detalhe->Q_ResumoIcmsST && detalhe->Q_ResumoIcmsST->active() && !detalhe->Q_ResumoIcmsST->isEmpty()
-        && db::editing(*detalhe->Q_ResumoIcmsST))
-        detalhe->Q_ResumoIcmsST->post();
+    if (!detalhe)
+        return;
+    // What is typed on the ICMS ST, DIFAL and FCP pages is stored as their row posts: saving the
+    // period posts all three, so that no state's payment entries are lost with the window.
+    for (db::Query* q : {detalhe->Q_ResumoIcmsST, detalhe->Q_ResumoDIFAL, detalhe->Q_ResumoFCP})
+        if (q && q->active() && !q->isEmpty() && db::editing(*q))
+            q->post();
 }
 
 } // namespace fiscal

@@ -120,6 +120,8 @@ struct Campos {
     QString debito, outrosDebitos, estornosCredito, totalDebito;
     QString credito, outrosCreditos, estornosDebito, devolucao;
     QString subtotal, saldoCredor, totalCredito, saldoDevedor, deducao, imposto, saldoTransportar;
+    // the amounts paid or due outside the apportionment (the ICMS book only)
+    QString extra;
     QString numero;
 };
 
@@ -367,6 +369,8 @@ public:
                         valor(b, y, QStringLiteral("Imposto a Recolher"), c.imposto);
                         valor(b, y, QStringLiteral("Saldo Credor a Transportar para o Período Seguinte"),
                               c.saldoTransportar);
+                        if (!c.extra.isEmpty())
+                            valor(b, y, QStringLiteral("Valores recolhidos ou a recolher extra-apuração"), c.extra);
                         y += 4;
                         linha(b, nome("Line"), y, largura);
                         y += 4;
@@ -640,7 +644,9 @@ TF_Apuracao_icms_ipi::TF_Apuracao_icms_ipi(QWidget* owner) : TF_Print_Form5(owne
         };
         sai.footer().afterPrint = [emSaidas](report::Band&) { *emSaidas = false; };
 
-        const Campos c = camposDe(ipi ? QStringLiteral("IPI") : QStringLiteral("ICMS"));
+        Campos c = camposDe(ipi ? QStringLiteral("IPI") : QStringLiteral("ICMS"));
+        if (!ipi)
+            c.extra = QStringLiteral("DEBITOS_EXTRA_APURACAO_ICMS");
         db::Query* const listas[4] = {ipi ? Q_OutrosDebitosIPI : Q_OutrosDebitos,
                                       ipi ? Q_EstornosCreditoIPI : Q_EstornosCredito,
                                       ipi ? Q_OutrosCreditosIPI : Q_OutrosCreditos,

@@ -53,6 +53,12 @@ ajustes_icms as (
 --#include AjustesIPI
    where i.id_apuracao_ipi in (select id_apuracao from conjunto)
 ),
+-- The rate difference the entries' own C197/D197 declare as a special debit: the file pays it
+-- outside the apportionment straight from the documents.
+difal_extra as (
+  select coalesce(sum(d.valor), 0) as valor
+    from pkg_apuracao_icms.difal_extra_apuracao(cast(:ID_APURACAO as numeric)) d
+),
 anteriores as (
   select coalesce((select coalesce(a.saldo_credor_transportar, 0)
                      from tresk_fis.apuracao_icms a
@@ -72,13 +78,14 @@ anteriores as (
 base as (
   select s.icms as valor_imposto_icms_debito, s.ipi as valor_imposto_ipi_debito,
          e.icms as valor_imposto_icms_credito, e.ipi as valor_imposto_ipi_credito,
-         ai.outros_debitos_icms, ai.debitos_extra_apuracao, ai.estornos_credito_icms, ai.outros_credito_icms,
+         ai.outros_debitos_icms, ai.debitos_extra_apuracao + dx.valor as debitos_extra_apuracao,
+         ai.estornos_credito_icms, ai.outros_credito_icms,
          ai.estornos_debito_icms, ai.deducao_icms,
          ap.outros_debitos as outros_debitos_ipi, ap.estornos_credito as estornos_credito_ipi,
          ap.outros_credito as outros_credito_ipi, ap.estornos_debito as estornos_debito_ipi,
          ap.deducao as deducao_ipi,
          an.saldo_credor_icms, an.saldo_credor_ipi
-    from saidas s, entradas e, ajustes_icms ai, ajustes_ipi ap, anteriores an
+    from saidas s, entradas e, ajustes_icms ai, ajustes_ipi ap, anteriores an, difal_extra dx
 ),
 totais as (
   select b.*,

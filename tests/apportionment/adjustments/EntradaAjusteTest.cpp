@@ -57,7 +57,11 @@ TEST_F(Ajustes, TheSubItemOfTheCodeDecidesTheReimbursementEntry)
         naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
             digita(e.edt_Codigo, QString::number(c.historico), e.edt_Valor);
             digita(e.edt_Valor, QStringLiteral("100"), e.edtCodAjuste);
-            digita(e.edtCodAjuste, QStringLiteral("SP020740"), e.edt_Codigo);
+            // a code of the line's group (the line is saved before its first entry)
+            digita(e.edtCodAjuste,
+                   QString::fromUtf8(c.detalhe).startsWith(QStringLiteral("Outros Débitos")) ? QStringLiteral("SP000212")
+                                                                                             : QStringLiteral("SP020740"),
+                   e.edt_Codigo);
             rec.shown.clear();
             e.B_Adiciona->click();
             if (*c.mensagem) {

@@ -105,7 +105,8 @@ TEST_F(Ajustes, EachListShowsTheLinesOfItsKindGroupAndHeaderOnly)
         QStringList esperado;
     } casos[] = {
         {"ICMS", "Outros Débitos - ICMS", 4, 12001, {"40 10.00", "40 11.00"}},
-        {"ICMS", "Valores recolhidos ou a recolher extra-apuração - ICMS", 4, 12001, {"9 14.00"}},
+        // and the rate difference that a March entry of company 4 declares in its own C197
+        {"ICMS", "Valores recolhidos ou a recolher extra-apuração - ICMS", 4, 12001, {"9 14.00", " 30.12"}},
         {"ICMS", "Deduções - ICMS", 4, 12001, {"44 16.00"}},
         {"ICMS", "Estorno de Créditos - ICMS", 4, 12001, {"41 17.00"}},
         {"ICMS", "Outros Débitos - ICMS", 3, 12001, {}}, // another company's code
@@ -143,17 +144,18 @@ TEST_F(Ajustes, AddChangeAndDeleteLandInTheKindsTableWithTheRightGroupAndHeader)
         const char* tabela;
         const char* chave;
         const char* cabecalho; // the stored header columns, as text
+        const char* codigo;    // an adjustment code of São Paulo's table for the kind and group
     } casos[] = {
         {"ICMS", "Outros Débitos - ICMS", 12001, 40, "apuracao_icms_item", "id_apuracao_icms_item",
-         "id_apuracao_icms || ' ' || origem || ' ' || codigo_ajuste"},
+         "id_apuracao_icms || ' ' || origem || ' ' || codigo_ajuste", "SP000207"},
         {"IPI", "Outros Créditos - ICMS IPI", 12001, 3, "apuracao_ipi_item", "id_apuracao_ipi_item",
-         "id_apuracao_ipi || ' ' || coalesce(codigo_ajuste, '-')"},
+         "id_apuracao_ipi || ' ' || coalesce(codigo_ajuste, '-')", ""},
         {"ST", "Estorno de Créditos - ICMS ST", 12500, 21, "apuracao_icms_st_item", "id_apuracao_icms_st_item",
-         "id_apuracao_icms_st || ' ' || id_apuracao_icms || ' ' || codigo_ajuste"},
+         "id_apuracao_icms_st || ' ' || id_apuracao_icms || ' ' || codigo_ajuste", "SP110001"},
         {"DIFAL", "Outros Créditos - DIFAL", 12600, 31, "apuracao_difal_item", "id_apuracao_difal_item",
-         "id_apuracao_difal || ' ' || codigo_ajuste"},
+         "id_apuracao_difal || ' ' || codigo_ajuste", "SP220001"},
         {"FCP", "Outros Débitos - FCP", 12601, 33, "apuracao_difal_item", "id_apuracao_difal_item",
-         "id_apuracao_difal || ' ' || codigo_ajuste"},
+         "id_apuracao_difal || ' ' || codigo_ajuste", "SP300001"},
     };
     const QString historico = QStringLiteral("id_historico_icms");
     for (const Caso& c : casos) {
@@ -166,7 +168,7 @@ TEST_F(Ajustes, AddChangeAndDeleteLandInTheKindsTableWithTheRightGroupAndHeader)
             digita(e.edt_Codigo, QString::number(c.historico), e.edt_Valor);
             digita(e.edt_Valor, QStringLiteral("50,25"), e.edtCodAjuste->isVisible() ? static_cast<QWidget*>(e.edtCodAjuste) : e.dbm_Observacao);
             if (!ipi)
-                digita(e.edtCodAjuste, QStringLiteral("SP99"), e.edt_Codigo);
+                digita(e.edtCodAjuste, QString::fromLatin1(c.codigo), e.edt_Codigo);
             EXPECT_FALSE(e.txtFundamentacao->text().isEmpty());
             e.B_Grava->click();
         });
@@ -179,9 +181,9 @@ TEST_F(Ajustes, AddChangeAndDeleteLandInTheKindsTableWithTheRightGroupAndHeader)
         EXPECT_EQ(stored(QStringLiteral("select valor::text") + filtro), QStringLiteral("50.25"));
         const QString cabecalhoEsperado = [&] {
             switch (c.tipo[0]) {
-            case 'I': return ipi ? QStringLiteral("12001 -") : QStringLiteral("12001 M SP99");
-            case 'S': return QStringLiteral("12500 12001 SP99");
-            default: return QStringLiteral("%1 SP99").arg(c.id);
+            case 'I': return ipi ? QStringLiteral("12001 -") : QStringLiteral("12001 M SP000207");
+            case 'S': return QStringLiteral("12500 12001 SP110001");
+            default: return QStringLiteral("%1 %2").arg(c.id).arg(QLatin1String(c.codigo));
             }
         }();
         EXPECT_EQ(stored(QStringLiteral("select ") + QLatin1String(c.cabecalho) + filtro), cabecalhoEsperado);
@@ -203,6 +205,77 @@ TEST_F(Ajustes, AddChangeAndDeleteLandInTheKindsTableWithTheRightGroupAndHeader)
         EXPECT_TRUE(linhas(*w.MainTable).isEmpty());
         delete lista.data();
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A code of the adjustment table of the company's state, for the line's kind and group: E110,
+// E210 and E310 add their lines up by its 3rd and 4th characters.
+TEST(CodigoAjuste, OnlyCodesOfTheStatesTableForTheKindAndGroup)
+{
+    using fiscal::GrupoHistoricoDe;
+    struct Caso {
+        const char *codigo, *uf, *tipo, *detalhe;
+        bool aceito;
+    } casos[] = {
+        {"SP000207", "SP", "ICMS", "Outros Débitos - ICMS", true},
+        {" SP000207 ", "SP", "ICMS", "Outros Débitos - ICMS", true},
+        {"XYZ", "SP", "ICMS", "Outros Débitos - ICMS", false},
+        {"SP99", "SP", "ICMS", "Outros Débitos - ICMS", false},
+        {"sp000207", "SP", "ICMS", "Outros Débitos - ICMS", false},
+        {"MS000001", "SP", "ICMS", "Outros Débitos - ICMS", false},      // another state's table
+        {"SP020740", "SP", "ICMS", "Outros Débitos - ICMS", false},      // an other-credits code
+        {"SP100001", "SP", "ICMS", "Outros Débitos - ICMS", false},      // an ST code
+        {"SP0002071", "SP", "ICMS", "Outros Débitos - ICMS", false},
+        {"SP00020A", "SP", "ICMS", "Outros Débitos - ICMS", false},
+        {"MS010003", "MS", "ICMS", "Estorno de Créditos - ICMS", true},
+        {"MS020001", "MS", "ICMS", "Outros Créditos - ICMS", true},
+        {"MS030001", "MS", "ICMS", "Estorno de Débitos - ICMS", true},
+        {"MS040001", "MS", "ICMS", "Deduções - ICMS", true},
+        {"MS050001", "MS", "ICMS", "Valores recolhidos ou a recolher extra-apuração - ICMS", true},
+        {"MS000001", "MS", "ICMS", "Valores recolhidos ou a recolher extra-apuração - ICMS", false},
+        {"SP110001", "SP", "ST", "Estorno de Créditos - ICMS ST", true},
+        {"SP010001", "SP", "ST", "Estorno de Créditos - ICMS ST", false},
+        {"SP220001", "SP", "DIFAL", "Outros Créditos - DIFAL", true},
+        {"SP320001", "SP", "DIFAL", "Outros Créditos - DIFAL", false},
+        {"SP300001", "SP", "FCP", "Outros Débitos - FCP", true},
+        {"SP200001", "SP", "FCP", "Outros Débitos - FCP", true},         // DIFAL and FCP shared 2 until 2016
+        {"SP000207", "", "ICMS", "Outros Débitos - ICMS", false},        // a company without state
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(fiscal::CodigoAjusteDaTabela(QString::fromLatin1(c.codigo), QString::fromLatin1(c.uf),
+                                               QString::fromLatin1(c.tipo), GrupoHistoricoDe(QString::fromUtf8(c.detalhe))),
+                  c.aceito)
+            << c.codigo << " " << c.tipo << " " << c.detalhe;
+}
+
+// A code outside the table is refused where the clerk types it, as an empty one is: nothing is
+// stored, so no E111 line can stand outside its E110 total.
+TEST_F(Ajustes, ACodeOutsideTheStatesTableIsRefusedOnSave)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
+    bool ficou = false;
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        digita(e.edt_Codigo, QStringLiteral("40"), e.edt_Valor);
+        digita(e.edt_Valor, QStringLiteral("25"), e.edtCodAjuste);
+        digita(e.edtCodAjuste, QStringLiteral("XYZ"), e.edt_Codigo);
+        rec.shown.clear();
+        e.B_Grava->click();
+        ficou = e.isVisible();
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("O campo Código Ajuste deve ser um código da tabela de ajustes "
+                                                          "da apuração de SP para Outros Débitos - ICMS!")});
+        ASSERT_FALSE(rec.shown.empty());
+        EXPECT_EQ(rec.shown[0].kind, dialogs::Kind::Warning);
+        // With a code of the table it is stored.
+        digita(e.edtCodAjuste, QStringLiteral("SP000207"), e.edt_Codigo);
+        e.B_Grava->click();
+    });
+    w.B_Novo->click();
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || valor, ',') from tresk_fis.apuracao_icms_item "
+                                    "where id_apuracao_icms = 12001")),
+              QStringLiteral("SP000207 25.00"));
+    delete lista.data();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -384,6 +384,38 @@ TEST_F(Livros, IcmsBookHasItsSummariesApportionmentAndObservations)
         reporttest::pdfPageToPng(saidas[0].pdf, 3, reporttest::outputDir() + QStringLiteral("/books-icms"), 96);
 }
 
+// What is paid or due outside the apportionment stands on its own row, as in the period's summary
+// and in E110's DEB_ESP: a line of an extra-apportionment history (10,00) and the 25,00 that
+// document 45120 declares in its own C197; neither is another debit nor weighs on the balance.
+TEST_F(Livros, IcmsBookShowsWhatIsPaidOutsideTheApportionmentApart)
+{
+    REQUIRE_POPPLER();
+    ajustes();
+    sql("insert into tresk_fis.apuracao_icms_item (id_apuracao_icms, id_historico_icms, valor, origem, automatico) "
+        "values (9191, 9, 10.00, 'M', 0)");
+    QString janelaExtra;
+    abreLista(3);
+    altera(9191, [&](fiscal::TF_ApuracaoIcmsIPIDetalhe& d) {
+        janelaExtra = d.QryResumo->fieldByName(QStringLiteral("DEBITOS_EXTRA_APURACAO")).rawText();
+    });
+    EXPECT_DOUBLE_EQ(janelaExtra.toDouble(), 35.00);
+    auto w = janela();
+    preenche(*w, "1", "2", {w->chkICMS});
+    w->B_Visualiza->click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const auto p = paginas(0);
+    ASSERT_GE(p.size(), 3u);
+    const QStringList& ap = p[2];
+    EXPECT_EQ(linhaDe(ap, QStringLiteral("Valores recolhidos ou a recolher extra-apuração")),
+              QStringLiteral("Valores recolhidos ou a recolher extra-apuração 35,00"))
+        << pagina(ap).toStdString();
+    // The book's other debits and balance are those of the month without them.
+    EXPECT_EQ(linhaDe(ap, QStringLiteral("Outros Débitos")), QStringLiteral("Outros Débitos 50,00"));
+    EXPECT_EQ(linhaDe(ap, QStringLiteral("Saldo Credor a Transportar para o Período Seguinte")),
+              QStringLiteral("Saldo Credor a Transportar para o Período Seguinte 165,20"));
+    EXPECT_LT(reporttest::lineOf(ap, QStringLiteral("2.50 ICMS ANTECIPADO")), 0) << pagina(ap).toStdString();
+}
+
 TEST_F(Livros, WithoutAdjustmentLinesThereIsNoObservationPage)
 {
     REQUIRE_POPPLER();

@@ -492,6 +492,48 @@ TEST_F(Calculo, PaymentDataOfAStateIsStoredOnPost)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// What the clerk types on the ICMS ST, DIFAL and FCP pages and has not posted yet (no move to
+// another column) is stored by "Grava" too, for each of the three pages.
+TEST_F(Calculo, PaymentEntriesOfEveryStatePageSurviveGrava)
+{
+    periodo(9001, 4, QDate(2027, 1, 1), QDate(2027, 1, 31));
+    sql(QStringLiteral("insert into tresk_fis.apuracao_icms_st (id_apuracao_icms, uf, valor_saida) "
+                       "values (9001, 'MS', 500); "
+                       "insert into tresk_fis.apuracao_difal (id_apuracao_icms, uf, origem, saldo_devedor, "
+                       "imposto_recolher) values (9001, 'SP', 'D', 50, 50), (9001, 'SP', 'F', 5, 5)"));
+    abreLista(4);
+    struct Caso {
+        db::Query* TF_ApuracaoIcmsIPIDetalhe::*consulta;
+        const char *obrigacao, *receita, *tabela, *filtro;
+    } casos[] = {
+        {&TF_ApuracaoIcmsIPIDetalhe::Q_ResumoIcmsST, "2", "100099", "apuracao_icms_st", "uf = 'MS'"},
+        {&TF_ApuracaoIcmsIPIDetalhe::Q_ResumoDIFAL, "1000", "100102", "apuracao_difal", "origem = 'D'"},
+        {&TF_ApuracaoIcmsIPIDetalhe::Q_ResumoFCP, "6", "100129", "apuracao_difal", "origem = 'F'"},
+    };
+    altera(9001, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet4);
+        for (const Caso& c : casos) {
+            db::Query& q = *(d.*(c.consulta));
+            ASSERT_FALSE(q.isEmpty()) << c.tabela;
+            if (q.state() == db::DataSetState::Browse)
+                q.edit();
+            q[QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")].setAsString(QString::fromLatin1(c.obrigacao));
+            q[QStringLiteral("CODIGO_RECEITA_EFD")].setAsString(QString::fromLatin1(c.receita));
+            q[QStringLiteral("DATA_VENCIMENTO_RECOLHER")].setAsDate(QDate(2027, 2, 10));
+        }
+        d.B_Grava->click();
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', id_tabela_obrigacao_icms, codigo_receita_efd, "
+                                        "data_vencimento_recolher) from tresk_fis.%1 "
+                                        "where id_apuracao_icms = 9001 and %2")
+                             .arg(QLatin1String(c.tabela), QLatin1String(c.filtro))),
+                  QStringLiteral("%1|%2|2027-02-10").arg(QLatin1String(c.obrigacao), QLatin1String(c.receita)));
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // A demo month computed with "&Apurar": the summary's debits and credits are the ICMS of the
 // month's exits and entries of the company group, the previous balance is December's credit
 // carried forward; the IPI row is written from the summary and the period stamped.
@@ -840,7 +882,7 @@ TEST_F(Calculo, DetailLinksOpenTheLinesAndReadTheSummaryAgain)
                 QApplication::setActiveWindow(e);
                 digita(e->edt_Codigo, QStringLiteral("40"), e->edt_Valor);
                 digita(e->edt_Valor, QStringLiteral("50"), e->edtCodAjuste);
-                digita(e->edtCodAjuste, QStringLiteral("MS99"), e->edt_Codigo);
+                digita(e->edtCodAjuste, QStringLiteral("SP000207"), e->edt_Codigo);
                 e->B_Grava->click();
             });
             lista->B_Novo->click();

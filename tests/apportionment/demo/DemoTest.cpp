@@ -3,6 +3,8 @@
 // declaration tab writes a file for a demo period.
 #include "../windows/WindowsFixture.h"
 
+#include "apportionment/ApuracaoICMSCadHistorico.h"
+
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -292,6 +294,92 @@ TEST_F(Demo, DifalAndFcpPaymentsNameTheObligationOfTheirE316)
                   "left join tresk_fis.tabela_obrigacao_icms t on t.id_tabela_obrigacao_icms = d.id_tabela_obrigacao_icms "
                   "where d.imposto_recolher > 0")),
               QStringLiteral("003"));
+}
+
+// Company 3's March 2025 as a clerk does it: a new period, computed, the payments typed (ST under
+// obligation 999, DIFAL under 000, FCP under 006), closed and filed. The 25,00 of rate difference that
+// document 45120 declares in its own C197 (code MS70000001) is what the window and its "Detalhes"
+// show as paid outside the apportionment, and what E110 declares as DEB_ESP, once; E316 carries
+// the obligations the clerk stored; E110's adjustment totals are the sums of their E111 lines.
+TEST_F(Demo, AMonthOfCompany3ShowsAndFilesWhatItsDocumentsDeclare)
+{
+    periodoDoMes(9310, 3, QDate(2025, 3, 1));
+    abreLista(3);
+    QString extra;
+    QStringList detalhes;
+    altera(9310, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet4);
+        d.btnApurar->click();
+        extra = d.QryResumo->fieldByName(QStringLiteral("DEBITOS_EXTRA_APURACAO")).rawText();
+        janelastest::quandoModal([&](QWidget* w) {
+            auto* l = qobject_cast<fiscal::TF_ApuracaoICMSCadHistorico*>(w);
+            ASSERT_NE(l, nullptr);
+            db::Query& q = *l->MainTable;
+            for (q.first(); !q.eof(); q.next())
+                detalhes << q[QStringLiteral("CODIGO_AJUSTE")].asString() + u' ' + q[QStringLiteral("Valor")].rawText()
+                                + u' ' + q[QStringLiteral("Observação")].asString();
+        });
+        d.linksDetalhes.value(QStringLiteral("Label32"))->linkActivated(QString());
+        // What the clerk types before closing.
+        db::Query& t = *lista->MainTable;
+        t[QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")].setAsInteger(1000);
+        t[QStringLiteral("CODIGO_RECEITA_EFD")].setAsString(QStringLiteral("310"));
+        t[QStringLiteral("DATA_VENCIMENTO_RECOLHER")].setAsDate(QDate(2025, 4, 10));
+        for (auto [q, obrigacao] :
+             {std::pair{d.Q_ResumoIcmsST, 999}, std::pair{d.Q_ResumoDIFAL, 1000}, std::pair{d.Q_ResumoFCP, 6}}) {
+            ASSERT_FALSE(q->isEmpty());
+            for (q->first(); !q->eof(); q->next()) {
+                if (q->state() == db::DataSetState::Browse)
+                    q->edit();
+                (*q)[QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")].setAsInteger(obrigacao);
+                (*q)[QStringLiteral("CODIGO_RECEITA_EFD")].setAsString(QStringLiteral("100102"));
+                (*q)[QStringLiteral("DATA_VENCIMENTO_RECOLHER")].setAsDate(QDate(2025, 4, 9));
+                q->post();
+            }
+        }
+        d.btnReabrir->click();
+        EXPECT_EQ(d.btnReabrir->text(), QStringLiteral("Reabrir"));
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(extra.toDouble(), 25.00);
+    EXPECT_EQ(detalhes, QStringList{QStringLiteral("MS70000001 25.00 NF 45120")});
+
+    const QString caminho = pasta.filePath(QStringLiteral("EFD-9310.txt"));
+    {
+        Gerador g;
+        altera(9310, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheet4);
+            d.EdtSalvarEmEFD->setText(caminho);
+            d.findChild<QPushButton*>(QStringLiteral("SpeedButton10"))->click();
+        });
+    }
+    const QStringList linhas = linhasDe(caminho);
+    ASSERT_FALSE(linhas.isEmpty()) << rec.texts().join(u'\n').toStdString();
+    QStringList e110, e316;
+    QMap<QString, qint64> e111; // by the 3rd and 4th characters of the code
+    qint64 e116 = 0;
+    for (const QString& l : linhas) {
+        const QStringList c = l.split(u'|');
+        if (c.value(1) == QLatin1String("E110"))
+            e110 = c;
+        else if (c.value(1) == QLatin1String("E111"))
+            e111[c[2].mid(2, 2)] += centavos(c[4]);
+        else if (c.value(1) == QLatin1String("E116"))
+            e116 += centavos(c[3]);
+        else if (c.value(1) == QLatin1String("E316"))
+            e316 << c[2];
+    }
+    ASSERT_GE(e110.size(), 16);
+    EXPECT_EQ(e110[15], QStringLiteral("25,00"));
+    EXPECT_EQ(e116, centavos(e110[13]) + centavos(e110[15]));
+    EXPECT_EQ(centavos(e110[4]), e111.value(QStringLiteral("00")));
+    EXPECT_EQ(centavos(e110[5]), e111.value(QStringLiteral("01")));
+    EXPECT_EQ(centavos(e110[8]), e111.value(QStringLiteral("02")));
+    EXPECT_EQ(centavos(e110[9]), e111.value(QStringLiteral("03")));
+    e316.sort();
+    EXPECT_EQ(e316, (QStringList{QStringLiteral("000"), QStringLiteral("006")}))
+        << linhas.filter(QRegularExpression(QStringLiteral("^\\|E3"))).join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(Demo, EveryDeclarationTabWritesAFile)

@@ -220,6 +220,24 @@ TEST_F(BlocoE010Test, Leiaute010DiferencialPorLinha)
     EXPECT_EQ(registros(s.linhas, {"E300", "E310", "E311", "E316"}), esperado);
 }
 
+// E316 declares the obligation the clerk stored on each row (table 5.4: 000 for the DIFAL, 006
+// for the FCP here), so rows of one due date and revenue code but of two obligations are two
+// lines in every layout; a row without one keeps 003.
+TEST_F(BlocoE010Test, E316TakesTheObligationStoredOnItsRow)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.apuracao_difal set id_tabela_obrigacao_icms = case origem when 'D' then 1000 else 6 end "
+        "where id_apuracao_difal in (2750101, 2750102)"));
+    const QStringList esperado{
+        line({"E316", "000", "90,00", "09042026", "100102", "", "", "", "", "032026"}),
+        line({"E316", "006", "20,00", "09042026", "100102", "", "", "", "", "032026"}),
+    };
+    for (int leiaute : {10, 11, 12, 13})
+        EXPECT_EQ(registros(blocoE(leiaute, kPeriodo).linhas, {"E316"}), esperado) << leiaute;
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_difal set id_tabela_obrigacao_icms = null "
+                                         "where id_apuracao_difal in (2750101, 2750102)"));
+}
+
 // A period without adjustments, substitution or differential rows, of an industry-free
 // company: zeros, the company's state with the zero E310 line (and the states of record 0015
 // from 012 on), no IPI group and no E116 line when nothing is due.
