@@ -4,7 +4,8 @@
 # drifts over a bench run of several minutes, and a generator measured against a 019 run made
 # long before would carry that drift. Each generator also runs through the period detail
 # window's button (--dispatch: the click, with its stamp and stored copy), between the generator
-# and its 019 run, in the two last columns. Sourced by scripts/bench once the cluster and the
+# and its 019 run, in the three last columns: the click, its ratio to the 019 run, and the
+# seconds of opening the window and showing its closing page before the click. Sourced by scripts/bench once the cluster and the
 # template database are up.
 #   bench_all EFD_MONTH ARGS...     ARGS as scripts/bench takes them, without --all
 bench_all() {
@@ -28,14 +29,14 @@ bench_all() {
   local names
   names=$("$exe" --list-generators)
   local out said019 base despacho
-  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | 019 right after (s) | seconds / 019 | through the dispatch (s) | dispatch / 019 |\n'
-  printf '|---|---|---|---|---|---|---|---|---|---|---|\n'
+  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | 019 right after (s) | seconds / 019 | dispatch click (s) | click / 019 | window and page before it (s) |\n'
+  printf '|---|---|---|---|---|---|---|---|---|---|---|---|\n'
   for g in efd-019 $(printf '%s\n' "$names" | grep -vx efd-019); do
     if ! out=$("$exe" --generator "$g" "${args[@]}" 2>&1); then
-      printf '| %s | failed: %s | | | | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
+      printf '| %s | failed: %s | | | | | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
       continue
     fi
-    despacho=$(bench_dispatch_seconds "$exe" "$g" "${args[@]}")
+    despacho=$(bench_dispatch "$exe" "$g" "${args[@]}")
     # The generator's 019 run comes right after it, unless it wrote no file.
     base=""
     if [ "$g" = efd-019 ]; then
@@ -55,18 +56,20 @@ bench_all() {
       /^raw COPY of the items:/ { copy = $9; ratio = $NF; sub(/\)$/, "", ratio) }
       /^dialogs:/              { said = $0; sub(/^dialogs: /, "", said) }
       END {
-        if (lines < 0) { printf "| %s | no file: %s | | | | | | | | %s | |\n", g, said, despacho; exit }
+        split(despacho, d, "|")
+        if (lines < 0) { printf "| %s | no file: %s | | | | | | | | %s | | %s |\n", g, said, d[1], d[2]; exit }
         ok = base ~ /^[0-9.]+$/ && base > 0
         rel = ok ? sprintf("%.2f", secs / base) : ""
-        drel = ok && despacho ~ /^[0-9.]+$/ ? sprintf("%.2f", despacho / base) : ""
-        printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, base, rel, despacho, drel
+        drel = ok && d[1] ~ /^[0-9.]+$/ ? sprintf("%.2f", d[1] / base) : ""
+        printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, base, rel, d[1], drel, d[2]
       }'
   done
 }
 
-# The seconds of the generator's click through the period detail window, or why there are none:
-# a failed run, a click that wrote no file or did not store and stamp it.
-bench_dispatch_seconds() {
+# "CLICK|BEFORE": the seconds of the generator's click through the period detail window, or why
+# there are none (a failed run, a click that wrote no file or did not stamp it), and those of
+# opening the window and showing its closing page.
+bench_dispatch() {
   local exe=$1 g=$2
   shift 2
   local out
@@ -78,11 +81,14 @@ bench_dispatch_seconds() {
     /^lines written:/      { lines = $3 }
     /^wall seconds:/       { secs = $3 }
     /^stamp saved:/        { stamp = $3 }
+    /^dialogs:/            { said = $0; sub(/^dialogs: /, "", said) }
     /^error:/              { err = $0 }
+    /^detail window opened in/ { before = sprintf("%.2f", $5 + $12) }
     END {
       if (err != "") printf "failed: %s", err
-      else if (lines < 0) printf "no file"
+      else if (lines < 0) printf "no file: %s", said
       else if (stamp == "none") printf "%s (not stamped)", secs
       else printf "%s", secs
+      printf "|%s", before
     }'
 }
