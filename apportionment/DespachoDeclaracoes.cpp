@@ -273,14 +273,19 @@ bool TF_ApuracaoIcmsIPIDetalhe::ExisteNotaContingencia()
 void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
 {
     db::Query& t = lista();
-    if (ExisteInconsistencia(QStringLiteral("S"))) {
+    // ExisteInconsistencia("S") and ExisteNotaContingencia, read together.
+    db::Query pendencias(database(), sql("PendenciasDoDespachoEFD"));
+    pendencias.objectName = QStringLiteral("QryPendenciasEFD");
+    apuracao::verificaNoPeriodo(pendencias, t);
+    pendencias.open();
+    if (pendencias[QStringLiteral("quantidade")].asInteger() >= 1) {
         dialogs::information(
             QStringLiteral("Não é possível gerar o arquivo EFD. O período possui Notas \"Em Digitação\" e \"Em "
                            "Processamento\" ! Favor verificar as notas com problema, apurar e tentar novamente!"),
             this);
         return;
     }
-    if (ExisteNotaContingencia()
+    if (pendencias[QStringLiteral("total")].asInteger() >= 1
         && dialogs::show(
                dialogs::Kind::Confirmation,
                QStringLiteral("Encontramos notas em Contingência no período não autorizadas! Deseja continuar? "),

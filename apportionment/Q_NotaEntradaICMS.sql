@@ -9,7 +9,13 @@ select 0 as selecionado,
        ie.codigo_bem_inicial, ie.id_categoria_bem, cb.descricao as categoria_bem,
        v.ncm, v.codigo_produto, v.descricao, v.quantidade, v.unidade_medida, v.valor_unitario,
        v.valor_desconto, v.despesas_acessorias, v.total_item, v.valor_contabil, v.cfop,
-       substr(tresk_fis.conta_contabil_item(v.sequencial_nota, v.codigo_material), 1, 100) as conta_contabil,
+       case when cta.cod_cta_item is not null
+            then substr(coalesce((select max(cc.conta)
+                                    from tresk_fis.conta_contabil cc
+                                   where cc.classificacao = cta.cod_cta_item
+                                     and cc.codigo_empresa = cta.codigo_empresa),
+                                 cta.cod_cta_item)::varchar, 1, 100)
+       end as conta_contabil,
        v.cst_icms, v.base_calculo_icms, v.aliquota_icms, v.aliquota_reducao_icms, v.valor_icms,
        v.valor_icms_outras, v.valor_icms_isentas, v.valor_desoneracao_icms,
        sum(v.valor_desoneracao_icms) over () as qtde_valor_desoneracao_icms,
@@ -30,5 +36,17 @@ select 0 as selecionado,
   from tresk_fis.v_nota_entrada_icms v
   left join tresk_mat.item_entrada ie on ie.id_item_nota = v.id_item_nota
   left join tresk_fis.categoria cb on cb.id_categoria = ie.id_categoria_bem
+  -- The item's account: that of the document's first item of the same material that names one
+  -- (tresk_fis.conta_contabil_item), found for the month's entries at once rather than per row.
+  left join (select distinct on (ne.sequencial_nota_entrada, i.codigo_material)
+                    ne.sequencial_nota_entrada, i.codigo_material, i.cod_cta_item, ne.codigo_empresa
+               from tresk_nfe.nota_fiscal n
+               join tresk_mat.nota_entrada ne on ne.id_nota_fiscal = n.id_nota_fiscal
+               join tresk_nfe.item_nota i on i.id_nota_fiscal = n.id_nota_fiscal
+              where n.tipo_documento = 0
+                and coalesce(n.data_saida_entrada, n.data_emissao) between :DataInicial and :DataFinal
+                and i.cod_cta_item is not null
+              order by ne.sequencial_nota_entrada, i.codigo_material, i.numero_item) cta
+         on cta.sequencial_nota_entrada = v.sequencial_nota and cta.codigo_material = v.codigo_material
  where v.data_saida_entrada between :DataInicial and :DataFinal
 --#include GrupoDaEmpresaNotas

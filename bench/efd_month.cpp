@@ -5,6 +5,9 @@
 //
 //   efd_month --synthetic N [--output FILE] [--profile]
 //   efd_month --period MM/YYYY --company CODE [--output FILE] [--profile]
+//   ... --generator NAME        another generator (bench/generators.h)
+//   ... --dispatch NAME         that generator through the period detail window's button: the
+//                               seconds are those of the click (stamp and stored copy included)
 //
 // --profile ranks the run's statements by server time (pg_stat_statements, which the cluster
 // must preload; scripts/bench --profile sets it up) and splits the run's wall time into server
@@ -17,9 +20,11 @@
 #include "Startup.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/ExportacaoEFD318.h"
+#include "dispatch.h"
 #include "generators.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -305,6 +310,33 @@ double peakMegabytes()
     return static_cast<double>(u.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
+QString fileMd5(const QString& path)
+{
+    QFile f(path);
+    QCryptographicHash h(QCryptographicHash::Md5);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
+        return QString();
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// The company's first period starting on that day.
+int periodOf(PGconn* c, int empresa, const QDate& ini)
+{
+    const QByteArray e = QByteArray::number(empresa), d = ini.toString(Qt::ISODate).toUtf8();
+    const char* values[2] = {e.constData(), d.constData()};
+    PGresult* r = PQexecParams(c,
+                               "select id_apuracao_icms from tresk_fis.apuracao_icms where codigo_empresa = $1::int "
+                               "and data_inicial = $2::date order by id_apuracao_icms limit 1",
+                               2, nullptr, values, nullptr, nullptr, 0);
+    int id = 0;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+        id = QByteArray(PQgetvalue(r, 0, 0)).toInt();
+    PQclear(r);
+    if (id == 0)
+        throw std::runtime_error("no apportionment period of that company and month");
+    return id;
+}
+
 QByteArray readSql(const QString& name)
 {
     QFile f(QStringLiteral(FISCAL_BENCH_DIR "/") + name);
@@ -321,7 +353,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = app.arguments();
-    const QString generator = bench::takeGenerator(args);
+    bool dispatch = false;
+    const QString generator = bench::takeGenerator(args, &dispatch);
     const Options o = parse(args);
 
     PGconn* admin = nullptr;
@@ -359,31 +392,30 @@ int main(int argc, char** argv)
             fim = ini.addMonths(1).addDays(-1);
         }
 
+        if (dispatch) {
+            PGconn* s = connect(clone, QStringLiteral("postgres"));
+            try {
+                bench::prepareDispatch(s, idApuracao > 0 ? idApuracao : periodOf(s, empresa, ini));
+            } catch (...) {
+                PQfinish(s);
+                throw;
+            }
+            PQfinish(s);
+        }
+
         // The host's connection, set up as the host sets up its own.
         PGconn* host = connect(clone, QStringLiteral("fiscal"));
         for (const char* sql : {"SET ROLE tresk_user", "SET datestyle = 'ISO, DMY'", "SET TIME ZONE 'UTC'"})
             exec(host, sql);
-        if (idApuracao == 0) {
-            const QByteArray e = QByteArray::number(empresa), d = ini.toString(Qt::ISODate).toUtf8();
-            const char* values[2] = {e.constData(), d.constData()};
-            PGresult* r = PQexecParams(host,
-                             "select id_apuracao_icms from tresk_fis.apuracao_icms where codigo_empresa = $1::int "
-                             "and data_inicial = $2::date order by id_apuracao_icms limit 1",
-                             2, nullptr, values, nullptr, nullptr, 0);
-            if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
-                idApuracao = QByteArray(PQgetvalue(r, 0, 0)).toInt();
-            PQclear(r);
-            if (idApuracao == 0)
-                throw std::runtime_error("no apportionment period of that company and month");
-        }
+        if (idApuracao == 0)
+            idApuracao = periodOf(host, empresa, ini);
 
         fiscal::startUp();
         fiscal::DBSync(host);
 
         QTemporaryDir dir;
         const QString path = o.output.isEmpty() ? dir.filePath(QStringLiteral("EFD.txt")) : QDir().absoluteFilePath(o.output);
-        dialogs::RecordingService answers;
-        answers.answers = {dialogs::No}; // no preview of the inconsistency report
+        bench::Answerer answers(dispatch);
         RoundTrips trips;
         if (o.profile) {
             exec(admin, "select pg_stat_statements_reset()");
@@ -391,7 +423,11 @@ int main(int argc, char** argv)
         }
         const double cpuBefore = cpuSeconds();
         double seconds = 0;
-        if (generator != QLatin1String("efd-019")) {
+        bench::DispatchResult clique;
+        if (dispatch) {
+            clique = bench::runDispatch(generator, empresa, idApuracao, path);
+            seconds = clique.clickSeconds;
+        } else if (generator != QLatin1String("efd-019")) {
             QElapsedTimer t;
             t.start();
             bench::runGenerator(generator, empresa, idApuracao, ini, fim, path);
@@ -413,7 +449,7 @@ int main(int argc, char** argv)
         qint64 copyRows = 0;
         const double copy = copySeconds(host, empresa, ini, fim, &copyRows);
 
-        std::printf("generator:            %s\n", generator.toUtf8().constData());
+        std::printf("generator:            %s%s\n", generator.toUtf8().constData(), dispatch ? " (dispatch)" : "");
         std::printf("dialogs: %s\n", answers.texts().join(QStringLiteral(" / ")).toUtf8().constData());
         std::printf("lines written:        %lld\n", static_cast<long long>(lines));
         std::printf("wall seconds:         %.2f\n", seconds);
@@ -421,6 +457,18 @@ int main(int argc, char** argv)
         std::printf("peak resident memory: %.1f MB\n", peak);
         std::printf("raw COPY of the items: %lld rows in %.2f s (run / raw COPY = %.2f)\n", static_cast<long long>(copyRows),
                     copy, copy > 0 ? seconds / copy : 0.0);
+        if (dispatch) {
+            std::printf("detail window opened in %.2f s, its closing page shown in %.2f s\n", clique.openSeconds,
+                        clique.pageSeconds);
+            std::printf("stamp saved:          %s\n", clique.stamp.isEmpty() ? "none" : clique.stamp.toUtf8().constData());
+            const QString md5 = fileMd5(path);
+            std::printf("copy in the period:   %s\n",
+                        clique.storedMd5.isEmpty() ? "none"
+                        : clique.storedMd5 == md5  ? "the file written"
+                                                   : "differs from the file written");
+            for (const QString& e : clique.errors)
+                std::printf("error: %s\n", e.toUtf8().constData());
+        }
         if (!o.output.isEmpty())
             std::printf("file: %s\n", path.toUtf8().constData());
         std::fputs(perfil.c_str(), stdout);

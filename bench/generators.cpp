@@ -35,18 +35,24 @@ QStringList generatorNames()
     return names;
 }
 
-QString takeGenerator(QStringList& args)
+QString takeGenerator(QStringList& args, bool* dispatch)
 {
     if (args.contains(QStringLiteral("--list-generators"))) {
         std::printf("%s\n", generatorNames().join(u'\n').toUtf8().constData());
         std::exit(0);
     }
     QString name = QStringLiteral("efd-019");
-    const qsizetype i = args.indexOf(QStringLiteral("--generator"));
+    const qsizetype g = args.indexOf(QStringLiteral("--generator")), d = args.indexOf(QStringLiteral("--dispatch"));
+    *dispatch = d >= 0;
+    if (g >= 0 && d >= 0) {
+        std::fprintf(stderr, "efd_month: --generator and --dispatch exclude each other\n");
+        std::exit(2);
+    }
+    const qsizetype i = d >= 0 ? d : g;
     if (i < 0)
         return name;
     if (i + 1 >= args.size() || !generatorNames().contains(args[i + 1])) {
-        std::fprintf(stderr, "efd_month: --generator takes one of %s\n",
+        std::fprintf(stderr, "efd_month: %s takes one of %s\n", args[i].toUtf8().constData(),
                      generatorNames().join(QStringLiteral(", ")).toUtf8().constData());
         std::exit(2);
     }

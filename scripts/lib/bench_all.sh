@@ -2,8 +2,11 @@
 # scripts/bench --all: every generator on the same month, one row each, with its seconds beside
 # those of a layout-019 run made right after it in the same bench run: the machine's own speed
 # drifts over a bench run of several minutes, and a generator measured against a 019 run made
-# long before would carry that drift. Sourced by scripts/bench once the cluster and the template
-# database are up.
+# long before would carry that drift. Each generator also runs through the period detail
+# window's button (--dispatch: the click, with its stamp and stored copy), between the generator
+# and its 019 run, in the three last columns: the click, its ratio to the 019 run, and the
+# seconds of opening the window and showing its closing page before the click. Sourced by scripts/bench once the cluster and the
+# template database are up.
 #   bench_all EFD_MONTH ARGS...     ARGS as scripts/bench takes them, without --all
 bench_all() {
   local exe=$1
@@ -12,7 +15,7 @@ bench_all() {
   while [ $# -gt 0 ]; do
     case $1 in
       --synthetic) n=$2; shift 2 ;;
-      --output|--generator) echo "scripts/bench: --all writes no single file and runs every generator" >&2; return 2 ;;
+      --output|--generator|--dispatch) echo "scripts/bench: --all writes no single file and runs every generator" >&2; return 2 ;;
       *) args+=("$1"); shift ;;
     esac
   done
@@ -25,14 +28,15 @@ bench_all() {
   fi
   local names
   names=$("$exe" --list-generators)
-  local out said019 base
-  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | 019 right after (s) | seconds / 019 |\n'
-  printf '|---|---|---|---|---|---|---|---|---|\n'
+  local out said019 base despacho
+  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | 019 right after (s) | seconds / 019 | dispatch click (s) | click / 019 | window and page before it (s) |\n'
+  printf '|---|---|---|---|---|---|---|---|---|---|---|---|\n'
   for g in efd-019 $(printf '%s\n' "$names" | grep -vx efd-019); do
     if ! out=$("$exe" --generator "$g" "${args[@]}" 2>&1); then
-      printf '| %s | failed: %s | | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
+      printf '| %s | failed: %s | | | | | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
       continue
     fi
+    despacho=$(bench_dispatch "$exe" "$g" "${args[@]}")
     # The generator's 019 run comes right after it, unless it wrote no file.
     base=""
     if [ "$g" = efd-019 ]; then
@@ -44,7 +48,7 @@ bench_all() {
         base="019 failed"
       fi
     fi
-    printf '%s\n' "$out" | awk -v g="$g" -v base="$base" '
+    printf '%s\n' "$out" | awk -v g="$g" -v base="$base" -v despacho="$despacho" '
       /^lines written:/        { lines = $3 }
       /^wall seconds:/         { secs = $3 }
       /^lines per second:/     { lps = $4 }
@@ -52,9 +56,39 @@ bench_all() {
       /^raw COPY of the items:/ { copy = $9; ratio = $NF; sub(/\)$/, "", ratio) }
       /^dialogs:/              { said = $0; sub(/^dialogs: /, "", said) }
       END {
-        if (lines < 0) { printf "| %s | no file: %s | | | | | | | |\n", g, said; exit }
-        rel = base ~ /^[0-9.]+$/ && base > 0 ? sprintf("%.2f", secs / base) : ""
-        printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, base, rel
+        split(despacho, d, "|")
+        if (lines < 0) { printf "| %s | no file: %s | | | | | | | | %s | | %s |\n", g, said, d[1], d[2]; exit }
+        ok = base ~ /^[0-9.]+$/ && base > 0
+        rel = ok ? sprintf("%.2f", secs / base) : ""
+        drel = ok && d[1] ~ /^[0-9.]+$/ ? sprintf("%.2f", d[1] / base) : ""
+        printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, base, rel, d[1], drel, d[2]
       }'
   done
+}
+
+# "CLICK|BEFORE": the seconds of the generator's click through the period detail window, or why
+# there are none (a failed run, a click that wrote no file or did not stamp it), and those of
+# opening the window and showing its closing page.
+bench_dispatch() {
+  local exe=$1 g=$2
+  shift 2
+  local out
+  if ! out=$("$exe" --dispatch "$g" "$@" 2>&1); then
+    printf 'failed: %s' "$(printf '%s' "$out" | tail -n 1)"
+    return
+  fi
+  printf '%s\n' "$out" | awk '
+    /^lines written:/      { lines = $3 }
+    /^wall seconds:/       { secs = $3 }
+    /^stamp saved:/        { stamp = $3 }
+    /^dialogs:/            { said = $0; sub(/^dialogs: /, "", said) }
+    /^error:/              { err = $0 }
+    /^detail window opened in/ { before = sprintf("%.2f", $5 + $12) }
+    END {
+      if (err != "") printf "failed: %s", err
+      else if (lines < 0) printf "no file: %s", said
+      else if (stamp == "none") printf "%s (not stamped)", secs
+      else printf "%s", secs
+      printf "|%s", before
+    }'
 }

@@ -155,6 +155,39 @@ TEST_F(Grades, ListTheMonthsItemsWithTheirTotals)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// An entry item's account is that of its document's first item of the same material that names
+// one, as the account plan of the document's company gives it (else the code as named): both
+// items of material 2001 in document 3101 show the second one's, the item of material 2001 in
+// document 3102 its own, an item without any none.
+TEST_F(Grades, AnEntryItemShowsTheAccountOfItsDocumentsFirstItemOfTheSameMaterial)
+{
+    struct Desfaz {
+        ~Desfaz()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_nfe.item_nota set codigo_material = null, cod_cta_item = null "
+                "where id_item_nota in (31011, 31012); "
+                "update tresk_nfe.item_nota set cod_cta_item = null where id_item_nota = 31021; "
+                "delete from tresk_fis.conta_contabil where codigo_conta_contabil = 7599"));
+        }
+    } desfaz;
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.item_nota set codigo_material = 2001 where id_item_nota in (31011, 31012); "
+        "update tresk_nfe.item_nota set cod_cta_item = '1.1.4.01.0001' where id_item_nota = 31012; "
+        "update tresk_nfe.item_nota set cod_cta_item = '9.9.9' where id_item_nota = 31021; "
+        "insert into tresk_fis.conta_contabil (codigo_conta_contabil, conta, classificacao, descricao, "
+        "grupo_contas, ativa, codigo_empresa) values (7599, '1145', '1.1.4.01.0001', 'ESTOQUE', '01', 1, 3)"));
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        const struct {
+            qint64 item;
+            const char* conta;
+        } casos[] = {{31011, "1145"}, {31012, "1145"}, {31021, "9.9.9"}, {31051, ""}};
+        for (const auto& c : casos)
+            EXPECT_EQ(valor(d.cxGrid4, c.item, "CONTA_CONTABIL"), QLatin1String(c.conta)) << c.item;
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // The "Resumo" tabs sum the month's items by CFOP and by state, to the item grids' totals.
 TEST_F(Grades, TheSummariesSumTheItemsByCfopAndByState)
 {
