@@ -742,6 +742,8 @@ void TF_ApuracaoICMSInserirCadHistorico::B_ExcluiClick()
 
 void TF_ApuracaoICMSInserirCadHistorico::Q_RessarcimentoAfterOpen()
 {
+    // The registration takes digits only: the GIA reads it as a number.
+    Q_Ressarcimento->fieldByName(QStringLiteral("IE")).editMask = QStringLiteral("999.999.999.999");
     const QString tabela = Q_Ressarcimento->isEmpty()
         ? QString()
         : Q_Ressarcimento->fieldByName(QStringLiteral("TIPO_TABELA")).asString();

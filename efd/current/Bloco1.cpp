@@ -2,6 +2,7 @@
 // contingency issues), and the passes that list their units and participants for block 0.
 #include "efd/current/Run019.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/TextosAlterados.h"
 
 namespace efd {
 
@@ -150,6 +151,7 @@ void bloco1(Run019& run)
         file.writeGroup(cartoes, 4, QStringLiteral("1600"));
 
     file.writeGroup(q1700, 8, QStringLiteral("1700"), [&] {
+        confereNumAut1700(file, q1700);
         db::Query& q1710 = run.open(k1710, {{QStringLiteral("NUM_DOC_INI"), q1700[QStringLiteral("num_doc_ini")].value()},
                                             {QStringLiteral("NUM_DOC_FIM"), q1700[QStringLiteral("num_doc_fim")].value()}});
         for (q1710.first(); !q1710.eof(); q1710.next())

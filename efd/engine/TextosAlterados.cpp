@@ -12,12 +12,14 @@ namespace efd {
 
 namespace {
 
-// An obligatory value the registrations leave the file without: the report's section, the
-// file's line, the registration, record and field.
+// An obligatory value the registrations leave the file without, or give in a form the field does
+// not take: the report's section (its title and place), the file's line, the registration,
+// record and field.
 struct CampoVazio {
     QString secao;
     int linha;
     QString cadastro, detalhe;
+    int numeroSecao = 2;
 };
 
 struct Alteracoes {
@@ -87,6 +89,8 @@ QString legivel(const QString& texto)
 const QString kSecaoTextos =
     QStringLiteral("Textos alterados na gravação do arquivo (\"|\", quebras de linha, caracteres fora do Windows-1252)");
 const QString kSecaoVazios = QStringLiteral("Campos Obrigatórios sem Valor no Cadastro (gravados vazios no arquivo)");
+const QString kSecaoNumericos =
+    QStringLiteral("Campos Numéricos com Outros Caracteres no Cadastro (gravados só os dígitos no arquivo)");
 
 QJsonObject linhaDoRelatorio(qint64 ordem, int secao, const QString& relatorio, const QString& colunaNome,
                              const QString& colunaUf, qint64 linha, const QString& texto, const QString& detalhe,
@@ -113,7 +117,7 @@ QByteArray comoJson(const Alteracoes& a)
         linhas.append(linhaDoRelatorio(++ordem, 1, kSecaoTextos, QStringLiteral("Texto"), QStringLiteral("Alteração"),
                                        c.line, legivel(c.text), detalhe(c), tipos(c.kinds)));
     for (const CampoVazio& v : a.vazios)
-        linhas.append(linhaDoRelatorio(++ordem, 2, v.secao, QStringLiteral("Cadastro"), QStringLiteral(" "),
+        linhas.append(linhaDoRelatorio(++ordem, v.numeroSecao, v.secao, QStringLiteral("Cadastro"), QStringLiteral(" "),
                                        v.linha, v.cadastro, v.detalhe, QStringLiteral(" ")));
     return QJsonDocument(linhas).toJson(QJsonDocument::Compact);
 }
@@ -156,6 +160,17 @@ void confereEmail0100(EfdFile& file, db::Query& contador)
     porConexao()[&file.connection()].vazios.push_back(
         {kSecaoVazios, file.fileLines(), QStringLiteral("Contador ") + contador.field(1).asString().trimmed(),
          QStringLiteral("Registro 0100, campo 13 (EMAIL)")});
+}
+
+void confereNumAut1700(EfdFile& file, db::Query& registro1700)
+{
+    const QString cadastro = registro1700.fieldByName(QStringLiteral("num_aut_cadastro")).asString().trimmed();
+    if (cadastro == registro1700.fieldByName(QStringLiteral("num_aut")).asString())
+        return;
+    // the 1700 line is the last one written
+    porConexao()[&file.connection()].vazios.push_back({kSecaoNumericos, file.fileLines(),
+                                                        QStringLiteral("Autorização ") + cadastro,
+                                                        QStringLiteral("Registro 1700, campo 08 (NUM_AUT)"), 3});
 }
 
 void incluiTextosAlterados(db::Query& inscricao)

@@ -20,6 +20,11 @@ const std::vector<textfile::TextChange>& textosAlterados(const db::Connection& c
 // complete. Kept with the texts above, until the next file.
 void confereEmail0100(EfdFile& file, db::Query& contador);
 
+// Record 1700 as just written from its query's row (any layout's Q_Registro1700): NUM_AUT is
+// numeric, so the query writes the digits of the registered authorisation (NUM_AUT_CADASTRO);
+// where that text held more, the report names it, the field and the line. Kept until the next file.
+void confereNumAut1700(EfdFile& file, db::Query& registro1700);
+
 // Adds to an open inconsistency report (Q_Inscricao of any layout), after the others, one section
 // listing those texts (line of the file, the text as it stood, record and field, what changed) and
 // one listing the obligatory fields left empty. The report keeps its columns; nothing happens

@@ -527,8 +527,10 @@ void Run002::bloco1()
     primeira::abreBloco(*this, QStringLiteral("1001"), !q1100.isEmpty() || (q1700 && !q1700->isEmpty()));
     primeira::exportacoes1100(*this, q1100);
     if (q1700) {
-        for (q1700->first(); !q1700->eof(); q1700->next())
+        for (q1700->first(); !q1700->eof(); q1700->next()) {
             writeNamed(*q1700, QStringLiteral("1700"), primeira::campos1700());
+            confereNumAut1700(file(), *q1700);
+        }
         storeCounts({QStringLiteral("1700")});
         primeira::registro(*this, "1710", "reg|num_doc_ini|num_doc_fim");
     }

@@ -546,6 +546,7 @@ void Run004::bloco1()
     if (q1700) {
         for (q1700->first(); !q1700->eof(); q1700->next()) {
             writeNamed(*q1700, QStringLiteral("1700"), primeira::campos1700());
+            confereNumAut1700(file(), *q1700);
             db::Query& q1710 =
                 open(QStringLiteral("Q_Registro1710"),
                      {{QStringLiteral("NUM_DOC_INI"), q1700->fieldByName(QStringLiteral("num_doc_ini")).asFloat()},

@@ -2,6 +2,7 @@
 // pass that lists the units of record 1400 for block 0 (008 on).
 #include "efd/layouts005/Run005.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/TextosAlterados.h"
 
 namespace efd {
 
@@ -68,6 +69,7 @@ void bloco1005(Run005& run)
     file.writeGroup(*q1400, 4, QStringLiteral("1400"));
 
     file.writeGroup(*q1700, 8, QStringLiteral("1700"), [&] {
+        confereNumAut1700(file, *q1700);
         db::Query& q1710 =
             run.open(k1710, {{QStringLiteral("NUM_DOC_INI"), (*q1700)[QStringLiteral("num_doc_ini")].asFloat()},
                              {QStringLiteral("NUM_DOC_FIM"), (*q1700)[QStringLiteral("num_doc_fim")].asFloat()}});

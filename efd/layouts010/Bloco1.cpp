@@ -2,6 +2,7 @@
 // ranges), and the pass that lists the units of record 1400 for block 0.
 #include "efd/layouts010/Run010.h"
 #include "efd/engine/Consultas.h"
+#include "efd/engine/TextosAlterados.h"
 
 namespace efd {
 
@@ -89,6 +90,7 @@ void bloco1010(Run010& run)
         file.writeGroup(q1600, 4, QStringLiteral("1600"));
 
     file.writeGroup(q1700, 8, QStringLiteral("1700"), [&] {
+        confereNumAut1700(file, q1700);
         db::Query& q1710 = run.open(k1710, {{QStringLiteral("NUM_DOC_INI"), q1700[QStringLiteral("num_doc_ini")].asFloat()},
                                             {QStringLiteral("NUM_DOC_FIM"), q1700[QStringLiteral("num_doc_fim")].asFloat()}});
         for (q1710.first(); !q1710.eof(); q1710.next())

@@ -597,8 +597,7 @@ void Query::updateRecord()
 void Query::moveBy(int distance)
 {
     checkBrowse("move");
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
-        post();
+    checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
     const int n = recordCount();
@@ -619,8 +618,7 @@ void Query::first()
     checkBrowse("first");
     if (fetchRows > 0 && m_blocks > 1)
         throw Error(QStringLiteral("%1: a streaming query moves forward only").arg(objectName));
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
-        post();
+    checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
     m_cur = m_rows.empty() ? -1 : 0;
@@ -632,8 +630,7 @@ void Query::first()
 void Query::last()
 {
     checkBrowse("last");
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
-        post();
+    checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
     m_cur = static_cast<int>(m_rows.size()) - 1;
@@ -666,8 +663,7 @@ void Query::setRecNo(int recNo)
     checkBrowse("recno");
     if (recNo < 1 || recNo > recordCount())
         return;
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
-        post();
+    checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
     m_cur = recNo - 1;
@@ -803,8 +799,7 @@ void Query::edit()
 void Query::insert()
 {
     checkBrowse("insert");
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
-        post();
+    checkBrowseMode();
     if (beforeInsert)
         beforeInsert(*this);
     m_editBuffer.assign(m_fields.size(), std::nullopt);
@@ -816,6 +811,8 @@ void Query::insert()
     m_state = DataSetState::Insert;
     if (onNewRecord)
         onNewRecord(*this);
+    // The defaults of a new record are not the user's change.
+    m_recordModified = false;
     if (afterInsert)
         afterInsert(*this);
     notify();
@@ -892,6 +889,18 @@ void Query::post()
     if (afterPost)
         afterPost(*this);
     notify();
+}
+
+void Query::checkBrowseMode()
+{
+    if (m_state == DataSetState::Insert) {
+        updateRecord();
+        if (!m_recordModified) {
+            cancel();
+            return;
+        }
+    }
+    post();
 }
 
 void Query::cancel()

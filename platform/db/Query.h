@@ -185,6 +185,9 @@ public:
     // In insert state: the 0-based row the record being inserted takes when posted.
     int insertPosition() const { return m_insertPos; }
     void post();
+    // What moving off the record does (scrolling, a new insert, a grid leaving the row): a new
+    // record nobody changed is dropped, any other record in edit or insert state is posted.
+    void checkBrowseMode();
     void cancel();
     void deleteRecord();
     bool modifiedRecord() const { return m_recordModified; }

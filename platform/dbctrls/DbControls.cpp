@@ -1,5 +1,7 @@
 #include "dbctrls/DbControls.h"
 
+#include "grid/Format.h"
+
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -110,6 +112,10 @@ void DbEdit::load()
         return; // keep what the user is typing
     m_dirty = false;
     db::Field* f = m_link.field();
+    // The field's edit mask is the control's, as the field has it now (set after the data set opens).
+    const QString mask = f ? grid::inputMaskOf(f->editMask) : QString();
+    if (mask != inputMask())
+        setInputMask(mask);
     const QString text = f ? editText(*f) : QString();
     if (text != this->text())
         setText(text);
@@ -120,8 +126,19 @@ void DbEdit::commit()
     if (!m_dirty || m_link.loading())
         return;
     m_dirty = false;
-    if (db::Field* f = m_link.field(); f && m_link.editing())
-        f->setAsString(text());
+    db::Field* f = m_link.field();
+    if (!f || !m_link.editing())
+        return;
+    // A mask left as it opened holds only its literals: that is no value.
+    if (!inputMask().isEmpty()) {
+        QLineEdit vazio;
+        vazio.setInputMask(inputMask());
+        if (text() == vazio.text()) {
+            f->clear();
+            return;
+        }
+    }
+    f->setAsString(text());
 }
 
 void DbEdit::focusOutEvent(QFocusEvent* e)

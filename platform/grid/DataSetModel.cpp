@@ -292,7 +292,7 @@ void DataSetModel::setFilter(const QString& fieldName, const QStringList& values
 {
     db::Query* q = dataSet();
     if (q && q->active() && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert))
-        q->post();
+        q->checkBrowseMode();
     auto it = std::find_if(m_filters.begin(), m_filters.end(),
                            [&](const auto& f) { return f.first.compare(fieldName, Qt::CaseInsensitive) == 0; });
     if (values.isEmpty()) {
@@ -675,7 +675,7 @@ void DataSetModel::moveTo(int viewRow)
     if (!q || !q->active() || viewRow < 0 || viewRow >= rowCount() || viewRow == currentViewRow())
         return;
     if (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert)
-        q->post(); // the rows may shift: the model row stays the row the user chose
+        q->checkBrowseMode(); // the rows may shift: the model row stays the row the user chose
     if (viewRow == currentViewRow())
         return;
     const int d = dataRow(viewRow);
@@ -745,7 +745,7 @@ bool DataSetModel::submit()
     if (q->state() != db::DataSetState::Edit && q->state() != db::DataSetState::Insert)
         return true;
     try {
-        q->post();
+        q->checkBrowseMode(); // an editor closed on a new row nobody typed into leaves no row
         return true;
     } catch (...) {
         report(std::current_exception());
@@ -789,7 +789,7 @@ void DataSetModel::sort(int column, Qt::SortOrder order)
     if (!q || !q->active() || column < 0 || column >= columnCount())
         return;
     if (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert)
-        q->post();
+        q->checkBrowseMode();
     Changing changing(m_changing);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();

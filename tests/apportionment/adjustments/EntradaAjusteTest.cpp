@@ -101,8 +101,11 @@ TEST_F(Ajustes, TheSubItemOfTheCodeDecidesTheReimbursementEntry)
             EXPECT_EQ(e.Tipo_Tabela, QString::fromLatin1(c.tabela));
             EXPECT_EQ(e.Q_Ressarcimento->state(), db::DataSetState::Insert);
             digita(e.edt_ValorRessarcimento, QStringLiteral("12,34"), e.DBGrid1);
-            if (e.edt_IE->isEnabled())
-                digita(e.edt_IE, QStringLiteral("110042490114"), e.DBGrid1);
+            if (e.edt_IE->isEnabled()) {
+                // The registration's mask takes digits only, and keeps its dots in the text.
+                digita(e.edt_IE, QStringLiteral("11A0042X49-0114"), e.DBGrid1);
+                EXPECT_EQ(e.edt_IE->text(), QStringLiteral("110.042.490.114"));
+            }
             if (e.edt_NF->isEnabled())
                 digita(e.edt_NF, QStringLiteral("123456"), e.DBGrid1);
             if (e.edt_CodAutorizacao->isEnabled())
@@ -124,11 +127,11 @@ TEST_F(Ajustes, TheSubItemOfTheCodeDecidesTheReimbursementEntry)
         const QString esperado = [&] {
             const QString t = QString::fromLatin1(c.tabela);
             if (t == QLatin1String("Q25"))
-                return QStringLiteral("Q25|110042490114||||12.34");
+                return QStringLiteral("Q25|110.042.490.114||||12.34");
             if (t == QLatin1String("Q26"))
-                return QStringLiteral("Q26|110042490114|123456|01/03/2025-31/03/2025||12.34");
+                return QStringLiteral("Q26|110.042.490.114|123456|01/03/2025-31/03/2025||12.34");
             if (t == QLatin1String("Q27"))
-                return QStringLiteral("Q27|110042490114|123456|||12.34");
+                return QStringLiteral("Q27|110.042.490.114|123456|||12.34");
             return QStringLiteral("Q28||||AUT-2025-77|12.34");
         }();
         EXPECT_EQ(r, esperado);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTabWidget>
@@ -154,8 +155,10 @@ TEST_F(Dime, MonthFieldByField)
         // the sale to PR: DIFAL 9 + 3
         "230205102" + a17(50000) + a17(50000) + a17(5000) + z + z + z + z + z,
         "230206102" + a17(30000) + a17(30000) + a17(3000) + z + a17(2000) + z + z + a17(1200),
-        // quadro 03: zero items give no line
+        // quadro 03: zero items give no line; the ST base, the ST (15 + 30) and the rate difference
+        // of the entries; the exits have neither ST base nor ST
         "2403010" + a17(124500), "2403020" + a17(100000), "2403030" + a17(10000), "2403040" + a17(20000),
+        "2403053" + a17(40000), "2403054" + a17(4500), "2403057" + a17(6000),
         "2403060" + a17(80000), "2403070" + a17(80000), "2403080" + a17(8000), "2403100" + a17(2000),
         // quadro 04: other debits 87,66 (the reversal 40 out)
         "2504010" + a17(100000), "2504050" + a17(1234), "2504070" + a17(8766), "2504990" + a17(110000),
@@ -176,14 +179,14 @@ TEST_F(Dime, MonthFieldByField)
         "5050PR" + z + a17(30000) + z + a17(30000) + a17(2000) + z,
         "5050SC" + z + a17(50000) + z + a17(50000) + z + z,
         "5050TT" + z + a17(80000) + z + a17(80000) + a17(2000) + z,
-        "98  00039",
-        "99  0004100001",
+        "98  00042",
+        "99  0004400001",
     };
     EXPECT_EQ(linhas(), esperado);
     EXPECT_EQ(linhas().at(0).size(), 79);
     EXPECT_EQ(linhas().at(2).size(), 145);
     EXPECT_EQ(linhas().at(16).size(), 24); // item line
-    EXPECT_EQ(linhas().at(28).size(), 53); // record 33 without its origin
+    EXPECT_EQ(linhas().at(31).size(), 53); // record 33 without its origin
     const QByteArray b = bytes();
     EXPECT_TRUE(b.contains("COM\xC9" "RCIO")); // Windows-1252
     EXPECT_EQ(b.count("\n"), b.count("\r\n"));
@@ -319,6 +322,43 @@ TEST_F(Dime, AnnualComplementAndBalanceToCarry)
     EXPECT_TRUE(w->Q_Tipo84->isEmpty());
 }
 
+// Rows the clerk opened and left untouched write nothing: the annual quadro brought to the front
+// empty (which starts a new row there) and "Inserir" pressed in quadros 12, 46 and 47. The run
+// neither refuses quadro 12's due date nor writes a zero line, and the counts of 98 and 99 are
+// the typed lines'.
+TEST_F(Dime, UntouchedRowsWriteNothing)
+{
+    auto w = janela(97102, QDate(2027, 4, 1));
+    w->CheckBox2->setChecked(true);
+    linha(w->Q_Tipo80, {{"ITEM", 10}, {"CONTEUDO", 1234.56}});
+    w->PageControl3->setCurrentIndex(1);
+    EXPECT_EQ(w->Q_Tipo81->state(), db::DataSetState::Insert);
+    for (const char* lista : {"Tipo33", "Tipo46", "Tipo47"}) {
+        auto* inserir = w->findChild<QPushButton*>(QString::fromLatin1(lista) + QStringLiteral("Inserir"));
+        ASSERT_NE(inserir, nullptr) << lista;
+        inserir->click();
+    }
+    EXPECT_EQ(w->Q_Tipo33->state(), db::DataSetState::Insert);
+    w->v_DataHoraGeracao = QDateTime(QDate(2027, 5, 3), QTime(0, 0, 0));
+    dialogs::RecordingService dialogs;
+    w->B_VisualizaClick();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
+    QStringList depois21;
+    for (const QString& l : linhas())
+        if (l.left(2) != QLatin1String("20") && l.left(2) != QLatin1String("21"))
+            depois21 << l;
+    EXPECT_EQ(depois21, (QStringList{
+                            "2504990" + a17(10000), "2605990" + a17(50000),
+                            "3009010" + a17(10000), "3009040" + a17(10000), "3009050" + a17(50000),
+                            "3009080" + a17(50000), "3009140" + a17(40000), "3009190" + a17(40000),
+                            "3009998" + a17(40000),
+                            "8080010" + a17(123456),
+                            "98  00012", "99  0001400001",
+                        }));
+    for (db::Query* q : {w->Q_Tipo33, w->Q_Tipo46, w->Q_Tipo47, w->Q_Tipo81})
+        EXPECT_TRUE(q->isEmpty()) << q->objectName.toStdString();
+}
+
 TEST_F(Dime, SubstitutionEntryCreditsAndPropertyStates)
 {
     auto w = janela(97103, QDate(2027, 5, 1));
@@ -425,6 +465,7 @@ TEST_F(Dime, EveryDemoMonthAddsUp)
 {
     int arquivos = 0;
     std::map<QString, int> tipos2101;
+    std::map<QString, qint64> quadro03de2101;
     for (const auto& [empresa, inicio] : declaracoestest::mesesDemo()) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(empresa).arg(inicio.toString(Qt::ISODate)).toStdString());
         QFile::remove(caminho());
@@ -435,7 +476,7 @@ TEST_F(Dime, EveryDemoMonthAddsUp)
             continue;
         ++arquivos;
         std::map<QString, int> vistas;
-        qint64 somas[2][5] = {};
+        qint64 somas[2][8] = {};
         std::map<QString, qint64> quadro03;
         for (const QString& l : linhas()) {
             const QString tipo = l.left(2);
@@ -451,7 +492,7 @@ TEST_F(Dime, EveryDemoMonthAddsUp)
                 EXPECT_EQ(++vistas[l], 1) << l.toStdString();
             }
             if (tipo == QLatin1String("22") || tipo == QLatin1String("23"))
-                for (int c = 0; c < 5; ++c)
+                for (int c = 0; c < (l.size() - 9) / 17; ++c)
                     somas[tipo == QLatin1String("23")][c] += l.mid(9 + 17 * c, 17).toLongLong();
             if (tipo == QLatin1String("24") && l.mid(2, 2) == QLatin1String("03"))
                 quadro03[l.mid(4, 3)] = l.mid(7, 17).toLongLong();
@@ -459,17 +500,29 @@ TEST_F(Dime, EveryDemoMonthAddsUp)
                 EXPECT_FALSE(l.mid(4, 2).trimmed().isEmpty()) << l.toStdString();
             }
         }
+        // The items of the columns of quadros 01 and 02: the five amounts, then the ST base, the ST
+        // and (entries only) the rate difference.
+        const char* itens[2][8] = {{"010", "020", "030", "040", "050", "053", "054", "057"},
+                                   {"060", "070", "080", "090", "100", "103", "104", nullptr}};
         std::map<QString, qint64> esperado;
         for (int lado = 0; lado < 2; ++lado)
-            for (int c = 0; c < 5; ++c)
-                if (somas[lado][c] != 0)
-                    esperado[QStringLiteral("%1").arg(10 * (lado * 5 + c + 1), 3, 10, QLatin1Char('0'))] = somas[lado][c];
+            for (int c = 0; c < 8; ++c)
+                if (itens[lado][c] && somas[lado][c] != 0)
+                    esperado[QString::fromLatin1(itens[lado][c])] = somas[lado][c];
         EXPECT_EQ(quadro03, esperado);
+        if (empresa == 21 && inicio == QDate(2025, 11, 1))
+            quadro03de2101 = quadro03;
     }
     EXPECT_GT(arquivos, 10);
     // The Santa Catarina company's November 2025 (the demo's period 2101) has both quadros.
     EXPECT_GT(tipos2101[QStringLiteral("22")], 0);
     EXPECT_GT(tipos2101[QStringLiteral("23")], 0);
+    // Its entries' ST base 4 819,50, ST 413,33 and rate difference 29,95 in quadro 03; no exit
+    // with ST.
+    EXPECT_EQ(quadro03de2101[QStringLiteral("053")], 481950);
+    EXPECT_EQ(quadro03de2101[QStringLiteral("054")], 41333);
+    EXPECT_EQ(quadro03de2101[QStringLiteral("057")], 2995);
+    EXPECT_EQ(quadro03de2101.count(QStringLiteral("103")) + quadro03de2101.count(QStringLiteral("104")), 0u);
 }
 
 // A company of Santa Catarina whose rows leave every optional column empty: every line keeps its

@@ -329,6 +329,23 @@ TEST_F(Dma, FileOfTheBranch)
     EXPECT_EQ(a.linhas.last(), QStringLiteral("9900001"));
 }
 
+// The branch's period when the branch has no postal code: the registration it shares with 961
+// and 963 still declares, through the code that has one (961, whose Salvador and name the line
+// carries), and record 99 counts that line.
+TEST_F(Dma, PeriodCompanyWithoutPostalCodeDeclaresThroughAnotherCode)
+{
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set cep = null where codigo_empresa = 962"));
+    const Arquivo a = gera(962, 96201);
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set cep = '47800000' where codigo_empresa = 962"));
+    const auto r01 = a.registros("01");
+    ASSERT_EQ(r01.size(), 1u);
+    EXPECT_EQ(r01[0].at(3), QStringLiteral("12345678"));
+    EXPECT_EQ(r01[0].at(9), pad(QStringLiteral("ATACADÃO RECÔNCAVO DISTRIBUIDORA DE ALIMENTOS E BEBIDAS LTDA"), 50));
+    EXPECT_EQ(r01[0].at(10), QStringLiteral("27408")); // Salvador 2927408
+    EXPECT_EQ(a.registros("17").size(), 1u);
+    EXPECT_EQ(a.linhas.last(), QStringLiteral("9900001"));
+}
+
 TEST_F(Dma, FailureLeavesNoFileAndNoMessage)
 {
     dialogs::RecordingService dialogs;

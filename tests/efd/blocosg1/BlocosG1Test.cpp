@@ -509,10 +509,11 @@ TEST_F(BlocosG1Test, OtherInformationWholeFile)
         line({"1601", "9903", "", "20", "0", "20"}),
         line({"1601", "360305000104", "", "525", "0", "525"}),
         // FS-DA 11-12 used, 13 cancelled, 14-16 used around the voided 15; FS form 5 of series 8.
-        line({"1700", "01", "55", "7", "", "11", "12", "AUT-1"}),
-        line({"1700", "01", "55", "7", "", "13", "13", "AUT-1"}),
+        // NUM_AUT is numeric: the digits of the registered "AUT-1"
+        line({"1700", "01", "55", "7", "", "11", "12", "1"}),
+        line({"1700", "01", "55", "7", "", "13", "13", "1"}),
         line({"1710", "13", "13"}),
-        line({"1700", "01", "55", "7", "", "14", "16", "AUT-1"}),
+        line({"1700", "01", "55", "7", "", "14", "16", "1"}),
         line({"1710", "15", "15"}),
         line({"1700", "02", "55", "8", "", "5", "5", "0"}),
         line({"1990", "22"}),
@@ -628,7 +629,7 @@ TEST_F(BlocosG1Test, DemoJune2026WriteOffContingencyAndCards)
                   line({"G990", "6"}),
                   line({"1001", "0"}),
                   line({"1010", "N", "N", "N", "N", "N", "N", "N", "S", "N", "N", "N", "N", "N"}),
-                  line({"1700", "01", "55", "2", "", "8201", "8203", "FSDA-MS-2026/0042"}),
+                  line({"1700", "01", "55", "2", "", "8201", "8203", "20260042"}), // NUM_AUT is numeric
                   line({"1990", "4"}),
               }));
     const QStringList empresa3 = blocosG1(983, d1, d2, 0, 3);

@@ -329,10 +329,11 @@ TEST_F(BlocosG1010Test, Bloco1Contingencia)
                                [](efd::Run010& run) { efd::bloco1010(run); });
     EXPECT_EQ(registros(s.linhas, {"1010", "1700", "1710"}),
               (QStringList{line({"1010", "N", "N", "N", "N", "N", "N", "N", "S", "N"}),
-                           line({"1700", "01", "55", "7", "", "11", "12", "AUT-1"}),
-                           line({"1700", "01", "55", "7", "", "13", "13", "AUT-1"}),
+                           // NUM_AUT is numeric: the digits of the registered "AUT-1"
+                           line({"1700", "01", "55", "7", "", "11", "12", "1"}),
+                           line({"1700", "01", "55", "7", "", "13", "13", "1"}),
                            line({"1710", "13", "13"}),
-                           line({"1700", "01", "55", "7", "", "14", "16", "AUT-1"}),
+                           line({"1700", "01", "55", "7", "", "14", "16", "1"}),
                            line({"1710", "15", "15"}),
                            line({"1700", "02", "55", "8", "", "5", "5", "0"})}));
     EXPECT_EQ(s.contagens.value(QStringLiteral("1700")), 4);

@@ -7,6 +7,7 @@
 #include "dialogs/Dialogs.h"
 #include "efd/engine/TextosAlterados.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ namespace {
 using validacao::Periodo;
 
 const QString kSecaoVazios = QStringLiteral("Campos Obrigatórios sem Valor no Cadastro (gravados vazios no arquivo)");
+const QString kSecaoNumericos =
+    QStringLiteral("Campos Numéricos com Outros Caracteres no Cadastro (gravados só os dígitos no arquivo)");
 
 struct Linha {
     QString secao, codigo, nome, detalhe;
@@ -99,6 +102,67 @@ TEST_F(ContadorSemEmail, O0100VazioVaiAoRelatorioDeInconsistencias)
         EXPECT_EQ(r[0].detalhe, QStringLiteral("Registro 0100, campo 13 (EMAIL)"));
     }
     EXPECT_EQ(leiautes.size(), 18);
+}
+
+// The demo's June 2026 of company 1 issues three NF-e in contingency under the authorisation
+// "FSDA-MS-2026/0042". NUM_AUT of record 1700 is numeric: every layout that writes the record
+// (each family of its queries and writers) writes the digits, and the run's inconsistency report
+// names the registered text, the field and the line.
+TEST_F(ContadorSemEmail, Autorizacao1700SoComDigitosEOTextoNoRelatorio)
+{
+    // Company 24 has a period in every layout: the three documents move to it, into the month
+    // of the layout's period.
+    const auto noPeriodo = [](int empresa, const QDate& inicio) {
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_nfe.nota_fiscal set codigo_empresa = %1, data_emissao = date '%2',"
+            " data_saida_entrada = case when data_saida_entrada is not null then date '%2' end"
+            " where id_nota_fiscal between 180011 and 180013")
+                                  .arg(empresa)
+                                  .arg(inicio.addDays(21).toString(Qt::ISODate)));
+    };
+    QMap<int, Periodo> porLeiaute;
+    for (const Periodo& p : validacao::periodosOnde(QStringLiteral("codigo_empresa = 24 and tipo = 'P'")))
+        if (!porLeiaute.contains(p.leiaute))
+            porLeiaute.insert(p.leiaute, p);
+    QTemporaryDir dir;
+    for (const int leiaute : {3, 4, 9, 13, 16, 19}) {
+        SCOPED_TRACE(leiaute);
+        ASSERT_TRUE(porLeiaute.contains(leiaute));
+        const Periodo p = porLeiaute.value(leiaute);
+        noPeriodo(24, p.inicio);
+        const QString path = dir.filePath(QStringLiteral("1700-%1.txt").arg(leiaute));
+        dialogs::RecordingService dialogs;
+        ASSERT_NO_THROW(validacao::gera(p, path)) << dialogs.texts().join(u'|').toStdString();
+        const QStringList linhas = validacao::linhasDe(path);
+        const int n = primeira(linhas, QStringLiteral("1700"));
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(linhas[n - 1].split(u'|').value(8), QStringLiteral("20260042")) << linhas[n - 1].toStdString();
+        const QList<Linha> r = relatorio(kSecaoNumericos);
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0].codigo.toInt(), n);
+        EXPECT_EQ(r[0].nome, QStringLiteral("Autorização FSDA-MS-2026/0042"));
+        EXPECT_EQ(r[0].detalhe, QStringLiteral("Registro 1700, campo 08 (NUM_AUT)"));
+    }
+    noPeriodo(1, QDate(2026, 6, 1));
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial,"
+        " data_final, utiliza_data_averbacao_1100, considera_nota_cancelada_1100) values"
+        " (99170, 1, 'P', 2026, 6, date '2026-06-01', date '2026-06-30', 0, 0)"));
+    // A numeric authorisation is written as registered and not reported.
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.parametros_nfe_contingencia set numero_autorizacao = '0042' where id_param_nfe_contingencia = 181"));
+    const QString path = dir.filePath(QStringLiteral("1700-numerica.txt"));
+    dialogs::RecordingService dialogs;
+    validacao::gera(Periodo{99170, 1, QDate(2026, 6, 1), QDate(2026, 6, 30), 19}, path);
+    const QStringList linhas = validacao::linhasDe(path);
+    const int n = primeira(linhas, QStringLiteral("1700"));
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(linhas[n - 1].split(u'|').value(8), QStringLiteral("0042"));
+    EXPECT_TRUE(relatorio(kSecaoNumericos).isEmpty());
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.parametros_nfe_contingencia set numero_autorizacao = 'FSDA-MS-2026/0042' "
+        " where id_param_nfe_contingencia = 181;"
+        "delete from tresk_fis.apuracao_icms where id_apuracao_icms = 99170"));
 }
 
 // Block H without a chosen account: H010 names "246" in every layout. Once the company's chart

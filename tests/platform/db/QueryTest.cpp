@@ -235,6 +235,55 @@ TEST_F(QueryTest, EventsRunInOrderAndAbortRefusesThePost)
     EXPECT_THROW(q[QStringLiteral("nome")].setAsString(QStringLiteral("x")), db::Error); // browse state
 }
 
+// Moving off a new record nobody changed drops it: with updates written at once, posting it
+// would insert a row without its key. A typed value, or an explicit post, keeps the record; the
+// defaults of onNewRecord are not a change.
+TEST_F(QueryTest, AnUntouchedNewRecordIsDroppedWhenTheDataSetMovesOn)
+{
+    const std::vector<std::pair<const char*, std::function<void(db::Query&)>>> saidas = {
+        {"first", [](db::Query& q) { q.first(); }},     {"last", [](db::Query& q) { q.last(); }},
+        {"next", [](db::Query& q) { q.next(); }},       {"prior", [](db::Query& q) { q.prior(); }},
+        {"recno", [](db::Query& q) { q.setRecNo(2); }}, {"locate", [](db::Query& q) { q.locate(QStringLiteral("id"), 2); }},
+        {"insert", [](db::Query& q) { q.insert(); }},   {"append", [](db::Query& q) { q.append(); }},
+    };
+    for (const auto& [nome, sai] : saidas) {
+        for (const bool comPadrao : {false, true}) {
+            SCOPED_TRACE(std::string(nome) + (comPadrao ? " with a default" : ""));
+            db::Query q(*conn, QStringLiteral("select * from item_probe order by id"));
+            q.updateObject = updateSql();
+            int postados = 0;
+            q.afterPost = [&](db::Query&) { ++postados; };
+            if (comPadrao)
+                q.onNewRecord = [](db::Query& d) { d[QStringLiteral("nome")].setAsString(QStringLiteral("Novo")); };
+            q.open();
+            q.append();
+            EXPECT_NO_THROW(sai(q));
+            EXPECT_EQ(q.recordCount(), 2);
+            EXPECT_EQ(postados, 0);
+            EXPECT_EQ(contents(), QStringLiteral("1:Um:10.50 2:Dois:0.00"));
+            q.cancel();
+        }
+    }
+
+    db::Query q(*conn, QStringLiteral("select * from item_probe order by id"));
+    q.updateObject = updateSql();
+    q.open();
+    q.append();
+    q[QStringLiteral("id")].setAsInteger(3);
+    q.first(); // typed: posted on the way
+    EXPECT_EQ(q.recordCount(), 3);
+    q.insert();
+    EXPECT_THROW(q.post(), db::Error); // asked for: posted as it stands, and the key is missing
+    q.cancel();
+    EXPECT_EQ(contents(), QStringLiteral("1:Um:10.50 2:Dois:0.00 3:-:-"));
+    // A record in edit state is posted on the way, changed or not.
+    int postados = 0;
+    q.afterPost = [&](db::Query&) { ++postados; };
+    q.edit();
+    q.next();
+    EXPECT_EQ(postados, 1);
+}
+
 TEST_F(QueryTest, BlobRoundTripAndModifiedFlag)
 {
     db::Query q(*conn, QStringLiteral("select * from item_probe where id = 1"));
