@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -42,6 +44,31 @@ namespace {
 constexpr int kChaveFiliais = 55;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
+
+// The check digits of a CPF (11 digits) or of a CNPJ (14 digits).
+bool cpfCnpjValido(const QString& digitos)
+{
+    const int n = static_cast<int>(digitos.size());
+    if ((n != 11 && n != 14) || digitos.count(digitos.at(0)) == n)
+        return false;
+    auto digito = [&](int ate) {
+        int soma = 0;
+        for (int i = 0; i < ate; ++i) {
+            const int peso = n == 11 ? ate + 1 - i : (ate - i - 1) % 8 + 2;
+            soma += digitos.at(i).digitValue() * peso;
+        }
+        const int resto = soma % 11;
+        return resto < 2 ? 0 : 11 - resto;
+    };
+    return digito(n - 2) == digitos.at(n - 2).digitValue() && digito(n - 1) == digitos.at(n - 1).digitValue();
+}
+
+bool ufValida(const QString& uf)
+{
+    static const QStringList ufs = QStringLiteral("AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR "
+                                                  "RS SC SE SP TO").split(u' ');
+    return ufs.contains(uf);
+}
 
 void escolhe(QComboBox* c, const QVariant& valor)
 {
@@ -241,6 +268,14 @@ void TF_ExportacaoDIEF::monta()
     dbeEmail = edit("dbeEmail", "E-mail");
     dbeTelefone = edit("dbeTelefone", "Telefone");
     dbeUF = edit("dbeUF", "UF");
+    // Only what record 88-10 takes: the file drops the punctuation of the CPF/CNPJ and the phone.
+    auto mascara = [](QLineEdit* e, const char* padrao, int tamanho) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(padrao)), e));
+        e->setMaxLength(tamanho);
+    };
+    mascara(dbeCpf, "[0-9./-]*", 18);
+    mascara(dbeTelefone, "[0-9() -]*", 16);
+    mascara(dbeUF, "[A-Za-z]*", 2);
     clientLayout()->addWidget(responsavel);
 
     pgcImpostos = new QTabWidget(clientArea());
@@ -689,6 +724,34 @@ void TF_ExportacaoDIEF::GravaArquivoDIEFApuracao(const QString& caminho)
     grava.execSql();
 }
 
+bool TF_ExportacaoDIEF::ValidaResponsavel()
+{
+    // A proposal taken from an earlier period or the fiscal-year configuration passed no mask.
+    dbeUF->setText(dbeUF->text().trimmed().toUpper());
+    const QString cpf = dbeCpf->text().trimmed();
+    QString digitos = cpf;
+    digitos.remove(QRegularExpression(QStringLiteral("[./-]")));
+    const QString fone = QString(dbeTelefone->text()).remove(QRegularExpression(QStringLiteral("[() -]")));
+    QLineEdit* campo = nullptr;
+    const char* mensagem = nullptr;
+    if (!cpf.isEmpty() && !cpfCnpjValido(digitos)) {
+        campo = dbeCpf;
+        mensagem = "CPF/CNPJ do responsável inválido. Por favor, verifique!";
+    } else if (!fone.isEmpty() && (!QRegularExpression(QStringLiteral("^[0-9]{10,12}$")).match(fone).hasMatch())) {
+        campo = dbeTelefone;
+        mensagem = "Telefone do responsável inválido: informe o DDD e o número, somente com dígitos. "
+                   "Por favor, verifique!";
+    } else if (!dbeUF->text().isEmpty() && !ufValida(dbeUF->text())) {
+        campo = dbeUF;
+        mensagem = "UF do responsável inválida. Por favor, verifique!";
+    }
+    if (!campo)
+        return true;
+    dialogs::warning(S(mensagem), this);
+    campo->setFocus();
+    return false;
+}
+
 void TF_ExportacaoDIEF::B_VisualizaClick()
 {
     TF_Print_Form5::B_VisualizaClick();
@@ -698,6 +761,8 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
         dbeContador->setFocus();
         return;
     }
+    if (!ValidaResponsavel())
+        return;
     fiscal::recusaCnpjComLetras(database(), codigoEmpresa(), m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate(),
                                 m_periodo->fieldByName(QStringLiteral("DATA_FINAL")).asDate(),
                                 QStringLiteral("campo CNPJ do registro 88, subtipo 10"),

@@ -120,6 +120,8 @@ private:
     void CarregaFiliaisClausulaIN();
     void AbreConsultasDIEF();
     bool ValidaRegistro88Subtipo23();
+    // The accountant's CPF/CNPJ, telephone and state as their fields of record 88-10 take them.
+    bool ValidaResponsavel();
     void abreListas();
     void carregaAnexoIII();
     void carregaRespostas(db::Query& q);

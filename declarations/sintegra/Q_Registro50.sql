@@ -1,5 +1,7 @@
--- Record 50, totals per document, CFOP and rate of exits and entries (cancelled and denied ones
--- included: the views give them zero amounts). In GRF mode only the GRF entries count.
+-- Record 50, totals per document, CFOP and rate of exits and entries (cancelled, denied and voided
+-- ones included: the views give them zero amounts). In GRF mode only the GRF entries count.
+-- Issuer, model and situation in the codes of the Convênio's manual, from what the document
+-- stores (as the EFD reads it: its issuer, its model, its situation code).
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
@@ -8,6 +10,7 @@ with par as (
 , linhas as (
   select v.id_nota_fiscal, v.tipo_pessoa, v.cpf_cnpj, v.rg_inscricao, v.data_emissao data, v.uf, v.especie, v.serie,
          v.modelo, v.documento, trunc(v.cfop) cfop, coalesce(v.aliquota_icms, 0) aliquota, v.situacao_nfe,
+         v.emitente, v.cod_sit,
          v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas, v.valor_icms_outras
     from tresk_fis.v_nota_saida_icms v, par
    where v.codigo_empresa in (select codigo_empresa from grupo)
@@ -17,6 +20,7 @@ with par as (
   union all
   select v.id_nota_fiscal, v.tipo_pessoa, v.cpf_cnpj, v.rg_inscricao, v.data_saida_entrada, v.uf, v.especie, v.serie,
          v.modelo, v.documento, trunc(v.cfop), coalesce(v.aliquota_icms, 0), v.situacao_nfe,
+         v.emitente, v.cod_sit,
          v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas, v.valor_icms_outras
     from tresk_fis.v_nota_entrada_icms v, par
    where v.codigo_empresa in (select codigo_empresa from grupo)
@@ -26,13 +30,13 @@ with par as (
      and (par.grf <> 1 or v.registro_88_grf = 1)
 ), documentos as (
   select id_nota_fiscal, tipo_pessoa, cpf_cnpj, rg_inscricao, data, uf, especie, serie, modelo, documento, cfop,
-         aliquota, situacao_nfe,
+         aliquota, situacao_nfe, emitente, cod_sit,
          sum(coalesce(valor_contabil, 0)) valor_contabil, sum(coalesce(base_calculo_icms, 0)) base_calculo_icms,
          sum(coalesce(valor_icms, 0)) valor_icms, sum(coalesce(valor_icms_isentas, 0)) isentas,
          sum(coalesce(valor_icms_outras, 0)) outras
     from linhas
    group by id_nota_fiscal, tipo_pessoa, cpf_cnpj, rg_inscricao, data, uf, especie, serie, modelo, documento, cfop,
-            aliquota, situacao_nfe
+            aliquota, situacao_nfe, emitente, cod_sit
 )
 select '50' campo01,
        coalesce(tresk_fis.sintegra_cnpj(d.uf, d.cpf_cnpj),
@@ -41,18 +45,21 @@ select '50' campo01,
               tresk_fis.sintegra_inscricao_texto(d.uf, d.tipo_pessoa, d.rg_inscricao)), '')), 14) campo03,
        tresk_fis.sintegra_data(d.data) campo04,
        rpad(coalesce(d.uf, ''), 2) campo05,
-       tresk_fis.sintegra_modelo(d.especie) campo06,
+       -- the model code the document stores (the energy bill's 06); the species for the others
+       case when d.modelo ~ '^[0-9]{2}$' then d.modelo else tresk_fis.sintegra_modelo(d.especie) end campo06,
        tresk_fis.sintegra_serie(d.serie) campo07,
        tresk_fis.sintegra_numero(d.documento) campo08,
        lpad(d.cfop::text, 4, '0') campo09,
-       'P' campo10,
+       case when d.emitente = 1 then 'T' else 'P' end campo10,
        tresk_fis.sintegra_valor(abs(d.valor_contabil), 13) campo11,
        tresk_fis.sintegra_valor(d.base_calculo_icms, 13) campo12,
        tresk_fis.sintegra_valor(d.valor_icms, 13) campo13,
        tresk_fis.sintegra_valor(d.isentas, 13) campo14,
        tresk_fis.sintegra_valor(d.outras, 13) campo15,
        tresk_fis.sintegra_aliquota(d.aliquota) campo16,
-       tresk_fis.sintegra_situacao(d.situacao_nfe) campo17,
+       -- normal, cancelled, extemporaneous normal or cancelled, denied, voided
+       case d.cod_sit when '02' then 'S' when '01' then 'E' when '07' then 'E' when '03' then 'X' when '04' then '2'
+                      when '05' then '4' else 'N' end campo17,
        count(*) over () registro50
   from documentos d
  order by d.data, tresk_fis.sintegra_serie(d.serie), tresk_fis.sintegra_numero(d.documento), d.cfop::text, d.cfop,

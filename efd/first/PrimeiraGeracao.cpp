@@ -43,7 +43,7 @@ QVariant chave(db::Query& q, const QString& coluna)
     return v.isNull() ? QVariant(0) : v;
 }
 
-void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal)
+void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal, bool mesReferencia)
 {
     const QStringList campos110 = primeira::campos("reg|vl_tot_debitos|vl_aj_debitos|vl_total_aj_debitos|"
         "vl_estornos_cred|vl_tot_creditos|vl_aj_creditos|vl_total_aj_creditos|vl_estorno_deb|vl_sld_credor_ant|"
@@ -52,6 +52,9 @@ void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal)
     const QStringList campos210 = primeira::campos("reg|ind_mov_st|vl_sld_cred_ant_st|vl_devol_st|vl_ressarc_st|"
         "vl_out_cred_st|vl_aj_creditos_st|vl_retencao_st|vl_out_deb_st|vl_aj_debitos_st|vl_sld_dev_ant_st|"
         "vl_deducoes_st|vl_icms_recol_st|vl_sld_cred_st_transportar|deb_esp_st");
+    QStringList campos250 = primeira::campos("reg|cod_or|vl_or|dt_vcto|cod_rec|num_proc|ind_proc|proc|txt_compl");
+    if (mesReferencia)
+        campos250 << QStringLiteral("mes_ref");
     const QString ini = dataInicial.toString(QStringLiteral("ddMMyyyy"));
     const QString fin = dataFinal.toString(QStringLiteral("ddMMyyyy"));
 
@@ -74,13 +77,19 @@ void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal)
         db::Query& e210 = run.open(QStringLiteral("Q_RegistroE210"), {{QStringLiteral("uf"), texto(e200, QStringLiteral("uf"))}});
         for (e210.first(); !e210.eof(); e210.next()) {
             run.writeNamed(e210, QStringLiteral("E210"), campos210);
+            const QVariant linhaSt = chave(e210, QStringLiteral("id_apuracao_icms_st"));
             db::Query& e220 = run.open(QStringLiteral("Q_RegistroE220"),
-                                   {{QStringLiteral("id_apuracao_icms"), chave(e210, QStringLiteral("id_apuracao_icms"))}});
+                                   {{QStringLiteral("id_apuracao_icms"), chave(e210, QStringLiteral("id_apuracao_icms"))},
+                                    {QStringLiteral("id_apuracao_icms_st"), linhaSt}});
             for (e220.first(); !e220.eof(); e220.next())
                 run.writeNamed(e220, QStringLiteral("E220"), camposAjuste);
+            // the obligation of the state row the period stores, as E210 declares it due
+            db::Query& e250 = run.open(QStringLiteral("Q_RegistroE250"), {{QStringLiteral("id_apuracao_icms_st"), linhaSt}});
+            for (e250.first(); !e250.eof(); e250.next())
+                run.writeNamed(e250, QStringLiteral("E250"), campos250);
         }
     }
-    run.storeCounts({QStringLiteral("E200"), QStringLiteral("E210"), QStringLiteral("E220")});
+    run.storeCounts({QStringLiteral("E200"), QStringLiteral("E210"), QStringLiteral("E220"), QStringLiteral("E250")});
 
     run.file().writeAssembled(QStringLiteral("E500"), {QStringLiteral("E500"), QStringLiteral("0"), ini, fin});
     db::Query& e510 = run.open(QStringLiteral("Q_RegistroE510"));

@@ -46,8 +46,9 @@ QStringList campos(const char* nomes);
 void registro(Generator& run, const char* codigo, const char* colunas);
 
 // Block E, the same in the three layouts: the ICMS apportionment (E100 to E111), the tax
-// substitution per state (E200 to E220) and the IPI apportionment (E500 to E520).
-void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal);
+// substitution per state (E200 to E250) and the IPI apportionment (E500 to E520).
+// mesReferencia: E250 ends with MES_REF (from layout 004 on).
+void blocoE(Generator& run, const QDate& dataInicial, const QDate& dataFinal, bool mesReferencia);
 
 // The consumer-invoice summaries C300 to C321 and the consumer invoices C350 to C390. The
 // observation code of C320 and C390 is a column where the layout writes one, empty where the

@@ -512,7 +512,7 @@ void Run002::blocoD()
 
 void Run002::blocoE()
 {
-    primeira::blocoE(*this, opcoes.dataInicial, opcoes.dataFinal);
+    primeira::blocoE(*this, opcoes.dataInicial, opcoes.dataFinal, false);
 }
 
 void Run002::blocoH()

@@ -478,7 +478,7 @@ void Run004::blocoD()
 
 void Run004::blocoE()
 {
-    primeira::blocoE(*this, opcoes.dataInicial, opcoes.dataFinal);
+    primeira::blocoE(*this, opcoes.dataInicial, opcoes.dataFinal, true);
 }
 
 void Run004::blocoG()

@@ -18,11 +18,6 @@ select /*PRG# 8819*/ 'E210' reg,
   from tresk_fis.apuracao_icms_st s
   join tresk_fis.apuracao_icms a on a.id_apuracao_icms = s.id_apuracao_icms
   join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
- cross join lateral (
-       select coalesce(sum(i.valor) filter (where h.tipo = 'C' and h.estorno = 0), 0) creditos,
-              coalesce(sum(i.valor) filter (where h.tipo = 'D' and h.estorno = 0), 0) debitos
-         from tresk_fis.apuracao_icms_st_item i
-         join tresk_fis.historico_icms h on h.id_historico_icms = i.id_historico_icms
-        where i.id_apuracao_icms_st = s.id_apuracao_icms_st) aj
+--#include AjustesDoEstadoSt
  where s.id_apuracao_icms_st = :id_apuracao_icms_st
  group by s.id_apuracao_icms_st

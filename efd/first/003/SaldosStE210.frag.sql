@@ -8,7 +8,7 @@
        replace(to_char(trunc(sum(coalesce(imposto_recolher, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_recol_st,
        replace(to_char(trunc(sum(coalesce(saldo_credor_transportar, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_st_transportar,
        '0,00' deb_esp_st,
-       id_apuracao_icms
+       id_apuracao_icms, id_apuracao_icms_st
   from z
- group by id_apuracao_icms
- order by id_apuracao_icms
+ group by id_apuracao_icms, id_apuracao_icms_st
+ order by id_apuracao_icms, id_apuracao_icms_st

@@ -1,13 +1,14 @@
 -- The ST apportionments of the state (or without state) for the period's month with a row of
 -- zeros, so that a state without one still gets a line, and the ST credited on the returns of
--- the period's entries of the state, as credits and as credit adjustments.
+-- the period's entries of the state, as credits and as credit adjustments. A state row that the
+-- period stores brings its own returns, which its balance counts once.
 --#include ApuracoesStE210
-z as (select id_apuracao_icms, valor_saida, saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher,
-             saldo_credor_transportar, aj_deb, aj_cred, 0 devolucao from a
+z as (select id_apuracao_icms, id_apuracao_icms_st, valor_saida, saldo_credor_periodo_anterior, saldo_devedor,
+             deducao, imposto_recolher, saldo_credor_transportar, aj_deb, aj_cred, devolucao_st, 0 devolucao from a
       union all
-      select (select max(id_apuracao_icms) from a), 0, 0, 0, 0, 0, 0, 0, 0, 0
+      select (select max(id_apuracao_icms) from a), (select max(id_apuracao_icms_st) from a), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
       union all
-      select (select max(id_apuracao_icms) from a), 0, 0, 0, 0, 0, 0, 0, 0,
+      select (select max(id_apuracao_icms) from a), (select max(id_apuracao_icms_st) from a), 0, 0, 0, 0, 0, 0, 0, 0, 0,
              -- a livestock return of a meat packer whose books leave the tax out credits nothing
              case when e.ramo_atividade = 'FRIG' and ne.origem = 'F' and coalesce(c.imprime_nota_devolucao, 1) = 0
                        and coalesce(pp.imprime_imposto_livros, 1) = 0 then 0
@@ -26,10 +27,11 @@ z as (select id_apuracao_icms, valor_saida, saldo_credor_periodo_anterior, saldo
          and coalesce(ne.uf, :uf) = :uf
          and (coalesce(t.base_calculo, 0) <> 0 or coalesce(nf.valor_total, 0) = 0)
          and trunc(t.codigo_natureza_operacao) in (1410, 1411, 1414, 1415, 1660, 1661, 1662,
-                                                  2410, 2411, 2414, 2415, 2660, 2661, 2662))
+                                                  2410, 2411, 2414, 2415, 2660, 2661, 2662)
+         and not exists (select 1 from a where a.id_apuracao_icms_st is not null))
 select /*PRG# 8819*/ 'E210' reg, '1' ind_mov_st,
        replace(to_char(trunc(sum(coalesce(saldo_credor_periodo_anterior, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
-       replace(to_char(trunc(sum(devolucao), 2), 'FM9999999999999990.00'), '.', ',') vl_devol_st,
+       replace(to_char(trunc(sum(devolucao_st + devolucao), 2), 'FM9999999999999990.00'), '.', ',') vl_devol_st,
        '0,00' vl_ressarc_st,
        replace(to_char(trunc(sum(coalesce(aj_cred, 0) + devolucao), 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_st,
 --#include SaldosStE210

@@ -643,4 +643,73 @@ TEST_F(Dief, AnnexIIILinesAreKeptThroughTheDialog)
                                          "where id_dief_anexo_iii = 97101"));
 }
 
+
+// The accountant's fields take only what record 88-10 takes: typing letters into the CPF, the
+// phone or the state does not reach the field, and a value that passed no mask (a proposal of an
+// earlier period, a wrong check digit, an unknown state) is refused with its message before
+// anything is stored or written.
+TEST_F(Dief, ResponsibleFieldsTakeOnlyWhatTheLayoutTakes)
+{
+    {
+        fiscal::TF_ExportacaoDIEF janela(nullptr, *periodo(97102), 972, m_dir.filePath(QStringLiteral("m.txt")));
+        const std::pair<QLineEdit*, const char*> digitados[] = {
+            {janela.dbeCpf, "529A.982"}, {janela.dbeTelefone, "(67) 33B4"}, {janela.dbeUF, "M5"}};
+        for (const auto& [campo, texto] : digitados) {
+            campo->clear();
+            QTest::keyClicks(campo, QString::fromLatin1(texto));
+        }
+        EXPECT_EQ(janela.dbeCpf->text(), QStringLiteral("529.982"));
+        EXPECT_EQ(janela.dbeTelefone->text(), QStringLiteral("(67) 334"));
+        EXPECT_EQ(janela.dbeUF->text(), QStringLiteral("M"));
+    }
+    const QString cpfInvalido = QStringLiteral("CPF/CNPJ do responsável inválido. Por favor, verifique!");
+    const QString foneInvalido = QStringLiteral("Telefone do responsável inválido: informe o DDD e o número, somente "
+                                                "com dígitos. Por favor, verifique!");
+    const QString ufInvalida = QStringLiteral("UF do responsável inválida. Por favor, verifique!");
+    struct Caso {
+        const char* cpf;
+        const char* fone;
+        const char* uf;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"529.982.247-2X", "", "", cpfInvalido},      // a letter
+        {"529.982.247-26", "", "", cpfInvalido},      // a wrong check digit
+        {"111.111.111-11", "", "", cpfInvalido},      // one repeated digit
+        {"11.222.333/0001-80", "", "", cpfInvalido},  // a CNPJ with a wrong check digit
+        {"5299822472", "", "", cpfInvalido},          // ten digits
+        {"529.982.247-25", "(67) 3384-1A22", "", foneInvalido},
+        {"529.982.247-25", "3384-1122", "", foneInvalido}, // no area code
+        {"529.982.247-25", "(67) 3384-1122", "M5", ufInvalida},
+        {"529.982.247-25", "(67) 3384-1122", "XX", ufInvalida},
+    };
+    const QString linha = QStringLiteral("select row(a.*)::text from tresk_fis.apuracao_icms a where id_apuracao_icms = 97102");
+    const QString antes = valor(linha).toString();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.cpf, c.fone, c.uf).toStdString());
+        const Gerado g = gera(97102, 972, [&](fiscal::TF_ExportacaoDIEF& j) {
+            j.dbeContador->setText(QStringLiteral("JOAO"));
+            j.dbeCpf->setText(QString::fromLatin1(c.cpf));
+            j.dbeTelefone->setText(QString::fromLatin1(c.fone));
+            j.dbeUF->setText(QString::fromLatin1(c.uf));
+        });
+        EXPECT_TRUE(g.bytes.isEmpty());
+        ASSERT_EQ(g.mostrados.size(), 1u);
+        EXPECT_EQ(g.mostrados[0].kind, dialogs::Kind::Warning);
+        EXPECT_EQ(g.mostrados[0].text, c.mensagem);
+        EXPECT_EQ(valor(linha).toString(), antes);
+    }
+    // The valid ones: a CNPJ, the phone with its punctuation, the state typed in lower case.
+    const Gerado g = gera(97102, 972, [](fiscal::TF_ExportacaoDIEF& j) {
+        j.dbeContador->setText(QStringLiteral("JOAO"));
+        j.dbeCpf->setText(QStringLiteral("11.222.333/0001-81"));
+        j.dbeTelefone->setText(QStringLiteral("(67) 3384-1122"));
+        j.dbeUF->setText(QStringLiteral("ms"));
+    });
+    ASSERT_FALSE(g.linhas.isEmpty());
+    EXPECT_EQ(g.linhas[0].mid(533, 2), QStringLiteral("MS"));
+    EXPECT_EQ(g.linhas[0].mid(595, 15), QStringLiteral("67   33841122  "));
+    EXPECT_EQ(g.linhas[0].mid(670, 14), QStringLiteral("11222333000181"));
+}
+
 } // namespace

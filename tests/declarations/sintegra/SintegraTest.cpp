@@ -291,11 +291,12 @@ TEST_F(Sintegra, FileOfTheBranchFieldByField)
                            pad(QStringLiteral("Campo Grande"), 30), "MS", "6733214456", "20270701", "20270731", "3",
                            "3", "1"}));
     EXPECT_EQ(a.registros("11").at(0),
-              QStringList({"11", pad(QStringLiteral("RUA QUATORZE DE JULHO 1500"), 34), "00000", pad("S/N", 22),
+              QStringList({"11", pad(QStringLiteral("RUA QUATORZE DE JULHO"), 34), "01500", b(22),
                            pad("CENTRO", 15), "79002971", pad(QStringLiteral("JOAO DA SILVA"), 28), "006733214455"}));
 
     // 50: per document, CFOP and rate, by date; the cancelled sale with zeros and "S"; the natural
-    // person's CPF and "ISENTO"; the export abroad with zeros and "ISENTO"; "I S E N T O".
+    // person's CPF and "ISENTO"; the export abroad with zeros and "ISENTO"; "I S E N T O"; the
+    // purchases, issued by their suppliers, with "T".
     const QString paulista = QStringLiteral("07123456000198");
     const QString ieSp = pad(QStringLiteral("110042490114"), 14);
     const QString parana = QStringLiteral("09876543000141");
@@ -304,7 +305,7 @@ TEST_F(Sintegra, FileOfTheBranchFieldByField)
     const QString ieAtacado = pad(QStringLiteral("281234567"), 14);
     const auto r50 = a.registros("50");
     ASSERT_EQ(r50.size(), 6u);
-    EXPECT_EQ(r50[0], QStringList({"50", paulista, ieSp, "20270705", "SP", "55", "1  ", "345678", "2102", "P",
+    EXPECT_EQ(r50[0], QStringList({"50", paulista, ieSp, "20270705", "SP", "55", "1  ", "345678", "2102", "T",
                                    "0000000068600", "0000000060000", "0000000007200", z(13), z(13), "1200", "N"}));
     EXPECT_EQ(r50[1], QStringList({"50", parana, isento, "20270708", "PR", "55", "2  ", "001001", "6102", "P",
                                    "0000000020000", "0000000020000", "0000000001400", z(13), z(13), "0700", "N"}));
@@ -313,7 +314,7 @@ TEST_F(Sintegra, FileOfTheBranchFieldByField)
     EXPECT_EQ(r50[3], QStringList({"50", atacado, ieAtacado, "20270709", "MS", "55", "2  ", "001002", "5102", "P",
                                    z(13), z(13), z(13), z(13), z(13), "1700", "S"}));
     EXPECT_EQ(r50[4], QStringList({"50", "00012345678909", isento, "20270710", "MS", "01", "1  ", "000077", "1102",
-                                   "P", "0000000030000", z(13), z(13), "0000000030000", z(13), "0000", "N"}));
+                                   "T", "0000000030000", z(13), z(13), "0000000030000", z(13), "0000", "N"}));
     EXPECT_EQ(r50[5], QStringList({"50", z(14), isento, "20270722", "EX", "55", "3  ", "002001", "7102", "P",
                                    "0000000500000", z(13), z(13), "0000000500000", z(13), "0000", "N"}));
 
@@ -463,6 +464,89 @@ TEST_F(Sintegra, FileOfTheBranchFieldByField)
     EXPECT_EQ(mostrados[0].text, QStringLiteral("Processamento Concluído!"));
 }
 
+// November: the issuer, the model and the situation of record 50 in the codes of the Convênio's
+// manual, from what each document stores: a purchase issued by the supplier "T" and one the
+// company issued itself "P"; the energy bill its model 06; a voided number "4" and a denied NF-e
+// "2" (their amounts zero), a cancelled one "S".
+TEST_F(Sintegra, IssuerModelAndSituationOfRecord50)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) values "
+        "(9710, 'ENERGIA DO PANTANAL SA', 'J', '15.413.826/0001-50', '28.222.333-4', 'MS'); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, especie, serie, numero_documento, data_emissao, data_saida_entrada, situacao, "
+        "categoria, id_entidade_dest, valor_total) values "
+        "(970301, 971, 0, 1, 7, 'NFEE', '1', 123, date '2027-11-01', date '2027-11-05', 'A', 971, 9710, 850), "
+        "(970302, 971, 0, 0, 1, null, '1', 88, date '2027-11-06', date '2027-11-06', 'A', 971, 9702, 300), "
+        "(970303, 971, 0, 1, 4, 'NFE', '1', 4501, date '2027-11-07', date '2027-11-07', 'C', 971, 9701, 90), "
+        "(970304, 971, 1, 0, 4, 'NFE', '2', 901, date '2027-11-08', null, 'I', 971, 9706, 0), "
+        "(970305, 971, 1, 0, 4, 'NFE', '2', 902, date '2027-11-09', null, 'G', 971, 9706, 120); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, "
+        "base_calculo_icms, aliquota_icms, valor_icms) values "
+        "(9703011, 970301, 1, 'ENERGIA ELETRICA', 1253, 'KWH', 1000, 0.85, 850, 0, 850, 17, 144.5), "
+        "(9703021, 970302, 1, 'BOI GORDO', 1102, 'UN', 1, 300, 300, 40, 0, null, 0), "
+        "(9703031, 970303, 1, 'CARNE', 2102, 'KG', 1, 90, 90, 0, 90, 12, 10.8), "
+        "(9703041, 970304, 1, 'CARNE', 5102, 'KG', 1, 0, 0, 0, 0, 17, 0), "
+        "(9703051, 970305, 1, 'CARNE', 5102, 'KG', 1, 120, 120, 0, 120, 17, 20.4)"));
+    auto w = janela(971, QStringLiteral("MS"), QStringLiteral("Sintegra-11.txt"), QDate(2027, 11, 1),
+                    QDate(2027, 11, 30));
+    const Arquivo a = gera(*w);
+    fiscaltest::adminExec(QStringLiteral(
+        "delete from tresk_nfe.item_nota where id_nota_fiscal between 970301 and 970305; "
+        "delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970301 and 970305; "
+        "delete from tresk_ven.entidade where id_entidade = 9710"));
+    struct Linha {
+        const char* numero;
+        const char* modelo;
+        const char* emitente;
+        const char* valor;
+        const char* situacao;
+    };
+    const Linha esperadas[] = {{"000123", "06", "T", "0000000085000", "N"},
+                               {"000088", "01", "P", "0000000030000", "N"},
+                               {"004501", "55", "T", "0000000000000", "S"},
+                               {"000901", "55", "P", "0000000000000", "4"},
+                               {"000902", "55", "P", "0000000000000", "2"}};
+    const auto r50 = a.registros("50");
+    ASSERT_EQ(r50.size(), std::size(esperadas));
+    for (size_t i = 0; i < r50.size(); ++i) {
+        const Linha& e = esperadas[i];
+        EXPECT_EQ((QStringList{r50[i][7], r50[i][5], r50[i][9], r50[i][10], r50[i][16]}),
+                  (QStringList{e.numero, e.modelo, e.emitente, e.valor, e.situacao}));
+    }
+    EXPECT_EQ(r50[0].mid(1, 4), (QStringList{"15413826000150", pad("282223334", 14), "20271105", "MS"}));
+}
+
+// Record 11 takes the street alone and the number the company stores, in five digits; "S/N" in
+// the complement marks an address without a number, the stored complement stays.
+TEST_F(Sintegra, StreetAndNumberOfRecord11)
+{
+    struct Caso {
+        const char* numero;
+        const char* complemento;
+        const char* campoNumero;
+        const char* campoComplemento;
+    };
+    const Caso casos[] = {{"1500", nullptr, "01500", ""}, {"1500", "SALA 3", "01500", "SALA 3"},
+                          {nullptr, nullptr, "00000", "S/N"}, {"KM 12", nullptr, "00012", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero ? c.numero : "null");
+        const auto literal = [](const char* t) { return t ? QStringLiteral("'%1'").arg(QLatin1String(t)) : QStringLiteral("null"); };
+        fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set numero = %1, identificacao_empresa = %2 "
+                                             "where codigo_empresa = 971")
+                                  .arg(literal(c.numero), literal(c.complemento)));
+        auto w = janela(971, QStringLiteral("MS"), QStringLiteral("Sintegra-11b.txt"));
+        const Arquivo a = gera(*w);
+        ASSERT_FALSE(a.registros("11").empty());
+        EXPECT_EQ(a.registros("11").at(0).mid(1, 3),
+                  (QStringList{pad(QStringLiteral("RUA QUATORZE DE JULHO"), 34), QString::fromLatin1(c.campoNumero),
+                               pad(QString::fromLatin1(c.campoComplemento), 22)}));
+    }
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set numero = '1500', identificacao_empresa = null "
+                                         "where codigo_empresa = 971"));
+}
+
 TEST_F(Sintegra, OptionsOfTheWindow)
 {
     struct Caso {
@@ -546,7 +630,7 @@ TEST_F(Sintegra, BranchWithoutHeadOfficeInItsGroupDeclaresItself)
                            pad(QStringLiteral("Campo Grande"), 30), "MS", z(10), "20270701", "20270731", "3", "3",
                            "1"}));
     EXPECT_EQ(a.registros("11").at(0),
-              QStringList({"11", pad(QStringLiteral("RUA MARCELINO PIRES 300"), 34), "00000", pad("S/N", 22),
+              QStringList({"11", pad(QStringLiteral("RUA MARCELINO PIRES"), 34), "00300", b(22),
                            pad("CENTRO", 15), "79002971", pad("X", 28), "006734210000"}));
     // No document in the period: 88-SME and 88-SMS of the same declarant.
     EXPECT_EQ(a.registros("88SME"), std::vector<QStringList>({{"88", "SME", cnpj, ie,

@@ -2,6 +2,7 @@
 // its message or writes the whole file, each block closed by its line count and block 9 listing
 // every record type with its number of lines.
 #include "DataModule.h"
+#include "SqlCatalog.h"
 #include "Startup.h"
 #include "TestDatabase.h"
 #include "db/Error.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -172,6 +174,64 @@ TEST_F(Demo002a013, CadaPeriodoEmCadaLeiaute)
             ++arquivos;
         }
     EXPECT_GE(arquivos, periodos.size());
+}
+
+
+// The March periods of company 24 in the first three layouts: block E declares the ST that the
+// period's window shows for PR (its ICMS ST summary), withheld and due, with the obligation the
+// period stores (code 999, revenue 1016, due on the 9th of April); from layout 004 on E250 ends
+// with the month of reference.
+TEST_F(Demo002a013, BlocoEDeclaraOStQueAJanelaMostra)
+{
+    struct Caso {
+        int id;
+        int leiaute;
+        const char* retido;
+        const char* vencimento;
+        const char* mes;
+    };
+    const Caso casos[] = {{2401, 2, "125,57", "09042009", nullptr},
+                          {2402, 3, "79,80", "09042010", nullptr},
+                          {2403, 4, "80,97", "09042011", "032011"}};
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        db::Query janela(fiscal::database(), fiscal::sqlText(QStringLiteral("apportionment/Q_ResumoIcmsST.sql")));
+        janela.paramByName(QStringLiteral("p_id_apuracao_icms")).setAsInteger(c.id);
+        janela.open();
+        ASSERT_EQ(janela.recordCount(), 1);
+        EXPECT_EQ(janela.fieldByName(QStringLiteral("uf")).asString(), QStringLiteral("PR"));
+        const QString retido = br.toString(janela.fieldByName(QStringLiteral("valor_imposto_icms_debito")).asFloat(), 'f', 2);
+        const QString devido = br.toString(janela.fieldByName(QStringLiteral("imposto_recolher_icms")).asFloat(), 'f', 2);
+        EXPECT_EQ(retido, QString::fromLatin1(c.retido));
+        EXPECT_EQ(devido, QString::fromLatin1(c.retido));
+
+        db::Query q(fiscal::database(), QStringLiteral("select codigo_empresa, data_inicial, data_final "
+                                                       "from tresk_fis.apuracao_icms where id_apuracao_icms = :id"));
+        q.paramByName(QStringLiteral("id")).setAsInteger(c.id);
+        q.open();
+        const Periodo p{c.id, static_cast<int>(q.field(0).asInteger()), q.field(1).asDate(), q.field(2).asDate()};
+        dialogs::RecordingService dialogs;
+        const QString path = dir.filePath(QStringLiteral("ST-%1.txt").arg(c.id));
+        ASSERT_TRUE(gera(c.leiaute, p, path));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        const QString ini = p.inicio.toString(QStringLiteral("ddMMyyyy"));
+        const QString fim = p.fim.toString(QStringLiteral("ddMMyyyy"));
+        QStringList e250 = {QStringLiteral("E250"), QStringLiteral("999"), devido, QString::fromLatin1(c.vencimento),
+                            QStringLiteral("1016"), QString(), QString(), QString(), QString()};
+        if (c.mes)
+            e250 << QString::fromLatin1(c.mes);
+        const QStringList esperadas = {
+            QStringLiteral("|E200|PR|%1|%2|").arg(ini, fim),
+            QStringLiteral("|E210|1|0,00|0,00|0,00|0,00|0,00|%1|0,00|0,00|%1|0,00|%2|0,00|0,00|").arg(retido, devido),
+            u'|' + e250.join(u'|') + u'|'};
+        const qsizetype e200 = linhas.indexOf(esperadas[0]);
+        ASSERT_GE(e200, 0) << linhas.filter(QStringLiteral("|E2")).join(u'\n').toStdString();
+        EXPECT_EQ(linhas.mid(e200, 3), esperadas);
+        EXPECT_EQ(linhas.filter(QStringLiteral("|9900|E250|")), QStringList{QStringLiteral("|9900|E250|1|")});
+    }
 }
 
 } // namespace

@@ -786,6 +786,52 @@ TEST_F(First002Test, SubstitutionByState)
     }
 }
 
+// July 2010: no document with ST, but the month's period stores the ST row of São Paulo that its
+// window shows, with an other debit and an other credit, reversals and returns. E200 names the
+// state, E210 adds up to the stored balance, E220 lists the row's lines and E250 its obligation
+// (without the month of reference in these two layouts).
+TEST_F(First002Test, StateRowThePeriodStores)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) values "
+        "(92201, 'OUTROS DEBITOS ST', 'D', 0), (92202, 'OUTROS CREDITOS ST', 'C', 0); "
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final) "
+        "values (92201, 1, 'P', 2010, 7, date '2010-07-01', date '2010-07-31'); "
+        "insert into tresk_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida, "
+        "valor_devolucao_icms_st, estorno_credito, estorno_debito, saldo_credor_periodo_anterior, saldo_devedor, "
+        "deducao, imposto_recolher, saldo_credor_transportar, id_tabela_obrigacao_icms, codigo_receita_efd, "
+        "data_vencimento_recolher) values "
+        "(92201, 92201, 'SP', 10, 1, 0.3, 0.2, 0, 10.6, 0.6, 10, 0, 999, '100102', date '2010-08-09'); "
+        "insert into tresk_fis.apuracao_icms_st_item (id_apuracao_icms_st, id_apuracao_icms, id_historico_icms, valor) "
+        "values (92201, 92201, 92202, 0.5), (92201, 92201, 92201, 2)"));
+    dialogs::RecordingService dialogs;
+    for (int leiaute : {2, 3}) {
+        SCOPED_TRACE(leiaute);
+        efd::Opcoes002 o = opcoes(leiaute);
+        o.dataInicial = QDate(2010, 7, 1);
+        o.dataFinal = QDate(2010, 7, 31);
+        const QStringList f = gera(o);
+        const qsizetype e200 = f.indexOf(line({"E200", "SP", "01072010", "31072010"}));
+        ASSERT_GE(e200, 0) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_EQ(f.mid(e200, 5),
+                  (QStringList{line({"E200", "SP", "01072010", "31072010"}),
+                               line({"E210", "1", "0,00", "1,00", "0,00", "0,70", "0,00", "10,00", "2,30", "0,00",
+                                     "10,60", "0,60", "10,00", "0,00", "0,00"}),
+                               line({"E220", "MS009999", "OUTROS DEBITOS ST", "2"}),
+                               line({"E220", "MS029999", "OUTROS CREDITOS ST", "0,5"}),
+                               line({"E250", "999", "10,00", "09082010", "100102", "", "", "", ""})}));
+        expectFrame(f);
+    }
+    // Nothing due: no obligation.
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms_st set imposto_recolher = 0 "
+                                         "where id_apuracao_icms_st = 92201"));
+    efd::Opcoes002 o = opcoes(2);
+    o.dataInicial = QDate(2010, 7, 1);
+    o.dataFinal = QDate(2010, 7, 31);
+    EXPECT_EQ(linesOf(gera(o), QStringLiteral("E250")), QStringList());
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_fis.apuracao_icms where id_apuracao_icms = 92201"));
+}
+
 } // namespace
 
 namespace {

@@ -641,6 +641,38 @@ TEST_F(First004Test, BlockECreditsStReturnsAndCountsEachDocumentInE510)
                                          "delete from tresk_pec.parametros where codigo_empresa = 1"));
 }
 
+// February 2011: the month's period stores the ST row of Mato Grosso do Sul with its returns,
+// and a returned sale of the month credits ST. The stored row is what the window shows: its
+// returns count once (not again from the documents) and E250 ends with the month of reference.
+TEST_F(First004Test, StateRowThePeriodStoresCountsItsReturnsOnce)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, data_final) "
+        "values (94201, 1, 'P', 2011, 2, date '2011-02-01', date '2011-02-28'); "
+        "insert into tresk_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida, "
+        "valor_devolucao_icms_st, saldo_credor_periodo_anterior, saldo_devedor, deducao, imposto_recolher, "
+        "saldo_credor_transportar, id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher) values "
+        "(94201, 94201, 'MS', 30, 18, 0, 12, 0, 12, 0, 2, '100099', date '2011-03-09'); "
+        "insert into tresk_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+        "sequencial_categoria_entrada, id_entidade, data_emissao, data_livro, data_entrada, situacao) values "
+        "(942050, 1, 4201, '1', 3, 94001, date '2011-02-09', date '2011-02-10', date '2011-02-10', 'A'); "
+        "insert into tresk_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, aliquota, base_calculo, imposto_creditado, codigo_natureza_operacao) values "
+        "(94201, 942050, 1, 5, 18, 100, 18, 1410)"));
+    dialogs::RecordingService dialogs;
+    efd::Opcoes004 o = opcoes();
+    o.dataInicial = QDate(2011, 2, 1);
+    o.dataFinal = QDate(2011, 2, 28);
+    const QStringList f = gera(o);
+    EXPECT_EQ(trecho(f, QStringLiteral("|E200|"), {"E500"}),
+              (QStringList{line({"E200", "MS", "01022011", "28022011"}),
+                           line({"E210", "1", "0,00", "18,00", "0,00", "0,00", "0,00", "30,00", "0,00", "0,00",
+                                 "12,00", "0,00", "12,00", "0,00", "0,00"}),
+                           line({"E250", "002", "12,00", "09032011", "100099", "", "", "", "", "022011"})}));
+    expectFrame(f);
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_fis.apuracao_icms where id_apuracao_icms = 94201"));
+}
+
 // September 2011: a model 01 purchase issued by the supplier, paid in two instalments. C140
 // lists the first title only and C141 that title's instalment.
 TEST_F(First004Test, PaymentTitlesListTheFirstTitleAndItsInstalment)
