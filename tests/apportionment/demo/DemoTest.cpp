@@ -98,7 +98,7 @@ protected:
 TEST_F(Demo, EveryPeriodIsClosedWithWhatApurarComputesAgain)
 {
     const QList<Periodo> demo = periodos();
-    ASSERT_EQ(demo.size(), 24); // December 2024 of 1, 3 and 4; November 2025 of 21, 22 and 23; 18 months of 24
+    ASSERT_EQ(demo.size(), 26); // December 2024 of 1, 3 and 4; November 2025 of 21, 22 and 23; 20 months of 24
     static const char* colunas[][2] = {
         {"saldo_credor_periodo_anterior", "saldo_credor_icms"}, {"saldo_credor_transportar", "saldocr_trans_seguinte_icms"},
         {"total_debito", "total_debito_imposto_icms"},          {"total_credito", "total_credito_imposto_icms"},

@@ -888,6 +888,49 @@ TEST_F(Despacho, Layout008TakesTheGeneratorsAccount)
               QStringLiteral("7501|-"));
 }
 
+// The last day of 2025, the first and last of 2026 and the first of 2027: each period opens the
+// window of its layout, which declares that layout in record 0000.
+TEST_F(Despacho, EachPeriodOpensTheWindowOfItsLayout)
+{
+    struct Caso {
+        int id;
+        QDate inicio, fim;
+        const char* classe;
+        const char* titulo;
+        const char* inicioDoArquivo;
+    } casos[] = {
+        {9041, QDate(2025, 12, 31), QDate(2025, 12, 31), "fiscal::TF_ExportacaoEFD318",
+         "Escrituração Fiscal Digital - V. 3.1.6", "|0000|019|0|31122025|31122025|"},
+        {9042, QDate(2026, 1, 1), QDate(2026, 1, 1), "fiscal::TF_ExportacaoEFD322",
+         "Escrituração Fiscal Digital - V. 3.2.2", "|0000|020|0|01012026|01012026|"},
+        {9043, QDate(2026, 12, 31), QDate(2026, 12, 31), "fiscal::TF_ExportacaoEFD322",
+         "Escrituração Fiscal Digital - V. 3.2.2", "|0000|020|0|31122026|31122026|"},
+        {9044, QDate(2027, 1, 1), QDate(2027, 1, 1), "fiscal::TF_ExportacaoEFD324",
+         "Escrituração Fiscal Digital - V. 3.2.4", "|0000|021|0|01012027|01012027|"},
+    };
+    for (const Caso& c : casos)
+        insere({c.id, 4, c.inicio, c.fim});
+    abreLista(4);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        const QString caminho = pasta.filePath(QStringLiteral("EFD-%1.txt").arg(c.id));
+        QString classe, titulo;
+        EXPECT_EQ(geraEFD(c.id, caminho,
+                          [&](TF_ExportacaoEFD318* w) {
+                              classe = QString::fromLatin1(w->metaObject()->className());
+                              titulo = w->windowTitle();
+                              gerar(w);
+                          }),
+                  1);
+        EXPECT_EQ(classe, QLatin1String(c.classe));
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+        EXPECT_TRUE(conteudo(caminho).startsWith(c.inicioDoArquivo)) << conteudo(caminho).left(60).toStdString();
+    }
+    EXPECT_EQ(fiscal::F_ExportacaoEFD322, nullptr);
+    EXPECT_EQ(fiscal::F_ExportacaoEFD324, nullptr);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST(TabelaDespachoEFD, OneRowPerLayoutCode)
 {
     const auto& tabela = fiscal::tabelaJanelasEFD();
