@@ -207,9 +207,12 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
                                                          "where a.id_apuracao_icms = %1").arg(p.id))))
                     << ano;
             }
-            EXPECT_EQ(blocosGHK.contains(QStringLiteral("G110")), ano >= 2011) << ano;
-            EXPECT_EQ(blocosGHK.contains(QStringLiteral("K200")), ano >= 2017) << ano;
-            if (ano >= 2011) {
+            // The demo's CIAP assets and grain harvests run to 2025: the months of 2026 and 2027
+            // (layouts 020 and 021) have neither.
+            const bool ciap = ano >= 2011 && ano <= 2025;
+            EXPECT_EQ(blocosGHK.contains(QStringLiteral("G110")), ciap) << ano;
+            EXPECT_EQ(blocosGHK.contains(QStringLiteral("K200")), ano >= 2017 && ano <= 2025) << ano;
+            if (ciap) {
                 // The CIAP credit of the month is the other-credits line (code xx02) block E carries.
                 const QStringList g110 = blocosGHK.value(QStringLiteral("G110"));
                 ASSERT_GE(g110.size(), 10);
@@ -222,7 +225,7 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
     versoes.removeDuplicates();
     versoes.sort();
     QStringList todas;
-    for (int v = 2; v <= 19; ++v)
+    for (int v = 2; v <= 21; ++v)
         todas << QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
     EXPECT_EQ(versoes, todas);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();

@@ -888,8 +888,8 @@ TEST_F(Despacho, Layout008TakesTheGeneratorsAccount)
               QStringLiteral("7501|-"));
 }
 
-// The last day of 2025, the first and last of 2026 and the first of 2027: each period opens the
-// window of its layout, which declares that layout in record 0000.
+// The months around the layout changes, December 2025 to January 2027: each period opens the
+// window of the layout of its start, which declares that layout in record 0000.
 TEST_F(Despacho, EachPeriodOpensTheWindowOfItsLayout)
 {
     struct Caso {
@@ -899,14 +899,14 @@ TEST_F(Despacho, EachPeriodOpensTheWindowOfItsLayout)
         const char* titulo;
         const char* inicioDoArquivo;
     } casos[] = {
-        {9041, QDate(2025, 12, 31), QDate(2025, 12, 31), "fiscal::TF_ExportacaoEFD318",
-         "Escrituração Fiscal Digital - V. 3.1.6", "|0000|019|0|31122025|31122025|"},
-        {9042, QDate(2026, 1, 1), QDate(2026, 1, 1), "fiscal::TF_ExportacaoEFD322",
-         "Escrituração Fiscal Digital - V. 3.2.2", "|0000|020|0|01012026|01012026|"},
-        {9043, QDate(2026, 12, 31), QDate(2026, 12, 31), "fiscal::TF_ExportacaoEFD322",
-         "Escrituração Fiscal Digital - V. 3.2.2", "|0000|020|0|31122026|31122026|"},
-        {9044, QDate(2027, 1, 1), QDate(2027, 1, 1), "fiscal::TF_ExportacaoEFD324",
-         "Escrituração Fiscal Digital - V. 3.2.4", "|0000|021|0|01012027|01012027|"},
+        {9041, QDate(2025, 12, 1), QDate(2025, 12, 31), "fiscal::TF_ExportacaoEFD318",
+         "Escrituração Fiscal Digital - V. 3.1.6", "|0000|019|0|01122025|31122025|"},
+        {9042, QDate(2026, 1, 1), QDate(2026, 1, 31), "fiscal::TF_ExportacaoEFD322",
+         "Escrituração Fiscal Digital - V. 3.2.2", "|0000|020|0|01012026|31012026|"},
+        {9043, QDate(2026, 12, 1), QDate(2026, 12, 31), "fiscal::TF_ExportacaoEFD322",
+         "Escrituração Fiscal Digital - V. 3.2.2", "|0000|020|0|01122026|31122026|"},
+        {9044, QDate(2027, 1, 1), QDate(2027, 1, 31), "fiscal::TF_ExportacaoEFD324",
+         "Escrituração Fiscal Digital - V. 3.2.4", "|0000|021|0|01012027|31012027|"},
     };
     for (const Caso& c : casos)
         insere({c.id, 4, c.inicio, c.fim});

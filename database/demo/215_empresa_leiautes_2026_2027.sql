@@ -18,7 +18,8 @@
 --         Ajuste SINIEF 49/2025): 20.00 without ICMS, C100 situation 09 in layout 021 only;
 --   the hand-made adjustment line of a presumed credit (history 6, MS020002), record E111,
 --   whose code is set as a benefit in tresk_fis.codigo_ajuste_efd.
--- 230_cnpj_alfanumerico.sql adds a supplier whose CNPJ has letters. 900_apuracao_fechamento.sql
+-- 216_cnpj_alfanumerico.sql adds a supplier whose CNPJ has letters; 220_empresa_leiautes_ciap_estoque.sql
+-- saves their inventory as for the other months. 900_apuracao_fechamento.sql
 -- computes and closes both periods after all the others.
 -- Safe to apply again: nothing is inserted twice.
 
