@@ -147,6 +147,28 @@ TEST_F(DemoValidado, Leiautes020e021DoDemo)
     }
 }
 
+// The forms of a record that a layout changed hold for their layouts only, as the file's 0000
+// declares it: C197 without IND_BENEFICIO up to 020, with it from 021.
+TEST(Validador, AFormaDoRegistroEAdoLeiauteDoArquivo)
+{
+    const validacao::Registros registros = validacao::carregaRegistros(QStringLiteral(REGISTROS_EFD));
+    ASSERT_GT(registros.size(), 100);
+    const QString c197 = QStringLiteral("|C197|MS70000001||M2002|114,00|5,00|5,70|0,00|");
+    const QString c197Beneficio = QStringLiteral("|C197|MS70000001||M2002|114,00|5,00|5,70|0,00|0|");
+    const auto desconhecidos = [&](const char* versao, const QString& linha) {
+        int n = 0;
+        const QStringList linhas{QStringLiteral("|0000|%1|0|01012027|31012027|X||||||||A|1|").arg(QLatin1String(versao)), linha};
+        for (const validacao::Falta& f : validacao::confere(linhas, registros))
+            n += f.tipo == validacao::Falta::RegistroDesconhecido && f.registro == QLatin1String("C197");
+        return n;
+    };
+    EXPECT_EQ(desconhecidos("019", c197), 0);
+    EXPECT_EQ(desconhecidos("020", c197), 0);
+    EXPECT_EQ(desconhecidos("021", c197), 1);
+    EXPECT_EQ(desconhecidos("020", c197Beneficio), 1);
+    EXPECT_EQ(desconhecidos("021", c197Beneficio), 0);
+}
+
 // Block H with the inventory account of the window (number 1141, code 7524, no creation date) in
 // each family of layouts: every H010 names the account number the window shows, and record 0500
 // declares it, dated at the period end.
