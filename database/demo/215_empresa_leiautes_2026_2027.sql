@@ -17,7 +17,8 @@
 --   d+22  the credit note of the beans supplier reducing the value of its sale (purpose 5,
 --         Ajuste SINIEF 49/2025): 20.00 without ICMS, C100 situation 09 in layout 021 only;
 --   the hand-made adjustment line of a presumed credit (history 6, MS020002), record E111,
---   whose code is set as a benefit in tresk_fis.codigo_ajuste_efd.
+--   whose code is set as a benefit in tresk_fis.codigo_ajuste_efd; and the ICMS ST line of
+--   another debit of 12.00 (history 20, MS100001), record E220.
 -- 216_cnpj_alfanumerico.sql adds a supplier whose CNPJ has letters; 220_empresa_leiautes_ciap_estoque.sql
 -- saves their inventory as for the other months. 900_apuracao_fechamento.sql
 -- computes and closes both periods after all the others.
@@ -113,6 +114,15 @@ begin
     insert into tresk_fis.apuracao_icms_item (id_apuracao_icms, id_historico_icms, codigo_ajuste, valor, observacao,
                                               origem, automatico)
     values (v.id, 6, 'MS020002', 45.00, 'Crédito presumido de produtos alimentícios (termo de acordo)', 'M', 0);
+
+    -- The ICMS ST of Mato Grosso do Sul with a debit typed on its page (record E220); the
+    -- computation keeps a state row that has lines.
+    insert into tresk_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida, valor_entrada,
+                                            valor_devolucao_icms_st, valor_icms_extra_apuracao_st)
+    values (v.id * 100, v.id, 'MS', 0, 0, 0, 0);
+    insert into tresk_fis.apuracao_icms_st_item (id_apuracao_icms_st_item, id_apuracao_icms_st, id_apuracao_icms,
+                                                 id_historico_icms, codigo_ajuste, valor, observacao)
+    values (v.id * 100 + 1, v.id * 100, v.id, 20, 'MS100001', 12.00, 'Complemento do ICMS ST de bebidas');
   end loop;
 end
 $$;

@@ -133,8 +133,8 @@ TEST_F(DemoValidado, Leiautes020e021DoDemo)
                 }
             }
         }
-        EXPECT_GT(ajustes.value(QStringLiteral("C197")), 0);
-        EXPECT_GT(ajustes.value(QStringLiteral("E111")), 0);
+        for (const char* registro : {"C197", "D197", "E111", "E220"})
+            EXPECT_GT(ajustes.value(QLatin1String(registro)), 0) << registro;
         EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^\\|E111\\|MS020002\\|[^|]*\\|45\\|"))).size(), 1);
         EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^\\|C120\\|2\\|2[67]BR\\d{10}\\|"))).size(), 1);
         // the credit note of the month (purpose 5, number id * 10 + 7): 09 in 021, the ordinary 00 before
