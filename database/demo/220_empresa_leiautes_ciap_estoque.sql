@@ -55,7 +55,7 @@ select v.leiaute, case when v.leiaute = '004' then nullif(:'G110_004', '')
                        when v.leiaute = '013' then nullif(:'G110_013', '')
                        when v.leiaute = '016' then nullif(:'G110_016', '')
                        else nullif(:'G110_019', '') end
-  from (select lpad(l::text, 3, '0') leiaute from generate_series(4, 21) l) v;
+  from (select lpad(l::text, 3, '0') leiaute from generate_series(4, 19) l) v;
 
 insert into tresk_mat.familia (codigo_familia, descricao, imprime_inventario) values
   (24, 'Grãos a granel', 1)

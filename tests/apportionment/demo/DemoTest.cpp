@@ -199,7 +199,7 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
             EXPECT_TRUE(blocosGHK.contains(QStringLiteral("H010"))) << ano;
             // The system's stock at the base date is the inventory the demo saved for the month ("002"
             // and "003" list a material with a main product twice, as product and as material).
-            if (p.versao >= QLatin1String("004")) {
+            if (p.versao >= QLatin1String("004") && ano <= 2025) {
                 EXPECT_EQ(centavos(blocosGHK.value(QStringLiteral("H005")).value(3)),
                           centavos(stored(QStringLiteral("select coalesce(sum(vl_item), 0) from tresk_fis.inventario_efd i "
                                                          "join tresk_fis.apuracao_icms a on i.empresa = a.codigo_empresa::text "
@@ -207,8 +207,8 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
                                                          "where a.id_apuracao_icms = %1").arg(p.id))))
                     << ano;
             }
-            // The demo's CIAP assets and grain harvests run to 2025: the months of 2026 and 2027
-            // (layouts 020 and 021) have neither.
+            // The demo's CIAP assets, grain harvests and saved inventories run to 2025: the months
+            // of 2026 and 2027 (layouts 020 and 021) have none.
             const bool ciap = ano >= 2011 && ano <= 2025;
             EXPECT_EQ(blocosGHK.contains(QStringLiteral("G110")), ciap) << ano;
             EXPECT_EQ(blocosGHK.contains(QStringLiteral("K200")), ano >= 2017 && ano <= 2025) << ano;

@@ -1,7 +1,7 @@
 -- A supplier of company 24 whose CNPJ has letters (IN RFB 2.229/2024): 12.ABC.345/01DE-35, its
 -- check digits those of the numeric CNPJ with each character valued at its code minus 48. One
 -- purchase from it in each of the periods 2419 (December 2026, layout 020) and 2420 (January
--- 2027, layout 021) of 215_empresa_leiautes_2026_2027.sql; the NF-e key carries the CNPJ whole
+-- 2027, layout 021) of 225_empresa_leiautes_2026_2027.sql; the NF-e key carries the CNPJ whole
 -- in positions 7 to 20, its check digit counted the same way.
 -- Safe to apply again: nothing is inserted twice.
 

@@ -19,8 +19,8 @@
 --   the hand-made adjustment line of a presumed credit (history 6, MS020002), record E111,
 --   whose code is set as a benefit in tresk_fis.codigo_ajuste_efd; and the ICMS ST line of
 --   another debit of 12.00 (history 20, MS100001), record E220.
--- 216_cnpj_alfanumerico.sql adds a supplier whose CNPJ has letters; 220_empresa_leiautes_ciap_estoque.sql
--- saves their inventory as for the other months. 900_apuracao_fechamento.sql
+-- 230_cnpj_alfanumerico.sql adds a supplier whose CNPJ has letters. Neither month has a CIAP
+-- instalment, grain stock or a saved inventory (220_empresa_leiautes_ciap_estoque.sql). 900_apuracao_fechamento.sql
 -- computes and closes both periods after all the others.
 -- Safe to apply again: nothing is inserted twice.
 
