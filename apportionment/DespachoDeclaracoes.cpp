@@ -18,6 +18,7 @@
 #include "efd/current/ExportacaoEFD312.h"
 #include "efd/current/ExportacaoEFD316.h"
 #include "efd/current/ExportacaoEFD318.h"
+#include "efd/current/ExportacaoEFD322.h"
 #include "efd/first/ExportacaoEFD002.h"
 #include "efd/first/ExportacaoEFD004.h"
 #include "efd/layouts005/ExportacaoEFD005.h"
@@ -205,6 +206,8 @@ const std::vector<JanelaEFD>& tabelaJanelasEFD()
         {QStringLiteral("017"), QStringLiteral("TF_ExportacaoEFD312"), comoLayout008(F_ExportacaoEFD312)},
         {QStringLiteral("018"), QStringLiteral("TF_ExportacaoEFD316"), comoLayout008(F_ExportacaoEFD316)},
         {QStringLiteral("019"), QStringLiteral("TF_ExportacaoEFD318"), comoLayout008(F_ExportacaoEFD318)},
+        {QStringLiteral("020"), QStringLiteral("TF_ExportacaoEFD322"), comoLayout008(F_ExportacaoEFD322)},
+        {QStringLiteral("021"), QStringLiteral("TF_ExportacaoEFD324"), comoLayout008(F_ExportacaoEFD324)},
     };
     return tabela;
 }

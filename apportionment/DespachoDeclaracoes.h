@@ -29,7 +29,7 @@ struct JanelaEFD {
     std::function<QVariant(const ArgumentosEFD&)> abre;
 };
 
-// The EFD dispatch table, one row per layout code "002" to "019"; null for any other code.
+// The EFD dispatch table, one row per layout code "002" to "021"; null for any other code.
 const JanelaEFD* janelaEFD(const QString& versao);
 const std::vector<JanelaEFD>& tabelaJanelasEFD();
 

@@ -16,8 +16,8 @@ grant usage on schema pkg_apuracao_icms to tresk_user;
 ------------------------------------------------------------------------------------------------
 -- EFD ICMS/IPI: the code of the layout in force on the date, from the published layout history:
 -- 002 for 2009, 003 2010, 004 2011, 005 1 January to 30 June 2012, 006 from 1 July 2012, then one
--- code a year, 007 for 2013 up to 018 for 2024, and 019 from 1 January 2025 on. Null before 2009
--- (no EFD) and for a null date.
+-- code a year, 007 for 2013 up to 018 for 2024, 019 for 2025, 020 for 2026, and 021 from
+-- 1 January 2027 on. Null before 2009 (no EFD) and for a null date.
 ------------------------------------------------------------------------------------------------
 
 create or replace function pkg_apuracao_icms.buscaversaoefdfiscal(p_data_inicial date)
@@ -34,7 +34,9 @@ as $$
            -- 2013 -> 007, ..., 2024 -> 018
            when p_data_inicial < date '2025-01-01'
              then lpad((extract(year from p_data_inicial)::integer - 2006)::text, 3, '0')
-           else '019'
+           when p_data_inicial < date '2026-01-01' then '019'
+           when p_data_inicial < date '2027-01-01' then '020'
+           else '021'
          end
 $$;
 

@@ -92,7 +92,8 @@ declare
   v_soma int := 0;
   v_dv   int;
 begin
-  if p_chave is null or p_chave !~ '^[0-9]{44}$' then
+  -- the issuer's CNPJ (positions 7 to 20) may have letters; its characters count their code minus 48
+  if p_chave is null or p_chave !~ '^[0-9]{6}[0-9A-Z]{12}[0-9]{26}$' then
     return false;
   end if;
   -- Weights 2 to 9 from the right, repeated.

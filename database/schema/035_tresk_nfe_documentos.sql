@@ -19,7 +19,8 @@ grant usage, select on sequence tresk_nfe.sq_nota_fiscal, tresk_nfe.sq_item_nota
 --   emitente            0 issued by the company, 1 by a third party
 --   situacao            'A' authorised (or a regular paper document), 'C' cancelled,
 --                       'G' denied, 'I' number voided
---   finalidade_emissao  1 normal, 2 complementary, 3 adjustment, 4 return
+--   finalidade_emissao  1 normal, 2 complementary, 3 adjustment, 4 return, 5 credit note
+--                       reducing values or quantities (Ajuste SINIEF 49/2025)
 --   forma_emissao       1 normal, 2 and above contingency forms
 --   categoria           tresk_mat.categoria_nota_entrada for entries,
 --                       tresk_ven.categoria_pedido for exits (checked by trigger)
@@ -40,7 +41,7 @@ create table if not exists tresk_nfe.nota_fiscal (
   data_emissao                date not null,
   data_saida_entrada          date,
   situacao                    varchar(1) not null default 'A' check (situacao in ('A', 'C', 'G', 'I')),
-  finalidade_emissao          numeric(1) not null default 1 check (finalidade_emissao between 1 and 4),
+  finalidade_emissao          numeric(1) not null default 1 check (finalidade_emissao between 1 and 5),
   forma_emissao               numeric(1) not null default 1,
   id_param_nfe_contingencia   numeric(10),
   escrituracao_extemporanea   numeric(1) not null default 0,

@@ -52,10 +52,9 @@ constexpr int kBloco = 2000;
 
 bool porPeriodo(Run019& run)
 {
-    static const QString pasta = QStringLiteral("efd/current/019");
     for (const char* name : {"Q_RegistroC100", "Q_RegistroC130", "Q_RegistroC160", "Q_RegistroC170", "Q_RegistroC190",
                              "Q_RegistroC195"})
-        if (run.folderOf(QString::fromLatin1(name)) != pasta)
+        if (!pastaDe019(run.folderOf(QString::fromLatin1(name))))
             return false;
     return run.leiaute() != 17;
 }
@@ -68,7 +67,7 @@ bool listaC100(Run019& run)
         // the copies' index, each group is summed as its rows pass, where hashing them all spilled
         // to disk and sorting them cost more (the older layouts group on every document column).
         std::optional<AjusteDaSessao> emOrdem;
-        if (run.folderOf(kC100) == QLatin1String("efd/current/019"))
+        if (pastaDe019(run.folderOf(kC100)))
             emOrdem.emplace(run.connection(), QStringLiteral("enable_hashagg"), QStringLiteral("off"));
         run.setParam(kLista, criaListaC100(run, fiscal::sqlFromLayers(run.folders(), kC100)));
     }
@@ -111,7 +110,7 @@ void passeC100C160(Run019& run)
             participantes << participante.asFloat();
     };
     const Leitura leitura(run);
-    if (run.folderOf(QStringLiteral("Q_RegistroC160")) == QLatin1String("efd/current/019")) {
+    if (pastaDe019(run.folderOf(QStringLiteral("Q_RegistroC160")))) {
         Fila c160(run, QStringLiteral("Q_RegistroC160Periodo"));
         for (db::Query& q = c160.q(); !q.eof(); q.next())
             inclui(q);
@@ -136,7 +135,7 @@ void passeC100C160(Run019& run)
 static std::unique_ptr<Fila> filaDe(Run019& run, const char* registro)
 {
     const QString rec = QString::fromLatin1(registro);
-    if (run.folderOf(QStringLiteral("Q_Registro") + rec) != QLatin1String("efd/current/019"))
+    if (!pastaDe019(run.folderOf(QStringLiteral("Q_Registro") + rec)))
         return nullptr;
     return std::make_unique<Fila>(run, QStringLiteral("Q_Registro%1Periodo").arg(rec));
 }
@@ -272,7 +271,7 @@ static void blocoC100PorPeriodo(Run019& run)
         = filaC195(run, fiscal::sqlFromLayers(run.folders(), QStringLiteral("Q_RegistroC195Periodo")));
     Fila& c195 = *linhasC195;
     std::unique_ptr<Fila> c197;
-    if (run.folderOf(QStringLiteral("Q_RegistroC197")) == QLatin1String("efd/current/019"))
+    if (pastaDe019(run.folderOf(QStringLiteral("Q_RegistroC197"))))
         c197 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC197Periodo"),
                                       QVariantMap{{QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
     db::Field& ordemC100 = c100[QStringLiteral("efd_ordem")];
@@ -398,9 +397,9 @@ static void blocoC100PorPeriodo(Run019& run)
                     const qint64 linha = o[QStringLiteral("efd_linha")].asInteger();
                     for (; c197->em(ordem) && c197->q()[QStringLiteral("efd_linha")].asInteger() <= linha; c197->q().next())
                         if (c197->q()[QStringLiteral("efd_linha")].asInteger() == linha)
-                            file.writeRow(c197->q(), 8, QStringLiteral("C197"));
+                            file.writeRow(c197->q(), run.comBeneficio(8), QStringLiteral("C197"));
                 } else {
-                    run.filhos(QStringLiteral("Q_RegistroC197"), 8,
+                    run.filhos(QStringLiteral("Q_RegistroC197"), run.comBeneficio(8),
                                  {{kIdNota, o[kIdNota].value()},
                                   {QStringLiteral("ID_OBSERVACAO_LIVRO"), o[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].value()},
                                   {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
@@ -656,7 +655,7 @@ void blocoC100(Run019& run)
                 // Layouts 015 and 014 have no adjustment observations.
                 if (db::Field* ajuste = c195.findField(QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")))
                     params.insert(QStringLiteral("ID_OBSERVACAO_LIVRO"), ajuste->value());
-                run.filhos(QStringLiteral("Q_RegistroC197"), 8, params);
+                run.filhos(QStringLiteral("Q_RegistroC197"), run.comBeneficio(8), params);
                 notaC197 = nota;
             }
             c195.next();

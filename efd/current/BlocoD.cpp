@@ -24,7 +24,7 @@ void complementosD100(Run019& run, db::Query& d100)
     // only, so that each is declared once.
     int observacao = 0;
     run.filhos(QStringLiteral("Q_RegistroD195"), 3, QStringLiteral("D195"), nota, [&run, &observacao](db::Query& d195) {
-        run.filhos(QStringLiteral("Q_RegistroD197"), 8, QStringLiteral("D197"),
+        run.filhos(QStringLiteral("Q_RegistroD197"), run.comBeneficio(8), QStringLiteral("D197"),
                {{QStringLiteral("ID_NOTA_FISCAL"), d195[QStringLiteral("id_nota_fiscal")].value()},
                 {QStringLiteral("ID_OBSERVACAO_LIVRO"), d195[QStringLiteral("id_observacao_livro")].value()},
                 {QStringLiteral("primeira_observacao"), ++observacao == 1 ? 1 : 0}});

@@ -17,7 +17,7 @@ void apuracaoIcms(Run019& run, db::Query& e110)
     f.writeGroup(run.open(QStringLiteral("Q_RegistroE100")), 3, QStringLiteral("E100"), [&run, &e110] {
         for (e110.first(); !e110.eof(); e110.next()) {
             run.file().writeRow(e110, 15, QStringLiteral("E110"));
-            run.filhos(QStringLiteral("Q_RegistroE111"), 4, QStringLiteral("E111"));
+            run.filhos(QStringLiteral("Q_RegistroE111"), run.comBeneficio(4), QStringLiteral("E111"));
             run.filhos(QStringLiteral("Q_RegistroE112"), 6, QStringLiteral("E112"));
             run.filhos(QStringLiteral("Q_RegistroE113"), 10, QStringLiteral("E113"));
             run.filhos(QStringLiteral("Q_RegistroE115"), 4, QStringLiteral("E115"));
@@ -29,7 +29,7 @@ void apuracaoIcms(Run019& run, db::Query& e110)
 }
 
 // One E200 per state of the ICMS ST apportionment, with its E210, E220 and E250.
-void apuracaoIcmsSt(Run019& run) { apuracaoIcmsStComum(run); }
+void apuracaoIcmsSt(Run019& run) { apuracaoIcmsStComum(run, run.comBeneficio(4)); }
 
 // One E300 per state of the DIFAL/FCP apportionment; a state without rows gets the zero E310.
 void apuracaoDifal(Run019& run)

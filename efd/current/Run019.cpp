@@ -39,12 +39,22 @@ QStringList pastasDoLeiaute(int leiaute)
             pastas << QStringLiteral("efd/layouts014/014");
         return pastas << QStringLiteral("efd/layouts014/015") << QStringLiteral("efd/current/019");
     }
+    if (leiaute >= 21)
+        pastas << QStringLiteral("efd/current/021");
+    if (leiaute >= 20)
+        pastas << QStringLiteral("efd/current/020");
     if (leiaute <= 17)
         pastas << QStringLiteral("efd/current/017");
     if (leiaute <= 18)
         pastas << QStringLiteral("efd/current/018");
     pastas << QStringLiteral("efd/current/019");
     return pastas;
+}
+
+bool pastaDe019(const QString& pasta)
+{
+    return pasta == QLatin1String("efd/current/019") || pasta == QLatin1String("efd/current/020")
+           || pasta == QLatin1String("efd/current/021");
 }
 
 QString sqlDoLeiaute(int leiaute, const QString& name)

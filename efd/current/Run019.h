@@ -19,7 +19,7 @@ struct Opcoes019 {
     int opcaoInclusao = 0;         // 0 system values, 1 last processing, 2 empty
     bool naoIncluirInativos = true;
     bool editarItensH010 = false;
-    int leiaute = 19;              // layout written: 19, or 18, 17, 15 and 14, which derive from it
+    int leiaute = 19;              // layout written: 19; 20 and 21, which derive from it; or 18, 17, 15 and 14
 };
 
 // The SQL folders of a layout's record queries: its own first, then those it derives from.
@@ -31,7 +31,11 @@ inline bool declaraGrupo(int leiaute) { return leiaute != 14 && leiaute != 15; }
 // the layout applied.
 QString sqlDoLeiaute(int leiaute, const QString& name);
 
-// One generation of the EFD ICMS/IPI file of a period, layouts 018 and 019: the run of the
+// Whether a record query's folder is 019's or one of the layouts told as its differences (020,
+// 021), whose period-wide forms follow those of 019.
+bool pastaDe019(const QString& pasta);
+
+// One generation of the EFD ICMS/IPI file of a period, layouts 014 to 021: the run of the
 // generator window from opening the file to closing it, block by block.
 class Run019 : public Generator {
 public:
@@ -51,6 +55,9 @@ public:
     int leiaute() const { return opcoes.leiaute; }
     // Whether the layout has this record type (the older layouts lack some of layout 019's).
     bool temRegistro(const QString& codigo) const;
+    // The field count of an adjustment record (C197, D197, E111, E220): layout 021 adds
+    // IND_BENEFICIO as its last field.
+    int comBeneficio(int campos) const { return leiaute() >= 21 ? campos + 1 : campos; }
 
     // Run state the blocks share.
     QString v_inscricao_estadual;

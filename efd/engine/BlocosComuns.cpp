@@ -63,14 +63,14 @@ void blocoC500Comum(Generator& run, int camposC500)
     run.guardaEFecha({"C500", "C510", "C590"});
 }
 
-void apuracaoIcmsStComum(Generator& run)
+void apuracaoIcmsStComum(Generator& run, int camposE220)
 {
     db::Query& e200 = run.open(QStringLiteral("Q_RegistroE200"));
     for (e200.first(); !e200.eof(); e200.next()) {
         run.file().writeRow(e200, 4, QStringLiteral("E200"));
         const QVariantMap st{{QStringLiteral("id_apuracao_icms_st"), e200[QStringLiteral("id_apuracao_icms_st")].value()}};
-        run.filhos("E210", 15, st, [&run](db::Query& e210) {
-            run.filhos("E220", 4,
+        run.filhos("E210", 15, st, [&run, camposE220](db::Query& e210) {
+            run.filhos("E220", camposE220,
                    {{QStringLiteral("id_apuracao_icms_st"), e210[QStringLiteral("id_apuracao_icms_st")].value()}});
         });
         run.filhos("E250", 10, st);

@@ -19,8 +19,9 @@ QString preencheInscricoes0015(Generator& run, const QString& colunaEntidade, bo
 void blocoC400Comum(Generator& run);
 // C500 with C510 and C590; `camposC500` is the bill's field count in the layout.
 void blocoC500Comum(Generator& run, int camposC500);
-// One E200 per state, its E210 with the E220 adjustments, then its E250 obligation.
-void apuracaoIcmsStComum(Generator& run);
+// One E200 per state, its E210 with the E220 adjustments, then its E250 obligation;
+// `camposE220` is the adjustment's field count in the layout.
+void apuracaoIcmsStComum(Generator& run, int camposE220 = 4);
 // Turns on the grouping sections of block K's document queries: by document when record 0000's
 // tipo_doc_bloco_k is set, by period otherwise.
 void alternaCriteriosK230(db::Query& q, bool porDocumento);

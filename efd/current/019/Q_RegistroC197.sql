@@ -2,6 +2,7 @@
 -- or energy adjustment (ID_OBSERVACAO_LIVRO) gets that adjustment's own lines only.
 select 'C197' reg,
 --#include ColunasC197
+--#include BeneficioC197
   from (
         -- rate difference of entries for use, consumption or fixed assets
         select coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')) cod_aj,

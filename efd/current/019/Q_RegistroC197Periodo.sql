@@ -43,8 +43,9 @@ select 'C197' reg,
        replace(to_char(sum(u.bc), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(sum(u.aliq), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        replace(to_char(sum(u.icms), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(sum(u.outros), 'FM9999999999999990.00'), '.', ',') vl_outros,
-       u.efd_ordem,
+       replace(to_char(sum(u.outros), 'FM9999999999999990.00'), '.', ',') vl_outros
+--#include BeneficioC197
+       , u.efd_ordem,
        u.efd_linha
   from (
         -- rate difference of entries for use, consumption or fixed assets

@@ -39,5 +39,6 @@ with ajustes as (
 --#include AjustesCat66D197
 )
 select 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
+--#include BeneficioD197
   from ajustes a
  order by a.ramo, a.cod_aj collate "C", a.cod_item collate "C"

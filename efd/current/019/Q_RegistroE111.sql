@@ -6,6 +6,7 @@ select 'E111' reg,
        coalesce(nullif(case when o.origem = 'F' then btrim(regexp_replace(i.observacao, E'[\r\n]+', ' ', 'g'))
                             else btrim(h.descricao) end, ''), ' ') descr_compl_aj,
        i.valor vl_aj_apur
+--#include BeneficioApuracao
 --#include ItensDaApuracao
  where a.id_apuracao_icms = :ID_APURACAO_ICMS
    and a.tipo = 'P'

@@ -4,7 +4,7 @@ select 'C100' reg,
        t.ind_emit,
        case when t.cancelado or t.modelo = '65' then ' ' else coalesce(cast(t.cod_part as text), ' ') end cod_part,
        t.cod_mod,
-       t.cod_sit,
+--#include SituacaoC100
        coalesce(substr(tresk.retira_espacos(t.serie), 1, 3), ' ') ser,
        coalesce(substr(t.documento, 1, 9), ' ') num_doc,
        case when t.cod_mod in ('55', '65') and (:data_inicial >= date '2012-04-01' or t.emitente = 0)

@@ -100,7 +100,7 @@ protected:
 TEST_F(Demo, EveryPeriodIsClosedWithWhatApurarComputesAgain)
 {
     const QList<Periodo> demo = periodos();
-    ASSERT_EQ(demo.size(), 24); // December 2024 of 1, 3 and 4; November 2025 of 21, 22 and 23; 18 months of 24
+    ASSERT_EQ(demo.size(), 26); // December 2024 of 1, 3 and 4; November 2025 of 21, 22 and 23; 20 months of 24
     static const char* colunas[][2] = {
         {"saldo_credor_periodo_anterior", "saldo_credor_icms"}, {"saldo_credor_transportar", "saldocr_trans_seguinte_icms"},
         {"total_debito", "total_debito_imposto_icms"},          {"total_credito", "total_credito_imposto_icms"},
@@ -201,7 +201,7 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
             EXPECT_TRUE(blocosGHK.contains(QStringLiteral("H010"))) << ano;
             // The system's stock at the base date is the inventory the demo saved for the month ("002"
             // and "003" list a material with a main product twice, as product and as material).
-            if (p.versao >= QLatin1String("004")) {
+            if (p.versao >= QLatin1String("004") && ano <= 2025) {
                 EXPECT_EQ(centavos(blocosGHK.value(QStringLiteral("H005")).value(3)),
                           centavos(stored(QStringLiteral("select coalesce(sum(vl_item), 0) from tresk_fis.inventario_efd i "
                                                          "join tresk_fis.apuracao_icms a on i.empresa = a.codigo_empresa::text "
@@ -209,9 +209,12 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
                                                          "where a.id_apuracao_icms = %1").arg(p.id))))
                     << ano;
             }
-            EXPECT_EQ(blocosGHK.contains(QStringLiteral("G110")), ano >= 2011) << ano;
-            EXPECT_EQ(blocosGHK.contains(QStringLiteral("K200")), ano >= 2017) << ano;
-            if (ano >= 2011) {
+            // The demo's CIAP assets, grain harvests and saved inventories run to 2025: the months
+            // of 2026 and 2027 (layouts 020 and 021) have none.
+            const bool ciap = ano >= 2011 && ano <= 2025;
+            EXPECT_EQ(blocosGHK.contains(QStringLiteral("G110")), ciap) << ano;
+            EXPECT_EQ(blocosGHK.contains(QStringLiteral("K200")), ano >= 2017 && ano <= 2025) << ano;
+            if (ciap) {
                 // The CIAP credit of the month is the other-credits line (code xx02) block E carries.
                 const QStringList g110 = blocosGHK.value(QStringLiteral("G110"));
                 ASSERT_GE(g110.size(), 10);
@@ -224,7 +227,7 @@ TEST_F(Demo, EveryLayoutIsReachedAndItsBlockEAddsUp)
     versoes.removeDuplicates();
     versoes.sort();
     QStringList todas;
-    for (int v = 2; v <= 19; ++v)
+    for (int v = 2; v <= 21; ++v)
         todas << QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
     EXPECT_EQ(versoes, todas);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();

@@ -3,6 +3,7 @@
 #include "apportionment/DespachoDeclaracoes.h"
 #include "declarations/gia/ExportacaoNovaGIA.h"
 #include "efd/current/ExportacaoEFD318.h"
+#include "efd/current/ExportacaoEFD322.h"
 #include "efd/layouts005/ExportacaoEFD005.h"
 
 #include <QCryptographicHash>
@@ -223,7 +224,13 @@ protected:
     }
     static void gerar(TF_ExportacaoEFD318* w)
     {
-        EXPECT_EQ(fiscal::F_ExportacaoEFD318, w); // registered while it is in use
+        // registered while it is in use, under the reference of its layout (2026 periods: 020)
+        const TF_ExportacaoEFD318* registrada = fiscal::F_ExportacaoEFD318;
+        if (!registrada)
+            registrada = fiscal::F_ExportacaoEFD322;
+        if (!registrada)
+            registrada = fiscal::F_ExportacaoEFD324;
+        EXPECT_EQ(registrada, w);
         w->B_Imprime->click();
     }
 
@@ -260,6 +267,7 @@ TEST_F(Despacho, EmptyMonthIsGeneratedStampedAndStored)
     EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Processamento Concluído!")});
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(fiscal::F_ExportacaoEFD318, nullptr); // released with the click
+    EXPECT_EQ(fiscal::F_ExportacaoEFD322, nullptr);
 
     const QByteArray bytes = conteudo(caminho);
     ASSERT_FALSE(bytes.isEmpty());
@@ -269,7 +277,7 @@ TEST_F(Despacho, EmptyMonthIsGeneratedStampedAndStored)
     const QStringList linhas = linhasDe(bytes);
     ASSERT_FALSE(linhas.isEmpty());
     EXPECT_EQ(linhas.first(),
-              linha({"0000", "019", "0", "01012026", "31012026", "PAULISTA DISTRIBUIDORA DE ALIMENTOS LTDA",
+              linha({"0000", "020", "0", "01012026", "31012026", "PAULISTA DISTRIBUIDORA DE ALIMENTOS LTDA",
                      "41932805000150", "", "SP", "244187561216", "3509502", "2187436", "", "B", "1"}));
     // A month without documents: every block opens and closes, blocks without data with
     // indicator 1 and two lines; block E always has its apportionment, block 1 its 1010 line.
@@ -402,7 +410,7 @@ TEST_F(Despacho, RegeneratingOverAnOldFileStoresTheNewOne)
     // The generator writes at the path without its surrounding blanks: that file is stored.
     EXPECT_EQ(geraEFD(9006, QStringLiteral("  ") + caminho + QStringLiteral(" "), gerar), 1);
     const QByteArray primeiro = conteudo(caminho);
-    EXPECT_TRUE(primeiro.startsWith("|0000|019|0|01032026|31032026|"));
+    EXPECT_TRUE(primeiro.startsWith("|0000|020|0|01032026|31032026|"));
     EXPECT_EQ(guardado(9006).arquivoMd5, md5(primeiro));
 
     // The second time the substitute file is asked for.
@@ -413,7 +421,7 @@ TEST_F(Despacho, RegeneratingOverAnOldFileStoresTheNewOne)
                       }),
               1);
     const QByteArray segundo = conteudo(caminho);
-    EXPECT_TRUE(segundo.startsWith("|0000|019|1|01032026|31032026|"));
+    EXPECT_TRUE(segundo.startsWith("|0000|020|1|01032026|31032026|"));
     EXPECT_EQ(guardado(9006).arquivoMd5, md5(segundo));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
@@ -832,7 +840,7 @@ TEST_F(Despacho, DimePgvatAndDiefOpenTheirWindows)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-// One row per layout code "002" to "019", "019" with its window, nothing for other codes.
+// One row per layout code "002" to "021", each with its window, nothing for other codes.
 // Layout "008" (periods of 2014): the account chosen in the generator window replaces the
 // period's when the file is produced; a window closed without a file leaves the period's.
 TEST_F(Despacho, Layout008TakesTheGeneratorsAccount)
@@ -880,19 +888,64 @@ TEST_F(Despacho, Layout008TakesTheGeneratorsAccount)
               QStringLiteral("7501|-"));
 }
 
+// The months around the layout changes, December 2025 to January 2027: each period opens the
+// window of the layout of its start, which declares that layout in record 0000.
+TEST_F(Despacho, EachPeriodOpensTheWindowOfItsLayout)
+{
+    struct Caso {
+        int id;
+        QDate inicio, fim;
+        const char* classe;
+        const char* titulo;
+        const char* inicioDoArquivo;
+    } casos[] = {
+        {9041, QDate(2025, 12, 1), QDate(2025, 12, 31), "fiscal::TF_ExportacaoEFD318",
+         "Escrituração Fiscal Digital - V. 3.1.6", "|0000|019|0|01122025|31122025|"},
+        {9042, QDate(2026, 1, 1), QDate(2026, 1, 31), "fiscal::TF_ExportacaoEFD322",
+         "Escrituração Fiscal Digital - V. 3.2.2", "|0000|020|0|01012026|31012026|"},
+        {9043, QDate(2026, 12, 1), QDate(2026, 12, 31), "fiscal::TF_ExportacaoEFD322",
+         "Escrituração Fiscal Digital - V. 3.2.2", "|0000|020|0|01122026|31122026|"},
+        {9044, QDate(2027, 1, 1), QDate(2027, 1, 31), "fiscal::TF_ExportacaoEFD324",
+         "Escrituração Fiscal Digital - V. 3.2.4", "|0000|021|0|01012027|31012027|"},
+    };
+    for (const Caso& c : casos)
+        insere({c.id, 4, c.inicio, c.fim});
+    abreLista(4);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        const QString caminho = pasta.filePath(QStringLiteral("EFD-%1.txt").arg(c.id));
+        QString classe, titulo;
+        EXPECT_EQ(geraEFD(c.id, caminho,
+                          [&](TF_ExportacaoEFD318* w) {
+                              classe = QString::fromLatin1(w->metaObject()->className());
+                              titulo = w->windowTitle();
+                              gerar(w);
+                          }),
+                  1);
+        EXPECT_EQ(classe, QLatin1String(c.classe));
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+        EXPECT_TRUE(conteudo(caminho).startsWith(c.inicioDoArquivo)) << conteudo(caminho).left(60).toStdString();
+    }
+    EXPECT_EQ(fiscal::F_ExportacaoEFD322, nullptr);
+    EXPECT_EQ(fiscal::F_ExportacaoEFD324, nullptr);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST(TabelaDespachoEFD, OneRowPerLayoutCode)
 {
     const auto& tabela = fiscal::tabelaJanelasEFD();
-    ASSERT_EQ(tabela.size(), 18u);
-    for (int i = 0; i < 18; ++i)
+    ASSERT_EQ(tabela.size(), 20u);
+    for (int i = 0; i < 20; ++i)
         EXPECT_EQ(tabela[i].versao, QStringLiteral("%1").arg(i + 2, 3, 10, QLatin1Char('0')));
-    ASSERT_NE(fiscal::janelaEFD(QStringLiteral("019")), nullptr);
-    EXPECT_EQ(fiscal::janelaEFD(QStringLiteral("019"))->classe, QStringLiteral("TF_ExportacaoEFD318"));
-    EXPECT_TRUE(static_cast<bool>(fiscal::janelaEFD(QStringLiteral("019"))->abre));
+    for (const auto& [codigo, classe] : {std::pair{"019", "TF_ExportacaoEFD318"}, std::pair{"020", "TF_ExportacaoEFD322"},
+                                         std::pair{"021", "TF_ExportacaoEFD324"}}) {
+        ASSERT_NE(fiscal::janelaEFD(QLatin1String(codigo)), nullptr) << codigo;
+        EXPECT_EQ(fiscal::janelaEFD(QLatin1String(codigo))->classe, QLatin1String(classe));
+    }
     for (const char* comJanela : {"002", "003", "004", "005", "006", "007", "008", "009", "010", "011", "012", "013", "014",
-                                  "015", "016", "017", "018"})
+                                  "015", "016", "017", "018", "019", "020", "021"})
         EXPECT_TRUE(static_cast<bool>(fiscal::janelaEFD(QLatin1String(comJanela))->abre)) << comJanela;
-    for (const char* outro : {"", "001", "020", "19", "019 "})
+    for (const char* outro : {"", "001", "022", "19", "021 "})
         EXPECT_EQ(fiscal::janelaEFD(QLatin1String(outro)), nullptr) << outro;
 }
 

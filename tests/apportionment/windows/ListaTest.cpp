@@ -211,7 +211,9 @@ TEST_F(Lista, SavingANewPeriodStoresItAndShowsItFirst)
     // The list is reloaded: the new period comes first, with its layout code.
     EXPECT_EQ(idsDaLista(*w.MainTable).value(0), QString::number(static_cast<qint64>(id)));
     w.MainTable->first();
-    EXPECT_EQ(w.MainTable->fieldByName(QStringLiteral("VERSAO_EFD")).asString(), QStringLiteral("019"));
+    // the layout of the current month: 020 in 2026, 021 from 2027
+    EXPECT_EQ(w.MainTable->fieldByName(QStringLiteral("VERSAO_EFD")).asString(),
+              QLatin1String(hoje.year() >= 2027 ? "021" : hoje.year() == 2026 ? "020" : "019"));
 }
 
 // Only the calendar month of the start date is looked at; main and partial periods alike.

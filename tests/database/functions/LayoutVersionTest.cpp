@@ -41,7 +41,11 @@ TEST(LayoutVersion, EfdCodeAtTheBoundariesOfThePublishedLayouts)
         {QDate(2012, 12, 31), "006"},
         {QDate(2024, 12, 31), "018"},
         {QDate(2025, 1, 1), "019"},
-        {QDate(2031, 3, 1), "019"},
+        {QDate(2025, 12, 31), "019"},
+        {QDate(2026, 1, 1), "020"},  // Ato COTEPE/ICMS 79/2025
+        {QDate(2026, 12, 31), "020"},
+        {QDate(2027, 1, 1), "021"},  // Ato COTEPE/ICMS 69/2026
+        {QDate(2031, 3, 1), "021"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start.toString(Qt::ISODate).toStdString());

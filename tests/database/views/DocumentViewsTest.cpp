@@ -265,7 +265,8 @@ bool digitosValidos(const QString& d, int base, int firstWeight, int lastFirstWe
         int soma = 0;
         int peso = (k == 0 ? lastFirstWeight : lastFirstWeight + 1);
         for (int i = 0; i < n; ++i) {
-            soma += d.at(i).digitValue() * peso;
+            // a character counts its code minus 48: a digit its value, "A" 17 (alphanumeric CNPJ)
+            soma += (d.at(i).unicode() - 48) * peso;
             peso = peso == 2 ? firstWeight : peso - 1;
         }
         const int resto = soma % 11;
@@ -289,6 +290,8 @@ TEST(CheckDigitRules, KnownValuesPassAndAlteredOnesFail)
 {
     EXPECT_TRUE(cnpjValido(QStringLiteral("11222333000181")));
     EXPECT_FALSE(cnpjValido(QStringLiteral("11222333000182")));
+    EXPECT_TRUE(cnpjValido(QStringLiteral("12ABC34501DE35"))); // letters (IN RFB 2.229/2024)
+    EXPECT_FALSE(cnpjValido(QStringLiteral("12ABC34501DF35")));
     EXPECT_TRUE(cpfValido(QStringLiteral("52998224725")));
     EXPECT_FALSE(cpfValido(QStringLiteral("52998224726")));
 }

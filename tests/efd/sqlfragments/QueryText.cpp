@@ -18,7 +18,7 @@ QStringList pastasDoLeiaute(int leiaute)
         return efd::pastasDoLeiaute005(leiaute);
     if ((leiaute >= 10 && leiaute <= 13) || leiaute == 16)
         return efd::pastasDoLeiaute010(leiaute);
-    if (leiaute >= 14 && leiaute <= 19)
+    if (leiaute >= 14 && leiaute <= 21)
         return efd::pastasDoLeiaute(leiaute);
     return {};
 }

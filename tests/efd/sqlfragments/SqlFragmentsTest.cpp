@@ -32,7 +32,7 @@ TEST(SqlFragments, NenhumaInclusaoFicaNoTextoFinal)
                                             QRegularExpression::MultilineOption);
     fiscal::sqlExists(QString()); // registers the resources
     int consultas = 0;
-    for (int leiaute = 2; leiaute <= 19; ++leiaute) {
+    for (int leiaute = 2; leiaute <= 21; ++leiaute) {
         const QStringList pastas = efdtest::pastasDoLeiaute(leiaute);
         ASSERT_FALSE(pastas.isEmpty()) << leiaute;
         QSet<QString> nomes;
@@ -58,9 +58,9 @@ TEST(SqlFragments, AsPastasDosFragmentosSaoAsDoLeiaute)
     }
 }
 
-TEST(SqlFragments, AsPastasDosFragmentosSaoAsDoLeiaute017a019)
+TEST(SqlFragments, AsPastasDosFragmentosSaoAsDoLeiaute017a021)
 {
-    for (int leiaute = 17; leiaute <= 19; ++leiaute) {
+    for (int leiaute = 17; leiaute <= 21; ++leiaute) {
         SCOPED_TRACE(folderName(leiaute).toStdString());
         const QStringList pastas = efdtest::pastasDoLeiaute(leiaute);
         EXPECT_EQ(derivesFrom(pastas.first()), pastas);

@@ -17,7 +17,7 @@ namespace {
 int escreveTodas(const QString& destino)
 {
     fiscal::sqlExists(QString()); // the embedded files are there to be listed
-    for (int leiaute = 2; leiaute <= 19; ++leiaute) {
+    for (int leiaute = 2; leiaute <= 21; ++leiaute) {
         const QStringList pastas = efdtest::pastasDoLeiaute(leiaute);
         QSet<QString> nomes;
         for (const QString& pasta : pastas)

@@ -12,6 +12,8 @@
 #include "GeraDemo.h"
 
 #include <QDir>
+#include <QMap>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -82,7 +84,89 @@ TEST_F(DemoValidado, CadaPeriodoNoSeuLeiaute)
         for (const QString& l : linhasDe(path))
             EXPECT_FALSE(l.split(u'|').contains(hoje)) << l.toStdString();
     }
-    EXPECT_EQ(leiautes.size(), 18); // 002 to 019
+    EXPECT_EQ(leiautes.size(), 20); // 002 to 021
+}
+
+// The demo's December 2026 (2419) and January 2027 (2420) of company 24 in their layouts, 020
+// and 021: the layout code of each, the DUIMP of the import as stored (C120 type 2), the
+// adjustment records' last field IND_BENEFICIO in 021 only (the presumed credit MS020002 is set
+// as a benefit, 1; codes without a setting take 0), the credit note of January as situation 09
+// in 021, and the supplier whose CNPJ has letters written whole in 0150.
+TEST_F(DemoValidado, Leiautes020e021DoDemo)
+{
+    const validacao::Registros registros = validacao::carregaRegistros(QStringLiteral(REGISTROS_EFD));
+    const QList<Periodo> lista = validacao::periodosOnde(QStringLiteral("id_apuracao_icms in (2419, 2420)"));
+    ASSERT_EQ(lista.size(), 2);
+    QTemporaryDir dir;
+    for (const Periodo& p : lista) {
+        SCOPED_TRACE(QStringLiteral("period %1").arg(p.id).toStdString());
+        const QString path = dir.filePath(QStringLiteral("EFD-%1.txt").arg(p.id));
+        dialogs::RecordingService dialogs;
+        gera(p, path);
+        const QStringList linhas = linhasDe(path);
+        ASSERT_FALSE(linhas.isEmpty());
+        const bool em2027 = p.id == 2420;
+        EXPECT_EQ(p.leiaute, em2027 ? 21 : 20);
+        EXPECT_TRUE(linhas.first().startsWith(em2027 ? QLatin1String("|0000|021|0|01012027|31012027|")
+                                                     : QLatin1String("|0000|020|0|01122026|31122026|")))
+            << linhas.first().toStdString();
+        for (const validacao::Falta& f : validacao::confere(linhas, registros))
+            ADD_FAILURE() << validacao::descreve(f).toStdString();
+
+        QMap<QString, int> ajustes;
+        for (const QString& l : linhas) {
+            const QStringList c = l.split(u'|');
+            const QString reg = c.value(1);
+            const int campos = static_cast<int>(c.size()) - 2;
+            if (reg == QLatin1String("C197") || reg == QLatin1String("D197")) {
+                ++ajustes[reg];
+                EXPECT_EQ(campos, em2027 ? 9 : 8) << l.toStdString();
+                if (em2027) {
+                    EXPECT_EQ(c.value(9), QStringLiteral("0")) << l.toStdString();
+                }
+            } else if (reg == QLatin1String("E111") || reg == QLatin1String("E220")) {
+                ++ajustes[reg];
+                EXPECT_EQ(campos, em2027 ? 5 : 4) << l.toStdString();
+                if (em2027) {
+                    EXPECT_EQ(c.value(5), QLatin1String(c.value(2) == QLatin1String("MS020002") ? "1" : "0"))
+                        << l.toStdString();
+                }
+            }
+        }
+        for (const char* registro : {"C197", "D197", "E111", "E220"})
+            EXPECT_GT(ajustes.value(QLatin1String(registro)), 0) << registro;
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^\\|E111\\|MS020002\\|[^|]*\\|45\\|"))).size(), 1);
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^\\|C120\\|2\\|2[67]BR\\d{10}\\|"))).size(), 1);
+        // the credit note of the month (purpose 5, number id * 10 + 7): 09 in 021, the ordinary 00 before
+        const QStringList notaDeCredito = linhas.filter(
+            QRegularExpression(QStringLiteral("^\\|C100\\|0\\|1\\|[^|]*\\|55\\|\\d\\d\\|1\\|%1\\|").arg(p.id * 10 + 7)));
+        ASSERT_EQ(notaDeCredito.size(), 1);
+        EXPECT_EQ(notaDeCredito.first().section(u'|', 6, 6), QLatin1String(em2027 ? "09" : "00"));
+        // the supplier whose CNPJ has letters, whole
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^\\|0150\\|[^|]*\\|[^|]*\\|01058\\|12ABC34501DE35\\|"))).size(), 1);
+    }
+}
+
+// The forms of a record that a layout changed hold for their layouts only, as the file's 0000
+// declares it: C197 without IND_BENEFICIO up to 020, with it from 021.
+TEST(Validador, AFormaDoRegistroEAdoLeiauteDoArquivo)
+{
+    const validacao::Registros registros = validacao::carregaRegistros(QStringLiteral(REGISTROS_EFD));
+    ASSERT_GT(registros.size(), 100);
+    const QString c197 = QStringLiteral("|C197|MS70000001||M2002|114,00|5,00|5,70|0,00|");
+    const QString c197Beneficio = QStringLiteral("|C197|MS70000001||M2002|114,00|5,00|5,70|0,00|0|");
+    const auto desconhecidos = [&](const char* versao, const QString& linha) {
+        int n = 0;
+        const QStringList linhas{QStringLiteral("|0000|%1|0|01012027|31012027|X||||||||A|1|").arg(QLatin1String(versao)), linha};
+        for (const validacao::Falta& f : validacao::confere(linhas, registros))
+            n += f.tipo == validacao::Falta::RegistroDesconhecido && f.registro == QLatin1String("C197");
+        return n;
+    };
+    EXPECT_EQ(desconhecidos("019", c197), 0);
+    EXPECT_EQ(desconhecidos("020", c197), 0);
+    EXPECT_EQ(desconhecidos("021", c197), 1);
+    EXPECT_EQ(desconhecidos("020", c197Beneficio), 1);
+    EXPECT_EQ(desconhecidos("021", c197Beneficio), 0);
 }
 
 // Block H with the inventory account of the window (number 1141, code 7524, no creation date) in

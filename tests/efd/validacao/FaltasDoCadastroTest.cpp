@@ -56,7 +56,7 @@ class ContadorSemEmail : public validacao::ComModulo {};
 
 TEST_F(ContadorSemEmail, O0100VazioVaiAoRelatorioDeInconsistencias)
 {
-    // One March period of company 24 in each layout, 002 to 019 (and its September 2012 one).
+    // One period of company 24 in each layout, 002 to 021 (and its September 2012 one).
     const QList<Periodo> lista = validacao::periodosOnde(QStringLiteral("codigo_empresa = 24 and tipo = 'P'"));
     ASSERT_GE(lista.size(), 18);
     QTemporaryDir dir;
@@ -101,7 +101,7 @@ TEST_F(ContadorSemEmail, O0100VazioVaiAoRelatorioDeInconsistencias)
         EXPECT_EQ(r[0].nome, QStringLiteral("Contador MARCOS VINICIUS DE ALMEIDA"));
         EXPECT_EQ(r[0].detalhe, QStringLiteral("Registro 0100, campo 13 (EMAIL)"));
     }
-    EXPECT_EQ(leiautes.size(), 18);
+    EXPECT_EQ(leiautes.size(), 20);
 }
 
 // The demo's June 2026 of company 1 issues three NF-e in contingency under the authorisation

@@ -43,7 +43,7 @@ TEST_F(Tamanhos, EnderecosDe100CaracteresEmCadaLeiaute)
         "select id_apuracao_icms, codigo_empresa, data_inicial, data_final, "
         "       cast(substr(pkg_apuracao_icms.buscaversaoefdfiscal(data_inicial), 1, 3) as integer) "
         "  from tresk_fis.apuracao_icms where tipo = 'P' and codigo_empresa = 24 order by 1"));
-    ASSERT_EQ(lista.size(), 18);
+    ASSERT_EQ(lista.size(), 20);
     static const QRegularExpression soDigitos(QStringLiteral("^\\|0015\\|[A-Z]{2}\\|[0-9]{1,14}\\|$"));
     QTemporaryDir dir;
     int enderecosCortados = 0, registros0015 = 0;

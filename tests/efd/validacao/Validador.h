@@ -20,33 +20,53 @@ struct Campo {
     QString tabela;    // the record that declares the code, empty when none
 };
 
+// One form of a record: its fields, and the layouts that have it (a form that a layout changed
+// holds for the layouts from `de` to `ate`).
+struct Forma {
+    QList<Campo> campos;
+    int de = 0;
+    int ate = 999;
+};
+
 // The records by code and field count (REG included).
-using Registros = QHash<QString, QList<Campo>>;
+using Registros = QHash<QString, Forma>;
 
 inline QString chave(const QString& registro, int campos) { return registro + u'/' + QString::number(campos); }
 
 inline Registros carregaRegistros(const QString& caminho)
 {
-    Registros r;
+    Registros registros;
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return r;
+        return registros;
     static const QRegularExpression campo(QStringLiteral("^([A-Z_0-9]+)(\\*?)(?::(\\d+))?(?:>(\\w+))?$"));
+    // "C197@021": from layout 021 on; "C197@-020": up to layout 020; "1310@020-021".
+    static const QRegularExpression registro(QStringLiteral("^([0-9A-Z]{4})(?:@(\\d{3})?(?:-(\\d{3}))?)?$"));
     while (!f.atEnd()) {
         const QString linha = QString::fromUtf8(f.readLine()).trimmed();
         if (linha.isEmpty() || linha.startsWith(u'#'))
             continue;
         const QStringList partes = linha.split(u' ', Qt::SkipEmptyParts);
-        QList<Campo> campos;
+        const QRegularExpressionMatch r = registro.match(partes[0]);
+        if (!r.hasMatch())
+            return {};
+        Forma forma;
+        if (r.hasCaptured(2))
+            forma.de = r.captured(2).toInt();
+        if (r.hasCaptured(3))
+            forma.ate = r.captured(3).toInt();
         for (qsizetype i = 1; i < partes.size(); ++i) {
             const QRegularExpressionMatch m = campo.match(partes[i]);
             if (!m.hasMatch())
                 return {}; // a table the test cannot read fails every file
-            campos.append({m.captured(1), !m.captured(2).isEmpty(), m.captured(3).toInt(), m.captured(4)});
+            forma.campos.append({m.captured(1), !m.captured(2).isEmpty(), m.captured(3).toInt(), m.captured(4)});
         }
-        r.insert(chave(partes[0], static_cast<int>(campos.size()) + 1), campos);
+        const QString chaveDaForma = chave(r.captured(1), static_cast<int>(forma.campos.size()) + 1);
+        if (registros.contains(chaveDaForma))
+            return {}; // two forms of one field count: the table cannot tell them apart
+        registros.insert(chaveDaForma, forma);
     }
-    return r;
+    return registros;
 }
 
 // The field of each table record that declares its code.
@@ -111,18 +131,20 @@ inline QList<Falta> confere(const QStringList& linhas, const Registros& registro
     };
     QList<Referencia> referencias;
     bool documentoSoChave = false; // the children of such a document follow its rule
+    // The layout the file declares (0000 COD_VER) picks the forms of the records it changed.
+    const int leiaute = linhas.isEmpty() ? 0 : linhas.first().section(u'|', 2, 2).toInt();
     for (int n = 0; n < linhas.size(); ++n) {
         const QString& l = linhas[n];
         const QStringList valores = l.mid(1, l.size() - 2).split(u'|');
         const QString reg = valores.value(0);
         const auto it = registros.constFind(chave(reg, static_cast<int>(valores.size())));
-        if (it == registros.constEnd()) {
+        if (it == registros.constEnd() || leiaute < it->de || leiaute > it->ate) {
             // openers, closers and block 9 carry counts only
             if (!reg.endsWith(QLatin1String("001")) && !reg.endsWith(QLatin1String("990")) && !reg.startsWith(u'9'))
                 faltas.append({Falta::RegistroDesconhecido, n + 1, reg, QString::number(valores.size()), QString()});
             continue;
         }
-        const QList<Campo>& campos = *it;
+        const QList<Campo>& campos = it->campos;
         if (documentos().contains(reg))
             documentoSoChave = soCamposChave(valores, campos);
         else if (reg.endsWith(QLatin1String("00")))
