@@ -692,7 +692,11 @@ TEST_F(Sintegra, EveryDemoPeriodIsFramedAndCounted)
                        QStringLiteral("select a.codigo_empresa, a.data_inicial, a.data_final, e.uf "
                                       "from tresk_fis.apuracao_icms a "
                                       "join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa "
-                                      "where a.codigo_empresa < 900 order by a.codigo_empresa, a.data_inicial"));
+                                      "where a.codigo_empresa < 900 "
+                                      // A month with a CNPJ of letters is refused (its own test).
+                                      "and not exists (select 1 from tresk_fis.cnpjs_com_letras("
+                                      "a.codigo_empresa, a.data_inicial, a.data_final)) "
+                                      "order by a.codigo_empresa, a.data_inicial"));
     periodos.open();
     ASSERT_FALSE(periodos.isEmpty());
     int n = 0;
