@@ -260,63 +260,61 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
                then pkg_inconsistencia_fiscal.cpf_valido(d.documento_participante)
              else false
            end as documento_confere
-     -- kept apart (offset 0): the check digits computed once a document
+     -- the check digits here, once a document, not in the list below: a lateral list of values
+     -- builds its expressions anew for each document
      offset 0) f
-  -- The kinds of inconsistency, and below the condition of each: a constant list joined once,
-  -- where a lateral list built its rows anew for each document.
-  cross join (values
-    (1, 'Documento sem itens', 'ICMS/IPI'),
-    (2, 'Valor total do documento diferente da soma dos itens', 'ICMS/IPI'),
-    (3, 'Base de cálculo ou valor do ICMS do documento diferente da soma dos itens', 'ICMS/IPI'),
-    (4, 'Base de cálculo ou valor do ICMS ST do documento diferente da soma dos itens', 'ICMS/IPI'),
-    (5, 'Valor do IPI do documento diferente da soma dos itens', 'ICMS/IPI'),
-    (6, 'Documento eletrônico sem chave de acesso', 'ICMS/IPI'),
-    (7, 'Chave de acesso inválida ou de outro documento', 'ICMS/IPI'),
-    (8, 'Documento eletrônico sem protocolo de autorização (em processamento)', 'ICMS/IPI'),
-    (9, 'Documento emitido em contingência ainda não autorizado', 'ICMS/IPI'),
-    (10, 'CFOP do item incompatível com o tipo do documento (entrada/saída)', 'ICMS/IPI'),
-    (11, 'CFOP do item incompatível com a UF do participante', 'ICMS/IPI'),
-    (12, 'Item sem CST do ICMS', 'ICMS/IPI'),
-    (13, 'Item com CST tributado sem valor do ICMS', 'ICMS/IPI'),
-    (14, 'Participante com CNPJ/CPF ausente ou inválido', 'ICMS/IPI'),
-    (15, 'Participante pessoa jurídica sem inscrição estadual', 'ICMS/IPI'),
-    (16, 'Documento sem participante', 'ICMS/IPI'),
-    (17, 'Data de entrada anterior à data de emissão', 'ICMS/IPI'),
-    (18, 'Categoria do documento sem registro do EFD', 'ICMS/IPI'),
-    (19, 'Item sem CST do PIS ou da COFINS', 'PIS/COFINS')
-  ) as k(tipo, descricao, apuracao)
- where case k.tipo
-         when 1 then f.em_uso and i.id_nota_fiscal is null
-         when 2 then f.em_uso and i.valor_total is distinct from coalesce(d.valor_total, 0) and i.id_nota_fiscal is not null
-         when 3 then f.em_uso and i.id_nota_fiscal is not null
-                   and (i.base_calculo_icms <> coalesce(d.base_calculo_icms, 0) or i.valor_icms <> coalesce(d.valor_icms, 0))
-         when 4 then f.em_uso and i.id_nota_fiscal is not null
-                   and (i.base_calculo_icms_st <> coalesce(d.base_calculo_icms_st, 0)
-                        or i.valor_icms_st <> coalesce(d.valor_icms_st, 0))
-         when 5 then f.em_uso and i.id_nota_fiscal is not null and i.valor_ipi <> coalesce(d.valor_ipi, 0)
-         -- A voided number needs no key; a cancelled or denied document keeps its own.
-         when 6 then f.tem_chave and d.situacao <> 'I' and d.chave_acesso is null
-         when 7 then f.tem_chave and d.chave_acesso is not null and not f.chave_confere
-         when 8 then f.em_uso and f.autorizado_sefaz and d.forma_emissao = 1 and d.codigo_autorizacao is null
-         when 9 then f.em_uso and f.autorizado_sefaz and d.forma_emissao <> 1 and d.codigo_autorizacao is null
-         when 10 then f.em_uso and coalesce(i.cfop_tipo, false)
-         when 11 then f.em_uso and coalesce(i.cfop_uf, false)
-         when 12 then f.em_uso and coalesce(i.sem_cst, false)
-         when 13 then f.em_uso and coalesce(i.cst_sem_icms, false)
-         -- Consumers without identification and foreign participants have no Brazilian document.
-         when 14 then f.em_uso and d.tem_participante and not coalesce(f.estrangeiro, false)
-                   and not f.documento_confere
-         -- A legal person without a registration is registered as 'ISENTO'; the check digits of
-         -- the registration are the EFD generator's registration report.
-         when 15 then f.em_uso and d.tipo_participante = 'J' and not coalesce(f.estrangeiro, false)
-                   and d.inscricao_participante is null
-         -- The records that require COD_PART (an NFC-e in C100 has none).
-         when 16 then f.em_uso and not d.tem_participante and d.registro_efd in ('C100', 'C500', 'D100', 'D500')
-                   and d.modelo <> '65'
-         when 17 then d.tipo_documento = 0 and d.data_entrada_informada < d.data_emissao
-         when 18 then d.registro_efd is null
-         when 19 then f.em_uso and coalesce(i.sem_cst_pis_cofins, false)
-       end
+  cross join lateral (values
+    (1, f.em_uso and i.id_nota_fiscal is null,
+        'Documento sem itens', 'ICMS/IPI'),
+    (2, f.em_uso and i.valor_total is distinct from coalesce(d.valor_total, 0) and i.id_nota_fiscal is not null,
+        'Valor total do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (3, f.em_uso and i.id_nota_fiscal is not null
+        and (i.base_calculo_icms <> coalesce(d.base_calculo_icms, 0) or i.valor_icms <> coalesce(d.valor_icms, 0)),
+        'Base de cálculo ou valor do ICMS do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (4, f.em_uso and i.id_nota_fiscal is not null
+        and (i.base_calculo_icms_st <> coalesce(d.base_calculo_icms_st, 0)
+             or i.valor_icms_st <> coalesce(d.valor_icms_st, 0)),
+        'Base de cálculo ou valor do ICMS ST do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (5, f.em_uso and i.id_nota_fiscal is not null and i.valor_ipi <> coalesce(d.valor_ipi, 0),
+        'Valor do IPI do documento diferente da soma dos itens', 'ICMS/IPI'),
+    -- A voided number needs no key; a cancelled or denied document keeps its own.
+    (6, f.tem_chave and d.situacao <> 'I' and d.chave_acesso is null,
+        'Documento eletrônico sem chave de acesso', 'ICMS/IPI'),
+    (7, f.tem_chave and d.chave_acesso is not null and not f.chave_confere,
+        'Chave de acesso inválida ou de outro documento', 'ICMS/IPI'),
+    (8, f.em_uso and f.autorizado_sefaz and d.forma_emissao = 1 and d.codigo_autorizacao is null,
+        'Documento eletrônico sem protocolo de autorização (em processamento)', 'ICMS/IPI'),
+    (9, f.em_uso and f.autorizado_sefaz and d.forma_emissao <> 1 and d.codigo_autorizacao is null,
+        'Documento emitido em contingência ainda não autorizado', 'ICMS/IPI'),
+    (10, f.em_uso and coalesce(i.cfop_tipo, false),
+        'CFOP do item incompatível com o tipo do documento (entrada/saída)', 'ICMS/IPI'),
+    (11, f.em_uso and coalesce(i.cfop_uf, false),
+        'CFOP do item incompatível com a UF do participante', 'ICMS/IPI'),
+    (12, f.em_uso and coalesce(i.sem_cst, false),
+        'Item sem CST do ICMS', 'ICMS/IPI'),
+    (13, f.em_uso and coalesce(i.cst_sem_icms, false),
+        'Item com CST tributado sem valor do ICMS', 'ICMS/IPI'),
+    -- Consumers without identification and foreign participants have no Brazilian document.
+    (14, f.em_uso and d.tem_participante and not coalesce(f.estrangeiro, false)
+        and not f.documento_confere,
+        'Participante com CNPJ/CPF ausente ou inválido', 'ICMS/IPI'),
+    -- A legal person without a registration is registered as 'ISENTO'; the check digits of
+    -- the registration are the EFD generator's registration report.
+    (15, f.em_uso and d.tipo_participante = 'J' and not coalesce(f.estrangeiro, false)
+        and d.inscricao_participante is null,
+        'Participante pessoa jurídica sem inscrição estadual', 'ICMS/IPI'),
+    -- The records that require COD_PART (an NFC-e in C100 has none).
+    (16, f.em_uso and not d.tem_participante and d.registro_efd in ('C100', 'C500', 'D100', 'D500')
+        and d.modelo <> '65',
+        'Documento sem participante', 'ICMS/IPI'),
+    (17, d.tipo_documento = 0 and d.data_entrada_informada < d.data_emissao,
+        'Data de entrada anterior à data de emissão', 'ICMS/IPI'),
+    (18, d.registro_efd is null,
+        'Categoria do documento sem registro do EFD', 'ICMS/IPI'),
+    (19, f.em_uso and coalesce(i.sem_cst_pis_cofins, false),
+        'Item sem CST do PIS ou da COFINS', 'PIS/COFINS')
+  ) as k(tipo, inconsistente, descricao, apuracao)
+ where k.inconsistente
  order by d.codigo_empresa, d.tipo_documento, d.data_saida_entrada, d.modelo collate "C", d.serie collate "C",
           d.numero_documento, d.id_nota_fiscal, k.tipo
 $$;
