@@ -80,51 +80,45 @@ begin
 end
 $$;
 
--- True when an NF-e/CT-e/NF3e/CF-e access key has 44 digits and its modulo 11 check digit,
+-- True when an NF-e/CT-e/NF3e/CF-e access key has 44 characters (digits, letters only in the
+-- issuer's CNPJ) and its modulo 11 check digit,
 -- and names the document's model and, except for the CF-e SAT (its own number layout), its
--- series and number.
-create or replace function pkg_inconsistencia_fiscal.chave_acesso_confere(p_chave text, p_modelo text,
-                                                                          p_serie text, p_numero numeric)
-  returns boolean
-  language plpgsql immutable parallel safe
-as $$
-declare
-  v_soma int := 0;
-  v_dv   int;
+-- series and number. One SQL expression, so that the planner inlines it into the rows of the
+-- inconsistency report; the check digit's sum is written out by the block below (weights 2 to
+-- 9 from the right, repeated; of a remainder 0 or 1 the digit is 0, else 11 less the remainder).
+do $do$
 begin
-  -- the issuer's CNPJ (positions 7 to 20) may have letters; its characters count their code minus 48
-  if p_chave is null or p_chave !~ '^[0-9]{6}[0-9A-Z]{12}[0-9]{26}$' then
-    return false;
-  end if;
-  -- Weights 2 to 9 from the right, repeated.
-  for k in 1 .. 43 loop
-    v_soma := v_soma + (ascii(substr(p_chave, 44 - k, 1)) - 48) * (2 + (k - 1) % 8);
-  end loop;
-  v_dv := 11 - v_soma % 11;
-  if v_dv >= 10 then
-    v_dv := 0;
-  end if;
-  if v_dv <> ascii(substr(p_chave, 44, 1)) - 48 or substr(p_chave, 21, 2) is distinct from p_modelo then
-    return false;
-  end if;
-  if p_modelo <> '59' then
-    if substr(p_chave, 26, 9)::numeric is distinct from p_numero then
-      return false;
-    end if;
-    if btrim(p_serie) ~ '^[0-9]{1,3}$' and substr(p_chave, 23, 3)::int <> btrim(p_serie)::int then
-      return false;
-    end if;
-  end if;
-  return true;
+  execute format($f$
+    create or replace function pkg_inconsistencia_fiscal.chave_acesso_confere(p_chave text, p_modelo text,
+                                                                              p_serie text, p_numero numeric)
+      returns boolean
+      language sql immutable parallel safe
+    as $b$
+      select case
+               when p_chave is null or char_length(p_chave) <> 44
+                     or ltrim(substr(p_chave, 1, 6) || substr(p_chave, 19), '0123456789') <> ''
+                     -- the issuer's CNPJ (positions 7 to 18) may have letters, each its code minus 48
+                     or ltrim(substr(p_chave, 7, 12), '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ') <> '' then false
+               else (11 - (%s) %% 11) %% 11 %% 10 = ascii(substr(p_chave, 44, 1)) - 48
+                    and substr(p_chave, 21, 2) is not distinct from p_modelo
+                    and (p_modelo = '59'
+                         or (substr(p_chave, 26, 9)::numeric is not distinct from p_numero
+                             and case when btrim(p_serie) ~ '^[0-9]{1,3}$'
+                                      then substr(p_chave, 23, 3)::int = btrim(p_serie)::int
+                                      else true end))
+             end
+    $b$ $f$,
+    (select string_agg(format('(ascii(substr(p_chave, %s, 1)) - 48) * %s', 44 - k, 2 + (k - 1) % 8), ' + ' order by k)
+       from generate_series(1, 43) k));
 end
-$$;
+$do$;
 
 -- True when the text holds a CPF with valid check digits (punctuation ignored).
 create or replace function pkg_inconsistencia_fiscal.cpf_valido(p_cpf text)
   returns boolean
   language sql immutable parallel safe
 as $$
-  select tresk.digitos_verificadores(p_cpf, array[11, 10, 9, 8, 7, 6, 5, 4, 3, 2])
+  select tresk.cpf_valido(p_cpf)
 $$;
 
 create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
@@ -165,7 +159,7 @@ documentos as (
          -- the participant as the document views give it
          n.id_entidade_dest is not null or nullif(btrim(n.cnpj_cpf_dest), '') is not null as tem_participante,
          coalesce(nullif(btrim(n.tipo_dest), ''), ent.tipo_entidade) as tipo_participante,
-         regexp_replace(coalesce(nullif(btrim(n.cnpj_cpf_dest), ''), ent.cpf_cnpj, ''), '[.\-/ ]', '', 'g')
+         translate(coalesce(nullif(btrim(n.cnpj_cpf_dest), ''), ent.cpf_cnpj, ''), './- ', '')
            as documento_participante,
          nullif(btrim(coalesce(nullif(btrim(n.inscricao_estadual_dest), ''), ent.rg_inscricao)), '')
            as inscricao_participante,
@@ -260,7 +254,19 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
            -- documents authorised by the tax authority, which carry its protocol
            d.modelo in ('55', '57', '65', '66', '67') and d.emitente = 0 as autorizado_sefaz,
            d.modelo in ('55', '57', '59', '65', '66', '67') as tem_chave,
-           d.tipo_participante = 'E' or d.uf_participante = 'EX' as estrangeiro) f
+           d.tipo_participante = 'E' or d.uf_participante = 'EX' as estrangeiro,
+           pkg_inconsistencia_fiscal.chave_acesso_confere(d.chave_acesso, d.modelo, d.serie, d.numero_documento)
+             as chave_confere,
+           case
+             when d.tipo_participante = 'J' or (d.tipo_participante is null and length(d.documento_participante) = 14)
+               then tresk_mat.cnpj(d.documento_participante) = 'S'
+             when d.tipo_participante = 'F' or (d.tipo_participante is null and length(d.documento_participante) = 11)
+               then pkg_inconsistencia_fiscal.cpf_valido(d.documento_participante)
+             else false
+           end as documento_confere
+     -- the check digits here, once a document, not in the list below: a lateral list of values
+     -- builds its expressions anew for each document
+     offset 0) f
   cross join lateral (values
     (1, f.em_uso and i.id_nota_fiscal is null,
         'Documento sem itens', 'ICMS/IPI'),
@@ -278,8 +284,7 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
     -- A voided number needs no key; a cancelled or denied document keeps its own.
     (6, f.tem_chave and d.situacao <> 'I' and d.chave_acesso is null,
         'Documento eletrônico sem chave de acesso', 'ICMS/IPI'),
-    (7, f.tem_chave and d.chave_acesso is not null
-        and not pkg_inconsistencia_fiscal.chave_acesso_confere(d.chave_acesso, d.modelo, d.serie, d.numero_documento),
+    (7, f.tem_chave and d.chave_acesso is not null and not f.chave_confere,
         'Chave de acesso inválida ou de outro documento', 'ICMS/IPI'),
     (8, f.em_uso and f.autorizado_sefaz and d.forma_emissao = 1 and d.codigo_autorizacao is null,
         'Documento eletrônico sem protocolo de autorização (em processamento)', 'ICMS/IPI'),
@@ -295,13 +300,7 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
         'Item com CST tributado sem valor do ICMS', 'ICMS/IPI'),
     -- Consumers without identification and foreign participants have no Brazilian document.
     (14, f.em_uso and d.tem_participante and not coalesce(f.estrangeiro, false)
-        and not case
-                  when d.tipo_participante = 'J' or (d.tipo_participante is null and length(d.documento_participante) = 14)
-                    then tresk_mat.cnpj(d.documento_participante) = 'S'
-                  when d.tipo_participante = 'F' or (d.tipo_participante is null and length(d.documento_participante) = 11)
-                    then pkg_inconsistencia_fiscal.cpf_valido(d.documento_participante)
-                  else false
-                end,
+        and not f.documento_confere,
         'Participante com CNPJ/CPF ausente ou inválido', 'ICMS/IPI'),
     -- A legal person without a registration is registered as 'ISENTO'; the check digits of
     -- the registration are the EFD generator's registration report.

@@ -304,31 +304,72 @@ create or replace function tresk.digitos_verificadores(p_texto text, p_pesos int
 as $$
 declare
   n int := cardinality(p_pesos) + 1;
-  d text := regexp_replace(coalesce(p_texto, ''), '[.\-/ ]', '', 'g');
+  d text := translate(coalesce(p_texto, ''), './- ', '');
 begin
-  if d !~ ('^[0-9]{' || n || '}$') or d ~ ('^(.)\1{' || (n - 1) || '}$') then
-    return false;
-  end if;
-  return tresk.modulo11_confere(d, p_pesos);
+  return case
+           when char_length(d) <> n or ltrim(d, '0123456789') <> '' or d = repeat(left(d, 1), n) then false
+           else tresk.modulo11_confere(d, p_pesos)
+         end;
 end
 $$;
 
--- True when the text (dots, dashes, slashes and blanks ignored, letters in either case) is a
--- CNPJ with valid check digits: 14 digits, or the alphanumeric form of 12 characters 0-9 or A-Z
--- and two digits. A run of one character is not valid.
-create or replace function tresk.cnpj_valido(p_texto text)
-  returns boolean
-  language plpgsql immutable parallel safe
-as $$
+-- The CNPJ and the CPF are checked on every participant of a period's documents: their two
+-- check digits are written out below as one expression over the characters (no loop), with the
+-- weights of modulo11_confere and each character as its code less 48, the same check.
+do $do$
 declare
-  d text := upper(regexp_replace(coalesce(p_texto, ''), '[.\-/ ]', '', 'g'));
+  v_cnpj int[] := array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2];
+  v_cpf  int[] := array[11, 10, 9, 8, 7, 6, 5, 4, 3, 2];
+  v_dv   text := '(11 - (%s) %% 11) %% 11 %% 10 = ascii(substr(d, %s, 1)) - 48';
+  v_soma text := '(ascii(substr(d, %1$s, 1)) - 48) * %2$s';
+  v_cnpj_dv text[];
+  v_cpf_dv  text[];
 begin
-  if d !~ '^[0-9A-Z]{12}[0-9]{2}$' or d ~ '^(.)\1{13}$' then
-    return false;
-  end if;
-  return tresk.modulo11_confere(d, array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]);
+  -- A check digit over the n characters before it and the last n weights: of a remainder 0 or
+  -- 1 the digit is 0, else 11 less the remainder.
+  for k in 1 .. 2 loop
+    v_cnpj_dv[k] := format(v_dv, (select string_agg(format(v_soma, j, v_cnpj[j + 2 - k]), ' + ' order by j)
+                                    from generate_series(1, 11 + k) j), 12 + k);
+    v_cpf_dv[k] := format(v_dv, (select string_agg(format(v_soma, j, v_cpf[j + 2 - k]), ' + ' order by j)
+                                   from generate_series(1, 8 + k) j), 9 + k);
+  end loop;
+
+  -- True when the text (dots, dashes, slashes and blanks ignored, letters in either case) is a
+  -- CNPJ with valid check digits: 14 digits, or the alphanumeric form of 12 characters 0-9 or
+  -- A-Z and two digits. A run of one character is not valid.
+  execute format($f$
+    create or replace function tresk.cnpj_valido(p_texto text)
+      returns boolean
+      language plpgsql immutable parallel safe
+    as $b$
+    declare
+      d text := upper(translate(coalesce(p_texto, ''), './- ', ''));
+    begin
+      return case
+               when char_length(d) <> 14 or ltrim(left(d, 12), '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ') <> ''
+                    or ltrim(right(d, 2), '0123456789') <> '' or d = repeat(left(d, 1), 14) then false
+               else %s and %s
+             end;
+    end
+    $b$ $f$, v_cnpj_dv[1], v_cnpj_dv[2]);
+
+  -- True when the text holds a CPF with valid check digits (punctuation ignored).
+  execute format($f$
+    create or replace function tresk.cpf_valido(p_texto text)
+      returns boolean
+      language plpgsql immutable parallel safe
+    as $b$
+    declare
+      d text := translate(coalesce(p_texto, ''), './- ', '');
+    begin
+      return case
+               when char_length(d) <> 11 or ltrim(d, '0123456789') <> '' or d = repeat(left(d, 1), 11) then false
+               else %s and %s
+             end;
+    end
+    $b$ $f$, v_cpf_dv[1], v_cpf_dv[2]);
 end
-$$;
+$do$;
 
 grant execute on function
   tresk.retira_espacos(text), tresk.retira_espacos_enter(text), tresk.so_numero(text),
@@ -336,4 +377,4 @@ grant execute on function
   tresk.sem_acento(text), tresk.aplica_mascara(text, text), tresk.formata_cnpj(text),
   tresk.formata_rg_inscricao(text, text, text), tresk.zeros_a_esquerda(numeric, int),
   tresk.codigo_uf_ibge(text), tresk.modulo11_confere(text, int[]), tresk.digitos_verificadores(text, int[]),
-  tresk.cnpj_valido(text) to tresk_user;
+  tresk.cnpj_valido(text), tresk.cpf_valido(text) to tresk_user;

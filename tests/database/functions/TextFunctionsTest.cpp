@@ -160,6 +160,54 @@ TEST(TextFunctions, CnpjWithLetters)
               QStringLiteral("truefalse"));
 }
 
+// The CNPJ, CPF and access-key checks are written out digit by digit: over many numbers, valid
+// and not, numeric and alphanumeric, each agrees with the check written as the rule (the
+// generic modulo 11 over the weights, the key's weights 2 to 9 from the right), and the valid
+// ones are many.
+TEST(TextFunctions, CheckDigitsAgreeWithTheRule)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect();
+    const db::Result r = conn->exec(QStringLiteral(
+        "with x(s) as (select lpad((g * 7919)::text, 14, '0') from generate_series(1, 20000) g"
+        "              union all select upper(substr(md5(g::text), 1, 12)) || lpad((g % 100)::text, 2, '0')"
+        "                from generate_series(1, 20000) g"
+        "              union all select lpad((g * 7919)::text, 11, '0') from generate_series(1, 20000) g"
+        "              union all values ('12.ABC.345/01DE-35'), ('12abc34501de35'), ('529.982.247-25'),"
+        "                               ('00000000000000'), ('11111111111'), ('1222333000181'), ('5299822472'), (null)),"
+        "     y as (select s, upper(regexp_replace(coalesce(s, ''), '[.\\-/ ]', '', 'g')) d from x)"
+        "select count(*) filter (where tresk.cnpj_valido(s) is distinct from"
+        "                        (d ~ '^[0-9A-Z]{12}[0-9]{2}$' and d !~ '^(.)\\1{13}$'"
+        "                         and tresk.modulo11_confere(d, array[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]))),"
+        "       count(*) filter (where tresk.cpf_valido(s) is distinct from"
+        "                        (d ~ '^[0-9]{11}$' and d !~ '^(.)\\1{10}$'"
+        "                         and tresk.modulo11_confere(d, array[11, 10, 9, 8, 7, 6, 5, 4, 3, 2]))),"
+        "       count(*) filter (where tresk.cnpj_valido(s) and d ~ '^[0-9]+$'),"
+        "       count(*) filter (where tresk.cnpj_valido(s) and d ~ '[A-Z]'),"
+        "       count(*) filter (where tresk.cpf_valido(s))"
+        "  from y"));
+    EXPECT_EQ(r.text(0, 0), QStringLiteral("0")) << "CNPJs judged otherwise than by the rule";
+    EXPECT_EQ(r.text(0, 1), QStringLiteral("0")) << "CPFs judged otherwise than by the rule";
+    for (int c = 2; c < 5; ++c)
+        EXPECT_GT(r.text(0, c).toInt(), 100) << "column " << c;
+
+    // Keys of 44 digits that name their model, series and number, each with every last digit.
+    const db::Result k = conn->exec(QStringLiteral(
+        "with c(c) as (select left(translate(md5(g::text) || md5((-g)::text), 'abcdef', '012345'), 43) || (g % 10)"
+        "                from generate_series(1, 20000) g),"
+        "     r(c, dv) as (select c, (select case when 11 - s % 11 >= 10 then 0 else 11 - s % 11 end"
+        "                               from (select sum((ascii(substr(c, 44 - j, 1)) - 48) * (2 + (j - 1) % 8)) s"
+        "                                       from generate_series(1, 43) j) t)"
+        "                    from c)"
+        "select count(*) filter (where pkg_inconsistencia_fiscal.chave_acesso_confere(c, substr(c, 21, 2),"
+        "                                                substr(c, 23, 3), substr(c, 26, 9)::numeric)"
+        "                              is distinct from (dv = right(c, 1)::int)),"
+        "       count(*) filter (where dv = right(c, 1)::int)"
+        "  from r"));
+    EXPECT_EQ(k.text(0, 0), QStringLiteral("0")) << "access keys judged otherwise than by the rule";
+    EXPECT_GT(k.text(0, 1).toInt(), 1000);
+}
+
 TEST(TextFunctions, ZeroPaddedCodes)
 {
     FISCAL_REQUIRE_DB();
