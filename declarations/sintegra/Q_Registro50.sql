@@ -1,7 +1,8 @@
 -- Record 50, totals per document, CFOP and rate of exits and entries (cancelled, denied and voided
 -- ones included: the views give them zero amounts). In GRF mode only the GRF entries count.
 -- Issuer, model and situation in the codes of the Convênio's manual, from what the document
--- stores (as the EFD reads it: its issuer, its model, its situation code).
+-- stores (as the EFD reads it: its issuer, its model, its situation code), as every record that
+-- repeats them takes them.
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
@@ -45,22 +46,20 @@ select '50' campo01,
               tresk_fis.sintegra_inscricao_texto(d.uf, d.tipo_pessoa, d.rg_inscricao)), '')), 14) campo03,
        tresk_fis.sintegra_data(d.data) campo04,
        rpad(coalesce(d.uf, ''), 2) campo05,
-       -- the model code the document stores (the energy bill's 06); the species for the others
-       case when d.modelo ~ '^[0-9]{2}$' then d.modelo else tresk_fis.sintegra_modelo(d.especie) end campo06,
+       codigo.modelo campo06,
        tresk_fis.sintegra_serie(d.serie) campo07,
        tresk_fis.sintegra_numero(d.documento) campo08,
        lpad(d.cfop::text, 4, '0') campo09,
-       case when d.emitente = 1 then 'T' else 'P' end campo10,
+       codigo.emitente campo10,
        tresk_fis.sintegra_valor(abs(d.valor_contabil), 13) campo11,
        tresk_fis.sintegra_valor(d.base_calculo_icms, 13) campo12,
        tresk_fis.sintegra_valor(d.valor_icms, 13) campo13,
        tresk_fis.sintegra_valor(d.isentas, 13) campo14,
        tresk_fis.sintegra_valor(d.outras, 13) campo15,
        tresk_fis.sintegra_aliquota(d.aliquota) campo16,
-       -- normal, cancelled, extemporaneous normal or cancelled, denied, voided
-       case d.cod_sit when '02' then 'S' when '01' then 'E' when '07' then 'E' when '03' then 'X' when '04' then '2'
-                      when '05' then '4' else 'N' end campo17,
+       codigo.situacao campo17,
        count(*) over () registro50
   from documentos d
+--#include CodigosDoDocumento
  order by d.data, tresk_fis.sintegra_serie(d.serie), tresk_fis.sintegra_numero(d.documento), d.cfop::text, d.cfop,
           d.aliquota

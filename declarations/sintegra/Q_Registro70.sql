@@ -1,5 +1,6 @@
 -- Record 70, freight documents (exits with freight mode 2, entries with 1), and the CT-e numbers
 -- voided in the period, which no option of the window restricts. Documents: none in GRF mode.
+-- A document's model and situation are its record 50's.
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
@@ -7,7 +8,8 @@ with par as (
 --#include GrupoDaEmpresa
 , linhas as (
   select v.id_nota_fiscal, v.tipo_pessoa, v.cpf_cnpj, v.rg_inscricao, v.data_emissao data, v.uf,
-         replace(coalesce(v.serie, ''), 'D', '') serie, v.modelo, v.documento, v.cfop, v.situacao_nfe, '2' modalidade,
+         replace(coalesce(v.serie, ''), 'D', '') serie, v.modelo, v.especie, v.emitente, v.cod_sit, v.documento, v.cfop, v.situacao_nfe,
+         '2' modalidade,
          v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas, v.valor_icms_outras
     from tresk_fis.v_nota_saida_icms v, par
    where v.codigo_empresa in (select codigo_empresa from grupo)
@@ -16,7 +18,8 @@ with par as (
      and coalesce(v.isenta_valor_contabil, 0) <> 1 and v.registro_70 = 1 and par.grf = 1
   union all
   select v.id_nota_fiscal, v.tipo_pessoa, v.cpf_cnpj, v.rg_inscricao, v.data_saida_entrada, v.uf,
-         replace(coalesce(v.serie, ''), 'D', ''), v.modelo, v.documento, v.cfop, v.situacao_nfe, '1',
+         replace(coalesce(v.serie, ''), 'D', ''), v.modelo, v.especie, v.emitente, v.cod_sit, v.documento, v.cfop, v.situacao_nfe,
+         '1',
          v.valor_contabil, v.base_calculo_icms, v.valor_icms, v.valor_icms_isentas, v.valor_icms_outras
     from tresk_fis.v_nota_entrada_icms v, par
    where v.codigo_empresa in (select codigo_empresa from grupo)
@@ -24,14 +27,14 @@ with par as (
      and (par.uf is null or v.uf = par.uf)
      and v.registro_70 = 1 and par.grf = 1
 ), documentos as (
-  select id_nota_fiscal, tipo_pessoa, cpf_cnpj, rg_inscricao, data, uf, serie, modelo, documento, cfop, situacao_nfe,
-         modalidade,
+  select id_nota_fiscal, tipo_pessoa, cpf_cnpj, rg_inscricao, data, uf, serie, modelo, especie, emitente, cod_sit,
+         documento, cfop, situacao_nfe, modalidade,
          sum(coalesce(valor_contabil, 0)) valor_contabil, sum(coalesce(base_calculo_icms, 0)) base,
          sum(coalesce(valor_icms, 0)) icms, sum(coalesce(valor_icms_isentas, 0)) isentas,
          sum(coalesce(valor_icms_outras, 0)) outras
     from linhas
-   group by id_nota_fiscal, tipo_pessoa, cpf_cnpj, rg_inscricao, data, uf, serie, modelo, documento, cfop,
-            situacao_nfe, modalidade
+   group by id_nota_fiscal, tipo_pessoa, cpf_cnpj, rg_inscricao, data, uf, serie, modelo, especie, emitente, cod_sit,
+            documento, cfop, situacao_nfe, modalidade
 ), inutilizados as (
   -- the function gives the numbers; the creation date is the voiding row's
   select u.serie, u.numero,
@@ -46,7 +49,7 @@ with par as (
          tresk_fis.sintegra_inscricao(d.uf, d.tipo_pessoa, d.rg_inscricao) campo03,
          tresk_fis.sintegra_data(d.data) campo04,
          rpad(coalesce(d.uf, ''), 2) campo05,
-         lpad(coalesce(d.modelo, ''), 2, '0') campo06,
+         codigo.modelo campo06,
          tresk_fis.sintegra_serie_unica(d.serie) campo07,
          tresk_fis.sintegra_subserie(d.serie) campo08,
          tresk_fis.sintegra_numero(d.documento) campo09,
@@ -57,9 +60,10 @@ with par as (
          tresk_fis.sintegra_valor(d.isentas, 14) campo14,
          tresk_fis.sintegra_valor(d.outras, 14) campo15,
          d.modalidade campo16,
-         tresk_fis.sintegra_situacao(d.situacao_nfe) campo17,
+         codigo.situacao campo17,
          d.data
     from documentos d
+--#include CodigosDoDocumento
   union all
   select '00000000000000', rpad(' ', 14), tresk_fis.sintegra_data(u.data_criacao), '  ', '08',
          tresk_fis.sintegra_serie_unica(u.serie), tresk_fis.sintegra_subserie(u.serie),

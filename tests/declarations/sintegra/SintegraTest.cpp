@@ -319,12 +319,12 @@ TEST_F(Sintegra, FileOfTheBranchFieldByField)
                                    "0000000500000", z(13), z(13), "0000000500000", z(13), "0000", "N"}));
 
     // 51: only the item the IPI is levied on (the exit's item not taxed by IPI stays out); 53:
-    // the item with ST.
+    // the item with ST, issued by the supplier as its record 50 says.
     EXPECT_EQ(a.registros("51").at(0),
               QStringList({"51", paulista, ieSp, "20270705", "SP", "1  ", "345678", "2102", "0000000058100",
                            "0000000002500", z(13), z(13), b(20), "N"}));
     EXPECT_EQ(a.registros("53").at(0),
-              QStringList({"53", paulista, ieSp, "20270705", "SP", "55", "1  ", "345678", "2102", "P",
+              QStringList({"53", paulista, ieSp, "20270705", "SP", "55", "1  ", "345678", "2102", "T",
                            "0000000060000", "0000000003600", z(13), "N", b(30)}));
 
     // 54: by series and number; freight 991 and expenses 999 with a blank tax situation; the
@@ -516,6 +516,96 @@ TEST_F(Sintegra, IssuerModelAndSituationOfRecord50)
                   (QStringList{e.numero, e.modelo, e.emitente, e.valor, e.situacao}));
     }
     EXPECT_EQ(r50[0].mid(1, 4), (QStringList{"15413826000150", pad("282223334", 14), "20271105", "MS"}));
+}
+
+// December: the lines of records 51, 53 and 54 of a document repeat its record 50's model, issuer
+// and situation, which the state's validator crosses: a purchase issued by the supplier ("T"),
+// an energy bill (model 06, "T", and no items: the manual lists items of invoices only), a voided
+// number ("4") and a denied NF-e ("2"), each with IPI, ST and items, and a rural producer's note
+// (model 04) with items alone. The voided and denied ones keep zero amounts, so they have no ST
+// line; the denied one no items either.
+TEST_F(Sintegra, RecordsOfADocumentRepeatItsRecord50Codes)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) values "
+        "(9711, 'ENERGIA DO PANTANAL SA', 'J', '15.413.826/0001-50', '28.222.333-4', 'MS'); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, especie, serie, numero_documento, data_emissao, data_saida_entrada, situacao, "
+        "categoria, id_entidade_dest, valor_total) values "
+        "(970401, 971, 0, 1, 4, 'NFE', '1', 4601, date '2027-12-02', date '2027-12-03', 'A', 971, 9701, 1165), "
+        "(970402, 971, 0, 1, 7, 'NFEE', '1', 124, date '2027-12-01', date '2027-12-05', 'A', 971, 9711, 1000), "
+        "(970403, 971, 1, 0, 4, 'NFE', '2', 903, date '2027-12-08', null, 'I', 971, 9706, 0), "
+        "(970404, 971, 1, 0, 4, 'NFE', '2', 904, date '2027-12-09', null, 'G', 971, 9706, 1165), "
+        "(970405, 971, 0, 1, 3, null, '1', 77, date '2027-12-10', date '2027-12-10', 'A', 971, 9702, 300); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, "
+        "base_calculo_icms, aliquota_icms, valor_icms, base_calculo_icms_st, valor_icms_st, cst_ipi, "
+        "base_calculo_ipi, valor_ipi) values "
+        "(9704011, 970401, 1, 'P100', 'CARNE', 2403, 'KG', 10, 100, 1000, 10, 1000, 12, 120, 1300, 36, 0, 1000, 50), "
+        "(9704021, 970402, 1, null, 'ENERGIA ELETRICA', 1253, 'KWH', 1000, 1, 1000, 10, 1000, 17, 170, 1200, 34, "
+        "0, 1000, 10), "
+        "(9704031, 970403, 1, 'P100', 'CARNE', 5405, 'KG', 10, 100, 1000, 10, 1000, 17, 170, 1300, 51, 50, 1000, "
+        "50), "
+        "(9704041, 970404, 1, 'P100', 'CARNE', 5405, 'KG', 10, 100, 1000, 10, 1000, 17, 170, 1300, 51, 50, 1000, "
+        "50), "
+        "(9704051, 970405, 1, 'P100', 'BOI GORDO', 1102, 'UN', 1, 300, 300, 40, 0, null, 0, 0, 0, null, 0, 0)"));
+    auto w = janela(971, QStringLiteral("MS"), QStringLiteral("Sintegra-12.txt"), QDate(2027, 12, 1),
+                    QDate(2027, 12, 31));
+    w->CheckBox1->setChecked(true);
+    const Arquivo a = gera(*w);
+    fiscaltest::adminExec(QStringLiteral(
+        "delete from tresk_nfe.item_nota where id_nota_fiscal between 970401 and 970405; "
+        "delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970401 and 970405; "
+        "delete from tresk_ven.entidade where id_entidade = 9711"));
+
+    struct Documento {
+        const char* numero;
+        const char* modelo;
+        const char* emitente;
+        const char* situacao;
+        int linhas51;
+        int linhas53;
+        int linhas54;
+    };
+    const Documento documentos[] = {{"004601", "55", "T", "N", 1, 1, 1},
+                                    {"000124", "06", "T", "N", 1, 1, 0},
+                                    {"000903", "55", "P", "4", 1, 0, 1},
+                                    {"000904", "55", "P", "2", 1, 0, 0},
+                                    {"000077", "04", "T", "N", 0, 0, 1}};
+    const auto r50 = a.registros("50");
+    const auto r51 = a.registros("51");
+    const auto r53 = a.registros("53");
+    const auto r54 = a.registros("54");
+    // The fields that name the document in each record (series, number) and those it must repeat.
+    const auto de = [](const std::vector<QStringList>& r, int numero, const char* n) {
+        std::vector<QStringList> out;
+        for (const QStringList& l : r)
+            if (l[numero] == QLatin1String(n))
+                out.push_back(l);
+        return out;
+    };
+    for (const Documento& d : documentos) {
+        SCOPED_TRACE(d.numero);
+        const auto l50 = de(r50, 7, d.numero);
+        ASSERT_EQ(l50.size(), 1u);
+        EXPECT_EQ((QStringList{l50[0][5], l50[0][9], l50[0][16]}), (QStringList{d.modelo, d.emitente, d.situacao}));
+        const QString serie = l50[0][6];
+
+        const auto l51 = de(r51, 6, d.numero);
+        ASSERT_EQ(l51.size(), size_t(d.linhas51));
+        for (const QStringList& l : l51)
+            EXPECT_EQ((QStringList{l[5], l[13]}), (QStringList{serie, d.situacao}));
+
+        const auto l53 = de(r53, 7, d.numero);
+        ASSERT_EQ(l53.size(), size_t(d.linhas53));
+        for (const QStringList& l : l53)
+            EXPECT_EQ((QStringList{l[5], l[6], l[9], l[13]}), (QStringList{d.modelo, serie, d.emitente, d.situacao}));
+
+        const auto l54 = de(r54, 4, d.numero);
+        ASSERT_EQ(l54.size(), size_t(d.linhas54));
+        for (const QStringList& l : l54)
+            EXPECT_EQ((QStringList{l[2], l[3]}), (QStringList{d.modelo, serie}));
+    }
 }
 
 // Record 11 takes the street alone and the number the company stores, in five digits; "S/N" in
