@@ -1,8 +1,8 @@
 -- A supplier of company 24 whose CNPJ has letters (IN RFB 2.229/2024): 12.ABC.345/01DE-35, its
 -- check digits those of the numeric CNPJ with each character valued at its code minus 48. One
 -- purchase from it in each of the periods 2419 (December 2026, layout 020) and 2420 (January
--- 2027, layout 021) of 225_empresa_leiautes_2026_2027.sql; the NF-e key carries the CNPJ whole
--- in positions 7 to 20, its check digit counted the same way.
+-- 2027, layout 021) of 225_empresa_leiautes_2026_2027.sql; the NF-e key (pg_temp.chave) carries
+-- the CNPJ whole in positions 7 to 20, its check digit counted the same way.
 -- Safe to apply again: nothing is inserted twice.
 
 set local role tresk;
@@ -20,8 +20,6 @@ do $$
 declare
   v record;
   v_n numeric;
-  v_chave text;
-  v_soma int;
 begin
   for v in select * from (values (2419, date '2026-12-01'), (2420, date '2027-01-01')) x (id, d) loop
     continue when exists (select 1 from tresk_nfe.nota_fiscal where id_nota_fiscal = v.id * 1000 + 6);
@@ -29,12 +27,6 @@ begin
                        p_modalidade_frete => 1);
     perform pg_temp.item(v_n, '10030', 1102, 150, 5.40, 0, 17);
     perform pg_temp.fecha(v_n);
-    v_chave := '50' || to_char(v.d + 12, 'YYMM') || '12ABC34501DE35' || '55' || '001'
-               || lpad((v.id * 10 + 6)::text, 9, '0') || '1' || lpad(((v_n * 7919) % 100000000)::text, 8, '0');
-    select sum((ascii(substr(v_chave, 44 - k, 1)) - 48) * (2 + (k - 1) % 8)) into v_soma from generate_series(1, 43) k;
-    update tresk_nfe.nota_fiscal
-       set chave_acesso = v_chave || case when 11 - v_soma % 11 >= 10 then 0 else 11 - v_soma % 11 end
-     where id_nota_fiscal = v_n;
   end loop;
 end
 $$;

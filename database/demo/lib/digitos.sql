@@ -91,7 +91,8 @@ end
 $$;
 
 -- NF-e/CT-e access key: state, year-month, issuer CNPJ, model, series, number, emission
--- form, numeric code and the modulo 11 check digit (weights 2 to 9 from the right).
+-- form, numeric code and the modulo 11 check digit (weights 2 to 9 from the right). A CNPJ with
+-- letters is kept whole, each character counting as its code minus 48 (a digit as itself).
 create function pg_temp.chave(p_uf text, p_data date, p_cnpj text, p_modelo text, p_serie text,
                               p_numero numeric, p_codigo numeric, p_forma int default 1) returns text
   language plpgsql immutable as $$
@@ -101,11 +102,11 @@ declare
   dv int;
 begin
   c := (array['50', '35', '41', '43', '42', '52', '51', '33', '29'])[array_position(array['MS', 'SP', 'PR', 'RS', 'SC', 'GO', 'MT', 'RJ', 'BA'], p_uf)]
-       || to_char(p_data, 'YYMM') || lpad(regexp_replace(p_cnpj, '\D', '', 'g'), 14, '0')
+       || to_char(p_data, 'YYMM') || lpad(upper(regexp_replace(p_cnpj, '[^0-9A-Za-z]', '', 'g')), 14, '0')
        || p_modelo || lpad(coalesce(p_serie, '0'), 3, '0') || lpad(p_numero::text, 9, '0') || p_forma
        || lpad((p_codigo % 100000000)::text, 8, '0');
   for k in 1 .. 43 loop
-    s := s + substr(c, 44 - k, 1)::int * (2 + (k - 1) % 8);
+    s := s + (ascii(substr(c, 44 - k, 1)) - 48) * (2 + (k - 1) % 8);
   end loop;
   dv := 11 - s % 11;
   return c || case when dv >= 10 then 0 else dv end;
