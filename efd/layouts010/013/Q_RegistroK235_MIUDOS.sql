@@ -44,12 +44,7 @@ producao as (
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
     join tresk_pcp.item_tabela_pcp it on it.id_item_tabela_pcp = c.id_item_tabela_pcp
 --#include OrdemDoItemK
-    join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
-   where a.codigo_empresa
---#include EmpresasDoBlocoK
-     and c.operacao = 'E'
-     and c.data_saldo between cast(:data_inicial as date) and cast(:data_final as date)
-     and o.origem = 'M'
+--#include EntradasManuaisK
   union all
   -- carcasses, per species product and batch date
   select p.id_grupo, p.sequencial_produto, la.data, cp.peso1 + cp.peso2

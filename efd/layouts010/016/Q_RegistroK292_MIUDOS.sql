@@ -47,12 +47,7 @@ producao as (
     join tresk_mat.almoxarifado a on a.codigo_almoxarifado = c.codigo_almoxarifado
     join tresk_pcp.item_tabela_pcp it on it.id_item_tabela_pcp = c.id_item_tabela_pcp
     join tresk_pcp.tabela_pcp o on o.id_tabela_pcp = it.id_tabela_pcp
-    join tresk_ven.produto p on p.sequencial_produto = it.sequencial_produto
-   where a.codigo_empresa
---#include EmpresasDoBlocoK
-     and c.operacao = 'E'
-     and c.data_saldo between cast(:data_inicial as date) and cast(:data_final as date)
-     and o.origem = 'M'
+--#include EntradasManuaisK
   union all
   -- carcasses
   select p.id_grupo, cp.peso1 + cp.peso2

@@ -282,6 +282,16 @@ TEST_F(QueryTest, AnUntouchedNewRecordIsDroppedWhenTheDataSetMovesOn)
     q.edit();
     q.next();
     EXPECT_EQ(postados, 1);
+
+    // What afterInsert sets is a change, as a window's drawn key is: the record is posted.
+    db::Query comChave(*conn, QStringLiteral("select * from item_probe order by id"));
+    comChave.updateObject = updateSql();
+    comChave.afterInsert = [](db::Query& d) { d[QStringLiteral("id")].setAsInteger(4); };
+    comChave.open();
+    comChave.append();
+    comChave.first();
+    EXPECT_EQ(comChave.recordCount(), 4);
+    EXPECT_EQ(contents(), QStringLiteral("1:Um:10.50 2:Dois:0.00 3:-:- 4:-:-"));
 }
 
 TEST_F(QueryTest, BlobRoundTripAndModifiedFlag)
