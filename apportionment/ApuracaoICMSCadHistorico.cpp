@@ -359,8 +359,15 @@ void TF_ApuracaoICMSCadHistorico::MainTableBeforePost()
         db::abort();
     }
     if (entrada && entrada->MostraCodigoAjuste()) {
-        const QString uf = BuscaValor(QStringLiteral("TRESK_FIS.EMPRESA"), QStringLiteral("UF"),
-                                      QStringLiteral("CODIGO_EMPRESA"), QString(), vCodigoEmpresa)
+        // An ST or DIFAL/FCP row declares the state of its own UF (E200, E300), with that state's table.
+        const QString uf = (m_tipo == TipoApuracaoHistorico::ST
+                                ? BuscaValor(QStringLiteral("TRESK_FIS.APURACAO_ICMS_ST"), QStringLiteral("UF"),
+                                             QStringLiteral("ID_APURACAO_ICMS_ST"), QString(), vIdApuracao)
+                            : m_tipo == TipoApuracaoHistorico::DIFAL
+                                ? BuscaValor(QStringLiteral("TRESK_FIS.APURACAO_DIFAL"), QStringLiteral("UF"),
+                                             QStringLiteral("ID_APURACAO_DIFAL"), QString(), vIdApuracao)
+                                : BuscaValor(QStringLiteral("TRESK_FIS.EMPRESA"), QStringLiteral("UF"),
+                                             QStringLiteral("CODIGO_EMPRESA"), QString(), vCodigoEmpresa))
                                .toString()
                                .trimmed();
         if (!CodigoAjusteDaTabela(t[QStringLiteral("CODIGO_AJUSTE")].asString(), uf, vTipo, GrupoHistoricoDe(vDetalhe))) {

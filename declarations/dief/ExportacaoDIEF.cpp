@@ -45,31 +45,6 @@ constexpr int kChaveFiliais = 55;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// The check digits of a CPF (11 digits) or of a CNPJ (14 digits).
-bool cpfCnpjValido(const QString& digitos)
-{
-    const int n = static_cast<int>(digitos.size());
-    if ((n != 11 && n != 14) || digitos.count(digitos.at(0)) == n)
-        return false;
-    auto digito = [&](int ate) {
-        int soma = 0;
-        for (int i = 0; i < ate; ++i) {
-            const int peso = n == 11 ? ate + 1 - i : (ate - i - 1) % 8 + 2;
-            soma += digitos.at(i).digitValue() * peso;
-        }
-        const int resto = soma % 11;
-        return resto < 2 ? 0 : 11 - resto;
-    };
-    return digito(n - 2) == digitos.at(n - 2).digitValue() && digito(n - 1) == digitos.at(n - 1).digitValue();
-}
-
-bool ufValida(const QString& uf)
-{
-    static const QStringList ufs = QStringLiteral("AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR "
-                                                  "RS SC SE SP TO").split(u' ');
-    return ufs.contains(uf);
-}
-
 void escolhe(QComboBox* c, const QVariant& valor)
 {
     int i = -1;
@@ -734,14 +709,22 @@ bool TF_ExportacaoDIEF::ValidaResponsavel()
     const QString fone = QString(dbeTelefone->text()).remove(QRegularExpression(QStringLiteral("[() -]")));
     QLineEdit* campo = nullptr;
     const char* mensagem = nullptr;
-    if (!cpf.isEmpty() && !cpfCnpjValido(digitos)) {
+    // The check digits and the states are the database's own (tresk.cpf_valido/cnpj_valido,
+    // tresk.codigo_uf_ibge); the file's field takes digits only.
+    auto confere = [this](const char* sql, const QString& valor) {
+        return database().selectValue(QString::fromLatin1(sql), {{QStringLiteral("valor"), valor}}).toBool();
+    };
+    if (!cpf.isEmpty()
+        && (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(digitos).hasMatch()
+            || !confere("select tresk.cpf_valido(:valor) or tresk.cnpj_valido(:valor)", digitos))) {
         campo = dbeCpf;
         mensagem = "CPF/CNPJ do responsável inválido. Por favor, verifique!";
     } else if (!fone.isEmpty() && (!QRegularExpression(QStringLiteral("^[0-9]{10,12}$")).match(fone).hasMatch())) {
         campo = dbeTelefone;
         mensagem = "Telefone do responsável inválido: informe o DDD e o número, somente com dígitos. "
                    "Por favor, verifique!";
-    } else if (!dbeUF->text().isEmpty() && !ufValida(dbeUF->text())) {
+    } else if (!dbeUF->text().isEmpty()
+               && !confere("select tresk.codigo_uf_ibge(:valor) is not null", dbeUF->text())) {
         campo = dbeUF;
         mensagem = "UF do responsável inválida. Por favor, verifique!";
     }

@@ -144,7 +144,7 @@ TEST_F(Ajustes, AddChangeAndDeleteLandInTheKindsTableWithTheRightGroupAndHeader)
         const char* tabela;
         const char* chave;
         const char* cabecalho; // the stored header columns, as text
-        const char* codigo;    // an adjustment code of São Paulo's table for the kind and group
+        const char* codigo;    // an adjustment code of the row's state's table (SP, the DIFAL rows MG) for the kind and group
     } casos[] = {
         {"ICMS", "Outros Débitos - ICMS", 12001, 40, "apuracao_icms_item", "id_apuracao_icms_item",
          "id_apuracao_icms || ' ' || origem || ' ' || codigo_ajuste", "SP000207"},
@@ -153,9 +153,9 @@ TEST_F(Ajustes, AddChangeAndDeleteLandInTheKindsTableWithTheRightGroupAndHeader)
         {"ST", "Estorno de Créditos - ICMS ST", 12500, 21, "apuracao_icms_st_item", "id_apuracao_icms_st_item",
          "id_apuracao_icms_st || ' ' || id_apuracao_icms || ' ' || codigo_ajuste", "SP110001"},
         {"DIFAL", "Outros Créditos - DIFAL", 12600, 31, "apuracao_difal_item", "id_apuracao_difal_item",
-         "id_apuracao_difal || ' ' || codigo_ajuste", "SP220001"},
+         "id_apuracao_difal || ' ' || codigo_ajuste", "MG220001"},
         {"FCP", "Outros Débitos - FCP", 12601, 33, "apuracao_difal_item", "id_apuracao_difal_item",
-         "id_apuracao_difal || ' ' || codigo_ajuste", "SP300001"},
+         "id_apuracao_difal || ' ' || codigo_ajuste", "MG300001"},
     };
     const QString historico = QStringLiteral("id_historico_icms");
     for (const Caso& c : casos) {
@@ -277,6 +277,30 @@ TEST_F(Ajustes, ACodeOutsideTheStatesTableIsRefusedOnSave)
               QStringLiteral("SP000207 25.00"));
     delete lista.data();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A DIFAL row of another state takes that state's table: the company's own state is refused,
+// and the message names the row's state.
+TEST_F(Ajustes, ADifalLineTakesTheTableOfItsRowsState)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    difal(12600, 12001, "D");
+    TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("DIFAL"), QStringLiteral("Outros Créditos - DIFAL"), 4, 12600);
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        digita(e.edt_Codigo, QStringLiteral("31"), e.edt_Valor);
+        digita(e.edt_Valor, QStringLiteral("25"), e.edtCodAjuste);
+        digita(e.edtCodAjuste, QStringLiteral("SP220001"), e.edt_Codigo);
+        rec.shown.clear();
+        e.B_Grava->click();
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("O campo Código Ajuste deve ser um código da tabela de ajustes "
+                                                          "da apuração de MG para Outros Créditos - DIFAL!")});
+        digita(e.edtCodAjuste, QStringLiteral("MG220001"), e.edt_Codigo);
+        e.B_Grava->click();
+    });
+    w.B_Novo->click();
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || valor, ',') from tresk_fis.apuracao_difal_item "
+                                    "where id_apuracao_difal = 12600")),
+              QStringLiteral("MG220001 25.00"));
 }
 
 TEST_F(Ajustes, AClosedPeriodRefusesNewChangeAndDelete)
