@@ -10,11 +10,7 @@ select 0 as selecionado,
        v.ncm, v.codigo_produto, v.descricao, v.quantidade, v.unidade_medida, v.valor_unitario,
        v.valor_desconto, v.despesas_acessorias, v.total_item, v.valor_contabil, v.cfop,
        case when cta.cod_cta_item is not null
-            then substr(coalesce((select max(cc.conta)
-                                    from tresk_fis.conta_contabil cc
-                                   where cc.classificacao = cta.cod_cta_item
-                                     and cc.codigo_empresa = cta.codigo_empresa),
-                                 cta.cod_cta_item)::varchar, 1, 100)
+            then substr(coalesce(cc.conta, cta.cod_cta_item)::varchar, 1, 100)
        end as conta_contabil,
        v.cst_icms, v.base_calculo_icms, v.aliquota_icms, v.aliquota_reducao_icms, v.valor_icms,
        v.valor_icms_outras, v.valor_icms_isentas, v.valor_desoneracao_icms,
@@ -24,7 +20,7 @@ select 0 as selecionado,
        v.diferencial_aliquota_icms, v.valor_difal,
        (select sum(d.valor)
           from (select round(sum(x.valor_difal), 2) as valor
-                  from tresk_fis.v_nota_entrada_icms x
+                  from tresk_fis.v_nota_entrada_icms_copia x
                  where x.data_saida_entrada between :DataInicial and :DataFinal
                    and x.codigo_empresa in (select e2.codigo_empresa
 --#include EmpresasDoGrupo
@@ -33,7 +29,7 @@ select 0 as selecionado,
        v.cst_ipi, v.base_calculo_ipi, v.aliquota_ipi, v.vlr_ipi_item, v.valor_ipi_isentas, v.valor_ipi_outras,
        v.base_calculo_icms_st, v.aliquota_icms_st, v.aliquota_reducao_icms_st, v.valor_icms_st,
 --#include CreditoPresumidoColunas
-  from tresk_fis.v_nota_entrada_icms v
+  from tresk_fis.v_nota_entrada_icms_copia v
   left join tresk_mat.item_entrada ie on ie.id_item_nota = v.id_item_nota
   left join tresk_fis.categoria cb on cb.id_categoria = ie.id_categoria_bem
   -- The item's account: that of the document's first item of the same material that names one
@@ -48,5 +44,9 @@ select 0 as selecionado,
                 and i.cod_cta_item is not null
               order by ne.sequencial_nota_entrada, i.codigo_material, i.numero_item) cta
          on cta.sequencial_nota_entrada = v.sequencial_nota and cta.codigo_material = v.codigo_material
+  left join (select cc.classificacao, cc.codigo_empresa, max(cc.conta) as conta
+               from tresk_fis.conta_contabil cc
+              group by cc.classificacao, cc.codigo_empresa) cc
+    on cc.classificacao = cta.cod_cta_item and cc.codigo_empresa = cta.codigo_empresa
  where v.data_saida_entrada between :DataInicial and :DataFinal
 --#include GrupoDaEmpresaNotas

@@ -83,32 +83,38 @@ $$;
 -- True when an NF-e/CT-e/NF3e/CF-e access key has 44 characters (digits, letters only in the
 -- issuer's CNPJ) and its modulo 11 check digit,
 -- and names the document's model and, except for the CF-e SAT (its own number layout), its
--- series and number. One SQL expression, so that the planner inlines it into the rows of the
--- inconsistency report; the check digit's sum is written out by the block below (weights 2 to
--- 9 from the right, repeated; of a remainder 0 or 1 the digit is 0, else 11 less the remainder).
+-- series and number. The check digit's sum is written out by the block below (weights 2 to 9
+-- from the right, repeated; of a remainder 0 or 1 the digit is 0, else 11 less the remainder),
+-- over the key's bytes: a key that passes the character checks is plain ASCII, and a byte is
+-- read in constant time where a character of a UTF-8 text is found by walking the text.
 do $do$
 begin
   execute format($f$
     create or replace function pkg_inconsistencia_fiscal.chave_acesso_confere(p_chave text, p_modelo text,
                                                                               p_serie text, p_numero numeric)
       returns boolean
-      language sql immutable parallel safe
+      language plpgsql immutable parallel safe
     as $b$
-      select case
-               when p_chave is null or char_length(p_chave) <> 44
-                     or ltrim(substr(p_chave, 1, 6) || substr(p_chave, 19), '0123456789') <> ''
-                     -- the issuer's CNPJ (positions 7 to 18) may have letters, each its code minus 48
-                     or ltrim(substr(p_chave, 7, 12), '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ') <> '' then false
-               else (11 - (%s) %% 11) %% 11 %% 10 = ascii(substr(p_chave, 44, 1)) - 48
-                    and substr(p_chave, 21, 2) is not distinct from p_modelo
-                    and (p_modelo = '59'
-                         or (substr(p_chave, 26, 9)::numeric is not distinct from p_numero
-                             and case when btrim(p_serie) ~ '^[0-9]{1,3}$'
-                                      then substr(p_chave, 23, 3)::int = btrim(p_serie)::int
-                                      else true end))
-             end
+    declare
+      b bytea;
+    begin
+      if p_chave is null or octet_length(p_chave) <> 44
+         or ltrim(substr(p_chave, 1, 6) || substr(p_chave, 19), '0123456789') <> ''
+         -- the issuer's CNPJ (positions 7 to 18) may have letters, each its code minus 48
+         or ltrim(substr(p_chave, 7, 12), '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ') <> '' then
+        return false;
+      end if;
+      b := convert_to(p_chave, 'UTF8');
+      return (11 - (%s) %% 11) %% 11 %% 10 = get_byte(b, 43) - 48
+             and substr(p_chave, 21, 2) is not distinct from p_modelo
+             and (p_modelo = '59'
+                  or (substr(p_chave, 26, 9)::numeric is not distinct from p_numero
+                      and case when btrim(p_serie) ~ '^[0-9]{1,3}$'
+                               then substr(p_chave, 23, 3)::int = btrim(p_serie)::int
+                               else true end));
+    end
     $b$ $f$,
-    (select string_agg(format('(ascii(substr(p_chave, %s, 1)) - 48) * %s', 44 - k, 2 + (k - 1) % 8), ' + ' order by k)
+    (select string_agg(format('(get_byte(b, %s) - 48) * %s', 43 - k, 2 + (k - 1) % 8), ' + ' order by k)
        from generate_series(1, 43) k));
 end
 $do$;
@@ -169,10 +175,18 @@ documentos as (
     join empresas g on g.codigo_empresa = n.codigo_empresa
     join tresk_fis.empresa e on e.codigo_empresa = n.codigo_empresa
     join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = n.id_modelo_documento_efd
-    left join tresk_mat.categoria_nota_entrada ce
-           on n.tipo_documento = 0 and ce.sequencial_categoria_entrada = n.categoria
-    left join tresk_ven.categoria_pedido cp
-           on n.tipo_documento = 1 and cp.sequencial_categoria_pedido = n.categoria
+    -- the categories of the tax books of either direction, one list (the planner estimates it
+    -- far better than a filter over two outer joins)
+    join (select 0 as tipo_documento, c.sequencial_categoria_entrada as categoria, c.efd_registroc100,
+                 c.efd_registroc400, c.efd_registroc500, c.efd_registrod100, c.efd_registrod500
+            from tresk_mat.categoria_nota_entrada c
+           where c.livro_fiscal = 1
+          union all
+          select 1, c.sequencial_categoria_pedido, c.efd_registroc100, c.efd_registroc400,
+                 c.efd_registroc500, c.efd_registrod100, c.efd_registrod500
+            from tresk_ven.categoria_pedido c
+           where c.livro_fiscal = 1) cat
+      on cat.tipo_documento = n.tipo_documento and cat.categoria = n.categoria
     left join tresk_mat.nota_entrada ne on ne.id_nota_fiscal = n.id_nota_fiscal
     left join tresk_mat.nota_saida ns on ns.id_nota_fiscal = n.id_nota_fiscal
     left join tresk_ven.entidade ent on ent.id_entidade = n.id_entidade_dest
@@ -182,14 +196,13 @@ documentos as (
     cross join lateral (
       select case
                when m.codigo = '59' then 'C800'
-               when coalesce(ce.efd_registroc400, cp.efd_registroc400) = 1 or m.codigo = '2D' then 'C400'
-               when coalesce(ce.efd_registroc500, cp.efd_registroc500) = 1 then 'C500'
-               when coalesce(ce.efd_registrod500, cp.efd_registrod500) = 1 then 'D500'
-               when coalesce(ce.efd_registrod100, cp.efd_registrod100) = 1 then 'D100'
-               when coalesce(ce.efd_registroc100, cp.efd_registroc100) = 1 then 'C100'
+               when cat.efd_registroc400 = 1 or m.codigo = '2D' then 'C400'
+               when cat.efd_registroc500 = 1 then 'C500'
+               when cat.efd_registrod500 = 1 then 'D500'
+               when cat.efd_registrod100 = 1 then 'D100'
+               when cat.efd_registroc100 = 1 then 'C100'
              end::varchar as registro_efd) r
-   where coalesce(ce.livro_fiscal, cp.livro_fiscal) = 1
-     and ((n.tipo_documento = 1 and n.data_emissao between p_data_inicial and p_data_final)
+   where ((n.tipo_documento = 1 and n.data_emissao between p_data_inicial and p_data_final)
           or (n.tipo_documento = 0 and n.data_saida_entrada between p_data_inicial and p_data_final)
           or (n.tipo_documento = 0 and n.data_saida_entrada is null
               and n.data_emissao between p_data_inicial and p_data_final))
@@ -264,61 +277,68 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
                then pkg_inconsistencia_fiscal.cpf_valido(d.documento_participante)
              else false
            end as documento_confere
-     -- the check digits here, once a document, not in the list below: a lateral list of values
-     -- builds its expressions anew for each document
+     -- the check digits here, once a document, apart from the list below, which names them
+     -- more than once
      offset 0) f
-  cross join lateral (values
-    (1, f.em_uso and i.id_nota_fiscal is null,
-        'Documento sem itens', 'ICMS/IPI'),
-    (2, f.em_uso and i.valor_total is distinct from coalesce(d.valor_total, 0) and i.id_nota_fiscal is not null,
-        'Valor total do documento diferente da soma dos itens', 'ICMS/IPI'),
-    (3, f.em_uso and i.id_nota_fiscal is not null
-        and (i.base_calculo_icms <> coalesce(d.base_calculo_icms, 0) or i.valor_icms <> coalesce(d.valor_icms, 0)),
-        'Base de cálculo ou valor do ICMS do documento diferente da soma dos itens', 'ICMS/IPI'),
-    (4, f.em_uso and i.id_nota_fiscal is not null
-        and (i.base_calculo_icms_st <> coalesce(d.base_calculo_icms_st, 0)
-             or i.valor_icms_st <> coalesce(d.valor_icms_st, 0)),
-        'Base de cálculo ou valor do ICMS ST do documento diferente da soma dos itens', 'ICMS/IPI'),
-    (5, f.em_uso and i.id_nota_fiscal is not null and i.valor_ipi <> coalesce(d.valor_ipi, 0),
-        'Valor do IPI do documento diferente da soma dos itens', 'ICMS/IPI'),
+  -- the kinds of fault of the document, as a list: most documents have none, and a list of
+  -- every kind with its condition would make a row per kind of each
+  cross join lateral unnest(array_remove(array[
+    case when f.em_uso and i.id_nota_fiscal is null then 1 end,
+    case when f.em_uso and i.valor_total is distinct from coalesce(d.valor_total, 0) and i.id_nota_fiscal is not null
+         then 2 end,
+    case when f.em_uso and i.id_nota_fiscal is not null
+              and (i.base_calculo_icms <> coalesce(d.base_calculo_icms, 0) or i.valor_icms <> coalesce(d.valor_icms, 0))
+         then 3 end,
+    case when f.em_uso and i.id_nota_fiscal is not null
+              and (i.base_calculo_icms_st <> coalesce(d.base_calculo_icms_st, 0)
+                   or i.valor_icms_st <> coalesce(d.valor_icms_st, 0))
+         then 4 end,
+    case when f.em_uso and i.id_nota_fiscal is not null and i.valor_ipi <> coalesce(d.valor_ipi, 0) then 5 end,
     -- A voided number needs no key; a cancelled or denied document keeps its own.
-    (6, f.tem_chave and d.situacao <> 'I' and d.chave_acesso is null,
-        'Documento eletrônico sem chave de acesso', 'ICMS/IPI'),
-    (7, f.tem_chave and d.chave_acesso is not null and not f.chave_confere,
-        'Chave de acesso inválida ou de outro documento', 'ICMS/IPI'),
-    (8, f.em_uso and f.autorizado_sefaz and d.forma_emissao = 1 and d.codigo_autorizacao is null,
-        'Documento eletrônico sem protocolo de autorização (em processamento)', 'ICMS/IPI'),
-    (9, f.em_uso and f.autorizado_sefaz and d.forma_emissao <> 1 and d.codigo_autorizacao is null,
-        'Documento emitido em contingência ainda não autorizado', 'ICMS/IPI'),
-    (10, f.em_uso and coalesce(i.cfop_tipo, false),
-        'CFOP do item incompatível com o tipo do documento (entrada/saída)', 'ICMS/IPI'),
-    (11, f.em_uso and coalesce(i.cfop_uf, false),
-        'CFOP do item incompatível com a UF do participante', 'ICMS/IPI'),
-    (12, f.em_uso and coalesce(i.sem_cst, false),
-        'Item sem CST do ICMS', 'ICMS/IPI'),
-    (13, f.em_uso and coalesce(i.cst_sem_icms, false),
-        'Item com CST tributado sem valor do ICMS', 'ICMS/IPI'),
+    case when f.tem_chave and d.situacao <> 'I' and d.chave_acesso is null then 6 end,
+    case when f.tem_chave and d.chave_acesso is not null and not f.chave_confere then 7 end,
+    case when f.em_uso and f.autorizado_sefaz and d.forma_emissao = 1 and d.codigo_autorizacao is null then 8 end,
+    case when f.em_uso and f.autorizado_sefaz and d.forma_emissao <> 1 and d.codigo_autorizacao is null then 9 end,
+    case when f.em_uso and coalesce(i.cfop_tipo, false) then 10 end,
+    case when f.em_uso and coalesce(i.cfop_uf, false) then 11 end,
+    case when f.em_uso and coalesce(i.sem_cst, false) then 12 end,
+    case when f.em_uso and coalesce(i.cst_sem_icms, false) then 13 end,
     -- Consumers without identification and foreign participants have no Brazilian document.
-    (14, f.em_uso and d.tem_participante and not coalesce(f.estrangeiro, false)
-        and not f.documento_confere,
-        'Participante com CNPJ/CPF ausente ou inválido', 'ICMS/IPI'),
+    case when f.em_uso and d.tem_participante and not coalesce(f.estrangeiro, false) and not f.documento_confere
+         then 14 end,
     -- A legal person without a registration is registered as 'ISENTO'; the check digits of
     -- the registration are the EFD generator's registration report.
-    (15, f.em_uso and d.tipo_participante = 'J' and not coalesce(f.estrangeiro, false)
-        and d.inscricao_participante is null,
-        'Participante pessoa jurídica sem inscrição estadual', 'ICMS/IPI'),
+    case when f.em_uso and d.tipo_participante = 'J' and not coalesce(f.estrangeiro, false)
+              and d.inscricao_participante is null
+         then 15 end,
     -- The records that require COD_PART (an NFC-e in C100 has none).
-    (16, f.em_uso and not d.tem_participante and d.registro_efd in ('C100', 'C500', 'D100', 'D500')
-        and d.modelo <> '65',
-        'Documento sem participante', 'ICMS/IPI'),
-    (17, d.tipo_documento = 0 and d.data_entrada_informada < d.data_emissao,
-        'Data de entrada anterior à data de emissão', 'ICMS/IPI'),
-    (18, d.registro_efd is null,
-        'Categoria do documento sem registro do EFD', 'ICMS/IPI'),
-    (19, f.em_uso and coalesce(i.sem_cst_pis_cofins, false),
-        'Item sem CST do PIS ou da COFINS', 'PIS/COFINS')
-  ) as k(tipo, inconsistente, descricao, apuracao)
- where k.inconsistente
+    case when f.em_uso and not d.tem_participante and d.registro_efd in ('C100', 'C500', 'D100', 'D500')
+              and d.modelo <> '65'
+         then 16 end,
+    case when d.tipo_documento = 0 and d.data_entrada_informada < d.data_emissao then 17 end,
+    case when d.registro_efd is null then 18 end,
+    case when f.em_uso and coalesce(i.sem_cst_pis_cofins, false) then 19 end], null)) u(tipo)
+  join (values
+    (1, 'Documento sem itens', 'ICMS/IPI'),
+    (2, 'Valor total do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (3, 'Base de cálculo ou valor do ICMS do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (4, 'Base de cálculo ou valor do ICMS ST do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (5, 'Valor do IPI do documento diferente da soma dos itens', 'ICMS/IPI'),
+    (6, 'Documento eletrônico sem chave de acesso', 'ICMS/IPI'),
+    (7, 'Chave de acesso inválida ou de outro documento', 'ICMS/IPI'),
+    (8, 'Documento eletrônico sem protocolo de autorização (em processamento)', 'ICMS/IPI'),
+    (9, 'Documento emitido em contingência ainda não autorizado', 'ICMS/IPI'),
+    (10, 'CFOP do item incompatível com o tipo do documento (entrada/saída)', 'ICMS/IPI'),
+    (11, 'CFOP do item incompatível com a UF do participante', 'ICMS/IPI'),
+    (12, 'Item sem CST do ICMS', 'ICMS/IPI'),
+    (13, 'Item com CST tributado sem valor do ICMS', 'ICMS/IPI'),
+    (14, 'Participante com CNPJ/CPF ausente ou inválido', 'ICMS/IPI'),
+    (15, 'Participante pessoa jurídica sem inscrição estadual', 'ICMS/IPI'),
+    (16, 'Documento sem participante', 'ICMS/IPI'),
+    (17, 'Data de entrada anterior à data de emissão', 'ICMS/IPI'),
+    (18, 'Categoria do documento sem registro do EFD', 'ICMS/IPI'),
+    (19, 'Item sem CST do PIS ou da COFINS', 'PIS/COFINS')
+  ) as k(tipo, descricao, apuracao) on k.tipo = u.tipo
  order by d.codigo_empresa, d.tipo_documento, d.data_saida_entrada, d.modelo collate "C", d.serie collate "C",
           d.numero_documento, d.id_nota_fiscal, k.tipo
 $$;

@@ -226,7 +226,9 @@ create index if not exists nota_fiscal_devolucao_ref on tresk_nfe.nota_fiscal_de
 -- The statements use TEMP_INSCRICAO_ESTADUAL_0015/0150 as plain tables. Each is a view over a
 -- data table stamped with the session id of tresk.clausula_in (same registry, same id),
 -- showing only the own session's rows; inserts through the view register the session. Rows
--- of ended sessions are dropped by the next insert of anyone.
+-- of ended sessions are dropped whenever anyone empties the table, as every run does before it
+-- fills it: once a run, not once a row (finding the live sessions reads the server's lock
+-- table).
 ------------------------------------------------------------------------------------------------
 
 create unlogged table if not exists tresk_nfe.temp_inscricao_estadual_0015_dados (
@@ -266,7 +268,8 @@ create or replace function tresk_nfe.temp_inscricao_limpa()
   set search_path = pg_catalog, pg_temp
 as $$
 begin
-  if pg_try_advisory_xact_lock(tresk.clausula_in_classe_lock(), -1) then
+  -- (not again for the rows this very delete drops)
+  if pg_trigger_depth() = 1 and pg_try_advisory_xact_lock(tresk.clausula_in_classe_lock(), -1) then
     execute format('delete from %I.%I d where d.sessao <> all ($1)', tg_table_schema, tg_table_name)
       using tresk.clausula_in_vivas();
   end if;
@@ -275,10 +278,10 @@ end
 $$;
 
 drop trigger if exists temp_inscricao_0015_limpa on tresk_nfe.temp_inscricao_estadual_0015_dados;
-create trigger temp_inscricao_0015_limpa after insert on tresk_nfe.temp_inscricao_estadual_0015_dados
+create trigger temp_inscricao_0015_limpa after delete on tresk_nfe.temp_inscricao_estadual_0015_dados
   for each statement execute function tresk_nfe.temp_inscricao_limpa();
 drop trigger if exists temp_inscricao_0150_limpa on tresk_nfe.temp_inscricao_estadual_0150_dados;
-create trigger temp_inscricao_0150_limpa after insert on tresk_nfe.temp_inscricao_estadual_0150_dados
+create trigger temp_inscricao_0150_limpa after delete on tresk_nfe.temp_inscricao_estadual_0150_dados
   for each statement execute function tresk_nfe.temp_inscricao_limpa();
 
 create or replace view tresk_nfe.temp_inscricao_estadual_0015 as

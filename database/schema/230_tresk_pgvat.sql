@@ -22,11 +22,13 @@ select inscricao_estadual_dest, id_entidade_dest, tipo_dest, nome_dest, codigo_p
  where sessao = (select tresk.clausula_in_sessao_atual());
 grant select, insert, update, delete on tresk_nfe.temp_inscricao_estadual_0150_pgvat to tresk_user;
 
+-- Stable, as to_char is: the planner inlines a function only when it is declared no stricter
+-- than its body, and a call a row costs more than the row.
 -- Amount field: truncated to two decimals, comma, no thousands separator, at least one
 -- integer digit. Null stays Null (an empty field).
 create or replace function tresk_fis.pgvat_valor(p_valor numeric)
   returns text
-  language sql immutable parallel safe
+  language sql stable parallel safe
 as $$
   select replace(to_char(trunc(p_valor, 2), 'FM99999999999999999990.00'), '.', ',')
 $$;
@@ -36,7 +38,7 @@ grant execute on function tresk_fis.pgvat_valor(numeric) to tresk_user;
 -- zero, as the two-decimal form of the three-decimal value).
 create or replace function tresk_fis.pgvat_quantidade(p_quantidade numeric)
   returns text
-  language sql immutable parallel safe
+  language sql stable parallel safe
 as $$
   select replace(to_char(round(trunc(p_quantidade, 3), 2), 'FM99999999999999999990.00'), '.', ',')
 $$;

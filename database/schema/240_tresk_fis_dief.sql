@@ -87,11 +87,13 @@ as $$
 $$;
 grant execute on function tresk_fis.formata_logradouro(varchar, varchar) to tresk_user;
 
+-- Stable, as to_char is: the planner inlines a function only when it is declared no stricter
+-- than its body, and a call a row costs more than the row.
 -- An amount of the DIEF file: two implied decimals, zero-padded to 14. A missing amount is zero,
 -- so that the record keeps its width.
 create or replace function tresk_fis.dief_n14(p_valor numeric)
   returns varchar
-  language sql immutable parallel safe
+  language sql stable parallel safe
 as $$
   select lpad(replace(to_char(round(coalesce(p_valor, 0), 2), 'FM9999999999999990.00'), '.', ''), 14, '0')
 $$;

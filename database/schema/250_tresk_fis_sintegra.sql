@@ -113,10 +113,12 @@ as $$
   select lpad(round(coalesce(p_aliquota, 0) * 100)::bigint::text, 4, '0')
 $$;
 
+-- Stable, as to_char is: the planner inlines a function only when it is declared no stricter
+-- than its body, and a call a row costs more than the row.
 -- Date YYYYMMDD.
 create or replace function tresk_fis.sintegra_data(p_data date)
   returns text
-  language sql immutable parallel safe
+  language sql stable parallel safe
 as $$
   select to_char(p_data, 'YYYYMMDD')
 $$;

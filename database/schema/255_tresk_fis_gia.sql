@@ -90,11 +90,13 @@ as $$
   select lpad((round(coalesce(p_valor, 0), 2) * 100)::bigint::text, 5, '0')
 $$;
 
+-- Stable, as to_char is: the planner inlines a function only when it is declared no stricter
+-- than its body, and a call a row costs more than the row.
 -- A history's sub-item as 5 digits: a whole code alone (7 gives 00007), a fractional one
 -- truncated to two decimals without the point (2.18 gives 00218, 2.1 gives 00210).
 create or replace function tresk_fis.gia_subitem(p_codigo numeric)
   returns text
-  language sql immutable parallel safe
+  language sql stable parallel safe
 as $$
   select lpad(case when coalesce(p_codigo, 0) = trunc(coalesce(p_codigo, 0))
                    then trunc(coalesce(p_codigo, 0))::bigint::text
@@ -105,7 +107,7 @@ $$;
 -- Amount of the XML document: point and two decimals, no padding (1234.50, 0.00).
 create or replace function tresk_fis.gia_valor_xml(p_valor numeric)
   returns text
-  language sql immutable parallel safe
+  language sql stable parallel safe
 as $$
   select to_char(round(coalesce(p_valor, 0), 2), 'FM9999999999999990.00')
 $$;

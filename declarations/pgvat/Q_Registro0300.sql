@@ -5,6 +5,16 @@
 --#include GrupoDaEmpresa
 ,
 --#include BensDoCiap
+-- The exits behind the period's export invoices, found first: they are few, and a month of
+-- exits read to look each one up would cost the whole month.
+exportadas as materialized (
+  select distinct ns.id_nota_fiscal
+    from tresk_mat.nota_saida ns
+    join tresk_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido and p.situacao = 'F'
+    join tresk_ven.container co on co.sequencial_pedido = p.sequencial_pedido
+    join tresk_ven.invoice i on i.id_invoice = co.id_invoice
+   where i.data_bl between :data_inicial and :data_final
+),
 fontes as (
   select 1 selecao, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.cfop, v.ncm, v.descricao,
          v.unidade_medida,
@@ -25,17 +35,11 @@ fontes as (
   union all
   select 3, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.cfop, v.ncm, v.descricao, v.unidade_medida,
          v.codigo_produto
-    from tresk_fis.v_nota_saida_icms v
+    from exportadas x
+    join tresk_fis.v_nota_saida_icms v on v.id_nota_fiscal = x.id_nota_fiscal
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :data_inicial and :data_final
      and v.cod_sit not in ('02', '03', '04', '05')
-     and exists (select 1
-                   from tresk_mat.nota_saida ns
-                   join tresk_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido and p.situacao = 'F'
-                   join tresk_ven.container co on co.sequencial_pedido = p.sequencial_pedido
-                   join tresk_ven.invoice i on i.id_invoice = co.id_invoice
-                  where ns.id_nota_fiscal = v.id_nota_fiscal
-                    and i.data_bl between :data_inicial and :data_final)
   union all
   select 4, v.id_nota_fiscal, v.id_item_nota, v.codigo_material, v.cfop, v.ncm, v.descricao, v.unidade_medida,
          coalesce(nullif(v.codigo_produto, ''), '99' || v.codigo_material)
