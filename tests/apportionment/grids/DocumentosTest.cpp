@@ -188,6 +188,49 @@ TEST_F(Grades, AnEntryItemShowsTheAccountOfItsDocumentsFirstItemOfTheSameMateria
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// An exit item shows the fiscal printer of its sale (its own, else the first with a Z reduction
+// of the day for the sale's series) and the highest account of the company's plan under its
+// classification; another company's plan does not count.
+TEST_F(Grades, AnExitItemShowsItsFiscalPrinterAndItsAccount)
+{
+    struct Desfaz {
+        ~Desfaz()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_nfe.item_nota set cod_cta_item = null where id_item_nota in (30011, 30021); "
+                "update tresk_mat.nota_saida set sequencial_pdv = null, serie = '1' "
+                "where sequencial_nota_saida in (3001, 3002, 3003); "
+                "delete from tresk_fis.reducao_z where id_reducao_z in (9101, 9102, 9103); "
+                "delete from tresk_fin.pdv where sequencial_pdv = 9; "
+                "delete from tresk_fis.conta_contabil where codigo_conta_contabil in (7601, 7602, 7603)"));
+        }
+    } desfaz;
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.item_nota set cod_cta_item = '3.1.1' where id_item_nota = 30011; "
+        "insert into tresk_fis.conta_contabil (codigo_conta_contabil, conta, classificacao, descricao, "
+        "grupo_contas, ativa, codigo_empresa) values (7601, '311A', '3.1.1', 'VENDAS', '03', 1, 3), "
+        "(7602, '311B', '3.1.1', 'VENDAS', '03', 1, 3), (7603, '311Z', '3.1.1', 'VENDAS', '03', 1, 4); "
+        // 3001 names its printer; 3002 (series ECF1) has two printers of its series with a Z
+        // reduction that day and one of another day; 3003 (series ECF1) none on its day.
+        "update tresk_mat.nota_saida set sequencial_pdv = 2 where sequencial_nota_saida = 3001; "
+        "update tresk_mat.nota_saida set serie = 'ECF1' where sequencial_nota_saida in (3002, 3003); "
+        "insert into tresk_fin.pdv (sequencial_pdv, codigo_pdv, serie_nota) values (9, '009', 'ECF1'); "
+        "insert into tresk_fis.reducao_z (id_reducao_z, sequencial_pdv, codigo_empresa, data) values "
+        "(9101, 9, 3, date '2025-03-05'), (9102, 1, 3, date '2025-03-05'), (9103, 9, 3, date '2025-03-06')"));
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        const struct {
+            qint64 item;
+            const char* ecf;
+            const char* conta;
+        } casos[] = {{30011, "002", "311B"}, {30012, "002", ""}, {30021, "001", ""}, {30031, "", ""}};
+        for (const auto& c : casos) {
+            EXPECT_EQ(valor(d.cxGrid1, c.item, "ECF"), QLatin1String(c.ecf)) << c.item;
+            EXPECT_EQ(valor(d.cxGrid1, c.item, "CONTA_CONTABIL"), QLatin1String(c.conta)) << c.item;
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // The "Resumo" tabs sum the month's items by CFOP and by state, to the item grids' totals.
 TEST_F(Grades, TheSummariesSumTheItemsByCfopAndByState)
 {

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
+#include <QThread>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -416,6 +417,21 @@ TEST_F(DocumentViews, RegistrationScratchTablesArePrivateToEachSession)
     EXPECT_EQ(value("select count(*) from tresk_nfe.temp_inscricao_estadual_0150"), QStringLiteral("1"));
     conn->exec(QStringLiteral("delete from tresk_nfe.temp_inscricao_estadual_0150"));
     EXPECT_EQ(value("select count(*) from tresk_nfe.temp_inscricao_estadual_0150"), QStringLiteral("0"));
+
+    // An ended session's rows go when anyone empties the table, as each run does first.
+    const QString pid = outra->exec(QStringLiteral("select pg_backend_pid()")).text(0, 0);
+    outra.reset();
+    const QString viva = QStringLiteral("select count(*) from pg_stat_activity where pid = %1").arg(pid);
+    for (int i = 0; i < 100 && value(viva) != QLatin1String("0"); ++i)
+        QThread::msleep(20);
+    const auto restantes = [](const char* condicao) {
+        return QStringLiteral("do $$ begin if (select count(*) from tresk_nfe.temp_inscricao_estadual_0015_dados "
+                              "where %1) <> 0 then raise exception 'rows left'; end if; end $$")
+            .arg(QLatin1String(condicao));
+    };
+    EXPECT_THROW(fiscaltest::adminExec(restantes("uf_dest = 'PR'")), std::exception);
+    conn->exec(QStringLiteral("delete from tresk_nfe.temp_inscricao_estadual_0015"));
+    EXPECT_NO_THROW(fiscaltest::adminExec(restantes("uf_dest = 'PR'")));
 }
 
 TEST_F(DocumentViews, StockCostAndPriceAtTheOpeningBalance)
