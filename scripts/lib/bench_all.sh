@@ -4,9 +4,10 @@
 # drifts over a bench run of several minutes, and a generator measured against a 019 run made
 # long before would carry that drift. Each generator also runs through the period detail
 # window's button (--dispatch: the click, with its stamp and stored copy), between the generator
-# and its 019 run, in the three last columns: the click, its ratio to the 019 run, and the
-# seconds of opening the window and showing its closing page before the click. Sourced by scripts/bench once the cluster and the
-# template database are up.
+# and its 019 run, in the four last columns: the click, its ratio to the 019 run, the seconds of
+# opening the window and showing its closing page before the click, and the ratio of that whole
+# path (window, page and click) to the 019 run. Sourced by scripts/bench once the cluster and
+# the template database are up.
 #   bench_all EFD_MONTH ARGS...     ARGS as scripts/bench takes them, without --all
 bench_all() {
   local exe=$1
@@ -29,11 +30,11 @@ bench_all() {
   local names
   names=$("$exe" --list-generators)
   local out said019 base despacho
-  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | 019 right after (s) | seconds / 019 | dispatch click (s) | click / 019 | window and page before it (s) |\n'
-  printf '|---|---|---|---|---|---|---|---|---|---|---|---|\n'
+  printf '| generator | lines | seconds | lines/s | peak memory | raw COPY seconds | run / raw COPY | 019 right after (s) | seconds / 019 | dispatch click (s) | click / 019 | window and page before it (s) | whole dispatch / 019 |\n'
+  printf '|---|---|---|---|---|---|---|---|---|---|---|---|---|\n'
   for g in efd-019 $(printf '%s\n' "$names" | grep -vx efd-019); do
     if ! out=$("$exe" --generator "$g" "${args[@]}" 2>&1); then
-      printf '| %s | failed: %s | | | | | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
+      printf '| %s | failed: %s | | | | | | | | | | | |\n' "$g" "$(printf '%s' "$out" | tail -n 1)"
       continue
     fi
     despacho=$(bench_dispatch "$exe" "$g" "${args[@]}")
@@ -57,11 +58,13 @@ bench_all() {
       /^dialogs:/              { said = $0; sub(/^dialogs: /, "", said) }
       END {
         split(despacho, d, "|")
-        if (lines < 0) { printf "| %s | no file: %s | | | | | | | | %s | | %s |\n", g, said, d[1], d[2]; exit }
+        if (lines < 0) { printf "| %s | no file: %s | | | | | | | | %s | | %s | |\n", g, said, d[1], d[2]; exit }
         ok = base ~ /^[0-9.]+$/ && base > 0
         rel = ok ? sprintf("%.2f", secs / base) : ""
         drel = ok && d[1] ~ /^[0-9.]+$/ ? sprintf("%.2f", d[1] / base) : ""
-        printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, base, rel, d[1], drel, d[2]
+        # the whole path of the clerk: the window, its closing page and the click
+        wrel = drel != "" && d[2] ~ /^[0-9.]+$/ ? sprintf("%.2f", (d[1] + d[2]) / base) : ""
+        printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", g, lines, secs, lps, mem, copy, ratio, base, rel, d[1], drel, d[2], wrel
       }'
   done
 }
