@@ -44,6 +44,7 @@ itens as (
     from tresk_fis.v_nota_entrada_icms v
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
    where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
+--#include ItensD1970190
 ),
 unidades as (
   select i.unidade from itens i

@@ -206,9 +206,9 @@ TEST(PeriodoC170Test, PeriodWideAnalyticAndReferencedDocumentsAreTheLayoutsPerDo
     conn->rollback();
 }
 
-// A single-phase exit whose item alone pays the poverty fund (5,50, CST 000): layouts 014 and 015
-// keep the item in its C190 group and its fund in that group's C191, as the own operations' fund,
-// asked per C190 line as the run asks it and period-wide.
+// A single-phase exit whose item alone pays the poverty fund (5,50, CST 000): layouts 014, 015
+// and 017 keep the item in its C190 group and its fund in that group's C191, as the own
+// operations' fund, asked per C190 line as the run asks it and period-wide.
 TEST(PeriodoC170Test, SinglePhaseExitKeepsItsPovertyFundInC191)
 {
     FISCAL_REQUIRE_DB();
@@ -217,7 +217,7 @@ TEST(PeriodoC170Test, SinglePhaseExitKeepsItsPovertyFundInC191)
     conn->exec(QStringLiteral("update tresk_nfe.item_nota set tributacao_monofasica = 1 where id_item_nota = 1600021"));
     conn->exec(QStringLiteral(
         "update tresk_nfe.item_nota set valor_combate_pobreza = case when id_item_nota = 1600021 then 5.5 end"));
-    for (int leiaute : {14, 15}) {
+    for (int leiaute : {14, 15, 17}) {
         SCOPED_TRACE(leiaute);
         listaC100(*conn, leiaute, 3, QDate(2026, 8, 1));
         const Linhas fundos = linhasC191(*conn, leiaute);

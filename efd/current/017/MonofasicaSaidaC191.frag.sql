@@ -1,0 +1,1 @@
+           -- Layout 017: the single-phase rows in their group, as its C190 keeps them

@@ -1,0 +1,1 @@
+  -- (layout 016: the items of its record D197 lines, which its record 0200 declares)
