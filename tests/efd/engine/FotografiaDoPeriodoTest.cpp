@@ -105,10 +105,11 @@ TEST(FotografiaDoPeriodo, RareRowsAreIndexedWithTheColumnsTheCopyHas)
         }
     }
 
-    // The queries of the 017 folder (and the fragments) do not name the destination state's rate.
+    // The queries of the 017 folder (and the fragments) do not name the goods' gross weight, which
+    // 019's C160 reads.
     efd::takePeriodSnapshot(*conn, 3, inicio, fim, {QStringLiteral("efd/current/017")});
     EXPECT_EQ(valor(*conn, QStringLiteral("select count(*) from pg_attribute where attrelid = 'pg_temp.efd_nota_saida'::regclass "
-                                          "and attname = 'aliq_icms_interna_uf_destino'")),
+                                          "and attname = 'peso_bruto'")),
               QLatin1String("0"));
     const auto [peloIndice, doIndice] = linhas(QStringLiteral("pg_temp.efd_nota_entrada"), QStringLiteral("registro_efd = 'D100'"), true);
     EXPECT_TRUE(peloIndice);
