@@ -9,12 +9,12 @@
 #include "efd/layouts010/Run010.h"
 
 #include "../ItensDeclarados.h"
+#include "../validacao/Validador.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,21 +52,10 @@ void expectArquivoConsistente(const QStringList& lines)
     QMap<QString, int> declared;
     int blockStart = -1;
     qint64 recolherMaisEspeciais = 0, obrigacoes = 0;
-    QSet<QString> unidades0190;
-    QMap<QString, QString> unidadesUsadas; // unit -> the first record naming it
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList f = fieldsOf(lines[i]);
         const QString reg = f.value(0);
         ++perType[reg];
-        if (reg == QLatin1String("0190"))
-            unidades0190.insert(f.value(1));
-        // UNID_INV of 0200, UNID_CONV of 0220 and UNID of C170 must each be a 0190 unit
-        const int campoUnidade = reg == QLatin1String("0200") ? 5
-            : reg == QLatin1String("0220")                     ? 1
-            : reg == QLatin1String("C170")                     ? 5
-                                                               : -1;
-        if (campoUnidade > 0 && !f.value(campoUnidade).isEmpty() && !unidadesUsadas.contains(f.value(campoUnidade)))
-            unidadesUsadas.insert(f.value(campoUnidade), lines[i]);
         if (reg == QLatin1String("0000") || (reg.mid(1) == QLatin1String("001") && reg != QLatin1String("0001")))
             blockStart = i;
         if (reg.endsWith(QLatin1String("990")) && reg != QLatin1String("9990")) {
@@ -80,8 +69,14 @@ void expectArquivoConsistente(const QStringList& lines)
         if (reg == QLatin1String("E116"))
             obrigacoes += centavos(f.value(2));
     }
-    for (auto u = unidadesUsadas.cbegin(); u != unidadesUsadas.cend(); ++u)
-        EXPECT_TRUE(unidades0190.contains(u.key())) << "unit without 0190: " << u.value().toStdString();
+    // Every code a record names (unit, item, participant, nature...) is declared, as the official
+    // validator asks; its other checks depend on the run's inconsistency report, which the
+    // validation tests read.
+    static const validacao::Registros registros = validacao::carregaRegistros(QStringLiteral(REGISTROS_EFD));
+    ASSERT_FALSE(registros.isEmpty());
+    for (const validacao::Falta& falta : validacao::confere(lines, registros))
+        if (falta.tipo == validacao::Falta::SemDeclaracao)
+            ADD_FAILURE() << validacao::descreve(falta).toStdString();
     EXPECT_EQ(declared, perType);
     EXPECT_EQ(fieldsOf(lines.last()), (QStringList{"9999", QString::number(lines.size())}));
     EXPECT_EQ(perType.value(QStringLiteral("E110")), 1);
