@@ -216,6 +216,40 @@ TEST_F(Pgvat, FileOfTheMonthLineByLine)
     EXPECT_EQ(mostrados[0].text, QStringLiteral("Processamento Concluído!"));
 }
 
+// The items of the exits behind an export invoice whose bill of lading falls in the month come
+// with their own product code, besides the exits' "99" codes: the demo's May 2025 export sale
+// 8505 (company 1), its item named M2001 here, and its invoice's bill of lading in or out of May.
+TEST_F(Pgvat, ItemsOfTheExportInvoicesOfTheMonth)
+{
+    struct Desfaz {
+        ~Desfaz()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_nfe.item_nota set codigo_produto = '10020' where id_item_nota = 85051; "
+                "update tresk_ven.invoice set data_bl = date '2025-05-26' where id_invoice = 8502; "
+                "delete from tresk_fis.apuracao_icms where id_apuracao_icms = 97501"));
+        }
+    } desfaz;
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.item_nota set codigo_produto = 'M2001' where id_item_nota = 85051; "
+        "insert into tresk_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, ano, mes, data_inicial, "
+        "data_final) values (97501, 1, 'P', 2025, 5, date '2025-05-01', date '2025-05-31')"));
+    const auto itens = [&] {
+        QStringList l;
+        for (const QString& linha : gera(1, 97501, QDate(2025, 5, 1), QDate(2025, 5, 31)).linhas)
+            if (linha.startsWith(QLatin1String("0300|")))
+                l << linha.section(u'|', 1, 1);
+        return l;
+    };
+    QStringList comFatura = itens();
+    EXPECT_TRUE(comFatura.contains(QStringLiteral("M2001"))) << comFatura.join(u' ').toStdString();
+    EXPECT_TRUE(comFatura.contains(QStringLiteral("992001"))) << comFatura.join(u' ').toStdString();
+    fiscaltest::adminExec(QStringLiteral("update tresk_ven.invoice set data_bl = date '2025-06-02' where id_invoice = 8502"));
+    // the exit itself still lists its item as the month's other exits do
+    comFatura.removeOne(QStringLiteral("M2001"));
+    EXPECT_EQ(itens(), comFatura);
+}
+
 TEST_F(Pgvat, WindowSubstituteFileAndRepeatedRuns)
 {
     dialogs::RecordingService dialogs;
