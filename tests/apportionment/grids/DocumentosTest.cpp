@@ -189,8 +189,9 @@ TEST_F(Grades, AnEntryItemShowsTheAccountOfItsDocumentsFirstItemOfTheSameMateria
 }
 
 // An exit item shows the fiscal printer of its sale (its own, else the first with a Z reduction
-// of the day for the sale's series) and the highest account of the company's plan under its
-// classification; another company's plan does not count.
+// of the day for the sale's series) and the highest account under its classification in the
+// plans of the company and of the companies that list it as their branch (company 1 in the demo);
+// another company's plan does not count.
 TEST_F(Grades, AnExitItemShowsItsFiscalPrinterAndItsAccount)
 {
     struct Desfaz {
@@ -202,14 +203,17 @@ TEST_F(Grades, AnExitItemShowsItsFiscalPrinterAndItsAccount)
                 "where sequencial_nota_saida in (3001, 3002, 3003); "
                 "delete from tresk_fis.reducao_z where id_reducao_z in (9101, 9102, 9103); "
                 "delete from tresk_fin.pdv where sequencial_pdv = 9; "
-                "delete from tresk_fis.conta_contabil where codigo_conta_contabil in (7601, 7602, 7603)"));
+                "delete from tresk_fis.conta_contabil where codigo_conta_contabil in (7601, 7602, 7603, 7604)"));
         }
     } desfaz;
     fiscaltest::adminExec(QStringLiteral(
         "update tresk_nfe.item_nota set cod_cta_item = '3.1.1' where id_item_nota = 30011; "
+        "update tresk_nfe.item_nota set cod_cta_item = '3.1.2' where id_item_nota = 30021; "
         "insert into tresk_fis.conta_contabil (codigo_conta_contabil, conta, classificacao, descricao, "
         "grupo_contas, ativa, codigo_empresa) values (7601, '311A', '3.1.1', 'VENDAS', '03', 1, 3), "
-        "(7602, '311B', '3.1.1', 'VENDAS', '03', 1, 3), (7603, '311Z', '3.1.1', 'VENDAS', '03', 1, 4); "
+        "(7602, '311B', '3.1.1', 'VENDAS', '03', 1, 3), (7603, '311Z', '3.1.1', 'VENDAS', '03', 1, 4), "
+        // company 1 lists company 3 as its branch in the demo
+        "(7604, '312X', '3.1.2', 'SERVICOS', '03', 1, 1); "
         // 3001 names its printer; 3002 (series ECF1) has two printers of its series with a Z
         // reduction that day and one of another day; 3003 (series ECF1) none on its day.
         "update tresk_mat.nota_saida set sequencial_pdv = 2 where sequencial_nota_saida = 3001; "
@@ -222,7 +226,7 @@ TEST_F(Grades, AnExitItemShowsItsFiscalPrinterAndItsAccount)
             qint64 item;
             const char* ecf;
             const char* conta;
-        } casos[] = {{30011, "002", "311B"}, {30012, "002", ""}, {30021, "001", ""}, {30031, "", ""}};
+        } casos[] = {{30011, "002", "311B"}, {30012, "002", ""}, {30021, "001", "312X"}, {30031, "", ""}};
         for (const auto& c : casos) {
             EXPECT_EQ(valor(d.cxGrid1, c.item, "ECF"), QLatin1String(c.ecf)) << c.item;
             EXPECT_EQ(valor(d.cxGrid1, c.item, "CONTA_CONTABIL"), QLatin1String(c.conta)) << c.item;
