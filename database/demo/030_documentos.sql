@@ -25,10 +25,11 @@ set local role tresk;
 -- Places
 ------------------------------------------------------------------------------------------------
 
-insert into tresk_fis.pais (id_pais, nome, codigo_bacen, codigo_siscomex, sigla) values
-  (1, 'Brasil', 1058, 105, 'BR'),
-  (2, 'Paraguai', 5860, 586, 'PY'),
-  (3, 'Argentina', 639, 63, 'AR')
+-- codigo_pais: the country's code in the Siscomex table, as layout 002's record 1100 writes it.
+insert into tresk_fis.pais (id_pais, nome, codigo_bacen, codigo_siscomex, sigla, codigo_pais) values
+  (1, 'Brasil', 1058, 105, 'BR', '105'),
+  (2, 'Paraguai', 5860, 586, 'PY', '586'),
+  (3, 'Argentina', 639, 63, 'AR', '063')
 on conflict do nothing;
 
 insert into tresk_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge, codigo_gia, id_pais) values

@@ -1,2 +1,2 @@
    and d.imposto_recolher <> 0
- group by a.data_final, o.codigo_obrigacao, d.data_vencimento_recolher, d.codigo_receita_efd
+ group by a.data_final, coalesce(o.codigo_obrigacao, '003'), d.data_vencimento_recolher, d.codigo_receita_efd

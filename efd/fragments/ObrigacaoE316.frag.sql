@@ -1,5 +1,6 @@
        -- what the rows of the state leave to pay, per obligation, due date and revenue code: the
-       -- obligation the clerk stored on the row (table 5.4 gives FCP its own), 003 when none
+       -- obligation the clerk stored on the row (table 5.4 gives FCP its own), 003 when none, so that
+       -- rows storing 003 and rows storing none pay on one line
        coalesce(o.codigo_obrigacao, '003') cod_or,
        replace(to_char(trunc(sum(d.imposto_recolher), 2), 'FM9999999999999990.00'), '.', ',') vl_or,
        to_char(d.data_vencimento_recolher, 'ddmmyyyy') dt_vcto,

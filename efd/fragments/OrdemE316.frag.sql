@@ -1,1 +1,1 @@
- order by d.data_vencimento_recolher, d.codigo_receita_efd collate "C", o.codigo_obrigacao collate "C"
+ order by d.data_vencimento_recolher, d.codigo_receita_efd collate "C", coalesce(o.codigo_obrigacao, '003') collate "C"

@@ -21,7 +21,8 @@ faixas as (
          d.numero,
          tresk_nfe.sequencia_contingencia(cast(:data_inicial as date), cast(:data_final as date), d.numero,
                                           d.codigo_empresa, cast(d.serie as varchar), d.id_param_nfe_contingencia) num_doc_fim,
-         coalesce(cast(p.numero_autorizacao as text), '0') num_aut
+         -- an authorisation of blanks is none
+         coalesce(nullif(btrim(cast(p.numero_autorizacao as text)), ''), '0') num_aut
     from documentos d
     left join tresk_ven.parametros_nfe_contingencia p on p.id_param_nfe_contingencia = d.id_param_nfe_contingencia
 )

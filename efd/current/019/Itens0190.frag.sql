@@ -22,15 +22,7 @@ itens as (
     from tresk_fis.v_nota_entrada_icms v
    where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
   union
-  -- the items of the transport entries' D197 lines, which 0200 declares
-  select v.unidade_medida, v.codigo_material
-    from pg_temp.efd_itens_entradas v
-    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
-   where e.gerar_registro_d197 = 1
-     and v.registro_efd = 'D100'
-     and v.cod_sit not in ('02', '03', '04', '05')
-     and v.tem_observacao
-   group by 1, 2
+--#include DocumentosD1970190
 ),
 unidades as (
   select i.unidade_medida unidade

@@ -22,16 +22,11 @@ itens as (
     left join tresk_mat.material m on m.codigo_material = v.codigo_material
    where v.sequencial_item_entrada in (select sequencial_item_entrada from bens)
   union all
-  -- the items of the transport entries' D197 lines, which 0200 declares
-  select v.unidade_medida, m.codigo_unidade_medida
-    from pg_temp.efd_itens_entradas v
-    join tresk_fis.empresa e on e.codigo_empresa = v.codigo_empresa
-    left join tresk_mat.material m on m.codigo_material = v.codigo_material
-   where e.gerar_registro_d197 = 1
-     and v.registro_efd = 'D100'
-     and v.cod_sit not in ('02', '03', '04', '05')
-     and v.tem_observacao
---#include DiferencialD1970200
+  select d.unidade_medida, m.codigo_unidade_medida
+    from (
+--#include DocumentosD1970190
+         ) d
+    left join tresk_mat.material m on m.codigo_material = d.codigo_material
 ),
 unidades as (
   select i.unidade_medida unidade

@@ -16,9 +16,11 @@ select /*PRG# 8424*/ '1700' reg,
        case when d.forma_emissao = 2 then '02' else '01' end cod_disp, '55' cod_mod, d.serie ser,
        cast(min(d.numero_documento) as text) num_doc_ini, cast(d.fim as text) num_doc_fim,
        -- numeric: the digits of the registered text, which the inconsistency report lists
-       coalesce(nullif(regexp_replace(coalesce(p.numero_autorizacao, '0'), '[^0-9]', '', 'g'), ''), '0') num_aut,
-       coalesce(p.numero_autorizacao, '0') num_aut_cadastro
+       coalesce(nullif(regexp_replace(a.num_aut, '[^0-9]', '', 'g'), ''), '0') num_aut,
+       a.num_aut num_aut_cadastro
   from d
   left join tresk_ven.parametros_nfe_contingencia p on p.id_param_nfe_contingencia = d.id_param_nfe_contingencia
- group by d.forma_emissao, d.serie, d.fim, p.numero_autorizacao
+  -- an authorisation of blanks is none
+  cross join lateral (select coalesce(nullif(btrim(p.numero_autorizacao), ''), '0') num_aut) a
+ group by d.forma_emissao, d.serie, d.fim, a.num_aut
  order by d.serie, min(d.numero_documento)

@@ -1,5 +1,7 @@
 -- Inputs of a K230 line from quartering: the carcasses whose quarters became batches of the
--- K230 product produced in the range, in the company's warehouses, per carcass product.
+-- K230 product produced in the range, in the company's warehouses, per carcass product. The
+-- warehouse condition is deliberate: batches another company quartered are that company's
+-- consumption, and without it they would be declared under this company's K230 line too.
 with k230 as (
   select p.sequencial_produto,
          (select ft.id_ficha_tecnica from tresk_pcp.ficha_tecnica ft

@@ -406,6 +406,38 @@ TEST_F(BlocosBCD, FreightModeOfTransportDocuments)
     fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set modalidade_frete = 0 where id_nota_fiscal = 810301"));
 }
 
+// A transport exit whose item no other document names: its D197 line names the item, 0200 lists
+// it and 0190 declares its unit, in every layout of the run (014 takes the exit's D197 line for
+// its FUNDERSUL).
+TEST_F(BlocosBCD, UnitOfAnExitItemOfD197IsDeclared)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_mat.unidade_medida (codigo_unidade_medida, descricao) values ('VG', 'Viagem');"
+        "insert into tresk_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida, codigo_familia)"
+        " values (8190, 'Frete de transferencia', 'M', 'VG', 4);"
+        "update tresk_nfe.item_nota set codigo_material = 8190, unidade_medida = 'VG' where id_item_nota = 8103011"));
+    auto conn = TestDatabase::instance().connect();
+    dialogs::RecordingService dialogs;
+    QTemporaryDir dir;
+    for (int leiaute : {14, 15, 17, 19}) {
+        SCOPED_TRACE(leiaute);
+        const QString path = dir.filePath(QStringLiteral("EFD-%1.txt").arg(leiaute));
+        efd::Opcoes019 o;
+        o.leiaute = leiaute;
+        efd::Run019(*conn, kPantanal.empresa, kPantanal.apuracao, kPantanal.inicio, kPantanal.fim, path, o).execute();
+        const QStringList linhas = linesOf(path);
+        const QStringList item = registros(linhas, {QStringLiteral("0200|M8190|")});
+        ASSERT_EQ(item.size(), 1) << dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(item[0].split(u'|').value(6), QStringLiteral("VG"));
+        EXPECT_EQ(registros(linhas, {QStringLiteral("0190|VG|")}), QStringList{line({"0190", "VG", "Viagem"})});
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.item_nota set codigo_material = 2006, unidade_medida = m.codigo_unidade_medida"
+        "  from tresk_mat.material m where m.codigo_material = 2006 and id_item_nota = 8103011;"
+        "delete from tresk_mat.material where codigo_material = 8190;"
+        "delete from tresk_mat.unidade_medida where codigo_unidade_medida = 'VG'"));
+}
+
 // Each record type of these blocks has one 9900 line with its count, and none when it wrote none.
 TEST_F(BlocosBCD, RecordCountsInBlock9)
 {

@@ -462,6 +462,35 @@ TEST_F(BlocoETest, E300StatesEachOnce)
     }
 }
 
+// E316 per obligation, due date and revenue code: a DIFAL row that stores 003 and an FCP row
+// that stores none owe one obligation, 003, on one line; an FCP row storing 006 pays apart.
+TEST_F(BlocoETest, E316OneLinePerObligation)
+{
+    company(84, QStringLiteral("SP"), QStringLiteral("84000000000101"), QStringLiteral("84000000101"));
+    const struct {
+        int mes;
+        QVariant obrigacaoFcp;
+        QStringList e316;
+    } casos[] = {
+        {8, QVariant(), {line({"E316", "003", "25,00", "09092026", "100102", "", "", "", "", "082026"})}},
+        {9, 6,
+         {line({"E316", "003", "20,00", "09102026", "100102", "", "", "", "", "092026"}),
+          line({"E316", "006", "5,00", "09102026", "100102", "", "", "", "", "092026"})}},
+    };
+    for (const auto& c : casos) {
+        const QDate ini(2026, c.mes, 1);
+        const QDate fim = ini.addMonths(1).addDays(-1);
+        const qint64 id = period(84, ini, fim);
+        for (const char* origem : {"D", "F"})
+            insert(QStringLiteral("tresk_fis.apuracao_difal"),
+                   cols({{"id_apuracao_icms", id}, {"uf", "RJ"}, {"origem", origem},
+                         {"imposto_recolher", *origem == 'D' ? 20 : 5},
+                         {"id_tabela_obrigacao_icms", *origem == 'D' ? QVariant(3) : c.obrigacaoFcp},
+                         {"codigo_receita_efd", "100102"}, {"data_vencimento_recolher", fim.addDays(9)}}));
+        EXPECT_EQ(registros(blocoE(84, id, ini, fim), QStringLiteral("E316")), c.e316) << c.mes;
+    }
+}
+
 // E510 per CFOP and CST: items of one document share its total, counted once, while another
 // document of the same total counts again; cancelled documents, items without IPI and entries
 // entered after the period stay out. E530 lists the credits of the period and of its partial

@@ -145,6 +145,45 @@ TEST_F(LeiautesProducaoTest, MiudosPorLeiaute)
     conn->exec(QStringLiteral("delete from tresk.clausula_in where chave = 92"));
 }
 
+// Quartering of 17/03: hindquarters of the plant's cattle quartered into lots of company 16 (the
+// plant's CNPJ under another registration) and of company 21 (another taxpayer). Each layout takes
+// the lots of the warehouses of the companies its block K reads, and no other company's: 013 the
+// plant alone, 016 the companies of its CNPJ, 019 those of its CNPJ and registration.
+TEST_F(LeiautesProducaoTest, TendalDasEmpresasDoLeiaute)
+{
+    exec(QStringLiteral(
+        "insert into tresk_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros) values "
+        "(2191, 21, 'Camara fria', 0); "
+        "insert into tresk_pcp.tabela_pcp (id_tabela_pcp, data_programacao, data_encerramento, operacao, "
+        "producao_conjunta, id_linha_producao, id_familia) values "
+        "(160102, '2026-03-17 06:00', '2026-03-17 12:00', 'P', 0, 1601, 1401); "
+        "insert into tresk_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, "
+        "codigo_almoxarifado, id_parametro_lote, especie_movimento, data_producao, peso, quantidade) values "
+        "(1601021, 160102, 1403, 1601, 1401, 'PRD', '2026-03-17 10:00', 70, 1), "
+        "(1601022, 160102, 1403, 2191, 1401, 'PRD', '2026-03-17 10:30', 65, 1); "
+        "insert into tresk_pcp.quarteio (id_quarteio, id_carcaca_pesagem, id_lote_entrada) values "
+        "(1601021, 140201, 1601021), (1601022, 140202, 1601022)"));
+    auto conn = fiscaltest::TestDatabase::instance().connect();
+    const QVariantMap dia{{QStringLiteral("codigo_empresa"), 14},
+                          {QStringLiteral("data_inicial"), QDate(2026, 3, 17)},
+                          {QStringLiteral("data_final"), QDate(2026, 3, 17)},
+                          {QStringLiteral("codigo_produto"), QStringLiteral("TRAS")}};
+    const struct {
+        int leiaute;
+        QStringList k235;
+    } casos[] = {
+        {13, {}},
+        {16, {line({"K235", "17032026", "CARC", "70,000", ""})}},
+        {19, {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(linhas(*conn, c.leiaute, QStringLiteral("Q_RegistroK235_TENDAL"), dia, 5), c.k235) << c.leiaute;
+    exec(QStringLiteral("delete from tresk_pcp.quarteio where id_quarteio in (1601021, 1601022); "
+                        "delete from tresk_pcp.lote_entrada where id_lote_entrada in (1601021, 1601022); "
+                        "delete from tresk_pcp.tabela_pcp where id_tabela_pcp = 160102; "
+                        "delete from tresk_mat.almoxarifado where codigo_almoxarifado = 2191"));
+}
+
 // Documents still open at the end of March: K235 runs to the period's end, but K265 and K292
 // take the document's empty end and find nothing. The reprocessing of 24/03 has its K260 line
 // (the 22 kg weighed in, no return date) without K265, though the order weighed and

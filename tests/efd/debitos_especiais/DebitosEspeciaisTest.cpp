@@ -60,6 +60,17 @@ protected:
              cols({{"total_item", 400}, {"diferencial_aliquota_icms", 1}, {"valor_icms_diferencial", 40}}));
         item(entry(c, QDate(2026, 4, 9), 9901, QStringLiteral("SP"), cols({{"id_modelo_documento_efd", 6}})), 1353,
              cols({{"total_item", 100}, {"diferencial_aliquota_icms", 1}, {"valor_icms_diferencial", 10}}));
+        if (comContaDeEnergia) {
+            // An electricity bill (record C500) of a category that carries the code too: 5,00.
+            exec(QStringLiteral("insert into tresk_mat.categoria_nota_entrada"
+                                " select (jsonb_populate_record(null::tresk_mat.categoria_nota_entrada, to_jsonb(k)"
+                                "   || jsonb_build_object('sequencial_categoria_entrada', 9902, 'efd_registroc500', 1,"
+                                "                         'codigo_ajuste_dif_aliquota', 'MS70000001'))).*"
+                                "   from tresk_mat.categoria_nota_entrada k where k.sequencial_categoria_entrada = 2"
+                                " on conflict do nothing"));
+            item(entry(c, QDate(2026, 4, 10), 9902, QStringLiteral("SP"), cols({{"id_modelo_documento_efd", 7}})), 1253,
+                 cols({{"total_item", 50}, {"diferencial_aliquota_icms", 1}, {"valor_icms_diferencial", 5}}));
+        }
 
         const qint64 id = period(c, kAbril, kFimAbril,
                                  cols({{"valor_saida", 300}, {"saldo_devedor", 300}, {"imposto_recolher", 300},
@@ -79,6 +90,9 @@ protected:
         ajuste(id, 9915, 9.00, cols({{"codigo_ajuste", "SP020001"}}));
         return id;
     }
+
+    // With an electricity bill among the entries that owe the rate difference.
+    bool comContaDeEnergia = false;
 
     struct Chaves {
         QVariant c197, d197, consC197, consD197;
@@ -187,6 +201,21 @@ TEST_F(DebitosEspeciais, Layouts014And015PayTheirSpecialDebits)
                 {{1, 1, "I", "O", 0}, "96,00", "40", "10,00"},
                 {{1, 1, "O", "I", 0}, "66,00", "10", "40,00"},
                 {{1, 0, "I", nulo, 1}, "96,00", "40", "0,00"},
+            });
+}
+
+// Layouts 014 and 015 take the rate difference of an entry whatever its record: the 5,00 of an
+// electricity bill (record C500) counts with the NF-e by the C197 switches.
+TEST_F(DebitosEspeciais, Layouts014And015TakeEntriesOfEveryRecord)
+{
+    const QVariant nulo;
+    comContaDeEnergia = true;
+    confere(96, {15, 14}, obrigacoesFixas(), QStringLiteral("11410"),
+            {
+                {{1, 0, "I", nulo, 0}, "101,00", "45", "0,00"},
+                {{1, 0, "O", nulo, 0}, "56,00", nullptr, "45,00"},
+                {{0, 1, nulo, "I", 0}, "66,00", "10", "0,00"},
+                {{1, 1, "O", "I", 0}, "66,00", "10", "45,00"},
             });
 }
 

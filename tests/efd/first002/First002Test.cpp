@@ -357,8 +357,8 @@ TEST_F(First002Test, Layout002DiffersWhereTheLayoutSays)
     EXPECT_EQ(linesOf(f, QStringLiteral("D500")),
               QStringList{line({"D500", "0", "1", "92001", "22", "00", "T", "", "9001", "12102010", "12102010", "60,00",
                                 "0,00", "60,00", "0", "0", "0", "60,00", "15,00", "", "0,00", "0,00", ""})});
-    // The country by its own code, which the fixture's country lacks.
-    EXPECT_EQ(linesOf(f, QStringLiteral("1100")).value(0).section(u'|', 12, 12), QString());
+    // The country by its own code (Paraguay's in the Siscomex table).
+    EXPECT_EQ(linesOf(f, QStringLiteral("1100")).value(0).section(u'|', 12, 12), QStringLiteral("586"));
     expectFrame(f);
 }
 
@@ -789,7 +789,8 @@ TEST_F(First002Test, SubstitutionByState)
 // July 2010: no document with ST, but the month's period stores the ST row of São Paulo that its
 // window shows, with an other debit and an other credit, reversals and returns. E200 names the
 // state, E210 adds up to the stored balance, E220 lists the row's lines and E250 its obligation
-// (without the month of reference in these two layouts).
+// (without the month of reference in these two layouts), its obligation code also when the row
+// stores none.
 TEST_F(First002Test, StateRowThePeriodStores)
 {
     fiscaltest::adminExec(QStringLiteral(
@@ -821,6 +822,21 @@ TEST_F(First002Test, StateRowThePeriodStores)
                                line({"E220", "MS029999", "OUTROS CREDITOS ST", "0,5"}),
                                line({"E250", "999", "10,00", "09082010", "100102", "", "", "", ""})}));
         expectFrame(f);
+    }
+    // A row that stores no obligation still writes the obligatory code: the ST of exits to another
+    // state (999) for São Paulo, of the company's own state's exits (002) for Mato Grosso do Sul.
+    for (const char* uf : {"SP", "MS"}) {
+        fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms_st set id_tabela_obrigacao_icms = null, "
+                                             "uf = '%1' where id_apuracao_icms_st = 92201")
+                                  .arg(QLatin1String(uf)));
+        for (int leiaute : {2, 3}) {
+            SCOPED_TRACE(std::string(uf) + " " + std::to_string(leiaute));
+            efd::Opcoes002 o = opcoes(leiaute);
+            o.dataInicial = QDate(2010, 7, 1);
+            o.dataFinal = QDate(2010, 7, 31);
+            EXPECT_EQ(linesOf(gera(o), QStringLiteral("E250")),
+                      QStringList{line({"E250", *uf == 'S' ? "999" : "002", "10,00", "09082010", "100102", "", "", "", ""})});
+        }
     }
     // Nothing due: no obligation.
     fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms_st set imposto_recolher = 0 "

@@ -222,7 +222,7 @@ TEST_F(BlocoE010Test, Leiaute010DiferencialPorLinha)
 
 // E316 declares the obligation the clerk stored on each row (table 5.4: 000 for the DIFAL, 006
 // for the FCP here), so rows of one due date and revenue code but of two obligations are two
-// lines in every layout; a row without one keeps 003.
+// lines in every layout; a row without one keeps 003, and pays on one line with a row of 003.
 TEST_F(BlocoE010Test, E316TakesTheObligationStoredOnItsRow)
 {
     fiscaltest::adminExec(QStringLiteral(
@@ -234,6 +234,18 @@ TEST_F(BlocoE010Test, E316TakesTheObligationStoredOnItsRow)
     };
     for (int leiaute : {10, 11, 12, 13})
         EXPECT_EQ(registros(blocoE(leiaute, kPeriodo).linhas, {"E316"}), esperado) << leiaute;
+
+    // The DIFAL row stores 003 and the FCP row none: one obligation, so one 003 line of both from
+    // 011 on (010 writes each row apart).
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.apuracao_difal set id_tabela_obrigacao_icms = case origem when 'D' then 3 end "
+        "where id_apuracao_difal in (2750101, 2750102)"));
+    const QStringList umaLinha{line({"E316", "003", "110,00", "09042026", "100102", "", "", "", "", "032026"})};
+    for (int leiaute : {11, 12, 13})
+        EXPECT_EQ(registros(blocoE(leiaute, kPeriodo).linhas, {"E316"}), umaLinha) << leiaute;
+    EXPECT_EQ(registros(blocoE(10, kPeriodo).linhas, {"E316"}),
+              (QStringList{line({"E316", "003", "90,00", "09042026", "100102", "", "", "", "", "032026"}),
+                           line({"E316", "003", "20,00", "09042026", "100102", "", "", "", "", "032026"})}));
     fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_difal set id_tabela_obrigacao_icms = null "
                                          "where id_apuracao_difal in (2750101, 2750102)"));
 }

@@ -107,7 +107,8 @@ TEST_F(ContadorSemEmail, O0100VazioVaiAoRelatorioDeInconsistencias)
 // The demo's June 2026 of company 1 issues three NF-e in contingency under the authorisation
 // "FSDA-MS-2026/0042". NUM_AUT of record 1700 is numeric: every layout that writes the record
 // (each family of its queries and writers) writes the digits, and the run's inconsistency report
-// names the registered text, the field and the line.
+// names the registered text, the field and the line; an authorisation of blanks is written "0"
+// and not reported.
 TEST_F(ContadorSemEmail, Autorizacao1700SoComDigitosEOTextoNoRelatorio)
 {
     // Company 24 has a period in every layout: the three documents move to it, into the month
@@ -142,6 +143,22 @@ TEST_F(ContadorSemEmail, Autorizacao1700SoComDigitosEOTextoNoRelatorio)
         EXPECT_EQ(r[0].codigo.toInt(), n);
         EXPECT_EQ(r[0].nome, QStringLiteral("Autorização FSDA-MS-2026/0042"));
         EXPECT_EQ(r[0].detalhe, QStringLiteral("Registro 1700, campo 08 (NUM_AUT)"));
+
+        // An authorisation registered as blanks is none: "0", as without parameters, and nothing
+        // to report.
+        fiscaltest::adminExec(QStringLiteral("update tresk_ven.parametros_nfe_contingencia set numero_autorizacao = '   '"
+                                             " where id_param_nfe_contingencia = 181"));
+        const QString embranco = dir.filePath(QStringLiteral("1700-branco-%1.txt").arg(leiaute));
+        ASSERT_NO_THROW(validacao::gera(p, embranco)) << dialogs.texts().join(u'|').toStdString();
+        const QStringList semAutorizacao = validacao::linhasDe(embranco);
+        const int m = primeira(semAutorizacao, QStringLiteral("1700"));
+        ASSERT_GT(m, 0);
+        EXPECT_EQ(semAutorizacao[m - 1].split(u'|').value(8), QStringLiteral("0")) << semAutorizacao[m - 1].toStdString();
+        EXPECT_EQ(semAutorizacao.filter(QStringLiteral("|1700|")).size(), linhas.filter(QStringLiteral("|1700|")).size());
+        EXPECT_TRUE(relatorio(kSecaoNumericos).isEmpty());
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_ven.parametros_nfe_contingencia set numero_autorizacao = 'FSDA-MS-2026/0042' "
+            " where id_param_nfe_contingencia = 181"));
     }
     noPeriodo(1, QDate(2026, 6, 1));
     fiscaltest::adminExec(QStringLiteral(
