@@ -34,15 +34,15 @@ insert into tresk_mat.natureza_operacao (codigo_natureza_operacao, nome, operaca
 values (3102, 'Compra para comercialização', 'E', 'EX', null)
 on conflict do nothing;
 
--- Freight of material for use and consumption from another state: D100 with the rate difference
--- under the code of MS, which the company declares in D197.
-insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, id_modelo_documento_efd,
-       operacao, sub_operacao, codigo_ajuste_dif_aliquota, nota_energia_eletrica,
-       efd_registro0150, efd_registro0190, efd_registro0200, efd_registro0220, efd_registro0400, efd_registro0450,
-       efd_registroc100, efd_registroc110, efd_registroc113, efd_registroc170, efd_registroc190,
-       efd_registroc500, efd_registroc590, efd_registrod100, efd_registrod190,
-       registro_50, registro_54, registro_70, registro_75)
-values (225, 'Frete de material de uso e consumo', 1, 6, 'ent', 'fre', 'MS70000001', 0, 1,0,0,0,1,1, 0,0,0,0,0, 0,0,1,1, 0,0,1,0)
+-- Freight of material for use and consumption from another state: the transport category (4,
+-- D100) with the rate difference under the code of MS, which the company declares in D197.
+insert into tresk_mat.categoria_nota_entrada
+select (jsonb_populate_record(null::tresk_mat.categoria_nota_entrada,
+                              to_jsonb(k) || jsonb_build_object('sequencial_categoria_entrada', 225,
+                                                                'descricao', 'Frete de material de uso e consumo',
+                                                                'codigo_ajuste_dif_aliquota', 'MS70000001'))).*
+  from tresk_mat.categoria_nota_entrada k
+ where k.sequencial_categoria_entrada = 4
 on conflict do nothing;
 
 insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,

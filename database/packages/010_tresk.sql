@@ -80,6 +80,7 @@ declare
   v_detalhe  text;
   v_contexto text;
   v_texto    text;   -- primary message and detail, for matching
+  v_mensagem text;
   m          text[];
 begin
   if p_mensagem is null or btrim(p_mensagem) = '' then
@@ -174,18 +175,21 @@ begin
     return 'Valor não permitido para o registro (' || upper(m[1]) || ').';
   end if;
 
-  -- Concurrency
-  if v_texto ~ 'deadlock detected' or v_estado = '40P01' then
-    return 'A operação foi cancelada por um conflito com outro usuário (deadlock). Tente novamente.';
-  end if;
-  if v_texto ~ 'lock timeout|could not obtain lock' or v_estado = '55P03' then
-    return 'O registro está bloqueado por outro usuário. Tente novamente em instantes.';
-  end if;
-  if v_texto ~ 'could not serialize access' or v_estado = '40001' then
-    return 'O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente.';
-  end if;
-  if v_texto ~ 'statement timeout' then
-    return 'A operação excedeu o tempo limite e foi cancelada.';
+  -- Concurrency: the first case whose text or state matches
+  select c.mensagem into v_mensagem
+    from (values (1, 'deadlock detected', '40P01',
+                  'A operação foi cancelada por um conflito com outro usuário (deadlock). Tente novamente.'),
+                 (2, 'lock timeout|could not obtain lock', '55P03',
+                  'O registro está bloqueado por outro usuário. Tente novamente em instantes.'),
+                 (3, 'could not serialize access', '40001',
+                  'O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente.'),
+                 (4, 'statement timeout', null, 'A operação excedeu o tempo limite e foi cancelada.'))
+         as c (ordem, padrao, estado, mensagem)
+   where v_texto ~ c.padrao or v_estado = c.estado
+   order by c.ordem
+   limit 1;
+  if v_mensagem is not null then
+    return v_mensagem;
   end if;
 
   -- Rights

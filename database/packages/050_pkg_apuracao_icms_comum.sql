@@ -105,28 +105,31 @@ $$;
 -- their direction (1556 is a purchase for use and consumption, 5556 the return of one).
 ------------------------------------------------------------------------------------------------
 
--- Entry returning an own sale (devolução de venda): x201-x204, x208, x209 (own goods and
--- goods of third parties, also transferred), x410/x411 (under ICMS ST), x503/x504 (exports
--- with a specific end), x553 (fixed asset), x660-x662 (fuel).
-create or replace function pkg_apuracao_icms.entrada_devolucao_venda(p_cfop numeric)
+-- A return in its direction, told by the CFOP's last three digits:
+--   entry returning an own sale (devolução de venda): x201-x204, x208, x209 (own goods and
+--   goods of third parties, also transferred), x410/x411 (under ICMS ST), x503/x504 (exports
+--   with a specific end), x553 (fixed asset), x660-x662 (fuel);
+--   exit returning a purchase (devolução de compra): x201, x202, x208-x210, x410-x413, x503,
+--   x553, x555, x556, x660-x662.
+create or replace function pkg_apuracao_icms.devolucao(p_cfop numeric, p_entrada boolean)
   returns boolean
   language sql immutable parallel safe
 as $$
-  select p_cfop::integer / 1000 in (1, 2, 3)
-         and p_cfop::integer % 1000 in (201, 202, 203, 204, 208, 209, 410, 411, 503, 504, 553,
-                                        660, 661, 662)
+  select case when p_entrada
+              then p_cfop::integer / 1000 in (1, 2, 3)
+                   and p_cfop::integer % 1000 in (201, 202, 203, 204, 208, 209, 410, 411, 503, 504, 553,
+                                                  660, 661, 662)
+              else p_cfop::integer / 1000 in (5, 6, 7)
+                   and p_cfop::integer % 1000 in (201, 202, 208, 209, 210, 410, 411, 412, 413, 503, 553,
+                                                  555, 556, 660, 661, 662)
+         end
 $$;
 
--- Exit returning a purchase (devolução de compra): x201, x202, x208-x210, x410-x413, x503,
--- x553, x555, x556, x660-x662.
-create or replace function pkg_apuracao_icms.saida_devolucao_compra(p_cfop numeric)
-  returns boolean
-  language sql immutable parallel safe
-as $$
-  select p_cfop::integer / 1000 in (5, 6, 7)
-         and p_cfop::integer % 1000 in (201, 202, 208, 209, 210, 410, 411, 412, 413, 503, 553,
-                                        555, 556, 660, 661, 662)
-$$;
+create or replace function pkg_apuracao_icms.entrada_devolucao_venda(p_cfop numeric) returns boolean
+  language sql immutable parallel safe return pkg_apuracao_icms.devolucao(p_cfop, true);
+
+create or replace function pkg_apuracao_icms.saida_devolucao_compra(p_cfop numeric) returns boolean
+  language sql immutable parallel safe return pkg_apuracao_icms.devolucao(p_cfop, false);
 
 -- Whether the ICMS of an entry item gives no credit, so that the computation reverses what the
 -- summary counts as the entries' credit (Lei Complementar 87/1996, arts. 20, 21 and 33):
@@ -335,6 +338,7 @@ $$;
 
 grant execute on function
   pkg_apuracao_icms.empresas_grupo(numeric, numeric),
+  pkg_apuracao_icms.devolucao(numeric, boolean),
   pkg_apuracao_icms.entrada_devolucao_venda(numeric),
   pkg_apuracao_icms.saida_devolucao_compra(numeric),
   pkg_apuracao_icms.entrada_sem_credito(numeric, numeric),

@@ -15,16 +15,8 @@
                e.uf,
                sum(coalesce(e.valor_desconto, 0)) desconto,
                sum(coalesce(e.total_item, 0)) total_itens,
-               sum(coalesce(e.valor_frete, 0)) frete,
-               sum(coalesce(e.despesas_acessorias, 0)) despesas,
-               sum(coalesce(e.base_calculo_icms, 0)) base_icms,
-               sum(coalesce(e.valor_icms, 0)) icms,
-               sum(coalesce(e.base_calculo_icms_st, 0)) base_st,
-               sum(coalesce(e.valor_icms_st, 0)) st,
-               sum(coalesce(e.vlr_ipi_item, 0)) ipi,
-               sum(round(coalesce(e.valor_pis, 0), 2)) pis,
-               sum(round(coalesce(e.valor_cofins, 0), 2)) cofins,
-               0 direcao
+--#include SomasEntradaC100
+               , 0 direcao
 --#include LinhasEntradaC100
                   from pg_temp.efd_nota_entrada v
 --#include EmpresasC100

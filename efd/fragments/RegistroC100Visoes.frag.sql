@@ -76,15 +76,7 @@ select 'C100' reg,
 --#include UfEntradaC100
                        sum(coalesce(e.valor_desconto, 0)) desconto,
                        sum(coalesce(e.total_item, 0)) total_item,
-                       sum(coalesce(e.valor_frete, 0)) frete,
-                       sum(coalesce(e.despesas_acessorias, 0)) despesas,
-                       sum(coalesce(e.base_calculo_icms, 0)) base_icms,
-                       sum(coalesce(e.valor_icms, 0)) icms,
-                       sum(coalesce(e.base_calculo_icms_st, 0)) base_st,
-                       sum(coalesce(e.valor_icms_st, 0)) st,
-                       sum(coalesce(e.vlr_ipi_item, 0)) ipi,
-                       sum(round(coalesce(e.valor_pis, 0), 2)) pis,
-                       sum(round(coalesce(e.valor_cofins, 0), 2)) cofins
+--#include SomasEntradaC100
                   from tresk_fis.v_nota_entrada_icms e
 --#include EmpresaEntradasC100
                    and e.data_saida_entrada between :data_inicial and :data_final

@@ -11,7 +11,7 @@ select 'C100' reg,
             then coalesce(t.chave_acesso, ' ') else ' ' end chv_nfe,
        case when t.cancelado then ' ' else to_char(t.data_emissao, 'ddmmyyyy') end dt_doc,
        case when t.cancelado then ' ' else to_char(t.data_e_s, 'ddmmyyyy') end dt_e_s,
---#include ValoresC100
+--#include ValoresMascaradosC100
        -- not written
        t.valor_documento,
        t.total_itens,

@@ -1,0 +1,1 @@
+                                            -- layout 017: no single-phase ST of its own

@@ -1,1 +1,0 @@
---#include ValoresMascaradosC100

@@ -1,0 +1,1 @@
+                                            when t.monofasica <> 0 then t.st

@@ -1,0 +1,2 @@
+     -- not the consumer invoices
+     and v.modelo <> '65'

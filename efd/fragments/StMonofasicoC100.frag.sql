@@ -1,0 +1,1 @@
+                                            -- (the single-phase ST counts from layout 018 on)

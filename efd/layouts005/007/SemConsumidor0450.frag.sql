@@ -1,0 +1,1 @@
+     -- layouts 005 to 007: the consumer invoices too

@@ -1,0 +1,1 @@
+                                            -- layouts 014 and 015: no single-phase ST of its own
