@@ -1,7 +1,7 @@
 -- Consumption of a K230 document from the offal yield: per receiving product of a cattle
--- species that is raw material of the K230 product's group, the heads slaughtered in the range
--- on the company group's lines, shared by the produced quantity over the weight the group
--- produced in the range. A group that produced no weight gives no line (the run then notes
+-- species that is raw material of the K230 product's group, the heads of that species (each lot
+-- counts for its own species' receiving product) slaughtered in the range on the company group's
+-- lines, shared by the produced quantity over the weight the group produced in the range. A group that produced no weight gives no line (the run then notes
 -- the document in the audit log) instead of dividing by zero.
 with grupo as (
 --#include GrupoBlocoK
