@@ -168,6 +168,32 @@ TEST_F(Demo, ItsLastMonthsReopenComputeAndCloseAgain)
               QStringLiteral("true"));
 }
 
+// The beans supplier's credit note (purpose 5) shows in "Notas Entradas" the situation its month's
+// file declares: 09 in January 2027 (layout 021), 00 in December 2026 (layout 020); the month's
+// other entries keep theirs.
+TEST_F(Demo, ACreditNoteShowsTheSituationOfItsMonthsFile)
+{
+    abreLista(24);
+    for (const auto& [id, nota] : {std::pair{2420, QStringLiteral("09")}, std::pair{2419, QStringLiteral("00")}}) {
+        SCOPED_TRACE(id);
+        QString situacao, outras;
+        altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            db::Query& q = *d.Q_NotaEntradaICMS;
+            ASSERT_TRUE(q.locate(QStringLiteral("ID_NOTA_FISCAL"), id * 1000 + 7));
+            situacao = q[QStringLiteral("COD_SIT")].asString();
+            QStringList l;
+            for (q.first(); !q.eof(); q.next())
+                if (q[QStringLiteral("ID_NOTA_FISCAL")].asInteger() != id * 1000 + 7)
+                    l << q[QStringLiteral("COD_SIT")].asString();
+            l.removeDuplicates();
+            outras = l.join(u',');
+        });
+        EXPECT_EQ(situacao, nota);
+        EXPECT_EQ(outras, QStringLiteral("00"));
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // Each period's EFD file comes from the generator of its own layout, and its block E agrees with
 // the documents' summaries: debits the ICMS of the exits' C190, C590 and D190 lines, credits the
 // entries', and the obligations of E116 the tax to pay plus the special debits. The months of
