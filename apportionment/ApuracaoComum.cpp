@@ -3,6 +3,7 @@
 #include "GlobalRoutines.h"
 #include "SqlCatalog.h"
 #include "db/Query.h"
+#include "dialogs/Dialogs.h"
 #include "grid/Format.h"
 
 #include <QColor>
@@ -217,6 +218,22 @@ void anoMesDoInicio(db::Query& periodo)
     const QDate inicio = periodo[QStringLiteral("DATA_INICIAL")].asDate();
     periodo[QStringLiteral("ANO")].setAsInteger(inicio.year());
     periodo[QStringLiteral("MES")].setAsInteger(inicio.month());
+}
+
+void avisaMesAnteriorSemApuracao(db::Query& periodo, QWidget* janela)
+{
+    db::Query q(periodo.connection(), sqlText(QStringLiteral("apportionment/MesAnteriorSemApuracao.sql")));
+    q.objectName = QStringLiteral("MesAnteriorSemApuracao");
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(periodo[QStringLiteral("CODIGO_EMPRESA")].asFloat());
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(periodo[QStringLiteral("DATA_INICIAL")].asDate());
+    q.open();
+    if (q.isEmpty())
+        return;
+    dialogs::show(dialogs::Kind::Warning,
+                  QStringLiteral("Atenção! A empresa não possui apuração do mês %1, anterior a este período: o Saldo "
+                                 "Credor do Período Anterior será 0,00. Por favor, verifique!")
+                      .arg(q[QStringLiteral("mes_anterior")].asString()),
+                  dialogs::Ok, {}, janela);
 }
 
 void mostraAba(QTabWidget* abas, QWidget* pagina, bool visivel)

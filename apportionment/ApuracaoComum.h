@@ -83,4 +83,8 @@ void confereRecolhimentoIcms(db::Query& periodo, db::Query* resumo);
 // ANO and MES of a period row follow its first day.
 void anoMesDoInicio(db::Query& periodo);
 
+// Warns (and lets the action go on) when the month before the period has no period of the
+// company while an earlier one exists: the summary then carries no balance from it.
+void avisaMesAnteriorSemApuracao(db::Query& periodo, QWidget* janela);
+
 } // namespace fiscal::apuracao

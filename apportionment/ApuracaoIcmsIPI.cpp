@@ -188,6 +188,17 @@ void TF_ApuracaoIcmsIPI::B_AlteraClick()
 {
     TF_EntryGrid5::B_AlteraClick();
     F_ApuracaoIcmsIPIDetalhe->AlteraRegistro(MainTable);
+    // Reopening commits at once, so a window left without saving the record leaves the row
+    // closed over a period the database holds open: the list shows what the database holds.
+    if (!MainTable->active() || MainTable->isEmpty())
+        return;
+    db::Query& t = *MainTable;
+    const double id = t[QStringLiteral("ID_APURACAO_ICMS")].asFloat();
+    const bool abertaNaLista = t[QStringLiteral("DATA_FECHAMENTO")].isNull() && t[QStringLiteral("USUARIO_FECHAMENTO")].isNull();
+    if (abertaNaLista != F_ApuracaoIcmsIPIDetalhe->ApuracaoFechada(id)) {
+        t.refresh();
+        t.locate(QStringLiteral("ID_APURACAO_ICMS"), id);
+    }
 }
 
 void TF_ApuracaoIcmsIPI::B_ExcluiClick()

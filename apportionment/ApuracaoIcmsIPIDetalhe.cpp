@@ -1242,6 +1242,13 @@ void TF_ApuracaoIcmsIPIDetalhe::FormShow()
 
     db::Query& t = lista();
     const double id = t[QStringLiteral("ID_APURACAO_ICMS")].asFloat();
+    // The PGVAT and DIEF paths stay for the period they were given for: another period's path
+    // would overwrite that period's file.
+    if (id != vPeriodoDosCaminhos) {
+        EdtSalvarEmPGVAT->clear();
+        edtSalvarEmDIEF->clear();
+        vPeriodoDosCaminhos = id;
+    }
     NewDataInicial = OldDataInicial = t[QStringLiteral("DATA_INICIAL")].asString();
     const bool fechada = ReabrirOuFechar(id) == QLatin1String("Reabrir");
     dtpDataInicial->setDbReadOnly(fechada);

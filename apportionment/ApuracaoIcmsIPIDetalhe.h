@@ -184,6 +184,10 @@ public:
     QString NewDataInicial;
     QString OldDataInicial;
     bool vAtualizaCreditoPresumidoManual = false;
+    // Where the files tabs' save dialog opens: the folder last chosen in it, at first the home folder.
+    QString vPastaArquivos;
+    // The period whose PGVAT and DIEF paths the window holds.
+    double vPeriodoDosCaminhos = 0;
 
     // The list window whose MainTable this window edits.
     TF_ApuracaoIcmsIPI* F_Lista;

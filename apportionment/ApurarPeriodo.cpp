@@ -172,6 +172,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
         db::abort();
     }
     if (db::editing(&t)) {
+        avisaMesAnteriorSemApuracao(t, this);
         anoMesDoInicio(t);
         Grava();
 

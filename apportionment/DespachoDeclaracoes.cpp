@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -579,7 +580,7 @@ namespace {
 
 // The save dialog with a proposed name; the chosen full file name goes into the path field,
 // cancelling changes nothing.
-void escolheArquivo(QWidget* parent, QLineEdit* caminho, const QString& nomeProposto)
+void escolheArquivo(QWidget* parent, QString& pasta, QLineEdit* caminho, const QString& nomeProposto)
 {
     QFileDialog dialogo(parent);
     dialogo.setObjectName(QStringLiteral("SaveDialog1"));
@@ -587,48 +588,50 @@ void escolheArquivo(QWidget* parent, QLineEdit* caminho, const QString& nomeProp
     dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     dialogo.setNameFilters({QStringLiteral("Arquivo Texto (*.txt *.TXT)"), QStringLiteral("Todos (*.*)")});
     dialogo.setDefaultSuffix(QStringLiteral("TXT"));
-    dialogo.setDirectory(QDir::rootPath());
+    dialogo.setDirectory(pasta.isEmpty() ? QDir::homePath() : pasta);
     dialogo.selectFile(nomeProposto);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
-    caminho->setText(QDir::toNativeSeparators(dialogo.selectedFiles().constFirst()));
+    const QString escolhido = dialogo.selectedFiles().constFirst();
+    pasta = QFileInfo(escolhido).absolutePath();
+    caminho->setText(QDir::toNativeSeparators(escolhido));
 }
 
 } // namespace
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioEFDClick()
 {
-    escolheArquivo(this, EdtSalvarEmEFD, nomeDoMes(lista(), "EFD-"));
+    escolheArquivo(this, vPastaArquivos, EdtSalvarEmEFD, nomeDoMes(lista(), "EFD-"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioSintegraClick()
 {
-    escolheArquivo(this, EdtSalvarEmSintegra, nomeDoMes(lista(), "Sintegra-"));
+    escolheArquivo(this, vPastaArquivos, EdtSalvarEmSintegra, nomeDoMes(lista(), "Sintegra-"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioGIAClick()
 {
-    escolheArquivo(this, EdtSalvarEmGIA, nomeDoMes(lista(), "NOVAGIA-"));
+    escolheArquivo(this, vPastaArquivos, EdtSalvarEmGIA, nomeDoMes(lista(), "NOVAGIA-"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioPGVATClick()
 {
-    escolheArquivo(this, EdtSalvarEmPGVAT, nomeDoMes(lista(), "PGVAT-"));
+    escolheArquivo(this, vPastaArquivos, EdtSalvarEmPGVAT, nomeDoMes(lista(), "PGVAT-"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioDMAClick()
 {
-    escolheArquivo(this, EdtSalvarEmDma, QStringLiteral("ADMA.txt"));
+    escolheArquivo(this, vPastaArquivos, EdtSalvarEmDma, QStringLiteral("ADMA.txt"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_diretorioDIMEClick()
 {
-    escolheArquivo(this, EdtSalvarEmDIME, QStringLiteral("DIME.txt"));
+    escolheArquivo(this, vPastaArquivos, EdtSalvarEmDIME, QStringLiteral("DIME.txt"));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_DiretorioDIEFClick()
 {
-    escolheArquivo(this, edtSalvarEmDIEF, QStringLiteral("DIEF.txt"));
+    escolheArquivo(this, vPastaArquivos, edtSalvarEmDIEF, QStringLiteral("DIEF.txt"));
 }
 
 } // namespace fiscal

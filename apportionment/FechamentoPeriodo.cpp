@@ -138,6 +138,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
         confereEstados(Q_ResumoFCP, "IMPOSTO_RECOLHER", QStringLiteral("FCP"));
 
         if (db::editing(&t)) {
+            avisaMesAnteriorSemApuracao(t, this);
             anoMesDoInicio(t);
             if (id != 0) {
                 botoes();

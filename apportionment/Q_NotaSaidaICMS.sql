@@ -1,7 +1,9 @@
 select 0 as selecionado,
        coalesce(v.conferido_icms, 0) as conferido_icms,
        v.id_item_nota, v.id_nota_fiscal, v.sequencial_nota,
-       v.modelo, v.cod_sit, v.registro_efd,
+       v.modelo,
+--#include SituacaoDoArquivo
+       v.registro_efd,
        ecf.codigo_pdv as ecf,
        v.especie, v.serie, v.documento, v.data_emissao, v.descricao_categoria, v.situacao_nfe,
        v.forma_emissao, v.codigo_empresa,

@@ -16,7 +16,10 @@
 -- Computed: every main period with tipo 'P' not computed yet, in date order; closed: those of
 -- them not named in demo_periodo_aberto below. Period 1401 (the meat-packing plant) keeps
 -- its own state. The stamps are those of the demo user FISCAL, computed on the 8th and closed
--- on the 10th after the month's end.
+-- on the 10th after the month's end, or a day before the loading when that day is still to
+-- come: a stamp after it would make the user's own "Apurar" older than an earlier month's
+-- closing, and "Fechar" would then ask for a computation that cannot catch up with it (the
+-- day keeps that true for a host whose time zone is not the one the demo was loaded in).
 -- Safe to apply again: computed periods are left as they are.
 
 \set ApurarFeef `:'fiscal_raiz'/scripts/sqltext apportionment/ApurarFeef.sql`
@@ -121,8 +124,13 @@ create function pg_temp.resumo(a tresk_fis.apuracao_icms) returns jsonb
            'data_inicial', pg_temp.v(a.data_inicial), 'data_final', pg_temp.v(a.data_final)))
 $$;
 
+-- A stamp of the demo: the day it names, or a day before the loading when that is earlier. The
+-- order of the stamps stays (ties allowed), which is all the closing checks compare.
+create function pg_temp.no_passado(p timestamp) returns timestamp
+  language sql stable as $$ select least(p, date_trunc('minute', localtimestamp) - interval '1 day') $$;
+
 create function pg_temp.selo(a tresk_fis.apuracao_icms) returns timestamp
-  language sql immutable as $$ select (a.data_final + 8) + time '16:40' $$;
+  language sql stable as $$ select pg_temp.no_passado((a.data_final + 8) + time '16:40') $$;
 
 -- One step of the run: the package call, then the computation stamp.
 create procedure pg_temp.etapa(p_id numeric, p_nome text, p_valores jsonb)
@@ -284,7 +292,7 @@ begin
     end if;
   end loop;
 
-  v_fechamento := (a.data_final + 10) + time '09:15';
+  v_fechamento := pg_temp.no_passado((a.data_final + 10) + time '09:15');
   update tresk_fis.apuracao_icms
      set ano = extract(year from data_inicial), mes = extract(month from data_inicial),
          data_fechamento = v_fechamento, usuario_fechamento = 'FISCAL',

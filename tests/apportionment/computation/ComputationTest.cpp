@@ -842,6 +842,96 @@ TEST_F(Calculo, ClosingReachesThePartialPeriods)
     EXPECT_EQ(fechamento(9060), QStringLiteral("FISCAL|t"));
 }
 
+// Reopening commits at once: however the clerk answers the save question on leaving, the list
+// and the window show the month open, offering "Fechar" and "Apurar".
+TEST_F(Calculo, ReopenedAndLeftShowsTheMonthOpen)
+{
+    for (dialogs::Button resposta : {dialogs::No, dialogs::Yes}) {
+        SCOPED_TRACE(resposta == dialogs::No ? "Não" : "Sim");
+        periodo(9040, 3, QDate(2027, 1, 1), QDate(2027, 1, 31));
+        sql(QStringLiteral("update tresk_fis.apuracao_icms set usuario_apuracao = 'FISCAL', usuario_fechamento = 'FISCAL', "
+                           "data_apuracao = localtimestamp(0) - interval '2 hours', "
+                           "data_fechamento = localtimestamp(0) - interval '1 hour' where id_apuracao_icms = 9040"));
+        abreLista(3);
+        selecionaPeriodo(9040);
+        rec.shown.clear();
+        quandoModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_ApuracaoIcmsIPIDetalhe*>(w);
+            ASSERT_NE(d, nullptr);
+            QApplication::setActiveWindow(d);
+            d->PageControl1->setCurrentWidget(d->TabSheet4);
+            fecharOuReabrir(*d);
+            rec.answers = {resposta};
+            d->B_Sair->click();
+        });
+        lista->B_Altera->click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+        EXPECT_EQ(fechamento(9040), QStringLiteral("f"));
+        EXPECT_TRUE((*lista->MainTable)[QStringLiteral("DATA_FECHAMENTO")].isNull());
+        EXPECT_TRUE((*lista->MainTable)[QStringLiteral("USUARIO_FECHAMENTO")].isNull());
+        altera(9040, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            EXPECT_EQ(d.btnReabrir->text(), QStringLiteral("Fechar"));
+            EXPECT_TRUE(d.btnApurar->isEnabled());
+        });
+        delete lista.data();
+        sql(QStringLiteral("delete from tresk_fis.apuracao_ipi where id_apuracao_ipi = 9040; "
+                           "delete from tresk_fis.apuracao_icms where id_apuracao_icms = 9040"));
+    }
+}
+
+// A month whose previous month has no period, while the company has an earlier one, carries no
+// balance: computing and closing it warn and name the missing month, and go on. With that month
+// present, or with no earlier period at all (the company's first month), nothing is said.
+TEST_F(Calculo, ASkippedMonthIsNamedWhenComputingAndClosing)
+{
+    const QString aviso = QStringLiteral("Atenção! A empresa não possui apuração do mês 03/2027, anterior a este "
+                                         "período: o Saldo Credor do Período Anterior será 0,00. Por favor, verifique!");
+    struct Caso {
+        const char* nome;
+        int empresa;
+        QDate inicio;
+        bool marco; // a closed March 2027 of the company
+        bool fecha;
+        QStringList avisos;
+    } casos[] = {
+        {"April with March missing", 3, QDate(2027, 4, 1), false, true, {aviso, aviso}},
+        {"April after March", 3, QDate(2027, 4, 1), true, true, {}},
+        {"the company's first month", 1, QDate(2024, 10, 1), false, false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // February closed (its balance is the one a missing March would carry on).
+        periodo(9070, c.empresa, QDate(2027, 2, 1), QDate(2027, 2, 28));
+        if (c.marco)
+            periodo(9071, c.empresa, QDate(2027, 3, 1), QDate(2027, 3, 31));
+        sql(QStringLiteral("update tresk_fis.apuracao_icms set usuario_apuracao = 'FISCAL', usuario_fechamento = 'FISCAL', "
+                           "data_apuracao = localtimestamp(0) - interval '2 hours', "
+                           "data_fechamento = localtimestamp(0) - interval '1 hour' where id_apuracao_icms in (9070, 9071)"));
+        if (c.empresa == 1)
+            sql(QStringLiteral("delete from tresk_fis.apuracao_icms where id_apuracao_icms in (9070, 9071)"));
+        periodo(9072, c.empresa, c.inicio, c.inicio.addMonths(1).addDays(-1));
+        abreLista(c.empresa);
+        rec.shown.clear();
+        altera(9072, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheet4);
+            d.btnApurar->click();
+            if (c.fecha) {
+                fecharOuReabrir(d);
+                EXPECT_EQ(d.btnReabrir->text(), QStringLiteral("Reabrir"));
+            }
+        });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(rec.texts().filter(QStringLiteral("Saldo Credor do Período Anterior")), c.avisos);
+        delete lista.data();
+        sql(QStringLiteral("delete from tresk_fis.apuracao_icms_st where id_apuracao_icms >= 9070; "
+                           "delete from tresk_fis.apuracao_difal where id_apuracao_icms >= 9070; "
+                           "delete from tresk_fis.apuracao_ipi where id_apuracao_ipi >= 9070; "
+                           "delete from tresk_fis.apuracao_icms_item where id_apuracao_icms >= 9070; "
+                           "delete from tresk_fis.apuracao_icms where id_apuracao_icms >= 9070"));
+    }
+}
+
 // A line of 50 added through "Outros Débitos - ICMS" changes the summary at once; a state link
 // opens the lines of the column clicked.
 TEST_F(Calculo, DetailLinksOpenTheLinesAndReadTheSummaryAgain)

@@ -142,6 +142,58 @@ TEST_F(Demo, EveryPeriodIsClosedWithWhatApurarComputesAgain)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The demo stamps no computation or closing after the moment it was loaded (its last months end
+// after that), so that a clerk who reopens January 2027 of company 24, computes it again and closes
+// it finds no earlier month closed after that computation.
+TEST_F(Demo, ItsLastMonthsReopenComputeAndCloseAgain)
+{
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_fis.apuracao_icms "
+                                   "where data_apuracao > localtimestamp or data_fechamento > localtimestamp")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_fis.apuracao_ipi "
+                                   "where data_apuracao > localtimestamp or data_fechamento > localtimestamp")), 0);
+    abreLista(24);
+    QStringList legendas;
+    altera(2420, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet4);
+        d.btnReabrir->click();
+        legendas << d.btnReabrir->text();
+        d.btnApurar->click();
+        d.btnReabrir->click();
+        legendas << d.btnReabrir->text();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(legendas, (QStringList{QStringLiteral("Fechar"), QStringLiteral("Reabrir")}));
+    EXPECT_EQ(stored(QStringLiteral("select usuario_fechamento is not null and data_fechamento >= data_apuracao "
+                                    "from tresk_fis.apuracao_icms where id_apuracao_icms = 2420")),
+              QStringLiteral("true"));
+}
+
+// The beans supplier's credit note (purpose 5) shows in "Notas Entradas" the situation its month's
+// file declares: 09 in January 2027 (layout 021), 00 in December 2026 (layout 020); the month's
+// other entries keep theirs.
+TEST_F(Demo, ACreditNoteShowsTheSituationOfItsMonthsFile)
+{
+    abreLista(24);
+    for (const auto& [id, nota] : {std::pair{2420, QStringLiteral("09")}, std::pair{2419, QStringLiteral("00")}}) {
+        SCOPED_TRACE(id);
+        QString situacao, outras;
+        altera(id, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            db::Query& q = *d.Q_NotaEntradaICMS;
+            ASSERT_TRUE(q.locate(QStringLiteral("ID_NOTA_FISCAL"), id * 1000 + 7));
+            situacao = q[QStringLiteral("COD_SIT")].asString();
+            QStringList l;
+            for (q.first(); !q.eof(); q.next())
+                if (q[QStringLiteral("ID_NOTA_FISCAL")].asInteger() != id * 1000 + 7)
+                    l << q[QStringLiteral("COD_SIT")].asString();
+            l.removeDuplicates();
+            outras = l.join(u',');
+        });
+        EXPECT_EQ(situacao, nota);
+        EXPECT_EQ(outras, QStringLiteral("00"));
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // Each period's EFD file comes from the generator of its own layout, and its block E agrees with
 // the documents' summaries: debits the ICMS of the exits' C190, C590 and D190 lines, credits the
 // entries', and the obligations of E116 the tax to pay plus the special debits. The months of

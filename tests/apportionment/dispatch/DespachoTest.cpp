@@ -9,6 +9,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QDir>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -659,6 +661,58 @@ TEST_F(Despacho, FolderButtonsProposeTheFileName)
             EXPECT_EQ(campo->text(), pasta.filePath(QLatin1String(c.nome)));
         }
     });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// No files tab starts with another period's path (one click would overwrite that period's file):
+// the PGVAT and DIEF paths stay while the same period is shown again, and go with another period.
+// The save dialog opens in the home folder, then in the folder last chosen, in any tab and period.
+TEST_F(Despacho, FilesTabsStartWithTheirOwnPeriodsPathAndTheLastFolder)
+{
+    insere({9031, 4, QDate(2026, 3, 1), QDate(2026, 3, 31)});
+    insere({9032, 4, QDate(2026, 4, 1), QDate(2026, 4, 30)});
+    const char* campos[] = {"EdtSalvarEmEFD", "EdtSalvarEmSintegra", "EdtSalvarEmGIA", "EdtSalvarEmDma",
+                            "EdtSalvarEmDIME", "EdtSalvarEmPGVAT", "edtSalvarEmDIEF"};
+    auto caminhos = [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        QStringList l;
+        for (const char* c : campos)
+            l << d.findChild<QLineEdit*>(QLatin1String(c))->text();
+        return l;
+    };
+    QStringList pastas;
+    // The folder the dialog opens in; with `escolhe`, a file of that folder is chosen.
+    auto abreDialogo = [&](TF_ApuracaoIcmsIPIDetalhe& d, const char* botao, const QString& escolhe = {}) {
+        Vigia<QFileDialog> vigia([&](QFileDialog* f) {
+            pastas << f->directory().absolutePath();
+            if (escolhe.isEmpty())
+                return f->reject();
+            f->setDirectory(QFileInfo(escolhe).absolutePath());
+            f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(escolhe).fileName());
+            static_cast<QDialog*>(f)->accept();
+        });
+        d.findChild<QToolButton*>(QLatin1String(botao))->click();
+    };
+    QDir(pasta.path()).mkdir(QStringLiteral("marco"));
+    const QString marco = pasta.filePath(QStringLiteral("marco"));
+    abreLista(4);
+    QStringList deMarco, marcoDeNovo, deAbril;
+    altera(9031, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        abreDialogo(d, "b_diretorioEFD");
+        abreDialogo(d, "b_diretorioPGVAT", marco + QStringLiteral("/PGVAT-03.txt"));
+        for (const char* c : campos)
+            if (d.findChild<QLineEdit*>(QLatin1String(c))->text().isEmpty())
+                d.findChild<QLineEdit*>(QLatin1String(c))->setText(marco + u'/' + QLatin1String(c) + QStringLiteral(".txt"));
+        deMarco = caminhos(d);
+    });
+    altera(9031, [&](TF_ApuracaoIcmsIPIDetalhe& d) { marcoDeNovo = caminhos(d); });
+    altera(9032, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        deAbril = caminhos(d);
+        abreDialogo(d, "b_DiretorioDIEF");
+    });
+    EXPECT_EQ(pastas, (QStringList{QDir::homePath(), QDir::homePath(), marco}));
+    EXPECT_EQ(deMarco.value(5), marco + QStringLiteral("/PGVAT-03.txt"));
+    EXPECT_EQ(marcoDeNovo, (QStringList{{}, {}, {}, {}, {}, deMarco.value(5), deMarco.value(6)}));
+    EXPECT_EQ(deAbril, QStringList(7, QString()));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
