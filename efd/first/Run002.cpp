@@ -69,7 +69,7 @@ void Run002::verifica()
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
     }
-    primeira::recusaCnpjComLetras(*this, opcoes);
+    primeira::recusaCnpjComLetras(*this, opcoes, false);
 }
 
 void Run002::execute()
@@ -199,6 +199,8 @@ void Run002::passeInscricoes0150()
                                   {QStringLiteral("CODIGO_CLIENTE"), t("codigo_cliente")}});
         executaEConfirma(connection(), inclui);
     }
+    // Every participant of record 0150 is known now: none may carry letters.
+    primeira::recusaCnpjComLetras(*this, opcoes, true);
 }
 
 // An item without NCM whose type needs one goes to the inconsistency report: its material

@@ -68,7 +68,7 @@ void Run004::verifica()
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
     }
-    primeira::recusaCnpjComLetras(*this, opcoes);
+    primeira::recusaCnpjComLetras(*this, opcoes, false);
 }
 
 void Run004::execute()
@@ -169,6 +169,8 @@ void Run004::passe0150()
                                                 valor(p, QStringLiteral("cod_part")));
         incluiParticipante0150(connection(), inclui, v_inscricao_estadual, copia);
     }
+    // Every participant of record 0150 is known now: none may carry letters.
+    primeira::recusaCnpjComLetras(*this, opcoes, true);
 }
 
 void Run004::bloco0()

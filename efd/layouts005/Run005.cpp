@@ -95,7 +95,7 @@ void Run005::execute()
         if (open(QStringLiteral("Q_Registro0100")).isEmpty())
             recusa(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
                                   "selecionado! "));
-        fiscal::recusaCnpjComLetrasEfd(connection(), {v_CodigoEmpresa}, v_DataInicial, v_DataFinal);
+        fiscal::recusaCnpjComLetrasEfd(connection(), {v_CodigoEmpresa}, v_DataInicial, v_DataFinal, v_idApuracaoIcms, false);
 
         // Block 0, with the passes that collect what the later blocks name.
         if (opcoes.blocoH)
