@@ -64,7 +64,7 @@ insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo
        cep, endereco, bairro, fone, e_mail)
 values (971, 'AMAZÔNIA COMÉRCIO LTDA', 'AMAZÔNIA', 'J', '04902979000144', '151234567', 'PA', '66010000',
         'Avenida Presidente Vargas, 640', 'Campina', ' (91) 3222-1234 ', 'fiscal@amazonia.example'),
-       (972, 'AMAZÔNIA FILIAL', null, 'J', '04902979000225', null, 'PA', '66010000', 'Rua Aristides Lobo', null,
+       (972, 'AMAZÔNIA FILIAL', null, 'J', '04.902.979/0002-25', null, 'PA', '66010000', 'Rua Aristides Lobo', null,
         null, null);
 insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,
        contador_nome, contador_cpf, contador_crc, contador_email, contador_fone, contador_uf)
@@ -424,7 +424,8 @@ TEST_F(Dief, MissingFolderNamesThePath)
 TEST_F(Dief, DeclarantLineKeepsItsWidthAndNoAnnexIII)
 {
     // 972: no registration, district, phone, e-mail nor the accountant's state and e-mail; every
-    // field keeps its width, so the line has its 687 characters; no annex III (flag 1).
+    // field keeps its width, so the line has its 687 characters; no annex III (flag 1). Its CNPJ,
+    // stored with its punctuation, is written with its 14 digits.
     const Gerado g = gera(97102, 972, [](fiscal::TF_ExportacaoDIEF& j) {
         j.dbeContador->setText(QStringLiteral("JOAO"));
         j.dbeCpf->setText(QStringLiteral("11.222.333/0001-81"));
