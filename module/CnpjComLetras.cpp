@@ -80,19 +80,18 @@ void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QD
 }
 
 void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
-                            const QDate& dataFinal, int idApuracaoIcms, bool participantes0150)
+                            const QDate& dataFinal, int idApuracaoIcms)
 {
     std::vector<CnpjComLetras> cnpjs;
     for (int empresa : empresas) {
         const db::Result r = connection.exec(
             QStringLiteral("SELECT empresa, codigo, nome, cnpj, registro "
                            "FROM tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, "
-                           "cast(nullif(:id_apuracao_icms, 0) as numeric), cast(:participantes_0150 as boolean))"),
+                           "cast(nullif(:id_apuracao_icms, 0) as numeric))"),
             {{QStringLiteral("codigo_empresa"), empresa},
              {QStringLiteral("data_inicial"), dataInicial},
              {QStringLiteral("data_final"), dataFinal},
-             {QStringLiteral("id_apuracao_icms"), idApuracaoIcms},
-             {QStringLiteral("participantes_0150"), participantes0150}});
+             {QStringLiteral("id_apuracao_icms"), idApuracaoIcms}});
         for (int i = 0; i < r.rows(); ++i)
             acrescenta(cnpjs, {r.text(i, 0) == QLatin1String("t"), r.text(i, 1), r.text(i, 2), r.text(i, 3), r.text(i, 4)});
     }

@@ -47,10 +47,10 @@ void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QD
 
 // The check of an EFD file of layouts 002 to 019 (tresk_fis.cnpjs_com_letras_efd): the CNPJ
 // fields of records 0000, 0100 and 0150. idApuracaoIcms is the period whose accounting office
-// record 0100 writes (0: the fiscal-year configuration's, as the first layouts write it);
-// participantes0150 adds the run's own 0150 table, once the run has filled it.
+// record 0100 writes (0: the fiscal-year configuration's, as the first layouts write it). It
+// reads the run's own 0150 table: the run calls it once that table is filled.
 void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
-                            const QDate& dataFinal, int idApuracaoIcms, bool participantes0150);
+                            const QDate& dataFinal, int idApuracaoIcms);
 
 // The refusal itself: the message of the CNPJs found (each with its field) and a silent stop;
 // nothing when the list is empty.

@@ -57,13 +57,13 @@ grant execute on function tresk_fis.cnpjs_com_letras(numeric, date, date) to tre
 -- The same for an EFD file, with the record that carries each CNPJ: besides the company (0000)
 -- and the participants above (0150), the accounting office of record 0100 (of the period
 -- p_id_apuracao_icms; without one, of the fiscal-year configuration that the first layouts
--- read), the suppliers of the entries behind the period's CIAP assets, and, with
--- p_participantes_0150, every participant of the run's own 0150 table (those that only other
--- records name: carriers, card operators, export participants, third parties of the stock),
--- which the caller asks for once the run has filled it.
+-- read), and every participant of the run's own 0150 table: those that only other records name
+-- (the suppliers of earlier entries behind the CIAP assets, carriers, card operators, export
+-- participants, third parties of the stock) as the file writes them. So the caller asks once the
+-- run has filled that table, before record 0150 is written.
+drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric, boolean);
 create or replace function tresk_fis.cnpjs_com_letras_efd(p_codigo_empresa numeric, p_data_inicial date,
-                                                          p_data_final date, p_id_apuracao_icms numeric,
-                                                          p_participantes_0150 boolean)
+                                                          p_data_final date, p_id_apuracao_icms numeric)
   returns table (empresa boolean, codigo numeric, nome text, cnpj text, registro text)
   language sql stable
 as $$
@@ -95,28 +95,11 @@ participantes as (
           or x.codigo_empresa in (select f.codigo_empresa from tresk_fis.filial f
                                    where f.codigo_empresa_filial in (select codigo_empresa from grupo)))
   union
-  -- the supplier as its entry note names it, else as its entity does
-  select false, o.codigo_entidade, cast(o.nome as text),
-         tresk.so_cnpj(case when tresk.cnpj_com_letras(n.cnpj_cpf_dest) then n.cnpj_cpf_dest else o.cpf_cnpj end),
-         '0150'
-    from tresk_fis.bem b
-    join tresk_fis.v_nota_entrada_icms v on v.sequencial_item_entrada = b.sequencial_item_entrada
-    join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = v.id_nota_fiscal
-    join tresk_ven.entidade o on o.id_entidade = v.id_entidade
-   where ((tresk.cnpj_com_letras(n.cnpj_cpf_dest) and coalesce(n.tipo_dest, 'J') not in ('F', 'E')
-           and coalesce(n.uf_dest, ' ') <> 'EX')
-          or o.id_entidade in (select id_entidade from juridica))
-     and b.codigo_empresa in (select codigo_empresa from grupo)
-     and (b.data_baixa is null or b.data_baixa >= p_data_inicial)
-     and exists (select 1 from tresk_fis.conta_corrente_ciap c
-                  where c.id_bem = b.id_bem and c.data_referencia between p_data_inicial and p_data_final)
-  union
   select false, coalesce(o.codigo_entidade, cast(nullif(tresk.so_numero(t.id_entidade_dest), '') as numeric)),
          coalesce(cast(o.nome as text), cast(t.nome_dest as text)), tresk.so_cnpj(t.cnpj_dest), '0150'
     from tresk_nfe.temp_inscricao_estadual_0150 t
     left join tresk_ven.entidade o on cast(o.id_entidade as text) = trim(t.id_entidade_dest)
-   where p_participantes_0150
-     and tresk.cnpj_com_letras(t.cnpj_dest)
+   where tresk.cnpj_com_letras(t.cnpj_dest)
      and coalesce(t.tipo_dest, 'J') not in ('F', 'E')
 )
 select distinct on (p.empresa, p.codigo, p.cnpj) p.empresa, p.codigo, p.nome, p.cnpj, p.registro
@@ -124,4 +107,4 @@ select distinct on (p.empresa, p.codigo, p.cnpj) p.empresa, p.codigo, p.nome, p.
  order by p.empresa desc, p.codigo, p.cnpj, p.registro
 $$;
 
-grant execute on function tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric, boolean) to tresk_user;
+grant execute on function tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric) to tresk_user;

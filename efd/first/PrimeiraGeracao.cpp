@@ -175,14 +175,13 @@ void verificaEmpresas(Generator& run, const QStringList& empresas, const std::fu
     }
 }
 
-void recusaCnpjComLetras(Generator& run, const OpcoesPrimeiraGeracao& opcoes, bool participantes0150)
+void recusaCnpjComLetras(Generator& run, const OpcoesPrimeiraGeracao& opcoes)
 {
     QList<int> empresas{opcoes.empresaAtual ? opcoes.empresaAtual : fiscal::EmpresaAtual().toInt()};
     for (const QString& l : opcoes.empresas)
         if (bool ok = false; l.trimmed().toInt(&ok), ok)
             empresas << l.trimmed().toInt();
-    fiscal::recusaCnpjComLetrasEfd(run.connection(), empresas, opcoes.dataInicial, opcoes.dataFinal, 0,
-                                   participantes0150);
+    fiscal::recusaCnpjComLetrasEfd(run.connection(), empresas, opcoes.dataInicial, opcoes.dataFinal, 0);
 }
 
 void exigeConfiguracaoDoExercicio(Generator& run)

@@ -35,7 +35,7 @@ secoes as (
   select 'CNPJ com Letras em Campo Numérico do Leiaute', 'Código', 'Nome', 'CNPJ', 'Registro', cast(c.codigo as text),
          c.nome, c.cnpj, c.registro
     from tresk.clausula_in k
-   cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, k.numero, true) c
+   cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, k.numero) c
    where k.chave = 19
 )
 select /*PRG# 8819*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s.coluna_nome "COLUNA_NOME",

@@ -75,9 +75,10 @@ void registro0150_005(Run005& run)
                                      const QString& ie, const QVariant& id) {
                                   return escolheInscricaoEstadual005(run, tipo, origem, uf, ie, id);
                               });
-    // The participants that only other records name are known now: none may carry letters.
+    // Every CNPJ of the file is known now (the participants that only other records name too):
+    // these layouts type it as a number, so none may carry letters.
     fiscal::recusaCnpjComLetrasEfd(run.connection(), {run.v_CodigoEmpresa}, run.v_DataInicial, run.v_DataFinal,
-                                   run.v_idApuracaoIcms, true);
+                                   run.v_idApuracaoIcms);
     registro(run, QStringLiteral("0150"), 13);
 }
 

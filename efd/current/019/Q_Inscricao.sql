@@ -59,7 +59,7 @@ secoes as (
   select 'CNPJ com Letras em Campo Numérico do Leiaute', 'Código', 'Nome', 'CNPJ', 'Registro',
          c.codigo, c.nome, c.cnpj, c.registro
     from tresk.clausula_in k
-   cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, k.numero, true) c
+   cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, k.numero) c
    where k.chave = 19
 )
 select s.relatorio "Relatorio", s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf "Coluna_UF",
