@@ -8,6 +8,19 @@
 
 namespace fiscal {
 
+namespace {
+
+// Several companies of one file share their participants: each CNPJ is told once.
+void acrescenta(std::vector<CnpjComLetras>& cnpjs, CnpjComLetras&& c)
+{
+    if (std::none_of(cnpjs.begin(), cnpjs.end(), [&](const CnpjComLetras& j) {
+            return j.empresa == c.empresa && j.codigo == c.codigo && j.cnpj == c.cnpj;
+        }))
+        cnpjs.push_back(std::move(c));
+}
+
+} // namespace
+
 bool leiauteEfdAceitaCnpjComLetras(int leiaute) { return leiaute >= 20; }
 
 std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
@@ -32,8 +45,11 @@ QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QSt
     for (const CnpjComLetras& c : cnpjs)
         m += QStringLiteral("\n%1 %2 - %3, CNPJ %4: %5")
                  .arg(c.empresa ? QStringLiteral("Empresa") : QStringLiteral("Participante"), c.codigo, c.nome,
-                      c.cnpj, c.empresa ? campoEmpresa : campoParticipante);
-    return m + QStringLiteral("\nO arquivo não foi gerado.");
+                      c.cnpj,
+                      !c.registro.isEmpty() ? QStringLiteral("campo CNPJ do registro ") + c.registro
+                      : c.empresa          ? campoEmpresa
+                                           : campoParticipante);
+    return m + QStringLiteral("\nO leiaute do arquivo aceita somente CNPJ numérico. O arquivo não foi gerado.");
 }
 
 void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
@@ -41,14 +57,15 @@ void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas,
 {
     std::vector<CnpjComLetras> cnpjs;
     for (int empresa : empresas)
-        for (CnpjComLetras& c : cnpjsComLetras(connection, empresa, dataInicial, dataFinal)) {
-            // several companies of one file share their participants
-            const bool repetido = std::any_of(cnpjs.begin(), cnpjs.end(), [&](const CnpjComLetras& j) {
-                return j.empresa == c.empresa && j.codigo == c.codigo && j.cnpj == c.cnpj;
-            });
-            if ((c.empresa || !campoParticipante.isEmpty()) && !repetido)
-                cnpjs.push_back(std::move(c));
-        }
+        for (CnpjComLetras& c : cnpjsComLetras(connection, empresa, dataInicial, dataFinal))
+            if (c.empresa || !campoParticipante.isEmpty())
+                acrescenta(cnpjs, std::move(c));
+    recusaCnpjsComLetras(cnpjs, campoEmpresa, campoParticipante);
+}
+
+void recusaCnpjsComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
+                          const QString& campoParticipante)
+{
     if (cnpjs.empty())
         return;
     dialogs::error(mensagemCnpjComLetras(cnpjs, campoEmpresa, campoParticipante));
@@ -63,10 +80,22 @@ void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QD
 }
 
 void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
-                            const QDate& dataFinal)
+                            const QDate& dataFinal, int idApuracaoIcms)
 {
-    recusaCnpjComLetras(connection, empresas, dataInicial, dataFinal, QStringLiteral("campo CNPJ do registro 0000"),
-                        QStringLiteral("campo CNPJ do registro 0150"));
+    std::vector<CnpjComLetras> cnpjs;
+    for (int empresa : empresas) {
+        const db::Result r = connection.exec(
+            QStringLiteral("SELECT empresa, codigo, nome, cnpj, registro "
+                           "FROM tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, "
+                           "cast(nullif(:id_apuracao_icms, 0) as numeric))"),
+            {{QStringLiteral("codigo_empresa"), empresa},
+             {QStringLiteral("data_inicial"), dataInicial},
+             {QStringLiteral("data_final"), dataFinal},
+             {QStringLiteral("id_apuracao_icms"), idApuracaoIcms}});
+        for (int i = 0; i < r.rows(); ++i)
+            acrescenta(cnpjs, {r.text(i, 0) == QLatin1String("t"), r.text(i, 1), r.text(i, 2), r.text(i, 3), r.text(i, 4)});
+    }
+    recusaCnpjsComLetras(cnpjs, QString(), QString());
 }
 
 } // namespace fiscal

@@ -19,6 +19,7 @@ struct CnpjComLetras {
     QString codigo;       // company or entity code
     QString nome;
     QString cnpj;         // its 14 characters
+    QString registro = {}; // the EFD record that writes it (0000, 0100, 0150); empty elsewhere
 };
 
 // Whether an EFD ICMS/IPI layout writes a CNPJ as text, letters and all: from layout 020 on.
@@ -44,8 +45,16 @@ void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas,
 void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
                          const QDate& dataFinal, const QString& campoEmpresa, const QString& campoParticipante);
 
-// The check of an EFD file of layouts 002 to 019: the CNPJ fields of records 0000 and 0150.
+// The check of an EFD file of layouts 002 to 019 (tresk_fis.cnpjs_com_letras_efd): the CNPJ
+// fields of records 0000, 0100 and 0150. idApuracaoIcms is the period whose accounting office
+// record 0100 writes (0: the fiscal-year configuration's, as the first layouts write it). It
+// reads the run's own 0150 table: the run calls it once that table is filled.
 void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
-                            const QDate& dataFinal);
+                            const QDate& dataFinal, int idApuracaoIcms);
+
+// The refusal itself: the message of the CNPJs found (each with its field) and a silent stop;
+// nothing when the list is empty.
+void recusaCnpjsComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
+                          const QString& campoParticipante);
 
 } // namespace fiscal

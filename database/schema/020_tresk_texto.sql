@@ -52,28 +52,6 @@ as $$
   select tresk.so_numero(p_numero::text)
 $$;
 
--- A CNPJ as the files and comparisons take it. The alphanumeric CNPJ (12 characters 0-9 or A-Z
--- and two check digits) keeps its 14 characters, punctuation and blanks dropped and letters
--- upper-cased ("12.abc.345/01DE-35" -> "12ABC34501DE35"); any other text gives its digits, as
--- so_numero does, so that a numeric CNPJ, a CPF or a stray text reads as it always did.
-create or replace function tresk.so_cnpj(p_texto text)
-  returns text
-  language sql immutable parallel safe
-as $$
-  select case when p_texto ~ '[A-Za-z]'
-                   and upper(regexp_replace(p_texto, '[^0-9A-Za-z]', '', 'g')) ~ '^[0-9A-Z]{12}[0-9]{2}$'
-              then upper(regexp_replace(p_texto, '[^0-9A-Za-z]', '', 'g'))
-              else tresk.so_numero(p_texto) end
-$$;
-
--- True when the text is a CNPJ whose letters so_cnpj keeps, which a numeric file field cannot take.
-create or replace function tresk.cnpj_com_letras(p_texto text)
-  returns boolean
-  language sql immutable parallel safe
-as $$
-  select coalesce(tresk.so_cnpj(p_texto) ~ '[A-Z]', false)
-$$;
-
 -- The letters of the text, in their order: A-Z, a-z and the accented letters of Latin-1
 -- (À-ÿ except × and ÷); digits, blanks and punctuation are dropped; null when it holds no
 -- letter. The export-registration rule of the Nova GIA asks "does the number carry letters?"
@@ -370,6 +348,30 @@ begin
     $b$ $f$, v_cpf_dv[1], v_cpf_dv[2]);
 end
 $do$;
+
+-- A CNPJ as the files and comparisons take it. The alphanumeric CNPJ keeps its 14 characters,
+-- punctuation and blanks dropped and letters upper-cased ("12.abc.345/01DE-35" ->
+-- "12ABC34501DE35"), only when it is one: 12 characters 0-9 or A-Z with at least one letter and
+-- two check digits that cnpj_valido takes. Any other text gives its digits, as so_numero does, so
+-- that a numeric CNPJ, a CPF written "CPF 123.456.789-01" or a foreign id reads as it always did.
+create or replace function tresk.so_cnpj(p_texto text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when p_texto ~ '[A-Za-z]'
+                   and upper(regexp_replace(p_texto, '[^0-9A-Za-z]', '', 'g')) ~ '^[0-9A-Z]{12}[0-9]{2}$'
+                   and tresk.cnpj_valido(regexp_replace(p_texto, '[^0-9A-Za-z]', '', 'g'))
+              then upper(regexp_replace(p_texto, '[^0-9A-Za-z]', '', 'g'))
+              else tresk.so_numero(p_texto) end
+$$;
+
+-- True when the text is a CNPJ whose letters so_cnpj keeps, which a numeric file field cannot take.
+create or replace function tresk.cnpj_com_letras(p_texto text)
+  returns boolean
+  language sql immutable parallel safe
+as $$
+  select coalesce(tresk.so_cnpj(p_texto) ~ '[A-Z]', false)
+$$;
 
 grant execute on function
   tresk.retira_espacos(text), tresk.retira_espacos_enter(text), tresk.so_numero(text),

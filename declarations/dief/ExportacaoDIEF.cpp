@@ -356,6 +356,7 @@ void TF_ExportacaoDIEF::FormShow()
 
     Q_Dief->close();
     Q_Dief->paramByName(QStringLiteral("codigo_empresa")).setValue(m_empresa);
+    Q_Dief->paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(idApuracao());
     Q_Dief->open();
     Q_Dief->first();
     // A group without a declared period gets the defaults as its proposal, not empty answers.
@@ -373,16 +374,31 @@ void TF_ExportacaoDIEF::FormShow()
         Q_Contador->paramByName(QStringLiteral("data_final"))
             .setAsDate(m_periodo->fieldByName(QStringLiteral("DATA_FINAL")).asDate());
         Q_Contador->open();
-        if (!Q_Contador->isEmpty()) {
-            Q_Contador->first();
-            dbeContador->setText(Q_Contador->field(0).asString());
-            dbeCpf->setText(Q_Contador->field(1).asString());
-            dbeCRC->setText(Q_Contador->field(2).asString());
-            dbeEmail->setText(Q_Contador->field(3).asString());
-            dbeTelefone->setText(Q_Contador->field(4).asString());
-            dbeUF->setText(Q_Contador->field(5).asString());
-        }
+        propoeResponsavel(*Q_Contador);
     }
+    // Nothing declared and no fiscal-year configuration: the period's own accountant, so that
+    // the clerk does not type again what the period holds.
+    if (dbeContador->text().trimmed().isEmpty()) {
+        db::Query contador(database(), sqlText(QStringLiteral("declarations/dief/Q_ContadorDoPeriodo.sql")));
+        contador.paramByName(QStringLiteral("id_apuracao_icms")).setAsInteger(idApuracao());
+        contador.open();
+        propoeResponsavel(contador);
+    }
+}
+
+// The six fields of the responsible from the first row of a query of name, CPF, CRC, e-mail,
+// phone and state, in that order.
+void TF_ExportacaoDIEF::propoeResponsavel(db::Query& q)
+{
+    if (q.isEmpty())
+        return;
+    q.first();
+    dbeContador->setText(q.field(0).asString());
+    dbeCpf->setText(q.field(1).asString());
+    dbeCRC->setText(q.field(2).asString());
+    dbeEmail->setText(q.field(3).asString());
+    dbeTelefone->setText(q.field(4).asString());
+    dbeUF->setText(q.field(5).asString());
 }
 
 void TF_ExportacaoDIEF::SetaValoresDefault()
@@ -556,6 +572,22 @@ void TF_ExportacaoDIEF::CarregaFiliaisClausulaIN()
     Q_Filiais->open();
     for (Q_Filiais->first(); !Q_Filiais->eof(); Q_Filiais->next())
         InsereClausulaIn(kChaveFiliais, Q_Filiais->field(0).asFloat());
+}
+
+// The CNPJs with letters of the declarant and of the annex II participants that this file would
+// write: its layout takes only numbers there.
+std::vector<CnpjComLetras> TF_ExportacaoDIEF::CnpjsComLetras()
+{
+    db::Query q(database(), sqlText(QStringLiteral("declarations/dief/Q_CnpjComLetras.sql")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa());
+    q.paramByName(QStringLiteral("codigo_empresa_gia")).setAsInteger(codigoEmpresa());
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate());
+    q.paramByName(QStringLiteral("data_final")).setAsDate(m_periodo->fieldByName(QStringLiteral("DATA_FINAL")).asDate());
+    q.open();
+    std::vector<CnpjComLetras> cnpjs;
+    for (q.first(); !q.eof(); q.next())
+        cnpjs.push_back({q.field(0).asBoolean(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString()});
+    return cnpjs;
 }
 
 bool TF_ExportacaoDIEF::ValidaRegistro88Subtipo23()
@@ -746,18 +778,22 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
     }
     if (!ValidaResponsavel())
         return;
-    fiscal::recusaCnpjComLetras(database(), codigoEmpresa(), m_periodo->fieldByName(QStringLiteral("DATA_INICIAL")).asDate(),
-                                m_periodo->fieldByName(QStringLiteral("DATA_FINAL")).asDate(),
-                                QStringLiteral("campo CNPJ do registro 88, subtipo 10"),
-                                QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23"));
-    // The answers stored first stay when the CFOP check refuses the run; a failure later on
-    // undoes them with the rest, so the period row is left as it was.
+    // The answers stored first stay when the CNPJ or the CFOP check refuses the run (the next
+    // opening proposes them again); a failure later on undoes them with the rest, so the period
+    // row is left as it was.
     db::Connection& conn = database();
     const bool transacao = !conn.inTransaction();
     if (transacao)
         conn.startTransaction();
     try {
         AtualizaDIEF();
+        const std::vector<CnpjComLetras> cnpjs = CnpjsComLetras();
+        if (!cnpjs.empty()) {
+            if (transacao)
+                conn.commit();
+            recusaCnpjsComLetras(cnpjs, QStringLiteral("campo CNPJ do registro 88, subtipo 10"),
+                                 QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23"));
+        }
         if (ValidaRegistro88Subtipo23()) {
             if (transacao)
                 conn.commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CnpjComLetras.h"
 #include "forms/PrintForm5.h"
 
 #include <QString>
@@ -120,6 +121,8 @@ private:
     void CarregaFiliaisClausulaIN();
     void AbreConsultasDIEF();
     bool ValidaRegistro88Subtipo23();
+    std::vector<CnpjComLetras> CnpjsComLetras();
+    void propoeResponsavel(db::Query& q);
     // The accountant's CPF/CNPJ, telephone and state as their fields of record 88-10 take them.
     bool ValidaResponsavel();
     void abreListas();

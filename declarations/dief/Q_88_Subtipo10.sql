@@ -1,11 +1,11 @@
 -- Record 88-10, the declarant. The registration field takes the registration's digits, without
--- its dots and hyphen. Every field keeps its width when its value is missing, so that the fields
+-- its dots and hyphen, and the CNPJ field the CNPJ without its dots, slash and hyphen. Every field keeps its width when its value is missing, so that the fields
 -- after it stay where the state's program reads them (687 characters).
 --#include GrupoDaEmpresa
 select '88' registro, '10' subtipo, '1' periodicidade, to_char(a.data_inicial, 'MMYYYY') referencia,
        rpad(coalesce(a.tipo_declaracao_dief, ''), 2) tipo_declaracao_dief, '0' movimento,
        rpad(coalesce(tresk.so_numero(e.inscricao_estadual), ''), 9, '0') inscricao_estadual,
-       rpad(coalesce(btrim(e.cgc), ''), 14, '0') cnpj,
+       rpad(coalesce(translate(btrim(e.cgc), './-', ''), ''), 14, '0') cnpj,
        rpad(coalesce(e.razao_social, ''), 130) razao_social,
        rpad(coalesce(e.nome_fantasia, ''), 130) nome_fantasia,
        rpad(coalesce(tresk_fis.formata_logradouro(e.endereco, 'T'), ''), 5) tipo_logradouro,

@@ -9,6 +9,7 @@
          sum(base_calculo_icms_st) base_icms_st, sum(valor_icms_st) valor_icms_st,
          sum(valor_icms_diferencial) diferencial_aliquota
     from linhas
+   where cfop is not null
    group by cfop
 )
 select '22' tipo_registro,

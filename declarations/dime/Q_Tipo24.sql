@@ -1,7 +1,8 @@
 -- Record 24 (quadro 03): the month's totals of entries (items 010 to 050) and of exits (060 to
--- 100), each item as its code followed by the amount. The entries are those of quadro 01, with
--- the origin rule on the base, the ICMS and the exempt amount; an entry the rule zeroes and that
--- has no other amount of its own counts its accounting value as other (050). Each CFOP's sum is
+-- 100), each item as its code followed by the amount. The entries are those of quadro 01's source
+-- that have a purchase note, with or without a CFOP, with the origin rule on the base, the ICMS
+-- and the exempt amount; an entry the rule zeroes and that has no other amount of its own counts
+-- its accounting value as other (050). Each CFOP's sum is
 -- rounded first, as quadros 01 and 02 write it, so that the totals add up to their lines.
 -- From August 2013 the columns quadros 01 and 02 carry since then have their items too: the ST
 -- base, the ST withheld and the rate difference of the entries (053, 054, 057), the ST base and
@@ -20,6 +21,7 @@
          round(sum(valor_icms_st) * 100) valor_icms_st,
          round(sum(valor_icms_diferencial) * 100) diferencial
     from linhas
+   where com_nota_entrada
    group by cfop
 )
 select 1 ordem,

@@ -8,20 +8,27 @@
    where ns.codigo_empresa in (select codigo_empresa from grupo)
      and coalesce(ns.situacao, ' ') not in ('C', 'R')
      and ns.data_emissao between :data_inicial and :data_final
-), registros as (
-  select coalesce(cp.numero_re, c.numero_re, i.numero_re) numero_re
+), conteineres as (
+  -- the containers of the notes' orders, each reached by its own key: through a product row
+  -- that names the order, or, when none of its product rows names an order, the container's own
+  select c.id_container, c.id_invoice, c.situacao, c.numero_re re_container, cp.numero_re re_produto
     from notas n
-    join tresk_ven.container c on c.situacao is distinct from 'C' and c.situacao is distinct from 'D'
-    left join tresk_ven.container_produto cp on cp.id_container = c.id_container
-                                            and cp.sequencial_pedido = n.sequencial_pedido
-    join tresk_ven.invoice i on i.id_invoice = c.id_invoice
+    join tresk_ven.container_produto cp on cp.sequencial_pedido = n.sequencial_pedido
+    join tresk_ven.container c on c.id_container = cp.id_container
+  union all
+  select c.id_container, c.id_invoice, c.situacao, c.numero_re, null
+    from notas n
+    join tresk_ven.container c on c.sequencial_pedido = n.sequencial_pedido
+   where not exists (select 1 from tresk_ven.container_produto x
+                      where x.id_container = c.id_container and x.sequencial_pedido is not null)
+), registros as (
+  select coalesce(k.re_produto, k.re_container, i.numero_re) numero_re
+    from conteineres k
+    join tresk_ven.invoice i on i.id_invoice = k.id_invoice
     join tresk_ven.ordem_venda o on o.id_ordem_venda = i.id_ordem_venda
     join tresk_fin.indice ix on ix.codigo_indice = o.codigo_indice
     join tresk_fis.empresa e on e.codigo_empresa = i.codigo_empresa
-   where cp.id_container_produto is not null
-      or (c.sequencial_pedido = n.sequencial_pedido
-          and not exists (select 1 from tresk_ven.container_produto x
-                           where x.id_container = c.id_container and x.sequencial_pedido is not null))
+   where k.situacao is distinct from 'C' and k.situacao is distinct from 'D'
 ), limpos as (
   select r.numero_re,
          upper(replace(replace(replace(r.numero_re, '/', ''), '-', ''), '.', '')) limpo

@@ -1,8 +1,8 @@
--- MS record 01, operations by CFOP, ICMS rate and state of the period's exits and entries.
+-- MS record 01, operations by CFOP, ICMS rate and state of the period's exits and entries: the
+-- items' own state (UF of the fiscal views), two blanks when they have none.
 --#include GrupoDaEmpresa
 , itens as (
-  -- a consumer sale without a participant's state is made in the company's own state
-  select trunc(v.cfop) cfop, coalesce(nullif(btrim(v.uf), ''), v.uf_empresa) uf, coalesce(v.aliquota_icms, 0) aliquota,
+  select trunc(v.cfop) cfop, v.uf, coalesce(v.aliquota_icms, 0) aliquota,
          sum(v.valor_contabil) valor_contabil, sum(v.base_calculo_icms) base_calculo, sum(v.valor_icms) imposto,
          sum(v.valor_icms_isentas) isenta, sum(v.valor_icms_outras) outras,
          sum(v.base_calculo_icms_st) base_st, sum(v.valor_icms_st) imposto_st
@@ -13,7 +13,7 @@
      and coalesce(v.isenta_valor_contabil, 0) <> 1
      and v.cfop is not null
 --#include CfopsForaDaGia
-   group by trunc(v.cfop), coalesce(nullif(btrim(v.uf), ''), v.uf_empresa), coalesce(v.aliquota_icms, 0)
+   group by trunc(v.cfop), v.uf, coalesce(v.aliquota_icms, 0)
   union all
   select trunc(v.cfop) cfop, v.uf, coalesce(v.aliquota_icms, 0) aliquota,
          sum(v.valor_contabil), sum(v.base_calculo_icms), sum(v.valor_icms), sum(v.valor_icms_isentas),

@@ -57,7 +57,7 @@ void passesInconsistencia(Run019& run)
     coleta(run, QStringLiteral("Q_ValidaRegistroC400"), QStringLiteral("sequencial_nota_saida"), 12);
     coleta(run, QStringLiteral("Q_ValidaRegistroC197"), QStringLiteral("sequencial_nota_entrada"), 16);
     coleta(run, QStringLiteral("Q_ValidaRegistroD197"), QStringLiteral("sequencial_nota_entrada"), 16);
-    marcaCnpjComLetras(run.connection(), run.leiaute());
+    marcaCnpjComLetras(run.connection(), run.leiaute(), run.v_idApuracaoIcms);
 }
 
 std::unique_ptr<db::Query> abreInconsistencias(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,

@@ -33,13 +33,13 @@ void limpaClausulaIn(db::Connection& c, int chave)
     c.exec(QStringLiteral("DELETE FROM tresk.clausula_in WHERE CHAVE = :Chave"), {{QStringLiteral("Chave"), chave}});
 }
 
-void marcaCnpjComLetras(db::Connection& c, int leiaute)
+void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms)
 {
     constexpr int chave = 19;
     limpaClausulaIn(c, chave);
     if (!fiscal::leiauteEfdAceitaCnpjComLetras(leiaute))
-        c.exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero) VALUES (:chave, 1)"),
-               {{QStringLiteral("chave"), chave}});
+        c.exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero) VALUES (:chave, :periodo)"),
+               {{QStringLiteral("chave"), chave}, {QStringLiteral("periodo"), idApuracaoIcms}});
 }
 
 void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo)

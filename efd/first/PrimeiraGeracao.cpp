@@ -181,7 +181,7 @@ void recusaCnpjComLetras(Generator& run, const OpcoesPrimeiraGeracao& opcoes)
     for (const QString& l : opcoes.empresas)
         if (bool ok = false; l.trimmed().toInt(&ok), ok)
             empresas << l.trimmed().toInt();
-    fiscal::recusaCnpjComLetrasEfd(run.connection(), empresas, opcoes.dataInicial, opcoes.dataFinal);
+    fiscal::recusaCnpjComLetrasEfd(run.connection(), empresas, opcoes.dataInicial, opcoes.dataFinal, 0);
 }
 
 void exigeConfiguracaoDoExercicio(Generator& run)

@@ -69,7 +69,6 @@ void Run002::verifica()
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
     }
-    primeira::recusaCnpjComLetras(*this, opcoes);
 }
 
 void Run002::execute()
@@ -236,6 +235,7 @@ void Run002::bloco0()
 
         if (!layout002())
             passeInscricoes0150();
+        recusaCnpjComLetras();
         primeira::registros0150e0190(*this);
 
         db::Query& q0200 = open(QStringLiteral("Q_Registro0200"));
@@ -256,8 +256,20 @@ void Run002::bloco0()
         primeira::registros0400e0450(*this, QStringLiteral("cod"));
         passeChave3();
         primeira::registro(*this, "0460", "reg|cod|txt");
+    } else {
+        recusaCnpjComLetras();
     }
     file().closeBlock(QStringLiteral("0990"));
+}
+
+// Every CNPJ of the file is known once its participants are: these layouts type it as a number,
+// so none may carry letters. Layout 002 lists its participants straight from the documents, so
+// the 0150 table the check reads holds none of another run.
+void Run002::recusaCnpjComLetras()
+{
+    if (layout002())
+        bind(QStringLiteral("Q_DeleteTable0150")).execSql();
+    primeira::recusaCnpjComLetras(*this, opcoes);
 }
 
 // The exit documents whose observation codes the C320 (and, in 003, C390) lines cite: record

@@ -56,6 +56,7 @@ private:
                              const QVariant& idEntidade);
     void passeInscricoes0015();
     void passeInscricoes0150();
+    void recusaCnpjComLetras();
     void verificaNcm(db::Query& q0200);
     void passeInventario();
     void bloco0();

@@ -68,7 +68,6 @@ void Run004::verifica()
         dialogs::information(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
         db::abort();
     }
-    primeira::recusaCnpjComLetras(*this, opcoes);
 }
 
 void Run004::execute()
@@ -169,6 +168,9 @@ void Run004::passe0150()
                                                 valor(p, QStringLiteral("cod_part")));
         incluiParticipante0150(connection(), inclui, v_inscricao_estadual, copia);
     }
+    // Every CNPJ of the file is known now: these layouts type it as a number, so none may carry
+    // letters.
+    primeira::recusaCnpjComLetras(*this, opcoes);
 }
 
 void Run004::bloco0()

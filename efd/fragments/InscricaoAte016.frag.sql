@@ -29,12 +29,14 @@ secoes as (
 --#include Chave16Inscricao
 --#include Chave17Inscricao
 --#include IntermediadoresInscricao
-  -- key 19 (the 010 run): the CNPJs with letters of the file, which these layouts type as numbers
+  -- key 19 (the 010 run, its period): the CNPJs with letters of the file, which these layouts
+  -- type as numbers
   union all
   select 'CNPJ com Letras em Campo Numérico do Leiaute', 'Código', 'Nome', 'CNPJ', 'Registro', cast(c.codigo as text),
-         c.nome, c.cnpj, case when c.empresa then '0000' else '0150' end
-    from tresk_fis.cnpjs_com_letras(:codigo_empresa, :data_inicial, :data_final) c
-   where exists (select 1 from tresk.clausula_in k where k.chave = 19)
+         c.nome, c.cnpj, c.registro
+    from tresk.clausula_in k
+   cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, k.numero) c
+   where k.chave = 19
 )
 select /*PRG# 8819*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s.coluna_nome "COLUNA_NOME",
 --#include ContagemInscricao

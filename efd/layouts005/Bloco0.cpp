@@ -5,6 +5,7 @@
 #include "efd/layouts005/Run005.h"
 #include "efd/engine/TextosAlterados.h"
 #include "efd/engine/Cadastros.h"
+#include "CnpjComLetras.h"
 
 namespace efd {
 
@@ -74,6 +75,10 @@ void registro0150_005(Run005& run)
                                      const QString& ie, const QVariant& id) {
                                   return escolheInscricaoEstadual005(run, tipo, origem, uf, ie, id);
                               });
+    // Every CNPJ of the file is known now (the participants that only other records name too):
+    // these layouts type it as a number, so none may carry letters.
+    fiscal::recusaCnpjComLetrasEfd(run.connection(), {run.v_CodigoEmpresa}, run.v_DataInicial, run.v_DataFinal,
+                                   run.v_idApuracaoIcms);
     registro(run, QStringLiteral("0150"), 13);
 }
 

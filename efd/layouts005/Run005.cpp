@@ -1,6 +1,5 @@
 #include "efd/layouts005/Run005.h"
 
-#include "CnpjComLetras.h"
 #include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/PeriodSnapshot.h"
 
@@ -95,7 +94,6 @@ void Run005::execute()
         if (open(QStringLiteral("Q_Registro0100")).isEmpty())
             recusa(QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
                                   "selecionado! "));
-        fiscal::recusaCnpjComLetrasEfd(connection(), {v_CodigoEmpresa}, v_DataInicial, v_DataFinal);
 
         // Block 0, with the passes that collect what the later blocks name.
         if (opcoes.blocoH)

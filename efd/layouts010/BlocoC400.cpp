@@ -34,7 +34,7 @@ void passesValidacao010(Run010& run)
     // 016: the entry transport documents whose D197 lines would carry no adjustment code.
     if (run.leiaute() >= 16)
         coleta(run, QStringLiteral("Q_ValidaRegistroD197"), QStringLiteral("sequencial_nota_entrada"), 16);
-    marcaCnpjComLetras(run.connection(), run.leiaute());
+    marcaCnpjComLetras(run.connection(), run.leiaute(), run.v_idApuracaoIcms);
 }
 
 void blocoC400_010(Run010& run) { blocoC400Comum(run); }

@@ -54,11 +54,13 @@ secoes as (
    where k.chave = 18
 --#include SecoesIntermediadores
   union all
-  -- key 19 (a layout whose CNPJ fields are numbers): the CNPJs with letters of the file
+  -- key 19 (a layout whose CNPJ fields are numbers, the run's period): the CNPJs with letters
+  -- of the file
   select 'CNPJ com Letras em Campo Numérico do Leiaute', 'Código', 'Nome', 'CNPJ', 'Registro',
-         c.codigo, c.nome, c.cnpj, case when c.empresa then '0000' else '0150' end
-    from tresk_fis.cnpjs_com_letras(:codigo_empresa, :data_inicial, :data_final) c
-   where exists (select 1 from tresk.clausula_in k where k.chave = 19)
+         c.codigo, c.nome, c.cnpj, c.registro
+    from tresk.clausula_in k
+   cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, k.numero) c
+   where k.chave = 19
 )
 select s.relatorio "Relatorio", s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf "Coluna_UF",
        s.codigo, s.nome, s.rg_inscricao, s.uf, count(*) contador

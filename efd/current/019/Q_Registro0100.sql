@@ -2,8 +2,7 @@ select '0100' reg,
        coalesce(substr(tresk.retira_espacos(a.nome_contador), 1, 100), ' ') nome,
        coalesce(substr(lpad(nullif(replace(tresk.so_numero(a.cpf_contador), ' ', ''), ''), 11, '0'), 1, 11), ' ') cpf,
        coalesce(substr(nullif(translate(a.crc_contador, '-./ ', ''), ''), 1, 15), ' ') crc,
-       case when o.tipo_entidade = 'J'
-            then coalesce(nullif(translate(o.cpf_cnpj, '-./ ', ''), ''), ' ') else ' ' end cnpj,
+--#include CnpjDoEscritorio0100
        coalesce(substr(nullif(translate(o.cep, '.-', ''), ''), 1, 8), ' ') cep,
        coalesce(substr(tresk.retira_espacos(o.endereco), 1, 60), ' ') "END",
        coalesce(substr(nullif(o.numero, ''), 1, 10), ' ') num,

@@ -2,8 +2,7 @@
 -- (efd_ordem, the last column), each document's rows as Q_RegistroC115 gives them for it alone.
 select distinct 'C115' reg,
        '0' ind_carga,
-       case when s.tipo_pessoa_empresa = 'J'
-            then coalesce(substr(nullif(translate(s.cnpj_empresa, '.-/', ''), ''), 1, 14), ' ') else ' ' end cnpj_col,
+--#include CnpjColC115
        coalesce(substr(nullif(translate(s.inscricao_empresa, '.-/', ''), ''), 1, 14), ' ') ie_col,
 --#include ColunasLocaisC115
        coalesce(lpad(cast(ce.codigo_municipio_ibge as text), 7, '0'), ' ') cod_mun_entg,

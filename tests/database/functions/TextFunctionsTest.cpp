@@ -121,7 +121,9 @@ TEST(TextFunctions, CnpjAndRegistrationFormats)
 }
 
 // The alphanumeric CNPJ: kept whole (letters upper-cased) where so_numero kept the digits, and
-// checked with each character as its code less 48; the numeric CNPJ reads as before.
+// checked with each character as its code less 48; the numeric CNPJ reads as before. A text of
+// the same shape whose check digits are not those of its 12 characters is no CNPJ: a CPF written
+// with its name, a foreign id, a mistyped CNPJ read as their digits, as they always did.
 TEST(TextFunctions, CnpjWithLetters)
 {
     FISCAL_REQUIRE_DB();
@@ -132,6 +134,14 @@ TEST(TextFunctions, CnpjWithLetters)
         {"so_cnpj", {t("384.617.290-13")}, "38461729013"},             // a CPF
         {"so_cnpj", {t("CNPJ 27.486.319/0001-25")}, "27486319000125"},  // no CNPJ of 14 characters: its digits
         {"so_cnpj", {t("12ABC34501DEXY")}, "1234501"},                   // check digits are digits
+        {"so_cnpj", {t("12ABC34501DE36")}, "123450136"},                 // a wrong check digit
+        {"so_cnpj", {t("CPF 123.456.789-01")}, "12345678901"},           // a CPF with its name
+        {"so_cnpj", {t("EX-1234567890-12")}, "123456789012"},            // a foreign id of that shape
+        {"so_cnpj", {t("AB.12C.D34/EF56-02")}, "AB12CD34EF5602"},        // letters almost throughout
+        {"cnpj_com_letras", {t("12ABC34501DE36")}, "false"},
+        {"cnpj_com_letras", {t("CPF 123.456.789-01")}, "false"},
+        {"cnpj_com_letras", {t("EX-1234567890-12")}, "false"},
+        {"cnpj_com_letras", {t("12.abc.345/01de-35")}, "true"},
         {"so_cnpj", {t("ISENTO")}, std::nullopt},
         {"so_cnpj", {QVariant()}, std::nullopt},
         {"cnpj_com_letras", {t("12.ABC.345/01DE-35")}, "true"},

@@ -64,7 +64,7 @@ insert into tresk_fis.empresa (codigo_empresa, razao_social, nome_fantasia, tipo
        cep, endereco, bairro, fone, e_mail)
 values (971, 'AMAZÔNIA COMÉRCIO LTDA', 'AMAZÔNIA', 'J', '04902979000144', '151234567', 'PA', '66010000',
         'Avenida Presidente Vargas, 640', 'Campina', ' (91) 3222-1234 ', 'fiscal@amazonia.example'),
-       (972, 'AMAZÔNIA FILIAL', null, 'J', '04902979000225', null, 'PA', '66010000', 'Rua Aristides Lobo', null,
+       (972, 'AMAZÔNIA FILIAL', null, 'J', '04.902.979/0002-25', null, 'PA', '66010000', 'Rua Aristides Lobo', null,
         null, null);
 insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,
        contador_nome, contador_cpf, contador_crc, contador_email, contador_fone, contador_uf)
@@ -424,7 +424,8 @@ TEST_F(Dief, MissingFolderNamesThePath)
 TEST_F(Dief, DeclarantLineKeepsItsWidthAndNoAnnexIII)
 {
     // 972: no registration, district, phone, e-mail nor the accountant's state and e-mail; every
-    // field keeps its width, so the line has its 687 characters; no annex III (flag 1).
+    // field keeps its width, so the line has its 687 characters; no annex III (flag 1). Its CNPJ,
+    // stored with its punctuation, is written with its 14 digits.
     const Gerado g = gera(97102, 972, [](fiscal::TF_ExportacaoDIEF& j) {
         j.dbeContador->setText(QStringLiteral("JOAO"));
         j.dbeCpf->setText(QStringLiteral("11.222.333/0001-81"));
@@ -710,6 +711,95 @@ TEST_F(Dief, ResponsibleFieldsTakeOnlyWhatTheLayoutTakes)
     EXPECT_EQ(g.linhas[0].mid(533, 2), QStringLiteral("MS"));
     EXPECT_EQ(g.linhas[0].mid(595, 15), QStringLiteral("67   33841122  "));
     EXPECT_EQ(g.linhas[0].mid(670, 14), QStringLiteral("11222333000181"));
+}
+
+// A supplier whose CNPJ has letters in an entry of annex II: the run is refused, naming it and
+// the record and saying why, and the answers typed are there again when the window is opened
+// next. A participant with letters only in a document the file does not list (a cancelled sale)
+// does not stop it.
+TEST_F(Dief, SupplierWithLettersIsRefusedAndTheTypedAnswersStay)
+{
+    struct Restaura {
+        ~Restaura()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_nfe.nota_fiscal set id_entidade_dest = null, cnpj_cpf_dest = '12.345.678/0001-95'"
+                " where id_nota_fiscal = 970001;"
+                "update tresk_nfe.nota_fiscal set id_entidade_dest = null, tipo_dest = 'F', cnpj_cpf_dest = '529.982.247-25'"
+                " where id_nota_fiscal = 970102;"
+                "update tresk_fis.apuracao_icms set usuario_geracao_dief = null, data_geracao_dief = null,"
+                " tipo_declaracao_dief = null, tipo_tributacao_imposto_dief = null, forma_tributacao_imposto_dief = null,"
+                " tipo_contribuinte_dief = null, troca_municipio_dief = null, nome_contador_dief = null,"
+                " cpf_contador_dief = null, crc_contador_dief = null, email_contador_dief = null,"
+                " telefone_contador_dief = null, uf_contador_dief = null, arquivo_dief = null"
+                " where id_apuracao_icms = 97101"));
+        }
+    } restaura;
+    const QString nome = valor(QStringLiteral("select nome from tresk_ven.entidade where id_entidade = 101")).toString();
+    ASSERT_FALSE(nome.isEmpty());
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.nota_fiscal set id_entidade_dest = 101, tipo_dest = 'J', cnpj_cpf_dest = '12.ABC.345/01DE-35'"
+        " where id_nota_fiscal = 970102"));
+    Gerado g = gera(97101, 971);
+    EXPECT_FALSE(g.bytes.isEmpty()) << "a cancelled sale is not declared";
+    ASSERT_FALSE(g.mostrados.empty());
+    EXPECT_EQ(g.mostrados.back().text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
+
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.nota_fiscal set id_entidade_dest = 101, cnpj_cpf_dest = '12.ABC.345/01DE-35'"
+        " where id_nota_fiscal = 970001"));
+    g = gera(97101, 971, [](fiscal::TF_ExportacaoDIEF& j) {
+        j.dbeContador->setText(QStringLiteral("BRUNO REVISOR"));
+        j.dbeCRC->setText(QStringLiteral("PA9999"));
+        j.cbxTributacaoImposto->setCurrentIndex(j.cbxTributacaoImposto->findData(QStringLiteral("3")));
+        j.cbxTrocaMunicipio->setChecked(true);
+    });
+    EXPECT_TRUE(g.bytes.isEmpty());
+    ASSERT_FALSE(g.mostrados.empty());
+    const dialogs::Shown& recusa = g.mostrados.back();
+    EXPECT_EQ(recusa.kind, dialogs::Kind::Error);
+    for (const QString& parte : {nome, QStringLiteral("CNPJ 12ABC34501DE35: campo CPF/CNPJ do registro 88, subtipo 23"),
+                                 QStringLiteral("O leiaute do arquivo aceita somente CNPJ numérico")})
+        EXPECT_TRUE(recusa.text.contains(parte)) << recusa.text.toStdString();
+    EXPECT_EQ(valor("select arquivo_dief is null from tresk_fis.apuracao_icms where id_apuracao_icms = 97101").toBool(),
+              false) << "the copy of the earlier run stays";
+
+    std::unique_ptr<db::Query> p = periodo(97101);
+    fiscal::TF_ExportacaoDIEF janela(nullptr, *p, 971, m_dir.filePath(QStringLiteral("outra.txt")));
+    janela.FormShow();
+    EXPECT_EQ(janela.dbeContador->text(), QStringLiteral("BRUNO REVISOR"));
+    EXPECT_EQ(janela.dbeCRC->text(), QStringLiteral("PA9999"));
+    EXPECT_EQ(janela.cbxTributacaoImposto->currentData().toString(), QStringLiteral("3"));
+    EXPECT_TRUE(janela.cbxTrocaMunicipio->isChecked());
+}
+
+// A first DIEF whose company has no fiscal-year configuration: the responsible is the period's
+// own accountant, with the e-mail, phone and state of its accounting office.
+TEST_F(Dief, ResponsibleProposedFromThePeriodsAccountant)
+{
+    struct Restaura {
+        ~Restaura()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_fis.apuracao_icms set nome_contador = null, cpf_contador = null, crc_contador = null,"
+                " id_entidade_escritorio = null where id_apuracao_icms = 97102"));
+        }
+    } restaura;
+    // (no earlier declaration of the group either: an earlier test may have made one)
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.apuracao_icms set nome_contador = 'CARLOS DO PERIODO', cpf_contador = '529.982.247-25',"
+        " crc_contador = 'PA777', id_entidade_escritorio = 150, usuario_geracao_dief = null,"
+        " nome_contador_dief = null where id_apuracao_icms = 97102"));
+    const QString escritorio = valor(QStringLiteral(
+        "select concat_ws('|', e_mail, fone, uf) from tresk_ven.entidade where id_entidade = 150")).toString();
+    std::unique_ptr<db::Query> p = periodo(97102);
+    fiscal::TF_ExportacaoDIEF janela(nullptr, *p, 972, m_dir.filePath(QStringLiteral("m.txt")));
+    janela.FormShow();
+    EXPECT_EQ(janela.dbeContador->text(), QStringLiteral("CARLOS DO PERIODO"));
+    EXPECT_EQ(janela.dbeCpf->text(), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(janela.dbeCRC->text(), QStringLiteral("PA777"));
+    EXPECT_EQ(QStringList({janela.dbeEmail->text(), janela.dbeTelefone->text(), janela.dbeUF->text()}).join(u'|'),
+              escritorio);
 }
 
 } // namespace

@@ -214,8 +214,9 @@ TEST_F(Dime, BranchPeriodDeclaresItself)
 }
 
 // Several documents per CFOP, from both codes of one establishment: one line per CFOP in
-// quadros 01 and 02, quadro 03 their column sums (the entry without its materials note too), and
-// the counter sale without a buyer's state in the company's own state in quadro 50.
+// quadros 01 and 02, quadro 03 their column sums, and the counter sale without a buyer's state in
+// the company's own state in quadro 50. The entry booked without its materials note (970293,
+// 1102) is in quadro 01 but not in quadro 03, whose entries are those that have one.
 TEST_F(Dime, QuadrosAddUpPerCfop)
 {
     auto w = janela(97104, QDate(2027, 6, 1));
@@ -231,7 +232,7 @@ TEST_F(Dime, QuadrosAddUpPerCfop)
                            "220101102" + a17(30000) + z + z + z + z + z + z + z,
                            "220102102" + a17(150000) + a17(150000) + a17(15000) + z + z + z + z + z,
                            "230205102" + a17(110000) + a17(110000) + a17(11000) + z + z + z + z + z,
-                           "2403010" + a17(180000), "2403020" + a17(150000), "2403030" + a17(15000),
+                           "2403010" + a17(150000), "2403020" + a17(150000), "2403030" + a17(15000),
                            "2403060" + a17(110000), "2403070" + a17(110000), "2403080" + a17(11000),
                            "5050SC" + z + a17(110000) + z + a17(110000) + z + z,
                            "5050TT" + z + a17(110000) + z + a17(110000) + z + z,

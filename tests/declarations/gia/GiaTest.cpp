@@ -415,13 +415,13 @@ TEST_F(Gia, MatoGrossoDoSulRecordFile)
 {
     const QString head = QStringLiteral("281234567202700051");
     const Arquivo a = geraForma(fiscal::GeradorGIA::Forma::MS, 973, {}, caminho(QStringLiteral("ms.txt")));
-    ASSERT_EQ(a.linhas.size(), 9);
+    ASSERT_EQ(a.linhas.size(), 10);
     for (const QString& l : a.linhas)
         EXPECT_TRUE(l.startsWith(head)) << l.toStdString();
     QStringList tipos;
     for (const QString& l : a.linhas)
         tipos << l.mid(18, 2);
-    EXPECT_EQ(tipos, QStringList({"00", "01", "01", "01", "01", "02", "03", "04", "51"}));
+    EXPECT_EQ(tipos, QStringList({"00", "01", "01", "01", "01", "01", "02", "03", "04", "51"}));
 
     // A normal declaration: zeros and blanks in place of the substitution data, monthly delivery.
     EXPECT_EQ(camposMS(a.linhas[0]), QStringList({"281234567", "2027", "00", "05", "1", "00", "0", "    ", "  ", "  ",
@@ -433,19 +433,21 @@ TEST_F(Gia, MatoGrossoDoSulRecordFile)
     };
     EXPECT_EQ(camposMS(a.linhas[1]), r01("2556", "00700", "GO", 30000, 30000, 2100));
     EXPECT_EQ(camposMS(a.linhas[2]), r01("2556", "01200", "SP", 10000, 10000, 1200));
-    // The consumer sale without a participant joins the line of the company's own state.
-    EXPECT_EQ(camposMS(a.linhas[3]), r01("5102", "01700", "MS", 30000, 30000, 5100));
-    EXPECT_EQ(camposMS(a.linhas[4]), r01("6102", "01200", "SP", 100000, 100000, 12000));
+    // The consumer sale without a participant has no state of its own: its line has two blanks
+    // there, before the states.
+    EXPECT_EQ(camposMS(a.linhas[3]), r01("5102", "01700", "  ", 10000, 10000, 1700));
+    EXPECT_EQ(camposMS(a.linhas[4]), r01("5102", "01700", "MS", 20000, 20000, 3400));
+    EXPECT_EQ(camposMS(a.linhas[5]), r01("6102", "01200", "SP", 100000, 100000, 12000));
     // 02: the period row's totals with the adjustment items by kind.
-    EXPECT_EQ(camposMS(a.linhas[5]), QStringList({head, "02", v15(15400), v15(1500), z15, v15(125), v15(16900),
+    EXPECT_EQ(camposMS(a.linhas[6]), QStringList({head, "02", v15(15400), v15(1500), z15, v15(125), v15(16900),
                                                   v15(3300), v15(500), v15(2000), z15, v15(5800), v15(11100), z15, z15,
                                                   v15(11100), z15, z15}));
-    EXPECT_EQ(camposMS(a.linhas[6]), QStringList({head, "03", z15, z15, z15, z15, z15, z15, z15, z15, z15}));
+    EXPECT_EQ(camposMS(a.linhas[7]), QStringList({head, "03", z15, z15, z15, z15, z15, z15, z15, z15, z15}));
     // 04: X the entry from São Paulo, Y the one from Goiás.
-    EXPECT_EQ(camposMS(a.linhas[7]), QStringList({head, "04", "00500", "01000", v15(10000), v15(30000), v15(500),
+    EXPECT_EQ(camposMS(a.linhas[8]), QStringList({head, "04", "00500", "01000", v15(10000), v15(30000), v15(500),
                                                   v15(3000)}));
     // 51: the first group (sub-items 2.x), its credits that are no reversals.
-    EXPECT_EQ(camposMS(a.linhas[8]), QStringList({head, "51", "02", v15(2000)}));
+    EXPECT_EQ(camposMS(a.linhas[9]), QStringList({head, "51", "02", v15(2000)}));
     EXPECT_TRUE(a.bytes.endsWith("\r\n"));
     EXPECT_EQ(a.bytes.count("\n"), a.bytes.count("\r\n"));
 

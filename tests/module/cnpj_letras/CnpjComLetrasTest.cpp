@@ -323,6 +323,81 @@ TEST_F(CnpjComLetrasTest, CompanyInEveryEfdLayout)
     fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set cgc = '85137246000162' where codigo_empresa = 24"));
 }
 
+// The CNPJs the older layouts write besides those of the month's documents: the accounting office
+// of record 0100 (the period's; in 002 to 004 the fiscal-year configuration's) and the supplier
+// of the entry behind a CIAP asset (in March; its entry note is of April). Both stored in lower
+// case with punctuation: 020 and 021 write them whole, in upper case.
+TEST_F(CnpjComLetrasTest, OfficeAndCiapSupplierInEveryEfdLayout)
+{
+    const QString escritorio = QStringLiteral("31AB7465000105");
+    const QString fornecedorCnpj = QStringLiteral("CI12AP34000128");
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.entidade_original as select id_entidade, cpf_cnpj from tresk_ven.entidade"
+        " where id_entidade in (120, 121, 150);"
+        "create table public.nota_original as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest in (120, 121);"
+        "create table public.configuracao_original as select id_configuracao_exercicio, cnpj_escritorio_contabil"
+        " from tresk_fis.configuracao_exercicio where codigo_empresa = 24;"
+        "update tresk_ven.entidade set cpf_cnpj = '31.ab7.465/0001-05' where id_entidade = 150;"
+        "update tresk_ven.entidade set cpf_cnpj = 'ci.12a.p34/0001-28' where id_entidade in (120, 121);"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'ci.12a.p34/0001-28' where id_entidade_dest in (120, 121);"
+        "update tresk_fis.configuracao_exercicio set cnpj_escritorio_contabil = '31.ab7.465/0001-05'"
+        " where codigo_empresa = 24"));
+    const QString nomeEscritorio = QStringLiteral("Almeida Assessoria Contábil Ltda");
+    // The supplier of the asset whose CIAP runs in the period's month (none before April 2010).
+    const auto fornecedor = [](int id) -> QString {
+        if (id <= 2402)
+            return {};
+        return id <= 2404 || id >= 2416 ? QStringLiteral("Balanças Pantanal Indústria Ltda")
+                                        : QStringLiteral("Máquinas e Equipamentos Paulista Ltda");
+    };
+    for (const auto& [leiaute, id] : kEfd) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", period " << id);
+        const Resultado r = efd(leiaute, periodo(id));
+        const Esperado e = esperadoEfd(leiaute);
+        const QString ciap = fornecedor(id);
+        if (e == Esperado::Recusa) {
+            EXPECT_FALSE(r.arquivo);
+            EXPECT_TRUE(r.mensagens.contains(escritorio + QStringLiteral(": campo CNPJ do registro 0100")))
+                << r.mensagens.toStdString();
+            if (leiaute >= 5) {
+                EXPECT_TRUE(r.mensagens.contains(nomeEscritorio)) << r.mensagens.toStdString();
+            }
+            if (!ciap.isEmpty()) {
+                EXPECT_TRUE(r.mensagens.contains(ciap + QStringLiteral(", CNPJ ") + fornecedorCnpj
+                                                 + QStringLiteral(": campo CNPJ do registro 0150")))
+                    << r.mensagens.toStdString();
+            }
+            EXPECT_TRUE(r.mensagens.contains(QStringLiteral("aceita somente CNPJ numérico"))) << r.mensagens.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        const QStringList esperados = {QStringList{nomeEscritorio, escritorio, QStringLiteral("0100")}.join(u'|'),
+                                       QStringList{ciap, fornecedorCnpj, QStringLiteral("0150")}.join(u'|')};
+        for (const QString& linha : esperados)
+            EXPECT_EQ(r.listados.contains(linha), e == Esperado::Lista) << r.listados.join(u'\n').toStdString();
+        if (e == Esperado::Aceita) {
+            // whole and in upper case: the office in 0100, the supplier in 0150
+            const QByteArray arquivo = r.bytes;
+            const qsizetype i0100 = arquivo.indexOf("|0100|");
+            ASSERT_GE(i0100, 0);
+            const QByteArray linha0100 = arquivo.mid(i0100, arquivo.indexOf("\r\n", i0100) - i0100);
+            EXPECT_TRUE(linha0100.contains("|" + escritorio.toLatin1() + "|")) << linha0100.toStdString();
+            EXPECT_TRUE(arquivo.contains("|" + fornecedorCnpj.toLatin1() + "|"));
+            EXPECT_FALSE(arquivo.contains("31ab7465000105"));
+            EXPECT_FALSE(arquivo.contains("ci12ap34000128"));
+        }
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_original o"
+        " where o.id_entidade = e.id_entidade;"
+        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_original o"
+        " where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "update tresk_fis.configuracao_exercicio c set cnpj_escritorio_contabil = o.cnpj_escritorio_contabil"
+        " from public.configuracao_original o where o.id_configuracao_exercicio = c.id_configuracao_exercicio;"
+        "drop table public.entidade_original, public.nota_original, public.configuracao_original"));
+}
+
 TEST_F(CnpjComLetrasTest, ParticipantInEveryDeclaration)
 {
     const std::map<QString, std::pair<Esperado, QString>> esperado = {
@@ -332,7 +407,9 @@ TEST_F(CnpjComLetrasTest, ParticipantInEveryDeclaration)
         {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, {}}},
         {QStringLiteral("DIME"), {Esperado::SemCnpj, {}}},
         {QStringLiteral("DMA"), {Esperado::SemCnpj, {}}},
-        {QStringLiteral("DIEF"), {Esperado::Recusa, QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23")}},
+        // no operation with tax substitution of it, so no annex II line names it (the DIEF's own
+        // test refuses a supplier that one does)
+        {QStringLiteral("DIEF"), {Esperado::SemCnpj, {}}},
         {QStringLiteral("PGVAT"), {Esperado::Lista, QStringLiteral("0150")}},
     };
     for (const auto& [nome, r] : declaracoes()) {

@@ -1,0 +1,2 @@
+       case when s.tipo_pessoa_empresa = 'J'
+            then coalesce(substr(nullif(translate(s.cnpj_empresa, '.-/', ''), ''), 1, 14), ' ') else ' ' end cnpj_col,

@@ -1,0 +1,2 @@
+       case when o.tipo_entidade = 'J'
+            then coalesce(nullif(translate(o.cpf_cnpj, '-./ ', ''), ''), ' ') else ' ' end cnpj,
