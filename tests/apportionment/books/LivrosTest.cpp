@@ -68,6 +68,27 @@ TEST(NumeracaoLivroTest, SheetsRunOnAndWrapIntoTheNextBook)
 
 // --- the window and its books ---------------------------------------------------------------
 
+// The value rows of the ICMS book's apportionment section, with the column of the summary
+// windows that each one shows.
+const struct {
+    const char* rotulo;
+    const char* coluna;
+} kApuracaoIcms[] = {
+    {"Por Saídas com Débito do Imposto", "VALOR_IMPOSTO_ICMS_DEBITO"},
+    {"Outros Débitos", "OUTROS_DEBITOS_ICMS"},
+    {"Estorno de Créditos", "ESTORNOS_CREDITO_ICMS"},
+    {"Por entradas com Crédito do Imposto", "VALOR_IMPOSTO_ICMS_CREDITO"},
+    {"Outros Créditos", "OUTROS_CREDITO_ICMS"},
+    {"Estorno de Débitos", "ESTORNOS_DEBITO_ICMS"},
+    {"Subtotal", "SUBTOTAL_ICMS"},
+    {"Saldo Credor do Período Anterior", "SALDO_CREDOR_ICMS"},
+    {"Saldo Devedor", "SALDO_DEVEDOR_ICMS"},
+    {"Deduções", "DEDUCAO_ICMS"},
+    {"Imposto a Recolher", "IMPOSTO_RECOLHER_ICMS"},
+    {"Saldo Credor a Transportar para o Período Seguinte", "SALDOCR_TRANS_SEGUINTE_ICMS"},
+    {"Valores recolhidos ou a recolher extra-apuração", "DEBITOS_EXTRA_APURACAO"},
+};
+
 class Livros : public janelastest::Janelas {
 protected:
     void SetUp() override
@@ -331,26 +352,13 @@ TEST_F(Livros, IcmsBookHasItsSummariesApportionmentAndObservations)
     // Apportionment: 312.90 + 50.00 + 10.00 = 372.90 against 406.10 + 20.00 + 5.00 + 100.00 =
     // 531.10; the 7.00 deduction goes to the credit carried: 531.10 - 372.90 + 7.00 = 165.20.
     const QStringList& ap = p[2];
-    const struct {
-        const char* rotulo;
-        const char* valor;
-    } valores[] = {
-        {"Por Saídas com Débito do Imposto", "312,90"},
-        {"Outros Débitos", "50,00"},
-        {"Estorno de Créditos", "10,00"},
-        {"Por entradas com Crédito do Imposto", "406,10"},
-        {"Outros Créditos", "20,00"},
-        {"Estorno de Débitos", "5,00"},
-        {"Subtotal", "431,10"},
-        {"Saldo Credor do Período Anterior", "100,00"},
-        {"Saldo Devedor", "0,00"},
-        {"Deduções", "7,00"},
-        {"Imposto a Recolher", "0,00"},
-        {"Saldo Credor a Transportar para o Período Seguinte", "165,20"},
-    };
-    for (const auto& v : valores)
-        EXPECT_EQ(linhaDe(ap, QString::fromUtf8(v.rotulo)), QString::fromUtf8(v.rotulo) + u' ' + QString::fromLatin1(v.valor))
-            << v.rotulo;
+    // The rows of kApuracaoIcms in their order, but the last.
+    const char* const valores[] = {"312,90", "50,00", "10,00", "406,10", "20,00", "5,00",
+                                   "431,10", "100,00", "0,00",  "7,00",   "0,00",  "165,20"};
+    for (size_t i = 0; i < std::size(valores); ++i) {
+        const QString rotulo = QString::fromUtf8(kApuracaoIcms[i].rotulo);
+        EXPECT_EQ(linhaDe(ap, rotulo), rotulo + u' ' + QString::fromLatin1(valores[i])) << kApuracaoIcms[i].rotulo;
+    }
     for (const char* titulo : {"DÉBITO DO IMPOSTO", "CRÉDITO DO IMPOSTO", "APURAÇÃO DE SALDOS", "INFORMAÇÕES COMPLEMENTARES",
                                "Guia de Recolhimento (GA)", "Guia de Informação (DMA)", "Orgão Arrecadador",
                                "Data Entrega", "Local Entrega"})
@@ -465,25 +473,7 @@ TEST_F(Livros, APartialPeriodsBookEqualsItsWindow)
     const auto p = paginas(0);
     ASSERT_GE(p.size(), 3u);
     const QStringList& ap = p[2];
-    const struct {
-        const char* rotulo;
-        const char* coluna;
-    } linhas[] = {
-        {"Por Saídas com Débito do Imposto", "VALOR_IMPOSTO_ICMS_DEBITO"},
-        {"Outros Débitos", "OUTROS_DEBITOS_ICMS"},
-        {"Estorno de Créditos", "ESTORNOS_CREDITO_ICMS"},
-        {"Por entradas com Crédito do Imposto", "VALOR_IMPOSTO_ICMS_CREDITO"},
-        {"Outros Créditos", "OUTROS_CREDITO_ICMS"},
-        {"Estorno de Débitos", "ESTORNOS_DEBITO_ICMS"},
-        {"Subtotal", "SUBTOTAL_ICMS"},
-        {"Saldo Credor do Período Anterior", "SALDO_CREDOR_ICMS"},
-        {"Saldo Devedor", "SALDO_DEVEDOR_ICMS"},
-        {"Deduções", "DEDUCAO_ICMS"},
-        {"Imposto a Recolher", "IMPOSTO_RECOLHER_ICMS"},
-        {"Saldo Credor a Transportar para o Período Seguinte", "SALDOCR_TRANS_SEGUINTE_ICMS"},
-        {"Valores recolhidos ou a recolher extra-apuração", "DEBITOS_EXTRA_APURACAO"},
-    };
-    for (const auto& l : linhas)
+    for (const auto& l : kApuracaoIcms)
         EXPECT_EQ(linhaDe(ap, QString::fromUtf8(l.rotulo)),
                   QString::fromUtf8(l.rotulo) + u' '
                       + report::formatFloat(QStringLiteral(",0.00;-,0.00"),
