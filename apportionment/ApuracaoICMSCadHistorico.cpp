@@ -135,6 +135,17 @@ TF_ApuracaoICMSCadHistorico::TF_ApuracaoICMSCadHistorico(QWidget* owner, const Q
     m_tipo = TipoApuracaoDe(vTipo);
     if (m_tipo == TipoApuracaoHistorico::Nenhum)
         throw db::Error(QStringLiteral("Os Tipos de Apuração só podem ser :\"ICMS,ST,IPI,DIFAL\". Por favor verifique!"));
+    if (TemBeneficio()) {
+        // The code's IND_BENEFICIO, which layout 021 writes on the line's E111 or E220.
+        std::vector<grid::Column> comBeneficio = dbgrid_Pricipal->columns();
+        grid::Column c;
+        c.fieldName = QStringLiteral("IND_BENEFICIO");
+        c.caption = QStringLiteral("Ind. Benefício");
+        c.objectName = QStringLiteral("dbgrid_Pricipal") + QString::number(comBeneficio.size());
+        c.width = 90;
+        comBeneficio.push_back(c);
+        dbgrid_Pricipal->setColumns(comBeneficio);
+    }
     const QString k = sufixo(m_tipo);
     MainTable->setSql(sql(QStringLiteral("MainTable_") + k));
     UPD_MainTable->modifySql = sql(QStringLiteral("UPD_%1_ModifySQL").arg(k));
@@ -167,6 +178,11 @@ TF_ApuracaoICMSCadHistorico::~TF_ApuracaoICMSCadHistorico()
     F_ApuracaoICMSInserirCadHistorico = nullptr;
     if (F_ApuracaoICMSCadHistorico == this)
         F_ApuracaoICMSCadHistorico = nullptr;
+}
+
+bool TF_ApuracaoICMSCadHistorico::TemBeneficio() const
+{
+    return m_tipo == TipoApuracaoHistorico::ICMS || m_tipo == TipoApuracaoHistorico::ST;
 }
 
 QString TF_ApuracaoICMSCadHistorico::CampoIdLinha() const
@@ -247,8 +263,13 @@ void TF_ApuracaoICMSCadHistorico::B_ExcluiClick()
     if (!MainTable->active() || MainTable->isEmpty())
         db::abort();
     // The rate difference a document declares in its own C197/D197 has no line to delete.
-    if (const db::Field* linha = MainTable->findField(QStringLiteral("ID_APURACAO_ICMS_ITEM")); linha && linha->isNull())
+    if (const db::Field* linha = MainTable->findField(QStringLiteral("ID_APURACAO_ICMS_ITEM")); linha && linha->isNull()) {
+        Mensagem(dialogs::Kind::Information,
+                 QStringLiteral("Este valor é o diferencial de alíquota que o próprio documento fiscal declara no seu "
+                                "ajuste (C197/D197) e não um lançamento da apuração: não há o que excluir aqui. Para "
+                                "retirá-lo, corrija o código de ajuste do documento."));
         db::abort();
+    }
     if (recusaSeFechada())
         db::abort();
     if (MainTable->fieldByName(QStringLiteral("AUTOMATICO")).asInteger() == 1
@@ -315,22 +336,39 @@ void TF_ApuracaoICMSCadHistorico::MainTableNewRecord()
     t[QStringLiteral("AUTOMATICO")].setAsInteger(0);
 }
 
+QString NomeDoGrupo(const GrupoHistorico& grupo)
+{
+    if (grupo.Tipo == QLatin1String("D"))
+        return grupo.Estorno == 1        ? QStringLiteral("Estorno de Débitos")
+               : grupo.ExtraApuracao == 1 ? QStringLiteral("Valores recolhidos ou a recolher extra-apuração")
+                                          : QStringLiteral("Outros Débitos");
+    if (grupo.Tipo == QLatin1String("C"))
+        return grupo.Estorno == 1 ? QStringLiteral("Estorno de Créditos") : QStringLiteral("Outros Créditos");
+    return QStringLiteral("Deduções");
+}
+
+QString ApuracoesDoTipo(const QString& tipo)
+{
+    // 0 own ICMS, 1 ST, 2 DIFAL, 3 FCP (DIFAL and FCP shared 2 until 2016).
+    const QString t = tipo.toUpper();
+    return t == QLatin1String("ICMS")    ? QStringLiteral("0")
+           : t == QLatin1String("ST")    ? QStringLiteral("1")
+           : t == QLatin1String("DIFAL") ? QStringLiteral("2")
+           : t == QLatin1String("FCP")   ? QStringLiteral("23")
+                                         : QString();
+}
+
 bool CodigoAjusteDaTabela(const QString& codigo, const QString& uf, const QString& tipo, const GrupoHistorico& grupo)
 {
-    // EFD table 5.1.1: the state, the apportionment (0 own ICMS, 1 ST, 2 DIFAL, 3 FCP; DIFAL and FCP
-    // shared 2 until 2016), the use (0 other debits, 1 reversals of credits, 2 other credits,
-    // 3 reversals of debits, 4 deductions, 5 special debits), then four digits. E110, E210 and
-    // E310 add up their lines by these two digits, so the use must be the line's group.
+    // EFD table 5.1.1: the state, the apportionment, the use (0 other debits, 1 reversals of
+    // credits, 2 other credits, 3 reversals of debits, 4 deductions, 5 special debits), then four
+    // digits. E110, E210 and E310 add up their lines by these two digits, so the use must be the
+    // group of the line's history.
     const QString c = codigo.trimmed();
     static const QRegularExpression forma(QStringLiteral("^[A-Z]{2}[0-9]{6}$"));
     if (uf.isEmpty() || !forma.match(c).hasMatch() || !c.startsWith(uf))
         return false;
-    const QString t = tipo.toUpper();
-    const QString apuracoes = t == QLatin1String("ICMS") ? QStringLiteral("0")
-                              : t == QLatin1String("ST") ? QStringLiteral("1")
-                              : t == QLatin1String("DIFAL") ? QStringLiteral("2")
-                              : t == QLatin1String("FCP") ? QStringLiteral("23")
-                                                          : QString();
+    const QString apuracoes = ApuracoesDoTipo(tipo);
     QChar uso;
     if (grupo.Tipo == QLatin1String("D"))
         uso = grupo.Estorno == 1 ? u'3' : grupo.ExtraApuracao == 1 ? u'5' : u'0';
@@ -339,6 +377,39 @@ bool CodigoAjusteDaTabela(const QString& codigo, const QString& uf, const QStrin
     else if (grupo.Tipo == QLatin1String("E"))
         uso = u'4';
     return !apuracoes.isEmpty() && apuracoes.contains(c.at(2)) && c.at(3) == uso;
+}
+
+QString TF_ApuracaoICMSCadHistorico::UFDaTabela()
+{
+    // An ST or DIFAL/FCP row declares the state of its own UF (E200, E300), with that state's table.
+    return (m_tipo == TipoApuracaoHistorico::ST
+                ? BuscaValor(QStringLiteral("TRESK_FIS.APURACAO_ICMS_ST"), QStringLiteral("UF"),
+                             QStringLiteral("ID_APURACAO_ICMS_ST"), QString(), vIdApuracao)
+            : m_tipo == TipoApuracaoHistorico::DIFAL
+                ? BuscaValor(QStringLiteral("TRESK_FIS.APURACAO_DIFAL"), QStringLiteral("UF"),
+                             QStringLiteral("ID_APURACAO_DIFAL"), QString(), vIdApuracao)
+                : BuscaValor(QStringLiteral("TRESK_FIS.EMPRESA"), QStringLiteral("UF"), QStringLiteral("CODIGO_EMPRESA"),
+                             QString(), vCodigoEmpresa))
+        .toString()
+        .trimmed();
+}
+
+GrupoHistorico TF_ApuracaoICMSCadHistorico::GrupoDaLinha()
+{
+    // The ST and DIFAL lists show a debit line whatever its history's extra-apportionment flag,
+    // and the ICMS list of amounts paid outside the apportionment also shows the documents' own
+    // rate difference: the line's history, not the list it was opened from, tells its group.
+    const db::Field& codigo = MainTable->fieldByName(QStringLiteral("Código"));
+    if (!codigo.isNull() && m_tipo != TipoApuracaoHistorico::IPI) {
+        db::Query q(database(), sql(QStringLiteral("GrupoDoHistorico")));
+        q.objectName = QStringLiteral("QryGrupoDoHistorico");
+        q.paramByName(QStringLiteral("ID_HISTORICO")).setValue(codigo.value());
+        q.open();
+        if (!q.isEmpty())
+            return {q.field(0).asString(), static_cast<int>(q.field(1).asInteger()),
+                    static_cast<int>(q.field(2).asInteger())};
+    }
+    return GrupoHistoricoDe(vDetalhe);
 }
 
 void TF_ApuracaoICMSCadHistorico::MainTableBeforePost()
@@ -359,21 +430,15 @@ void TF_ApuracaoICMSCadHistorico::MainTableBeforePost()
         db::abort();
     }
     if (entrada && entrada->MostraCodigoAjuste()) {
-        // An ST or DIFAL/FCP row declares the state of its own UF (E200, E300), with that state's table.
-        const QString uf = (m_tipo == TipoApuracaoHistorico::ST
-                                ? BuscaValor(QStringLiteral("TRESK_FIS.APURACAO_ICMS_ST"), QStringLiteral("UF"),
-                                             QStringLiteral("ID_APURACAO_ICMS_ST"), QString(), vIdApuracao)
-                            : m_tipo == TipoApuracaoHistorico::DIFAL
-                                ? BuscaValor(QStringLiteral("TRESK_FIS.APURACAO_DIFAL"), QStringLiteral("UF"),
-                                             QStringLiteral("ID_APURACAO_DIFAL"), QString(), vIdApuracao)
-                                : BuscaValor(QStringLiteral("TRESK_FIS.EMPRESA"), QStringLiteral("UF"),
-                                             QStringLiteral("CODIGO_EMPRESA"), QString(), vCodigoEmpresa))
-                               .toString()
-                               .trimmed();
-        if (!CodigoAjusteDaTabela(t[QStringLiteral("CODIGO_AJUSTE")].asString(), uf, vTipo, GrupoHistoricoDe(vDetalhe))) {
+        const QString uf = UFDaTabela();
+        const GrupoHistorico grupo = GrupoDaLinha();
+        if (!CodigoAjusteDaTabela(t[QStringLiteral("CODIGO_AJUSTE")].asString(), uf, vTipo, grupo)) {
+            // Named as the lists name a group of the kind ("Outros Débitos - ICMS ST").
+            const qsizetype traco = vDetalhe.indexOf(QLatin1String(" - "));
+            const QString nome = NomeDoGrupo(grupo) + (traco < 0 ? QString() : vDetalhe.mid(traco));
             Mensagem(dialogs::Kind::Warning, QStringLiteral("O campo Código Ajuste deve ser um código da tabela de "
                                                             "ajustes da apuração de %1 para %2!")
-                                                 .arg(uf, vDetalhe));
+                                                 .arg(uf, nome));
             foca(entrada->edtCodAjuste);
             db::abort();
         }

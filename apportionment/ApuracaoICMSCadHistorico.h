@@ -24,8 +24,13 @@ struct GrupoHistorico {
     int ExtraApuracao = 0;
 };
 GrupoHistorico GrupoHistoricoDe(const QString& detalhe);
+// The name of a group as the lists' texts give it ("Outros Débitos", "Deduções" ...).
+QString NomeDoGrupo(const GrupoHistorico& grupo);
+// The apportionments (3rd character of an adjustment code) a line of the kind ("ICMS", "ST",
+// "DIFAL", "FCP") takes: "0", "1", "2", or "23" for FCP; empty for IPI.
+QString ApuracoesDoTipo(const QString& tipo);
 // Whether an adjustment code is one of the apportionment adjustment table of the company's state
-// (uf) for a line of that kind ("ICMS", "ST", "DIFAL", "FCP") and group.
+// (uf) for a line of that kind ("ICMS", "ST", "DIFAL", "FCP") and of a history of that group.
 bool CodigoAjusteDaTabela(const QString& codigo, const QString& uf, const QString& tipo, const GrupoHistorico& grupo);
 
 // The adjustment lines of one group of an apportionment summary, for one kind of tax
@@ -69,8 +74,16 @@ public:
     void MainTableBeforePost();
     void MainTableBeforeDelete();
 
+    // Whether the lines carry their code's IND_BENEFICIO (ICMS and ST: E111 and E220 of layout
+    // 021; the DIFAL and FCP lines' E311 has none).
+    bool TemBeneficio() const;
     // Name of the line id and of the header id fields of the list's kind.
     QString CampoIdLinha() const;
+    // The state whose adjustment table the lines take: the company's for ICMS, the row's own for
+    // ST, DIFAL and FCP.
+    QString UFDaTabela();
+    // The group of the current line's history code (the list's group when it has none).
+    GrupoHistorico GrupoDaLinha();
 
 private:
     bool recusaSeFechada();

@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -172,6 +173,7 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
     edtCodAjuste->setToolTip(QStringLiteral("Código do ajuste da apuração e dedução, conforme a tabela 5.1.1 de Códigos "
                                             "de Ajustes da Apuração do ICMS"));
     edtCodAjuste->installEventFilter(this);
+    edtCodAjuste->onExit = [this](dbctrls::DbEdit&) { edtCodAjusteExit(); };
     lblSubItem = nomeia(new QLabel(QStringLiteral("SubItem"), campos), "lblSubItem");
     txtSubItem = nomeia(new dbctrls::DbText(campos), "txtSubItem");
     txtSubItem->setDataField(Q_Historico, QStringLiteral("Código SubItem"));
@@ -188,9 +190,25 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
     g->addWidget(edtCodAjuste, 4, 1);
     g->addWidget(lblSubItem, 4, 2);
     g->addWidget(txtSubItem, 4, 3);
+    lblIndBeneficio = nomeia(new QLabel(QStringLiteral("Ind. Benefício"), campos), "lblIndBeneficio");
+    cmbIndBeneficio = nomeia(new dbctrls::DbComboBox(campos), "cmbIndBeneficio");
+    // IND_BENEFICIO of the EFD from layout 021 (LC 214/2025, art. 385).
+    cmbIndBeneficio->addItems({QStringLiteral("0 - Não é benefício oneroso que repercute"),
+                               QStringLiteral("1 - Art. 385, V, \"a\", da LC 214/2025"),
+                               QStringLiteral("2 - Art. 385, V, \"b\", da LC 214/2025"),
+                               QStringLiteral("3 - Art. 385, V, \"c\", da LC 214/2025"),
+                               QStringLiteral("9 - Repercute, outros casos")});
+    cmbIndBeneficio->values = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                               QStringLiteral("9")};
+    cmbIndBeneficio->setToolTip(QStringLiteral("Indicador de benefício fiscal do código de ajuste (IND_BENEFICIO), que "
+                                               "o EFD a partir do leiaute 021 informa nos registros C197, D197, E111 e "
+                                               "E220"));
+    g->addWidget(lblIndBeneficio, 5, 0);
+    g->addWidget(cmbIndBeneficio, 5, 1, 1, 3);
     clientLayout()->addWidget(campos);
     for (QWidget* w : {static_cast<QWidget*>(lblCodAjuste), static_cast<QWidget*>(edtCodAjuste),
-                       static_cast<QWidget*>(lblSubItem), static_cast<QWidget*>(txtSubItem)})
+                       static_cast<QWidget*>(lblSubItem), static_cast<QWidget*>(txtSubItem),
+                       static_cast<QWidget*>(lblIndBeneficio), static_cast<QWidget*>(cmbIndBeneficio)})
         w->hide();
     FirstTabField = edt_Codigo;
 
@@ -370,6 +388,15 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
         for (QWidget* w : {static_cast<QWidget*>(lblCodAjuste), static_cast<QWidget*>(edtCodAjuste),
                            static_cast<QWidget*>(lblSubItem), static_cast<QWidget*>(txtSubItem)})
             w->setVisible(true);
+    if (MostraBeneficio()) {
+        cmbIndBeneficio->setDataField(&linha, QStringLiteral("IND_BENEFICIO"));
+        lblIndBeneficio->setVisible(true);
+        cmbIndBeneficio->setVisible(true);
+        OnCommit = [this](bool excluindo) {
+            if (!excluindo)
+                gravaBeneficio();
+        };
+    }
 
     struct Grupo {
         const char* texto;
@@ -401,6 +428,15 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
         vTipo = QString::fromLatin1(escolhido->tipo);
         vEstorno = escolhido->estorno;
         const QString condicao = QString::fromLatin1(escolhido->condicao);
+        QStringList letras;
+        for (QChar c : ApuracoesDoTipo(vTipoApuracao))
+            letras << u'\'' + QString(c) + u'\'';
+        const QString apuracoes = letras.join(QStringLiteral(", "));
+        // A state is two letters; anything else (no state) matches no code.
+        static const QRegularExpression sigla(QStringLiteral("^[A-Z]{2}$"));
+        QString uf = ipi ? QString() : owner->UFDaTabela();
+        if (!sigla.match(uf).hasMatch())
+            uf.clear();
         SQLConsulta = ipi ? QStringLiteral("SELECT ID_HISTORICO_IPI AS \"Código\", DESCRICAO AS \"Descrição\", "
                                            "DESCRICAO_FUNDAMENTACAO_LEGAL AS \"Descrição Fundamentação Legal\", "
                                            "CODIGO_SUBITEM AS \"Código SubItem\" FROM TRESK_FIS.HISTORICO_IPI WHERE ")
@@ -408,7 +444,13 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
                           : QStringLiteral("SELECT ID_HISTORICO_ICMS AS \"Código\", DESCRICAO AS \"Descrição\", "
                                            "DESCRICAO_FUNDAMENTACAO_LEGAL AS \"Descrição Fundamentação Legal\", "
                                            "CODIGO_SUBITEM AS \"Código SubItem\" FROM TRESK_FIS.HISTORICO_ICMS WHERE ")
-                                + condicao + QStringLiteral(" AND EFD_GIA = 1");
+                                + condicao + QStringLiteral(" AND EFD_GIA = 1")
+                                // the histories of the codes the save takes: the state's table
+                                // for the kind (a history without its usual code is offered too)
+                                + QStringLiteral(" AND (NULLIF(TRIM(CODIGO_AJUSTE), '') IS NULL OR "
+                                                 "(SUBSTR(CODIGO_AJUSTE, 1, 2) = '%1' AND "
+                                                 "SUBSTR(CODIGO_AJUSTE, 3, 1) IN (%2)))")
+                                      .arg(uf, apuracoes);
     }
     resize(699, 606);
 }
@@ -429,6 +471,39 @@ bool TF_ApuracaoICMSInserirCadHistorico::EhICMS() const
 bool TF_ApuracaoICMSInserirCadHistorico::MostraCodigoAjuste() const
 {
     return TipoApuracaoDe(vTipoApuracao) != TipoApuracaoHistorico::IPI;
+}
+
+bool TF_ApuracaoICMSInserirCadHistorico::MostraBeneficio() const { return m_lista->TemBeneficio(); }
+
+void TF_ApuracaoICMSInserirCadHistorico::edtCodAjusteExit()
+{
+    // Another code shows the setting that code has.
+    db::Query& t = Linha();
+    db::Field* beneficio = t.findField(QStringLiteral("IND_BENEFICIO"));
+    const QString codigo = t.fieldByName(QStringLiteral("CODIGO_AJUSTE")).asString();
+    if (!beneficio || !db::editing(t) || codigo == m_codigoDoBeneficio)
+        return;
+    m_codigoDoBeneficio = codigo;
+    db::Query q(database(), sql(QStringLiteral("BeneficioDoCodigo")));
+    q.objectName = QStringLiteral("QryBeneficioDoCodigo");
+    q.paramByName(QStringLiteral("CODIGO_AJUSTE")).setAsString(codigo);
+    q.open();
+    beneficio->setAsString(q.field(0).asString());
+}
+
+void TF_ApuracaoICMSInserirCadHistorico::gravaBeneficio()
+{
+    // The setting belongs to the code: every line of that code, in every period, writes it.
+    db::Query& t = Linha();
+    const db::Field* beneficio = t.findField(QStringLiteral("IND_BENEFICIO"));
+    const QString codigo = t.fieldByName(QStringLiteral("CODIGO_AJUSTE")).asString();
+    if (!beneficio || beneficio->isNull() || codigo.trimmed().isEmpty())
+        return;
+    db::Query q(database(), sql(QStringLiteral("GravaBeneficio")));
+    q.objectName = QStringLiteral("QryGravaBeneficio");
+    q.paramByName(QStringLiteral("CODIGO_AJUSTE")).setAsString(codigo);
+    q.paramByName(QStringLiteral("IND_BENEFICIO")).setAsString(beneficio->asString());
+    q.execSql();
 }
 
 double TF_ApuracaoICMSInserirCadHistorico::idLinha() const
@@ -467,9 +542,11 @@ void TF_ApuracaoICMSInserirCadHistorico::abreListasDaLinha()
 void TF_ApuracaoICMSInserirCadHistorico::FormShow()
 {
     for (QWidget* w : {static_cast<QWidget*>(edt_Codigo), static_cast<QWidget*>(edt_Valor),
-                       static_cast<QWidget*>(edtCodAjuste), static_cast<QWidget*>(dbm_Observacao)})
+                       static_cast<QWidget*>(edtCodAjuste), static_cast<QWidget*>(dbm_Observacao),
+                       static_cast<QWidget*>(cmbIndBeneficio)})
         w->setEnabled(true);
     dbm_Observacao->setReadOnly(false);
+    m_codigoDoBeneficio = Linha().active() ? Linha().fieldByName(QStringLiteral("CODIGO_AJUSTE")).asString() : QString();
     Grava1->setEnabled(true);
     TF_DetailGrid5::FormShow();
     edt_CodigoExit();
@@ -503,7 +580,7 @@ void TF_ApuracaoICMSInserirCadHistorico::FormShow()
         HabilitaControles(this, false);
         B_Sair->setEnabled(true);
         for (QWidget* w : {static_cast<QWidget*>(edt_Codigo), static_cast<QWidget*>(edt_Valor),
-                           static_cast<QWidget*>(edtCodAjuste)})
+                           static_cast<QWidget*>(edtCodAjuste), static_cast<QWidget*>(cmbIndBeneficio)})
             w->setEnabled(false);
         B_Grava->setEnabled(false);
         Grava1->setEnabled(false);

@@ -51,6 +51,9 @@ public:
     dbctrls::DbText* txtFundamentacao;
     QLabel* lblSubItem;
     dbctrls::DbText* txtSubItem;
+    // The adjustment code's IND_BENEFICIO (ICMS and ST lines), stored for the code on save.
+    QLabel* lblIndBeneficio;
+    dbctrls::DbComboBox* cmbIndBeneficio;
     QLabel* lblObservacao;
     dbctrls::DbMemo* dbm_Observacao;
     QLabel* lblValor;
@@ -100,6 +103,8 @@ public:
     bool EhICMS() const;
     // Whether the adjustment-code field shows (every kind but IPI).
     bool MostraCodigoAjuste() const;
+    // Whether the benefit indicator of the code shows (ICMS and ST lines).
+    bool MostraBeneficio() const;
 
     bool BuscaOrigemItem(double idItem);
 
@@ -110,6 +115,7 @@ public:
     void edt_CodigoKeyDown(int key);
     void b_HistoricoClick();
     void edt_ValorEnter();
+    void edtCodAjusteExit();
     void B_AdicionaClick();
     void B_ExcluiClick();
     void B_GravaRessarcimentoClick();
@@ -142,8 +148,10 @@ private:
     void desabilitaCamposRessarcimento();
     void armazena(db::Query& q);
     double idLinha() const;
+    void gravaBeneficio();
 
     TF_ApuracaoICMSCadHistorico* m_lista;
+    QString m_codigoDoBeneficio; // the code whose setting IND_BENEFICIO shows
     std::unique_ptr<db::Query> m_historico, m_ressarcimento, m_documentos, m_adicional;
 };
 

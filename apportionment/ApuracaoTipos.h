@@ -9,6 +9,7 @@ class Query;
 struct UpdateSql;
 } // namespace db
 namespace dbctrls {
+class DbComboBox;
 class DbEdit;
 class DbLookupCombo;
 class DbMemo;

@@ -334,7 +334,9 @@ public:
     }
 
     // Debit, credit, balances and complementary information.
-    void apuracao(report::Band& host, const Campos& c, db::Query* const listas[4], bool forcaPagina, bool devolucao,
+    // listas: other debits, reversals of credits, other credits, reversals of debits and, for
+    // a book with c.extra, the amounts paid or due outside the apportionment.
+    void apuracao(report::Band& host, const Campos& c, db::Query* const listas[], bool forcaPagina, bool devolucao,
                   const QString& valorInfo)
     {
         auto& od = grupoLinhas(host, listas[0], QStringLiteral("Outros Débitos"), c.outrosDebitos,
@@ -369,42 +371,75 @@ public:
                         valor(b, y, QStringLiteral("Imposto a Recolher"), c.imposto);
                         valor(b, y, QStringLiteral("Saldo Credor a Transportar para o Período Seguinte"),
                               c.saldoTransportar);
-                        if (!c.extra.isEmpty())
-                            valor(b, y, QStringLiteral("Valores recolhidos ou a recolher extra-apuração"), c.extra);
-                        y += 4;
-                        linha(b, nome("Line"), y, largura);
-                        y += 4;
-                        rotulo(b, nome("Label"), QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), 0, y, 0, true, 9);
-                        y += 18;
-                        rotulo(b, nome("Label"), QStringLiteral("Guia de Recolhimento (GA)"), 10, y, 0, true);
-                        rotulo(b, nome("Label"), QStringLiteral("Guia de Informação (DMA)"), 370, y, 0, true);
-                        y += 16;
-                        for (double x : {10.0, 370.0}) {
-                            double yy = y;
-                            rotulo(b, nome("Label"), QStringLiteral("Número"), x, yy);
-                            campo(b, nome("DBText"), c.numero, x + 110, yy, 120, {}, nullptr, false);
-                            yy += 14;
-                            rotulo(b, nome("Label"), QStringLiteral("Data"), x, yy);
-                            datas.push_back(&rotulo(b, nome("Data"), QString(), x + 110, yy, 120));
-                            yy += 14;
-                            rotulo(b, nome("Label"), QStringLiteral("Valor"), x, yy);
-                            campo(b, nome("DBText"), valorInfo, x + 110, yy, 120, kMoeda, nullptr, false);
-                            yy += 14;
-                            rotulo(b, nome("Label"), QStringLiteral("Orgão Arrecadador"), x, yy);
-                            yy += 14;
-                            rotulo(b, nome("Label"), QStringLiteral("Data Entrega"), x, yy);
-                            yy += 14;
-                            rotulo(b, nome("Label"), QStringLiteral("Local Entrega"), x, yy);
-                        }
-                        y += 6 * 14 + 6;
+                        if (c.extra.isEmpty())
+                            informacoes(b, y, c, valorInfo);
                     });
+        if (c.extra.isEmpty())
+            return;
+        // What is paid or due outside the apportionment, on a row of its own when there is any;
+        // its lines are told in the observations.
+        report::SubDetail& ex = host.addSubDetail(nome("Extra"), listas[4]);
+        ex.printIfEmpty = true;
+        db::Query* ds = r.dataSet;
+        report::Band& eh = ex.header();
+        double ey = 0;
+        valor(eh, ey, QStringLiteral("Valores recolhidos ou a recolher extra-apuração"), c.extra);
+        eh.height = ey;
+        const QString extra = c.extra;
+        eh.beforePrint = [ds, extra](report::Band&, bool& print) { print = fieldOr0(ds, extra) != 0; };
+        ex.detail().height = 0;
+        ex.detail().beforePrint = [](report::Band&, bool& print) { print = false; };
+        report::Band& ef = ex.footer();
+        double fy = 0;
+        informacoes(ef, fy, c, valorInfo);
+        ef.height = fy;
     }
 
-    // The observations page: lines with their legal basis per non-zero kind, and the kind's total.
-    void observacoes(report::Band& b, const Campos& c, db::Query* const listas[4])
+    // The complementary information that closes the apportionment section.
+    void informacoes(report::Band& b, double& y, const Campos& c, const QString& valorInfo)
+    {
+        y += 4;
+        linha(b, nome("Line"), y, largura);
+        y += 4;
+        rotulo(b, nome("Label"), QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), 0, y, 0, true, 9);
+        y += 18;
+        rotulo(b, nome("Label"), QStringLiteral("Guia de Recolhimento (GA)"), 10, y, 0, true);
+        rotulo(b, nome("Label"), QStringLiteral("Guia de Informação (DMA)"), 370, y, 0, true);
+        y += 16;
+        for (double x : {10.0, 370.0}) {
+            double yy = y;
+            rotulo(b, nome("Label"), QStringLiteral("Número"), x, yy);
+            campo(b, nome("DBText"), c.numero, x + 110, yy, 120, {}, nullptr, false);
+            yy += 14;
+            rotulo(b, nome("Label"), QStringLiteral("Data"), x, yy);
+            datas.push_back(&rotulo(b, nome("Data"), QString(), x + 110, yy, 120));
+            yy += 14;
+            rotulo(b, nome("Label"), QStringLiteral("Valor"), x, yy);
+            campo(b, nome("DBText"), valorInfo, x + 110, yy, 120, kMoeda, nullptr, false);
+            yy += 14;
+            rotulo(b, nome("Label"), QStringLiteral("Orgão Arrecadador"), x, yy);
+            yy += 14;
+            rotulo(b, nome("Label"), QStringLiteral("Data Entrega"), x, yy);
+            yy += 14;
+            rotulo(b, nome("Label"), QStringLiteral("Local Entrega"), x, yy);
+        }
+        y += 6 * 14 + 6;
+    }
+
+    // The observations page: lines with their legal basis per non-zero kind, and the kind's total;
+    // a book with c.extra tells after them what is paid or due outside the apportionment (listas[4]).
+    void observacoes(report::Band& b, const Campos& c, db::Query* const listas[])
     {
         db::Query* ds = r.dataSet;
-        const QString totais[4] = {c.outrosDebitos, c.outrosCreditos, c.estornosCredito, c.estornosDebito};
+        std::vector<QString> totais = {c.outrosDebitos, c.outrosCreditos, c.estornosCredito, c.estornosDebito};
+        std::vector<QString> titulos = {QStringLiteral("Outros Débitos"), QStringLiteral("Outros Créditos"),
+                                        QStringLiteral("Estorno de Créditos"), QStringLiteral("Estorno de Débitos")};
+        std::vector<db::Query*> ordem = {listas[0], listas[2], listas[1], listas[3]};
+        if (!c.extra.isEmpty()) {
+            totais.push_back(c.extra);
+            titulos.push_back(QStringLiteral("Valores recolhidos ou a recolher extra-apuração"));
+            ordem.push_back(listas[4]);
+        }
         b.forceNewPage = true;
         b.height = 20;
         rotulo(b, nome("Label"), QStringLiteral("OBSERVAÇÕES"), 0, 0, 0, true, 10);
@@ -414,10 +449,7 @@ public:
                 if (fieldOr0(ds, t) != 0)
                     print = true;
         };
-        const QString titulos[4] = {QStringLiteral("Outros Débitos"), QStringLiteral("Outros Créditos"),
-                                    QStringLiteral("Estorno de Créditos"), QStringLiteral("Estorno de Débitos")};
-        db::Query* const ordem[4] = {listas[0], listas[2], listas[1], listas[3]};
-        for (int k = 0; k < 4; ++k) {
+        for (size_t k = 0; k < ordem.size(); ++k) {
             report::SubDetail& sd = b.addSubDetail(nome("Obs"), ordem[k]);
             grupoObservacao(sd, titulos[k], totais[k], ordem[k], 0, 9);
         }
@@ -571,6 +603,7 @@ TF_Apuracao_icms_ipi::TF_Apuracao_icms_ipi(QWidget* owner) : TF_Print_Form5(owne
     Q_OutrosCreditosDifal = novaQuery("Q_OutrosCreditosDifal", "Q_AjustesDifal.sql");
     Q_EstornosDebitoDifal = novaQuery("Q_EstornosDebitoDifal", "Q_AjustesDifal.sql");
     Q_DeducoesDifal = novaQuery("Q_DeducoesDifal", "Q_AjustesDifal.sql");
+    Q_ExtraApuracao = novaQuery("Q_ExtraApuracao", "Q_AjustesExtraIcms.sql");
 
     // Kind of each list: history type, reversal flag, description upper-cased.
     struct Tipo {
@@ -647,10 +680,10 @@ TF_Apuracao_icms_ipi::TF_Apuracao_icms_ipi(QWidget* owner) : TF_Print_Form5(owne
         Campos c = camposDe(ipi ? QStringLiteral("IPI") : QStringLiteral("ICMS"));
         if (!ipi)
             c.extra = QStringLiteral("DEBITOS_EXTRA_APURACAO_ICMS");
-        db::Query* const listas[4] = {ipi ? Q_OutrosDebitosIPI : Q_OutrosDebitos,
+        db::Query* const listas[5] = {ipi ? Q_OutrosDebitosIPI : Q_OutrosDebitos,
                                       ipi ? Q_EstornosCreditoIPI : Q_EstornosCredito,
                                       ipi ? Q_OutrosCreditosIPI : Q_OutrosCreditos,
-                                      ipi ? Q_EstornosDebitoIPI : Q_EstornosDebito};
+                                      ipi ? Q_EstornosDebitoIPI : Q_EstornosDebito, ipi ? nullptr : Q_ExtraApuracao};
         m.apuracao(det, c, listas, true, false, c.credito);
         m.observacoes(r->summary(), c, listas);
         m_datas.insert(m_datas.end(), m.datas.begin(), m.datas.end());
@@ -745,6 +778,10 @@ void TF_Apuracao_icms_ipi::CarregaParamentros()
         q->paramByName(QStringLiteral("ID")).setValue(Q_Relatorio->fieldByName(QStringLiteral("ID_APURACAO_ICMS")).value());
         q->open();
     }
+    Q_ExtraApuracao->close();
+    Q_ExtraApuracao->paramByName(QStringLiteral("ID_APURACAO"))
+        .setValue(Q_Relatorio->fieldByName(QStringLiteral("ID_APURACAO_ICMS")).value());
+    Q_ExtraApuracao->open();
 }
 
 void TF_Apuracao_icms_ipi::recusa(QWidget* campo, const QString& mensagem)

@@ -90,6 +90,8 @@ public:
     db::Query* Q_OutrosCreditosDifal;
     db::Query* Q_EstornosDebitoDifal;
     db::Query* Q_DeducoesDifal;
+    // What the period pays or owes outside the apportionment (the ICMS book's observations).
+    db::Query* Q_ExtraApuracao;
 
     report::Report* ppReportIcms;
     report::Report* ppReportIPI;

@@ -104,13 +104,13 @@ std::function<QVariant(const ArgumentosEFD&)> comoLayout007(W*& referencia)
     };
 }
 
-// Layouts "002" to "004": the window takes the company, the dates and the path through
-// GerenciarExportacaoEFD, which shows it modally.
+// Layouts "002" to "004": a plain form owned by the detail window; it takes the company, the
+// dates and the path through GerenciarExportacaoEFD, which shows it modally.
 template <class W>
 std::function<QVariant(const ArgumentosEFD&)> comoLayout002(W*& referencia)
 {
     return [&referencia](const ArgumentosEFD& a) {
-        comJanela(referencia, std::make_unique<W>(nullptr), [&a](W& janela) {
+        comJanela(referencia, std::make_unique<W>(a.dono), [&a](W& janela) {
             janela.GerenciarExportacaoEFD(a.codigoEmpresa, a.dataInicial, a.dataFinal, a.caminhoArquivo);
         });
         return QVariant();
@@ -408,6 +408,7 @@ void TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoEFD(int idApuracaoIcms, int c
     a.dataFinal = dataFinal;
     a.caminhoArquivo = caminhoArquivo;
     a.contaContabil = lista()[QStringLiteral("CODIGO_CONTA_CONTABIL")].value();
+    a.dono = this;
     m_contaContabilGerador = janela->abre(a);
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 namespace fiscal {
 
 // What the detail window hands an EFD generator window (layouts "005" on take a subset each).
@@ -18,6 +20,7 @@ struct ArgumentosEFD {
     QDate dataFinal;
     QString caminhoArquivo; // as typed; the windows trim it themselves
     QVariant contaContabil; // the period's inventory account, null allowed
+    QWidget* dono = nullptr; // the detail window: owner of the windows of "002" to "004"
 };
 
 // One EFD layout code and its generator window. `abre` creates the window, registers it in its

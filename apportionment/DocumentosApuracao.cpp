@@ -19,9 +19,13 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QThread>
 #include <QToolButton>
@@ -739,6 +743,39 @@ public:
     std::unique_ptr<db::Query> debito, credito, ajustesDebito, ajustesCredito;
 };
 
+// The band headers' styles of the comparison grids: GIA light blue, C190/D190 light green.
+const QColor cxStylePortariaCATGia(166, 202, 240);
+const QColor cxStylePortariaCATC190D190(192, 220, 192);
+
+// Draws a band caption of the header over its style's colour; everything else as the style it
+// stands in for. The grid draws its band captions at the top of its header, the columns' below.
+class EstiloBandasPortaria : public QProxyStyle {
+public:
+    EstiloBandasPortaria(std::vector<std::pair<QString, QColor>> cores, QObject* dono)
+        : QProxyStyle(), m_cores(std::move(cores))
+    {
+        setParent(dono);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* cabecalho = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element == CE_Header && cabecalho && cabecalho->rect.top() == 0)
+            for (const auto& [banda, cor] : m_cores)
+                if (cabecalho->text == banda) {
+                    QStyleOptionHeader pintado(*cabecalho);
+                    pintado.palette.setColor(QPalette::Button, cor);
+                    pintado.palette.setColor(QPalette::Window, cor);
+                    QProxyStyle::drawControl(element, &pintado, painter, widget);
+                    return;
+                }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    std::vector<std::pair<QString, QColor>> m_cores;
+};
+
 void colunasPortaria(grid::DbGrid* g, bool debitos)
 {
     std::vector<grid::Band> bandas;
@@ -761,9 +798,14 @@ void colunasPortaria(grid::DbGrid* g, bool debitos)
     for (grid::Column& c : colunas)
         if (c.band > 0 || c.fieldName == QLatin1String("VALOR_CONTABIL"))
             c.displayFormat = formatoValor;
+    g->setGridStyle(grid::GridStyle::BandedTableView);
     g->setColumns(colunas);
     g->setBands(bandas);
     g->setReadOnly(true);
+    QHeaderView* cabecalho = g->view()->horizontalHeader();
+    cabecalho->setStyle(new EstiloBandasPortaria(
+        {{QStringLiteral("GIA"), cxStylePortariaCATGia}, {QStringLiteral("C190/D190"), cxStylePortariaCATC190D190}},
+        g)); // owned by the grid, which frees its header first
 }
 
 void colunasAjustesPortaria(grid::DbGrid* g)

@@ -8,7 +8,8 @@ SELECT *
                A.ORIGEM,
                A.ID_APURACAO_ICMS_ITEM_PARCIAL,
                B.EFD_GIA,
-               B.DIEF
+               B.DIEF,
+--#include BeneficioDoAjuste
           FROM TRESK_FIS.APURACAO_ICMS_ITEM A
           JOIN TRESK_FIS.HISTORICO_ICMS B ON B.ID_HISTORICO_ICMS = A.ID_HISTORICO_ICMS
           JOIN TRESK_FIS.APURACAO_ICMS C ON C.ID_APURACAO_ICMS = A.ID_APURACAO_ICMS
@@ -32,7 +33,8 @@ SELECT *
                CAST(NULL AS VARCHAR),
                CAST(NULL AS NUMERIC),
                1,
-               0
+               0,
+               TRESK_FIS.IND_BENEFICIO_AJUSTE(D.CODIGO_AJUSTE)
           FROM TRESK_FIS.APURACAO_ICMS C
          CROSS JOIN LATERAL PKG_APURACAO_ICMS.DIFAL_EXTRA_APURACAO(C.ID_APURACAO_ICMS) D
          WHERE :EXTRA_APURACAO = 1

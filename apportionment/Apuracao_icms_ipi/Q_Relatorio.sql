@@ -27,9 +27,6 @@ ajustes_icms as (
   -- the period's summary and in record E110
   select coalesce(sum(case when h.tipo = 'D' and h.estorno = 0 and coalesce(h.extra_apuracao, 0) = 0
                            then aii.valor end), 0) as outros_debitos,
-         coalesce(sum(case when (h.tipo = 'D' or coalesce(aii.origem, 'M') = 'U') and h.estorno = 0
-                            and h.extra_apuracao = 1 and coalesce(aii.origem, 'M') in ('F', 'U', 'M')
-                           then aii.valor end), 0) as extra_apuracao,
          coalesce(sum(case when h.tipo = 'C' and h.estorno = 1 then aii.valor end), 0) as estornos_credito,
          coalesce(sum(case when h.tipo = 'C' and h.estorno = 0 then aii.valor end), 0) as outros_credito,
          coalesce(sum(case when h.tipo = 'D' and h.estorno = 1 then aii.valor end), 0) as estornos_debito,
@@ -41,10 +38,9 @@ ajustes_icms as (
 --#include AjustesIPI
    where i.id_apuracao_ipi = :ID_APURACAO
 ),
--- the rate difference the entries' own C197/D197 declare as a special debit
-difal_extra as (
-  select coalesce(sum(d.valor), 0) as valor
-    from pkg_apuracao_icms.difal_extra_apuracao(cast(:ID_APURACAO as numeric)) d
+--#include LinhasExtraApuracao
+, extra as (
+  select coalesce(sum(l.valor), 0) as valor from linhas_extra l
 ),
 -- Balance carried from the month before (and, for a partial period, from the latest period of
 -- the company that started earlier in that month); equal values count once.
@@ -92,7 +88,7 @@ base as (
          aci.saldo as saldo_credor_icms,
          e.icms + ai.outros_credito + ai.estornos_debito + aci.saldo as total_credito_imposto_icms,
          ai.deducao as deducao_icms,
-         ai.extra_apuracao + dx.valor as debitos_extra_apuracao_icms,
+         ex.valor as debitos_extra_apuracao_icms,
          s.ipi as valor_imposto_ipi_debito, ap.outros_debitos as outros_debitos_ipi,
          ap.estornos_credito as estornos_credito_ipi,
          s.ipi + ap.outros_debitos + ap.estornos_credito as total_debito_imposto_ipi,
@@ -102,7 +98,7 @@ base as (
          acp.saldo as saldo_credor_ipi,
          e.ipi + ap.outros_credito + ap.estornos_debito + acp.saldo as total_credito_imposto_ipi,
          ap.deducao as deducao_ipi
-    from saidas s, entradas e, ajustes_icms ai, ajustes_ipi ap, anterior_icms aci, anterior_ipi acp, difal_extra dx
+    from saidas s, entradas e, ajustes_icms ai, ajustes_ipi ap, anterior_icms aci, anterior_ipi acp, extra ex
 )
 select 7 as resumo_cfop, 0 as debito_imposto, 1 as credito_imposto, 2 as apuracao_saldos,
        3 as quebra_outros_debitos, 4 as quebra_outros_creditos, 5 as quebra_estorno_creditos,

@@ -10,7 +10,9 @@
 -- declaration could count again.
 --
 -- The period's company and dates; entries by entry date; each item truncated to 2 decimals, as
--- E110 and E116 take them. Nothing for an unknown period.
+-- E110 and E116 take them. Nothing for an unknown period, nor for a partial period: the file of
+-- the month declares them with its main period, and the partial period's summary, which
+-- counts its own lines alone, does not show them.
 -- Safe to apply again.
 
 set local role tresk;
@@ -31,6 +33,8 @@ as $$
          and x.diferencial_aliquota_icms > 0
          and x.cod_sit not in ('02', '03', '04', '05')) v
    where a.id_apuracao_icms = p_id_apuracao_icms
+     and not exists (select 1 from tresk_fis.relacionamento_apuracao_icms r
+                      where r.id_apuracao_icms_parcial = a.id_apuracao_icms)
      and v.codigo is not null
      and substr(v.codigo, 3, 1) = '7'
      and substr(v.codigo, 4, 1) = '0'

@@ -578,8 +578,10 @@ void TF_DetailGrid5::ExecutaOnExit()
                 edit->setFocus();
         }
     } reattach{guard, handler};
-    edit->clearFocus();
+    // A refused value stops here, before the edit loses its focus: the caller (a save) goes no
+    // further and the text stays as typed.
     edit->commit();
+    edit->clearFocus();
     if (handler && guard)
         handler(*edit);
 }

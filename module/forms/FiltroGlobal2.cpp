@@ -288,7 +288,14 @@ void TF_FiltroGlobal2::grava(int row, const QString& field, const QString& value
     if (f.asString() == value)
         return;
     Q_Criterio->edit();
-    f.setAsString(value);
+    try {
+        f.setAsString(value);
+    } catch (...) {
+        // A refused text (a NUL in it) leaves the criterion as it was, and the row shows that.
+        Q_Criterio->cancel();
+        carregaLinhas();
+        throw;
+    }
     Q_Criterio->post();
 }
 

@@ -138,7 +138,14 @@ void DbEdit::commit()
             return;
         }
     }
-    f->setAsString(text());
+    try {
+        f->setAsString(text());
+    } catch (...) {
+        // A refused text stays what the user typed, still to be stored: the next commit (a
+        // save's among them) tries it again instead of storing the field's old value.
+        m_dirty = true;
+        throw;
+    }
 }
 
 void DbEdit::focusOutEvent(QFocusEvent* e)

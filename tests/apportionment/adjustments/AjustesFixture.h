@@ -38,6 +38,15 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
 
 namespace ajustestest {
 
+// A list opened for a kind, group, company and header, and what it should show.
+struct CasoLista {
+    const char* tipo;
+    const char* detalhe;
+    int empresa;
+    int id;
+    QStringList esperado;
+};
+
 // Waits for the next modal window, hands it to `inspect` and closes it unless `inspect` already did.
 inline void quandoModal(std::function<void(QWidget*)> inspect, int timeoutMs = 5000)
 {

@@ -1,9 +1,14 @@
 #include "AjustesFixture.h"
 
 #include "apportionment/ApuracaoIcmsIPIDetalhe.h"
+#include "efd/current/Run019.h"
+#include "forms/PesquisaGlobal.h"
 #include "grid/DbGrid.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -193,9 +198,11 @@ TEST_F(Ajustes, TheCodeCheckTakesOnlyCodesOfTheGroup)
         EXPECT_TRUE(mostrouEntrada);
         delete lista.data();
     }
-    // The extra-apportionment search offers debit and deduction codes flagged as such.
+    // The extra-apportionment search offers debit and deduction codes flagged as such (of a
+    // company of Mato Grosso do Sul, whose codes they are).
+    periodo(12002, 1, QDate(2025, 3, 1));
     TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"),
-                                         QStringLiteral("Valores recolhidos ou a recolher extra-apuração - ICMS"), 4, 12001);
+                                         QStringLiteral("Valores recolhidos ou a recolher extra-apuração - ICMS"), 1, 12002);
     db::Query q(fiscal::database(), fiscal::F_ApuracaoICMSInserirCadHistorico->SQLConsulta + " order by 1");
     q.open();
     QStringList codigos;
@@ -246,6 +253,147 @@ TEST_F(Ajustes, OnlyIcmsLinesShowTheirPagesAndOnlyIpiLinesHideTheAdjustmentCode)
         EXPECT_TRUE(mostrouEntrada);
         delete lista.data();
     }
+}
+
+// The history search ("..." by the code) offers the histories whose usual adjustment code the
+// save takes: the table of the company's state (of the row's state for ST) and of the line's
+// kind of apportionment.
+TEST_F(Ajustes, TheHistorySearchListsOnlyTheCodesOfTheStateAndKindTheSaveTakes)
+{
+    periodo(12001, 1, QDate(2025, 3, 1)); // Mato Grosso do Sul
+    periodo(12002, 4, QDate(2025, 3, 1)); // São Paulo
+    st(12500, 12001, "MS");
+    st(12501, 12001, "SP");
+    difal(12600, 12001, "D", "MS");
+    const ajustestest::CasoLista casos[] = {
+        {"ICMS", "Outros Débitos - ICMS", 1, 12001, {"1", "2", "9", "10"}},
+        {"ICMS", "Outros Débitos - ICMS", 4, 12002, {"40", "121", "122", "124"}},
+        {"ICMS", "Estorno de Créditos - ICMS", 4, 12002, {"41", "52", "53"}},
+        {"ST", "Outros Débitos - ICMS ST", 1, 12500, {"20"}},
+        {"ST", "Outros Débitos - ICMS ST", 1, 12501, {}}, // São Paulo's ST table: no history of it
+        {"DIFAL", "Outros Débitos - DIFAL", 1, 12600, {"30"}},
+    };
+    for (const ajustestest::CasoLista& c : casos) {
+        SCOPED_TRACE(std::string(c.detalhe) + " " + std::to_string(c.id));
+        TF_ApuracaoICMSCadHistorico& w = abre(QString::fromUtf8(c.tipo), QString::fromUtf8(c.detalhe), c.empresa, c.id);
+        QStringList oferecidos;
+        bool pesquisou = false;
+        naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+            ajustestest::quandoModal([&](QWidget* janela) {
+                auto* pesquisa = qobject_cast<fiscal::TF_PesquisaGlobal5*>(janela);
+                ASSERT_NE(pesquisa, nullptr) << janela->objectName().toStdString();
+                pesquisou = true;
+                db::Query& q = pesquisa->Query();
+                for (q.first(); !q.eof(); q.next())
+                    oferecidos << q.fieldByName(QStringLiteral("Código")).asString();
+            });
+            e.b_Historico->click();
+        });
+        w.B_Novo->click();
+        EXPECT_TRUE(pesquisou);
+        std::sort(oferecidos.begin(), oferecidos.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(oferecidos, c.esperado);
+        delete lista.data();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A value the save refuses leaves the window open with what the clerk typed, as leaving the field
+// does; corrected, it is stored.
+TEST_F(Ajustes, ARefusedValueKeepsTheWindowAndWhatWasTyped)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
+    bool ficou = false;
+    QString valor, observacao;
+    QStringList erros;
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        digita(e.edt_Codigo, QStringLiteral("40"), e.dbm_Observacao);
+        QTest::keyClicks(e.dbm_Observacao, QStringLiteral("conferido"));
+        digita(e.edtCodAjuste, QStringLiteral("SP000207"), e.edt_Valor);
+        e.edt_Valor->setFocus();
+        QTest::keyClicks(e.edt_Valor, QStringLiteral("4a5,0x")); // still in the field
+        errors.clear();
+        e.B_Grava->click();
+        erros = errors;
+        ficou = e.isVisible();
+        valor = e.edt_Valor->text();
+        observacao = e.dbm_Observacao->toPlainText();
+        // A second save is refused again, not made with the value of before.
+        e.B_Grava->click();
+        EXPECT_TRUE(e.isVisible());
+        errors.clear();
+        digita(e.edt_Valor, QStringLiteral("45,00"), e.edtCodAjuste);
+        e.B_Grava->click();
+        EXPECT_FALSE(e.isVisible());
+    });
+    w.B_Novo->click();
+    EXPECT_EQ(erros, QStringList{QStringLiteral("'4a5,0x' não é um valor numérico válido")});
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(valor, QStringLiteral("4a5,0x"));
+    EXPECT_EQ(observacao, QStringLiteral("conferido"));
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || valor || ' ' || observacao, ',') from "
+                                    "tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001")),
+              QStringLiteral("SP000207 45.00 conferido"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// IND_BENEFICIO belongs to the adjustment code: the clerk sees it in the list and sets it where
+// the code is chosen. Layout 021 writes it as the last field of E111; layout 020 has no such
+// field, and its file does not change.
+TEST_F(Ajustes, ACodeSetAsABenefitInTheEntryWindowWritesItsIndicatorIn021Only)
+{
+    const QString limpaCodigo = QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS020001'");
+    exec(limpaCodigo);
+    // A period of company 24 (Mato Grosso do Sul) in January 2027, with a CIAP credit line.
+    periodo(12001, 24, QDate(2027, 1, 1));
+    linhaIcms(12101, 12001, 5, "25.00");
+    exec(QStringLiteral("update tresk_fis.apuracao_icms_item set codigo_ajuste = 'MS020001' where id_apuracao_icms_item = 12101"));
+    auto arquivo = [](int leiaute) {
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("EFD.txt"));
+        efd::Opcoes019 o;
+        o.leiaute = leiaute;
+        auto conn = fiscaltest::TestDatabase::instance().connect();
+        efd::Run019(*conn, 24, 12001, QDate(2027, 1, 1), QDate(2027, 1, 31), caminho, o).execute();
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto e111 = [](const QByteArray& bytes) {
+        return QString::fromLatin1(bytes).split(QStringLiteral("\r\n")).filter(QRegularExpression(QStringLiteral("^\\|E111\\|")));
+    };
+    const QByteArray antes020 = arquivo(20), antes021 = arquivo(21);
+    ASSERT_FALSE(antes020.isEmpty());
+    EXPECT_EQ(e111(antes021), QStringList{QStringLiteral("|E111|MS020001|CRÉDITO DO ATIVO PERMANENTE - CIAP|25|0|")});
+
+    TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), QStringLiteral("Outros Créditos - ICMS"), 24, 12001);
+    const int coluna = w.dbgrid_Pricipal->findColumn(QStringLiteral("IND_BENEFICIO"));
+    ASSERT_GE(coluna, 0);
+    EXPECT_EQ(w.dbgrid_Pricipal->cellText(0, coluna), QStringLiteral("0"));
+    QStringList oferecidos;
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        ASSERT_TRUE(e.cmbIndBeneficio->isVisibleTo(&e));
+        for (int i = 0; i < e.cmbIndBeneficio->count(); ++i)
+            oferecidos << e.cmbIndBeneficio->values.value(i);
+        EXPECT_EQ(e.cmbIndBeneficio->currentIndex(), 0);
+        e.cmbIndBeneficio->setCurrentIndex(1);
+        emit e.cmbIndBeneficio->activated(1);
+        e.B_Grava->click();
+        EXPECT_FALSE(e.isVisible());
+    });
+    w.B_Altera->click();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                       QStringLiteral("9")}));
+    EXPECT_EQ(stored(QStringLiteral("select ind_beneficio from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS020001'")),
+              QStringLiteral("1"));
+    // The list shows it again when it is read.
+    EXPECT_EQ(w.dbgrid_Pricipal->cellText(0, coluna), QStringLiteral("1"));
+    delete lista.data();
+
+    EXPECT_EQ(e111(arquivo(21)), QStringList{QStringLiteral("|E111|MS020001|CRÉDITO DO ATIVO PERMANENTE - CIAP|25|1|")});
+    EXPECT_EQ(arquivo(20), antes020);
+    exec(limpaCodigo);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 } // namespace

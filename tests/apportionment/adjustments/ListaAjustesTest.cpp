@@ -97,13 +97,7 @@ TEST_F(Ajustes, EachListShowsTheLinesOfItsKindGroupAndHeaderOnly)
         "insert into tresk_fis.apuracao_difal_item (id_apuracao_difal_item, id_apuracao_difal, id_historico_icms, "
         "valor) values (12401, 12600, 32, 40.00), (12402, 12601, 33, 41.00), (12403, 12600, 30, 42.00)"));
 
-    struct Caso {
-        const char* tipo;
-        const char* detalhe;
-        int empresa;
-        int id;
-        QStringList esperado;
-    } casos[] = {
+    const ajustestest::CasoLista casos[] = {
         {"ICMS", "Outros Débitos - ICMS", 4, 12001, {"40 10.00", "40 11.00"}},
         // and the rate difference that a March entry of company 4 declares in its own C197
         {"ICMS", "Valores recolhidos ou a recolher extra-apuração - ICMS", 4, 12001, {"9 14.00", " 30.12"}},
@@ -121,7 +115,7 @@ TEST_F(Ajustes, EachListShowsTheLinesOfItsKindGroupAndHeaderOnly)
         {"DIFAL", "Outros Débitos - DIFAL", 4, 12600, {"30 42.00"}},
         {"FCP", "Outros Débitos - FCP", 4, 12601, {"33 41.00"}},
     };
-    for (const Caso& c : casos) {
+    for (const ajustestest::CasoLista& c : casos) {
         TF_ApuracaoICMSCadHistorico& w = abre(QString::fromUtf8(c.tipo), QString::fromUtf8(c.detalhe), c.empresa, c.id);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Detalhes ") + QString::fromUtf8(c.detalhe));
         EXPECT_EQ(linhas(*w.MainTable), c.esperado) << c.tipo << " / " << c.detalhe << " / " << c.id;
@@ -450,6 +444,129 @@ TEST_F(Ajustes, ALineNeedsItsCodeAndAdjustmentCode)
     EXPECT_EQ(rec.shown[1].text, QStringLiteral("O campo Código Ajuste deve ser preenchido!"));
     EXPECT_EQ(rec.shown[1].kind, dialogs::Kind::Warning);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001")), 0);
+}
+
+// The use of a code (its 4th character) follows the line's history, whichever list opened the
+// entry window: the ST and DIFAL lists show every debit line of their row, and the partial
+// window's extra-apportionment ST list shows ordinary debits too. A stored line is saved again
+// (Altera, Grava) with its code.
+TEST_F(Ajustes, TheCodesUseFollowsTheLinesHistoryInEveryList)
+{
+    periodo(12001, 1, QDate(2025, 3, 1));
+    st(12500, 12001, "MS");
+    difal(12600, 12001, "D", "MS");
+    const QString extraSt = QStringLiteral("Valores recolhidos ou a recolher extra-apuração - ICMS-ST");
+    struct Caso {
+        const char* tipo;
+        QString detalhe;
+        int historico; // 9: debit paid outside the apportionment; 20 and 1: ordinary debits
+        const char* codigo;
+        int parcial;
+        const char* recusa; // the group the refusal names, or null when taken
+    } casos[] = {
+        // ST and DIFAL special debits with their right codes, and with an ordinary debit's
+        {"ST", QStringLiteral("Outros Débitos - ICMS ST"), 9, "MS150001", 0, nullptr},
+        {"ST", QStringLiteral("Outros Débitos - ICMS ST"), 9, "MS100001", 0,
+         "Valores recolhidos ou a recolher extra-apuração - ICMS ST"},
+        {"DIFAL", QStringLiteral("Outros Débitos - DIFAL"), 9, "MS250001", 0, nullptr},
+        {"DIFAL", QStringLiteral("Outros Débitos - DIFAL"), 9, "MS200001", 0,
+         "Valores recolhidos ou a recolher extra-apuração - DIFAL"},
+        // the partial window's extra-apportionment ST list: an ordinary ST debit keeps its code
+        {"ST", extraSt, 20, "MS100001", 1, nullptr},
+        {"ST", extraSt, 20, "MS150001", 1, "Outros Débitos - ICMS-ST"},
+        {"ST", extraSt, 9, "MS150001", 1, nullptr},
+        // own ICMS
+        {"ICMS", QStringLiteral("Outros Débitos - ICMS"), 1, "MS000001", 0, nullptr},
+        {"ICMS", QStringLiteral("Outros Débitos - ICMS"), 1, "MS050001", 0, "Outros Débitos - ICMS"},
+        {"ICMS", QStringLiteral("Valores recolhidos ou a recolher extra-apuração - ICMS"), 9, "MS050001", 0, nullptr},
+        {"ICMS", QStringLiteral("Valores recolhidos ou a recolher extra-apuração - ICMS"), 9, "MS000001", 0,
+         "Valores recolhidos ou a recolher extra-apuração - ICMS"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.detalhe.toStdString() + " " + std::to_string(c.historico) + " " + c.codigo);
+        const QString tipo = QString::fromLatin1(c.tipo);
+        int id = 12001;
+        QString linha;
+        if (tipo == QLatin1String("ST")) {
+            id = 12500;
+            linha = QStringLiteral("insert into tresk_fis.apuracao_icms_st_item (id_apuracao_icms_st_item, "
+                                   "id_apuracao_icms_st, id_apuracao_icms, id_historico_icms, codigo_ajuste, valor) "
+                                   "values (12301, 12500, 12001, %1, '%2', 10.00)");
+        } else if (tipo == QLatin1String("DIFAL")) {
+            id = 12600;
+            linha = QStringLiteral("insert into tresk_fis.apuracao_difal_item (id_apuracao_difal_item, "
+                                   "id_apuracao_difal, id_historico_icms, codigo_ajuste, valor) "
+                                   "values (12401, 12600, %1, '%2', 10.00)");
+        } else {
+            linha = QStringLiteral("insert into tresk_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, "
+                                   "id_historico_icms, codigo_ajuste, valor, origem, automatico) "
+                                   "values (12101, 12001, %1, '%2', 10.00, 'M', 0)");
+        }
+        exec(linha.arg(c.historico).arg(QLatin1String(c.codigo)));
+        TF_ApuracaoICMSCadHistorico& w = abre(tipo, c.detalhe, 1, id, c.parcial);
+        const int idLinha = tipo == QLatin1String("ST") ? 12301 : tipo == QLatin1String("DIFAL") ? 12401 : 12101;
+        ASSERT_TRUE(w.MainTable->locate(w.CampoIdLinha(), idLinha));
+        bool ficou = false;
+        QStringList mensagens;
+        naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+            digita(e.edt_Valor, QStringLiteral("12,00"), e.dbm_Observacao);
+            rec.shown.clear();
+            e.B_Grava->click();
+            // (an ordinary debit in the extra-apportionment list is also told "Histórico não
+            // cadastrado." when its code field is left: the check of that list's codes)
+            mensagens = rec.texts().filter(QStringLiteral("Código Ajuste"));
+            ficou = e.isVisible();
+        });
+        w.B_Altera->click();
+        ASSERT_TRUE(mostrouEntrada);
+        const QString valor = stored(QStringLiteral("select string_agg(valor::text, ',') from (select valor from "
+                                                    "tresk_fis.apuracao_icms_st_item where id_apuracao_icms = 12001 "
+                                                    "union all select valor from tresk_fis.apuracao_difal_item where "
+                                                    "id_apuracao_difal = 12600 union all select valor from "
+                                                    "tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001) x"));
+        if (!c.recusa) {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'|').toStdString();
+            EXPECT_FALSE(ficou);
+            EXPECT_EQ(valor, QStringLiteral("12.00"));
+        } else {
+            EXPECT_EQ(mensagens, QStringList{QStringLiteral("O campo Código Ajuste deve ser um código da tabela de "
+                                                            "ajustes da apuração de MS para %1!")
+                                                 .arg(QString::fromUtf8(c.recusa))});
+            EXPECT_TRUE(ficou);
+            EXPECT_EQ(valor, QStringLiteral("10.00"));
+        }
+        delete lista.data();
+        exec(QStringLiteral("delete from tresk_fis.apuracao_icms_st_item where id_apuracao_icms = 12001; "
+                            "delete from tresk_fis.apuracao_difal_item where id_apuracao_difal = 12600; "
+                            "delete from tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001"));
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The rate difference a document declares in its own C197 has no line: "Excluir" on it says so
+// and deletes nothing. A partial period of that month shows none of it: its summary does not
+// count it, and the month's file declares it with the main period.
+TEST_F(Ajustes, TheDocumentsOwnRateDifferenceIsNoLineToDeleteNorAPartialPeriods)
+{
+    periodo(12001, 4, QDate(2025, 3, 1));
+    const QString extra = QStringLiteral("Valores recolhidos ou a recolher extra-apuração - ICMS");
+    TF_ApuracaoICMSCadHistorico& w = abre(QStringLiteral("ICMS"), extra, 4, 12001);
+    ASSERT_EQ(linhas(*w.MainTable), QStringList{QStringLiteral(" 30.12")});
+    EXPECT_TRUE(w.B_Exclui->isEnabled());
+    rec.shown.clear();
+    w.B_Exclui->click();
+    ASSERT_EQ(rec.shown.size(), 1u);
+    EXPECT_EQ(rec.shown[0].kind, dialogs::Kind::Information);
+    EXPECT_TRUE(rec.shown[0].text.contains(QStringLiteral("(C197/D197)"))) << rec.shown[0].text.toStdString();
+    EXPECT_TRUE(rec.shown[0].text.contains(QStringLiteral("não há o que excluir"))) << rec.shown[0].text.toStdString();
+    EXPECT_EQ(linhas(*w.MainTable), QStringList{QStringLiteral(" 30.12")});
+    delete lista.data();
+
+    periodo(12002, 4, QDate(2025, 3, 1));
+    vincula(12002, 12001);
+    TF_ApuracaoICMSCadHistorico& p = abre(QStringLiteral("ICMS"), extra, 4, 12002, 1);
+    EXPECT_TRUE(linhas(*p.MainTable).isEmpty()) << linhas(*p.MainTable).join(u',').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 } // namespace

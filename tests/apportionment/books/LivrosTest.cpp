@@ -7,9 +7,13 @@
 // IPI credit.
 #include "../windows/WindowsFixture.h"
 
+#include "DataModule.h"
 #include "PdfText.h"
+#include "SqlCatalog.h"
 #include "apportionment/Apuracao_icms_ipi.h"
+#include "db/Query.h"
 #include "forms/NumEdit.h"
+#include "report/Format.h"
 #include "report/Report.h"
 
 #include <QCheckBox>
@@ -64,6 +68,27 @@ TEST(NumeracaoLivroTest, SheetsRunOnAndWrapIntoTheNextBook)
 
 // --- the window and its books ---------------------------------------------------------------
 
+// The value rows of the ICMS book's apportionment section, with the column of the summary
+// windows that each one shows.
+const struct {
+    const char* rotulo;
+    const char* coluna;
+} kApuracaoIcms[] = {
+    {"Por Saídas com Débito do Imposto", "VALOR_IMPOSTO_ICMS_DEBITO"},
+    {"Outros Débitos", "OUTROS_DEBITOS_ICMS"},
+    {"Estorno de Créditos", "ESTORNOS_CREDITO_ICMS"},
+    {"Por entradas com Crédito do Imposto", "VALOR_IMPOSTO_ICMS_CREDITO"},
+    {"Outros Créditos", "OUTROS_CREDITO_ICMS"},
+    {"Estorno de Débitos", "ESTORNOS_DEBITO_ICMS"},
+    {"Subtotal", "SUBTOTAL_ICMS"},
+    {"Saldo Credor do Período Anterior", "SALDO_CREDOR_ICMS"},
+    {"Saldo Devedor", "SALDO_DEVEDOR_ICMS"},
+    {"Deduções", "DEDUCAO_ICMS"},
+    {"Imposto a Recolher", "IMPOSTO_RECOLHER_ICMS"},
+    {"Saldo Credor a Transportar para o Período Seguinte", "SALDOCR_TRANS_SEGUINTE_ICMS"},
+    {"Valores recolhidos ou a recolher extra-apuração", "DEBITOS_EXTRA_APURACAO"},
+};
+
 class Livros : public janelastest::Janelas {
 protected:
     void SetUp() override
@@ -71,7 +96,8 @@ protected:
         Janelas::SetUp();
         if (!host)
             return;
-        sql("delete from tresk_fis.apuracao_icms where id_apuracao_icms in (9190, 9191, 9192)");
+        sql("delete from tresk_fis.relacionamento_apuracao_icms where id_apuracao_icms_parcial = 9192; "
+            "delete from tresk_fis.apuracao_icms where id_apuracao_icms in (9190, 9191, 9192)");
         periodo(9190, 3, QDate(2025, 2, 1), QDate(2025, 2, 28));
         periodo(9191, 3, QDate(2025, 3, 1), QDate(2025, 3, 31));
         sql("update tresk_fis.apuracao_icms set saldo_credor_transportar = 100.00 where id_apuracao_icms = 9190");
@@ -93,7 +119,8 @@ protected:
     {
         if (host) {
             configura(0, 2);
-            sql("delete from tresk_fis.apuracao_icms where id_apuracao_icms in (9190, 9191, 9192)");
+            sql("delete from tresk_fis.relacionamento_apuracao_icms where id_apuracao_icms_parcial = 9192; "
+            "delete from tresk_fis.apuracao_icms where id_apuracao_icms in (9190, 9191, 9192)");
         }
         fiscal::saidaLivroApuracao = padrao;
         Janelas::TearDown();
@@ -325,26 +352,13 @@ TEST_F(Livros, IcmsBookHasItsSummariesApportionmentAndObservations)
     // Apportionment: 312.90 + 50.00 + 10.00 = 372.90 against 406.10 + 20.00 + 5.00 + 100.00 =
     // 531.10; the 7.00 deduction goes to the credit carried: 531.10 - 372.90 + 7.00 = 165.20.
     const QStringList& ap = p[2];
-    const struct {
-        const char* rotulo;
-        const char* valor;
-    } valores[] = {
-        {"Por Saídas com Débito do Imposto", "312,90"},
-        {"Outros Débitos", "50,00"},
-        {"Estorno de Créditos", "10,00"},
-        {"Por entradas com Crédito do Imposto", "406,10"},
-        {"Outros Créditos", "20,00"},
-        {"Estorno de Débitos", "5,00"},
-        {"Subtotal", "431,10"},
-        {"Saldo Credor do Período Anterior", "100,00"},
-        {"Saldo Devedor", "0,00"},
-        {"Deduções", "7,00"},
-        {"Imposto a Recolher", "0,00"},
-        {"Saldo Credor a Transportar para o Período Seguinte", "165,20"},
-    };
-    for (const auto& v : valores)
-        EXPECT_EQ(linhaDe(ap, QString::fromUtf8(v.rotulo)), QString::fromUtf8(v.rotulo) + u' ' + QString::fromLatin1(v.valor))
-            << v.rotulo;
+    // The rows of kApuracaoIcms in their order, but the last.
+    const char* const valores[] = {"312,90", "50,00", "10,00", "406,10", "20,00", "5,00",
+                                   "431,10", "100,00", "0,00",  "7,00",   "0,00",  "165,20"};
+    for (size_t i = 0; i < std::size(valores); ++i) {
+        const QString rotulo = QString::fromUtf8(kApuracaoIcms[i].rotulo);
+        EXPECT_EQ(linhaDe(ap, rotulo), rotulo + u' ' + QString::fromLatin1(valores[i])) << kApuracaoIcms[i].rotulo;
+    }
     for (const char* titulo : {"DÉBITO DO IMPOSTO", "CRÉDITO DO IMPOSTO", "APURAÇÃO DE SALDOS", "INFORMAÇÕES COMPLEMENTARES",
                                "Guia de Recolhimento (GA)", "Guia de Informação (DMA)", "Orgão Arrecadador",
                                "Data Entrega", "Local Entrega"})
@@ -414,11 +428,73 @@ TEST_F(Livros, IcmsBookShowsWhatIsPaidOutsideTheApportionmentApart)
     EXPECT_EQ(linhaDe(ap, QStringLiteral("Saldo Credor a Transportar para o Período Seguinte")),
               QStringLiteral("Saldo Credor a Transportar para o Período Seguinte 165,20"));
     EXPECT_LT(reporttest::lineOf(ap, QStringLiteral("2.50 ICMS ANTECIPADO")), 0) << pagina(ap).toStdString();
+
+    // The observations tell them under their own heading, after the other groups, with their
+    // legal basis: the line's history, the document's adjustment code, and their total.
+    ASSERT_EQ(p.size(), 4u);
+    const QStringList& obs = p[3];
+    const int titulo = reporttest::lineOf(obs, QStringLiteral("Valores recolhidos ou a recolher extra-apuração"));
+    EXPECT_GT(titulo, reporttest::lineOf(obs, QStringLiteral("Estorno de Débitos"))) << pagina(obs).toStdString();
+    const int linha = reporttest::lineOf(obs, QStringLiteral("2.50 ICMS ANTECIPADO - RECOLHIMENTO EXTRA-APURAÇÃO 10,00"));
+    EXPECT_GT(linha, titulo) << pagina(obs).toStdString();
+    EXPECT_EQ(reporttest::lineOf(obs, QStringLiteral("RICMS/MS - antecipação tributária")), linha + 1);
+    const int documento =
+        reporttest::lineOf(obs, QStringLiteral("DIFERENCIAL DE ALÍQUOTA DECLARADO NO AJUSTE DO DOCUMENTO FISCAL (C197/D197) 25,00"));
+    EXPECT_GT(documento, titulo) << pagina(obs).toStdString();
+    EXPECT_TRUE(documento + 1 < obs.size() && obs[documento + 1].startsWith(QStringLiteral("Código de ajuste do documento: ")))
+        << pagina(obs).toStdString();
+    EXPECT_GT(reporttest::lineOf(obs, QStringLiteral("Total 35,00")), documento);
+}
+
+// A partial period's book shows the figures of the partial period's window: its own lines, and
+// none of the rate difference the documents declare, which the month's main period declares.
+TEST_F(Livros, APartialPeriodsBookEqualsItsWindow)
+{
+    REQUIRE_POPPLER();
+    periodo(9192, 3, QDate(2025, 3, 1), QDate(2025, 3, 31));
+    vincula(9192, 9191);
+    sql("insert into tresk_fis.apuracao_icms_item (id_apuracao_icms, id_historico_icms, valor, origem, automatico) "
+        "values (9192, 1, 30.00, 'M', 0), (9192, 3, 10.00, 'M', 0), (9192, 5, 20.00, 'M', 0), "
+        "(9192, 7, 5.00, 'M', 0), (9192, 8, 7.00, 'M', 0), (9192, 9, 10.00, 'M', 0)");
+    db::Query janelaParcial(fiscal::database(), fiscal::sqlText(QStringLiteral("apportionment/ApuracaoParcial/QryResumo.sql")));
+    janelaParcial.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(QDate(2025, 3, 1));
+    janelaParcial.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(QDate(2025, 3, 31));
+    janelaParcial.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(3);
+    janelaParcial.paramByName(QStringLiteral("ID_APURACAO")).setAsInteger(9192);
+    janelaParcial.paramByName(QStringLiteral("ID_APURACAO_PRINCIPAL")).setAsInteger(9191);
+    janelaParcial.open();
+    // The documents' 25,00 are not the partial period's.
+    EXPECT_DOUBLE_EQ(janelaParcial.fieldByName(QStringLiteral("DEBITOS_EXTRA_APURACAO")).asFloat(), 10.00);
+
+    auto w = janela(9192);
+    preenche(*w, "1", "2", {w->chkICMS});
+    w->B_Visualiza->click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const auto p = paginas(0);
+    ASSERT_GE(p.size(), 3u);
+    const QStringList& ap = p[2];
+    for (const auto& l : kApuracaoIcms)
+        EXPECT_EQ(linhaDe(ap, QString::fromUtf8(l.rotulo)),
+                  QString::fromUtf8(l.rotulo) + u' '
+                      + report::formatFloat(QStringLiteral(",0.00;-,0.00"),
+                                            janelaParcial.fieldByName(QString::fromLatin1(l.coluna)).asFloat()))
+            << pagina(ap).toStdString();
+    // Its observations list its own line alone.
+    const QStringList& obs = p.back();
+    EXPECT_GE(reporttest::lineOf(obs, QStringLiteral("2.50 ICMS ANTECIPADO - RECOLHIMENTO EXTRA-APURAÇÃO 10,00")), 0)
+        << pagina(obs).toStdString();
+    EXPECT_LT(reporttest::lineOf(obs, QStringLiteral("C197/D197")), 0) << pagina(obs).toStdString();
 }
 
 TEST_F(Livros, WithoutAdjustmentLinesThereIsNoObservationPage)
 {
     REQUIRE_POPPLER();
+    // The company books its documents' rate difference as other debits of the computation, so
+    // that the month has nothing paid outside the apportionment either.
+    sql("update tresk_fis.empresa set gera_ajuste_difal_e110 = 1 where codigo_empresa = 3");
+    struct Volta {
+        ~Volta() { sql("update tresk_fis.empresa set gera_ajuste_difal_e110 = 0 where codigo_empresa = 3"); }
+    } volta;
     auto w = janela();
     preenche(*w, "1", "2", {w->chkICMS, w->chkIPI});
     w->B_Visualiza->click();
@@ -430,10 +506,13 @@ TEST_F(Livros, WithoutAdjustmentLinesThereIsNoObservationPage)
         for (const QStringList& l : p)
             EXPECT_LT(reporttest::lineOf(l, QStringLiteral("OBSERVAÇÕES")), 0);
     }
-    // ICMS: 312.90 against 406.10 + 100.00.
+    // ICMS: 312.90 against 406.10 + 100.00; nothing paid outside the apportionment, no row of it.
     const auto icms = paginas(0);
     EXPECT_EQ(linhaDe(icms[2], QStringLiteral("Saldo Credor a Transportar")),
               QStringLiteral("Saldo Credor a Transportar para o Período Seguinte 193,20"));
+    EXPECT_LT(reporttest::lineOf(icms[2], QStringLiteral("Valores recolhidos ou a recolher extra-apuração")), 0)
+        << pagina(icms[2]).toStdString();
+    EXPECT_GE(reporttest::lineOf(icms[2], QStringLiteral("INFORMAÇÕES COMPLEMENTARES")), 0);
 }
 
 TEST_F(Livros, IpiBookHasItsOwnFiguresAndColumns)

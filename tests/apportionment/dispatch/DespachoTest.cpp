@@ -1003,4 +1003,39 @@ TEST(TabelaDespachoEFD, OneRowPerLayoutCode)
         EXPECT_EQ(fiscal::janelaEFD(QLatin1String(outro)), nullptr) << outro;
 }
 
+// The first generation's windows ("002" to "004") are plain forms owned by the detail window; the
+// later ones belong to the application object.
+TEST_F(Despacho, TheFirstGenerationsWindowsAreOwnedByTheDetailWindow)
+{
+    QWidget detalhe;
+    struct Caso {
+        const char* versao;
+        const char* classe;
+        bool doDetalhe;
+    } casos[] = {{"002", "fiscal::TF_ExportacaoEFD202", true},
+                 {"003", "fiscal::TF_ExportacaoEFD", true},
+                 {"004", "fiscal::TF_ExportacaoEFD203", true},
+                 {"005", "fiscal::TF_ExportacaoEFD204B", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.versao);
+        fiscal::ArgumentosEFD a;
+        a.codigoEmpresa = 4;
+        a.idApuracaoIcms = 9001;
+        a.dataInicial = QDate(2010, 3, 1);
+        a.dataFinal = QDate(2010, 3, 31);
+        a.caminhoArquivo = pasta.filePath(QStringLiteral("EFD.txt"));
+        a.dono = &detalhe;
+        QString classe;
+        QWidget* dono = reinterpret_cast<QWidget*>(1);
+        fiscaltest::whenNextModalShown([&](QWidget* w) {
+            classe = QString::fromLatin1(w->metaObject()->className());
+            dono = w->parentWidget();
+        });
+        fiscal::janelaEFD(QLatin1String(c.versao))->abre(a);
+        EXPECT_EQ(classe, QLatin1String(c.classe));
+        EXPECT_EQ(dono, c.doDetalhe ? &detalhe : nullptr);
+    }
+    EXPECT_TRUE(detalhe.findChildren<QDialog*>().isEmpty()); // released after the click
+}
+
 } // namespace

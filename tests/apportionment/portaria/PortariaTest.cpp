@@ -7,7 +7,10 @@
 #include "grid/DbGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QTableView>
 #include <QTabWidget>
 
 namespace {
@@ -171,6 +174,41 @@ TEST_F(Portaria, TheFirstOpeningComputesTheSideOnceAndShowsItsAdjustments)
         d.PageControlEntradas->setCurrentWidget(d.TabS_CreditoPortariaCAT);
         EXPECT_EQ(chamadas("E"), 1);
         EXPECT_GT(d.Grd_CreditoPortariaCAT->rowCount(), 0);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The band headers of both comparison grids: the GIA band light blue, the C190/D190 band light
+// green, the first band (no caption) as any header.
+TEST_F(Portaria, TheComparisonBandsCarryTheirStyles)
+{
+    noMes([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.resize(1280, 760);
+        for (const bool debitos : {true, false}) {
+            SCOPED_TRACE(debitos ? "Débitos" : "Créditos");
+            if (debitos) {
+                d.PageControl1->setCurrentWidget(d.TabSheet2);
+                d.pgDebitos->setCurrentWidget(d.TabS_DebitoPortariaCAT);
+            } else {
+                d.PageControl1->setCurrentWidget(d.TabSheet3);
+                d.PageControlEntradas->setCurrentWidget(d.TabS_CreditoPortariaCAT);
+            }
+            QApplication::processEvents();
+            grid::DbGrid* g = debitos ? d.Grd_DebitoPortariaCAT : d.Grd_CreditoPortariaCAT;
+            QHeaderView* h = g->view()->horizontalHeader();
+            // The middle of the band row over a column's section, the column scrolled into view.
+            auto cor = [&](const char* campo) {
+                const int c = g->findColumn(QString::fromLatin1(campo));
+                h->setOffset(h->sectionPosition(c));
+                const QImage imagem = h->grab().toImage();
+                return imagem.pixelColor(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, 4);
+            };
+            const QColor gia = cor("BASE_CALCULO_GIA"), c190 = cor("VLR_IPI_ITEM"), semBanda = cor("DOCUMENTO");
+            EXPECT_GT(gia.blue(), gia.red() + 30) << gia.name().toStdString();
+            EXPECT_GT(c190.green(), c190.red() + 10) << c190.name().toStdString();
+            EXPECT_GT(c190.green(), c190.blue() + 10) << c190.name().toStdString();
+            EXPECT_LT(std::abs(semBanda.blue() - semBanda.red()), 12) << semBanda.name().toStdString();
+        }
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

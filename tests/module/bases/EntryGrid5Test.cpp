@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -415,6 +417,38 @@ TEST_F(EntryGrid5, CriteriaRowsOfTheFilterWindow)
     EXPECT_TRUE(s.v1ReadOnlyNulo);
     EXPECT_EQ(s.rows, 2);
     EXPECT_EQ(w.sqlLines()[3], QStringLiteral("  \"nome\" LIKE :FILTRO_1 ESCAPE ''"));
+    EXPECT_EQ(w.ids(), QStringList{QStringLiteral("3")});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A text with a NUL cannot be a criterion: the paste is refused with the error window, and the
+// value field shows again what the criterion holds, which OK then filters on.
+TEST_F(EntryGrid5, ANulPastedIntoAValueIsRefusedAndTheFieldShowsTheCriterion)
+{
+    Lista w(kBase);
+    show(w);
+    criterios(*w.Q_Criterio_Filtro2, {{"E", "nome", "IGUAL", "Gama", ""}});
+    QString mostrado, guardado;
+    QStringList erros;
+    whenModalShown([&](QWidget* d) {
+        auto* f = qobject_cast<fiscal::TF_FiltroGlobal2*>(d);
+        ASSERT_EQ(f->linhas().size(), 1u);
+        QLineEdit* valor = f->linhas()[0].DBEdit1;
+        valor->setFocus();
+        valor->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Be") + QChar(0) + QStringLiteral("ta"));
+        valor->paste();
+        erros = errors;
+        errors.clear();
+        mostrado = valor->text();
+        guardado = f->Q_Criterio->fieldByName(QStringLiteral("valor1")).asString();
+        f->B_OK->click();
+    });
+    w.B_Filtro->click();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("(NUL)"))) << erros[0].toStdString();
+    EXPECT_EQ(mostrado, QStringLiteral("Gama"));
+    EXPECT_EQ(guardado, QStringLiteral("Gama"));
     EXPECT_EQ(w.ids(), QStringList{QStringLiteral("3")});
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
