@@ -119,13 +119,7 @@ begin
 end
 $do$;
 
--- True when the text holds a CPF with valid check digits (punctuation ignored).
-create or replace function pkg_inconsistencia_fiscal.cpf_valido(p_cpf text)
-  returns boolean
-  language sql immutable parallel safe
-as $$
-  select tresk.cpf_valido(p_cpf)
-$$;
+drop function if exists pkg_inconsistencia_fiscal.cpf_valido(text);
 
 create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
                                                                                p_data_inicial date,
@@ -274,7 +268,7 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
              when d.tipo_participante = 'J' or (d.tipo_participante is null and length(d.documento_participante) = 14)
                then tresk_mat.cnpj(d.documento_participante) = 'S'
              when d.tipo_participante = 'F' or (d.tipo_participante is null and length(d.documento_participante) = 11)
-               then pkg_inconsistencia_fiscal.cpf_valido(d.documento_participante)
+               then tresk.cpf_valido(d.documento_participante)
              else false
            end as documento_confere
      -- the check digits here, once a document, apart from the list below, which names them
@@ -368,7 +362,6 @@ $do$;
 
 grant execute on function
   pkg_inconsistencia_fiscal.chave_acesso_confere(text, text, text, numeric),
-  pkg_inconsistencia_fiscal.cpf_valido(text),
   pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, date, date, numeric),
   pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, timestamp, timestamp, numeric),
   pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, timestamptz, timestamptz, numeric)

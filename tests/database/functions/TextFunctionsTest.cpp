@@ -165,8 +165,8 @@ TEST(TextFunctions, CnpjWithLetters)
     EXPECT_EQ(conn->selectValue(QStringLiteral("select tresk_mat.cnpj('12.ABC.345/01DE-35') || tresk_mat.cnpj('12ABC34501DE36')"
                                                " || tresk_mat.cnpj('11222333000181')")).toString(),
               QStringLiteral("SNS"));
-    EXPECT_EQ(conn->selectValue(QStringLiteral("select pkg_inconsistencia_fiscal.cpf_valido('529.982.247-25')::text"
-                                               " || pkg_inconsistencia_fiscal.cpf_valido('52998224726')::text")).toString(),
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select tresk.cpf_valido('529.982.247-25')::text"
+                                               " || tresk.cpf_valido('52998224726')::text")).toString(),
               QStringLiteral("truefalse"));
 }
 
