@@ -25,15 +25,24 @@ std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigo
     return cnpjs;
 }
 
-QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
-                              const QString& campoParticipante)
+QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs,
+                              const std::function<QString(const CnpjComLetras&)>& campo, const QString& leiaute)
 {
     QString m = QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:");
     for (const CnpjComLetras& c : cnpjs)
         m += QStringLiteral("\n%1 %2 - %3, CNPJ %4: %5")
                  .arg(c.empresa ? QStringLiteral("Empresa") : QStringLiteral("Participante"), c.codigo, c.nome,
-                      c.cnpj, c.empresa ? campoEmpresa : campoParticipante);
+                      c.cnpj, campo(c));
+    if (!leiaute.isEmpty())
+        m += QStringLiteral("\nO leiaute do arquivo %1 aceita somente CNPJ numérico.").arg(leiaute);
     return m + QStringLiteral("\nO arquivo não foi gerado.");
+}
+
+QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
+                              const QString& campoParticipante)
+{
+    return mensagemCnpjComLetras(
+        cnpjs, [&](const CnpjComLetras& c) { return c.empresa ? campoEmpresa : campoParticipante; }, {});
 }
 
 void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,

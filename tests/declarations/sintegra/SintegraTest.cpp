@@ -7,6 +7,7 @@
 #include "Startup.h"
 #include "TestDatabase.h"
 #include "declarations/sintegra/ExportacaoSintegra.h"
+#include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "../EmpresaSemDados.h"
@@ -651,6 +652,72 @@ TEST_F(Sintegra, ModelOfRecord70AndProductsOfRecord75)
     EXPECT_EQ(produtos75, QStringList{"P100"});
     // The energy bill keeps its totals.
     EXPECT_EQ(a.registros("50").size(), 2u);
+}
+
+// A supplier whose CNPJ has letters stops the run only when a record of this run would write
+// it: the message names it and the record, and says the layout takes only a numeric CNPJ. Exits
+// alone, or a state filter that leaves its entry out, write the file.
+TEST_F(Sintegra, SupplierWithLettersInItsCnpj)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) "
+        "values (9712, 9712, 'FORNECEDOR ALFANUMERICO SA', 'J', '12.ABC.345/01DE-35', '110.042.490.114', 'SP'); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, especie, serie, numero_documento, data_emissao, data_saida_entrada, situacao, "
+        "categoria, id_entidade_dest, valor_total) values "
+        "(970601, 971, 0, 1, 4, 'NFE', '1', 601, date '2028-03-02', date '2028-03-03', 'A', 971, 9712, 1000), "
+        "(970602, 971, 1, 0, 4, 'NFE', '2', 602, date '2028-03-08', null, 'A', 971, 9703, 500); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, "
+        "base_calculo_icms, aliquota_icms, valor_icms) values "
+        "(9706011, 970601, 1, 'P100', 'CARNE', 2102, 'KG', 10, 100, 1000, 0, 1000, 12, 120), "
+        "(9706021, 970602, 1, 'P100', 'CARNE', 6102, 'KG', 5, 100, 500, 0, 500, 12, 60)"));
+    struct Caso {
+        const char* nome;
+        int arquivos; // "Entrada", "Saída", "Ambos"
+        const char* uf;
+        bool recusa;
+    };
+    const Caso casos[] = {{"both kinds", 2, "", true},
+                          {"entries", 0, "", true},
+                          {"exits only: the supplier is in no record", 1, "", false},
+                          {"another state's documents only", 2, "PR", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto w = janela(971, QStringLiteral("MS"), QStringLiteral("Sintegra-cnpj.txt"), QDate(2028, 3, 1),
+                        QDate(2028, 3, 31));
+        w->tpArquivo->button(c.arquivos)->setChecked(true);
+        w->Edit1->setText(QString::fromLatin1(c.uf));
+        std::vector<dialogs::Shown> mostrados;
+        {
+            dialogs::RecordingService dialogs;
+            try {
+                w->ExecutaEventoVisualizaFilho();
+            } catch (const db::Abort&) {
+            }
+            mostrados = dialogs.shown;
+        }
+        const Arquivo a = le(w->v_arquivo);
+        ASSERT_EQ(mostrados.size(), 1u);
+        if (c.recusa) {
+            EXPECT_TRUE(a.bytes.isEmpty());
+            EXPECT_EQ(mostrados[0].text,
+                      QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:\n"
+                                     "Participante 9712 - FORNECEDOR ALFANUMERICO SA, CNPJ 12ABC34501DE35: "
+                                     "campo CNPJ do registro 50\n"
+                                     "O leiaute do arquivo Sintegra aceita somente CNPJ numérico.\n"
+                                     "O arquivo não foi gerado."));
+        } else {
+            EXPECT_EQ(mostrados[0].text, QStringLiteral("Processamento Concluído!"));
+            EXPECT_EQ(a.registros("50").size(), 1u);
+            EXPECT_FALSE(a.bytes.contains("ABC"));
+        }
+        QFile::remove(w->v_arquivo);
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "delete from tresk_nfe.item_nota where id_nota_fiscal between 970601 and 970602; "
+        "delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970601 and 970602; "
+        "delete from tresk_ven.entidade where id_entidade = 9712"));
 }
 
 // Record 11 takes the street alone and the number the company stores, in five digits (a longer
