@@ -25,6 +25,7 @@ TF_ExportacaoPGVAT* F_ExportacaoPGVAT = nullptr;
 namespace {
 
 const QString kSeparador = QStringLiteral("|");
+constexpr int kBloco = 2000;
 
 // The text of a column as the participant table stores it; Null stays Null.
 QVariant texto(db::Query& q, const QString& column)
@@ -105,6 +106,13 @@ db::Query& TF_ExportacaoPGVAT::abre(const QString& nome)
     return q;
 }
 
+db::Query& TF_ExportacaoPGVAT::emBlocos(const QString& nome)
+{
+    // A list of the month comes in blocks as it is read: the client never holds it.
+    query(nome).fetchRows = kBloco;
+    return abre(nome);
+}
+
 int TF_ExportacaoPGVAT::gravaLinhas(db::Query& q, int campos, double& contador)
 {
     int n = 0;
@@ -174,7 +182,7 @@ void TF_ExportacaoPGVAT::participantes()
 {
     query(QStringLiteral("Q_DeleteTable0150")).execSql();
     v_inscricao_estadual.clear();
-    db::Query& p = abre(QStringLiteral("Q_Inscricao_0150"));
+    db::Query& p = emBlocos(QStringLiteral("Q_Inscricao_0150"));
     db::Query& inclui = query(QStringLiteral("Q_Incluir_Inscricao_0150"));
     const auto copia = [&](const QString& param, const QString& column) {
         inclui.paramByName(param).setValue(texto(p, column));
@@ -219,38 +227,48 @@ void TF_ExportacaoPGVAT::geraArquivo()
     gravaLinhas(abre(QStringLiteral("Q_Registro0001")), 2, v_Registro0001);
     registraContagem(QStringLiteral("0001"), v_Registro0001);
     participantes();
-    gravaLinhas(abre(QStringLiteral("Q_Registro0150")), 14, v_Registro0150);
+    gravaLinhas(emBlocos(QStringLiteral("Q_Registro0150")), 14, v_Registro0150);
     registraContagem(QStringLiteral("0150"), v_Registro0150);
-    gravaLinhas(abre(QStringLiteral("Q_Registro0300")), 5, v_Registro0300);
+    gravaLinhas(emBlocos(QStringLiteral("Q_Registro0300")), 5, v_Registro0300);
     registraContagem(QStringLiteral("0300"), v_Registro0300);
     gravaTexto(QStringLiteral("0990|%1").arg(v_LinhasBloco + 1));
     registraContagem(QStringLiteral("0990"), 1);
 
-    // Block 5.
-    db::Query& entradas = abre(QStringLiteral("Q_Registro5200"));
-    db::Query& saidas = abre(QStringLiteral("Q_Registro5400"));
+    // Block 5. The documents are read twice as their rows arrive, never held: once for the list
+    // of their ids, which numbers their items in one statement, and once to write them.
+    const auto ids = [&](const QString& nome) {
+        db::Query& docs = emBlocos(nome);
+        QString lista = QStringLiteral("{");
+        for (docs.first(); !docs.eof(); docs.next()) {
+            const db::Field& id = docs.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
+            if (lista.size() > 1)
+                lista += u',';
+            lista += id.isNull() ? QStringLiteral("NULL") : id.rawText();
+        }
+        docs.close();
+        return lista + u'}';
+    };
+    const QString entradas = ids(QStringLiteral("Q_Registro5200"));
+    const QString saidas = ids(QStringLiteral("Q_Registro5400"));
     db::Query& r5001 = query(QStringLiteral("Q_Registro5001"));
     r5001.close();
-    r5001.paramByName(QStringLiteral("tem_movimento")).setAsInteger(entradas.isEmpty() && saidas.isEmpty() ? 0 : 1);
+    r5001.paramByName(QStringLiteral("tem_movimento"))
+        .setAsInteger(entradas == QLatin1String("{}") && saidas == QLatin1String("{}") ? 0 : 1);
     r5001.open();
     v_LinhasBloco = 0;
     gravaLinhas(r5001, 2, v_Registro5001);
     registraContagem(QStringLiteral("5001"), v_Registro5001);
 
-    const auto documentos = [&](db::Query& docs, int campos, double& contDoc, const QString& itens, int camposItem,
-                                double& contItem) {
+    const auto documentos = [&](const QString& nome, const QString& lista, int campos, double& contDoc,
+                                const QString& itens, int camposItem, double& contItem) {
         // The items of every document in one statement, numbered by their document's place.
-        QStringList ids;
-        for (docs.first(); !docs.eof(); docs.next()) {
-            const db::Field& id = docs.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
-            ids << (id.isNull() ? QStringLiteral("NULL") : id.rawText());
-        }
         db::Query& q = query(itens);
         q.close();
-        q.fetchRows = 2000;
+        q.fetchRows = kBloco;
         bind(q);
-        q.paramByName(QStringLiteral("documentos")).setAsString(u'{' + ids.join(u',') + u'}');
+        q.paramByName(QStringLiteral("documentos")).setAsString(lista);
         q.open();
+        db::Query& docs = emBlocos(nome);
         const db::Field& ordem = q.fieldByName(QStringLiteral("ordem"));
         qint64 n = 0;
         for (docs.first(); !docs.eof(); docs.next()) {
@@ -265,15 +283,18 @@ void TF_ExportacaoPGVAT::geraArquivo()
                 ++v_LinhasArquivo;
             }
         }
+        docs.close();
         q.close();
     };
-    documentos(entradas, 12, v_Registro5200, QStringLiteral("Q_Registro5220"), 7, v_Registro5220);
+    documentos(QStringLiteral("Q_Registro5200"), entradas, 12, v_Registro5200, QStringLiteral("Q_Registro5220"), 7,
+               v_Registro5220);
     registraContagem(QStringLiteral("5200"), v_Registro5200);
     registraContagem(QStringLiteral("5220"), v_Registro5220);
-    documentos(saidas, 11, v_Registro5400, QStringLiteral("Q_Registro5440"), 8, v_Registro5440);
+    documentos(QStringLiteral("Q_Registro5400"), saidas, 11, v_Registro5400, QStringLiteral("Q_Registro5440"), 8,
+               v_Registro5440);
     registraContagem(QStringLiteral("5400"), v_Registro5400);
     registraContagem(QStringLiteral("5440"), v_Registro5440);
-    gravaLinhas(abre(QStringLiteral("Q_Registro5800")), 3, v_Registro5800);
+    gravaLinhas(emBlocos(QStringLiteral("Q_Registro5800")), 3, v_Registro5800);
     registraContagem(QStringLiteral("5800"), v_Registro5800);
     gravaTexto(QStringLiteral("5990|%1").arg(v_LinhasBloco + 1));
     registraContagem(QStringLiteral("5990"), 1);

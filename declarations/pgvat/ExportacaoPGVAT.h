@@ -74,6 +74,7 @@ public:
 private:
     db::Query& query(const QString& nome);
     db::Query& abre(const QString& nome);
+    db::Query& emBlocos(const QString& nome); // abre, its rows fetched in blocks
     void bind(db::Query& q);
     // Writes every row of the open query with the given field count; returns the lines written.
     int gravaLinhas(db::Query& q, int campos, double& contador);

@@ -211,7 +211,9 @@ db::Query* TF_ExportacaoSintegra::novaConsulta(const char* nome)
         std::make_unique<db::Query>(database(), sqlText(QStringLiteral("declarations/sintegra/%1.sql").arg(n))));
     m_queries.back()->objectName = n;
     // Each record's rows come in blocks as they are written: the client never holds the month.
+    // The run reads them in its own transaction, each block computed as it is fetched.
     m_queries.back()->fetchRows = kBloco;
+    m_queries.back()->holdCursor = false;
     return m_queries.back().get();
 }
 
@@ -474,6 +476,10 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
     recusaCnpjComLetras();
     textfile::TaxFile arquivo;
     arquivo.open(v_arquivo);
+    db::Connection& c = database();
+    const bool transacao = !c.inTransaction();
+    if (transacao)
+        c.startTransaction();
     struct FechaLaterais {
         std::map<QString, std::unique_ptr<textfile::TaxFile>>& laterais;
         ~FechaLaterais()
@@ -569,9 +575,17 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
             totais.emplace_back(QStringLiteral("total") + QLatin1String(tipo), qt[QLatin1String(tipo)]);
         gravaRegistro90(arquivo, totais);
         arquivo.close();
+        if (transacao)
+            c.commit();
     } catch (...) {
         // A failed run leaves no file that could be taken for a declaration.
         arquivo.discard();
+        if (transacao && c.connected() && c.inTransaction())
+            try {
+                c.rollback();
+            } catch (...) {
+                // the run's own failure is the one to report
+            }
         throw;
     }
     dialogs::information(QStringLiteral("Processamento Concluído!"), this);
