@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/Inconsistencias019.h"
+#include "efd/engine/Fila.h"
 #include "efd/engine/TextosAlterados.h"
 #include "forms/Preview.h"
 #include "report/Report.h"
@@ -106,10 +107,13 @@ db::Query& TF_ExportacaoPGVAT::abre(const QString& nome)
     return q;
 }
 
-db::Query& TF_ExportacaoPGVAT::emBlocos(const QString& nome)
+db::Query& TF_ExportacaoPGVAT::emBlocos(const QString& nome, bool naLeitura)
 {
-    // A list of the month comes in blocks as it is read: the client never holds it.
-    query(nome).fetchRows = kBloco;
+    // A list of the month comes in blocks as it is read: the client never holds it. Read inside
+    // a transaction that nothing commits (efd::Leitura), each block is computed as it is fetched.
+    db::Query& q = query(nome);
+    q.fetchRows = kBloco;
+    q.holdCursor = !naLeitura;
     return abre(nome);
 }
 
@@ -237,7 +241,8 @@ void TF_ExportacaoPGVAT::geraArquivo()
     // Block 5. The documents are read twice as their rows arrive, never held: once for the list
     // of their ids, which numbers their items in one statement, and once to write them.
     const auto ids = [&](const QString& nome) {
-        db::Query& docs = emBlocos(nome);
+        const efd::Leitura leitura(database());
+        db::Query& docs = emBlocos(nome, true);
         QString lista = QStringLiteral("{");
         for (docs.first(); !docs.eof(); docs.next()) {
             const db::Field& id = docs.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
@@ -262,13 +267,15 @@ void TF_ExportacaoPGVAT::geraArquivo()
     const auto documentos = [&](const QString& nome, const QString& lista, int campos, double& contDoc,
                                 const QString& itens, int camposItem, double& contItem) {
         // The items of every document in one statement, numbered by their document's place.
+        const efd::Leitura leitura(database());
         db::Query& q = query(itens);
         q.close();
         q.fetchRows = kBloco;
+        q.holdCursor = false;
         bind(q);
         q.paramByName(QStringLiteral("documentos")).setAsString(lista);
         q.open();
-        db::Query& docs = emBlocos(nome);
+        db::Query& docs = emBlocos(nome, true);
         const db::Field& ordem = q.fieldByName(QStringLiteral("ordem"));
         qint64 n = 0;
         for (docs.first(); !docs.eof(); docs.next()) {

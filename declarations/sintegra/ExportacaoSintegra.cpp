@@ -8,6 +8,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "efd/engine/Fila.h"
 #include "text/LineWriter.h"
 #include "text/TextUtils.h"
 #include "textfile/TaxFile.h"
@@ -476,10 +477,7 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
     recusaCnpjComLetras();
     textfile::TaxFile arquivo;
     arquivo.open(v_arquivo);
-    db::Connection& c = database();
-    const bool transacao = !c.inTransaction();
-    if (transacao)
-        c.startTransaction();
+    const efd::Leitura leitura(database());
     struct FechaLaterais {
         std::map<QString, std::unique_ptr<textfile::TaxFile>>& laterais;
         ~FechaLaterais()
@@ -575,17 +573,9 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
             totais.emplace_back(QStringLiteral("total") + QLatin1String(tipo), qt[QLatin1String(tipo)]);
         gravaRegistro90(arquivo, totais);
         arquivo.close();
-        if (transacao)
-            c.commit();
     } catch (...) {
         // A failed run leaves no file that could be taken for a declaration.
         arquivo.discard();
-        if (transacao && c.connected() && c.inTransaction())
-            try {
-                c.rollback();
-            } catch (...) {
-                // the run's own failure is the one to report
-            }
         throw;
     }
     dialogs::information(QStringLiteral("Processamento Concluído!"), this);
