@@ -238,52 +238,31 @@ void TF_ExportacaoPGVAT::geraArquivo()
     gravaTexto(QStringLiteral("0990|%1").arg(v_LinhasBloco + 1));
     registraContagem(QStringLiteral("0990"), 1);
 
-    // Block 5. The documents are read twice as their rows arrive, never held: once for the list
-    // of their ids, which numbers their items in one statement, and once to write them.
-    const auto ids = [&](const QString& nome) {
-        const efd::Leitura leitura(database());
-        db::Query& docs = emBlocos(nome, true);
-        QString lista = QStringLiteral("{");
-        for (docs.first(); !docs.eof(); docs.next()) {
-            const db::Field& id = docs.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
-            if (lista.size() > 1)
-                lista += u',';
-            lista += id.isNull() ? QStringLiteral("NULL") : id.rawText();
-        }
-        docs.close();
-        return lista + u'}';
-    };
-    const QString entradas = ids(QStringLiteral("Q_Registro5200"));
-    const QString saidas = ids(QStringLiteral("Q_Registro5400"));
+    // Block 5, read in one transaction that nothing commits. Documents and their items are read
+    // as they are written, never held: the items come in their documents' order, each naming
+    // its document.
+    const efd::Leitura leitura(database());
+    db::Query& entradas = emBlocos(QStringLiteral("Q_Registro5200"), true);
+    db::Query& saidas = emBlocos(QStringLiteral("Q_Registro5400"), true);
     db::Query& r5001 = query(QStringLiteral("Q_Registro5001"));
     r5001.close();
-    r5001.paramByName(QStringLiteral("tem_movimento"))
-        .setAsInteger(entradas == QLatin1String("{}") && saidas == QLatin1String("{}") ? 0 : 1);
+    r5001.paramByName(QStringLiteral("tem_movimento")).setAsInteger(entradas.isEmpty() && saidas.isEmpty() ? 0 : 1);
     r5001.open();
     v_LinhasBloco = 0;
     gravaLinhas(r5001, 2, v_Registro5001);
     registraContagem(QStringLiteral("5001"), v_Registro5001);
 
-    const auto documentos = [&](const QString& nome, const QString& lista, int campos, double& contDoc,
-                                const QString& itens, int camposItem, double& contItem) {
-        // The items of every document in one statement, numbered by their document's place.
-        const efd::Leitura leitura(database());
-        db::Query& q = query(itens);
-        q.close();
-        q.fetchRows = kBloco;
-        q.holdCursor = false;
-        bind(q);
-        q.paramByName(QStringLiteral("documentos")).setAsString(lista);
-        q.open();
-        db::Query& docs = emBlocos(nome, true);
-        const db::Field& ordem = q.fieldByName(QStringLiteral("ordem"));
-        qint64 n = 0;
+    const auto documentos = [&](db::Query& docs, int campos, double& contDoc, const QString& itens, int camposItem,
+                                double& contItem) {
+        db::Query& q = emBlocos(itens, true);
+        const db::Field& documento = docs.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
+        const db::Field& doItem = q.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
         for (docs.first(); !docs.eof(); docs.next()) {
             GravaLinhaArquivo(docs, campos, kSeparador, *m_arquivo, 0);
             ++contDoc;
             ++v_LinhasBloco;
             ++v_LinhasArquivo;
-            for (++n; !q.eof() && ordem.asInteger() == n; q.next()) {
+            for (const QString id = documento.rawText(); !q.eof() && doItem.rawText() == id; q.next()) {
                 GravaLinhaArquivo(q, camposItem, kSeparador, *m_arquivo, 0);
                 ++contItem;
                 ++v_LinhasBloco;
@@ -293,12 +272,10 @@ void TF_ExportacaoPGVAT::geraArquivo()
         docs.close();
         q.close();
     };
-    documentos(QStringLiteral("Q_Registro5200"), entradas, 12, v_Registro5200, QStringLiteral("Q_Registro5220"), 7,
-               v_Registro5220);
+    documentos(entradas, 12, v_Registro5200, QStringLiteral("Q_Registro5220"), 7, v_Registro5220);
     registraContagem(QStringLiteral("5200"), v_Registro5200);
     registraContagem(QStringLiteral("5220"), v_Registro5220);
-    documentos(QStringLiteral("Q_Registro5400"), saidas, 11, v_Registro5400, QStringLiteral("Q_Registro5440"), 8,
-               v_Registro5440);
+    documentos(saidas, 11, v_Registro5400, QStringLiteral("Q_Registro5440"), 8, v_Registro5440);
     registraContagem(QStringLiteral("5400"), v_Registro5400);
     registraContagem(QStringLiteral("5440"), v_Registro5440);
     gravaLinhas(emBlocos(QStringLiteral("Q_Registro5800")), 3, v_Registro5800);
