@@ -1,6 +1,7 @@
 -- The participants with letters in their CNPJ (the alphanumeric CNPJ) whose CNPJ a record of this
 -- run would write, under the run's options: the chosen kind of documents, the state filter, the
--- "Tipo 54, 75" and GRF options; a participant from abroad is written as zeros and never counts.
+-- "Tipo 54, 75" and GRF options; a participant from abroad is written as zeros in the records
+-- of the Convênio's layout and does not count there.
 -- Each with the first record of the file that would write it.
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
@@ -48,6 +49,14 @@ with par as (
      and (par.uf is null or v.uf = par.uf)
      and (par.grf <> 1 or v.registro_88_grf = 1)
      and coalesce(v.uf, '') <> 'EX' and tresk.cnpj_com_letras(v.cpf_cnpj)
+  union all
+  -- the GRF entries of records 88-C and 88-D, whatever the kind and state options
+  select v.id_entidade, v.cpf_cnpj, '88'
+    from tresk_fis.v_nota_entrada_icms v, par
+   where par.grf = 1 and v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.registro_88_grf = 1 and v.uf_empresa = 'SP' and v.situacao_nfe not in ('C', 'G')
+     and v.data_saida_entrada between par.ini and par.fim
+     and tresk.cnpj_com_letras(v.cpf_cnpj)
 )
 select e.codigo_entidade codigo, cast(e.nome as text) nome, tresk.so_cnpj(l.cpf_cnpj) cnpj, min(l.registro) registro
   from linhas l
