@@ -38,18 +38,31 @@ std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigo
     return cnpjs;
 }
 
-QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
-                              const QString& campoParticipante)
+QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs,
+                              const std::function<QString(const CnpjComLetras&)>& campo, const QString& leiaute)
 {
     QString m = QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:");
     for (const CnpjComLetras& c : cnpjs)
         m += QStringLiteral("\n%1 %2 - %3, CNPJ %4: %5")
                  .arg(c.empresa ? QStringLiteral("Empresa") : QStringLiteral("Participante"), c.codigo, c.nome,
-                      c.cnpj,
-                      !c.registro.isEmpty() ? QStringLiteral("campo CNPJ do registro ") + c.registro
-                      : c.empresa          ? campoEmpresa
-                                           : campoParticipante);
-    return m + QStringLiteral("\nO leiaute do arquivo aceita somente CNPJ numérico. O arquivo não foi gerado.");
+                      c.cnpj, campo(c));
+    // Every file that refuses says why: its layout types the CNPJ as a number.
+    m += leiaute.isEmpty() ? QStringLiteral("\nO leiaute do arquivo aceita somente CNPJ numérico.")
+                           : QStringLiteral("\nO leiaute do arquivo %1 aceita somente CNPJ numérico.").arg(leiaute);
+    return m + QStringLiteral("\nO arquivo não foi gerado.");
+}
+
+QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
+                              const QString& campoParticipante)
+{
+    return mensagemCnpjComLetras(
+        cnpjs,
+        [&](const CnpjComLetras& c) {
+            return !c.registro.isEmpty() ? QStringLiteral("campo CNPJ do registro ") + c.registro
+                   : c.empresa          ? campoEmpresa
+                                        : campoParticipante;
+        },
+        {});
 }
 
 void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,

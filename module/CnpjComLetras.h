@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -35,6 +36,10 @@ std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigo
 // file (campoEmpresa for the company, campoParticipante for a participant).
 QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
                               const QString& campoParticipante);
+// The same for a file that names the field per entry (campo), and says that the file's layout
+// (its name in leiaute) takes only a numeric CNPJ.
+QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs,
+                              const std::function<QString(const CnpjComLetras&)>& campo, const QString& leiaute);
 
 // The pre-run check of such a file: when the company or a participant has letters in its CNPJ,
 // tells the user who and which field, and stops the run (a silent db::Abort after the error).

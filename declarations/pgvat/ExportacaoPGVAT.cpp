@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/Inconsistencias019.h"
+#include "efd/engine/Fila.h"
 #include "efd/engine/TextosAlterados.h"
 #include "forms/Preview.h"
 #include "report/Report.h"
@@ -25,6 +26,7 @@ TF_ExportacaoPGVAT* F_ExportacaoPGVAT = nullptr;
 namespace {
 
 const QString kSeparador = QStringLiteral("|");
+constexpr int kBloco = 2000;
 
 // The text of a column as the participant table stores it; Null stays Null.
 QVariant texto(db::Query& q, const QString& column)
@@ -105,6 +107,16 @@ db::Query& TF_ExportacaoPGVAT::abre(const QString& nome)
     return q;
 }
 
+db::Query& TF_ExportacaoPGVAT::emBlocos(const QString& nome, bool naLeitura)
+{
+    // A list of the month comes in blocks as it is read: the client never holds it. Read inside
+    // a transaction that nothing commits (efd::Leitura), each block is computed as it is fetched.
+    db::Query& q = query(nome);
+    q.fetchRows = kBloco;
+    q.holdCursor = !naLeitura;
+    return abre(nome);
+}
+
 int TF_ExportacaoPGVAT::gravaLinhas(db::Query& q, int campos, double& contador)
 {
     int n = 0;
@@ -174,7 +186,7 @@ void TF_ExportacaoPGVAT::participantes()
 {
     query(QStringLiteral("Q_DeleteTable0150")).execSql();
     v_inscricao_estadual.clear();
-    db::Query& p = abre(QStringLiteral("Q_Inscricao_0150"));
+    db::Query& p = emBlocos(QStringLiteral("Q_Inscricao_0150"));
     db::Query& inclui = query(QStringLiteral("Q_Incluir_Inscricao_0150"));
     const auto copia = [&](const QString& param, const QString& column) {
         inclui.paramByName(param).setValue(texto(p, column));
@@ -219,16 +231,19 @@ void TF_ExportacaoPGVAT::geraArquivo()
     gravaLinhas(abre(QStringLiteral("Q_Registro0001")), 2, v_Registro0001);
     registraContagem(QStringLiteral("0001"), v_Registro0001);
     participantes();
-    gravaLinhas(abre(QStringLiteral("Q_Registro0150")), 14, v_Registro0150);
+    gravaLinhas(emBlocos(QStringLiteral("Q_Registro0150")), 14, v_Registro0150);
     registraContagem(QStringLiteral("0150"), v_Registro0150);
-    gravaLinhas(abre(QStringLiteral("Q_Registro0300")), 5, v_Registro0300);
+    gravaLinhas(emBlocos(QStringLiteral("Q_Registro0300")), 5, v_Registro0300);
     registraContagem(QStringLiteral("0300"), v_Registro0300);
     gravaTexto(QStringLiteral("0990|%1").arg(v_LinhasBloco + 1));
     registraContagem(QStringLiteral("0990"), 1);
 
-    // Block 5.
-    db::Query& entradas = abre(QStringLiteral("Q_Registro5200"));
-    db::Query& saidas = abre(QStringLiteral("Q_Registro5400"));
+    // Block 5, read in one transaction that nothing commits. Documents and their items are read
+    // as they are written, never held: the items come in their documents' order, each naming
+    // its document.
+    const efd::Leitura leitura(database());
+    db::Query& entradas = emBlocos(QStringLiteral("Q_Registro5200"), true);
+    db::Query& saidas = emBlocos(QStringLiteral("Q_Registro5400"), true);
     db::Query& r5001 = query(QStringLiteral("Q_Registro5001"));
     r5001.close();
     r5001.paramByName(QStringLiteral("tem_movimento")).setAsInteger(entradas.isEmpty() && saidas.isEmpty() ? 0 : 1);
@@ -239,32 +254,22 @@ void TF_ExportacaoPGVAT::geraArquivo()
 
     const auto documentos = [&](db::Query& docs, int campos, double& contDoc, const QString& itens, int camposItem,
                                 double& contItem) {
-        // The items of every document in one statement, numbered by their document's place.
-        QStringList ids;
-        for (docs.first(); !docs.eof(); docs.next()) {
-            const db::Field& id = docs.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
-            ids << (id.isNull() ? QStringLiteral("NULL") : id.rawText());
-        }
-        db::Query& q = query(itens);
-        q.close();
-        q.fetchRows = 2000;
-        bind(q);
-        q.paramByName(QStringLiteral("documentos")).setAsString(u'{' + ids.join(u',') + u'}');
-        q.open();
-        const db::Field& ordem = q.fieldByName(QStringLiteral("ordem"));
-        qint64 n = 0;
+        db::Query& q = emBlocos(itens, true);
+        const db::Field& documento = docs.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
+        const db::Field& doItem = q.fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
         for (docs.first(); !docs.eof(); docs.next()) {
             GravaLinhaArquivo(docs, campos, kSeparador, *m_arquivo, 0);
             ++contDoc;
             ++v_LinhasBloco;
             ++v_LinhasArquivo;
-            for (++n; !q.eof() && ordem.asInteger() == n; q.next()) {
+            for (const QString id = documento.rawText(); !q.eof() && doItem.rawText() == id; q.next()) {
                 GravaLinhaArquivo(q, camposItem, kSeparador, *m_arquivo, 0);
                 ++contItem;
                 ++v_LinhasBloco;
                 ++v_LinhasArquivo;
             }
         }
+        docs.close();
         q.close();
     };
     documentos(entradas, 12, v_Registro5200, QStringLiteral("Q_Registro5220"), 7, v_Registro5220);
@@ -273,7 +278,7 @@ void TF_ExportacaoPGVAT::geraArquivo()
     documentos(saidas, 11, v_Registro5400, QStringLiteral("Q_Registro5440"), 8, v_Registro5440);
     registraContagem(QStringLiteral("5400"), v_Registro5400);
     registraContagem(QStringLiteral("5440"), v_Registro5440);
-    gravaLinhas(abre(QStringLiteral("Q_Registro5800")), 3, v_Registro5800);
+    gravaLinhas(emBlocos(QStringLiteral("Q_Registro5800")), 3, v_Registro5800);
     registraContagem(QStringLiteral("5800"), v_Registro5800);
     gravaTexto(QStringLiteral("5990|%1").arg(v_LinhasBloco + 1));
     registraContagem(QStringLiteral("5990"), 1);

@@ -74,6 +74,8 @@ public:
 private:
     db::Query& query(const QString& nome);
     db::Query& abre(const QString& nome);
+    // abre, its rows fetched in blocks; naLeitura inside an efd::Leitura (no commit while read)
+    db::Query& emBlocos(const QString& nome, bool naLeitura = false);
     void bind(db::Query& q);
     // Writes every row of the open query with the given field count; returns the lines written.
     int gravaLinhas(db::Query& q, int campos, double& contador);

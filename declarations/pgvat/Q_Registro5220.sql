@@ -1,5 +1,6 @@
--- The items with a quantity of the entry documents given in their order (ordem, after the written
--- columns).
+-- The items with a quantity of the entry documents of record 5200, in that record's order of
+-- their documents (ID_NOTA_FISCAL, after the written columns, names each item's document).
+--#include GrupoDaEmpresa
 select '5220' "REG",
        lpad(cast(v.cfop as text), 4, '0') "CFOP",
        case when v.cfop = 1604 then null
@@ -10,9 +11,10 @@ select '5220' "REG",
        tresk_fis.pgvat_valor(v.total_item) "VL_ENT",
        tresk_fis.pgvat_valor(v.base_calculo_icms) "VL_BC_ICMS",
        tresk_fis.pgvat_valor(case when v.cfop = 1604 then 0 else v.aliquota_icms end) "ALIQ_ICMS",
-       d.ordem
-  from unnest(cast(:documentos as numeric[])) with ordinality d(id_nota_fiscal, ordem)
-  join tresk_fis.v_nota_entrada_icms v on v.id_nota_fiscal = d.id_nota_fiscal
- where v.cod_sit not in ('02', '03', '04', '05')
-   and trunc(v.quantidade, 3) > 0
- order by d.ordem, v.numero_item, v.id_item_nota
+       v.id_nota_fiscal "ID_NOTA_FISCAL"
+  from tresk_fis.v_nota_entrada_icms v
+--#include DocumentoDaEfd
+     and v.data_saida_entrada between :data_inicial and :data_final
+     and v.cod_sit not in ('02', '03', '04', '05')
+     and trunc(v.quantidade, 3) > 0
+ order by v.data_saida_entrada, v.id_nota_fiscal, v.numero_item, v.id_item_nota

@@ -5,8 +5,10 @@
 #include "GlobalRoutines.h"
 #include "ModuleApplication.h"
 #include "SqlCatalog.h"
+#include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "efd/engine/Fila.h"
 #include "text/LineWriter.h"
 #include "text/TextUtils.h"
 #include "textfile/TaxFile.h"
@@ -41,6 +43,8 @@ const QString TF_ExportacaoSintegra::kInconsistencia54 = QStringLiteral("Inconsi
 const QString TF_ExportacaoSintegra::kInconsistencia71 = QStringLiteral("Inconsistência Registro71.txt");
 
 namespace {
+
+constexpr int kBloco = 2000;
 
 bool ehCampo(const QString& nome) { return nome.startsWith(QLatin1String("campo"), Qt::CaseInsensitive); }
 
@@ -176,6 +180,7 @@ TF_ExportacaoSintegra::TF_ExportacaoSintegra(QWidget* owner) : TF_Print_Form5(ow
     Q_Registro85 = novaConsulta("Q_Registro85");
     Q_Registro86 = novaConsulta("Q_Registro86");
     Q_Registro90 = novaConsulta("Q_Registro90");
+    Q_Registro90->fetchRows = 0; // its two lines, the last one told by the count
     Q_Registro8801 = novaConsulta("Q_Registro8801");
     Q_Registro8802 = novaConsulta("Q_Registro8802");
     Q_Registro88ST = novaConsulta("Q_Registro88ST");
@@ -206,6 +211,10 @@ db::Query* TF_ExportacaoSintegra::novaConsulta(const char* nome)
     m_queries.push_back(
         std::make_unique<db::Query>(database(), sqlText(QStringLiteral("declarations/sintegra/%1.sql").arg(n))));
     m_queries.back()->objectName = n;
+    // Each record's rows come in blocks as they are written: the client never holds the month.
+    // The run reads them in its own transaction, each block computed as it is fetched.
+    m_queries.back()->fetchRows = kBloco;
+    m_queries.back()->holdCursor = false;
     return m_queries.back().get();
 }
 
@@ -295,15 +304,6 @@ void TF_ExportacaoSintegra::abre(db::Query& q, bool grfDireto)
     q.open();
 }
 
-int TF_ExportacaoSintegra::contagem(db::Query& q, const char* coluna)
-{
-    if (!q.active() || q.isEmpty())
-        return 0;
-    q.first();
-    db::Field* f = q.findField(QString::fromLatin1(coluna));
-    return f && !f->isNull() ? static_cast<int>(f->asInteger()) : q.recordCount();
-}
-
 void TF_ExportacaoSintegra::gravaLinhas(db::Query& q, textfile::TaxFile& f, int* contador)
 {
     const int campos = camposEscritos(q);
@@ -312,6 +312,15 @@ void TF_ExportacaoSintegra::gravaLinhas(db::Query& q, textfile::TaxFile& f, int*
         if (contador)
             ++*contador;
     }
+}
+
+int TF_ExportacaoSintegra::grava(db::Query& q, bool grf, textfile::TaxFile& f)
+{
+    abre(q, grf);
+    int linhas = 0;
+    gravaLinhas(q, f, &linhas);
+    q.close();
+    return linhas;
 }
 
 void TF_ExportacaoSintegra::anotaInconsistencia(const QString& nome, const QString& linha)
@@ -360,12 +369,13 @@ void TF_ExportacaoSintegra::gravaRegistro54(textfile::TaxFile& f, int& contador)
     }
 }
 
-void TF_ExportacaoSintegra::gravaRegistro71(textfile::TaxFile& f)
+void TF_ExportacaoSintegra::gravaRegistro71(textfile::TaxFile& f, int& contador)
 {
     db::Query& q = *Q_Registro71;
     const int campos = camposEscritos(q);
     for (q.first(); !q.eof(); q.next()) {
         GravaLinhaArquivo(q, campos, QString(), f, 0);
+        ++contador;
         if (q.fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).isNull())
             anotaInconsistencia(kInconsistencia71,
                                 QStringLiteral("CTRC SEM NOTA FISCAL(") +
@@ -419,13 +429,41 @@ void TF_ExportacaoSintegra::gravaRegistro90(textfile::TaxFile& f, const std::vec
     }
 }
 
+void TF_ExportacaoSintegra::recusaCnpjComLetras()
+{
+    // The file's CNPJ fields are numeric: the declaring company's (records 10 and 90) and those of
+    // the participants of the documents this run writes, not of those an unchosen kind names.
+    std::vector<CnpjComLetras> cnpjs;
+    for (CnpjComLetras& c : cnpjsComLetras(database(), v_empresa, v_data_inicial, v_data_final))
+        if (c.empresa)
+            cnpjs.push_back(std::move(c));
+    db::Query q(database(), sqlText(QStringLiteral("declarations/sintegra/Q_CnpjComLetras.sql")));
+    if (db::Param* p = q.findParam(QStringLiteral("tipo_54")))
+        p->setAsInteger(CheckBox1->isChecked() ? 1 : 0);
+    abre(q, true);
+    std::map<std::pair<QString, QString>, QString> registro; // of a participant (code, CNPJ)
+    for (q.first(); !q.eof(); q.next()) {
+        CnpjComLetras c{false, q.fieldByName(QStringLiteral("codigo")).asString(),
+                        q.fieldByName(QStringLiteral("nome")).asString(), q.fieldByName(QStringLiteral("cnpj")).asString()};
+        registro[{c.codigo, c.cnpj}] = q.fieldByName(QStringLiteral("registro")).asString();
+        cnpjs.push_back(std::move(c));
+    }
+    if (cnpjs.empty())
+        return;
+    dialogs::error(mensagemCnpjComLetras(
+        cnpjs,
+        [&](const CnpjComLetras& c) {
+            return QStringLiteral("campo CNPJ do registro ") + (c.empresa ? QStringLiteral("10") : registro[{c.codigo, c.cnpj}]);
+        },
+        QStringLiteral("Sintegra")));
+    db::abort();
+}
+
 void TF_ExportacaoSintegra::B_VisualizaClick()
 {
     TF_Print_Form5::B_VisualizaClick();
-    int qt54 = 0;
-    int qt74 = 0;
-    int qt75 = 0;
-    int qt88 = 0;
+    std::map<QString, int> qt; // lines per record type
+    int& qt88 = qt[QStringLiteral("88")];
     QString inventario = QStringLiteral("N");
     const bool tipo5475 = CheckBox1->isChecked();
     const bool tipo74 = CheckBox2->isChecked();
@@ -436,10 +474,10 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
     default: m_saida = QStringLiteral("S"); m_entrada = QStringLiteral("S"); break;
     }
 
-    fiscal::recusaCnpjComLetras(database(), v_empresa, v_data_inicial, v_data_final,
-                                QStringLiteral("campo CNPJ do registro 10"), QStringLiteral("campo CNPJ do registro 50"));
+    recusaCnpjComLetras();
     textfile::TaxFile arquivo;
     arquivo.open(v_arquivo);
+    const efd::Leitura leitura(database());
     struct FechaLaterais {
         std::map<QString, std::unique_ptr<textfile::TaxFile>>& laterais;
         ~FechaLaterais()
@@ -454,111 +492,86 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
         }
     } fechaLaterais{m_laterais};
     try {
-        // Records 50, 51, 54 and 75 take registro_88_grf as 1 in GRF mode, the others as 0.
-        abre(*Q_Registro10, true);
-        abre(*Q_Registro11, true);
-        abre(*Q_Registro50, true);
-        abre(*Q_Registro51, true);
-        abre(*Q_Registro53, false);
-        if (tipo5475)
+        // Each record group's query is opened as its turn comes and its rows are written as they
+        // arrive. Records 50, 51, 54 and 75 take registro_88_grf as 1 in GRF mode, the others as 0.
+        qt[QStringLiteral("10")] = grava(*Q_Registro10, true, arquivo);
+        qt[QStringLiteral("11")] = grava(*Q_Registro11, true, arquivo);
+        qt[QStringLiteral("50")] = grava(*Q_Registro50, true, arquivo);
+        qt[QStringLiteral("51")] = grava(*Q_Registro51, true, arquivo);
+        qt[QStringLiteral("53")] = grava(*Q_Registro53, false, arquivo);
+        if (tipo5475) {
             abre(*Q_Registro54, true);
-        abre(*Q_Registro61, false);
-        abre(*Q_Registro70, false);
+            gravaRegistro54(arquivo, qt[QStringLiteral("54")]);
+            Q_Registro54->close();
+        }
+        qt[QStringLiteral("61")] = grava(*Q_Registro61, false, arquivo);
+        qt[QStringLiteral("70")] = grava(*Q_Registro70, false, arquivo);
+        QFile::remove(caminhoLateral(kInconsistencia71));
         abre(*Q_Registro71, false);
+        gravaRegistro71(arquivo, qt[QStringLiteral("71")]);
+        Q_Registro71->close();
         if (tipo74) {
             abre(*Q_Registro74, true);
             if (!Q_Registro74->isEmpty())
                 inventario = QStringLiteral("S");
+            gravaLinhas(*Q_Registro74, arquivo, &qt[QStringLiteral("74")]);
+            Q_Registro74->close();
         }
         if (tipo5475) {
             Q_Registro75->close();
             if (db::Param* p = Q_Registro75->findParam(QStringLiteral("registro_74")))
                 p->setAsString(inventario);
             abre(*Q_Registro75, true);
+            gravaRegistro75(arquivo, qt[QStringLiteral("75")]);
+            Q_Registro75->close();
         }
-        abre(*Q_Registro76, false);
-        abre(*Q_Registro77, false);
-        abre(*Q_Registro85, false);
+        qt[QStringLiteral("76")] = grava(*Q_Registro76, false, arquivo);
+        qt[QStringLiteral("77")] = grava(*Q_Registro77, false, arquivo);
 
         // Record 86 lists the invoices of the record-85 lines whose nature is not 1.
         LimpaClausulaIn(3);
-        for (Q_Registro85->first(); !Q_Registro85->eof(); Q_Registro85->next())
+        abre(*Q_Registro85, false);
+        for (Q_Registro85->first(); !Q_Registro85->eof(); Q_Registro85->next()) {
             if (Q_Registro85->fieldByName(QStringLiteral("CAMPO04")).asString() != QLatin1String("1"))
                 InsereClausulaIn(3, Q_Registro85->fieldByName(QStringLiteral("CAMPO13")).asString());
-        abre(*Q_Registro86, false);
-        abre(*Q_Registro8801, false);
-        abre(*Q_Registro8802, false);
-        abre(*Q_Registro88ST, false);
-
-        gravaLinhas(*Q_Registro10, arquivo);
-        gravaLinhas(*Q_Registro11, arquivo);
-        gravaLinhas(*Q_Registro50, arquivo);
-        gravaLinhas(*Q_Registro51, arquivo);
-        gravaLinhas(*Q_Registro53, arquivo);
-        if (tipo5475)
-            gravaRegistro54(arquivo, qt54);
-        gravaLinhas(*Q_Registro61, arquivo);
-        gravaLinhas(*Q_Registro70, arquivo);
-        QFile::remove(caminhoLateral(kInconsistencia71));
-        gravaRegistro71(arquivo);
-        if (tipo74)
-            gravaLinhas(*Q_Registro74, arquivo, &qt74);
-        if (tipo5475)
-            gravaRegistro75(arquivo, qt75);
-        gravaLinhas(*Q_Registro76, arquivo);
-        gravaLinhas(*Q_Registro77, arquivo);
-        gravaLinhas(*Q_Registro85, arquivo);
-        gravaLinhas(*Q_Registro86, arquivo);
+            GravaLinhaArquivo(*Q_Registro85, camposEscritos(*Q_Registro85), QString(), arquivo, 0);
+            ++qt[QStringLiteral("85")];
+        }
+        Q_Registro85->close();
+        qt[QStringLiteral("86")] = grava(*Q_Registro86, false, arquivo);
 
         if (v_uf_empresa == QLatin1String("MS")) {
-            gravaLinhas(*Q_Registro8801, arquivo, &qt88);
-            gravaLinhas(*Q_Registro8802, arquivo, &qt88);
-            gravaLinhas(*Q_Registro88ST, arquivo, &qt88);
-            // Each gives its one line only when the group has no document of its side.
-            abre(*Q_SME, false);
-            gravaLinhas(*Q_SME, arquivo, &qt88);
-            abre(*Q_SMS, false);
-            gravaLinhas(*Q_SMS, arquivo, &qt88);
-            abre(*Q_Registro88EC, false);
-            gravaLinhas(*Q_Registro88EC, arquivo, &qt88);
-            abre(*Q_Registro88SF, false);
-            gravaLinhas(*Q_Registro88SF, arquivo, &qt88);
+            // 88-SME and 88-SMS each give their one line only when the group has no document
+            // of their side.
+            for (db::Query* q : {Q_Registro8801, Q_Registro8802, Q_Registro88ST, Q_SME, Q_SMS, Q_Registro88EC,
+                                 Q_Registro88SF})
+                qt88 += grava(*q, false, arquivo);
         }
         if (grf) {
             abre(*Q_Registro88C_GRF, true);
             if (!Q_Registro88C_GRF->isEmpty()) {
                 gravaLinhas(*Q_Registro88C_GRF, arquivo, &qt88);
-                for (db::Query* q : {Q_Registro88D_GRF, Q_Registro88E_GRF, Q_Registro88T_GRF}) {
-                    abre(*q, true);
-                    gravaLinhas(*q, arquivo, &qt88);
-                }
+                Q_Registro88C_GRF->close();
+                for (db::Query* q : {Q_Registro88D_GRF, Q_Registro88E_GRF, Q_Registro88T_GRF})
+                    qt88 += grava(*q, true, arquivo);
             } else {
+                Q_Registro88C_GRF->close();
                 abre(*Q_Registro88M_GRF, true);
                 Q_Registro88M_GRF->first();
                 if (!Q_Registro88M_GRF->isEmpty()) {
                     GravaLinhaArquivo(*Q_Registro88M_GRF, camposEscritos(*Q_Registro88M_GRF), QString(), arquivo, 0);
                     ++qt88;
                 }
+                Q_Registro88M_GRF->close();
             }
         }
 
-        gravaRegistro90(arquivo, {{QStringLiteral("total10"), contagem(*Q_Registro10, "REGISTRO10")},
-                                  {QStringLiteral("total11"), contagem(*Q_Registro11, "REGISTRO11")},
-                                  {QStringLiteral("total50"), contagem(*Q_Registro50, "REGISTRO50")},
-                                  {QStringLiteral("total51"), contagem(*Q_Registro51, "REGISTRO51")},
-                                  {QStringLiteral("total53"), contagem(*Q_Registro53, "REGISTRO53")},
-                                  {QStringLiteral("total54"), tipo5475 ? qt54 : 0},
-                                  {QStringLiteral("total60"), 0},
-                                  {QStringLiteral("total61"), contagem(*Q_Registro61, "REGISTRO61")},
-                                  {QStringLiteral("total70"), contagem(*Q_Registro70, "REGISTRO70")},
-                                  {QStringLiteral("total71"), contagem(*Q_Registro71, "REGISTRO71")},
-                                  {QStringLiteral("total74"), tipo74 ? qt74 : 0},
-                                  {QStringLiteral("total75"), tipo5475 ? qt75 : 0},
-                                  {QStringLiteral("total76"), contagem(*Q_Registro76, "REGISTRO76")},
-                                  {QStringLiteral("total77"), contagem(*Q_Registro77, "REGISTRO77")},
-                                  {QStringLiteral("total85"), contagem(*Q_Registro85, "REGISTRO85")},
-                                  {QStringLiteral("total86"), contagem(*Q_Registro86, "REGISTRO86")},
-                                  {QStringLiteral("total88"), qt88}});
+        // Types not written in this run count zero; no type-60 record is written.
+        std::vector<std::pair<QString, int>> totais;
+        for (const char* tipo : {"10", "11", "50", "51", "53", "54", "60", "61", "70", "71", "74", "75", "76", "77",
+                                 "85", "86", "88"})
+            totais.emplace_back(QStringLiteral("total") + QLatin1String(tipo), qt[QLatin1String(tipo)]);
+        gravaRegistro90(arquivo, totais);
         arquivo.close();
     } catch (...) {
         // A failed run leaves no file that could be taken for a declaration.

@@ -107,13 +107,15 @@ private:
     db::Query* novaConsulta(const char* nome);
     void abre(db::Query& q, bool grf);
     void gravaLinhas(db::Query& q, textfile::TaxFile& f, int* contador = nullptr);
+    // Opens the record's query, writes its lines as its rows arrive, closes it; the lines written.
+    int grava(db::Query& q, bool grf, textfile::TaxFile& f);
+    void recusaCnpjComLetras();
     void gravaRegistro54(textfile::TaxFile& f, int& contador);
-    void gravaRegistro71(textfile::TaxFile& f);
+    void gravaRegistro71(textfile::TaxFile& f, int& contador);
     void gravaRegistro75(textfile::TaxFile& f, int& contador);
     void gravaRegistro90(textfile::TaxFile& f, const std::vector<std::pair<QString, int>>& totais);
     void anotaInconsistencia(const QString& nome, const QString& linha);
     QString caminhoLateral(const QString& nome) const;
-    int contagem(db::Query& q, const char* coluna);
 
     std::vector<std::unique_ptr<db::Query>> m_queries;
     std::map<QString, std::unique_ptr<textfile::TaxFile>> m_laterais; // side files of this run

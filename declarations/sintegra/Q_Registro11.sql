@@ -1,9 +1,13 @@
 -- Record 11, address of the declaring company (the one record 10 describes).
 --#include Declarante
 select '11' campo01,
-       rpad(coalesce(btrim(d.endereco), ''), 34) campo02,
-       -- the stored number's digits; "S/N" in the complement only for an address without one
-       lpad(coalesce(right(tresk.so_numero(d.numero), 5), ''), 5, '0') campo03,
+       -- the stored number's digits in their own field; a number of more than five digits does
+       -- not fit it and goes whole after the street, the number field zeros; "S/N" in the
+       -- complement only for an address without a number
+       rpad(coalesce(btrim(d.endereco), '')
+            || case when length(tresk.so_numero(d.numero)) > 5 then ' ' || btrim(d.numero) else '' end, 34) campo02,
+       case when length(tresk.so_numero(d.numero)) > 5 then '00000'
+            else lpad(coalesce(tresk.so_numero(d.numero), ''), 5, '0') end campo03,
        rpad(coalesce(nullif(btrim(d.identificacao_empresa), ''),
                      case when tresk.so_numero(d.numero) is null then 'S/N' else '' end), 22) campo04,
        rpad(coalesce(d.bairro, ''), 15) campo05,

@@ -2,8 +2,7 @@
 -- entry items (I, E, L, A), entry freight (991) and entry accessory expenses (999). Cancelled
 -- and denied documents stay out. ORIGEM feeds the inconsistency side file. An item without a
 -- product is named by its material ('M' and the material code), as the EFD and record 75 name it.
--- The manual lists items of invoices only: an energy bill (model 06) is declared by its totals
--- alone. The model is the document's record 50's.
+-- The model is the document's record 50's.
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
@@ -15,14 +14,16 @@ with par as (
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between par.ini and par.fim and par.saida = 'S'
      and (par.uf is null or v.uf = par.uf)
-     and v.registro_54 = 1 and v.situacao_nfe not in ('C', 'G') and v.modelo <> '06'
+     and
+--#include ItemDoRegistro54
 ), entradas as (
   select v.*, tresk_fis.sintegra_tipo_item(v.finalidade_emissao, v.nota_complemento) tipo_registro_54
     from tresk_fis.v_nota_entrada_icms v, par
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between par.ini and par.fim and par.entrada = 'S'
      and (par.uf is null or v.uf = par.uf)
-     and v.registro_54 = 1 and v.situacao_nfe not in ('C', 'G') and v.modelo <> '06'
+     and
+--#include ItemDoRegistro54
      and (par.grf <> 1 or v.registro_88_grf = 1)
 ), linhas as (
   select 'SAÍDA' origem, s.uf, s.cpf_cnpj, s.especie, s.modelo, s.emitente, s.cod_sit, s.serie, s.documento, s.cfop, s.cst_icms,

@@ -1,6 +1,7 @@
 -- Record 70, freight documents (exits with freight mode 2, entries with 1), and the CT-e numbers
 -- voided in the period, which no option of the window restricts. Documents: none in GRF mode.
--- A document's model and situation are its record 50's.
+-- A document's situation is its record 50's; its model is the one it stores, as two digits (a
+-- CTRC avulso's "8B" stays as it is).
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
          cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf
@@ -49,7 +50,7 @@ with par as (
          tresk_fis.sintegra_inscricao(d.uf, d.tipo_pessoa, d.rg_inscricao) campo03,
          tresk_fis.sintegra_data(d.data) campo04,
          rpad(coalesce(d.uf, ''), 2) campo05,
-         codigo.modelo campo06,
+         lpad(coalesce(d.modelo, ''), 2, '0') campo06,
          tresk_fis.sintegra_serie_unica(d.serie) campo07,
          tresk_fis.sintegra_subserie(d.serie) campo08,
          tresk_fis.sintegra_numero(d.documento) campo09,

@@ -13,7 +13,9 @@ namespace {
 constexpr int kBloco = 2000;
 }
 
-Leitura::Leitura(Generator& run) : m_c(run.connection())
+Leitura::Leitura(Generator& run) : Leitura(run.connection()) {}
+
+Leitura::Leitura(db::Connection& c) : m_c(c)
 {
     if (!m_c.inTransaction()) {
         m_c.exec(QStringLiteral("BEGIN"));

@@ -16,6 +16,7 @@ class Generator;
 class Leitura {
 public:
     explicit Leitura(Generator& run);
+    explicit Leitura(db::Connection& c);
     ~Leitura();
     Leitura(const Leitura&) = delete;
     Leitura& operator=(const Leitura&) = delete;

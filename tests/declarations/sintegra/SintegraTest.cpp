@@ -7,6 +7,7 @@
 #include "Startup.h"
 #include "TestDatabase.h"
 #include "declarations/sintegra/ExportacaoSintegra.h"
+#include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "../EmpresaSemDados.h"
@@ -608,18 +609,137 @@ TEST_F(Sintegra, RecordsOfADocumentRepeatItsRecord50Codes)
     }
 }
 
-// Record 11 takes the street alone and the number the company stores, in five digits; "S/N" in
-// the complement marks an address without a number, the stored complement stays.
+// Record 70 writes the model the document stores, two characters as they are (a CTRC avulso's
+// "8B", which record 50 would write as "01"); record 75 lists the products of the items record 54
+// lists, so the item of an energy bill (model 06, no record 54) gets no record 75.
+TEST_F(Sintegra, ModelOfRecord70AndProductsOfRecord75)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) values "
+        "(9701, '8B', 'Conhecimento de Transporte de Cargas Avulso', 0); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, especie, serie, numero_documento, data_emissao, data_saida_entrada, situacao, "
+        "categoria, id_entidade_dest, valor_total) values "
+        "(970501, 971, 0, 1, 9701, 'CTRC', '1', 501, date '2028-02-03', date '2028-02-03', 'A', 972, 9709, 80), "
+        "(970502, 971, 0, 1, 7, 'NFEE', '1', 502, date '2028-02-01', date '2028-02-05', 'A', 971, 9701, 1000), "
+        "(970503, 971, 0, 1, 4, 'NFE', '1', 503, date '2028-02-06', date '2028-02-07', 'A', 971, 9701, 1000); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, "
+        "base_calculo_icms, aliquota_icms, valor_icms) values "
+        "(9705011, 970501, 1, null, 'FRETE', 1353, 'SV', 1, 80, 80, 0, 80, 12, 9.6), "
+        "(9705021, 970502, 1, 'E900', 'ENERGIA ELETRICA', 1253, 'KWH', 1000, 1, 1000, 0, 1000, 17, 170), "
+        "(9705031, 970503, 1, 'P100', 'CARNE', 2102, 'KG', 10, 100, 1000, 0, 1000, 12, 120)"));
+    auto w = janela(971, QStringLiteral("MS"), QStringLiteral("Sintegra-70-75.txt"), QDate(2028, 2, 1),
+                    QDate(2028, 2, 29));
+    w->CheckBox1->setChecked(true);
+    const Arquivo a = gera(*w);
+    fiscaltest::adminExec(QStringLiteral(
+        "delete from tresk_nfe.item_nota where id_nota_fiscal between 970501 and 970503; "
+        "delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970501 and 970503; "
+        "delete from tresk_fis.modelo_documento_efd where id_modelo_documento_efd = 9701"));
+
+    const auto r70 = a.registros("70");
+    ASSERT_EQ(r70.size(), 1u);
+    EXPECT_EQ((QStringList{r70[0][5], r70[0][8]}), (QStringList{"8B", "000501"}));
+
+    QStringList produtos54;
+    for (const QStringList& l : a.registros("54"))
+        produtos54 << l[8].trimmed();
+    EXPECT_EQ(produtos54, QStringList{"P100"});
+    QStringList produtos75;
+    for (const QStringList& l : a.registros("75"))
+        produtos75 << l[3].trimmed();
+    EXPECT_EQ(produtos75, QStringList{"P100"});
+    // The energy bill keeps its totals.
+    EXPECT_EQ(a.registros("50").size(), 2u);
+}
+
+// A supplier whose CNPJ has letters stops the run only when a record of this run would write
+// it: the message names it and the record, and says the layout takes only a numeric CNPJ. Exits
+// alone, or a state filter that leaves its entry out, write the file.
+TEST_F(Sintegra, SupplierWithLettersInItsCnpj)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) "
+        "values (9712, 9712, 'FORNECEDOR ALFANUMERICO SA', 'J', '12.ABC.345/01DE-35', '110.042.490.114', 'SP'); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, especie, serie, numero_documento, data_emissao, data_saida_entrada, situacao, "
+        "categoria, id_entidade_dest, valor_total) values "
+        "(970601, 971, 0, 1, 4, 'NFE', '1', 601, date '2028-03-02', date '2028-03-03', 'A', 971, 9712, 1000), "
+        "(970602, 971, 1, 0, 4, 'NFE', '2', 602, date '2028-03-08', null, 'A', 971, 9703, 500); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, "
+        "base_calculo_icms, aliquota_icms, valor_icms) values "
+        "(9706011, 970601, 1, 'P100', 'CARNE', 2102, 'KG', 10, 100, 1000, 0, 1000, 12, 120), "
+        "(9706021, 970602, 1, 'P100', 'CARNE', 6102, 'KG', 5, 100, 500, 0, 500, 12, 60)"));
+    struct Caso {
+        const char* nome;
+        int arquivos; // "Entrada", "Saída", "Ambos"
+        const char* uf;
+        bool recusa;
+    };
+    const Caso casos[] = {{"both kinds", 2, "", true},
+                          {"entries", 0, "", true},
+                          {"exits only: the supplier is in no record", 1, "", false},
+                          {"another state's documents only", 2, "PR", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto w = janela(971, QStringLiteral("MS"), QStringLiteral("Sintegra-cnpj.txt"), QDate(2028, 3, 1),
+                        QDate(2028, 3, 31));
+        w->tpArquivo->button(c.arquivos)->setChecked(true);
+        w->Edit1->setText(QString::fromLatin1(c.uf));
+        std::vector<dialogs::Shown> mostrados;
+        {
+            dialogs::RecordingService dialogs;
+            try {
+                w->ExecutaEventoVisualizaFilho();
+            } catch (const db::Abort&) {
+            }
+            mostrados = dialogs.shown;
+        }
+        const Arquivo a = le(w->v_arquivo);
+        ASSERT_EQ(mostrados.size(), 1u);
+        if (c.recusa) {
+            EXPECT_TRUE(a.bytes.isEmpty());
+            EXPECT_EQ(mostrados[0].text,
+                      QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:\n"
+                                     "Participante 9712 - FORNECEDOR ALFANUMERICO SA, CNPJ 12ABC34501DE35: "
+                                     "campo CNPJ do registro 50\n"
+                                     "O leiaute do arquivo Sintegra aceita somente CNPJ numérico.\n"
+                                     "O arquivo não foi gerado."));
+        } else {
+            EXPECT_EQ(mostrados[0].text, QStringLiteral("Processamento Concluído!"));
+            EXPECT_EQ(a.registros("50").size(), 1u);
+            EXPECT_FALSE(a.bytes.contains("ABC"));
+        }
+        QFile::remove(w->v_arquivo);
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "delete from tresk_nfe.item_nota where id_nota_fiscal between 970601 and 970602; "
+        "delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970601 and 970602; "
+        "delete from tresk_ven.entidade where id_entidade = 9712"));
+}
+
+// Record 11 takes the street alone and the number the company stores, in five digits (a longer
+// one after the street, the number field zeros); "S/N" in the complement marks an address
+// without a number, the stored complement stays.
 TEST_F(Sintegra, StreetAndNumberOfRecord11)
 {
     struct Caso {
         const char* numero;
         const char* complemento;
+        const char* campoRua;
         const char* campoNumero;
         const char* campoComplemento;
     };
-    const Caso casos[] = {{"1500", nullptr, "01500", ""}, {"1500", "SALA 3", "01500", "SALA 3"},
-                          {nullptr, nullptr, "00000", "S/N"}, {"KM 12", nullptr, "00012", ""}};
+    // A number of more than five digits does not fit its field: it goes whole after the street.
+    const Caso casos[] = {{"1500", nullptr, "RUA QUATORZE DE JULHO", "01500", ""},
+                          {"1500", "SALA 3", "RUA QUATORZE DE JULHO", "01500", "SALA 3"},
+                          {nullptr, nullptr, "RUA QUATORZE DE JULHO", "00000", "S/N"},
+                          {"KM 12", nullptr, "RUA QUATORZE DE JULHO", "00012", ""},
+                          {"99999", nullptr, "RUA QUATORZE DE JULHO", "99999", ""},
+                          {"123456", nullptr, "RUA QUATORZE DE JULHO 123456", "00000", ""},
+                          {"KM 123.456", "LOTE 2", "RUA QUATORZE DE JULHO KM 123.456", "00000", "LOTE 2"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero ? c.numero : "null");
         const auto literal = [](const char* t) { return t ? QStringLiteral("'%1'").arg(QLatin1String(t)) : QStringLiteral("null"); };
@@ -630,7 +750,7 @@ TEST_F(Sintegra, StreetAndNumberOfRecord11)
         const Arquivo a = gera(*w);
         ASSERT_FALSE(a.registros("11").empty());
         EXPECT_EQ(a.registros("11").at(0).mid(1, 3),
-                  (QStringList{pad(QStringLiteral("RUA QUATORZE DE JULHO"), 34), QString::fromLatin1(c.campoNumero),
+                  (QStringList{pad(QString::fromLatin1(c.campoRua), 34), QString::fromLatin1(c.campoNumero),
                                pad(QString::fromLatin1(c.campoComplemento), 22)}));
     }
     fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set numero = '1500', identificacao_empresa = null "

@@ -1,0 +1,66 @@
+-- The participants with letters in their CNPJ (the alphanumeric CNPJ) whose CNPJ a record of this
+-- run would write, under the run's options: the chosen kind of documents, the state filter, the
+-- "Tipo 54, 75" and GRF options; a participant from abroad is written as zeros in the records
+-- of the Convênio's layout and does not count there.
+-- Each with the first record of the file that would write it.
+with par as (
+  select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
+         cast(:saida as text) saida, cast(:entrada as text) entrada, cast(:registro_88_grf as integer) grf,
+         cast(:tipo_54 as integer) tipo_54
+),
+--#include GrupoDaEmpresa
+, linhas as (
+  select v.id_entidade, v.cpf_cnpj,
+         case when v.registro_50 = 1 then '50'
+              when v.registro_51 = 1 and coalesce(v.isenta_valor_contabil, 0) <> 1
+                   and (v.cst_ipi in (0, 50) or coalesce(v.base_calculo_ipi, 0) <> 0
+                        or coalesce(v.vlr_ipi_item, 0) <> 0) then '51'
+              when par.grf <> 1 and v.registro_53 = 1 and coalesce(v.base_calculo_icms_st, 0) > 0 then '53'
+              when par.tipo_54 = 1 and
+--#include ItemDoRegistro54
+                   then '54'
+              when par.grf <> 1 and v.registro_70 = 1 and coalesce(v.isenta_valor_contabil, 0) <> 1 then '70'
+              when par.grf <> 1 and v.registro_70 = 1 and v.registro_71 = 1 then '71'
+              when par.grf <> 1 and v.registro_76 = 1 and coalesce(v.isenta_valor_contabil, 0) <> 1 then '76'
+              when par.grf <> 1 and v.registro_77 = 1 then '77'
+         end registro
+    from tresk_fis.v_nota_saida_icms v, par
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_emissao between par.ini and par.fim and par.saida = 'S'
+     and (par.uf is null or v.uf = par.uf)
+     and coalesce(v.uf, '') <> 'EX' and tresk.cnpj_com_letras(v.cpf_cnpj)
+  union all
+  select v.id_entidade, v.cpf_cnpj,
+         case when v.registro_50 = 1 then '50'
+              when v.registro_51 = 1
+                   and (v.cst_ipi in (0, 50) or coalesce(v.base_calculo_ipi, 0) <> 0
+                        or coalesce(v.vlr_ipi_item, 0) <> 0) then '51'
+              when par.grf <> 1 and v.registro_53 = 1 and coalesce(v.base_calculo_icms_st, 0) > 0 then '53'
+              when par.tipo_54 = 1 and
+--#include ItemDoRegistro54
+                   then '54'
+              when par.grf <> 1 and v.registro_70 = 1 then '70'
+              when par.grf <> 1 and v.registro_76 = 1 then '76'
+              when par.grf <> 1 and v.registro_77 = 1 then '77'
+         end
+    from tresk_fis.v_nota_entrada_icms v, par
+   where v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.data_saida_entrada between par.ini and par.fim and par.entrada = 'S'
+     and (par.uf is null or v.uf = par.uf)
+     and (par.grf <> 1 or v.registro_88_grf = 1)
+     and coalesce(v.uf, '') <> 'EX' and tresk.cnpj_com_letras(v.cpf_cnpj)
+  union all
+  -- the GRF entries of records 88-C and 88-D, whatever the kind and state options
+  select v.id_entidade, v.cpf_cnpj, '88'
+    from tresk_fis.v_nota_entrada_icms v, par
+   where par.grf = 1 and v.codigo_empresa in (select codigo_empresa from grupo)
+     and v.registro_88_grf = 1 and v.uf_empresa = 'SP' and v.situacao_nfe not in ('C', 'G')
+     and v.data_saida_entrada between par.ini and par.fim
+     and tresk.cnpj_com_letras(v.cpf_cnpj)
+)
+select e.codigo_entidade codigo, cast(e.nome as text) nome, tresk.so_cnpj(l.cpf_cnpj) cnpj, min(l.registro) registro
+  from linhas l
+  join tresk_ven.entidade e on e.id_entidade = l.id_entidade
+ where l.registro is not null
+ group by e.codigo_entidade, e.nome, tresk.so_cnpj(l.cpf_cnpj)
+ order by e.codigo_entidade, 3
