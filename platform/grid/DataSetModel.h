@@ -4,6 +4,8 @@
 #include "grid/GridColumn.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPair>
 
 #include <exception>
 #include <functional>
@@ -126,6 +128,7 @@ private:
         int cur = -1;
     };
     Snapshot snapshot() const;
+    bool paged() const; // the data set fetches its rows on demand: the database sorts, filters and sums
     void onNotify();
     void rebuild();          // inside a reset: columns, field indexes, order
     void fullReset();
@@ -162,6 +165,9 @@ private:
     QString m_openedSql;
     QVariantList m_openedParams;
     int m_sortColumn = -1;
+    // A paged data set's values behind the texts of a column's filter menu.
+    mutable QHash<QPair<QString, QString>, db::Cell> m_valueCells;
+    mutable db::Cell m_best;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
