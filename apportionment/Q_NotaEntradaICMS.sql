@@ -14,18 +14,9 @@ select 0 as selecionado,
        end as conta_contabil,
        v.cst_icms, v.base_calculo_icms, v.aliquota_icms, v.aliquota_reducao_icms, v.valor_icms,
        v.valor_icms_outras, v.valor_icms_isentas, v.valor_desoneracao_icms,
-       sum(v.valor_desoneracao_icms) over () as qtde_valor_desoneracao_icms,
        v.base_calculo_desoneracao_icms, v.aliq_desoneracao_icms, v.aliquota_reducao_desoneracao,
        v.desoneracao_valor_icms, v.motivo_desoneracao_icms, v.cod_ajuste_icms_desonerado,
        v.diferencial_aliquota_icms, v.valor_difal,
-       (select sum(d.valor)
-          from (select round(sum(x.valor_difal), 2) as valor
-                  from tresk_fis.v_nota_entrada_icms_copia x
-                 where x.data_saida_entrada between :DataInicial and :DataFinal
-                   and x.codigo_empresa in (select e2.codigo_empresa
---#include EmpresasDoGrupo
-                                             where e1.codigo_empresa = :CodigoEmpresa)
-                 group by x.id_nota_fiscal) d) as total_valor_difal,
        v.cst_ipi, v.base_calculo_ipi, v.aliquota_ipi, v.vlr_ipi_item, v.valor_ipi_isentas, v.valor_ipi_outras,
        v.base_calculo_icms_st, v.aliquota_icms_st, v.aliquota_reducao_icms_st, v.valor_icms_st,
 --#include CreditoPresumidoColunas

@@ -304,6 +304,16 @@ void Query::open()
     m_info.assign(m_rows.size(), RowInfo{});
     m_deleted.clear();
     m_state = DataSetState::Browse;
+    // A paged query's first page once open: its calculated fields may ask for sums over the rows.
+    if (m_pages) {
+        try {
+            resetPages();
+        } catch (...) {
+            m_pages.reset();
+            m_state = DataSetState::Inactive;
+            throw;
+        }
+    }
     m_cur = isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = isEmpty();
@@ -414,9 +424,8 @@ QString Query::quotedField(const QString& name) const
 
 // "from (statement) s where ..." with the filter's values appended to `values`, and with
 // withOrder the order of the rows.
-QString Query::pagedFrom(std::vector<Bound>& values, bool withOrder) const
+QString Query::filterCondition(std::vector<Bound>& values) const
 {
-    QString sql = QStringLiteral("from (") + m_parsed.text + QStringLiteral("\n) s");
     QStringList conditions;
     for (const auto& [field, cells] : m_valueFilters) {
         const QString column = quotedField(field);
@@ -437,8 +446,17 @@ QString Query::pagedFrom(std::vector<Bound>& values, bool withOrder) const
             alternatives << column + QStringLiteral(" in (") + list.join(u',') + u')';
         conditions << u'(' + alternatives.join(QStringLiteral(" or ")) + u')';
     }
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    return conditions.join(QStringLiteral(" and "));
+}
+
+// "from (statement) s", with `filtered` narrowed to the filter's rows (its values appended to
+// `values`), with `withOrder` in the order of the rows.
+QString Query::pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered) const
+{
+    QString sql = QStringLiteral("from (") + m_parsed.text + QStringLiteral("\n) s");
+    const QString shown = filtered ? filterCondition(values) : QString();
+    if (!shown.isEmpty())
+        sql += QStringLiteral(" where ") + shown;
     if (withOrder) {
         QStringList order;
         if (!m_orderField.isEmpty())
@@ -448,6 +466,25 @@ QString Query::pagedFrom(std::vector<Bound>& values, bool withOrder) const
         sql += QStringLiteral(" order by ") + order.join(QStringLiteral(", "));
     }
     return sql;
+}
+
+std::vector<int> Query::filteredRows() const
+{
+    std::vector<int> out;
+    if (!m_pages || m_valueFilters.empty())
+        return out;
+    std::vector<Bound> values = m_pages->values;
+    const QString ordered = pagedFrom(values, true, false);
+    const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
+    const QString shown = filterCondition(values);
+    QString sql = QStringLiteral("select n - 1 from (select row_number() over (") + ordered.mid(order + 1)
+                  + QStringLiteral(") as n, s.* ") + ordered.left(order) + QStringLiteral(") s where ") + shown
+                  + QStringLiteral(" order by n");
+    Result r = m_conn->execPositional(sql, values);
+    out.reserve(static_cast<size_t>(r.rows()));
+    for (int i = 0; i < r.rows(); ++i)
+        out.push_back(QByteArray(PQgetvalue(r.get(), i, 0)).toInt());
+    return out;
 }
 
 QByteArray Query::keyOf(const Row& row) const
@@ -494,7 +531,15 @@ void Query::openPaged(const std::vector<Bound>& values)
     std::erase_if(m_valueFilters, [this](const auto& f) { return !m_fieldIndex.contains(f.first.toLower()); });
     if (!m_orderField.isEmpty() && !m_fieldIndex.contains(m_orderField.toLower()))
         m_orderField.clear();
+}
+
+void Query::reread()
+{
     resetPages();
+    m_cur = isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = isEmpty();
+    scrolled();
 }
 
 void Query::resetPages()
@@ -517,7 +562,7 @@ void Query::loadPage(int page) const
 {
     Pages& p = *m_pages;
     std::vector<Bound> values = p.values;
-    QString sql = QStringLiteral("select * ") + pagedFrom(values, false);
+    QString sql = QStringLiteral("select * ") + pagedFrom(values, false, false);
     // After the last key of a page read before, in key order: no row before it read again.
     qint64 offset = static_cast<qint64>(page) * pageRows;
     auto known = p.lastKeys.lower_bound(page);
@@ -633,13 +678,8 @@ void Query::setOrder(const QString& fieldName, bool descending)
         checkBrowseMode();
     m_orderField = fieldName;
     m_orderDesc = descending;
-    if (active() && m_pages) {
-        resetPages();
-        m_cur = isEmpty() ? -1 : 0;
-        m_bof = true;
-        m_eof = isEmpty();
-        scrolled();
-    }
+    if (active() && m_pages)
+        reread();
 }
 
 void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& values)
@@ -657,13 +697,9 @@ void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& v
     } else {
         m_valueFilters.emplace_back(fieldName, values);
     }
-    if (active() && m_pages) {
-        resetPages();
-        m_cur = isEmpty() ? -1 : 0;
-        m_bof = true;
-        m_eof = isEmpty();
-        scrolled();
-    }
+    // The rows stay; the sums are of those the filter lets through (filteredRows).
+    if (m_pages)
+        m_pages->aggregates.clear();
 }
 
 void Query::clearFilterValues()
@@ -690,14 +726,15 @@ Cell Query::aggregateOver(const QString& function, const QString& fieldName)
     return r.isNull(0, 0) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, 0)));
 }
 
-QString Query::aggregateSql(const QString& spec) const
+QString Query::aggregateSql(const QString& spec, const QString& condition) const
 {
     static const QStringList functions{QStringLiteral("sum"), QStringLiteral("min"), QStringLiteral("max"),
                                        QStringLiteral("count"), QStringLiteral("avg")};
     const QString function = spec.section(u':', 0, 0);
     if (!functions.contains(function))
         throw Error(QStringLiteral("%1: no aggregate %2").arg(objectName, function));
-    return QStringLiteral("%1(%2)::text").arg(function, quotedField(spec.section(u':', 1)));
+    const QString filter = condition.isEmpty() ? QString() : QStringLiteral(" filter (where ") + condition + u')';
+    return QStringLiteral("(%1(%2)%3)::text").arg(function, quotedField(spec.section(u':', 1)), filter);
 }
 
 void Query::prepareAggregates(const QStringList& specs)
@@ -712,13 +749,15 @@ void Query::prepareAggregates(const QStringList& specs)
     const bool count = m_pages->count < 0;
     if (wanted.isEmpty() && !count)
         return;
-    // One pass over the rows for the count and every sum asked at once.
+    // One pass over the rows for the count and every sum asked at once (the sums of the rows
+    // the filter lets through).
     QStringList columns{QStringLiteral("count(*)::text")};
-    for (const QString& spec : wanted)
-        columns << aggregateSql(spec);
     std::vector<Bound> values = m_pages->values;
-    const QString from = pagedFrom(values, false);
-    Result r = m_conn->execPositional(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + u' ' + from, values);
+    const QString shown = filterCondition(values);
+    for (const QString& spec : wanted)
+        columns << aggregateSql(spec, shown);
+    const QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + u' ' + pagedFrom(values, false, false);
+    Result r = m_conn->execPositional(sql, values);
     m_pages->count = r.text(0, 0).toInt();
     for (int i = 0; i < wanted.size(); ++i)
         m_pages->aggregates.insert(wanted[i], r.isNull(0, i + 1) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, i + 1))));
@@ -1080,7 +1119,7 @@ bool Query::locate(const QString& fieldName, const QVariant& value)
         if (f.m_calculated)
             return false;
         std::vector<Bound> values = m_pages->values;
-        const QString ordered = pagedFrom(values, true);
+        const QString ordered = pagedFrom(values, true, false);
         const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
         QString sql = QStringLiteral("select n from (select row_number() over (") + ordered.mid(order + 1)
                       + QStringLiteral(") as n, ") + quotedField(fieldName) + QStringLiteral(" as v ")

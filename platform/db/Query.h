@@ -157,9 +157,12 @@ public:
     void setOrder(const QString& fieldName, bool descending = false);
     QString orderField() const { return m_orderField; }
     bool orderDescending() const { return m_orderDesc; }
-    // A paged query's rows narrowed to those whose field holds one of the values (a null cell
-    // for null); several fields narrow together; no values removes the field's condition.
+    // A paged query's filter: the rows whose field holds one of the values (a null cell for
+    // null); several fields narrow together; no values removes the field's condition. The rows
+    // stay the query's (locate finds a row the filter hides): filteredRows numbers those that
+    // pass, in order, and the aggregates are theirs.
     void setFilterValues(const QString& fieldName, const std::vector<Cell>& values);
+    std::vector<int> filteredRows() const; // 0-based, ascending
     void clearFilterValues();
     bool isFilteredByValues() const { return !m_valueFilters.empty(); }
     // An aggregate ("sum", "min", "max", "count") of a field over every row the statement
@@ -269,9 +272,11 @@ private:
     void loadPage(int page) const;
     void openPaged(const std::vector<Bound>& values);
     void resetPages();
-    QString pagedFrom(std::vector<Bound>& values, bool withOrder) const;
+    void reread(); // a paged query's rows in a new order or filter, from the first
+    QString pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered = true) const;
+    QString filterCondition(std::vector<Bound>& values) const;
     QString quotedField(const QString& name) const;
-    QString aggregateSql(const QString& spec) const;
+    QString aggregateSql(const QString& spec, const QString& condition = {}) const;
     QByteArray keyOf(const Row& row) const;
     void keepChange(const Row& before, const Row& after);
     void fetchBlock();

@@ -212,6 +212,16 @@ int DataSetModel::findColumn(const QString& fieldName) const
     return -1;
 }
 
+QStringList DataSetModel::footerAggregates() const
+{
+    QStringList specs;
+    db::Query* q = dataSet();
+    for (const Column& c : m_columns)
+        if (const char* f = aggregateOf(c.footer); f && q && q->active() && q->findField(c.fieldName))
+            specs << QString::fromLatin1(f) + u':' + c.fieldName;
+    return specs;
+}
+
 bool DataSetModel::paged() const
 {
     db::Query* q = dataSet();
@@ -225,14 +235,8 @@ DataSetModel::Snapshot DataSetModel::snapshot() const
     if (!q || !q->active())
         return s;
     s.active = true;
-    if (q->paged()) {
-        // The count and the footers' sums in one pass over the rows.
-        QStringList specs;
-        for (const Column& c : m_columns)
-            if (const char* f = aggregateOf(c.footer); f && q->findField(c.fieldName))
-                specs << QString::fromLatin1(f) + u':' + c.fieldName;
-        q->prepareAggregates(specs);
-    }
+    if (q->paged())
+        q->prepareAggregates(footerAggregates()); // the count and the footers' sums in one pass
     s.count = q->recordCount();
     s.state = q->state();
     s.cur = q->recNo() - 1;
@@ -260,7 +264,11 @@ void DataSetModel::rebuild()
                 m_fieldIdx[i] = f->index();
     }
     m_order.clear();
-    if (!paged()) {
+    if (paged()) {
+        // The rows the filter lets through, numbered by the database.
+        if (!m_filters.empty())
+            m_order = q->filteredRows();
+    } else {
         m_order.reserve(static_cast<size_t>(m_snap.count));
         for (int d = 0; d < m_snap.count; ++d)
             if (passesFilter(d))
@@ -531,7 +539,7 @@ int DataSetModel::rowCount(const QModelIndex& parent) const
     if (parent.isValid())
         return 0;
     if (paged())
-        return m_snap.count;
+        return m_filters.empty() ? m_snap.count : static_cast<int>(m_order.size());
     return static_cast<int>(m_order.size()) + (m_insertRow >= 0 ? 1 : 0);
 }
 
@@ -545,7 +553,7 @@ int DataSetModel::dataRow(int viewRow) const
     if (viewRow < 0 || viewRow >= rowCount())
         return -2;
     if (paged())
-        return viewRow;
+        return m_filters.empty() ? viewRow : m_order[static_cast<size_t>(viewRow)];
     if (m_insertRow >= 0) {
         if (viewRow == m_insertRow)
             return -1;
@@ -559,8 +567,12 @@ int DataSetModel::viewRow(int dataRow) const
 {
     if (dataRow == -1)
         return m_insertRow;
-    if (paged())
-        return dataRow >= 0 && dataRow < m_snap.count ? dataRow : -1;
+    if (paged()) {
+        if (m_filters.empty())
+            return dataRow >= 0 && dataRow < m_snap.count ? dataRow : -1;
+        const auto it = std::lower_bound(m_order.begin(), m_order.end(), dataRow);
+        return it != m_order.end() && *it == dataRow ? static_cast<int>(it - m_order.begin()) : -1;
+    }
     if (dataRow < 0 || dataRow >= static_cast<int>(m_inverse.size()))
         return -1;
     int row = m_inverse[static_cast<size_t>(dataRow)];

@@ -64,6 +64,9 @@ public:
     // Footer summary of a column over every row shown (the record being edited with its new
     // values): its value (a decimal text for sums of exact numbers) and its formatted text.
     QVariant summaryValue(int column) const;
+    // The aggregates of the footers ("sum:FIELD"), which a data set fetching on demand asks the
+    // database for in one pass (db::Query::prepareAggregates).
+    QStringList footerAggregates() const;
     QString summaryText(int column) const;
 
     // Client-side sort: reorders the rows shown, not the data set. Kept across reopening.
