@@ -40,6 +40,8 @@ struct Query::Pages {
     std::map<QByteArray, Pending> pending; // cached updates not applied yet
     QHash<QString, Cell> aggregates;
     std::vector<Bound> values; // the statement's parameters at open
+    ParsedSql whole;            // the form for reading every row (wholeSql, else the statement)
+    std::vector<Bound> wholeValues;
     std::vector<int> keys;     // field indexes of keyFields
     bool anyRow = false;
 };
@@ -451,9 +453,9 @@ QString Query::filterCondition(std::vector<Bound>& values) const
 
 // "from (statement) s", with `filtered` narrowed to the filter's rows (its values appended to
 // `values`), with `withOrder` in the order of the rows.
-QString Query::pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered) const
+QString Query::pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered, bool whole) const
 {
-    QString sql = QStringLiteral("from (") + m_parsed.text + QStringLiteral("\n) s");
+    QString sql = QStringLiteral("from (") + (whole ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
     const QString shown = filtered ? filterCondition(values) : QString();
     if (!shown.isEmpty())
         sql += QStringLiteral(" where ") + shown;
@@ -473,8 +475,8 @@ std::vector<int> Query::filteredRows() const
     std::vector<int> out;
     if (!m_pages || m_valueFilters.empty())
         return out;
-    std::vector<Bound> values = m_pages->values;
-    const QString ordered = pagedFrom(values, true, false);
+    std::vector<Bound> values = m_pages->wholeValues;
+    const QString ordered = pagedFrom(values, true, false, true);
     const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
     const QString shown = filterCondition(values);
     QString sql = QStringLiteral("select n - 1 from (select row_number() over (") + ordered.mid(order + 1)
@@ -513,6 +515,8 @@ void Query::openPaged(const std::vector<Bound>& values)
     }
     m_pages = std::make_unique<Pages>();
     m_pages->values = values;
+    m_pages->whole = wholeSql.isEmpty() ? m_parsed : parseSql(wholeSql);
+    m_pages->wholeValues = wholeSql.isEmpty() ? values : boundParams(m_pages->whole, m_params);
     m_rows.clear();
     // The fields first, to find the key and the order in them.
     {
@@ -752,11 +756,11 @@ void Query::prepareAggregates(const QStringList& specs)
     // One pass over the rows for the count and every sum asked at once (the sums of the rows
     // the filter lets through).
     QStringList columns{QStringLiteral("count(*)::text")};
-    std::vector<Bound> values = m_pages->values;
+    std::vector<Bound> values = m_pages->wholeValues;
     const QString shown = filterCondition(values);
     for (const QString& spec : wanted)
         columns << aggregateSql(spec, shown);
-    const QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + u' ' + pagedFrom(values, false, false);
+    const QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + u' ' + pagedFrom(values, false, false, true);
     Result r = m_conn->execPositional(sql, values);
     m_pages->count = r.text(0, 0).toInt();
     for (int i = 0; i < wanted.size(); ++i)
@@ -766,9 +770,9 @@ void Query::prepareAggregates(const QStringList& specs)
 std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit)
 {
     checkBrowse("values");
-    std::vector<Bound> values = m_pages ? m_pages->values : boundParams(m_parsed, m_params);
+    std::vector<Bound> values = m_pages ? m_pages->wholeValues : boundParams(m_parsed, m_params);
     const QString column = quotedField(fieldName);
-    const QString from = QStringLiteral("from (") + m_parsed.text + QStringLiteral("\n) s");
+    const QString from = QStringLiteral("from (") + (m_pages ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
     Result r = m_conn->execPositional(QStringLiteral("select distinct %1 ").arg(column) + from
                                           + QStringLiteral(" order by 1 nulls first limit %1").arg(limit),
                                       values);
@@ -1118,8 +1122,8 @@ bool Query::locate(const QString& fieldName, const QVariant& value)
                 }
         if (f.m_calculated)
             return false;
-        std::vector<Bound> values = m_pages->values;
-        const QString ordered = pagedFrom(values, true, false);
+        std::vector<Bound> values = m_pages->wholeValues;
+        const QString ordered = pagedFrom(values, true, false, true);
         const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
         QString sql = QStringLiteral("select n from (select row_number() over (") + ordered.mid(order + 1)
                       + QStringLiteral(") as n, ") + quotedField(fieldName) + QStringLiteral(" as v ")

@@ -152,6 +152,10 @@ public:
     // page read again shows them. Rows cannot be inserted or deleted.
     int pageRows = 0;
     QStringList keyFields;
+    // Of a paged query, optional: the same rows in a form made for reading them all (one a
+    // parallel plan computes), with the same parameters, for the count, the aggregates, the
+    // values of a field, locate and the filter's numbering; the pages come from sql().
+    QString wholeSql;
     bool paged() const { return pageRows > 0 && !keyFields.isEmpty(); }
     // A paged query's order: the field first (nulls first), then the key; empty: the key only.
     void setOrder(const QString& fieldName, bool descending = false);
@@ -273,7 +277,7 @@ private:
     void openPaged(const std::vector<Bound>& values);
     void resetPages();
     void reread(); // a paged query's rows in a new order or filter, from the first
-    QString pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered = true) const;
+    QString pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered = true, bool whole = false) const;
     QString filterCondition(std::vector<Bound>& values) const;
     QString quotedField(const QString& name) const;
     QString aggregateSql(const QString& spec, const QString& condition = {}) const;

@@ -47,8 +47,12 @@ protected:
         out.q = std::make_unique<db::Query>(*conn, QStringLiteral("select id, grupo, valor, marca from paged_probe where id > :minimo"));
         out.q->paramByName(QStringLiteral("minimo")).setAsInteger(0);
         out.q->pageRows = page;
-        if (page > 0)
+        if (page > 0) {
             out.q->keyFields = {QStringLiteral("id")};
+            // The count, sums, values and numbering from another form of the same rows.
+            out.q->wholeSql = QStringLiteral("select x.* from (select id, grupo, valor, marca from paged_probe) x "
+                                             "where x.id > :minimo");
+        }
         auto u = std::make_shared<db::UpdateSql>();
         u->modifySql = QStringLiteral("update paged_probe set marca = :marca, valor = :valor where id = :OLD_id");
         out.q->updateObject = u;
