@@ -300,8 +300,9 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
         q->keyFields = {QStringLiteral("ID_ITEM_NOTA")};
         // A page from the readers' form of the view, which starts at once; the count and the
         // sums over the month from its copy form, which parallel workers share.
-        q->wholeSql = q->sql();
+        const QString inteiras = q->sql();
         q->setSql(sql(saidas ? "Q_NotaSaidaICMSPagina" : "Q_NotaEntradaICMSPagina"));
+        q->setWholeSql(inteiras);
         // The columns over all rows of the period, the same on every row: the database's, once
         // per opening, with the footers' sums.
         const QString contagem = saidas ? QStringLiteral("QTDE_ESTORNO_DEBITO_INDEVIDO")

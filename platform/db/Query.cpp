@@ -515,8 +515,9 @@ void Query::openPaged(const std::vector<Bound>& values)
     }
     m_pages = std::make_unique<Pages>();
     m_pages->values = values;
-    m_pages->whole = wholeSql.isEmpty() ? m_parsed : parseSql(wholeSql);
-    m_pages->wholeValues = wholeSql.isEmpty() ? values : boundParams(m_pages->whole, m_params);
+    const bool whole = !m_wholeSql.isEmpty() && m_wholeFor == m_sql;
+    m_pages->whole = whole ? parseSql(m_wholeSql) : m_parsed;
+    m_pages->wholeValues = whole ? boundParams(m_pages->whole, m_params) : values;
     m_rows.clear();
     // The fields first, to find the key and the order in them.
     {

@@ -154,8 +154,13 @@ public:
     QStringList keyFields;
     // Of a paged query, optional: the same rows in a form made for reading them all (one a
     // parallel plan computes), with the same parameters, for the count, the aggregates, the
-    // values of a field, locate and the filter's numbering; the pages come from sql().
-    QString wholeSql;
+    // values of a field, locate and the filter's numbering; the pages come from sql(). It
+    // belongs to the text set before it: a new text (a criteria filter) reads alone.
+    void setWholeSql(const QString& sql)
+    {
+        m_wholeSql = sql;
+        m_wholeFor = m_sql;
+    }
     bool paged() const { return pageRows > 0 && !keyFields.isEmpty(); }
     // A paged query's order: the field first (nulls first), then the key; empty: the key only.
     void setOrder(const QString& fieldName, bool descending = false);
@@ -340,6 +345,7 @@ private:
     std::unique_ptr<Pages> m_pages; // a paged query's rows and what it knows of the others
     QString m_orderField;
     bool m_orderDesc = false;
+    QString m_wholeSql, m_wholeFor;
     QString m_filteredSql; // the text and parameter values the value filters were set on
     QVariantList m_filteredParams;
     std::vector<std::pair<QString, std::vector<Cell>>> m_valueFilters;

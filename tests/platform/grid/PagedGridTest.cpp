@@ -50,8 +50,8 @@ protected:
         if (page > 0) {
             out.q->keyFields = {QStringLiteral("id")};
             // The count, sums, values and numbering from another form of the same rows.
-            out.q->wholeSql = QStringLiteral("select x.* from (select id, grupo, valor, marca from paged_probe) x "
-                                             "where x.id > :minimo");
+            out.q->setWholeSql(QStringLiteral("select x.* from (select id, grupo, valor, marca from paged_probe) x "
+                                              "where x.id > :minimo"));
         }
         auto u = std::make_shared<db::UpdateSql>();
         u->modifySql = QStringLiteral("update paged_probe set marca = :marca, valor = :valor where id = :OLD_id");
