@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace fiscal {
@@ -45,6 +46,8 @@ QString s(const char* text) { return QString::fromLatin1(text); }
 const QString formatoRodape = QStringLiteral(",0.00;-,0.00");
 const QColor cxStylePermiteAlteracao(255, 255, 202);
 const QString formatoValor = QStringLiteral(",0.00");
+// Rows of an item grid read at a time, as the clerk scrolls.
+constexpr int kLinhasPorPagina = 200;
 
 const QStringList camposCodigo = {QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO"),
                                   QStringLiteral("COD_AJUSTE_PRESUMIDO_APURACAO"),
@@ -297,6 +300,42 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
         db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
         grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
         q->cachedUpdates = true;
+        q->pageRows = kLinhasPorPagina;
+        q->keyFields = {QStringLiteral("ID_ITEM_NOTA")};
+        // A page from the readers' form of the view, which starts at once; the count and the
+        // sums over the month from its copy form, which parallel workers share.
+        const QString inteiras = q->sql();
+        q->setSql(sql(saidas ? "Q_NotaSaidaICMSPagina" : "Q_NotaEntradaICMSPagina"));
+        q->setWholeSql(inteiras);
+        // The columns over all rows of the period, the same on every row: the database's, once
+        // per opening, with the footers' sums.
+        const QString contagem = saidas ? QStringLiteral("QTDE_ESTORNO_DEBITO_INDEVIDO")
+                                        : QStringLiteral("QTDE_VALOR_DESONERACAO_ICMS");
+        q->addCalculatedField(contagem, db::FieldType::Numeric);
+        if (!saidas)
+            q->addCalculatedField(QStringLiteral("TOTAL_VALOR_DIFAL"), db::FieldType::Numeric);
+        auto totais = std::make_shared<std::optional<std::pair<db::Cell, db::Cell>>>();
+        q->beforeOpen = [totais](db::Query&) { totais->reset(); };
+        q->onCalcFields = [saidas, g, contagem, totais](db::Query& d) {
+            if (!*totais) {
+                const QString campo = saidas ? QStringLiteral("GERA_ESTORNO_DEBITO_INDEVIDO")
+                                             : QStringLiteral("VALOR_DESONERACAO_ICMS");
+                d.prepareAggregates(g->model()->footerAggregates() << QStringLiteral("sum:") + campo);
+                db::Cell difal;
+                if (!saidas) {
+                    db::Query t(d.connection(), sql("TotalValorDifalEntradas"));
+                    for (const char* p : {"CodigoEmpresa", "DataInicial", "DataFinal"})
+                        t.paramByName(s(p)).setValue(d.paramByName(s(p)).value());
+                    t.open();
+                    difal = t.field(0).isNull() ? db::Cell() : db::Cell(t.field(0).rawText().toLatin1());
+                }
+                *totais = std::make_pair(d.aggregateOver(QStringLiteral("sum"), campo), difal);
+            }
+            d[contagem].setValue((*totais)->first ? QVariant(QString::fromLatin1(*(*totais)->first)) : QVariant());
+            if (!saidas)
+                d[QStringLiteral("TOTAL_VALOR_DIFAL")].setValue(
+                    (*totais)->second ? QVariant(QString::fromLatin1(*(*totais)->second)) : QVariant());
+        };
         colunasItens(g, saidas);
         g->setDataSet(q);
         q->afterOpen = [this, saidas, g](db::Query& d) {

@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <sys/resource.h>
 #include <stdexcept>
 #include <string>
 
@@ -179,6 +180,9 @@ DispatchResult runDispatch(const QString& name, int empresa, int idApuracao, con
         pagina.start();
         d.PageControl1->setCurrentWidget(d.TabSheet4);
         out.pageSeconds = static_cast<double>(pagina.nsecsElapsed()) / 1e9;
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        out.pathPeakMegabytes = static_cast<double>(u.ru_maxrss) / 1024.0;
         d.findChild<QLineEdit*>(QLatin1String(aba.campo))->setText(path);
         AoMostrar<TF_Print_Form5> gerador([idApuracao](TF_Print_Form5& w) { geraNaJanela(w, idApuracao); });
         QElapsedTimer t;

@@ -38,6 +38,7 @@ void prepareDispatch(PGconn* owner, int idApuracao);
 struct DispatchResult {
     double openSeconds = 0;  // the detail window opened on the period
     double pageSeconds = 0;  // its closing page shown
+    double pathPeakMegabytes = 0; // the process's peak resident memory once the page is shown
     double clickSeconds = 0; // from the press of the button to its return
     QString stamp;           // the generation stamp the click saved, "" when none
     QString storedMd5;       // md5 of the copy the period keeps, "" when none

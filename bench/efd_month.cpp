@@ -458,8 +458,10 @@ int main(int argc, char** argv)
         std::printf("raw COPY of the items: %lld rows in %.2f s (run / raw COPY = %.2f)\n", static_cast<long long>(copyRows),
                     copy, copy > 0 ? seconds / copy : 0.0);
         if (dispatch) {
-            std::printf("detail window opened in %.2f s, its closing page shown in %.2f s\n", clique.openSeconds,
-                        clique.pageSeconds);
+            std::printf("detail window opened in %.2f s, its closing page shown in %.2f s, peak memory of the path "
+                        "%.1f MB (%.2f and %.2f of the raw COPY)\n",
+                        clique.openSeconds, clique.pageSeconds, clique.pathPeakMegabytes,
+                        copy > 0 ? clique.openSeconds / copy : 0.0, copy > 0 ? clique.pageSeconds / copy : 0.0);
             std::printf("stamp saved:          %s\n", clique.stamp.isEmpty() ? "none" : clique.stamp.toUtf8().constData());
             const QString md5 = fileMd5(path);
             std::printf("copy in the period:   %s\n",

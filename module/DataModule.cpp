@@ -1,5 +1,7 @@
 #include "DataModule.h"
 
+#include "grid/DbGrid.h"
+
 #include "db/Query.h"
 
 #include <QCoreApplication>
@@ -86,6 +88,8 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
     Database1.params = designTimeParameters();
     Database1.connectionString = qEnvironmentVariable("FISCAL_DATABASE");
     Database1.afterConnect = [this](db::Connection& c) { Database1AfterConnect(c); };
+    // The grid layer's texts in the language the localizer selects (its built-in ones without the file).
+    grid::DbGrid::setTextSource([this](const QString& key, const QString& builtIn) { return cxLocalizer.text(key, builtIn); });
     DataModuleCreate();
 }
 
@@ -104,6 +108,11 @@ void TDataModule_Library::DataModuleCreate()
     cxLocalizer.loadFromFile(path);
     cxLocalizer.setLanguageIndex(1);
     cxLocalizer.setActive(true);
+}
+
+TDataModule_Library::~TDataModule_Library()
+{
+    grid::DbGrid::setTextSource({});
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Connection& connection)

@@ -34,6 +34,7 @@ class TDataModule_Library : public QObject {
     Q_OBJECT
 public:
     explicit TDataModule_Library(QObject* parent = nullptr);
+    ~TDataModule_Library() override;
 
     db::Connection Database1;
     lang::Dispatcher siLangDispatcher_Main;

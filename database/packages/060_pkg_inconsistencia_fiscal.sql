@@ -121,7 +121,12 @@ $do$;
 
 drop function if exists pkg_inconsistencia_fiscal.cpf_valido(text);
 
-create or replace function pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(p_codigo_empresa numeric,
+-- The list in its order, and the same rows in none: whether a period has any inconsistency is
+-- asked of the second, which stops at the first document with a fault.
+do $do$
+declare
+  corpo constant text := $q$
+create or replace function pkg_inconsistencia_fiscal.%1$s(p_codigo_empresa numeric,
                                                                                p_data_inicial date,
                                                                                p_data_final date,
                                                                                p_consolidar_empresa_cnpj numeric default 1)
@@ -200,37 +205,6 @@ documentos as (
           or (n.tipo_documento = 0 and n.data_saida_entrada between p_data_inicial and p_data_final)
           or (n.tipo_documento = 0 and n.data_saida_entrada is null
               and n.data_emissao between p_data_inicial and p_data_final))
-),
-itens as (
-  select i.id_nota_fiscal,
-         round(sum(coalesce(i.total_item, 0) - coalesce(i.valor_desconto, 0) + coalesce(i.valor_frete, 0)
-                   + coalesce(i.valor_seguro, 0) + coalesce(i.despesas_acessorias, 0)
-                   + coalesce(i.valor_icms_st, 0) + coalesce(i.valor_ipi, 0)), 2) as valor_total,
-         round(sum(coalesce(i.base_calculo_icms, 0)), 2) as base_calculo_icms,
-         round(sum(coalesce(i.valor_icms, 0)), 2) as valor_icms,
-         round(sum(coalesce(i.base_calculo_icms_st, 0)), 2) as base_calculo_icms_st,
-         round(sum(coalesce(i.valor_icms_st, 0)), 2) as valor_icms_st,
-         round(sum(coalesce(i.valor_ipi, 0)), 2) as valor_ipi,
-         bool_or(nat.operacao <> case d.tipo_documento when 0 then 'E' else 'S' end) as cfop_tipo,
-         -- Goods documents only (a freight's CFOP follows where the service starts, a
-         -- consumer at the counter may come from anywhere): an interstate CFOP with a
-         -- participant of the company's state, a foreign-trade CFOP with a Brazilian one, a
-         -- domestic CFOP with a foreign one.
-         bool_or(d.registro_efd = 'C100' and d.modelo <> '65' and d.uf_participante is not null
-                 and case trunc(i.codigo_natureza_operacao / 1000)
-                       when 2 then d.uf_participante = d.uf_empresa
-                       when 6 then d.uf_participante = d.uf_empresa
-                       when 3 then d.uf_participante <> 'EX'
-                       when 7 then d.uf_participante <> 'EX'
-                       else d.uf_participante = 'EX'
-                     end) as cfop_uf,
-         bool_or(i.cst_icms is null and i.csosn is null) as sem_cst,
-         bool_or(i.cst_icms % 100 in (0, 10, 20) and coalesce(i.valor_icms, 0) = 0) as cst_sem_icms,
-         bool_or(i.cst_pis is null or i.cst_cofins is null) as sem_cst_pis_cofins
-    from documentos d
-    join tresk_nfe.item_nota i on i.id_nota_fiscal = d.id_nota_fiscal
-    join tresk_mat.natureza_operacao nat on nat.codigo_natureza_operacao = i.codigo_natureza_operacao
-   group by i.id_nota_fiscal
 )
 select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
        d.origem::varchar,
@@ -248,7 +222,37 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
        k.descricao::varchar,
        k.apuracao::varchar
   from documentos d
-  left join itens i on i.id_nota_fiscal = d.id_nota_fiscal
+  -- the document's items summed, one row (no items: a count of 0), read document by document so
+  -- that a question about any fault is answered at the first document that has one
+  cross join lateral (
+      select count(*) as itens,
+             round(sum(coalesce(i.total_item, 0) - coalesce(i.valor_desconto, 0) + coalesce(i.valor_frete, 0)
+                       + coalesce(i.valor_seguro, 0) + coalesce(i.despesas_acessorias, 0)
+                       + coalesce(i.valor_icms_st, 0) + coalesce(i.valor_ipi, 0)), 2) as valor_total,
+             round(sum(coalesce(i.base_calculo_icms, 0)), 2) as base_calculo_icms,
+             round(sum(coalesce(i.valor_icms, 0)), 2) as valor_icms,
+             round(sum(coalesce(i.base_calculo_icms_st, 0)), 2) as base_calculo_icms_st,
+             round(sum(coalesce(i.valor_icms_st, 0)), 2) as valor_icms_st,
+             round(sum(coalesce(i.valor_ipi, 0)), 2) as valor_ipi,
+             bool_or(nat.operacao <> case d.tipo_documento when 0 then 'E' else 'S' end) as cfop_tipo,
+             -- Goods documents only (a freight's CFOP follows where the service starts, a
+             -- consumer at the counter may come from anywhere): an interstate CFOP with a
+             -- participant of the company's state, a foreign-trade CFOP with a Brazilian one, a
+             -- domestic CFOP with a foreign one.
+             bool_or(d.registro_efd = 'C100' and d.modelo <> '65' and d.uf_participante is not null
+                     and case trunc(i.codigo_natureza_operacao / 1000)
+                           when 2 then d.uf_participante = d.uf_empresa
+                           when 6 then d.uf_participante = d.uf_empresa
+                           when 3 then d.uf_participante <> 'EX'
+                           when 7 then d.uf_participante <> 'EX'
+                           else d.uf_participante = 'EX'
+                         end) as cfop_uf,
+             bool_or(i.cst_icms is null and i.csosn is null) as sem_cst,
+             bool_or(i.cst_icms %% 100 in (0, 10, 20) and coalesce(i.valor_icms, 0) = 0) as cst_sem_icms,
+             bool_or(i.cst_pis is null or i.cst_cofins is null) as sem_cst_pis_cofins
+        from tresk_nfe.item_nota i
+        join tresk_mat.natureza_operacao nat on nat.codigo_natureza_operacao = i.codigo_natureza_operacao
+       where i.id_nota_fiscal = d.id_nota_fiscal) i
   cross join lateral (
     select case d.forma_emissao when 1 then 'Normal' when 2 then 'Contingência FS' when 3 then 'Contingência SCAN'
                                 when 4 then 'Contingência DPEC' when 5 then 'Contingência FS-DA'
@@ -277,17 +281,17 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
   -- the kinds of fault of the document, as a list: most documents have none, and a list of
   -- every kind with its condition would make a row per kind of each
   cross join lateral unnest(array_remove(array[
-    case when f.em_uso and i.id_nota_fiscal is null then 1 end,
-    case when f.em_uso and i.valor_total is distinct from coalesce(d.valor_total, 0) and i.id_nota_fiscal is not null
+    case when f.em_uso and i.itens = 0 then 1 end,
+    case when f.em_uso and i.valor_total is distinct from coalesce(d.valor_total, 0) and i.itens > 0
          then 2 end,
-    case when f.em_uso and i.id_nota_fiscal is not null
+    case when f.em_uso and i.itens > 0
               and (i.base_calculo_icms <> coalesce(d.base_calculo_icms, 0) or i.valor_icms <> coalesce(d.valor_icms, 0))
          then 3 end,
-    case when f.em_uso and i.id_nota_fiscal is not null
+    case when f.em_uso and i.itens > 0
               and (i.base_calculo_icms_st <> coalesce(d.base_calculo_icms_st, 0)
                    or i.valor_icms_st <> coalesce(d.valor_icms_st, 0))
          then 4 end,
-    case when f.em_uso and i.id_nota_fiscal is not null and i.valor_ipi <> coalesce(d.valor_ipi, 0) then 5 end,
+    case when f.em_uso and i.itens > 0 and i.valor_ipi <> coalesce(d.valor_ipi, 0) then 5 end,
     -- A voided number needs no key; a cancelled or denied document keeps its own.
     case when f.tem_chave and d.situacao <> 'I' and d.chave_acesso is null then 6 end,
     case when f.tem_chave and d.chave_acesso is not null and not f.chave_confere then 7 end,
@@ -312,7 +316,11 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
     case when d.tipo_documento = 0 and d.data_entrada_informada < d.data_emissao then 17 end,
     case when d.registro_efd is null then 18 end,
     case when f.em_uso and coalesce(i.sem_cst_pis_cofins, false) then 19 end], null)) u(tipo)
-  join (values
+  -- each kind's text, looked up after the document's faults (offset 0): joined freely, the
+  -- planner read the documents again for each kind when asked for the first row only
+  cross join lateral (
+  select k.tipo, k.descricao, k.apuracao
+    from (values
     (1, 'Documento sem itens', 'ICMS/IPI'),
     (2, 'Valor total do documento diferente da soma dos itens', 'ICMS/IPI'),
     (3, 'Base de cálculo ou valor do ICMS do documento diferente da soma dos itens', 'ICMS/IPI'),
@@ -332,10 +340,18 @@ select case d.tipo_documento when 0 then 'Entrada' else 'Saída' end::varchar,
     (17, 'Data de entrada anterior à data de emissão', 'ICMS/IPI'),
     (18, 'Categoria do documento sem registro do EFD', 'ICMS/IPI'),
     (19, 'Item sem CST do PIS ou da COFINS', 'PIS/COFINS')
-  ) as k(tipo, descricao, apuracao) on k.tipo = u.tipo
- order by d.codigo_empresa, d.tipo_documento, d.data_saida_entrada, d.modelo collate "C", d.serie collate "C",
-          d.numero_documento, d.id_nota_fiscal, k.tipo
-$$;
+  ) as k(tipo, descricao, apuracao)
+   where k.tipo = u.tipo
+  offset 0) k
+
+%2$s
+$$$q$;
+begin
+  execute format(corpo, 'ppl_inconsistencia_fiscal', $o$order by d.codigo_empresa, d.tipo_documento, d.data_saida_entrada, d.modelo collate "C", d.serie collate "C",
+          d.numero_documento, d.id_nota_fiscal, k.tipo$o$);
+  execute format(corpo, 'inconsistencias_sem_ordem', '');
+end
+$do$;
 
 -- The period's dates also arrive as date-times (the period record's DATA_INICIAL and
 -- DATA_FINAL) and as untyped texts, which PostgreSQL takes as timestamptz; the time of day does
@@ -363,6 +379,7 @@ $do$;
 grant execute on function
   pkg_inconsistencia_fiscal.chave_acesso_confere(text, text, text, numeric),
   pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, date, date, numeric),
+  pkg_inconsistencia_fiscal.inconsistencias_sem_ordem(numeric, date, date, numeric),
   pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, timestamp, timestamp, numeric),
   pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, timestamptz, timestamptz, numeric)
   to tresk_user;

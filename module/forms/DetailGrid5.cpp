@@ -593,6 +593,11 @@ void TF_DetailGrid5::CliqueTitulo(grid::DbGrid* Grid, int Column)
         return;
     db::Query* q = Grid->dataSet();
     WaitCursor wait;
+    // A data set that fetches on demand is ordered by the database around its text.
+    if (q->paged()) {
+        q->setOrder(field);
+        return;
+    }
     QStringList lines = q->sql().split(u'\n');
     const int order = UltimaLinhaCom(lines, MarcadorOrderBy);
     if (order > 0)

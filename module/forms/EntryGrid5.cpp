@@ -367,6 +367,11 @@ void TF_EntryGrid5::CliqueTitulo(grid::DbGrid* g, int Column)
         return;
     db::Query* q = g->dataSet();
     WaitCursor wait;
+    // A data set that fetches on demand is ordered by the database around its text.
+    if (q->paged()) {
+        q->setOrder(field);
+        return;
+    }
     QStringList lines = q->sql().split(u'\n');
     const int order = UltimaLinhaCom(lines, MarcadorOrderBy);
     if (order > 0)
@@ -394,6 +399,11 @@ void TF_EntryGrid5::CliqueTituloCxGrid(grid::DbGrid* pGrid, int)
     WaitCursor wait;
     const grid::Column& c = view->columns()[static_cast<size_t>(column)];
     const bool descendente = c.sorted && c.sortOrder == Qt::AscendingOrder;
+    if (q->paged()) {
+        q->setOrder(field, descendente);
+        view->setSortIndicator(column, descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
+        return;
+    }
     QStringList lines = q->sql().split(u'\n');
     const int order = UltimaLinhaCom(lines, MarcadorOrderBy);
     if (order > 0)

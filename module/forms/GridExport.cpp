@@ -20,100 +20,61 @@ const QString FiltroXlsx = QStringLiteral("Excel XLSX (*.xlsx *.XLSX)");
 const QString FiltroXls = QStringLiteral("Excel XLS (*.xls *.XLS)");
 const QString NomePlanilha = QStringLiteral("Sheet1");
 
-struct Celula {
-    enum class Tipo { Vazia, Numero, Data, Texto };
-    Tipo tipo = Tipo::Vazia;
-    double numero = 0;
-    QDateTime data;
-    QString texto;
-};
+// Rows beyond which the workbook is written as it goes (its texts inline, each row on disk once
+// written) rather than held until it closes: a grid over a month's rows is never held.
+constexpr int kLinhasEmMemoria = 50000;
 
-// What the grid shows, cell by cell with the type the spreadsheet takes it in.
-struct Tabela {
-    QStringList titulos;
-    std::vector<int> larguras; // screen units
-    std::vector<std::vector<Celula>> linhas;
-};
-
-Tabela tabelaDoGrid(grid::DbGrid& g)
+// What the grid shows, row by row, written as it is read: captions in the first row, then
+// every row the grid shows, in its order, each cell with the type the spreadsheet takes it in.
+void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato)
 {
-    Tabela t;
     grid::DataSetModel* model = g.model();
     db::Query* q = g.dataSet();
+    xlsx::Workbook book(arquivo, formato, model->rowCount() > kLinhasEmMemoria);
+    book.addSheet(NomePlanilha);
     std::vector<int> colunas;
     for (int c = 0; c < g.columnCount(); ++c) {
         const grid::Column& col = g.columns()[static_cast<size_t>(c)];
         if (!col.visible)
             continue;
+        const int coluna = static_cast<int>(colunas.size());
         colunas.push_back(c);
-        t.titulos << (col.caption.isEmpty() ? col.fieldName : col.caption);
-        t.larguras.push_back(col.width);
+        book.writeText(0, coluna, col.caption.isEmpty() ? col.fieldName : col.caption);
+        book.setColumnWidth(coluna, col.width / 7.0);
     }
     const bool editando = q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
     for (int r = 0; r < model->rowCount(); ++r) {
+        const int linha = r + 1;
         const int linhaDados = model->dataRow(r);
         const bool atual = editando && (linhaDados < 0 || linhaDados == q->recNo() - 1);
-        std::vector<Celula> linha;
-        for (int c : colunas) {
-            Celula cel;
+        for (size_t i = 0; i < colunas.size(); ++i) {
+            const int c = colunas[i];
+            const int coluna = static_cast<int>(i);
             const db::Field* f = model->fieldOf(c);
             if (!f) {
-                cel.texto = model->displayText(r, c);
-                cel.tipo = cel.texto.isEmpty() ? Celula::Tipo::Vazia : Celula::Tipo::Texto;
-                linha.push_back(std::move(cel));
+                const QString texto = model->displayText(r, c);
+                if (!texto.isEmpty())
+                    book.writeText(linha, coluna, texto);
                 continue;
             }
             const db::Cell& valor = atual ? q->currentCell(f->index()) : q->cellAt(linhaDados, f->index());
-            if (!valor) {
-                linha.push_back(std::move(cel));
+            if (!valor)
                 continue;
-            }
             switch (f->dataType()) {
             case db::FieldType::Integer:
             case db::FieldType::Numeric:
             case db::FieldType::Float:
-                cel.tipo = Celula::Tipo::Numero;
-                cel.numero = db::cellToVariant(valor, f->dataType()).toDouble();
+                book.writeNumber(linha, coluna, db::cellToVariant(valor, f->dataType()).toDouble());
                 break;
             case db::FieldType::Date:
-                cel.tipo = Celula::Tipo::Data;
-                cel.data = QDateTime(db::parseDate(QString::fromLatin1(*valor)), QTime(0, 0));
+                book.writeDateTime(linha, coluna, QDateTime(db::parseDate(QString::fromLatin1(*valor)), QTime(0, 0)));
                 break;
             case db::FieldType::DateTime:
-                cel.tipo = Celula::Tipo::Data;
-                cel.data = db::parseTimestamp(QString::fromLatin1(*valor));
+                book.writeDateTime(linha, coluna, db::parseTimestamp(QString::fromLatin1(*valor)));
                 break;
             default:
-                cel.tipo = Celula::Tipo::Texto;
-                cel.texto = model->displayText(r, c);
+                book.writeText(linha, coluna, model->displayText(r, c));
                 break;
-            }
-            linha.push_back(std::move(cel));
-        }
-        t.linhas.push_back(std::move(linha));
-    }
-    return t;
-}
-
-// Captions in the first row, then the grid's rows, in either format.
-void grava(const Tabela& t, const QString& arquivo, xlsx::Format formato)
-{
-    xlsx::Workbook book(arquivo, formato);
-    book.addSheet(NomePlanilha);
-    for (int c = 0; c < t.titulos.size(); ++c) {
-        book.writeText(0, c, t.titulos[c]);
-        book.setColumnWidth(c, t.larguras[static_cast<size_t>(c)] / 7.0);
-    }
-    for (size_t r = 0; r < t.linhas.size(); ++r) {
-        const int linha = static_cast<int>(r) + 1;
-        for (size_t c = 0; c < t.linhas[r].size(); ++c) {
-            const Celula& cel = t.linhas[r][c];
-            const int coluna = static_cast<int>(c);
-            switch (cel.tipo) {
-            case Celula::Tipo::Numero: book.writeNumber(linha, coluna, cel.numero); break;
-            case Celula::Tipo::Data: book.writeDateTime(linha, coluna, cel.data); break;
-            case Celula::Tipo::Texto: book.writeText(linha, coluna, cel.texto); break;
-            case Celula::Tipo::Vazia: break;
             }
         }
     }
@@ -145,9 +106,9 @@ void ExportaGrid(grid::DbGrid& grid, const QString& arquivo)
 {
     const QString extensao = u'.' + QFileInfo(arquivo).suffix().toUpper();
     if (extensao == QLatin1String(".XLSX"))
-        grava(tabelaDoGrid(grid), arquivo, xlsx::Format::Xlsx);
+        grava(grid, arquivo, xlsx::Format::Xlsx);
     else if (extensao == QLatin1String(".XLS"))
-        grava(tabelaDoGrid(grid), arquivo, xlsx::Format::Xls);
+        grava(grid, arquivo, xlsx::Format::Xls);
     else
         throw db::Error(QStringLiteral("Extensão de arquivo não suportada!"));
 }

@@ -4,13 +4,47 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
+#include <map>
 #include <utility>
 
 namespace db {
 
 namespace {
 const Cell kNullCell;
+const QString kPagedOnly = QStringLiteral("%1: rows are fetched on demand; they cannot be inserted or deleted");
+
+// A name of the program's own (a field of the statement) as an SQL identifier.
+QString quoteName(const QString& name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
 }
+} // namespace
+
+// What a paged query holds of its rows: the pages read last, the key that ends each page read
+// (so that the next one starts after it), the changes posted, by key, and what the database
+// said of every row.
+struct Query::Pages {
+    static constexpr int kKept = 8;
+    int count = -1; // rows under the filter; -1 not asked yet
+    std::map<int, std::vector<Row>> pages;
+    std::list<int> recent; // pages by last use, the latest first
+    std::map<int, Row> lastKeys; // page -> the key cells of its last row
+    QHash<QByteArray, std::vector<std::pair<int, Cell>>> changes;
+    struct Pending {
+        Row now;
+        Row before;
+    };
+    std::map<QByteArray, Pending> pending; // cached updates not applied yet
+    QHash<QString, Cell> aggregates;
+    std::vector<Bound> values; // the statement's parameters at open
+    ParsedSql whole;            // the form for reading every row (wholeSql, else the statement)
+    std::vector<Bound> wholeValues;
+    std::vector<int> keys;     // field indexes of keyFields
+    bool anyRow = false;
+};
 
 // ---- Field ----------------------------------------------------------------------------------
 
@@ -242,7 +276,9 @@ void Query::open()
     if (beforeOpen)
         beforeOpen(*this);
     const std::vector<Bound> values = boundParams(m_parsed, m_params);
-    if (fetchRows > 0) {
+    if (paged()) {
+        openPaged(values);
+    } else if (fetchRows > 0) {
         static qint64 cursors = 0;
         m_cursor = QStringLiteral("fiscal_cursor_%1").arg(++cursors);
         if (!holdCursor && !m_conn->inTransaction())
@@ -270,11 +306,21 @@ void Query::open()
     m_info.assign(m_rows.size(), RowInfo{});
     m_deleted.clear();
     m_state = DataSetState::Browse;
-    m_cur = m_rows.empty() ? -1 : 0;
+    // A paged query's first page once open: its calculated fields may ask for sums over the rows.
+    if (m_pages) {
+        try {
+            resetPages();
+        } catch (...) {
+            m_pages.reset();
+            m_state = DataSetState::Inactive;
+            throw;
+        }
+    }
+    m_cur = isEmpty() ? -1 : 0;
     m_bof = true;
-    m_eof = m_rows.empty();
+    m_eof = isEmpty();
     m_recordModified = false;
-    if (!m_calcDefs.empty() && onCalcFields)
+    if (!m_calcDefs.empty() && onCalcFields && !m_pages)
         for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
             calcRow(i);
     if (afterOpen)
@@ -282,8 +328,11 @@ void Query::open()
     scrolled();
 }
 
-void Query::loadRows(const Result& r)
+void Query::loadRows(const Result& r) { loadRowsInto(r, m_rows); }
+
+void Query::loadRowsInto(const Result& r, std::vector<Row>& out)
 {
+    std::vector<Row>& m_rows = out;
     PGresult* const res = r.get();
     const int rows = r.rows();
     const int cols = r.columns();
@@ -347,8 +396,391 @@ void Query::loadRows(const Result& r)
         }
     }
     // A stream's blocks keep their size; the lengths of a whole result go with it.
-    if (fetchRows <= 0)
+    if (fetchRows <= 0 && !m_pages)
         std::vector<int>().swap(m_lengths);
+}
+
+// ---- rows on demand ---------------------------------------------------------------------------
+
+int Query::recordCount() const
+{
+    if (!m_pages)
+        return static_cast<int>(m_rows.size());
+    if (m_pages->count < 0)
+        const_cast<Query*>(this)->prepareAggregates({});
+    return m_pages->count;
+}
+
+bool Query::isEmpty() const
+{
+    return m_pages ? !m_pages->anyRow : m_rows.empty();
+}
+
+QString Query::quotedField(const QString& name) const
+{
+    const auto it = m_fieldIndex.constFind(name.toLower());
+    if (it == m_fieldIndex.constEnd() || m_fields[static_cast<size_t>(*it)]->m_calculated)
+        throw Error(QStringLiteral("%1: Field '%2' not found").arg(objectName, name));
+    return QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(*it)]->m_name);
+}
+
+// "from (statement) s where ..." with the filter's values appended to `values`, and with
+// withOrder the order of the rows.
+QString Query::filterCondition(std::vector<Bound>& values) const
+{
+    QStringList conditions;
+    for (const auto& [field, cells] : m_valueFilters) {
+        const QString column = quotedField(field);
+        const Field& f = *m_fields[static_cast<size_t>(m_fieldIndex.value(field.toLower()))];
+        QStringList alternatives, list;
+        for (const Cell& c : cells) {
+            if (!c) {
+                alternatives << column + QStringLiteral(" is null");
+                continue;
+            }
+            Bound b;
+            b.type = f.m_oid;
+            b.data = c;
+            values.push_back(b);
+            list << QStringLiteral("$%1").arg(values.size());
+        }
+        if (!list.isEmpty())
+            alternatives << column + QStringLiteral(" in (") + list.join(u',') + u')';
+        conditions << u'(' + alternatives.join(QStringLiteral(" or ")) + u')';
+    }
+    return conditions.join(QStringLiteral(" and "));
+}
+
+// "from (statement) s", with `filtered` narrowed to the filter's rows (its values appended to
+// `values`), with `withOrder` in the order of the rows.
+QString Query::pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered, bool whole) const
+{
+    QString sql = QStringLiteral("from (") + (whole ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
+    const QString shown = filtered ? filterCondition(values) : QString();
+    if (!shown.isEmpty())
+        sql += QStringLiteral(" where ") + shown;
+    if (withOrder) {
+        QStringList order;
+        if (!m_orderField.isEmpty())
+            order << quotedField(m_orderField) + (m_orderDesc ? QStringLiteral(" desc nulls last") : QStringLiteral(" nulls first"));
+        for (int k : m_pages->keys)
+            order << QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(k)]->m_name);
+        sql += QStringLiteral(" order by ") + order.join(QStringLiteral(", "));
+    }
+    return sql;
+}
+
+std::vector<int> Query::filteredRows() const
+{
+    std::vector<int> out;
+    if (!m_pages || m_valueFilters.empty())
+        return out;
+    std::vector<Bound> values = m_pages->wholeValues;
+    const QString ordered = pagedFrom(values, true, false, true);
+    const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
+    const QString shown = filterCondition(values);
+    QString sql = QStringLiteral("select n - 1 from (select row_number() over (") + ordered.mid(order + 1)
+                  + QStringLiteral(") as n, s.* ") + ordered.left(order) + QStringLiteral(") s where ") + shown
+                  + QStringLiteral(" order by n");
+    Result r = m_conn->execPositional(sql, values);
+    out.reserve(static_cast<size_t>(r.rows()));
+    for (int i = 0; i < r.rows(); ++i)
+        out.push_back(QByteArray(PQgetvalue(r.get(), i, 0)).toInt());
+    return out;
+}
+
+QByteArray Query::keyOf(const Row& row) const
+{
+    QByteArray key;
+    for (int k : m_pages->keys) {
+        const Cell& c = row[static_cast<size_t>(k)];
+        key += c ? *c : QByteArray("\x01null");
+        key += '\0';
+    }
+    return key;
+}
+
+void Query::openPaged(const std::vector<Bound>& values)
+{
+    if (fetchRows > 0)
+        throw Error(QStringLiteral("%1: a query streams or pages, not both").arg(objectName));
+    // Another statement or other values: the rows narrowed belong to the old ones.
+    QVariantList params;
+    for (const Param& p : m_params)
+        params << p.value();
+    if (m_sql != m_filteredSql || params != m_filteredParams) {
+        m_valueFilters.clear();
+        m_filteredSql = m_sql;
+        m_filteredParams = params;
+    }
+    m_pages = std::make_unique<Pages>();
+    m_pages->values = values;
+    const bool whole = !m_wholeSql.isEmpty() && m_wholeFor == m_sql;
+    m_pages->whole = whole ? parseSql(m_wholeSql) : m_parsed;
+    m_pages->wholeValues = whole ? boundParams(m_pages->whole, m_params) : values;
+    m_rows.clear();
+    // The fields first, to find the key and the order in them.
+    {
+        Result r = m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s limit 0"), values);
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+            throw Error(QStringLiteral("%1: the statement returned no rows to open").arg(objectName));
+        buildFields(r);
+    }
+    for (const QString& k : keyFields) {
+        const auto it = m_fieldIndex.constFind(k.toLower());
+        if (it == m_fieldIndex.constEnd())
+            throw Error(QStringLiteral("%1: Field '%2' not found").arg(objectName, k));
+        m_pages->keys.push_back(*it);
+    }
+    // Filters and an order of a field the statement no longer has go.
+    std::erase_if(m_valueFilters, [this](const auto& f) { return !m_fieldIndex.contains(f.first.toLower()); });
+    if (!m_orderField.isEmpty() && !m_fieldIndex.contains(m_orderField.toLower()))
+        m_orderField.clear();
+}
+
+void Query::reread()
+{
+    resetPages();
+    m_cur = isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = isEmpty();
+    scrolled();
+}
+
+void Query::resetPages()
+{
+    if (!m_pages)
+        return;
+    m_pages->pages.clear();
+    m_pages->recent.clear();
+    m_pages->lastKeys.clear();
+    m_pages->count = -1;
+    m_pages->aggregates.clear();
+    // Whether there is any row is known from the first page, without counting them.
+    const int cur = std::exchange(m_cur, -1);
+    loadPage(0);
+    m_cur = cur;
+    m_pages->anyRow = !m_pages->pages[0].empty();
+}
+
+void Query::loadPage(int page) const
+{
+    Pages& p = *m_pages;
+    std::vector<Bound> values = p.values;
+    QString sql = QStringLiteral("select * ") + pagedFrom(values, false, false);
+    // After the last key of a page read before, in key order: no row before it read again.
+    qint64 offset = static_cast<qint64>(page) * pageRows;
+    auto known = p.lastKeys.lower_bound(page);
+    if (m_orderField.isEmpty() && known != p.lastKeys.begin() && page > 0) {
+        --known;
+        QStringList keys, marks;
+        for (size_t i = 0; i < p.keys.size(); ++i) {
+            const Field& f = *m_fields[static_cast<size_t>(p.keys[i])];
+            Bound b;
+            b.type = f.m_oid;
+            b.data = known->second[i];
+            values.push_back(b);
+            keys << QStringLiteral("s.") + quoteName(f.m_name);
+            marks << QStringLiteral("$%1").arg(values.size());
+        }
+        sql = QStringLiteral("select * from (") + sql + QStringLiteral(") s where (") + keys.join(u',')
+              + QStringLiteral(") > (") + marks.join(u',') + u')';
+        offset = static_cast<qint64>(page - known->first - 1) * pageRows;
+    } else {
+        sql = QStringLiteral("select * from (") + sql + QStringLiteral(") s");
+    }
+    QStringList order;
+    if (!m_orderField.isEmpty())
+        order << quotedField(m_orderField) + (m_orderDesc ? QStringLiteral(" desc nulls last") : QStringLiteral(" nulls first"));
+    for (int k : p.keys)
+        order << QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(k)]->m_name);
+    sql += QStringLiteral(" order by ") + order.join(QStringLiteral(", ")) + QStringLiteral(" limit %1").arg(pageRows);
+    if (offset > 0)
+        sql += QStringLiteral(" offset %1").arg(offset);
+    Result r = m_conn->execPositional(sql, values);
+    std::vector<Row> rows;
+    const_cast<Query*>(this)->loadRowsInto(r, rows);
+    for (Row& row : rows) {
+        if (!p.changes.isEmpty()) {
+            const auto it = p.changes.constFind(keyOf(row));
+            if (it != p.changes.constEnd())
+                for (const auto& [index, cell] : *it)
+                    row[static_cast<size_t>(index)] = cell;
+        }
+        const_cast<Query*>(this)->calcInto(row, page * pageRows);
+    }
+    if (!rows.empty()) {
+        Row key;
+        for (int k : p.keys)
+            key.push_back(rows.back()[static_cast<size_t>(k)]);
+        p.lastKeys[page] = std::move(key);
+    }
+    if (static_cast<int>(rows.size()) < pageRows && (p.count < 0 || !rows.empty()))
+        p.count = page * pageRows + static_cast<int>(rows.size());
+    p.pages[page] = std::move(rows);
+    p.recent.remove(page);
+    p.recent.push_front(page);
+    // The current record's page and the one just read stay.
+    const int current = m_cur >= 0 ? m_cur / pageRows : -1;
+    for (auto it = std::prev(p.recent.end()); static_cast<int>(p.recent.size()) > Pages::kKept;) {
+        auto before = it == p.recent.begin() ? it : std::prev(it);
+        if (*it != current && *it != page) {
+            p.pages.erase(*it);
+            p.recent.erase(it);
+        }
+        if (it == before)
+            break;
+        it = before;
+    }
+}
+
+const Query::Row& Query::pagedRow(int row) const
+{
+    static const Row kNoRow;
+    if (row < 0)
+        return kNoRow;
+    const int page = row / pageRows;
+    auto it = m_pages->pages.find(page);
+    if (it == m_pages->pages.end()) {
+        loadPage(page);
+        it = m_pages->pages.find(page);
+    } else if (m_pages->recent.front() != page) {
+        m_pages->recent.remove(page);
+        m_pages->recent.push_front(page);
+    }
+    const size_t i = static_cast<size_t>(row % pageRows);
+    return i < it->second.size() ? it->second[i] : kNoRow;
+}
+
+Query::Row* Query::pagedRowMutable(int row)
+{
+    pagedRow(row);
+    auto it = m_pages->pages.find(row / pageRows);
+    const size_t i = static_cast<size_t>(row % pageRows);
+    return it != m_pages->pages.end() && i < it->second.size() ? &it->second[i] : nullptr;
+}
+
+void Query::keepChange(const Row& before, const Row& after)
+{
+    std::vector<std::pair<int, Cell>>& kept = m_pages->changes[keyOf(before)];
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (i < before.size() && before[i] == after[i])
+            continue;
+        auto it = std::find_if(kept.begin(), kept.end(), [i](const auto& c) { return c.first == static_cast<int>(i); });
+        if (it != kept.end())
+            it->second = after[i];
+        else
+            kept.emplace_back(static_cast<int>(i), after[i]);
+    }
+    m_pages->aggregates.clear();
+}
+
+void Query::setOrder(const QString& fieldName, bool descending)
+{
+    if (m_orderField.compare(fieldName, Qt::CaseInsensitive) == 0 && m_orderDesc == descending)
+        return;
+    if (active() && m_pages)
+        checkBrowseMode();
+    m_orderField = fieldName;
+    m_orderDesc = descending;
+    if (active() && m_pages)
+        reread();
+}
+
+void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& values)
+{
+    if (active() && m_pages)
+        checkBrowseMode();
+    auto it = std::find_if(m_valueFilters.begin(), m_valueFilters.end(),
+                           [&](const auto& f) { return f.first.compare(fieldName, Qt::CaseInsensitive) == 0; });
+    if (values.empty()) {
+        if (it == m_valueFilters.end())
+            return;
+        m_valueFilters.erase(it);
+    } else if (it != m_valueFilters.end()) {
+        it->second = values;
+    } else {
+        m_valueFilters.emplace_back(fieldName, values);
+    }
+    // The rows stay; the sums are of those the filter lets through (filteredRows).
+    if (m_pages)
+        m_pages->aggregates.clear();
+}
+
+void Query::clearFilterValues()
+{
+    if (m_valueFilters.empty())
+        return;
+    const QString field = m_valueFilters.front().first;
+    m_valueFilters.erase(m_valueFilters.begin() + 1, m_valueFilters.end());
+    setFilterValues(field, {});
+}
+
+Cell Query::aggregateOver(const QString& function, const QString& fieldName)
+{
+    const QString spec = function.toLower() + u':' + fieldName.toLower();
+    if (m_pages) {
+        prepareAggregates({spec});
+        return m_pages->aggregates.value(spec);
+    }
+    checkBrowse("aggregate");
+    std::vector<Bound> values = boundParams(m_parsed, m_params);
+    Result r = m_conn->execPositional(QStringLiteral("select ") + aggregateSql(spec) + QStringLiteral(" from (")
+                                          + m_parsed.text + QStringLiteral("\n) s"),
+                                      values);
+    return r.isNull(0, 0) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, 0)));
+}
+
+QString Query::aggregateSql(const QString& spec, const QString& condition) const
+{
+    static const QStringList functions{QStringLiteral("sum"), QStringLiteral("min"), QStringLiteral("max"),
+                                       QStringLiteral("count"), QStringLiteral("avg")};
+    const QString function = spec.section(u':', 0, 0);
+    if (!functions.contains(function))
+        throw Error(QStringLiteral("%1: no aggregate %2").arg(objectName, function));
+    const QString filter = condition.isEmpty() ? QString() : QStringLiteral(" filter (where ") + condition + u')';
+    return QStringLiteral("(%1(%2)%3)::text").arg(function, quotedField(spec.section(u':', 1)), filter);
+}
+
+void Query::prepareAggregates(const QStringList& specs)
+{
+    checkBrowse("aggregate");
+    if (!m_pages)
+        return;
+    QStringList wanted;
+    for (const QString& spec : specs)
+        if (!m_pages->aggregates.contains(spec.toLower()) && !wanted.contains(spec.toLower()))
+            wanted << spec.toLower();
+    const bool count = m_pages->count < 0;
+    if (wanted.isEmpty() && !count)
+        return;
+    // One pass over the rows for the count and every sum asked at once (the sums of the rows
+    // the filter lets through).
+    QStringList columns{QStringLiteral("count(*)::text")};
+    std::vector<Bound> values = m_pages->wholeValues;
+    const QString shown = filterCondition(values);
+    for (const QString& spec : wanted)
+        columns << aggregateSql(spec, shown);
+    const QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + u' ' + pagedFrom(values, false, false, true);
+    Result r = m_conn->execPositional(sql, values);
+    m_pages->count = r.text(0, 0).toInt();
+    for (int i = 0; i < wanted.size(); ++i)
+        m_pages->aggregates.insert(wanted[i], r.isNull(0, i + 1) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, i + 1))));
+}
+
+std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit)
+{
+    checkBrowse("values");
+    std::vector<Bound> values = m_pages ? m_pages->wholeValues : boundParams(m_parsed, m_params);
+    const QString column = quotedField(fieldName);
+    const QString from = QStringLiteral("from (") + (m_pages ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
+    Result r = m_conn->execPositional(QStringLiteral("select distinct %1 ").arg(column) + from
+                                          + QStringLiteral(" order by 1 nulls first limit %1").arg(limit),
+                                      values);
+    std::vector<Cell> out;
+    for (int i = 0; i < r.rows(); ++i)
+        out.push_back(r.isNull(i, 0) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), i, 0))));
+    return out;
 }
 
 QString Query::fetchSql() const
@@ -510,6 +942,7 @@ void Query::close()
         beforeClose(*this);
     closeCursor();
     m_rows.clear();
+    m_pages.reset();
     std::vector<int>().swap(m_lengths);
     m_info.clear();
     m_deleted.clear();
@@ -528,7 +961,7 @@ void Query::refresh()
     const int pos = recNo();
     close();
     open();
-    if (pos > 0 && !m_rows.empty())
+    if (pos > 0 && !isEmpty())
         setRecNo(std::min(pos, recordCount()));
 }
 
@@ -621,9 +1054,9 @@ void Query::first()
     checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
-    m_cur = m_rows.empty() ? -1 : 0;
+    m_cur = isEmpty() ? -1 : 0;
     m_bof = true;
-    m_eof = m_rows.empty();
+    m_eof = isEmpty();
     scrolled();
 }
 
@@ -633,9 +1066,9 @@ void Query::last()
     checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
-    m_cur = static_cast<int>(m_rows.size()) - 1;
+    m_cur = recordCount() - 1;
     m_eof = true;
-    m_bof = m_rows.empty();
+    m_bof = isEmpty();
     scrolled();
 }
 
@@ -676,6 +1109,41 @@ bool Query::locate(const QString& fieldName, const QVariant& value)
     checkBrowse("locate");
     Field& f = fieldByName(fieldName);
     const Cell wanted = variantToCell(value, f.m_type);
+    if (m_pages) {
+        // A key is unique: a page at hand holding it is the answer. Else the database numbers the rows.
+        const bool key = m_pages->keys.size() == 1 && m_pages->keys.front() == f.m_index;
+        if (key)
+            for (const auto& [page, rows] : m_pages->pages)
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    const Cell& c = rows[i][static_cast<size_t>(f.m_index)];
+                    if (c == wanted || (c && wanted && isNumericType(f.m_type) && c->toDouble() == wanted->toDouble())) {
+                        setRecNo(page * pageRows + static_cast<int>(i) + 1);
+                        return true;
+                    }
+                }
+        if (f.m_calculated)
+            return false;
+        std::vector<Bound> values = m_pages->wholeValues;
+        const QString ordered = pagedFrom(values, true, false, true);
+        const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
+        QString sql = QStringLiteral("select n from (select row_number() over (") + ordered.mid(order + 1)
+                      + QStringLiteral(") as n, ") + quotedField(fieldName) + QStringLiteral(" as v ")
+                      + ordered.left(order) + QStringLiteral(") x where ");
+        if (!wanted) {
+            sql += QStringLiteral("x.v is null");
+        } else {
+            Bound b;
+            b.type = f.m_oid;
+            b.data = wanted;
+            values.push_back(b);
+            sql += QStringLiteral("x.v = $%1").arg(values.size());
+        }
+        Result r = m_conn->execPositional(sql + QStringLiteral(" order by n limit 1"), values);
+        if (r.rows() == 0)
+            return false;
+        setRecNo(r.text(0, 0).toInt());
+        return true;
+    }
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const Cell& c = m_rows[i][static_cast<size_t>(f.m_index)];
         bool same = c.has_value() == wanted.has_value() && (!c || *c == *wanted);
@@ -715,6 +1183,10 @@ const Cell& Query::currentCell(int fieldIndex) const
         return kNullCell;
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert || m_state == DataSetState::CalcFields)
         return m_editBuffer[static_cast<size_t>(fieldIndex)];
+    if (m_pages) {
+        const Row& row = pagedRow(m_cur);
+        return static_cast<size_t>(fieldIndex) < row.size() ? row[static_cast<size_t>(fieldIndex)] : kNullCell;
+    }
     if (m_cur < 0 || m_cur >= static_cast<int>(m_rows.size()))
         return kNullCell;
     return m_rows[static_cast<size_t>(m_cur)][static_cast<size_t>(fieldIndex)];
@@ -722,13 +1194,19 @@ const Cell& Query::currentCell(int fieldIndex) const
 
 const Cell& Query::cellAt(int row, int fieldIndex) const
 {
+    if (m_pages) {
+        if (row < 0 || fieldIndex < 0 || fieldIndex >= fieldCount() || row >= recordCount())
+            return kNullCell;
+        const Row& r = pagedRow(row);
+        return static_cast<size_t>(fieldIndex) < r.size() ? r[static_cast<size_t>(fieldIndex)] : kNullCell;
+    }
     if (row < 0 || row >= static_cast<int>(m_rows.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
         return kNullCell;
     return m_rows[static_cast<size_t>(row)][static_cast<size_t>(fieldIndex)];
 }
 
-Query::Row& Query::currentRow() { return m_rows[static_cast<size_t>(m_cur)]; }
-const Query::Row& Query::currentRowConst() const { return m_rows[static_cast<size_t>(m_cur)]; }
+Query::Row& Query::currentRow() { return m_pages ? *pagedRowMutable(m_cur) : m_rows[static_cast<size_t>(m_cur)]; }
+const Query::Row& Query::currentRowConst() const { return m_pages ? pagedRow(m_cur) : m_rows[static_cast<size_t>(m_cur)]; }
 
 void Query::setFieldCell(Field& f, Cell c)
 {
@@ -754,10 +1232,22 @@ void Query::calcRow(int row)
 {
     if (m_calcDefs.empty() || !onCalcFields)
         return;
+    if (m_pages) {
+        if (Row* r = pagedRowMutable(row))
+            calcInto(*r, row);
+        return;
+    }
+    calcInto(m_rows[static_cast<size_t>(row)], row);
+}
+
+void Query::calcInto(Row& target, int row)
+{
+    if (m_calcDefs.empty() || !onCalcFields)
+        return;
     const DataSetState saved = m_state;
     const int savedCur = m_cur;
     Row savedBuffer = std::move(m_editBuffer);
-    m_editBuffer = m_rows[static_cast<size_t>(row)];
+    m_editBuffer = target;
     m_cur = row;
     m_state = DataSetState::CalcFields;
     try {
@@ -768,7 +1258,7 @@ void Query::calcRow(int row)
         m_editBuffer = std::move(savedBuffer);
         throw;
     }
-    m_rows[static_cast<size_t>(row)] = std::move(m_editBuffer);
+    target = std::move(m_editBuffer);
     m_state = saved;
     m_cur = savedCur;
     m_editBuffer = std::move(savedBuffer);
@@ -779,7 +1269,7 @@ void Query::edit()
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
         return;
     checkBrowse("edit");
-    if (m_rows.empty()) {
+    if (isEmpty()) {
         insert();
         return;
     }
@@ -799,6 +1289,8 @@ void Query::edit()
 void Query::insert()
 {
     checkBrowse("insert");
+    if (m_pages)
+        throw Error(kPagedOnly.arg(objectName));
     checkBrowseMode();
     if (beforeInsert)
         beforeInsert(*this);
@@ -864,12 +1356,24 @@ void Query::post()
     if (m_state == DataSetState::Edit) {
         if (immediate && !updateObject->modifySql.isEmpty())
             applyOne(updateObject->modifySql, m_editBuffer, &m_oldBuffer);
-        RowInfo& info = m_info[static_cast<size_t>(m_cur)];
-        if (cachedUpdates && info.status == UpdateStatus::Unmodified) {
-            info.status = UpdateStatus::Modified;
-            info.original = m_oldBuffer;
+        if (m_pages) {
+            const Row before = currentRowConst();
+            if (cachedUpdates) {
+                auto [it, fresh] = m_pages->pending.try_emplace(keyOf(before));
+                if (fresh)
+                    it->second.before = m_oldBuffer;
+                it->second.now = m_editBuffer;
+            }
+            keepChange(before, m_editBuffer);
+            currentRow() = std::move(m_editBuffer);
+        } else {
+            RowInfo& info = m_info[static_cast<size_t>(m_cur)];
+            if (cachedUpdates && info.status == UpdateStatus::Unmodified) {
+                info.status = UpdateStatus::Modified;
+                info.original = m_oldBuffer;
+            }
+            currentRow() = std::move(m_editBuffer);
         }
-        currentRow() = std::move(m_editBuffer);
     } else {
         if (immediate && !updateObject->insertSql.isEmpty())
             applyOne(updateObject->insertSql, m_editBuffer, nullptr);
@@ -927,6 +1431,8 @@ void Query::deleteRecord()
         cancel();
         return;
     }
+    if (m_pages)
+        throw Error(kPagedOnly.arg(objectName));
     if (m_rows.empty())
         throw Error(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName));
     if (beforeDelete)
@@ -958,11 +1464,16 @@ bool Query::updatesPending() const
         return true;
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
         return m_recordModified || m_state == DataSetState::Insert;
+    if (m_pages)
+        return !m_pages->pending.empty();
     return std::any_of(m_info.begin(), m_info.end(), [](const RowInfo& i) { return i.status != UpdateStatus::Unmodified; });
 }
 
 UpdateStatus Query::updateStatus() const
 {
+    if (m_pages)
+        return m_cur >= 0 && m_pages->pending.count(keyOf(currentRowConst())) ? UpdateStatus::Modified
+                                                                               : UpdateStatus::Unmodified;
     if (m_cur < 0 || m_cur >= static_cast<int>(m_info.size()))
         return UpdateStatus::Unmodified;
     return m_info[static_cast<size_t>(m_cur)].status;
@@ -981,6 +1492,9 @@ void Query::applyUpdates()
     // Deletes first, so that a key deleted and entered again does not collide.
     for (const Row& old : m_deleted)
         applyOne(updateObject->deleteSql, old, &old);
+    if (m_pages)
+        for (const auto& [key, change] : m_pages->pending)
+            applyOne(updateObject->modifySql, change.now, &change.before);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const RowInfo& info = m_info[i];
         if (info.status == UpdateStatus::Modified)
@@ -993,6 +1507,8 @@ void Query::applyUpdates()
 void Query::commitUpdates()
 {
     m_deleted.clear();
+    if (m_pages)
+        m_pages->pending.clear();
     for (RowInfo& i : m_info) {
         i.status = UpdateStatus::Unmodified;
         i.original.clear();
@@ -1004,6 +1520,19 @@ void Query::cancelUpdates()
     if (!active())
         return;
     cancel();
+    if (m_pages) {
+        // The rows changed go back to what they were before; the pages read again show that.
+        for (const auto& [key, change] : m_pages->pending) {
+            keepChange(change.now, change.before);
+            Q_UNUSED(key);
+        }
+        m_pages->pending.clear();
+        resetPages();
+        m_cur = isEmpty() ? -1 : std::min(std::max(m_cur, 0), recordCount() - 1);
+        m_eof = m_bof = isEmpty();
+        scrolled();
+        return;
+    }
     std::vector<Row> rows;
     std::vector<RowInfo> info;
     for (size_t i = 0; i < m_rows.size(); ++i) {

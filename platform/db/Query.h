@@ -144,6 +144,45 @@ public:
     // server computes it while the client works on this one. What the reader sees is as without:
     // the rows, and a failed block's error raised by the call that reads it.
     bool readAhead = true;
+    // Fetch on demand (a grid over a month's rows): with pageRows above 0 and keyFields naming
+    // a unique key of the rows, the rows are read pageRows at a time as they are reached, in
+    // the order of setOrder then the key, and only the last few pages stay in the client. The
+    // row count, the order, the filter (setFilterValues), locate and the sums over the rows
+    // (aggregateOver) are the database's, over every row. Posted changes are kept by key, so a
+    // page read again shows them. Rows cannot be inserted or deleted.
+    int pageRows = 0;
+    QStringList keyFields;
+    // Of a paged query, optional: the same rows in a form made for reading them all (one a
+    // parallel plan computes), with the same parameters, for the count, the aggregates, the
+    // values of a field, locate and the filter's numbering; the pages come from sql(). It
+    // belongs to the text set before it: a new text (a criteria filter) reads alone.
+    void setWholeSql(const QString& sql)
+    {
+        m_wholeSql = sql;
+        m_wholeFor = m_sql;
+    }
+    bool paged() const { return pageRows > 0 && !keyFields.isEmpty(); }
+    // A paged query's order: the field first (nulls first), then the key; empty: the key only.
+    void setOrder(const QString& fieldName, bool descending = false);
+    QString orderField() const { return m_orderField; }
+    bool orderDescending() const { return m_orderDesc; }
+    // A paged query's filter: the rows whose field holds one of the values (a null cell for
+    // null); several fields narrow together; no values removes the field's condition. The rows
+    // stay the query's (locate finds a row the filter hides): filteredRows numbers those that
+    // pass, in order, and the aggregates are theirs.
+    void setFilterValues(const QString& fieldName, const std::vector<Cell>& values);
+    std::vector<int> filteredRows() const; // 0-based, ascending
+    void clearFilterValues();
+    bool isFilteredByValues() const { return !m_valueFilters.empty(); }
+    // An aggregate ("sum", "min", "max", "count") of a field over every row the statement
+    // returns (under a paged query's filter), as PostgreSQL's text; computed once until the
+    // rows are read again or one of them is posted.
+    Cell aggregateOver(const QString& function, const QString& fieldName);
+    // Of a paged query: the aggregates ("sum:FIELD"...) and the row count read in one pass
+    // over the rows, for the calls of aggregateOver and recordCount that follow.
+    void prepareAggregates(const QStringList& specs);
+    // The distinct values of a field over every row the statement returns (a filter aside), in order, at most `limit`.
+    std::vector<Cell> distinctValues(const QString& fieldName, int limit);
 
     // Statement that returns rows.
     void open();
@@ -157,8 +196,8 @@ public:
     // Navigation.
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
-    bool isEmpty() const { return m_rows.empty(); }
-    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    bool isEmpty() const;
+    int recordCount() const;
     int recNo() const { return m_cur + 1; } // 1-based; 0 when empty
     void first();
     void last();
@@ -235,6 +274,20 @@ private:
     std::vector<Bound> boundParams(const ParsedSql& parsed, const std::vector<Param>& values) const;
     void buildFields(const Result& r);
     void loadRows(const Result& r);
+    void loadRowsInto(const Result& r, std::vector<Row>& out);
+    struct Pages;
+    const Row& pagedRow(int row) const;
+    Row* pagedRowMutable(int row);
+    void loadPage(int page) const;
+    void openPaged(const std::vector<Bound>& values);
+    void resetPages();
+    void reread(); // a paged query's rows in a new order or filter, from the first
+    QString pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered = true, bool whole = false) const;
+    QString filterCondition(std::vector<Bound>& values) const;
+    QString quotedField(const QString& name) const;
+    QString aggregateSql(const QString& spec, const QString& condition = {}) const;
+    QByteArray keyOf(const Row& row) const;
+    void keepChange(const Row& before, const Row& after);
     void fetchBlock();
     QString fetchSql() const;
     void sendAhead();
@@ -243,6 +296,7 @@ private:
     void dropAhead();
     void closeCursor();
     void calcRow(int row);
+    void calcInto(Row& row, int rowIndex);
     void scrolled();
     void notify();
     void checkBrowse(const char* what) const;
@@ -288,6 +342,13 @@ private:
     std::vector<std::pair<int, Listener>> m_listeners;
     std::vector<std::pair<int, std::function<void()>>> m_updaters;
     int m_nextListener = 1;
+    std::unique_ptr<Pages> m_pages; // a paged query's rows and what it knows of the others
+    QString m_orderField;
+    bool m_orderDesc = false;
+    QString m_wholeSql, m_wholeFor;
+    QString m_filteredSql; // the text and parameter values the value filters were set on
+    QVariantList m_filteredParams;
+    std::vector<std::pair<QString, std::vector<Cell>>> m_valueFilters;
 };
 
 // A record of the data set is being changed (edit or insert state).

@@ -13,6 +13,20 @@ namespace {
 
 const db::Cell kNull;
 
+// The database's aggregate of a footer summary (average: the sum, divided by the count).
+const char* aggregateOf(Summary s)
+{
+    switch (s) {
+    case Summary::Sum:
+    case Summary::Average: return "sum";
+    case Summary::Min: return "min";
+    case Summary::Max: return "max";
+    case Summary::Count: return "count";
+    case Summary::None: break;
+    }
+    return nullptr;
+}
+
 bool numericVariant(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -198,6 +212,22 @@ int DataSetModel::findColumn(const QString& fieldName) const
     return -1;
 }
 
+QStringList DataSetModel::footerAggregates() const
+{
+    QStringList specs;
+    db::Query* q = dataSet();
+    for (const Column& c : m_columns)
+        if (const char* f = aggregateOf(c.footer); f && q && q->active() && q->findField(c.fieldName))
+            specs << QString::fromLatin1(f) + u':' + c.fieldName;
+    return specs;
+}
+
+bool DataSetModel::paged() const
+{
+    db::Query* q = dataSet();
+    return q && q->active() && q->paged();
+}
+
 DataSetModel::Snapshot DataSetModel::snapshot() const
 {
     Snapshot s;
@@ -205,6 +235,8 @@ DataSetModel::Snapshot DataSetModel::snapshot() const
     if (!q || !q->active())
         return s;
     s.active = true;
+    if (q->paged())
+        q->prepareAggregates(footerAggregates()); // the count and the footers' sums in one pass
     s.count = q->recordCount();
     s.state = q->state();
     s.cur = q->recNo() - 1;
@@ -232,10 +264,16 @@ void DataSetModel::rebuild()
                 m_fieldIdx[i] = f->index();
     }
     m_order.clear();
-    m_order.reserve(static_cast<size_t>(m_snap.count));
-    for (int d = 0; d < m_snap.count; ++d)
-        if (passesFilter(d))
-            m_order.push_back(d);
+    if (paged()) {
+        // The rows the filter lets through, numbered by the database.
+        if (!m_filters.empty())
+            m_order = q->filteredRows();
+    } else {
+        m_order.reserve(static_cast<size_t>(m_snap.count));
+        for (int d = 0; d < m_snap.count; ++d)
+            if (passesFilter(d))
+                m_order.push_back(d);
+    }
     m_insertRow = -1;
     m_insertData = 0;
     if (m_snap.active && m_snap.state == db::DataSetState::Insert) {
@@ -293,6 +331,25 @@ void DataSetModel::setFilter(const QString& fieldName, const QStringList& values
     db::Query* q = dataSet();
     if (q && q->active() && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert))
         q->checkBrowseMode();
+    if (paged()) {
+        // The database narrows the rows: the texts shown go back to the values they show.
+        std::vector<db::Cell> cells;
+        const int column = findColumn(fieldName);
+        for (const QString& v : values) {
+            const auto it = m_valueCells.constFind(qMakePair(fieldName.toLower(), v));
+            if (it != m_valueCells.constEnd())
+                cells.push_back(*it);
+            else if (v.isEmpty())
+                cells.push_back(db::Cell());
+            else if (column >= 0)
+                for (const db::Cell& c : q->distinctValues(fieldName, 100000))
+                    if (cellText(c, column) == v)
+                        cells.push_back(c);
+        }
+        if (!values.isEmpty() && cells.empty())
+            cells.push_back(db::Cell(QByteArray())); // nothing shows that text: no row
+        q->setFilterValues(fieldName, cells);
+    }
     auto it = std::find_if(m_filters.begin(), m_filters.end(),
                            [&](const auto& f) { return f.first.compare(fieldName, Qt::CaseInsensitive) == 0; });
     if (values.isEmpty()) {
@@ -313,6 +370,8 @@ void DataSetModel::clearFilter()
 {
     if (m_filters.empty())
         return;
+    if (paged())
+        dataSet()->clearFilterValues();
     m_filters.clear();
     fullReset();
 }
@@ -340,8 +399,18 @@ QStringList DataSetModel::columnValues(int column) const
     if (!q || !q->active() || fi < 0)
         return {};
     QStringList out;
-    for (int d = 0; d < q->recordCount(); ++d)
-        out << cellText(q->cellAt(d, fi), column);
+    if (q->paged()) {
+        // The values of every row, shown or not, from the database.
+        const QString field = m_columns[static_cast<size_t>(column)].fieldName;
+        for (const db::Cell& c : q->distinctValues(field, 500)) {
+            const QString text = cellText(c, column);
+            m_valueCells.insert(qMakePair(field.toLower(), text), c);
+            out << text;
+        }
+    } else {
+        for (int d = 0; d < q->recordCount(); ++d)
+            out << cellText(q->cellAt(d, fi), column);
+    }
     out.removeDuplicates();
     std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
@@ -361,6 +430,10 @@ void DataSetModel::fullReset()
 
 void DataSetModel::rebuildInverse(int dataCount)
 {
+    if (paged()) {
+        m_inverse.clear();
+        return;
+    }
     // Rows the filter hides map to -1.
     m_inverse.assign(static_cast<size_t>(std::max(dataCount, 0)), -1);
     for (size_t i = 0; i < m_order.size(); ++i)
@@ -465,6 +538,8 @@ int DataSetModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
+    if (paged())
+        return m_filters.empty() ? m_snap.count : static_cast<int>(m_order.size());
     return static_cast<int>(m_order.size()) + (m_insertRow >= 0 ? 1 : 0);
 }
 
@@ -477,6 +552,8 @@ int DataSetModel::dataRow(int viewRow) const
 {
     if (viewRow < 0 || viewRow >= rowCount())
         return -2;
+    if (paged())
+        return m_filters.empty() ? viewRow : m_order[static_cast<size_t>(viewRow)];
     if (m_insertRow >= 0) {
         if (viewRow == m_insertRow)
             return -1;
@@ -490,6 +567,12 @@ int DataSetModel::viewRow(int dataRow) const
 {
     if (dataRow == -1)
         return m_insertRow;
+    if (paged()) {
+        if (m_filters.empty())
+            return dataRow >= 0 && dataRow < m_snap.count ? dataRow : -1;
+        const auto it = std::lower_bound(m_order.begin(), m_order.end(), dataRow);
+        return it != m_order.end() && *it == dataRow ? static_cast<int>(it - m_order.begin()) : -1;
+    }
     if (dataRow < 0 || dataRow >= static_cast<int>(m_inverse.size()))
         return -1;
     int row = m_inverse[static_cast<size_t>(dataRow)];
@@ -774,7 +857,7 @@ void DataSetModel::sortOrderOnly()
 {
     db::Query* q = dataSet();
     const int fi = fieldIndex(m_sortColumn);
-    if (q && q->active() && m_sortColumn >= 0 && fi >= 0) {
+    if (q && q->active() && !q->paged() && m_sortColumn >= 0 && fi >= 0) {
         const db::FieldType t = fieldType(m_sortColumn);
         const bool desc = m_sortOrder == Qt::DescendingOrder;
         std::stable_sort(m_order.begin(), m_order.end(),
@@ -790,6 +873,14 @@ void DataSetModel::sort(int column, Qt::SortOrder order)
         return;
     if (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert)
         q->checkBrowseMode();
+    if (q->paged()) {
+        // The database orders every row; the view reads them again.
+        m_sortColumn = column;
+        m_sortOrder = order;
+        q->setOrder(m_columns[static_cast<size_t>(column)].fieldName, order == Qt::DescendingOrder);
+        fullReset();
+        return;
+    }
     Changing changing(m_changing);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
@@ -816,6 +907,8 @@ void DataSetModel::clearSort()
     if (m_sortColumn < 0)
         return;
     m_sortColumn = -1;
+    if (paged())
+        dataSet()->setOrder({});
     fullReset();
 }
 
@@ -829,6 +922,26 @@ DataSetModel::Totals DataSetModel::totals(int column) const
     if (out.kind == Summary::None || fi < 0)
         return out;
     out.type = fieldType(column);
+    if (paged()) {
+        // Over every row, by the database.
+        db::Query* q = dataSet();
+        const QString& field = m_columns[static_cast<size_t>(column)].fieldName;
+        out.count = out.kind == Summary::Count || out.kind == Summary::Average
+            ? QString::fromLatin1(q->aggregateOver(QStringLiteral("count"), field).value_or("0")).toLongLong()
+            : 1;
+        const db::Cell v = q->aggregateOver(QString::fromLatin1(aggregateOf(out.kind)), field);
+        if (out.kind == Summary::Sum || out.kind == Summary::Average) {
+            out.sum = v ? QString::fromLatin1(*v) : QStringLiteral("0");
+            if (out.count > 0)
+                out.average = out.sum.toDouble() / static_cast<double>(out.count);
+        } else if (out.kind == Summary::Count) {
+            out.count = v ? QString::fromLatin1(*v).toLongLong() : 0;
+        } else if (v) {
+            m_best = v;
+            out.best = &m_best;
+        }
+        return out;
+    }
     ExactSum sum;
     const int rows = rowCount();
     for (int r = 0; r < rows; ++r) {

@@ -4,6 +4,8 @@
 #include "grid/GridColumn.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPair>
 
 #include <exception>
 #include <functional>
@@ -62,6 +64,9 @@ public:
     // Footer summary of a column over every row shown (the record being edited with its new
     // values): its value (a decimal text for sums of exact numbers) and its formatted text.
     QVariant summaryValue(int column) const;
+    // The aggregates of the footers ("sum:FIELD"), which a data set fetching on demand asks the
+    // database for in one pass (db::Query::prepareAggregates).
+    QStringList footerAggregates() const;
     QString summaryText(int column) const;
 
     // Client-side sort: reorders the rows shown, not the data set. Kept across reopening.
@@ -126,6 +131,7 @@ private:
         int cur = -1;
     };
     Snapshot snapshot() const;
+    bool paged() const; // the data set fetches its rows on demand: the database sorts, filters and sums
     void onNotify();
     void rebuild();          // inside a reset: columns, field indexes, order
     void fullReset();
@@ -162,6 +168,9 @@ private:
     QString m_openedSql;
     QVariantList m_openedParams;
     int m_sortColumn = -1;
+    // A paged data set's values behind the texts of a column's filter menu.
+    mutable QHash<QPair<QString, QString>, db::Cell> m_valueCells;
+    mutable db::Cell m_best;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 

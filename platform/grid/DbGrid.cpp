@@ -34,6 +34,12 @@ DbGrid::ErrorHandler& errorHandler()
     return handler;
 }
 
+DbGrid::TextSource& textSource()
+{
+    static DbGrid::TextSource source;
+    return source;
+}
+
 bool isEditing(db::Query* q)
 {
     return q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
@@ -381,7 +387,7 @@ void DbGrid::init(GridStyle style)
     m_clearFilter = new QToolButton(m_filterBar);
     m_clearFilter->setObjectName(QStringLiteral("clearFilter"));
     m_clearFilter->setText(QStringLiteral("X"));
-    m_clearFilter->setToolTip(QStringLiteral("Limpar filtro"));
+    m_clearFilter->setToolTip(text(QStringLiteral("scxGridFilterClearHint"), QStringLiteral("Limpar filtro")));
     m_clearFilter->setAutoRaise(true);
     m_filterLabel = new QLabel(m_filterBar);
     m_filterLabel->setObjectName(QStringLiteral("filterText"));
@@ -804,11 +810,11 @@ QString DbGrid::filterText() const
         const Column& col = columns()[static_cast<size_t>(c)];
         QStringList values;
         for (const QString& v : m_model->filterValues(field))
-            values << (v.isEmpty() ? QStringLiteral("(Vazios)") : v);
+            values << (v.isEmpty() ? text(QStringLiteral("scxGridFilterBlanks"), QStringLiteral("(Vazios)")) : v);
         const QString caption = col.caption.trimmed().isEmpty() ? col.fieldName : col.caption;
-        parts << caption + QStringLiteral(" = ") + values.join(QStringLiteral(" ou "));
+        parts << caption + QStringLiteral(" = ") + values.join(text(QStringLiteral("scxGridFilterOr"), QStringLiteral(" ou ")));
     }
-    return parts.join(QStringLiteral(" e "));
+    return parts.join(text(QStringLiteral("scxGridFilterAnd"), QStringLiteral(" e ")));
 }
 
 QMenu* DbGrid::filterMenu(int column)
@@ -817,7 +823,7 @@ QMenu* DbGrid::filterMenu(int column)
     menu->setObjectName(QStringLiteral("filterMenu"));
     const QString field = columns().at(static_cast<size_t>(column)).fieldName;
     const QStringList current = m_model->filterValues(field);
-    QAction* all = menu->addAction(QStringLiteral("(Todos)"));
+    QAction* all = menu->addAction(text(QStringLiteral("scxGridFilterAll"), QStringLiteral("(Todos)")));
     all->setCheckable(true);
     all->setChecked(current.isEmpty());
     connect(all, &QAction::triggered, this, [this, column] { setFilter(column, {}); });
@@ -827,7 +833,7 @@ QMenu* DbGrid::filterMenu(int column)
     const QStringList values = m_model->columnValues(column);
     for (qsizetype i = 0; i < values.size() && i < kMostValues; ++i) {
         const QString v = values[i];
-        QAction* a = menu->addAction(v.isEmpty() ? QStringLiteral("(Vazios)") : v);
+        QAction* a = menu->addAction(v.isEmpty() ? text(QStringLiteral("scxGridFilterBlanks"), QStringLiteral("(Vazios)")) : v);
         a->setCheckable(true);
         a->setChecked(current == QStringList{v});
         connect(a, &QAction::triggered, this, [this, column, v] { setFilter(column, {v}); });
@@ -837,7 +843,7 @@ QMenu* DbGrid::filterMenu(int column)
 
 void DbGrid::updateFilterBar()
 {
-    m_filterLabel->setText(QStringLiteral("Filtro: ") + filterText());
+    m_filterLabel->setText(text(QStringLiteral("scxGridFilterCaption"), QStringLiteral("Filtro: ")) + filterText());
     m_filterBar->setVisible(isFiltered());
 }
 
@@ -853,6 +859,13 @@ DbGrid* DbGrid::containing(QWidget* widget)
 }
 
 void DbGrid::setErrorHandler(ErrorHandler handler) { errorHandler() = std::move(handler); }
+
+void DbGrid::setTextSource(TextSource source) { textSource() = std::move(source); }
+
+QString DbGrid::text(const QString& key, const QString& builtIn)
+{
+    return textSource() ? textSource()(key, builtIn) : builtIn;
+}
 
 void DbGrid::reportError(QWidget* grid, std::exception_ptr error)
 {

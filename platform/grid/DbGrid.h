@@ -106,6 +106,12 @@ public:
     static void setErrorHandler(ErrorHandler handler);
     static void reportError(QWidget* grid, std::exception_ptr error);
 
+    // The grid layer's own texts (its filter menu and bar), by key and built-in text: a source
+    // installed by the module (its localizer) gives them in the language it selects.
+    using TextSource = std::function<QString(const QString& key, const QString& builtIn)>;
+    static void setTextSource(TextSource source);
+    static QString text(const QString& key, const QString& builtIn);
+
 signals:
     void titleClicked(int column);
     void cellDoubleClicked(int row, int column);

@@ -35,7 +35,7 @@ void check(lxw_error e, const QString& what)
 }
 } // namespace
 
-Workbook::Workbook(const QString& path, Format format) : d(std::make_unique<Impl>())
+Workbook::Workbook(const QString& path, Format format, bool streamed) : d(std::make_unique<Impl>())
 {
     d->path = path;
     if (format == Format::Xls) {
@@ -43,7 +43,7 @@ Workbook::Workbook(const QString& path, Format format) : d(std::make_unique<Impl
         return;
     }
     lxw_workbook_options options{};
-    options.constant_memory = LXW_FALSE;
+    options.constant_memory = streamed ? LXW_TRUE : LXW_FALSE;
     d->book = workbook_new_opt(path.toLocal8Bit().constData(), &options);
     if (!d->book)
         throw std::runtime_error(QStringLiteral("Não foi possível criar a planilha %1").arg(path).toStdString());

@@ -14,7 +14,9 @@ enum class Format { Xlsx, Xls };
 
 class Workbook {
 public:
-    explicit Workbook(const QString& path, Format format = Format::Xlsx);
+    // streamed (.xlsx): each row goes to disk when the next begins, its texts inline; rows must
+    // then be written in order, and columns within a row.
+    explicit Workbook(const QString& path, Format format = Format::Xlsx, bool streamed = false);
     ~Workbook();
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;

@@ -3,16 +3,19 @@
 #include "../windows/WindowsFixture.h"
 
 #include "apportionment/ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumido.h"
+#include "forms/GridExport.h"
 #include "forms/PesquisaGlobal.h"
 #include "grid/DataSetModel.h"
 #include "grid/DbGrid.h"
 
 #include <QBrush>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -806,6 +809,75 @@ TEST_F(Grades, Screenshot)
         QTest::qWait(50);
         EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/grids-creditos.png")));
     });
+}
+
+} // namespace
+
+namespace {
+
+// The exit grid reading one row at a time (more pages than it keeps): what the clerk sees and
+// does over every row of the month is what the grid that read them all gave, and the sums and
+// marks agree with the database after scrolling.
+TEST_F(Grades, AGridReadARowAtATimeWorksOnEveryRowOfTheMonth)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        db::Query* q = d.Q_NotaSaidaICMS;
+        auto textos = [g] {
+            QStringList out;
+            for (int r = 0; r < g->rowCount(); ++r)
+                out << g->cellText(r, g->findColumn(QStringLiteral("DOCUMENTO"))) + u'|'
+                           + g->cellText(r, g->findColumn(QStringLiteral("VALOR_CONTABIL")));
+            return out;
+        };
+        const int colunaValor = g->findColumn(QStringLiteral("VALOR_CONTABIL"));
+        g->sortByColumn(colunaValor, Qt::DescendingOrder);
+        const QStringList ordenados = textos();
+        g->clearSort();
+        q->close();
+        q->pageRows = 1;
+        q->open();
+        EXPECT_EQ(g->rowCount(), 13);
+        EXPECT_EQ(footer(g, "VALOR_CONTABIL"), QStringLiteral("2.896,50"));
+        EXPECT_EQ(footer(g, "VALOR_ICMS"), QStringLiteral("312,90"));
+        g->sortByColumn(colunaValor, Qt::DescendingOrder);
+        EXPECT_EQ(textos(), ordenados);
+        g->clearSort();
+        // Marks on the first and the last rows, the grid scrolled through between them.
+        marcaLinha(g, 30011, true);
+        marcaLinha(g, 30111, true);
+        for (q->first(); !q->eof(); q->next()) {
+        }
+        EXPECT_EQ(valor(g, 30011, "SELECIONADO"), QStringLiteral("1"));
+        EXPECT_EQ(valor(g, 30111, "SELECIONADO"), QStringLiteral("1"));
+        janelastest::quandoModal([&](QWidget* w) {
+            auto* b = qobject_cast<fiscal::TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito*>(w);
+            ASSERT_NE(b, nullptr);
+            b->ckbCodAjusteDocFiscal->click();
+            b->Edt_CodigoAjuste->setText(QStringLiteral("MS10000009"));
+            b->B_Grava->click();
+        });
+        d.SpdB_CreditoPresumido_Debito->click();
+        EXPECT_EQ(stored(QStringLiteral("select string_agg(id_item_nota::text, ',' order by id_item_nota) "
+                                        "from tresk_nfe.item_nota where id_item_nota between 30011 and 30111 "
+                                        "and cod_ajuste_credito_presumido = 'MS10000009'")),
+                  QStringLiteral("30011,30111"));
+        for (qint64 item : {30011, 30111}) {
+            EXPECT_EQ(valor(g, item, "SELECIONADO"), QStringLiteral("0"));
+            EXPECT_EQ(valor(g, item, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000009"));
+        }
+        // A filter by the database, then the export of the rows it lets through.
+        g->setFilter(g->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
+        EXPECT_EQ(g->rowCount(), 10);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("saidas.xls"));
+        fiscal::ExportaGrid(*g, arquivo);
+        EXPECT_TRUE(QFileInfo(arquivo).size() > 0);
+        g->clearFilter();
+        EXPECT_EQ(g->rowCount(), 13);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 } // namespace

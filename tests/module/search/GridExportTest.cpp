@@ -260,3 +260,35 @@ TEST_F(GridExportTest, RowsInTheOrderTheGridShows)
 }
 
 } // namespace
+
+namespace {
+
+// A grid that fetches its rows a few at a time writes every row, in its order, as the grid that
+// read them all: the same sheet, whatever was fetched when the export began.
+TEST_F(GridExportTest, AGridFetchingOnDemandExportsEveryRowAsTheWholeRead)
+{
+    const QString meses = QStringLiteral(
+        "select g as codigo, round(g * 1.37, 2)::numeric(15,2) as valor, date '2025-01-01' + g as data, "
+        "timestamp '2025-01-01 08:00:00' + g * interval '1 hour' as momento, 'Nome ' || (g % 13) as nome, "
+        "'x' as escondida from generate_series(1, 230) g");
+    std::map<int, QString> folhas;
+    for (int pagina : {0, 9}) {
+        db::Query q(fiscal::database(), meses);
+        q.pageRows = pagina;
+        if (pagina > 0)
+            q.keyFields = {QStringLiteral("codigo")};
+        grade->setDataSet(&q);
+        q.open();
+        grade->sortByColumn(4, Qt::DescendingOrder);
+        const QString arquivo = pasta.filePath(QStringLiteral("pagina%1.xlsx").arg(pagina));
+        fiscal::ExportaGrid(*grade, arquivo);
+        folhas[pagina] = parteDoZip(arquivo, QStringLiteral("xl/worksheets/sheet1.xml"))
+                         + parteDoZip(arquivo, QStringLiteral("xl/sharedStrings.xml"));
+        grade->setDataSet(nullptr);
+        grade->clearSort();
+    }
+    EXPECT_TRUE(folhas[0].contains(QStringLiteral("<c r=\"A231\"")));
+    EXPECT_EQ(folhas[9], folhas[0]);
+}
+
+} // namespace

@@ -1,9 +1,11 @@
 #include "DataModule.h"
 #include "TestDatabase.h"
 #include "db/Query.h"
+#include "grid/DbGrid.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,7 +58,8 @@ TEST(DataModule, GridTranslationsFromTheOptionalFileBesideTheHost)
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Portuguese (Brazil)]\nscxGridGroupByBoxCaption=Arraste aqui\n[English]\nscxGridGroupByBoxCaption=Drag\n");
+    f.write("[Portuguese (Brazil)]\nscxGridGroupByBoxCaption=Arraste aqui\nscxGridFilterAll=(Todas as linhas)\n"
+            "[English]\nscxGridGroupByBoxCaption=Drag\nscxGridFilterAll=(All)\n");
     f.close();
     {
         fiscal::TDataModule_Library dm;
@@ -64,7 +67,18 @@ TEST(DataModule, GridTranslationsFromTheOptionalFileBesideTheHost)
         EXPECT_EQ(dm.cxLocalizer.languageCount(), 2);
         EXPECT_EQ(dm.cxLocalizer.text(QStringLiteral("scxGridGroupByBoxCaption"), QStringLiteral("Drag here")),
                   QStringLiteral("Arraste aqui"));
+        // The grids' own texts come in the localizer's language; those the file lacks stay built in.
+        grid::DbGrid g(nullptr, grid::GridStyle::TableView);
+        grid::Column c;
+        c.fieldName = QStringLiteral("x");
+        g.setColumns({c});
+        std::unique_ptr<QMenu> menu(g.filterMenu(0));
+        ASSERT_FALSE(menu->actions().isEmpty());
+        EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("(Todas as linhas)"));
+        EXPECT_EQ(grid::DbGrid::text(QStringLiteral("scxGridFilterBlanks"), QStringLiteral("(Vazios)")), QStringLiteral("(Vazios)"));
     }
+    // Without the data module the grids speak their built-in texts.
+    EXPECT_EQ(grid::DbGrid::text(QStringLiteral("scxGridFilterAll"), QStringLiteral("(Todos)")), QStringLiteral("(Todos)"));
     // unreadable: the data module is not created
     f.setPermissions(QFileDevice::Permissions());
     if (!QFile(path).open(QIODevice::ReadOnly)) { // root reads anything

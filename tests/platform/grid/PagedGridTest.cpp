@@ -1,0 +1,194 @@
+// A grid over a data set that fetches its rows on demand (a few at a time), against the same
+// grid over the whole read: what the clerk sees and does over every row is the same, and the
+// sums and marks agree with the database after scrolling.
+#include "TestDatabase.h"
+#include "db/Query.h"
+#include "grid/DataSetModel.h"
+#include "grid/DbGrid.h"
+
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using fiscaltest::TestDatabase;
+
+constexpr int kRows = 300;
+constexpr int kPage = 7;
+
+class PagedGrid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FISCAL_REQUIRE_DB();
+        conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+        conn->exec(QStringLiteral("drop table if exists paged_probe"));
+        conn->exec(QStringLiteral("create table paged_probe(id int primary key, grupo varchar(10), valor numeric(15,2), "
+                                  "marca numeric(1))"));
+        // Ties and nulls in the sorted column, amounts that need exact sums.
+        conn->exec(QStringLiteral("insert into paged_probe select g, 'G' || (g % 5), "
+                                  "case when g % 17 = 0 then null else round((g * 37 % 1000) / 7.0, 2) end, 0 "
+                                  "from generate_series(1, %1) g").arg(kRows));
+        whole = makeGrid(0);
+        paged = makeGrid(kPage);
+    }
+
+    struct Grade {
+        std::unique_ptr<db::Query> q;
+        std::unique_ptr<grid::DbGrid> g;
+    };
+    Grade makeGrid(int page)
+    {
+        Grade out;
+        out.q = std::make_unique<db::Query>(*conn, QStringLiteral("select id, grupo, valor, marca from paged_probe where id > :minimo"));
+        out.q->paramByName(QStringLiteral("minimo")).setAsInteger(0);
+        out.q->pageRows = page;
+        if (page > 0) {
+            out.q->keyFields = {QStringLiteral("id")};
+            // The count, sums, values and numbering from another form of the same rows.
+            out.q->setWholeSql(QStringLiteral("select x.* from (select id, grupo, valor, marca from paged_probe) x "
+                                              "where x.id > :minimo"));
+        }
+        auto u = std::make_shared<db::UpdateSql>();
+        u->modifySql = QStringLiteral("update paged_probe set marca = :marca, valor = :valor where id = :OLD_id");
+        out.q->updateObject = u;
+        out.q->cachedUpdates = true;
+        out.q->afterPost = [](db::Query& q) {
+            q.applyUpdates();
+            q.commitUpdates();
+        };
+        out.g = std::make_unique<grid::DbGrid>(nullptr, grid::GridStyle::TableView);
+        std::vector<grid::Column> c(4);
+        c[0].fieldName = QStringLiteral("id");
+        c[0].footer = grid::Summary::Count;
+        c[1].fieldName = QStringLiteral("grupo");
+        c[2].fieldName = QStringLiteral("valor");
+        c[2].displayFormat = QStringLiteral(",0.00");
+        c[2].footer = grid::Summary::Sum;
+        c[2].footerFormat = QStringLiteral(",0.00");
+        c[3].fieldName = QStringLiteral("marca");
+        c[3].checkBox = true;
+        out.g->setColumns(c);
+        out.g->setDataSet(out.q.get());
+        out.g->resize(400, 200);
+        out.q->open();
+        return out;
+    }
+    // Every row as the grid shows it, in its order.
+    static QStringList rows(const Grade& x)
+    {
+        QStringList out;
+        for (int r = 0; r < x.g->rowCount(); ++r)
+            out << x.g->cellText(r, 0) + u'|' + x.g->cellText(r, 1) + u'|' + x.g->cellText(r, 2) + u'|'
+                       + (x.g->isChecked(r, 3) ? u'x' : u'.');
+        return out;
+    }
+    QString stored(const QString& sql) { return conn->selectValue(sql).toString(); }
+
+    std::unique_ptr<db::Connection> conn;
+    Grade whole, paged;
+};
+
+TEST_F(PagedGrid, ShowsSumsAndCountsOfEveryRowLikeTheWholeRead)
+{
+    ASSERT_EQ(whole.g->rowCount(), kRows);
+    EXPECT_EQ(paged.g->rowCount(), kRows);
+    EXPECT_EQ(paged.g->footerText(2), whole.g->footerText(2));
+    EXPECT_EQ(paged.g->footerText(0), whole.g->footerText(0));
+    // The rows come a page at a time as they are reached.
+    int pages = 0;
+    conn->onStatement = [&pages](const QString& sql, qint64) { pages += sql.contains(QLatin1String(" limit 7")); };
+    EXPECT_EQ(rows(paged), rows(whole));
+    conn->onStatement = nullptr;
+    EXPECT_GE(pages, kRows / kPage);
+}
+
+TEST_F(PagedGrid, SortsFiltersAndLocatesOverEveryRow)
+{
+    for (auto order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        whole.g->sortByColumn(2, order);
+        paged.g->sortByColumn(2, order);
+        EXPECT_EQ(rows(paged), rows(whole)) << order;
+    }
+    whole.g->clearSort();
+    paged.g->clearSort();
+    // A value of the column's menu, then a second column narrowing together with it.
+    const QStringList valores = whole.g->model()->columnValues(1);
+    ASSERT_EQ(paged.g->model()->columnValues(1), valores);
+    whole.g->setFilter(1, {valores.at(2)});
+    paged.g->setFilter(1, {valores.at(2)});
+    EXPECT_EQ(paged.g->rowCount(), kRows / 5);
+    EXPECT_EQ(rows(paged), rows(whole));
+    EXPECT_EQ(paged.g->footerText(2), whole.g->footerText(2));
+    whole.g->setFilter(2, {QString()});
+    paged.g->setFilter(2, {QString()}); // the empty cells
+    EXPECT_EQ(rows(paged), rows(whole));
+    whole.g->clearFilter();
+    paged.g->clearFilter();
+    EXPECT_EQ(paged.g->rowCount(), kRows);
+    // Rows far beyond the first page, by the key and by another field.
+    for (int id : {3, 150, 299}) {
+        ASSERT_TRUE(whole.q->locate(QStringLiteral("id"), id));
+        ASSERT_TRUE(paged.q->locate(QStringLiteral("id"), id));
+        EXPECT_EQ(paged.q->recNo(), whole.q->recNo());
+        EXPECT_EQ(paged.g->currentRow(), whole.g->currentRow());
+    }
+    const QVariant valor = whole.q->cellAt(250, 2) ? QVariant(QString::fromLatin1(*whole.q->cellAt(250, 2))) : QVariant();
+    ASSERT_TRUE(whole.q->locate(QStringLiteral("valor"), valor));
+    ASSERT_TRUE(paged.q->locate(QStringLiteral("valor"), valor));
+    EXPECT_EQ(paged.q->recNo(), whole.q->recNo());
+    EXPECT_FALSE(paged.q->locate(QStringLiteral("id"), 10000));
+}
+
+TEST_F(PagedGrid, KeepsMarksAndBulkChangesBeyondTheFirstPageAsTheDatabaseDoes)
+{
+    // Marks posted at once on rows far apart, then the whole grid scrolled through.
+    for (int r : {1, 40, 41, 150, 298}) {
+        for (Grade* x : {&whole, &paged})
+            x->g->model()->setData(x->g->model()->index(r, 3), Qt::Checked, Qt::CheckStateRole);
+    }
+    for (paged.q->first(); !paged.q->eof(); paged.q->next()) {
+    }
+    EXPECT_EQ(rows(paged), rows(whole));
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(id::text, ',' order by id) from paged_probe where marca = 1")),
+              QStringLiteral("2,41,42,151,299"));
+    // The bulk work over the marked rows: each one changed and unmarked.
+    for (Grade* x : {&whole, &paged}) {
+        db::Query& q = *x->q;
+        const int marca = q.fieldByName(QStringLiteral("marca")).index();
+        for (int r = 0; r < x->g->rowCount(); ++r) {
+            const db::Cell& c = q.cellAt(x->g->model()->dataRow(r), marca);
+            if (!c || *c != "1")
+                continue;
+            x->g->model()->moveTo(r);
+            q.edit();
+            q.fieldByName(QStringLiteral("valor")).setAsFloat(1000);
+            q.fieldByName(QStringLiteral("marca")).setAsInteger(0);
+            q.post();
+        }
+        EXPECT_EQ(stored(QStringLiteral("select count(*) from paged_probe where marca = 1")), QStringLiteral("0"));
+    }
+    EXPECT_EQ(rows(paged), rows(whole));
+    // The footer is the database's sum after the changes.
+    EXPECT_EQ(paged.g->footerText(2), whole.g->footerText(2));
+    EXPECT_EQ(paged.q->aggregateOver(QStringLiteral("sum"), QStringLiteral("valor")).value_or("?"),
+              stored(QStringLiteral("select sum(valor) from paged_probe")).toLatin1());
+    // A refresh after the edit keeps the clerk's place.
+    ASSERT_TRUE(paged.q->locate(QStringLiteral("id"), 151));
+    paged.q->refresh();
+    EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), 151);
+    EXPECT_EQ(paged.q->fieldByName(QStringLiteral("valor")).asString(), QStringLiteral("1000"));
+}
+
+TEST_F(PagedGrid, RefusesInsertsAndDeletes)
+{
+    EXPECT_THROW(paged.q->append(), db::Error);
+    EXPECT_THROW(paged.q->deleteRecord(), db::Error);
+    EXPECT_EQ(paged.g->rowCount(), kRows);
+}
+
+} // namespace
