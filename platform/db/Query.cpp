@@ -718,39 +718,39 @@ void Query::clearFilterValues()
 
 Cell Query::aggregateOver(const QString& function, const QString& fieldName)
 {
-    const QString spec = function.toLower() + u':' + fieldName.toLower();
+    const QString sum = function.toLower() + u':' + fieldName.toLower();
     if (m_pages) {
-        prepareAggregates({spec});
-        return m_pages->aggregates.value(spec);
+        prepareAggregates({sum});
+        return m_pages->aggregates.value(sum);
     }
     checkBrowse("aggregate");
     std::vector<Bound> values = boundParams(m_parsed, m_params);
-    Result r = m_conn->execPositional(QStringLiteral("select ") + aggregateSql(spec) + QStringLiteral(" from (")
+    Result r = m_conn->execPositional(QStringLiteral("select ") + aggregateSql(sum) + QStringLiteral(" from (")
                                           + m_parsed.text + QStringLiteral("\n) s"),
                                       values);
     return r.isNull(0, 0) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, 0)));
 }
 
-QString Query::aggregateSql(const QString& spec, const QString& condition) const
+QString Query::aggregateSql(const QString& sum, const QString& condition) const
 {
     static const QStringList functions{QStringLiteral("sum"), QStringLiteral("min"), QStringLiteral("max"),
                                        QStringLiteral("count"), QStringLiteral("avg")};
-    const QString function = spec.section(u':', 0, 0);
+    const QString function = sum.section(u':', 0, 0);
     if (!functions.contains(function))
         throw Error(QStringLiteral("%1: no aggregate %2").arg(objectName, function));
     const QString filter = condition.isEmpty() ? QString() : QStringLiteral(" filter (where ") + condition + u')';
-    return QStringLiteral("(%1(%2)%3)::text").arg(function, quotedField(spec.section(u':', 1)), filter);
+    return QStringLiteral("(%1(%2)%3)::text").arg(function, quotedField(sum.section(u':', 1)), filter);
 }
 
-void Query::prepareAggregates(const QStringList& specs)
+void Query::prepareAggregates(const QStringList& sums)
 {
     checkBrowse("aggregate");
     if (!m_pages)
         return;
     QStringList wanted;
-    for (const QString& spec : specs)
-        if (!m_pages->aggregates.contains(spec.toLower()) && !wanted.contains(spec.toLower()))
-            wanted << spec.toLower();
+    for (const QString& sum : sums)
+        if (!m_pages->aggregates.contains(sum.toLower()) && !wanted.contains(sum.toLower()))
+            wanted << sum.toLower();
     const bool count = m_pages->count < 0;
     if (wanted.isEmpty() && !count)
         return;
@@ -759,8 +759,8 @@ void Query::prepareAggregates(const QStringList& specs)
     QStringList columns{QStringLiteral("count(*)::text")};
     std::vector<Bound> values = m_pages->wholeValues;
     const QString shown = filterCondition(values);
-    for (const QString& spec : wanted)
-        columns << aggregateSql(spec, shown);
+    for (const QString& sum : wanted)
+        columns << aggregateSql(sum, shown);
     const QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + u' ' + pagedFrom(values, false, false, true);
     Result r = m_conn->execPositional(sql, values);
     m_pages->count = r.text(0, 0).toInt();

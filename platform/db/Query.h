@@ -180,7 +180,7 @@ public:
     Cell aggregateOver(const QString& function, const QString& fieldName);
     // Of a paged query: the aggregates ("sum:FIELD"...) and the row count read in one pass
     // over the rows, for the calls of aggregateOver and recordCount that follow.
-    void prepareAggregates(const QStringList& specs);
+    void prepareAggregates(const QStringList& sums);
     // The distinct values of a field over every row the statement returns (a filter aside), in order, at most `limit`.
     std::vector<Cell> distinctValues(const QString& fieldName, int limit);
 
@@ -285,7 +285,7 @@ private:
     QString pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered = true, bool whole = false) const;
     QString filterCondition(std::vector<Bound>& values) const;
     QString quotedField(const QString& name) const;
-    QString aggregateSql(const QString& spec, const QString& condition = {}) const;
+    QString aggregateSql(const QString& sum, const QString& condition = {}) const;
     QByteArray keyOf(const Row& row) const;
     void keepChange(const Row& before, const Row& after);
     void fetchBlock();

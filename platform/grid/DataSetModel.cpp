@@ -214,12 +214,12 @@ int DataSetModel::findColumn(const QString& fieldName) const
 
 QStringList DataSetModel::footerAggregates() const
 {
-    QStringList specs;
+    QStringList sums;
     db::Query* q = dataSet();
     for (const Column& c : m_columns)
         if (const char* f = aggregateOf(c.footer); f && q && q->active() && q->findField(c.fieldName))
-            specs << QString::fromLatin1(f) + u':' + c.fieldName;
-    return specs;
+            sums << QString::fromLatin1(f) + u':' + c.fieldName;
+    return sums;
 }
 
 bool DataSetModel::paged() const
