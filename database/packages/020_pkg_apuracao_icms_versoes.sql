@@ -81,7 +81,21 @@ begin
 end
 $do$;
 
+-- The situation record C100 of a layout declares for a document's stored one: from layout 021 a
+-- credit note that reduces values or quantities (purpose 5) is 09, or 10 when booked late. The
+-- 021 file and the period window's document grids both read it.
+create or replace function pkg_apuracao_icms.situacao_c100(p_cod_sit text, p_nota_de_reducao boolean,
+                                                           p_leiaute text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when p_cod_sit in ('00', '01') and p_leiaute >= '021' and p_nota_de_reducao
+              then case p_cod_sit when '01' then '10' else '09' end
+              else p_cod_sit end
+$$;
+
 grant execute on function
+  pkg_apuracao_icms.situacao_c100(text, boolean, text),
   pkg_apuracao_icms.buscaversaoefdfiscal(date), pkg_apuracao_icms.buscaversaoefdfiscal(timestamp),
   pkg_apuracao_icms.buscaversaoefdfiscal(timestamptz),
   pkg_apuracao_icms.buscaversaopgvat(date), pkg_apuracao_icms.buscaversaopgvat(timestamp),
