@@ -19,6 +19,14 @@ void acrescenta(std::vector<CnpjComLetras>& cnpjs, CnpjComLetras&& c)
         cnpjs.push_back(std::move(c));
 }
 
+// The rows of tresk_fis.cnpjs_com_letras or its EFD form (which adds the record).
+void acrescentaLidos(std::vector<CnpjComLetras>& cnpjs, const db::Result& r)
+{
+    for (int i = 0; i < r.rows(); ++i)
+        acrescenta(cnpjs, {r.text(i, 0) == QLatin1String("t"), r.text(i, 1), r.text(i, 2), r.text(i, 3),
+                           r.columns() > 4 ? r.text(i, 4) : QString()});
+}
+
 } // namespace
 
 bool leiauteEfdAceitaCnpjComLetras(int leiaute) { return leiaute >= 20; }
@@ -33,36 +41,25 @@ std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigo
          {QStringLiteral("data_inicial"), dataInicial},
          {QStringLiteral("data_final"), dataFinal}});
     std::vector<CnpjComLetras> cnpjs;
-    for (int i = 0; i < r.rows(); ++i)
-        cnpjs.push_back({r.text(i, 0) == QLatin1String("t"), r.text(i, 1), r.text(i, 2), r.text(i, 3)});
+    acrescentaLidos(cnpjs, r);
     return cnpjs;
 }
 
-QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs,
-                              const std::function<QString(const CnpjComLetras&)>& campo, const QString& leiaute)
+QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
+                              const QString& campoParticipante, const QString& leiaute)
 {
     QString m = QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:");
     for (const CnpjComLetras& c : cnpjs)
         m += QStringLiteral("\n%1 %2 - %3, CNPJ %4: %5")
                  .arg(c.empresa ? QStringLiteral("Empresa") : QStringLiteral("Participante"), c.codigo, c.nome,
-                      c.cnpj, campo(c));
+                      c.cnpj,
+                      !c.registro.isEmpty() ? QStringLiteral("campo CNPJ do registro ") + c.registro
+                      : c.empresa          ? campoEmpresa
+                                           : campoParticipante);
     // Every file that refuses says why: its layout types the CNPJ as a number.
     m += leiaute.isEmpty() ? QStringLiteral("\nO leiaute do arquivo aceita somente CNPJ numérico.")
                            : QStringLiteral("\nO leiaute do arquivo %1 aceita somente CNPJ numérico.").arg(leiaute);
     return m + QStringLiteral("\nO arquivo não foi gerado.");
-}
-
-QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
-                              const QString& campoParticipante)
-{
-    return mensagemCnpjComLetras(
-        cnpjs,
-        [&](const CnpjComLetras& c) {
-            return !c.registro.isEmpty() ? QStringLiteral("campo CNPJ do registro ") + c.registro
-                   : c.empresa          ? campoEmpresa
-                                        : campoParticipante;
-        },
-        {});
 }
 
 void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
@@ -105,8 +102,7 @@ void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empres
              {QStringLiteral("data_inicial"), dataInicial},
              {QStringLiteral("data_final"), dataFinal},
              {QStringLiteral("id_apuracao_icms"), idApuracaoIcms}});
-        for (int i = 0; i < r.rows(); ++i)
-            acrescenta(cnpjs, {r.text(i, 0) == QLatin1String("t"), r.text(i, 1), r.text(i, 2), r.text(i, 3), r.text(i, 4)});
+        acrescentaLidos(cnpjs, r);
     }
     recusaCnpjsComLetras(cnpjs, QString(), QString());
 }

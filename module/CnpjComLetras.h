@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace db {
@@ -33,13 +32,11 @@ std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigo
                                           const QDate& dataFinal);
 
 // The message of a file whose CNPJ fields are numeric: who has letters and in which field of the
-// file (campoEmpresa for the company, campoParticipante for a participant).
+// file (the entry's record when it names one, else campoEmpresa for the company and
+// campoParticipante for a participant), and that the file's layout (named in leiaute, when
+// given) takes only a numeric CNPJ.
 QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
-                              const QString& campoParticipante);
-// The same for a file that names the field per entry (campo), and says that the file's layout
-// (its name in leiaute) takes only a numeric CNPJ.
-QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs,
-                              const std::function<QString(const CnpjComLetras&)>& campo, const QString& leiaute);
+                              const QString& campoParticipante, const QString& leiaute = {});
 
 // The pre-run check of such a file: when the company or a participant has letters in its CNPJ,
 // tells the user who and which field, and stops the run (a silent db::Abort after the error).

@@ -441,21 +441,15 @@ void TF_ExportacaoSintegra::recusaCnpjComLetras()
     if (db::Param* p = q.findParam(QStringLiteral("tipo_54")))
         p->setAsInteger(CheckBox1->isChecked() ? 1 : 0);
     abre(q, true);
-    std::map<std::pair<QString, QString>, QString> registro; // of a participant (code, CNPJ)
-    for (q.first(); !q.eof(); q.next()) {
-        CnpjComLetras c{false, q.fieldByName(QStringLiteral("codigo")).asString(),
-                        q.fieldByName(QStringLiteral("nome")).asString(), q.fieldByName(QStringLiteral("cnpj")).asString()};
-        registro[{c.codigo, c.cnpj}] = q.fieldByName(QStringLiteral("registro")).asString();
-        cnpjs.push_back(std::move(c));
-    }
+    for (q.first(); !q.eof(); q.next())
+        cnpjs.push_back({false, q.fieldByName(QStringLiteral("codigo")).asString(),
+                         q.fieldByName(QStringLiteral("nome")).asString(),
+                         q.fieldByName(QStringLiteral("cnpj")).asString(),
+                         q.fieldByName(QStringLiteral("registro")).asString()});
     if (cnpjs.empty())
         return;
-    dialogs::error(mensagemCnpjComLetras(
-        cnpjs,
-        [&](const CnpjComLetras& c) {
-            return QStringLiteral("campo CNPJ do registro ") + (c.empresa ? QStringLiteral("10") : registro[{c.codigo, c.cnpj}]);
-        },
-        QStringLiteral("Sintegra")));
+    dialogs::error(mensagemCnpjComLetras(cnpjs, QStringLiteral("campo CNPJ do registro 10"), QString(),
+                                         QStringLiteral("Sintegra")));
     db::abort();
 }
 
