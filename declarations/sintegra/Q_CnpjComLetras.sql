@@ -12,9 +12,9 @@ with par as (
 , linhas as (
   select v.id_entidade, v.cpf_cnpj,
          case when v.registro_50 = 1 then '50'
-              when v.registro_51 = 1 and coalesce(v.isenta_valor_contabil, 0) <> 1
-                   and (v.cst_ipi in (0, 50) or coalesce(v.base_calculo_ipi, 0) <> 0
-                        or coalesce(v.vlr_ipi_item, 0) <> 0) then '51'
+              when coalesce(v.isenta_valor_contabil, 0) <> 1 and
+--#include ItemDoRegistro51
+                   then '51'
               when par.grf <> 1 and v.registro_53 = 1 and coalesce(v.base_calculo_icms_st, 0) > 0 then '53'
               when par.tipo_54 = 1 and
 --#include ItemDoRegistro54
@@ -32,9 +32,9 @@ with par as (
   union all
   select v.id_entidade, v.cpf_cnpj,
          case when v.registro_50 = 1 then '50'
-              when v.registro_51 = 1
-                   and (v.cst_ipi in (0, 50) or coalesce(v.base_calculo_ipi, 0) <> 0
-                        or coalesce(v.vlr_ipi_item, 0) <> 0) then '51'
+              when
+--#include ItemDoRegistro51
+                   then '51'
               when par.grf <> 1 and v.registro_53 = 1 and coalesce(v.base_calculo_icms_st, 0) > 0 then '53'
               when par.tipo_54 = 1 and
 --#include ItemDoRegistro54

@@ -16,8 +16,8 @@ with par as (
      and v.data_emissao between par.ini and par.fim and par.saida = 'S'
      and (par.uf is null or v.uf = par.uf)
      and coalesce(v.isenta_valor_contabil, 0) <> 1
-     and v.registro_51 = 1
-     and (v.cst_ipi in (0, 50) or coalesce(v.base_calculo_ipi, 0) <> 0 or coalesce(v.vlr_ipi_item, 0) <> 0)
+     and
+--#include ItemDoRegistro51
   union all
   select v.tipo_pessoa, v.cpf_cnpj, v.rg_inscricao, v.data_saida_entrada, v.uf, v.serie, v.documento, v.cfop,
          v.situacao_nfe, v.modelo, v.especie, v.emitente, v.cod_sit,
@@ -26,8 +26,8 @@ with par as (
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between par.ini and par.fim and par.entrada = 'S'
      and (par.uf is null or v.uf = par.uf)
-     and v.registro_51 = 1
-     and (v.cst_ipi in (0, 50) or coalesce(v.base_calculo_ipi, 0) <> 0 or coalesce(v.vlr_ipi_item, 0) <> 0)
+     and
+--#include ItemDoRegistro51
      and (par.grf <> 1 or v.registro_88_grf = 1)
 ), documentos as (
   select tipo_pessoa, cpf_cnpj, rg_inscricao, data, uf, serie, documento, cfop, situacao_nfe, modelo, especie,
