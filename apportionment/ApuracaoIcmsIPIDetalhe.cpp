@@ -358,6 +358,9 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* owner) 
 
     montaResumos();
     montaDocumentos();
+    for (bool saidas : {true, false})
+        connect(saidas ? pgDebitos : PageControlEntradas, &QTabWidget::currentChanged, this,
+                [this, saidas](int) { guarded(this, [this, saidas] { abreDemonstrativos(saidas); }); });
     ligaApuracaoParcial();
     FirstTabField = dtpDataInicial;
     resize(1100, 720);
@@ -1101,6 +1104,12 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     const QVariant empresa = t[QStringLiteral("CODIGO_EMPRESA")].value();
     const QDate inicio = dtpDataInicial->date();
     const QDate fim = dtpDataFinal->date();
+    const double id = t[QStringLiteral("ID_APURACAO_ICMS")].asFloat();
+    // The document grids' count and sums and the ICMS/IPI summary are each a pass over the
+    // month's documents: they are announced to helper sessions as soon as their parameters are
+    // set, so that they run side by side, and the opens that follow, in their order, take their
+    // rows. (The tax summaries' pages read a few rows of the period.)
+    const db::Connection::Announcements anunciadas(database());
     for (db::Query* q : {Q_NotaSaidaICMS, Q_NotaEntradaICMS}) {
         if (!q)
             continue;
@@ -1108,8 +1117,10 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         q->paramByName(QStringLiteral("CodigoEmpresa")).setValue(empresa);
         q->paramByName(QStringLiteral("DataInicial")).setAsDate(inicio);
         q->paramByName(QStringLiteral("DataFinal")).setAsDate(fim);
-        q->open();
     }
+    for (const auto& anuncia : anunciosDocumentos)
+        anuncia();
+    // The CFOP and state summaries are read when their tab is shown.
     for (db::Query* q : {Q_CFOP_SAIDA, Q_UF_SAIDA, Q_CFOP_ENTRADA, Q_UF_ENTRADA}) {
         if (!q)
             continue;
@@ -1117,10 +1128,10 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
         q->paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(inicio);
         q->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(fim);
-        q->open();
     }
     for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
-        reabre(q);
+        if (q)
+            q->close();
     if (Q_ResumoFundeinfra) {
         Q_ResumoFundeinfra->close();
         Q_ResumoFundeinfra->paramByName(QStringLiteral("ID_APURACAO_ICMS"))
@@ -1128,20 +1139,8 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         Q_ResumoFundeinfra->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
         Q_ResumoFundeinfra->paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(inicio);
         Q_ResumoFundeinfra->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(fim);
-        Q_ResumoFundeinfra->open();
     }
-    for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
-        editaSeTemLinhas(q);
-    reabre(Q_TabelaObrigacaoIcms);
-
-    const double id = t[QStringLiteral("ID_APURACAO_ICMS")].asFloat();
-    if (id == 0)
-        return;
-    const bool aberta = ApuracaoFechada(id);
-    btnApurar->setEnabled(aberta);
-    btnReabrir->setText(ReabrirOuFechar(id));
-    habilitaParciais(aberta, true);
-    if (QryResumo) {
+    if (QryResumo && id != 0) {
         QryResumo->close();
         if (listaInserindo()) {
             // A period not stored yet has an empty summary.
@@ -1157,8 +1156,31 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
                 .setAsFloat(t[QStringLiteral("CODIGO_EMPRESA")].asFloat());
             QryResumo->paramByName(QStringLiteral("ID_APURACAO")).setAsFloat(id);
         }
-        QryResumo->open();
+        QryResumo->announceOpen();
     }
+
+    for (db::Query* q : {Q_NotaSaidaICMS, Q_NotaEntradaICMS})
+        if (q)
+            q->open();
+    abreDemonstrativos(true);
+    abreDemonstrativos(false);
+    for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
+        if (q)
+            q->open();
+    if (Q_ResumoFundeinfra)
+        Q_ResumoFundeinfra->open();
+    for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
+        editaSeTemLinhas(q);
+    reabre(Q_TabelaObrigacaoIcms);
+
+    if (id == 0)
+        return;
+    const bool aberta = ApuracaoFechada(id);
+    btnApurar->setEnabled(aberta);
+    btnReabrir->setText(ReabrirOuFechar(id));
+    habilitaParciais(aberta, true);
+    if (QryResumo)
+        QryResumo->open();
     Q_ApuracaoParcial->close();
     Q_ApuracaoParcial->paramByName(QStringLiteral("id_apuracao_icms_principal")).setAsFloat(id);
     Q_ApuracaoParcial->open();
@@ -1173,6 +1195,23 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     AtivaDesativaCampos(QStringLiteral("PARAMETROS"), btnReabrir->text() == QLatin1String("Fechar"));
     QCoreApplication::sendPostedEvents();
     repaint();
+}
+
+// The CFOP and state summaries of the exit or entry page, read once their tab is shown (each
+// is a pass over the month's documents).
+void TF_ApuracaoIcmsIPIDetalhe::abreDemonstrativos(bool saidas)
+{
+    QTabWidget* abas = saidas ? pgDebitos : PageControlEntradas;
+    db::Query* cfop = saidas ? Q_CFOP_SAIDA : Q_CFOP_ENTRADA;
+    db::Query* uf = saidas ? Q_UF_SAIDA : Q_UF_ENTRADA;
+    if (!abas || !cfop || !uf || abas->currentWidget() != (saidas ? TabS_ResumoSaidas : TabS_ResumoEntradas)
+        || (cfop->active() && uf->active()))
+        return;
+    const db::Connection::Announcements anunciadas(database());
+    for (db::Query* q : {cfop, uf})
+        q->announceOpen();
+    for (db::Query* q : {cfop, uf})
+        q->open();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::AtivaDesativaCampos(const QString& Tipo, bool ativa)

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 class QAbstractButton;
@@ -440,6 +441,10 @@ public:
     // ---- Document review grids and item adjustment codes (DocumentosApuracao.cpp) ----
     // Builds Q_NotaSaidaICMS/Q_NotaEntradaICMS, their grids' columns and the grid buttons.
     void montaDocumentos();
+    // Each document grid's reads over the month, sent ahead (db::Query::announceOpen) once its
+    // parameters are set.
+    std::vector<std::function<void()>> anunciosDocumentos;
+    void abreDemonstrativos(bool saidas);
     // The code columns of one grid editable only while the period is open.
     void habilitaColunasDocumentos(bool saidas, bool aberta);
     void MarcaItensGrid(int modo, const QString& tipo);

@@ -303,7 +303,7 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
         q->pageRows = kLinhasPorPagina;
         q->keyFields = {QStringLiteral("ID_ITEM_NOTA")};
         // A page from the readers' form of the view, which starts at once; the count and the
-        // sums over the month from its copy form, which parallel workers share.
+        // sums over the month from its sums' form, which parallel workers share.
         const QString inteiras = q->sql();
         q->setSql(sql(saidas ? "Q_NotaSaidaICMSPagina" : "Q_NotaEntradaICMSPagina"));
         q->setWholeSql(inteiras);
@@ -316,20 +316,32 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
             q->addCalculatedField(QStringLiteral("TOTAL_VALOR_DIFAL"), db::FieldType::Numeric);
         auto totais = std::make_shared<std::optional<std::pair<db::Cell, db::Cell>>>();
         q->beforeOpen = [totais](db::Query&) { totais->reset(); };
-        q->onCalcFields = [saidas, g, contagem, totais](db::Query& d) {
+        const QString somado = saidas ? QStringLiteral("GERA_ESTORNO_DEBITO_INDEVIDO")
+                                      : QStringLiteral("VALOR_DESONERACAO_ICMS");
+        // The count, the footers' sums and the column over all rows, in one statement.
+        auto somas = [g, somado] { return g->model()->footerAggregates() << QStringLiteral("sum:") + somado; };
+        auto totalDifal = [](db::Query& d) {
+            auto t = std::make_unique<db::Query>(d.connection(), sql("TotalValorDifalEntradas"));
+            for (const char* p : {"CodigoEmpresa", "DataInicial", "DataFinal"})
+                t->paramByName(s(p)).setValue(d.paramByName(s(p)).value());
+            return t;
+        };
+        // Sent ahead with the window's other reads over the month, so that they run side by side.
+        anunciosDocumentos.push_back([q, saidas, somas, totalDifal] {
+            q->announceOpen(somas);
+            if (!saidas)
+                totalDifal(*q)->announceOpen();
+        });
+        q->onCalcFields = [saidas, contagem, totais, somado, somas, totalDifal](db::Query& d) {
             if (!*totais) {
-                const QString campo = saidas ? QStringLiteral("GERA_ESTORNO_DEBITO_INDEVIDO")
-                                             : QStringLiteral("VALOR_DESONERACAO_ICMS");
-                d.prepareAggregates(g->model()->footerAggregates() << QStringLiteral("sum:") + campo);
+                d.prepareAggregates(somas());
                 db::Cell difal;
                 if (!saidas) {
-                    db::Query t(d.connection(), sql("TotalValorDifalEntradas"));
-                    for (const char* p : {"CodigoEmpresa", "DataInicial", "DataFinal"})
-                        t.paramByName(s(p)).setValue(d.paramByName(s(p)).value());
-                    t.open();
-                    difal = t.field(0).isNull() ? db::Cell() : db::Cell(t.field(0).rawText().toLatin1());
+                    const std::unique_ptr<db::Query> t = totalDifal(d);
+                    t->open();
+                    difal = t->field(0).isNull() ? db::Cell() : db::Cell(t->field(0).rawText().toLatin1());
                 }
-                *totais = std::make_pair(d.aggregateOver(QStringLiteral("sum"), campo), difal);
+                *totais = std::make_pair(d.aggregateOver(QStringLiteral("sum"), somado), difal);
             }
             d[contagem].setValue((*totais)->first ? QVariant(QString::fromLatin1(*(*totais)->first)) : QVariant());
             if (!saidas)

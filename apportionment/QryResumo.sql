@@ -13,19 +13,20 @@ conjunto as (
     from tresk_fis.relacionamento_apuracao_icms r
    where r.id_apuracao_icms_principal = :ID_APURACAO
 ),
+-- Both sums from the views' sums' form: the same rows, in a plan that parallel workers share.
 saidas as (
   select coalesce(sum(case when coalesce(v.tributacao_monofasica, 0) = 0 then coalesce(v.valor_icms, 0)
                            when v.cst_icms = 53 and v.indice_mistura > 0 then coalesce(v.valor_icms, 0)
                            else 0 end), 0) as icms,
          coalesce(sum(v.vlr_ipi_item), 0) as ipi
-    from tresk_fis.v_nota_saida_icms v
+    from tresk_fis.v_nota_saida_icms_soma v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_emissao between :DATA_INICIAL and :DATA_FINAL
 ),
 entradas as (
   select coalesce(sum(v.valor_icms), 0) as icms,
          coalesce(sum(v.vlr_ipi_item), 0) as ipi
-    from tresk_fis.v_nota_entrada_icms v
+    from tresk_fis.v_nota_entrada_icms_soma v
    where v.codigo_empresa in (select codigo_empresa from grupo)
      and v.data_saida_entrada between :DATA_INICIAL and :DATA_FINAL
 ),

@@ -88,6 +88,8 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
     Database1.params = designTimeParameters();
     Database1.connectionString = qEnvironmentVariable("FISCAL_DATABASE");
     Database1.afterConnect = [this](db::Connection& c) { Database1AfterConnect(c); };
+    // The company of the session, which the helper sessions of announced reads also need.
+    Database1.sharedSettings << QStringLiteral("tresk.empresa");
     // The grid layer's texts in the language the localizer selects (its built-in ones without the file).
     grid::DbGrid::setTextSource([this](const QString& key, const QString& builtIn) { return cxLocalizer.text(key, builtIn); });
     DataModuleCreate();

@@ -17,34 +17,45 @@
 
 set local role tresk;
 
+-- The period is read first: the documents' query then plans on its company and dates (read
+-- through a lateral join it took the month for a few rows and walked it once per category).
 create or replace function pkg_apuracao_icms.difal_extra_apuracao(p_id_apuracao_icms numeric)
   returns table (id_nota_fiscal numeric, documento varchar, codigo_ajuste varchar, valor numeric)
-  language sql stable
+  language plpgsql stable
 as $$
-  select v.id_nota_fiscal, v.documento, v.codigo, sum(trunc(v.valor_icms_diferencial, 2))
-    from tresk_fis.apuracao_icms a
-    join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa
-    cross join lateral (
-      select x.id_nota_fiscal, x.documento, x.registro_efd, x.valor_icms_diferencial,
-             coalesce(nullif(btrim(x.cod_ajuste_difal), ''), nullif(btrim(x.codigo_ajuste_dif_aliquota), '')) codigo
-        from tresk_fis.v_nota_entrada_icms x
-       where x.codigo_empresa = a.codigo_empresa
-         and x.data_saida_entrada between a.data_inicial and a.data_final
-         and x.diferencial_aliquota_icms > 0
-         and x.cod_sit not in ('02', '03', '04', '05')) v
-   where a.id_apuracao_icms = p_id_apuracao_icms
+declare
+  a record;
+begin
+  select p.codigo_empresa, p.data_inicial, p.data_final,
+         coalesce(e.gerar_registro_c197, 0) = 1 and coalesce(e.cons_dif_aliquota_c197, 'I') = 'I' as c197,
+         coalesce(e.gerar_registro_d197, 0) = 1 and coalesce(e.cons_dif_aliquota_d197, 'I') = 'I' as d197
+    into a
+    from tresk_fis.apuracao_icms p
+    join tresk_fis.empresa e on e.codigo_empresa = p.codigo_empresa
+   where p.id_apuracao_icms = p_id_apuracao_icms
      and not exists (select 1 from tresk_fis.relacionamento_apuracao_icms r
-                      where r.id_apuracao_icms_parcial = a.id_apuracao_icms)
-     and v.codigo is not null
+                      where r.id_apuracao_icms_parcial = p.id_apuracao_icms)
+     and coalesce(e.gera_extra_apuracao_difal_e110, 0) = 0
+     and coalesce(e.gera_ajuste_difal_e110, 0) = 0;
+  if not found or not (a.c197 or a.d197) then
+    return;
+  end if;
+  return query
+  select v.id_nota_fiscal, v.documento, v.codigo, sum(trunc(v.valor_icms_diferencial, 2))
+    from (select x.id_nota_fiscal, x.documento::varchar documento, x.registro_efd, x.valor_icms_diferencial,
+                 coalesce(nullif(btrim(x.cod_ajuste_difal), ''),
+                          nullif(btrim(x.codigo_ajuste_dif_aliquota), ''))::varchar codigo
+            from tresk_fis.v_nota_entrada_icms x
+           where x.codigo_empresa = a.codigo_empresa
+             and x.data_saida_entrada between a.data_inicial and a.data_final
+             and x.diferencial_aliquota_icms > 0
+             and x.cod_sit not in ('02', '03', '04', '05')) v
+   where v.codigo is not null
      and substr(v.codigo, 3, 1) = '7'
      and substr(v.codigo, 4, 1) = '0'
-     and coalesce(e.gera_extra_apuracao_difal_e110, 0) = 0
-     and coalesce(e.gera_ajuste_difal_e110, 0) = 0
-     and ((v.registro_efd = 'C100' and coalesce(e.gerar_registro_c197, 0) = 1
-           and coalesce(e.cons_dif_aliquota_c197, 'I') = 'I')
-          or (v.registro_efd = 'D100' and coalesce(e.gerar_registro_d197, 0) = 1
-              and coalesce(e.cons_dif_aliquota_d197, 'I') = 'I'))
-   group by v.id_nota_fiscal, v.documento, v.codigo
+     and ((v.registro_efd = 'C100' and a.c197) or (v.registro_efd = 'D100' and a.d197))
+   group by v.id_nota_fiscal, v.documento, v.codigo;
+end
 $$;
 
 grant execute on function pkg_apuracao_icms.difal_extra_apuracao(numeric) to tresk_user;

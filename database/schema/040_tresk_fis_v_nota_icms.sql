@@ -11,7 +11,9 @@
 -- function in the FROM list, which parallel workers may run (a lateral subquery's outer
 -- references keep the whole query in one process), at the price of running it for every
 -- document whether read or not; the record rule folded into the row; and the document's own
--- lookups joined once per document, before its items.
+-- lookups joined once per document, before its items. And v_nota_saida_icms_soma /
+-- v_nota_entrada_icms_soma, for counting and summing a month's items: the copies' form with the
+-- per-document sums left out (0 here).
 --
 -- Rules of the derived columns (the same in both views):
 --   only documents of a category with livro_fiscal = 1 (the tax books) appear;
@@ -435,14 +437,25 @@ begin
   -- lookups joined per document, before its items. The situation and the record are left joined
   -- (each gives one row): the planner then computes them once per document, where cross joined
   -- they were computed again for each amount of each item that names the factor.
-  execute format(itens, 'tresk_fis.v_nota_icms_item_copia',
-                 'left join lateral tresk_fis.totais_nota_icms(n.id_nota_fiscal) t on true',
-                 format('left join lateral (%s) r on true',
-                        format(regra, 'm.codigo', 'cat.efd_registroc400', 'cat.efd_registroc500',
-                               'cat.efd_registrod500', 'cat.efd_registrod100', 'cat.efd_registroc100',
-                               'cat.efd_registroc170', 'cat.efd_registroc510', 'cat.efd_registrod510',
-                               'cat.efd_registrod110')),
-                 categoria, '', '', '', concat_ws(E'\n', item, natureza, entrada), 'left join lateral', ' on true');
+  for v in
+    select *
+      from (values ('tresk_fis.v_nota_icms_item_copia',
+                    'left join lateral tresk_fis.totais_nota_icms(n.id_nota_fiscal) t on true'),
+                   -- The sums' form: the copies' rows without the per-document sums (0 here), for
+                   -- the counts and sums over a month's items, which read none of them and so
+                   -- need not pay for them.
+                   ('tresk_fis.v_nota_icms_item_soma',
+                    'left join lateral (select null::numeric as fcp, null::numeric as difal_destino, '
+                    'null::numeric as difal_remetente, null::numeric as icms_st) t on true')) f (visao, totais)
+  loop
+    execute format(itens, v.visao, v.totais,
+                   format('left join lateral (%s) r on true',
+                          format(regra, 'm.codigo', 'cat.efd_registroc400', 'cat.efd_registroc500',
+                                 'cat.efd_registrod500', 'cat.efd_registrod100', 'cat.efd_registroc100',
+                                 'cat.efd_registroc170', 'cat.efd_registroc510', 'cat.efd_registrod510',
+                                 'cat.efd_registrod110')),
+                   categoria, '', '', '', concat_ws(E'\n', item, natureza, entrada), 'left join lateral', ' on true');
+  end loop;
 
   -- The views: the rows of one direction with the item view's columns in its order, less the
   -- other direction's own, some under the direction's own names (nomes) or read from another
@@ -469,7 +482,7 @@ begin
            "vr_icms_inter_uf_rem_tot": "valor_icms_inter_rem_total",
            "importacao_entrada": "importacao"}',
          '{"sequencial_nota": "sequencial_nota_entrada"}')) x (visao, tipo_documento, alheias, nomes, fontes)
-     cross join (values (''), ('_copia')) f (sufixo)
+     cross join (values (''), ('_copia'), ('_soma')) f (sufixo)
   loop
     execute format('create or replace view tresk_fis.%I as select %s from %s v where v.tipo_documento = %s',
                    v.visao,
@@ -485,4 +498,5 @@ end
 $do$;
 
 grant select on tresk_fis.v_nota_saida_icms, tresk_fis.v_nota_entrada_icms, tresk_fis.v_nota_saida_icms_copia,
-  tresk_fis.v_nota_entrada_icms_copia to tresk_user;
+  tresk_fis.v_nota_entrada_icms_copia, tresk_fis.v_nota_saida_icms_soma, tresk_fis.v_nota_entrada_icms_soma
+  to tresk_user;

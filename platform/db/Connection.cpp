@@ -4,10 +4,77 @@
 #include "db/SqlText.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <utility>
 
 namespace db {
+
+namespace {
+
+// A statement's values as libpq takes them.
+struct Wire {
+    explicit Wire(const std::vector<Bound>& values)
+    {
+        for (const Bound& b : values) {
+            types.push_back(b.type);
+            data.push_back(b.data ? b.data->constData() : nullptr);
+            lengths.push_back(b.data ? static_cast<int>(b.data->size()) : 0);
+            formats.push_back(b.format);
+        }
+    }
+    int count() const { return static_cast<int>(types.size()); }
+    std::vector<Oid> types;
+    std::vector<const char*> data;
+    std::vector<int> lengths, formats;
+};
+
+QByteArray statementKey(const QString& pgSql, const std::vector<Bound>& values)
+{
+    QByteArray key = pgSql.toUtf8();
+    for (const Bound& b : values) {
+        key += '\0' + QByteArray::number(b.type) + ':' + QByteArray::number(b.format) + ':';
+        key += b.data ? QByteArray::number(b.data->size()) + ':' + *b.data : QByteArray("null");
+    }
+    return key;
+}
+
+// A statement that writes nothing: a select, a WITH query or VALUES, past its leading comments.
+// (A function it calls could still write; the window reading announced statements calls none.)
+bool plainRead(const QString& sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        if (sql[i].isSpace()) {
+            ++i;
+        } else if (QStringView(sql).mid(i, 2) == u"--") {
+            i = sql.indexOf(u'\n', i);
+            if (i < 0)
+                return false;
+        } else if (QStringView(sql).mid(i, 2) == u"/*") {
+            i = sql.indexOf(QStringLiteral("*/"), i + 2);
+            if (i < 0)
+                return false;
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    static const QRegularExpression read(QStringLiteral("^(select|with|values)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return read.match(QStringView(sql).mid(i)).hasMatch();
+}
+
+// The settings a helper session copies from the connection: those its session changed, its
+// role and the custom ones named.
+const char* const kSettingsSql =
+    "select name, setting from pg_settings where source = 'session' "
+    "union all select 'role', current_setting('role') "
+    "union all select n, current_setting(n, true) from unnest($1::text[]) n where current_setting(n, true) is not null";
+
+} // namespace
 
 QVariant Result::value(int row, int col) const
 {
@@ -39,6 +106,7 @@ Connection::Connection() : databaseName(QStringLiteral("Data_Base")) {}
 Connection::~Connection()
 {
     settle();
+    closeHelpers();
     // Data sets outliving the component must not reach back into it.
     for (Query* q : std::set<Query*>(m_dataSets))
         q->m_conn = nullptr;
@@ -71,6 +139,7 @@ void Connection::attach(PGconn* handle)
 void Connection::detach()
 {
     settle();
+    closeHelpers();
     if (m_owned && m_conn)
         PQfinish(m_conn);
     m_conn = nullptr;
@@ -157,22 +226,19 @@ void Connection::check(PGresult* r, PGconn* conn)
 Result Connection::execPositional(const QString& pgSql, const std::vector<Bound>& values)
 {
     PGconn* c = requireHandle();
-    std::vector<Oid> types;
-    std::vector<const char*> data;
-    std::vector<int> lengths, formats;
-    types.reserve(values.size());
-    for (const Bound& b : values) {
-        types.push_back(b.type);
-        data.push_back(b.data ? b.data->constData() : nullptr);
-        lengths.push_back(b.data ? static_cast<int>(b.data->size()) : 0);
-        formats.push_back(b.format);
+    if (!m_announced.empty()) {
+        if (std::optional<Result> r = takeAnnounced(pgSql, values))
+            return std::move(*r);
+        if (!plainRead(pgSql))
+            dropAnnounced();
     }
+    const Wire w(values);
     const QByteArray sql = pgSql.toUtf8();
     QElapsedTimer t;
     if (onStatement)
         t.start();
-    PGresult* r = PQexecParams(c, sql.constData(), static_cast<int>(values.size()), types.data(), data.data(),
-                               lengths.data(), formats.data(), 0);
+    PGresult* r = PQexecParams(c, sql.constData(), w.count(), w.types.data(), w.data.data(), w.lengths.data(),
+                               w.formats.data(), 0);
     if (onStatement)
         onStatement(pgSql, t.nsecsElapsed());
     noteTransaction();
@@ -241,23 +307,17 @@ qint64 Connection::nextSequenceValue(const QString& sequenceName)
 Result Connection::execPrepared(const QString& pgSql, const std::vector<Bound>& values)
 {
     PGconn* c = requireHandle();
-    std::vector<Oid> types;
-    std::vector<const char*> data;
-    std::vector<int> lengths, formats;
+    if (!m_announced.empty() && !plainRead(pgSql))
+        dropAnnounced();
+    const Wire w(values);
     QByteArray key = pgSql.toUtf8();
     key += '\0';
-    for (const Bound& b : values) {
-        types.push_back(b.type);
-        data.push_back(b.data ? b.data->constData() : nullptr);
-        lengths.push_back(b.data ? static_cast<int>(b.data->size()) : 0);
-        formats.push_back(b.format);
+    for (const Bound& b : values)
         key += QByteArray::number(b.type) + ',';
-    }
     QByteArray name = m_prepared.value(key);
     if (name.isEmpty()) {
         name = "fiscal_stmt_" + QByteArray::number(static_cast<qulonglong>(m_prepared.size() + 1));
-        PGresult* p = PQprepare(c, name.constData(), pgSql.toUtf8().constData(), static_cast<int>(types.size()),
-                                types.data());
+        PGresult* p = PQprepare(c, name.constData(), pgSql.toUtf8().constData(), w.count(), w.types.data());
         check(p, c);
         PQclear(p);
         m_prepared.insert(key, name);
@@ -265,13 +325,166 @@ Result Connection::execPrepared(const QString& pgSql, const std::vector<Bound>& 
     QElapsedTimer t;
     if (onStatement)
         t.start();
-    PGresult* r = PQexecPrepared(c, name.constData(), static_cast<int>(values.size()), data.data(), lengths.data(),
-                                 formats.data(), 0);
+    PGresult* r = PQexecPrepared(c, name.constData(), w.count(), w.data.data(), w.lengths.data(), w.formats.data(), 0);
     if (onStatement)
         onStatement(pgSql, t.nsecsElapsed());
     noteTransaction();
     check(r, c);
     return Result(r);
+}
+
+// ---- Announced statements -------------------------------------------------------------------
+
+void Connection::announce(const QString& pgSql, const std::vector<Bound>& values)
+{
+    if (helperSessions <= 0 || m_helpersFailed || !m_conn)
+        return;
+    settle();
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE || !plainRead(pgSql))
+        return;
+    // Announced again: the rows must be the database's of now.
+    const QByteArray key = statementKey(pgSql, values);
+    for (auto it = m_announced.begin(); it != m_announced.end(); ++it)
+        if (it->key == key) {
+            releaseHelper(it->helper, true);
+            m_announced.erase(it);
+            break;
+        }
+    PGconn* h = helperSession();
+    if (!h)
+        return;
+    const Wire w(values);
+    if (!PQsendQueryParams(h, pgSql.toUtf8().constData(), w.count(), w.types.data(), w.data.data(), w.lengths.data(),
+                           w.formats.data(), 0)) {
+        PQfinish(h);
+        --m_helpers;
+        return;
+    }
+    m_announced.push_back({key, h});
+}
+
+PGconn* Connection::helperSession()
+{
+    PGconn* h = nullptr;
+    if (!m_idleHelpers.empty()) {
+        h = m_idleHelpers.back();
+        m_idleHelpers.pop_back();
+    } else if (m_helpers < helperSessions) {
+        // The same server, database and login as this connection.
+        PQconninfoOption* options = PQconninfo(m_conn);
+        if (!options)
+            return nullptr;
+        std::vector<const char*> keywords, values;
+        for (PQconninfoOption* o = options; o->keyword; ++o)
+            if (o->val && *o->val) {
+                keywords.push_back(o->keyword);
+                values.push_back(o->val);
+            }
+        keywords.push_back(nullptr);
+        values.push_back(nullptr);
+        h = PQconnectdbParams(keywords.data(), values.data(), 0);
+        PQconninfoFree(options);
+        if (PQstatus(h) != CONNECTION_OK) {
+            PQfinish(h);
+            m_helpersFailed = true;
+            return nullptr;
+        }
+        ++m_helpers;
+    } else {
+        return nullptr;
+    }
+    // The session as this connection's, read each time: the role and settings may have changed.
+    const QByteArray names = "{" + sharedSettings.join(u',').toUtf8() + "}";
+    const char* p[1] = {names.constData()};
+    PGresult* settings = PQexecParams(m_conn, kSettingsSql, 1, nullptr, p, nullptr, nullptr, 0);
+    bool ok = PQresultStatus(settings) == PGRES_TUPLES_OK;
+    if (ok) {
+        QByteArray n = "{", v = "{";
+        auto element = [](const char* text) {
+            QByteArray e(text);
+            e.replace('\\', "\\\\").replace('"', "\\\"");
+            return '"' + e + '"';
+        };
+        for (int i = 0; i < PQntuples(settings); ++i) {
+            n += (i ? "," : "") + element(PQgetvalue(settings, i, 0));
+            v += (i ? "," : "") + element(PQgetvalue(settings, i, 1));
+        }
+        n += '}';
+        v += '}';
+        const char* a[2] = {n.constData(), v.constData()};
+        PGresult* set = PQexecParams(h, "select set_config(s.n, s.v, false) from unnest($1::text[], $2::text[]) s (n, v)",
+                                     2, nullptr, a, nullptr, nullptr, 0);
+        ok = PQresultStatus(set) == PGRES_TUPLES_OK;
+        PQclear(set);
+    }
+    PQclear(settings);
+    if (!ok) {
+        PQfinish(h);
+        --m_helpers;
+        return nullptr;
+    }
+    return h;
+}
+
+void Connection::releaseHelper(PGconn* helper, bool cancel)
+{
+    if (cancel) {
+        if (PGcancel* c = PQgetCancel(helper)) {
+            char error[256];
+            PQcancel(c, error, sizeof error);
+            PQfreeCancel(c);
+        }
+    }
+    while (PGresult* r = PQgetResult(helper))
+        PQclear(r);
+    if (PQstatus(helper) == CONNECTION_OK && PQtransactionStatus(helper) == PQTRANS_IDLE) {
+        m_idleHelpers.push_back(helper);
+    } else {
+        PQfinish(helper);
+        --m_helpers;
+    }
+}
+
+std::optional<Result> Connection::takeAnnounced(const QString& pgSql, const std::vector<Bound>& values)
+{
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
+        dropAnnounced();
+        return std::nullopt;
+    }
+    const QByteArray key = statementKey(pgSql, values);
+    const auto it = std::find_if(m_announced.begin(), m_announced.end(), [&](const Announced& a) { return a.key == key; });
+    if (it == m_announced.end())
+        return std::nullopt;
+    PGconn* h = it->helper;
+    m_announced.erase(it);
+    QElapsedTimer t;
+    t.start();
+    PGresult* r = PQgetResult(h);
+    releaseHelper(h, false);
+    if (onStatement)
+        onStatement(pgSql, t.nsecsElapsed());
+    // A helper's failure is not reported: this connection runs the statement again and says its own.
+    if (!r || PQresultStatus(r) != PGRES_TUPLES_OK) {
+        if (r)
+            PQclear(r);
+        return std::nullopt;
+    }
+    return Result(r);
+}
+
+void Connection::dropAnnounced()
+{
+    for (const Announced& a : std::exchange(m_announced, {}))
+        releaseHelper(a.helper, true);
+}
+
+void Connection::closeHelpers()
+{
+    dropAnnounced();
+    for (PGconn* h : std::exchange(m_idleHelpers, {}))
+        PQfinish(h);
+    m_helpers = 0;
+    m_helpersFailed = false;
 }
 
 } // namespace db

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -96,6 +97,31 @@ public:
     // Raises the server's error for a failed result.
     static void check(PGresult* r, PGconn* conn);
 
+    // Reads a window is about to make, run now side by side. A window that shows several
+    // aggregates over a month (each one pass of the server over its rows) announces them first:
+    // each goes to a helper session of the same database and runs while the window goes on, and
+    // the same statement (text and values) asked on this connection afterwards takes the
+    // helper's rows instead of running again. Only reads outside a transaction are announced:
+    // a transaction begun, or any statement on this connection that is not a select, drops what
+    // is still announced, and so does the end of the Announcements scope that announced it.
+    void announce(const QString& pgSql, const std::vector<Bound>& values);
+    void dropAnnounced();
+    // The most helper sessions (0: announce does nothing). A helper takes this connection's
+    // role, the settings its session changed, and the custom settings named here.
+    int helperSessions = 6;
+    QStringList sharedSettings;
+
+    class Announcements {
+    public:
+        explicit Announcements(Connection& c) : m_conn(c) {}
+        ~Announcements() { m_conn.dropAnnounced(); }
+        Announcements(const Announcements&) = delete;
+        Announcements& operator=(const Announcements&) = delete;
+
+    private:
+        Connection& m_conn;
+    };
+
     // The connection runs one statement at a time: a streaming query's block asked for ahead
     // (Query::readAhead) is received, and kept by its query, before anything else is sent.
     void settle() const
@@ -118,6 +144,14 @@ private:
     PGconn* requireHandle();
     void receiveAhead(const Query* reader) const;
     void noteTransaction();
+    struct Announced {
+        QByteArray key;
+        PGconn* helper = nullptr;
+    };
+    PGconn* helperSession();
+    void releaseHelper(PGconn* helper, bool cancel);
+    std::optional<Result> takeAnnounced(const QString& pgSql, const std::vector<Bound>& values);
+    void closeHelpers();
 
     PGconn* m_conn = nullptr;
     mutable Query* m_ahead = nullptr; // the query whose next block is on its way
@@ -126,6 +160,10 @@ private:
     bool m_owned = false;
     std::set<Query*> m_dataSets;
     QHash<QByteArray, QByteArray> m_prepared; // text and types -> statement name
+    std::vector<Announced> m_announced;
+    std::vector<PGconn*> m_idleHelpers;
+    int m_helpers = 0;         // helper sessions open, idle or busy
+    bool m_helpersFailed = false; // a helper could not be opened: announce no more
 };
 
 } // namespace db

@@ -505,13 +505,12 @@ void Query::openPaged(const std::vector<Bound>& values)
     if (fetchRows > 0)
         throw Error(QStringLiteral("%1: a query streams or pages, not both").arg(objectName));
     // Another statement or other values: the rows narrowed belong to the old ones.
-    QVariantList params;
-    for (const Param& p : m_params)
-        params << p.value();
-    if (m_sql != m_filteredSql || params != m_filteredParams) {
+    if (filtersOutlived()) {
         m_valueFilters.clear();
         m_filteredSql = m_sql;
-        m_filteredParams = params;
+        m_filteredParams.clear();
+        for (const Param& p : m_params)
+            m_filteredParams << p.value();
     }
     m_pages = std::make_unique<Pages>();
     m_pages->values = values;
@@ -519,8 +518,9 @@ void Query::openPaged(const std::vector<Bound>& values)
     m_pages->whole = whole ? parseSql(m_wholeSql) : m_parsed;
     m_pages->wholeValues = whole ? boundParams(m_pages->whole, m_params) : values;
     m_rows.clear();
-    // The fields first, to find the key and the order in them.
-    {
+    // The fields first, to find the key and the order in them (announceOpen may have read them
+    // for these very values a moment ago).
+    if (std::exchange(m_fieldsReadFor, QString()) != openingKey() || m_fields.empty()) {
         Result r = m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s limit 0"), values);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
             throw Error(QStringLiteral("%1: the statement returned no rows to open").arg(objectName));
@@ -754,18 +754,82 @@ void Query::prepareAggregates(const QStringList& sums)
     const bool count = m_pages->count < 0;
     if (wanted.isEmpty() && !count)
         return;
-    // One pass over the rows for the count and every sum asked at once (the sums of the rows
-    // the filter lets through).
-    QStringList columns{QStringLiteral("count(*)::text")};
     std::vector<Bound> values = m_pages->wholeValues;
-    const QString shown = filterCondition(values);
-    for (const QString& sum : wanted)
-        columns << aggregateSql(sum, shown);
-    const QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + u' ' + pagedFrom(values, false, false, true);
+    const QString sql = aggregatesStatement(wanted, m_pages->whole.text, values);
     Result r = m_conn->execPositional(sql, values);
     m_pages->count = r.text(0, 0).toInt();
     for (int i = 0; i < wanted.size(); ++i)
         m_pages->aggregates.insert(wanted[i], r.isNull(0, i + 1) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, i + 1))));
+}
+
+// One pass over the rows for the count and every sum asked at once (the sums of the rows the
+// filter lets through); the filter's values are appended to `values`.
+QString Query::aggregatesStatement(const QStringList& wanted, const QString& whole, std::vector<Bound>& values) const
+{
+    QStringList columns{QStringLiteral("count(*)::text")};
+    const QString shown = filterCondition(values);
+    for (const QString& sum : wanted)
+        columns << aggregateSql(sum, shown);
+    return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (") + whole
+           + QStringLiteral("\n) s");
+}
+
+// The statement and its parameters' values, as one text.
+QString Query::openingKey() const
+{
+    QString key = m_sql;
+    for (const Param& p : m_params)
+        key += u'\0' + QString::fromLatin1(p.value().typeName()) + u':' + p.value().toString();
+    return key;
+}
+
+bool Query::filtersOutlived() const
+{
+    QVariantList params;
+    for (const Param& p : m_params)
+        params << p.value();
+    return m_sql != m_filteredSql || params != m_filteredParams;
+}
+
+void Query::announceOpen(const std::function<QStringList()>& sums)
+{
+    if (active() || !m_conn || fetchRows > 0 || prepared)
+        return;
+    if (beforeOpen)
+        beforeOpen(*this);
+    if (!paged()) {
+        m_conn->announce(m_parsed.text, boundParams(m_parsed, m_params));
+        return;
+    }
+    const bool whole = !m_wholeSql.isEmpty() && m_wholeFor == m_sql;
+    const ParsedSql form = whole ? parseSql(m_wholeSql) : m_parsed;
+    std::vector<Bound> values = boundParams(form, m_params);
+    // The fields, which the sums name (a statement without rows: it costs its planning); open
+    // takes them as read.
+    {
+        Result r = m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s limit 0"),
+                                          boundParams(m_parsed, m_params));
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+            return;
+        buildFields(r);
+        m_fieldsReadFor = openingKey();
+    }
+    // The filter open keeps, or none.
+    std::vector<std::pair<QString, std::vector<Cell>>> kept;
+    if (filtersOutlived())
+        std::swap(kept, m_valueFilters);
+    QStringList wanted;
+    for (const QString& sum : sums ? sums() : QStringList())
+        if (!wanted.contains(sum.toLower()))
+            wanted << sum.toLower();
+    try {
+        const QString sql = aggregatesStatement(wanted, form.text, values);
+        m_conn->announce(sql, values);
+    } catch (const Error&) {
+        // A sum of a field the statement lacks: open will say so.
+    }
+    if (!kept.empty())
+        std::swap(kept, m_valueFilters);
 }
 
 std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit)

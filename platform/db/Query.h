@@ -184,6 +184,12 @@ public:
     // The distinct values of a field over every row the statement returns (a filter aside), in order, at most `limit`.
     std::vector<Cell> distinctValues(const QString& fieldName, int limit);
 
+    // Sends the statement that open will run to a helper session now (Connection::announce),
+    // after running beforeOpen as open will again; of a paged query, the statement of its count
+    // and of the aggregates `sums` gives once the fields are read (the ones the first page's
+    // calculations ask for). Nothing when it is open, streams, or runs prepared.
+    void announceOpen(const std::function<QStringList()>& sums = {});
+
     // Statement that returns rows.
     void open();
     void close();
@@ -286,6 +292,9 @@ private:
     QString filterCondition(std::vector<Bound>& values) const;
     QString quotedField(const QString& name) const;
     QString aggregateSql(const QString& sum, const QString& condition = {}) const;
+    QString aggregatesStatement(const QStringList& wanted, const QString& whole, std::vector<Bound>& values) const;
+    bool filtersOutlived() const;
+    QString openingKey() const;
     QByteArray keyOf(const Row& row) const;
     void keepChange(const Row& before, const Row& after);
     void fetchBlock();
@@ -346,6 +355,7 @@ private:
     QString m_orderField;
     bool m_orderDesc = false;
     QString m_wholeSql, m_wholeFor;
+    QString m_fieldsReadFor; // announceOpen read the fields for this openingKey
     QString m_filteredSql; // the text and parameter values the value filters were set on
     QVariantList m_filteredParams;
     std::vector<std::pair<QString, std::vector<Cell>>> m_valueFilters;

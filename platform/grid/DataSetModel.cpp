@@ -217,7 +217,7 @@ QStringList DataSetModel::footerAggregates() const
     QStringList sums;
     db::Query* q = dataSet();
     for (const Column& c : m_columns)
-        if (const char* f = aggregateOf(c.footer); f && q && q->active() && q->findField(c.fieldName))
+        if (const char* f = aggregateOf(c.footer); f && q && q->findField(c.fieldName))
             sums << QString::fromLatin1(f) + u':' + c.fieldName;
     return sums;
 }

@@ -238,6 +238,12 @@ TEST_F(Grades, AnExitItemShowsItsFiscalPrinterAndItsAccount)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+void mostraResumos(TF_ApuracaoIcmsIPIDetalhe& d)
+{
+    d.pgDebitos->setCurrentWidget(d.TabS_ResumoSaidas);
+    d.PageControlEntradas->setCurrentWidget(d.TabS_ResumoEntradas);
+}
+
 // The "Resumo" tabs sum the month's items by CFOP and by state, to the item grids' totals.
 TEST_F(Grades, TheSummariesSumTheItemsByCfopAndByState)
 {
@@ -260,6 +266,10 @@ TEST_F(Grades, TheSummariesSumTheItemsByCfopAndByState)
                            + u'|' + (*q)[QStringLiteral("VALOR_ICMS")].asString();
             return out;
         };
+        // Each is a pass over the month: read when its tab is shown, not before.
+        EXPECT_FALSE(d.Q_CFOP_SAIDA->active());
+        EXPECT_FALSE(d.Q_UF_ENTRADA->active());
+        mostraResumos(d);
         EXPECT_EQ(linhas(d.Q_CFOP_SAIDA, "CFOP"), porChave("v_nota_saida_icms", "data_emissao", "cfop"));
         EXPECT_EQ(linhas(d.Q_UF_SAIDA, "UF"), porChave("v_nota_saida_icms", "data_emissao", "uf"));
         EXPECT_EQ(linhas(d.Q_CFOP_ENTRADA, "CFOP"), porChave("v_nota_entrada_icms", "data_saida_entrada", "cfop"));
@@ -299,6 +309,7 @@ TEST_F(Grades, AConsumerSaleWithoutParticipantCountsInTheCompanysState)
         "select sum(valor_contabil) from tresk_fis.v_nota_saida_icms where codigo_empresa = 3 and uf = 'MS' "
         "and data_emissao between '2025-03-01' and '2025-03-31'"));
     naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        mostraResumos(d);
         QStringList estados;
         double ms = 0;
         for (d.Q_UF_SAIDA->first(); !d.Q_UF_SAIDA->eof(); d.Q_UF_SAIDA->next()) {

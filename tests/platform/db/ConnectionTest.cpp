@@ -88,4 +88,57 @@ TEST(Connection, ParamValueFindsTheFirstOfDuplicates)
     EXPECT_TRUE(c.paramValue(QStringLiteral("MISSING")).isNull());
 }
 
+// An announced read runs in a helper session of the same login, role and settings, and the same
+// statement asked afterwards takes its rows; anything that may have written in between, a
+// transaction, or the end of the scope, makes the connection run it again itself.
+TEST(Connection, AnnouncedReadsRunBesideAndGiveWhatTheConnectionWould)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->sharedSettings << QStringLiteral("fiscal.probe");
+    conn->exec(QStringLiteral("create temp table anuncio (n int)"));
+    conn->exec(QStringLiteral("grant insert on anuncio to pg_monitor"));
+    conn->exec(QStringLiteral("select set_config('fiscal.probe', 'sessão', false), set_config('TimeZone', 'America/Manaus', false)"));
+    conn->exec(QStringLiteral("set role pg_monitor"));
+    const QString own = conn->selectValue(QStringLiteral("select pg_backend_pid()::text")).toString();
+    const QString probe = QStringLiteral("select pg_backend_pid()::text as pid, current_setting('fiscal.probe') || ' ' || "
+                                         "current_setting('TimeZone') || ' ' || current_user as sessao, "
+                                         "(select count(*) from pg_stat_activity where pid = pg_backend_pid())::int as n");
+    auto ran = [&] {
+        const db::Result r = conn->exec(probe);
+        EXPECT_EQ(r.text(0, 1), QStringLiteral("sessão America/Manaus pg_monitor"));
+        return r.text(0, 0);
+    };
+    {
+        const db::Connection::Announcements scope(*conn);
+        conn->announce(probe, {});
+        conn->exec(QStringLiteral("select 1")); // a read in between keeps it
+        EXPECT_NE(ran(), own);
+        EXPECT_EQ(ran(), own); // taken once
+        conn->announce(probe, {});
+        conn->exec(QStringLiteral("insert into anuncio values (1)"));
+        EXPECT_EQ(ran(), own);
+        conn->startTransaction();
+        conn->announce(probe, {});
+        EXPECT_EQ(ran(), own);
+        conn->rollback();
+        conn->announce(probe, {});
+    }
+    EXPECT_EQ(ran(), own); // the scope dropped it
+    // A helper's failure is the connection's own when it runs the statement again.
+    {
+        const db::Connection::Announcements scope(*conn);
+        conn->announce(QStringLiteral("select 1/0"), {});
+        EXPECT_THROW(conn->exec(QStringLiteral("select 1/0")), db::Error);
+    }
+    // Values are part of the statement.
+    {
+        const db::Connection::Announcements scope(*conn);
+        conn->announce(QStringLiteral("select pg_backend_pid()::text, $1::int"), {db::bindVariant(1)});
+        const db::Result r = conn->execPositional(QStringLiteral("select pg_backend_pid()::text, $1::int"), {db::bindVariant(2)});
+        EXPECT_EQ(r.text(0, 0), own);
+        EXPECT_EQ(r.text(0, 1), QStringLiteral("2"));
+    }
+}
+
 } // namespace

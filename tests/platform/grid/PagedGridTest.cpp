@@ -191,4 +191,31 @@ TEST_F(PagedGrid, RefusesInsertsAndDeletes)
     EXPECT_EQ(paged.g->rowCount(), kRows);
 }
 
+// Announced before it opens, a paged query's count and sums run in a helper session while the
+// window goes on, and give what the connection itself would; opened again, it runs them itself.
+TEST_F(PagedGrid, AnAnnouncedOpenTakesItsCountAndSumsFromAHelperSession)
+{
+    db::Query q(*conn, QStringLiteral("select id, valor, pg_backend_pid() as pid from paged_probe where id > :minimo"));
+    q.paramByName(QStringLiteral("minimo")).setAsInteger(10);
+    q.pageRows = kPage;
+    q.keyFields = {QStringLiteral("id")};
+    const QStringList sums{QStringLiteral("sum:valor"), QStringLiteral("max:pid")};
+    const QByteArray own = conn->selectValue(QStringLiteral("select pg_backend_pid()::text")).toString().toLatin1();
+    const QByteArray total =
+        conn->selectValue(QStringLiteral("select sum(valor)::text from paged_probe where id > 10")).toString().toLatin1();
+    const db::Connection::Announcements scope(*conn);
+    for (bool announced : {true, false}) {
+        q.close();
+        if (announced)
+            q.announceOpen([&] { return sums; });
+        q.open();
+        q.prepareAggregates(sums);
+        EXPECT_EQ(q.recordCount(), kRows - 10);
+        EXPECT_EQ(q.aggregateOver(QStringLiteral("sum"), QStringLiteral("valor")).value_or("?"), total);
+        const QByteArray pid = q.aggregateOver(QStringLiteral("max"), QStringLiteral("pid")).value_or("?");
+        EXPECT_EQ(pid == own, !announced) << pid.constData();
+        EXPECT_EQ(q[QStringLiteral("pid")].asString().toLatin1(), own); // the pages are the connection's
+    }
+}
+
 } // namespace
