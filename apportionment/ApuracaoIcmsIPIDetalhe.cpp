@@ -1110,6 +1110,25 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     // set, so that they run side by side, and the opens that follow, in their order, take their
     // rows. (The tax summaries' pages read a few rows of the period.)
     const db::Connection::Announcements anunciadas(database());
+    // The longest first.
+    if (QryResumo && id != 0) {
+        QryResumo->close();
+        if (listaInserindo()) {
+            // A period not stored yet has an empty summary.
+            QryResumo->paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(inicio);
+            QryResumo->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(fim);
+            QryResumo->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(0);
+            QryResumo->paramByName(QStringLiteral("ID_APURACAO")).setAsFloat(0);
+        } else {
+            QryResumo->paramByName(QStringLiteral("DATA_INICIAL"))
+                .setAsDate(t[QStringLiteral("DATA_INICIAL")].asDate());
+            QryResumo->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(t[QStringLiteral("DATA_FINAL")].asDate());
+            QryResumo->paramByName(QStringLiteral("CODIGO_EMPRESA"))
+                .setAsFloat(t[QStringLiteral("CODIGO_EMPRESA")].asFloat());
+            QryResumo->paramByName(QStringLiteral("ID_APURACAO")).setAsFloat(id);
+        }
+        QryResumo->announceOpen();
+    }
     for (db::Query* q : {Q_NotaSaidaICMS, Q_NotaEntradaICMS}) {
         if (!q)
             continue;
@@ -1139,24 +1158,6 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         Q_ResumoFundeinfra->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
         Q_ResumoFundeinfra->paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(inicio);
         Q_ResumoFundeinfra->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(fim);
-    }
-    if (QryResumo && id != 0) {
-        QryResumo->close();
-        if (listaInserindo()) {
-            // A period not stored yet has an empty summary.
-            QryResumo->paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(inicio);
-            QryResumo->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(fim);
-            QryResumo->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(0);
-            QryResumo->paramByName(QStringLiteral("ID_APURACAO")).setAsFloat(0);
-        } else {
-            QryResumo->paramByName(QStringLiteral("DATA_INICIAL"))
-                .setAsDate(t[QStringLiteral("DATA_INICIAL")].asDate());
-            QryResumo->paramByName(QStringLiteral("DATA_FINAL")).setAsDate(t[QStringLiteral("DATA_FINAL")].asDate());
-            QryResumo->paramByName(QStringLiteral("CODIGO_EMPRESA"))
-                .setAsFloat(t[QStringLiteral("CODIGO_EMPRESA")].asFloat());
-            QryResumo->paramByName(QStringLiteral("ID_APURACAO")).setAsFloat(id);
-        }
-        QryResumo->announceOpen();
     }
 
     for (db::Query* q : {Q_NotaSaidaICMS, Q_NotaEntradaICMS})

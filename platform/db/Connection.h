@@ -108,7 +108,7 @@ public:
     void dropAnnounced();
     // The most helper sessions (0: announce does nothing). A helper takes this connection's
     // role, the settings its session changed, and the custom settings named here.
-    int helperSessions = 6;
+    int helperSessions = 8;
     QStringList sharedSettings;
 
     class Announcements {

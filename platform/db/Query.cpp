@@ -563,10 +563,11 @@ void Query::resetPages()
     m_pages->anyRow = !m_pages->pages[0].empty();
 }
 
-void Query::loadPage(int page) const
+// The statement of a page of the rows: after the last key of a page read before (in key order,
+// no row before it is read again), else by its offset.
+QString Query::pageStatement(int page, const Pages& p, std::vector<Bound>& values) const
 {
-    Pages& p = *m_pages;
-    std::vector<Bound> values = p.values;
+    values = p.values;
     QString sql = QStringLiteral("select * ") + pagedFrom(values, false, false);
     // After the last key of a page read before, in key order: no row before it read again.
     qint64 offset = static_cast<qint64>(page) * pageRows;
@@ -597,6 +598,14 @@ void Query::loadPage(int page) const
     sql += QStringLiteral(" order by ") + order.join(QStringLiteral(", ")) + QStringLiteral(" limit %1").arg(pageRows);
     if (offset > 0)
         sql += QStringLiteral(" offset %1").arg(offset);
+    return sql;
+}
+
+void Query::loadPage(int page) const
+{
+    Pages& p = *m_pages;
+    std::vector<Bound> values;
+    const QString sql = pageStatement(page, p, values);
     Result r = m_conn->execPositional(sql, values);
     std::vector<Row> rows;
     const_cast<Query*>(this)->loadRowsInto(r, rows);
@@ -813,6 +822,19 @@ void Query::announceOpen(const std::function<QStringList()>& sums)
             return;
         buildFields(r);
         m_fieldsReadFor = openingKey();
+    }
+    // The first page, in the order open will ask for.
+    if (m_orderField.isEmpty() || m_fieldIndex.contains(m_orderField.toLower())) {
+        Pages first;
+        first.values = boundParams(m_parsed, m_params);
+        for (const QString& k : keyFields)
+            if (const auto it = m_fieldIndex.constFind(k.toLower()); it != m_fieldIndex.constEnd())
+                first.keys.push_back(*it);
+        if (first.keys.size() == static_cast<size_t>(keyFields.size())) {
+            std::vector<Bound> pageValues;
+            const QString page = pageStatement(0, first, pageValues);
+            m_conn->announce(page, pageValues);
+        }
     }
     // The filter open keeps, or none.
     std::vector<std::pair<QString, std::vector<Cell>>> kept;

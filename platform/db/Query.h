@@ -185,9 +185,9 @@ public:
     std::vector<Cell> distinctValues(const QString& fieldName, int limit);
 
     // Sends the statement that open will run to a helper session now (Connection::announce),
-    // after running beforeOpen as open will again; of a paged query, the statement of its count
-    // and of the aggregates `sums` gives once the fields are read (the ones the first page's
-    // calculations ask for). Nothing when it is open, streams, or runs prepared.
+    // after running beforeOpen as open will again; of a paged query, those of its first page and
+    // of its count with the aggregates `sums` gives once the fields are read (the ones the first
+    // page's calculations ask for). Nothing when it is open, streams, or runs prepared.
     void announceOpen(const std::function<QStringList()>& sums = {});
 
     // Statement that returns rows.
@@ -285,6 +285,7 @@ private:
     const Row& pagedRow(int row) const;
     Row* pagedRowMutable(int row);
     void loadPage(int page) const;
+    QString pageStatement(int page, const Pages& p, std::vector<Bound>& values) const;
     void openPaged(const std::vector<Bound>& values);
     void resetPages();
     void reread(); // a paged query's rows in a new order or filter, from the first

@@ -191,9 +191,10 @@ TEST_F(PagedGrid, RefusesInsertsAndDeletes)
     EXPECT_EQ(paged.g->rowCount(), kRows);
 }
 
-// Announced before it opens, a paged query's count and sums run in a helper session while the
-// window goes on, and give what the connection itself would; opened again, it runs them itself.
-TEST_F(PagedGrid, AnAnnouncedOpenTakesItsCountAndSumsFromAHelperSession)
+// Announced before it opens, a paged query's first page, count and sums run in a helper session
+// while the window goes on, and give what the connection itself would; opened again, it runs
+// them itself.
+TEST_F(PagedGrid, AnAnnouncedOpenTakesItsFirstPageCountAndSumsFromAHelperSession)
 {
     db::Query q(*conn, QStringLiteral("select id, valor, pg_backend_pid() as pid from paged_probe where id > :minimo"));
     q.paramByName(QStringLiteral("minimo")).setAsInteger(10);
@@ -214,7 +215,10 @@ TEST_F(PagedGrid, AnAnnouncedOpenTakesItsCountAndSumsFromAHelperSession)
         EXPECT_EQ(q.aggregateOver(QStringLiteral("sum"), QStringLiteral("valor")).value_or("?"), total);
         const QByteArray pid = q.aggregateOver(QStringLiteral("max"), QStringLiteral("pid")).value_or("?");
         EXPECT_EQ(pid == own, !announced) << pid.constData();
-        EXPECT_EQ(q[QStringLiteral("pid")].asString().toLatin1(), own); // the pages are the connection's
+        EXPECT_EQ(q[QStringLiteral("pid")].asString().toLatin1() == own, !announced); // the first page too
+        q.setRecNo(kPage + 2);
+        EXPECT_EQ(q[QStringLiteral("pid")].asString().toLatin1(), own); // the pages after it are the connection's
+        EXPECT_EQ(q[QStringLiteral("id")].asInteger(), 10 + kPage + 2);
     }
 }
 
