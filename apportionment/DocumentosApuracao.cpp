@@ -888,9 +888,11 @@ void TF_ApuracaoIcmsIPIDetalhe::montaPortaria()
         db::Query* ajustes = debitos ? Qr_DebitoPortariaC197D197 : Qr_CreditoPortariaC197D197;
         grid::DbGrid* gc = debitos ? Grd_DebitoPortariaCAT : Grd_CreditoPortariaCAT;
         grid::DbGrid* ga = debitos ? Grd_DebitoPortariaC197D197 : Grd_CreditoPortariaC197D197;
-        // A line per document of the month: read as shown, by the line's place in their order.
+        // A line per document of the month: read as shown, by the line's place in their order,
+        // from the lines the server computed once (every page would group the month again).
         comparacao->pageRows = kLinhasPorPagina;
         comparacao->keyFields = {QStringLiteral("LINHA")};
+        comparacao->holdPages = true;
         if (gc) {
             colunasPortaria(gc, debitos);
             gc->setDataSet(comparacao);
