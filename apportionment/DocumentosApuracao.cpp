@@ -46,7 +46,7 @@ QString s(const char* text) { return QString::fromLatin1(text); }
 const QString formatoRodape = QStringLiteral(",0.00;-,0.00");
 const QColor cxStylePermiteAlteracao(255, 255, 202);
 const QString formatoValor = QStringLiteral(",0.00");
-// Rows of an item grid read at a time, as the clerk scrolls.
+// Rows of a grid over the month's items or documents read at a time, as the clerk scrolls.
 constexpr int kLinhasPorPagina = 200;
 
 const QStringList camposCodigo = {QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO"),
@@ -900,6 +900,11 @@ void TF_ApuracaoIcmsIPIDetalhe::montaPortaria()
         db::Query* ajustes = debitos ? Qr_DebitoPortariaC197D197 : Qr_CreditoPortariaC197D197;
         grid::DbGrid* gc = debitos ? Grd_DebitoPortariaCAT : Grd_CreditoPortariaCAT;
         grid::DbGrid* ga = debitos ? Grd_DebitoPortariaC197D197 : Grd_CreditoPortariaC197D197;
+        // A line per document of the month: read as shown, by the line's place in their order,
+        // from the lines the server computed once (every page would group the month again).
+        comparacao->pageRows = kLinhasPorPagina;
+        comparacao->keyFields = {QStringLiteral("LINHA")};
+        comparacao->holdPages = true;
         if (gc) {
             colunasPortaria(gc, debitos);
             gc->setDataSet(comparacao);

@@ -20,6 +20,11 @@ namespace fiscal {
 
 TF_Documentos_Inconsistentes* F_Documentos_Inconsistentes = nullptr;
 
+namespace {
+// Rows of the list read at a time, as the clerk scrolls.
+constexpr int kLinhasPorPagina = 200;
+} // namespace
+
 TF_Documentos_Inconsistentes::TF_Documentos_Inconsistentes(QWidget* owner) : TF_Print_Form5(owner)
 {
     setObjectName(QStringLiteral("F_Documentos_Inconsistentes"));
@@ -32,6 +37,11 @@ TF_Documentos_Inconsistentes::TF_Documentos_Inconsistentes(QWidget* owner) : TF_
     Q_DocumentosInconsistentes = m_documentos.get();
     Q_DocumentosInconsistentes->objectName = QStringLiteral("Q_DocumentosInconsistentes");
     Q_DocumentosInconsistentes->beforeOpen = [this](db::Query&) { Q_DocumentosInconsistentesBeforeOpen(); };
+    // A month may hold many: read as shown, by their place in the function's order, from the
+    // rows the server computed once (every page would run the function again).
+    Q_DocumentosInconsistentes->pageRows = kLinhasPorPagina;
+    Q_DocumentosInconsistentes->keyFields = {QStringLiteral("LINHA")};
+    Q_DocumentosInconsistentes->holdPages = true;
     MainTable = Q_DocumentosInconsistentes;
 
     DBTVDocInconsistentes =

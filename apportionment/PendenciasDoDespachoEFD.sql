@@ -1,8 +1,7 @@
--- The EFD button's two document checks in one reading of the period's inconsistent documents
--- (a month's documents are read and checked once, not twice): those other than contingency
--- issues, which refuse the file, and the contingency issues, which the clerk is asked about.
-select count(*) filter (where i.forma_emissao not in ('Contigencia', 'SCAN', 'DPEC', 'FS-DA')) as quantidade,
-       count(*) filter (where i.forma_emissao in ('Contigencia', 'SCAN', 'DPEC', 'FS-DA')) as total
-  from pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(:P_CODIGO_EMPRESA, :P_DATA_INICIAL, :P_DATA_FINAL,
-                                                           :P_CONSOLIDAR_EMPRESA_CNPJ) i
- where i.apuracao = 'ICMS/IPI'
+-- The EFD button's two document checks in one reading of the period's inconsistent documents,
+-- answered by the database: QUANTIDADE 1 when there are documents other than contingency
+-- issues, which refuse the file; else TOTAL 1 when there are contingency issues, which the clerk
+-- is asked about.
+select p.quantidade, p.total
+  from pkg_inconsistencia_fiscal.pendencias_efd(:P_CODIGO_EMPRESA, cast(:P_DATA_INICIAL as date),
+                                                cast(:P_DATA_FINAL as date), :P_CONSOLIDAR_EMPRESA_CNPJ) p

@@ -376,10 +376,42 @@ begin
 end
 $do$;
 
+-- The EFD button's two questions in one reading of the rows in no order: QUANTIDADE is 1 when
+-- the period has an inconsistent document other than a contingency issue (which refuses the
+-- file; the reading stops at the first), TOTAL is 1 when it has a contingency issue (asked about
+-- only when QUANTIDADE is 0, when every row has been read).
+create or replace function pkg_inconsistencia_fiscal.pendencias_efd(p_codigo_empresa numeric, p_data_inicial date,
+                                                                    p_data_final date,
+                                                                    p_consolidar_empresa_cnpj numeric default 1,
+                                                                    out quantidade integer, out total integer)
+  language plpgsql stable
+as $$
+declare
+  v record;
+begin
+  quantidade := 0;
+  total := 0;
+  for v in
+    select i.forma_emissao
+      from pkg_inconsistencia_fiscal.inconsistencias_sem_ordem(p_codigo_empresa, p_data_inicial, p_data_final,
+                                                               p_consolidar_empresa_cnpj) i
+     where i.apuracao = 'ICMS/IPI'
+  loop
+    if v.forma_emissao in ('Contigencia', 'SCAN', 'DPEC', 'FS-DA') then
+      total := 1;
+    elsif v.forma_emissao not in ('Contigencia', 'SCAN', 'DPEC', 'FS-DA') then
+      quantidade := 1;
+      return;
+    end if;
+  end loop;
+end
+$$;
+
 grant execute on function
   pkg_inconsistencia_fiscal.chave_acesso_confere(text, text, text, numeric),
   pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, date, date, numeric),
   pkg_inconsistencia_fiscal.inconsistencias_sem_ordem(numeric, date, date, numeric),
+  pkg_inconsistencia_fiscal.pendencias_efd(numeric, date, date, numeric),
   pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, timestamp, timestamp, numeric),
   pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(numeric, timestamptz, timestamptz, numeric)
   to tresk_user;

@@ -44,7 +44,25 @@ struct Query::Pages {
     std::vector<Bound> wholeValues;
     std::vector<int> keys;     // field indexes of keyFields
     bool anyRow = false;
+    QString held;              // the server's cursor over the rows in their order (holdPages)
 };
+
+namespace {
+// Closes a paged query's held cursor, unless a failed transaction or a lost connection stands
+// in the way (the session's end closes it then).
+void closeHeld(Connection* conn, QString& name)
+{
+    if (name.isEmpty())
+        return;
+    const QString cursor = std::exchange(name, QString());
+    try {
+        const PGTransactionStatusType st = conn && conn->connected() ? PQtransactionStatus(conn->handle()) : PQTRANS_UNKNOWN;
+        if (st != PQTRANS_INERROR && st != PQTRANS_UNKNOWN)
+            conn->execPositional(QStringLiteral("CLOSE ") + cursor, {});
+    } catch (...) {
+    }
+}
+} // namespace
 
 // ---- Field ----------------------------------------------------------------------------------
 
@@ -166,6 +184,8 @@ Query::~Query()
 {
     if (m_conn) {
         dropAhead();
+        if (m_pages)
+            closeHeld(m_conn, m_pages->held);
         m_conn->unregisterDataSet(this);
     }
 }
@@ -556,6 +576,18 @@ void Query::resetPages()
     m_pages->lastKeys.clear();
     m_pages->count = -1;
     m_pages->aggregates.clear();
+    closeHeld(m_conn, m_pages->held);
+    if (holdPages && !m_conn->inTransaction()) {
+        // Declared outside a transaction, the rows are computed and stored here, once; the
+        // count comes with them.
+        static qint64 cursors = 0;
+        const QString name = QStringLiteral("fiscal_pages_%1").arg(++cursors);
+        std::vector<Bound> values = m_pages->values;
+        const QString rows = QStringLiteral("select * ") + pagedFrom(values, true, false);
+        m_conn->execPositional(QStringLiteral("DECLARE %1 SCROLL CURSOR WITH HOLD FOR ").arg(name) + rows, values);
+        m_pages->held = name;
+        m_pages->count = static_cast<int>(m_conn->execPositional(QStringLiteral("MOVE FORWARD ALL FROM ") + name, {}).affectedRows());
+    }
     // Whether there is any row is known from the first page, without counting them.
     const int cur = std::exchange(m_cur, -1);
     loadPage(0);
@@ -604,9 +636,23 @@ QString Query::pageStatement(int page, const Pages& p, std::vector<Bound>& value
 void Query::loadPage(int page) const
 {
     Pages& p = *m_pages;
-    std::vector<Bound> values;
-    const QString sql = pageStatement(page, p, values);
-    Result r = m_conn->execPositional(sql, values);
+    Result r;
+    if (!p.held.isEmpty()) {
+        try {
+            m_conn->execPositional(QStringLiteral("MOVE ABSOLUTE %1 FROM %2").arg(static_cast<qint64>(page) * pageRows).arg(p.held), {});
+            r = m_conn->execPositional(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(pageRows).arg(p.held), {});
+        } catch (const Error&) {
+            // Gone with a transaction that failed: the pages are read as without from now on.
+            p.held.clear();
+            if (m_conn->inTransaction())
+                throw;
+        }
+    }
+    if (p.held.isEmpty()) {
+        std::vector<Bound> values;
+        const QString sql = pageStatement(page, p, values);
+        r = m_conn->execPositional(sql, values);
+    }
     std::vector<Row> rows;
     const_cast<Query*>(this)->loadRowsInto(r, rows);
     for (Row& row : rows) {
@@ -1028,6 +1074,8 @@ void Query::close()
         beforeClose(*this);
     closeCursor();
     m_rows.clear();
+    if (m_pages)
+        closeHeld(m_conn, m_pages->held);
     m_pages.reset();
     std::vector<int>().swap(m_lengths);
     m_info.clear();

@@ -152,6 +152,12 @@ public:
     // page read again shows them. Rows cannot be inserted or deleted.
     int pageRows = 0;
     QStringList keyFields;
+    // Of a paged query whose every page costs the whole statement (lines grouped over the
+    // month, a set-returning function): the rows, in their order, are computed once when read
+    // from the first and kept by the server in a held cursor, and a page is read from there by
+    // its position. Opened inside a transaction, whose end in failure would take the cursor,
+    // the pages are read as without.
+    bool holdPages = false;
     // Of a paged query, optional: the same rows in a form made for reading them all (one a
     // parallel plan computes), with the same parameters, for the count, the aggregates, the
     // values of a field, locate and the filter's numbering; the pages come from sql(). It

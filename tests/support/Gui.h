@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -17,5 +18,18 @@ void whenNextModalShown(std::function<void(QWidget*)> inspect, int timeoutMs = 5
 
 // The visible top-level window with this object name, or null.
 QWidget* visibleWindow(const QString& objectName);
+
+// Every row of a data grid as shown, its cells joined by "|", the grid's rows in their order.
+template <class Grid> QStringList shownRows(const Grid& g)
+{
+    QStringList out;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g.columnCount(); ++c)
+            cells << g.cellText(r, c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
 
 } // namespace fiscaltest

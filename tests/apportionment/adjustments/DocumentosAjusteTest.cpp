@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 
 using ajustestest::Ajustes;
@@ -173,6 +175,53 @@ TEST_F(Ajustes, TheInconsistentDocumentsWindowListsThePeriodsRowsOfTheFunction)
     fiscal::TF_Documentos_Inconsistentes limpo(nullptr);
     limpo.show();
     EXPECT_EQ(limpo.Q_DocumentosInconsistentes->recordCount(), 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The list read two rows at a time gives what the list that read every row gave: the rows in the
+// function's order, those beyond the first page included, and a sort over every row.
+TEST_F(Ajustes, TheInconsistentDocumentsReadAFewAtATimeComeInTheFunctionsOrder)
+{
+    periodo(12010, 4, QDate(2025, 6, 1)); // the demo's month held for review
+    // The function's rows as it returns them.
+    const QString daFuncao = stored(QStringLiteral(
+        "select string_agg(documento || '|' || descricao_inconsistencia, ',') from "
+        "pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal(4, date '2025-06-01', date '2025-06-30') "
+        "where apuracao = 'ICMS/IPI'"));
+    periodoCorrente(4, 12010);
+    bool mostrou = false;
+    quandoModal([&](QWidget* j) {
+        auto* d = qobject_cast<fiscal::TF_Documentos_Inconsistentes*>(j);
+        ASSERT_NE(d, nullptr) << j->objectName().toStdString();
+        mostrou = true;
+        grid::DbGrid* g = d->DBTVDocInconsistentes;
+        db::Query* q = d->Q_DocumentosInconsistentes;
+        const auto textos = [g] { return fiscaltest::shownRows(*g); };
+        q->close();
+        q->pageRows = 0;
+        q->open();
+        const QStringList inteiras = textos();
+        ASSERT_GT(inteiras.size(), 4);
+        q->close();
+        q->pageRows = 2;
+        q->open();
+        EXPECT_EQ(q->recordCount(), inteiras.size());
+        EXPECT_EQ(textos(), inteiras);
+        QStringList documentos;
+        for (int r = 0; r < g->rowCount(); ++r)
+            documentos << g->cellText(r, 8) + u'|' + g->cellText(r, 12);
+        EXPECT_EQ(documentos.join(u','), daFuncao);
+        // By document number, largest first; the rows of one document in the function's order.
+        QStringList ordenadas = inteiras;
+        std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const QString& a, const QString& b) {
+            return a.section(u'|', 8, 8).toLongLong() > b.section(u'|', 8, 8).toLongLong();
+        });
+        ASSERT_NE(ordenadas, inteiras);
+        g->sortByColumn(8, Qt::DescendingOrder);
+        EXPECT_EQ(textos(), ordenadas);
+    });
+    fiscal::F_ApuracaoIcmsIPIDetalhe->btnVisualizarDocInconsistencias->click();
+    EXPECT_TRUE(mostrou);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 using fiscal::TF_ApuracaoIcmsIPIDetalhe;
@@ -234,6 +237,86 @@ TEST_F(Portaria, ASideThatHasAdjustmentsIsOnlyShown)
         ASSERT_TRUE(q->locate(QStringLiteral("DIVERGENCIA_PORTARIA_CAT"), QStringLiteral("Sim")));
         EXPECT_EQ(linhas(d.Qr_CreditoPortariaC197D197, {"COD_AJUSTE", "DECRICAO", "OUTROS_VALORES"}),
                   QStringList{QStringLiteral("SP10090720|JÁ LANÇADO|5")});
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The exit comparison read two lines at a time gives what the grid that read every line gave:
+// the lines in their order, the adjustments counted over all lines on each line (one booked on
+// the first line, one on the last), a sort by a column over every line, and the adjustments of
+// a line beyond the first page.
+TEST_F(Portaria, TheComparisonReadAFewLinesAtATimeGivesWhatTheWholeReadGave)
+{
+    FISCAL_REQUIRE_DB();
+    // The month's exit lines as the query gives them, read whole.
+    struct Linha {
+        QString nota, cfop, cst, empresa;
+    };
+    std::vector<Linha> todas;
+    {
+        auto conn = fiscaltest::TestDatabase::instance().connect();
+        db::Query q(*conn, fiscal::sqlText(QStringLiteral("apportionment/Qr_DebitoPortariaCAT.sql")));
+        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(4);
+        q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(QDate(2025, 2, 1));
+        q.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(QDate(2025, 2, 28));
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            todas.push_back({q[QStringLiteral("ID_NOTA_FISCAL")].asString(), q[QStringLiteral("CFOP")].asString(),
+                             q[QStringLiteral("CST_ICMS")].asString(), q[QStringLiteral("CODIGO_EMPRESA")].asString()});
+    }
+    ASSERT_GT(todas.size(), 4u);
+    // In the order of company, CST, CFOP and document.
+    for (size_t i = 1; i < todas.size(); ++i) {
+        const Linha &a = todas[i - 1], &b = todas[i];
+        const auto chave = [](const Linha& l) {
+            return std::tuple{l.empresa.toDouble(), l.cst, l.cfop, l.nota.toDouble()};
+        };
+        EXPECT_LE(chave(a), chave(b)) << i;
+    }
+    for (const Linha* l : {&todas.front(), &todas.back()})
+        fiscaltest::adminExec(QStringLiteral("insert into tresk_nfe.nota_fiscal_ajuste (id_nota_fiscal, id_apuracao_icms, "
+                                             "tipo_ajuste, cod_ajuste, decricao, cfop, cst, base_calculo_icms, "
+                                             "aliquota_icms, valor_icms, outros_valores) values (%1, %2, 'PC', "
+                                             "'SP10090720', 'NOTA %1', %3, %4, 0, 0, 0, 1)")
+                                  .arg(l->nota)
+                                  .arg(kPeriodo)
+                                  .arg(l->cfop, l->cst));
+    noMes([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        grid::DbGrid* g = d.Grd_DebitoPortariaCAT;
+        db::Query* q = d.Qr_DebitoPortariaCAT;
+        const auto textos = [g] { return fiscaltest::shownRows(*g); };
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        q->pageRows = 0;
+        d.pgDebitos->setCurrentWidget(d.TabS_DebitoPortariaCAT);
+        EXPECT_EQ(chamadas("S"), 0);
+        const QStringList inteiras = textos();
+        ASSERT_EQ(inteiras.size(), static_cast<qsizetype>(todas.size()));
+        q->close();
+        q->pageRows = 2;
+        q->open();
+        EXPECT_EQ(textos(), inteiras);
+        const int divergencia = g->findColumn(QStringLiteral("DIVERGENCIA_PORTARIA_CAT"));
+        EXPECT_EQ(g->cellText(0, divergencia), QStringLiteral("Sim"));
+        EXPECT_EQ(g->cellText(g->rowCount() - 1, divergencia), QStringLiteral("Sim"));
+        for (q->first(); !q->eof(); q->next())
+            EXPECT_EQ((*q)[QStringLiteral("EXITE_C197_D197")].asInteger(), 2) << q->recNo();
+        // The last line's adjustments, read when the grid reaches it.
+        q->last();
+        EXPECT_EQ(linhas(d.Qr_DebitoPortariaC197D197, {"COD_AJUSTE", "DECRICAO"}),
+                  QStringList{QStringLiteral("SP10090720|NOTA ") + todas.back().nota});
+        // Sorted by the accounting value, largest first, lines of the same value in their order.
+        const int valor = g->findColumn(QStringLiteral("VALOR_CONTABIL"));
+        const auto numero = [](const QString& texto) {
+            QString t = texto;
+            return t.remove(u'.').replace(u',', u'.').toDouble();
+        };
+        QStringList ordenadas = inteiras;
+        std::stable_sort(ordenadas.begin(), ordenadas.end(), [&](const QString& a, const QString& b) {
+            return numero(a.section(u'|', valor, valor)) > numero(b.section(u'|', valor, valor));
+        });
+        ASSERT_NE(ordenadas, inteiras);
+        g->sortByColumn(valor, Qt::DescendingOrder);
+        EXPECT_EQ(textos(), ordenadas);
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

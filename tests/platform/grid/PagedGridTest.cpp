@@ -222,4 +222,72 @@ TEST_F(PagedGrid, AnAnnouncedOpenTakesItsFirstPageCountAndSumsFromAHelperSession
     }
 }
 
+// Rows whose every page would cost the whole statement, computed once and kept by the server:
+// the pages read from there give what the pages read by key give, in their order and sorted,
+// while the statement ran once for each order; opened inside a transaction, the pages are read
+// by key, and nothing is left on the server once the rows are closed.
+TEST(HeldPages, ComputeTheRowsOnceAndGiveWhatThePagesByKeyGive)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    // A row's number from the sequence: how often the statement computed its rows.
+    conn->exec(QStringLiteral("drop sequence if exists held_probe"));
+    conn->exec(QStringLiteral("create sequence held_probe"));
+    const auto abre = [&](bool held) {
+        auto q = std::make_unique<db::Query>(
+            *conn, QStringLiteral("select g as id, g % 4 as grupo, nextval('held_probe') as vez "
+                                  "from generate_series(1, :quantos) g"));
+        q->paramByName(QStringLiteral("quantos")).setAsInteger(50);
+        q->pageRows = 3; // more pages than are kept
+        q->keyFields = {QStringLiteral("id")};
+        q->holdPages = held;
+        q->open();
+        return q;
+    };
+    const auto linhas = [](db::Query& q) {
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << q.fieldByName(QStringLiteral("id")).asString() + u'|' + q.fieldByName(QStringLiteral("grupo")).asString();
+        return out;
+    };
+    const auto calculadas = [&] { return conn->selectValue(QStringLiteral("select last_value from held_probe")).toInt(); };
+    const auto cursores = [&] {
+        return conn->selectValue(QStringLiteral("select count(*) from pg_cursors where name like 'fiscal_pages_%'")).toInt();
+    };
+
+    auto porChave = abre(false);
+    const QStringList esperadas = linhas(*porChave);
+    ASSERT_EQ(esperadas.size(), 50);
+    EXPECT_EQ(esperadas.first(), QStringLiteral("1|1"));
+    porChave->setOrder(QStringLiteral("grupo"), true);
+    const QStringList ordenadas = linhas(*porChave);
+    porChave->close();
+
+    conn->exec(QStringLiteral("alter sequence held_probe restart"));
+    auto guardadas = abre(true);
+    EXPECT_EQ(cursores(), 1);
+    EXPECT_EQ(guardadas->recordCount(), 50);
+    EXPECT_EQ(linhas(*guardadas), esperadas);
+    // Read again after its pages were let go: the same rows, not computed again.
+    const int vez = static_cast<int>(guardadas->fieldByName(QStringLiteral("vez")).asInteger());
+    EXPECT_EQ(linhas(*guardadas), esperadas);
+    EXPECT_EQ(guardadas->fieldByName(QStringLiteral("vez")).asInteger(), vez);
+    EXPECT_EQ(calculadas(), 50);
+    ASSERT_TRUE(guardadas->locate(QStringLiteral("id"), 37));
+    EXPECT_EQ(guardadas->recNo(), 37);
+    guardadas->setOrder(QStringLiteral("grupo"), true);
+    EXPECT_EQ(linhas(*guardadas), ordenadas);
+    EXPECT_EQ(calculadas(), 100);
+    EXPECT_EQ(cursores(), 1);
+    guardadas->close();
+    EXPECT_EQ(cursores(), 0);
+
+    conn->startTransaction();
+    auto naTransacao = abre(true);
+    EXPECT_EQ(cursores(), 0);
+    EXPECT_EQ(linhas(*naTransacao), esperadas);
+    naTransacao->close();
+    conn->commit();
+}
+
 } // namespace
