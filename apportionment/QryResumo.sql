@@ -1,6 +1,8 @@
 -- ICMS/IPI summary of a period: invoices of the company group, adjustment lines of the period
 -- and of its partial periods, previous balances of the company itself. Always one row.
-with grupo as (
+-- The group is read where it is used (not materialized): a materialized list would keep the sums
+-- over the month's documents out of parallel workers.
+with grupo as not materialized (
   select e.codigo_empresa
     from tresk_fis.empresa e
     join tresk_fis.empresa p on trim(e.cgc) = trim(p.cgc) and trim(e.inscricao_estadual) = trim(p.inscricao_estadual)

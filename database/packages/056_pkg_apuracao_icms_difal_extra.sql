@@ -13,7 +13,8 @@
 -- E110 and E116 take them. Nothing for an unknown period, nor for a partial period: the file of
 -- the month declares them with its main period, and the partial period's summary, which
 -- counts its own lines alone, does not show them.
--- Safe to apply again.
+-- Parallel restricted: the statements that read it (the ICMS summary) may still sum the month's
+-- documents in parallel workers. Safe to apply again.
 
 set local role tresk;
 
@@ -21,7 +22,7 @@ set local role tresk;
 -- through a lateral join it took the month for a few rows and walked it once per category).
 create or replace function pkg_apuracao_icms.difal_extra_apuracao(p_id_apuracao_icms numeric)
   returns table (id_nota_fiscal numeric, documento varchar, codigo_ajuste varchar, valor numeric)
-  language plpgsql stable
+  language plpgsql stable parallel restricted
 as $$
 declare
   a record;
