@@ -457,6 +457,7 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
 
 TF_ApuracaoICMSInserirCadHistorico::~TF_ApuracaoICMSInserirCadHistorico()
 {
+    dbctrls::dropExitHandlers(this);
     if (F_ApuracaoICMSInserirCadHistorico == this)
         F_ApuracaoICMSInserirCadHistorico = nullptr;
 }

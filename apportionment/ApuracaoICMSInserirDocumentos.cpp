@@ -169,6 +169,7 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(QWidget* owne
 
 TF_ApuracaoICMSInserirDocumentos::~TF_ApuracaoICMSInserirDocumentos()
 {
+    dbctrls::dropExitHandlers(this);
     if (F_ApuracaoICMSInserirDocumentos == this)
         F_ApuracaoICMSInserirDocumentos = nullptr;
 }

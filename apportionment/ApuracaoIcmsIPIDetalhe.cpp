@@ -368,6 +368,11 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* owner) 
 
 TF_ApuracaoIcmsIPIDetalhe::~TF_ApuracaoIcmsIPIDetalhe()
 {
+    // As the widgets go, the editor holding the focus loses it: its handlers would reach this
+    // window half destroyed.
+    for (TDBDateEdit* e : findChildren<TDBDateEdit*>())
+        e->onEnter = e->onExit = nullptr;
+    dbctrls::dropExitHandlers(this);
     // The partial-period window is bound to this window's queries: it goes before they do.
     delete F_Parcial;
     F_Parcial = nullptr;

@@ -77,6 +77,7 @@ TF_ExportarDIEFDetImpostosDevidos::TF_ExportarDIEFDetImpostosDevidos(QWidget* ow
 
 TF_ExportarDIEFDetImpostosDevidos::~TF_ExportarDIEFDetImpostosDevidos()
 {
+    dbctrls::dropExitHandlers(this);
     if (F_ExportarDIEFDetImpostosDevidos == this)
         F_ExportarDIEFDetImpostosDevidos = nullptr;
 }

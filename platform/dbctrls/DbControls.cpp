@@ -408,4 +408,10 @@ void DbText::setDataField(db::Query* dataSet, const QString& fieldName)
     }, {});
 }
 
+void dropExitHandlers(QWidget* window)
+{
+    for (DbEdit* e : window->findChildren<DbEdit*>())
+        e->onExit = nullptr;
+}
+
 } // namespace dbctrls

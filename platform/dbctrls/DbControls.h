@@ -166,4 +166,8 @@ private:
 // Text of a field for an edit: dates "dd/mm/yyyy", numbers with the decimal comma.
 QString editText(const db::Field& f);
 
+// For a window's destructor: the edit holding the focus loses it as the widgets go, and its exit
+// handler would reach the window half destroyed.
+void dropExitHandlers(QWidget* window);
+
 } // namespace dbctrls

@@ -66,6 +66,34 @@ TEST_F(DbControls, EditShowsTheRecordAndTypingEditsTheDataSet)
     EXPECT_EQ(exits, 1);
 }
 
+// A window going away with an edit focused: its exit handler, which reaches the window, does not
+// run on the half-destroyed window.
+TEST(DbControlsWindow, AWindowGoingAwayRunsNoExitHandlerOfItsFocusedEdit)
+{
+    struct Janela : QWidget {
+        ~Janela() override { dbctrls::dropExitHandlers(this); }
+        int saidas = 0;
+    };
+    auto* janela = new Janela;
+    janela->setLayout(new QVBoxLayout);
+    auto* a = new dbctrls::DbEdit(janela);
+    auto* b = new dbctrls::DbEdit(janela);
+    janela->layout()->addWidget(a);
+    janela->layout()->addWidget(b);
+    a->onExit = [janela](dbctrls::DbEdit&) { ++janela->saidas; };
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    a->setFocus();
+    b->setFocus();
+    EXPECT_EQ(janela->saidas, 1); // leaving it runs the handler
+    int depois = 0;
+    a->onExit = [&depois](dbctrls::DbEdit&) { ++depois; };
+    a->setFocus();
+    delete janela;
+    EXPECT_EQ(depois, 0);
+}
+
 TEST_F(DbControls, ReadOnlyEditLeavesTheRecordAlone)
 {
     auto* nome = new dbctrls::DbEdit(&window);
