@@ -360,7 +360,7 @@ void Connection::announce(const QString& pgSql, const std::vector<Bound>& values
         --m_helpers;
         return;
     }
-    m_announced.push_back({key, h});
+    m_announced.push_back({key, h, m_announcements++});
 }
 
 PGconn* Connection::helperSession()
@@ -472,9 +472,13 @@ std::optional<Result> Connection::takeAnnounced(const QString& pgSql, const std:
     return Result(r);
 }
 
-void Connection::dropAnnounced()
+void Connection::dropAnnounced(quint64 since)
 {
-    for (const Announced& a : std::exchange(m_announced, {}))
+    const auto own = std::stable_partition(m_announced.begin(), m_announced.end(),
+                                           [since](const Announced& a) { return a.number < since; });
+    std::vector<Announced> dropped(own, m_announced.end());
+    m_announced.erase(own, m_announced.end());
+    for (const Announced& a : dropped)
         releaseHelper(a.helper, true);
 }
 

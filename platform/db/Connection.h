@@ -105,7 +105,9 @@ public:
     // a transaction begun, or any statement on this connection that is not a select, drops what
     // is still announced, and so does the end of the Announcements scope that announced it.
     void announce(const QString& pgSql, const std::vector<Bound>& values);
-    void dropAnnounced();
+    // Drops what is still announced (with `since`, only what was announced from that count of
+    // announcements on).
+    void dropAnnounced(quint64 since = 0);
     // The most helper sessions (0: announce does nothing). A helper takes this connection's
     // role, the settings its session changed, and the custom settings named here.
     int helperSessions = 8;
@@ -113,13 +115,15 @@ public:
 
     class Announcements {
     public:
-        explicit Announcements(Connection& c) : m_conn(c) {}
-        ~Announcements() { m_conn.dropAnnounced(); }
+        // A scope inside another drops only its own announcements.
+        explicit Announcements(Connection& c) : m_conn(c), m_since(c.m_announcements) {}
+        ~Announcements() { m_conn.dropAnnounced(m_since); }
         Announcements(const Announcements&) = delete;
         Announcements& operator=(const Announcements&) = delete;
 
     private:
         Connection& m_conn;
+        quint64 m_since;
     };
 
     // The connection runs one statement at a time: a streaming query's block asked for ahead
@@ -147,6 +151,7 @@ private:
     struct Announced {
         QByteArray key;
         PGconn* helper = nullptr;
+        quint64 number = 0; // of m_announcements
     };
     PGconn* helperSession();
     void releaseHelper(PGconn* helper, bool cancel);
@@ -161,6 +166,7 @@ private:
     std::set<Query*> m_dataSets;
     QHash<QByteArray, QByteArray> m_prepared; // text and types -> statement name
     std::vector<Announced> m_announced;
+    quint64 m_announcements = 0; // announcements made, ever
     std::vector<PGconn*> m_idleHelpers;
     int m_helpers = 0;         // helper sessions open, idle or busy
     bool m_helpersFailed = false; // a helper could not be opened: announce no more

@@ -125,6 +125,16 @@ TEST(Connection, AnnouncedReadsRunBesideAndGiveWhatTheConnectionWould)
         conn->announce(probe, {});
     }
     EXPECT_EQ(ran(), own); // the scope dropped it
+    // A scope inside another drops its own announcements only.
+    {
+        const db::Connection::Announcements outer(*conn);
+        conn->announce(probe, {});
+        {
+            const db::Connection::Announcements inner(*conn);
+            conn->announce(QStringLiteral("select 2"), {});
+        }
+        EXPECT_NE(ran(), own);
+    }
     // A helper's failure is the connection's own when it runs the statement again.
     {
         const db::Connection::Announcements scope(*conn);
