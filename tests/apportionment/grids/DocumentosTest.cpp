@@ -238,6 +238,19 @@ TEST_F(Grades, AnExitItemShowsItsFiscalPrinterAndItsAccount)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The exit grid's bulk change: the adjustment code of the marked rows.
+void codigoDasSaidasMarcadas(TF_ApuracaoIcmsIPIDetalhe& d, const QString& codigo)
+{
+    janelastest::quandoModal([&](QWidget* w) {
+        auto* b = qobject_cast<fiscal::TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito*>(w);
+        ASSERT_NE(b, nullptr);
+        b->ckbCodAjusteDocFiscal->click();
+        b->Edt_CodigoAjuste->setText(codigo);
+        b->B_Grava->click();
+    });
+    d.SpdB_CreditoPresumido_Debito->click();
+}
+
 void mostraResumos(TF_ApuracaoIcmsIPIDetalhe& d)
 {
     d.pgDebitos->setCurrentWidget(d.TabS_ResumoSaidas);
@@ -569,14 +582,7 @@ TEST_F(Grades, AFilteredGridWorksOnTheRowsShownOnly)
 
         // The bulk change sends and refreshes the marked rows shown only.
         marcaLinha(g, 30061, true);
-        janelastest::quandoModal([&](QWidget* w) {
-            auto* b = qobject_cast<fiscal::TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito*>(w);
-            ASSERT_NE(b, nullptr);
-            b->ckbCodAjusteDocFiscal->click();
-            b->Edt_CodigoAjuste->setText(QStringLiteral("MS10000009"));
-            b->B_Grava->click();
-        });
-        d.SpdB_CreditoPresumido_Debito->click();
+        codigoDasSaidasMarcadas(d, QStringLiteral("MS10000009"));
         EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30061), QStringLiteral("MS10000009|<null>|<null>|<null>"));
         EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30021), QStringLiteral("<null>|<null>|<null>|<null>"));
         EXPECT_EQ(valor(g, 30061, "SELECIONADO"), QStringLiteral("0"));
@@ -862,14 +868,7 @@ TEST_F(Grades, AGridReadARowAtATimeWorksOnEveryRowOfTheMonth)
         }
         EXPECT_EQ(valor(g, 30011, "SELECIONADO"), QStringLiteral("1"));
         EXPECT_EQ(valor(g, 30111, "SELECIONADO"), QStringLiteral("1"));
-        janelastest::quandoModal([&](QWidget* w) {
-            auto* b = qobject_cast<fiscal::TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito*>(w);
-            ASSERT_NE(b, nullptr);
-            b->ckbCodAjusteDocFiscal->click();
-            b->Edt_CodigoAjuste->setText(QStringLiteral("MS10000009"));
-            b->B_Grava->click();
-        });
-        d.SpdB_CreditoPresumido_Debito->click();
+        codigoDasSaidasMarcadas(d, QStringLiteral("MS10000009"));
         EXPECT_EQ(stored(QStringLiteral("select string_agg(id_item_nota::text, ',' order by id_item_nota) "
                                         "from tresk_nfe.item_nota where id_item_nota between 30011 and 30111 "
                                         "and cod_ajuste_credito_presumido = 'MS10000009'")),

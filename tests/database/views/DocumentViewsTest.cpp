@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QDate>
 #include <QRegularExpression>
 #include <QSet>
@@ -186,8 +188,9 @@ TEST_F(DocumentViews, ParticipantCompanyAndDocumentTotalsOnEveryRow)
     EXPECT_EQ(d.text(0, 4), QStringLiteral("2"));
 }
 
-// The copies' form (*_copia) is the views' rows in a plan that parallel workers compute whole;
-// the views themselves leave out the per-document sums when a query reads none of them.
+// The copies' form (*_copia) is the views' rows in a plan that parallel workers compute whole,
+// and so is the sums' form (*_soma) without the per-document totals; the views themselves
+// leave out the per-document sums when a query reads none of them.
 TEST_F(DocumentViews, CopiesFormHasTheViewsRowsAndRunsInParallelWorkers)
 {
     for (const char* visao : {"v_nota_saida_icms", "v_nota_entrada_icms"}) {
@@ -206,10 +209,29 @@ TEST_F(DocumentViews, CopiesFormHasTheViewsRowsAndRunsInParallelWorkers)
         const QString forcar = QStringLiteral("select set_config(name, '%1', false) from pg_settings "
                                               "where name in ('force_parallel_mode', 'debug_parallel_query')");
         conn->exec(forcar.arg(QStringLiteral("on")));
-        const QString copia = value(QStringLiteral("explain (costs off) select * from tresk_fis.%1_copia "
-                                                   "where codigo_empresa = 3").arg(v));
-        EXPECT_TRUE(copia.startsWith(QStringLiteral("Gather"))) << copia.toStdString();
+        for (const char* forma : {"_copia", "_soma"}) {
+            const QString plano = value(QStringLiteral("explain (costs off) select * from tresk_fis.%1%2 "
+                                                       "where codigo_empresa = 3").arg(v, QLatin1String(forma)));
+            EXPECT_TRUE(plano.startsWith(QStringLiteral("Gather"))) << forma << ' ' << plano.toStdString();
+        }
         conn->exec(forcar.arg(QStringLiteral("off")));
+
+        // The sums' form (*_soma): the same rows on every column but the per-document totals,
+        // which it leaves at 0.
+        const QString colunas = value(QStringLiteral(
+            "select string_agg(quote_ident(attname), ', ' order by attnum) from pg_attribute "
+            "where attrelid = 'tresk_fis.%1_soma'::regclass and attnum > 0 and not attisdropped "
+            "and attname not in ('vlr_combate_pobreza_tot', 'vlr_icms_inter_uf_destino_tot', "
+            "'vr_icms_inter_uf_rem_tot', 'valor_combate_pobreza_total', 'valor_icms_inter_destino_total', "
+            "'valor_icms_inter_rem_total', 'valor_icms_st_total')").arg(v));
+        EXPECT_EQ(value(QStringLiteral("select count(*) from pg_attribute where attnum > 0 and not attisdropped "
+                                       "and attrelid = 'tresk_fis.%1'::regclass").arg(v)),
+                  value(QStringLiteral("select count(*) from pg_attribute where attnum > 0 and not attisdropped "
+                                       "and attrelid = 'tresk_fis.%1_soma'::regclass").arg(v)));
+        for (const auto& [a, b] : {std::pair{QString(), QStringLiteral("_soma")}, std::pair{QStringLiteral("_soma"), QString()}})
+            EXPECT_EQ(value(QStringLiteral("select count(*) from (select %1 from tresk_fis.%2%3 except all "
+                                           "select %1 from tresk_fis.%2%4) x").arg(colunas, v, a, b)),
+                      QStringLiteral("0"));
 
         const db::Result plano = conn->exec(QStringLiteral("explain (costs off) select count(*) from tresk_fis.%1 "
                                                            "where codigo_empresa = 3").arg(v));
