@@ -848,7 +848,8 @@ bool Query::filtersOutlived() const
 
 void Query::announceOpen(const std::function<QStringList()>& sums)
 {
-    if (active() || !m_conn || fetchRows > 0 || prepared)
+    // Held pages are computed once by the server anyway, from a cursor open declares.
+    if (active() || !m_conn || fetchRows > 0 || prepared || (paged() && holdPages))
         return;
     if (beforeOpen)
         beforeOpen(*this);

@@ -193,7 +193,8 @@ public:
     // Sends the statement that open will run to a helper session now (Connection::announce),
     // after running beforeOpen as open will again; of a paged query, those of its first page and
     // of its count with the aggregates `sums` gives once the fields are read (the ones the first
-    // page's calculations ask for). Nothing when it is open, streams, or runs prepared.
+    // page's calculations ask for). Nothing when it is open, streams, runs prepared or holds its
+    // pages.
     void announceOpen(const std::function<QStringList()>& sums = {});
 
     // Statement that returns rows.
