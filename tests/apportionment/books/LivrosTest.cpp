@@ -193,6 +193,15 @@ protected:
         }
         return out;
     }
+    // The ICMS book of a period, previewed: its pages (none when the preview failed).
+    std::vector<QStringList> livroIcms(double apuracao)
+    {
+        auto w = janela(apuracao);
+        preenche(*w, "1", "2", {w->chkICMS});
+        w->B_Visualiza->click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        return errors.isEmpty() && !saidas.empty() ? paginas(0) : std::vector<QStringList>();
+    }
     static QString pagina(const QStringList& l) { return l.join(u'\n'); }
     // The line holding `rotulo`, with its runs of spaces squeezed.
     static QString linhaDe(const QStringList& l, const QString& rotulo)
@@ -413,11 +422,7 @@ TEST_F(Livros, IcmsBookShowsWhatIsPaidOutsideTheApportionmentApart)
         janelaExtra = d.QryResumo->fieldByName(QStringLiteral("DEBITOS_EXTRA_APURACAO")).rawText();
     });
     EXPECT_DOUBLE_EQ(janelaExtra.toDouble(), 35.00);
-    auto w = janela();
-    preenche(*w, "1", "2", {w->chkICMS});
-    w->B_Visualiza->click();
-    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    const auto p = paginas(0);
+    const auto p = livroIcms(9191);
     ASSERT_GE(p.size(), 3u);
     const QStringList& ap = p[2];
     EXPECT_EQ(linhaDe(ap, QStringLiteral("Valores recolhidos ou a recolher extra-apuração")),
@@ -466,11 +471,7 @@ TEST_F(Livros, APartialPeriodsBookEqualsItsWindow)
     // The documents' 25,00 are not the partial period's.
     EXPECT_DOUBLE_EQ(janelaParcial.fieldByName(QStringLiteral("DEBITOS_EXTRA_APURACAO")).asFloat(), 10.00);
 
-    auto w = janela(9192);
-    preenche(*w, "1", "2", {w->chkICMS});
-    w->B_Visualiza->click();
-    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    const auto p = paginas(0);
+    const auto p = livroIcms(9192);
     ASSERT_GE(p.size(), 3u);
     const QStringList& ap = p[2];
     for (const auto& l : kApuracaoIcms)
