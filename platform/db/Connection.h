@@ -104,6 +104,8 @@ public:
     // helper's rows instead of running again. Only reads outside a transaction are announced:
     // a transaction begun, or any statement on this connection that is not a select, drops what
     // is still announced, and so does the end of the Announcements scope that announced it.
+    // A helper is another session: announce no statement that reads this session's temporary
+    // tables.
     void announce(const QString& pgSql, const std::vector<Bound>& values);
     // Drops what is still announced (with `since`, only what was announced from that count of
     // announcements on).
