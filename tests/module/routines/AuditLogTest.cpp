@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         fiscal::LogAuditoriaAtivo = false;
-        if (IsSkipped())
+        if (IsSkipped() || !admin) // a set-up that could not reach the server
             return;
         setSetting(QStringLiteral("1"));
         admin->exec(QStringLiteral("grant insert on tresk.log_tresk to tresk_user"));
