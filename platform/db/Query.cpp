@@ -541,7 +541,7 @@ void Query::openPaged(const std::vector<Bound>& values)
     // The fields first, to find the key and the order in them (announceOpen may have read them
     // for these very values a moment ago).
     if (std::exchange(m_fieldsReadFor, QString()) != openingKey() || m_fields.empty()) {
-        Result r = m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s limit 0"), values);
+        Result r = fieldsOnly(values);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
             throw Error(QStringLiteral("%1: the statement returned no rows to open").arg(objectName));
         buildFields(r);
@@ -565,6 +565,12 @@ void Query::reread()
     m_bof = true;
     m_eof = isEmpty();
     scrolled();
+}
+
+// The statement's fields without its rows (it costs the statement's planning).
+Result Query::fieldsOnly(const std::vector<Bound>& values) const
+{
+    return m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s limit 0"), values);
 }
 
 void Query::resetPages()
@@ -860,11 +866,9 @@ void Query::announceOpen(const std::function<QStringList()>& sums)
     const bool whole = !m_wholeSql.isEmpty() && m_wholeFor == m_sql;
     const ParsedSql form = whole ? parseSql(m_wholeSql) : m_parsed;
     std::vector<Bound> values = boundParams(form, m_params);
-    // The fields, which the sums name (a statement without rows: it costs its planning); open
-    // takes them as read.
+    // The fields, which the sums name; open takes them as read.
     {
-        Result r = m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s limit 0"),
-                                          boundParams(m_parsed, m_params));
+        Result r = fieldsOnly(boundParams(m_parsed, m_params));
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
             return;
         buildFields(r);

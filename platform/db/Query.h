@@ -303,6 +303,7 @@ private:
     QString aggregatesStatement(const QStringList& wanted, const QString& whole, std::vector<Bound>& values) const;
     bool filtersOutlived() const;
     QString openingKey() const;
+    Result fieldsOnly(const std::vector<Bound>& values) const;
     QByteArray keyOf(const Row& row) const;
     void keepChange(const Row& before, const Row& after);
     void fetchBlock();
