@@ -220,6 +220,16 @@ TEST_F(PagedGrid, AnAnnouncedOpenTakesItsFirstPageCountAndSumsFromAHelperSession
         EXPECT_EQ(q[QStringLiteral("pid")].asString().toLatin1(), own); // the pages after it are the connection's
         EXPECT_EQ(q[QStringLiteral("id")].asInteger(), 10 + kPage + 2);
     }
+    // Announced for other values than it opens with: nothing announced is taken.
+    q.close();
+    q.announceOpen([&] { return sums; });
+    q.paramByName(QStringLiteral("minimo")).setAsInteger(20);
+    q.open();
+    q.prepareAggregates(sums);
+    EXPECT_EQ(q.recordCount(), kRows - 20);
+    EXPECT_EQ(q[QStringLiteral("id")].asInteger(), 21);
+    EXPECT_EQ(q[QStringLiteral("pid")].asString().toLatin1(), own);
+    EXPECT_EQ(q.aggregateOver(QStringLiteral("max"), QStringLiteral("pid")).value_or("?"), own);
 }
 
 // Rows whose every page would cost the whole statement, computed once and kept by the server:
