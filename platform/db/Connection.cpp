@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <poll.h>
+
 #include <algorithm>
 
 #include <utility>
@@ -189,6 +191,8 @@ PGconn* Connection::requireHandle()
         open();
     if (!m_conn)
         throw Error(QStringLiteral("Database %1 is not connected").arg(databaseName));
+    if (m_waiting)
+        throw Error(QStringLiteral("Database %1 is busy with another statement").arg(databaseName));
     settle();
     return m_conn;
 }
@@ -226,12 +230,8 @@ void Connection::check(PGresult* r, PGconn* conn)
 Result Connection::execPositional(const QString& pgSql, const std::vector<Bound>& values)
 {
     PGconn* c = requireHandle();
-    if (!m_announced.empty()) {
-        if (std::optional<Result> r = takeAnnounced(pgSql, values))
-            return std::move(*r);
-        if (!plainRead(pgSql))
-            dropAnnounced();
-    }
+    if (std::optional<Result> r = announcedResult(pgSql, values))
+        return std::move(*r);
     const Wire w(values);
     const QByteArray sql = pgSql.toUtf8();
     QElapsedTimer t;
@@ -246,9 +246,20 @@ Result Connection::execPositional(const QString& pgSql, const std::vector<Bound>
     return Result(r);
 }
 
-Result Connection::exec(const QString& sql, const QVariantMap& params)
+// The rows of the statement when it was announced; else what is announced goes when it writes.
+std::optional<Result> Connection::announcedResult(const QString& pgSql, const std::vector<Bound>& values)
 {
-    const ParsedSql parsed = parseSql(sql);
+    if (m_announced.empty())
+        return std::nullopt;
+    if (std::optional<Result> r = takeAnnounced(pgSql, values))
+        return r;
+    if (!plainRead(pgSql))
+        dropAnnounced();
+    return std::nullopt;
+}
+
+std::vector<Bound> Connection::bindNamed(const ParsedSql& parsed, const QVariantMap& params) const
+{
     std::vector<Bound> values;
     values.reserve(parsed.names.size());
     for (const QString& name : parsed.names) {
@@ -260,7 +271,102 @@ Result Connection::exec(const QString& sql, const QVariantMap& params)
             throw Error(QStringLiteral("Parameter '%1' not found").arg(name));
         values.push_back(bindVariant(it.value()));
     }
-    return execPositional(parsed.text, values);
+    return values;
+}
+
+Result Connection::exec(const QString& sql, const QVariantMap& params)
+{
+    const ParsedSql parsed = parseSql(sql);
+    return execPositional(parsed.text, bindNamed(parsed, params));
+}
+
+Result Connection::execWaiting(const QString& sql, const QVariantMap& params, const std::function<bool()>& wait)
+{
+    const ParsedSql parsed = parseSql(sql);
+    return execPositionalWaiting(parsed.text, bindNamed(parsed, params), wait);
+}
+
+Result Connection::execPositionalWaiting(const QString& pgSql, const std::vector<Bound>& values,
+                                         const std::function<bool()>& wait)
+{
+    PGconn* c = requireHandle();
+    if (std::optional<Result> r = announcedResult(pgSql, values))
+        return std::move(*r);
+    const Wire w(values);
+    QElapsedTimer t;
+    t.start();
+    if (!PQsendQueryParams(c, pgSql.toUtf8().constData(), w.count(), w.types.data(), w.data.data(), w.lengths.data(),
+                           w.formats.data(), 0))
+        check(nullptr, c);
+    m_waiting = true;
+    bool cancelled = false;
+    const int socket = PQsocket(c);
+    try {
+        while (!cancelled) {
+            if (!PQconsumeInput(c))
+                break; // the connection failed: PQgetResult says so
+            if (!PQisBusy(c))
+                break;
+            pollfd p{socket, POLLIN, 0};
+            ::poll(&p, 1, 50);
+            if (wait && !wait())
+                cancelled = true;
+        }
+    } catch (...) {
+        cancelled = true; // a wait that failed stops the statement too
+        m_waiting = false;
+        cancelServer(c);
+        drainResults(c);
+        noteTransaction();
+        throw;
+    }
+    if (cancelled)
+        cancelServer(c);
+    PGresult* last = nullptr;
+    drainResults(c, &last);
+    m_waiting = false;
+    if (onStatement)
+        onStatement(pgSql, t.nsecsElapsed());
+    noteTransaction();
+    if (cancelled && last && PQresultStatus(last) == PGRES_FATAL_ERROR) {
+        const char* state = PQresultErrorField(last, PG_DIAG_SQLSTATE);
+        if (state && QByteArrayView(state) == "57014") { // query_canceled
+            PQclear(last);
+            throw Cancelled();
+        }
+    }
+    check(last, c);
+    return Result(last);
+}
+
+void Connection::cancelServer(PGconn* c)
+{
+    if (PGcancel* cancel = PQgetCancel(c)) {
+        char error[256];
+        PQcancel(cancel, error, sizeof error);
+        PQfreeCancel(cancel);
+    }
+}
+
+// Reads every result of the statement sent; with `last`, keeps the last one (an error first).
+void Connection::drainResults(PGconn* c, PGresult** last)
+{
+    auto failed = [](PGresult* r) {
+        const ExecStatusType st = PQresultStatus(r);
+        return st == PGRES_FATAL_ERROR || st == PGRES_BAD_RESPONSE;
+    };
+    PGresult* kept = nullptr;
+    while (PGresult* r = PQgetResult(c)) {
+        if (last && (!kept || !failed(kept))) {
+            if (kept)
+                PQclear(kept);
+            kept = r;
+        } else {
+            PQclear(r);
+        }
+    }
+    if (last)
+        *last = kept;
 }
 
 QVariant Connection::selectValue(const QString& sql, const QVariantMap& params)
@@ -428,15 +534,9 @@ PGconn* Connection::helperSession()
 
 void Connection::releaseHelper(PGconn* helper, bool cancel)
 {
-    if (cancel) {
-        if (PGcancel* c = PQgetCancel(helper)) {
-            char error[256];
-            PQcancel(c, error, sizeof error);
-            PQfreeCancel(c);
-        }
-    }
-    while (PGresult* r = PQgetResult(helper))
-        PQclear(r);
+    if (cancel)
+        cancelServer(helper);
+    drainResults(helper);
     if (PQstatus(helper) == CONNECTION_OK && PQtransactionStatus(helper) == PQTRANS_IDLE) {
         m_idleHelpers.push_back(helper);
     } else {

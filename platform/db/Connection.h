@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Error.h"
+#include "db/SqlText.h"
 #include "db/Value.h"
 
 #include <QHash>
@@ -74,6 +75,19 @@ public:
     Result exec(const QString& sql, const QVariantMap& params = {});
     Result execPositional(const QString& pgSql, const std::vector<Bound>& values);
     QVariant selectValue(const QString& sql, const QVariantMap& params = {});
+
+    // One statement that may run long, without freezing the window: sent asynchronously;
+    // `wait` is called about every 50 ms while it runs (it pumps events, shows progress);
+    // when `wait` returns false the statement is cancelled on the server (PQcancel) and
+    // db::Cancelled is thrown. A single statement outside a transaction is atomic, so a
+    // cancelled one leaves nothing half done; inside a transaction the transaction is left
+    // failed, for the caller to roll back. A cancel that reaches the server after the statement
+    // finished is too late: its result is returned as without.
+    // While it runs the connection is busy (waiting()): events pumped by `wait` must not send
+    // statements on it; a paged query shows the rows it holds and reads no page then.
+    Result execWaiting(const QString& sql, const QVariantMap& params, const std::function<bool()>& wait);
+    Result execPositionalWaiting(const QString& pgSql, const std::vector<Bound>& values, const std::function<bool()>& wait);
+    bool waiting() const { return m_waiting; }
 
     void startTransaction();
     void commit();
@@ -155,12 +169,18 @@ private:
         PGconn* helper = nullptr;
         quint64 number = 0; // of m_announcements
     };
+    static void cancelServer(PGconn* c);
+    static void drainResults(PGconn* c, PGresult** last = nullptr);
     PGconn* helperSession();
     void releaseHelper(PGconn* helper, bool cancel);
     std::optional<Result> takeAnnounced(const QString& pgSql, const std::vector<Bound>& values);
+    std::optional<Result> announcedResult(const QString& pgSql, const std::vector<Bound>& values);
     void closeHelpers();
 
+    std::vector<Bound> bindNamed(const ParsedSql& parsed, const QVariantMap& params) const;
+
     PGconn* m_conn = nullptr;
+    bool m_waiting = false; // a statement of execWaiting is running
     mutable Query* m_ahead = nullptr; // the query whose next block is on its way
     unsigned m_polls = 0;
     quint64 m_ends = 0; // statements that left no transaction open

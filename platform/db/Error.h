@@ -28,6 +28,12 @@ public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
 
+// A long statement the user cancelled; silent like Abort (the user asked for it).
+class Cancelled : public Abort {
+public:
+    const char* what() const noexcept override { return "Operation cancelled"; }
+};
+
 [[noreturn]] inline void abort() { throw Abort(); }
 
 } // namespace db

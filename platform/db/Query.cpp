@@ -426,6 +426,8 @@ int Query::recordCount() const
 {
     if (!m_pages)
         return static_cast<int>(m_rows.size());
+    if (m_pages->count < 0 && m_conn && m_conn->waiting())
+        return 0;
     if (m_pages->count < 0)
         const_cast<Query*>(this)->prepareAggregates({});
     return m_pages->count;
@@ -449,11 +451,12 @@ QString Query::quotedField(const QString& name) const
 QString Query::filterCondition(std::vector<Bound>& values) const
 {
     QStringList conditions;
-    for (const auto& [field, cells] : m_valueFilters) {
-        const QString column = quotedField(field);
-        const Field& f = *m_fields[static_cast<size_t>(m_fieldIndex.value(field.toLower()))];
+    for (const ValueFilter& vf : m_valueFilters) {
+        const QString form = vf.form.isEmpty() ? QStringLiteral("%1") : vf.form;
+        const QString column = form.arg(quotedField(vf.field));
+        const Field& f = *m_fields[static_cast<size_t>(m_fieldIndex.value(vf.field.toLower()))];
         QStringList alternatives, list;
-        for (const Cell& c : cells) {
+        for (const Cell& c : vf.cells) {
             if (!c) {
                 alternatives << column + QStringLiteral(" is null");
                 continue;
@@ -462,7 +465,7 @@ QString Query::filterCondition(std::vector<Bound>& values) const
             b.type = f.m_oid;
             b.data = c;
             values.push_back(b);
-            list << QStringLiteral("$%1").arg(values.size());
+            list << form.arg(QStringLiteral("$%1").arg(values.size()));
         }
         if (!list.isEmpty())
             alternatives << column + QStringLiteral(" in (") + list.join(u',') + u')';
@@ -553,7 +556,7 @@ void Query::openPaged(const std::vector<Bound>& values)
         m_pages->keys.push_back(*it);
     }
     // Filters and an order of a field the statement no longer has go.
-    std::erase_if(m_valueFilters, [this](const auto& f) { return !m_fieldIndex.contains(f.first.toLower()); });
+    std::erase_if(m_valueFilters, [this](const ValueFilter& f) { return !m_fieldIndex.contains(f.field.toLower()); });
     if (!m_orderField.isEmpty() && !m_fieldIndex.contains(m_orderField.toLower()))
         m_orderField.clear();
 }
@@ -703,6 +706,9 @@ const Query::Row& Query::pagedRow(int row) const
     const int page = row / pageRows;
     auto it = m_pages->pages.find(page);
     if (it == m_pages->pages.end()) {
+        // A long statement runs (Connection::execWaiting): the screen shows what is at hand.
+        if (m_conn && m_conn->waiting())
+            return kNoRow;
         loadPage(page);
         it = m_pages->pages.find(page);
     } else if (m_pages->recent.front() != page) {
@@ -721,19 +727,119 @@ Query::Row* Query::pagedRowMutable(int row)
     return it != m_pages->pages.end() && i < it->second.size() ? &it->second[i] : nullptr;
 }
 
-void Query::keepChange(const Row& before, const Row& after)
+void Query::keepChange(const Row& before, const Row& after, bool keep)
 {
-    std::vector<std::pair<int, Cell>>& kept = m_pages->changes[keyOf(before)];
+    std::vector<std::pair<int, Cell>>* kept = keep ? &m_pages->changes[keyOf(before)] : nullptr;
     for (size_t i = 0; i < after.size(); ++i) {
         if (i < before.size() && before[i] == after[i])
             continue;
-        auto it = std::find_if(kept.begin(), kept.end(), [i](const auto& c) { return c.first == static_cast<int>(i); });
-        if (it != kept.end())
-            it->second = after[i];
+        // Only the sums of a field that changed are read again.
+        const QString suffix = u':' + m_fields[i]->m_name.toLower();
+        for (auto a = m_pages->aggregates.begin(); a != m_pages->aggregates.end();)
+            a = a.key().endsWith(suffix) ? m_pages->aggregates.erase(a) : std::next(a);
+        if (!kept)
+            continue;
+        // A copy of its own: a cell of a page shares the whole page's buffer.
+        const Cell cell = after[i] ? Cell(QByteArray(after[i]->constData(), after[i]->size())) : Cell();
+        auto it = std::find_if(kept->begin(), kept->end(), [i](const auto& c) { return c.first == static_cast<int>(i); });
+        if (it != kept->end())
+            it->second = cell;
         else
-            kept.emplace_back(static_cast<int>(i), after[i]);
+            kept->emplace_back(static_cast<int>(i), cell);
     }
-    m_pages->aggregates.clear();
+}
+
+namespace {
+// A row whose cells own their bytes (those of a page share the page's buffer).
+std::vector<Cell> ownCopy(const std::vector<Cell>& row)
+{
+    std::vector<Cell> out;
+    out.reserve(row.size());
+    for (const Cell& c : row)
+        out.push_back(c ? Cell(QByteArray(c->constData(), c->size())) : Cell());
+    return out;
+}
+} // namespace
+
+bool Query::rowAtHand(int row) const
+{
+    if (!m_pages)
+        return true;
+    return row >= 0 && m_pages->pages.count(row / pageRows) > 0;
+}
+
+QString Query::shownRowsSql(std::vector<Bound>& values) const
+{
+    const bool whole = !m_wholeSql.isEmpty() && m_wholeFor == m_sql;
+    const ParsedSql form = parseSql(whole ? m_wholeSql : m_sql, static_cast<int>(values.size()) + 1);
+    const std::vector<Bound> own = boundParams(form, m_params);
+    values.insert(values.end(), own.begin(), own.end());
+    QString sql = QStringLiteral("select * from (") + form.text + QStringLiteral("\n) s");
+    const QString shown = m_pages ? filterCondition(values) : QString();
+    if (!shown.isEmpty())
+        sql += QStringLiteral(" where ") + shown;
+    return sql;
+}
+
+int Query::positionOfKey(const Row& key) const
+{
+    std::vector<Bound> values = m_pages->wholeValues;
+    const QString ordered = pagedFrom(values, true, false, true);
+    const qsizetype order = ordered.lastIndexOf(QStringLiteral(" order by "));
+    QStringList keys, marks;
+    for (size_t i = 0; i < m_pages->keys.size(); ++i) {
+        const Field& f = *m_fields[static_cast<size_t>(m_pages->keys[i])];
+        if (!key[i])
+            return -1;
+        Bound b;
+        b.type = f.m_oid;
+        b.data = key[i];
+        values.push_back(b);
+        keys << QStringLiteral("x.") + quoteName(f.m_name);
+        marks << QStringLiteral("$%1").arg(values.size());
+    }
+    const QString sql = QStringLiteral("select n from (select row_number() over (") + ordered.mid(order + 1)
+                        + QStringLiteral(") as n, s.* ") + ordered.left(order) + QStringLiteral(") x where (")
+                        + keys.join(u',') + QStringLiteral(") = (") + marks.join(u',') + QStringLiteral(") limit 1");
+    Result r = m_conn->execPositional(sql, values);
+    return r.rows() == 0 ? -1 : r.text(0, 0).toInt() - 1;
+}
+
+void Query::rowsChangedInDatabase()
+{
+    if (!active())
+        return;
+    if (!m_pages) {
+        refresh();
+        return;
+    }
+    checkBrowseMode();
+    Row key;
+    if (m_cur >= 0) {
+        const Row& row = pagedRow(m_cur);
+        for (int k : m_pages->keys)
+            key.push_back(static_cast<size_t>(k) < row.size() ? ownCopy({row[static_cast<size_t>(k)]}).front() : Cell());
+    }
+    const QStringList sums = m_pages->aggregates.keys();
+    // What the database holds now, with the cached changes not applied yet over it.
+    m_pages->changes.clear();
+    for (const auto& [k, change] : m_pages->pending)
+        keepChange(change.before, change.now, true);
+    resetPages();
+    prepareAggregates(sums);
+    const int n = recordCount();
+    int at = -1;
+    if (!key.empty() && n > 0) {
+        // Still where it was (a change that moved no row), else numbered by the database.
+        const Row& there = pagedRow(std::min(m_cur, n - 1));
+        bool same = !there.empty();
+        for (size_t i = 0; same && i < m_pages->keys.size(); ++i)
+            same = there[static_cast<size_t>(m_pages->keys[i])] == key[i];
+        at = same ? std::min(m_cur, n - 1) : positionOfKey(key);
+    }
+    m_cur = n == 0 ? -1 : (at >= 0 ? at : std::clamp(m_cur, 0, n - 1));
+    m_bof = m_eof = n == 0;
+    scrolled();
 }
 
 void Query::setOrder(const QString& fieldName, bool descending)
@@ -748,20 +854,21 @@ void Query::setOrder(const QString& fieldName, bool descending)
         reread();
 }
 
-void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& values)
+void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& values, const QString& form)
 {
     if (active() && m_pages)
         checkBrowseMode();
     auto it = std::find_if(m_valueFilters.begin(), m_valueFilters.end(),
-                           [&](const auto& f) { return f.first.compare(fieldName, Qt::CaseInsensitive) == 0; });
+                           [&](const ValueFilter& f) { return f.field.compare(fieldName, Qt::CaseInsensitive) == 0; });
     if (values.empty()) {
         if (it == m_valueFilters.end())
             return;
         m_valueFilters.erase(it);
     } else if (it != m_valueFilters.end()) {
-        it->second = values;
+        it->cells = values;
+        it->form = form;
     } else {
-        m_valueFilters.emplace_back(fieldName, values);
+        m_valueFilters.push_back({fieldName, values, form});
     }
     // The rows stay; the sums are of those the filter lets through (filteredRows).
     if (m_pages)
@@ -772,7 +879,7 @@ void Query::clearFilterValues()
 {
     if (m_valueFilters.empty())
         return;
-    const QString field = m_valueFilters.front().first;
+    const QString field = m_valueFilters.front().field;
     m_valueFilters.erase(m_valueFilters.begin() + 1, m_valueFilters.end());
     setFilterValues(field, {});
 }
@@ -888,7 +995,7 @@ void Query::announceOpen(const std::function<QStringList()>& sums)
         }
     }
     // The filter open keeps, or none.
-    std::vector<std::pair<QString, std::vector<Cell>>> kept;
+    std::vector<ValueFilter> kept;
     if (filtersOutlived())
         std::swap(kept, m_valueFilters);
     QStringList wanted;
@@ -905,15 +1012,16 @@ void Query::announceOpen(const std::function<QStringList()>& sums)
         std::swap(kept, m_valueFilters);
 }
 
-std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit)
+std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit, const QString& form)
 {
     checkBrowse("values");
     std::vector<Bound> values = m_pages ? m_pages->wholeValues : boundParams(m_parsed, m_params);
-    const QString column = quotedField(fieldName);
+    const QString column = (form.isEmpty() ? QStringLiteral("%1") : form).arg(quotedField(fieldName));
     const QString from = QStringLiteral("from (") + (m_pages ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
-    Result r = m_conn->execPositional(QStringLiteral("select distinct %1 ").arg(column) + from
-                                          + QStringLiteral(" order by 1 nulls first limit %1").arg(limit),
-                                      values);
+    QString sql = QStringLiteral("select distinct %1 ").arg(column) + from + QStringLiteral(" order by 1 nulls first");
+    if (limit > 0)
+        sql += QStringLiteral(" limit %1").arg(limit);
+    Result r = m_conn->execPositional(sql, values);
     std::vector<Cell> out;
     for (int i = 0; i < r.rows(); ++i)
         out.push_back(r.isNull(i, 0) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), i, 0))));
@@ -1500,10 +1608,12 @@ void Query::post()
             if (cachedUpdates) {
                 auto [it, fresh] = m_pages->pending.try_emplace(keyOf(before));
                 if (fresh)
-                    it->second.before = m_oldBuffer;
-                it->second.now = m_editBuffer;
+                    it->second.before = ownCopy(m_oldBuffer);
+                it->second.now = ownCopy(m_editBuffer);
             }
-            keepChange(before, m_editBuffer);
+            // Written to the database already, a change is what a page read again shows: nothing
+            // to keep for it (a clerk's thousand marks keep nothing).
+            keepChange(before, m_editBuffer, !immediate || updateObject->modifySql.isEmpty());
             currentRow() = std::move(m_editBuffer);
         } else {
             RowInfo& info = m_info[static_cast<size_t>(m_cur)];
@@ -1646,8 +1756,11 @@ void Query::applyUpdates()
 void Query::commitUpdates()
 {
     m_deleted.clear();
-    if (m_pages)
+    // The changes are the database's now: pages read again show them.
+    if (m_pages && !m_pages->pending.empty()) {
         m_pages->pending.clear();
+        m_pages->changes.clear();
+    }
     for (RowInfo& i : m_info) {
         i.status = UpdateStatus::Unmodified;
         i.original.clear();
@@ -1662,7 +1775,7 @@ void Query::cancelUpdates()
     if (m_pages) {
         // The rows changed go back to what they were before; the pages read again show that.
         for (const auto& [key, change] : m_pages->pending) {
-            keepChange(change.now, change.before);
+            keepChange(change.now, change.before, true);
             Q_UNUSED(key);
         }
         m_pages->pending.clear();

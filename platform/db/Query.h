@@ -176,7 +176,13 @@ public:
     // null); several fields narrow together; no values removes the field's condition. The rows
     // stay the query's (locate finds a row the filter hides): filteredRows numbers those that
     // pass, in order, and the aggregates are theirs.
-    void setFilterValues(const QString& fieldName, const std::vector<Cell>& values);
+    //
+    // `form` compares the rows by what they show rather than by the value stored: an SQL
+    // expression over "%1" (the column, or a value) built by the program, never from input, that
+    // maps every value to what tells it apart on screen ("round(%1::numeric, 2)" for an amount
+    // shown with two decimals, "nullif(%1, '')" for a text where empty shows as null). A row
+    // passes when form(its cell) is form(one of the values), or is null for a null value.
+    void setFilterValues(const QString& fieldName, const std::vector<Cell>& values, const QString& form = {});
     std::vector<int> filteredRows() const; // 0-based, ascending
     void clearFilterValues();
     bool isFilteredByValues() const { return !m_valueFilters.empty(); }
@@ -187,8 +193,23 @@ public:
     // Of a paged query: the aggregates ("sum:FIELD"...) and the row count read in one pass
     // over the rows, for the calls of aggregateOver and recordCount that follow.
     void prepareAggregates(const QStringList& sums);
-    // The distinct values of a field over every row the statement returns (a filter aside), in order, at most `limit`.
-    std::vector<Cell> distinctValues(const QString& fieldName, int limit);
+    // The distinct values of a field over every row the statement returns (a filter aside), in
+    // order, at most `limit` (0: all); with `form` (see setFilterValues), the distinct forms.
+    std::vector<Cell> distinctValues(const QString& fieldName, int limit, const QString& form = {});
+
+    // The statement of every row the query shows: its whole form (setWholeSql, else sql())
+    // under the value filters, as text with $n markers continuing the numbering of `values`
+    // (its values are appended). For statements over the shown rows:
+    //   UPDATE t SET ... WHERE id IN (SELECT id_item_nota FROM (<this>) s)
+    // Its columns are the statement's (calculated fields aside); it has no order.
+    QString shownRowsSql(std::vector<Bound>& values) const;
+    // After a statement changed rows in the database: forget every page, posted change and
+    // aggregate kept, read the count and the footers' sums once, and the rows shown again,
+    // keeping the current row by key when it is still there (else the nearest position).
+    // Cached updates not applied yet stay pending and shown. Of a query not paged: a refresh.
+    void rowsChangedInDatabase();
+    // Of a paged query: whether a row is held in the client now (reading it costs no statement).
+    bool rowAtHand(int row) const;
 
     // Sends the statement that open will run to a helper session now (Connection::announce),
     // after running beforeOpen as open will again; of a paged query, those of its first page and
@@ -305,7 +326,10 @@ private:
     QString openingKey() const;
     Result fieldsOnly(const std::vector<Bound>& values) const;
     QByteArray keyOf(const Row& row) const;
-    void keepChange(const Row& before, const Row& after);
+    // The changed cells' sums are forgotten; with `keep`, the cells are kept by key for the
+    // pages read again.
+    void keepChange(const Row& before, const Row& after, bool keep);
+    int positionOfKey(const Row& key) const; // of a paged query's row, -1: none
     void fetchBlock();
     QString fetchSql() const;
     void sendAhead();
@@ -367,7 +391,12 @@ private:
     QString m_fieldsReadFor; // announceOpen read the fields for this openingKey
     QString m_filteredSql; // the text and parameter values the value filters were set on
     QVariantList m_filteredParams;
-    std::vector<std::pair<QString, std::vector<Cell>>> m_valueFilters;
+    struct ValueFilter {
+        QString field;
+        std::vector<Cell> cells;
+        QString form; // "%1" when empty
+    };
+    std::vector<ValueFilter> m_valueFilters;
 };
 
 // A record of the data set is being changed (edit or insert state).

@@ -23,7 +23,7 @@ qsizetype dollarTagLength(const QString& s, qsizetype i)
 
 } // namespace
 
-ParsedSql parseSql(const QString& sql)
+ParsedSql parseSql(const QString& sql, int first)
 {
     ParsedSql out;
     out.text.reserve(sql.size() + 16);
@@ -118,7 +118,7 @@ ParsedSql parseSql(const QString& sql)
                 index = out.names.size() - 1;
             }
             out.text += u'$';
-            out.text += QString::number(index + 1);
+            out.text += QString::number(index + first);
             i = j;
         } else {
             out.text += c;

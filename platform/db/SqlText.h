@@ -14,6 +14,7 @@ struct ParsedSql {
     QStringList names;      // parameter names in order of first occurrence, as written
 };
 
-ParsedSql parseSql(const QString& sql);
+// `first`: the number of the first placeholder (a statement put inside another that binds values before it).
+ParsedSql parseSql(const QString& sql, int first = 1);
 
 } // namespace db

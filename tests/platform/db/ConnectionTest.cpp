@@ -152,3 +152,74 @@ TEST(Connection, AnnouncedReadsRunBesideAndGiveWhatTheConnectionWould)
 }
 
 } // namespace
+
+namespace {
+
+// A statement that changes every row and then waits long: cancelled, it must leave nothing.
+const QString kLongUpdate = QStringLiteral(
+    "update wait_probe set v = v + 1 where (select count(*) from pg_sleep(60)) = 1");
+
+TEST(ConnectionWaiting, RunsTheStatementAndCallsTheWaitWhileItRuns)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    int calls = 0;
+    const db::Result r = conn->execWaiting(QStringLiteral("select :a::int + 1, pg_sleep(0.3)"), {{QStringLiteral("a"), 41}},
+                                           [&] { return ++calls > 0; });
+    EXPECT_EQ(r.text(0, 0), QStringLiteral("42"));
+    EXPECT_GT(calls, 0);
+    EXPECT_FALSE(conn->waiting());
+    // A failure is the server's, as without waiting, and the connection goes on.
+    try {
+        conn->execPositionalWaiting(QStringLiteral("select 1/0"), {}, [] { return true; });
+        FAIL() << "no error";
+    } catch (const db::Cancelled&) {
+        FAIL() << "reported as cancelled";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+    }
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select 7")).toInt(), 7);
+}
+
+TEST(ConnectionWaiting, ACancelledStatementLeavesTheDatabaseUnchanged)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->exec(QStringLiteral("drop table if exists wait_probe"));
+    conn->exec(QStringLiteral("create table wait_probe(v int)"));
+    conn->exec(QStringLiteral("insert into wait_probe select g from generate_series(1, 100) g"));
+    int calls = 0;
+    bool busyDuring = false;
+    // While it runs, nothing else is sent on the connection.
+    auto wait = [&] {
+        if (++calls == 2) {
+            try {
+                conn->exec(QStringLiteral("select 1"));
+            } catch (const db::Error&) {
+                busyDuring = true;
+            }
+        }
+        return calls < 4;
+    };
+    EXPECT_THROW(conn->execPositionalWaiting(kLongUpdate, {}, wait), db::Cancelled);
+    EXPECT_TRUE(busyDuring);
+    EXPECT_EQ(calls, 4);
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select sum(v) from wait_probe")).toInt(), 5050);
+
+    // Inside a transaction the cancel fails the transaction; its rollback leaves all as it was.
+    conn->startTransaction();
+    conn->exec(QStringLiteral("update wait_probe set v = 0 where v = 1"));
+    EXPECT_THROW(conn->execPositionalWaiting(kLongUpdate, {}, [] { return false; }), db::Cancelled);
+    EXPECT_TRUE(conn->inTransaction());
+    conn->rollback();
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select sum(v) from wait_probe")).toInt(), 5050);
+
+    // A wait that fails (the window going away) stops the statement as a cancel does.
+    EXPECT_THROW(conn->execPositionalWaiting(kLongUpdate, {}, []() -> bool { throw std::runtime_error("closing"); }),
+                 std::runtime_error);
+    EXPECT_FALSE(conn->waiting());
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select sum(v) from wait_probe")).toInt(), 5050);
+}
+
+} // namespace

@@ -4,7 +4,10 @@
 #include "TestDatabase.h"
 #include "db/Query.h"
 #include "grid/DataSetModel.h"
+#include "dialogs/Wait.h"
 #include "grid/DbGrid.h"
+
+#include <QProgressDialog>
 
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -182,6 +185,71 @@ TEST_F(PagedGrid, KeepsMarksAndBulkChangesBeyondTheFirstPageAsTheDatabaseDoes)
     paged.q->refresh();
     EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), 151);
     EXPECT_EQ(paged.q->fieldByName(QStringLiteral("valor")).asString(), QStringLiteral("1000"));
+}
+
+// A statement over the rows the grid shows (its value filter), then the grid told of it: the
+// marks are the database's, on every page, with the count and sums read again.
+TEST_F(PagedGrid, AStatementOverTheShownRowsThenTheGridReadsThemAgain)
+{
+    const QStringList grupos = paged.g->model()->columnValues(1);
+    paged.g->setFilter(1, {grupos.at(1)}); // "G1": ids 1, 6, 11...
+    ASSERT_EQ(paged.g->rowCount(), kRows / 5);
+    ASSERT_TRUE(paged.q->locate(QStringLiteral("id"), 146));
+    const QString footer = paged.g->footerText(2);
+    // The caller's own values first: the statement's numbering goes on after them.
+    std::vector<db::Bound> values{db::bindVariant(1)};
+    const QString shown = paged.q->shownRowsSql(values);
+    const qint64 marked = conn->execPositional(QStringLiteral("update paged_probe set marca = $1, valor = coalesce(valor, 0) + 1 "
+                                                              "where id in (select s.id from (") + shown + QStringLiteral(") s)"),
+                                               values)
+                              .affectedRows();
+    EXPECT_EQ(marked, kRows / 5);
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from paged_probe where marca = 1 and id % 5 = 1")), QString::number(kRows / 5));
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from paged_probe where marca = 1")), QString::number(kRows / 5));
+    int statements = 0;
+    conn->onStatement = [&statements](const QString&, qint64) { ++statements; };
+    paged.q->rowsChangedInDatabase();
+    conn->onStatement = nullptr;
+    EXPECT_LE(statements, 5); // a page, the count with the sums, the numbering, the filter's rows
+    EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), 146); // the clerk's place
+    EXPECT_NE(paged.g->footerText(2), footer);
+    EXPECT_EQ(paged.g->footerText(2).remove(u'.').replace(u',', u'.'),
+              stored(QStringLiteral("select sum(valor) from paged_probe where id % 5 = 1")));
+    for (int r = 0; r < paged.g->rowCount(); ++r)
+        ASSERT_TRUE(paged.g->isChecked(r, 3)) << r;
+    paged.g->clearFilter();
+    int checked = 0;
+    for (int r = 0; r < paged.g->rowCount(); ++r)
+        checked += paged.g->isChecked(r, 3);
+    EXPECT_EQ(checked, kRows / 5);
+}
+
+TEST_F(PagedGrid, AWaitCancelledFromItsHookStopsTheStatement)
+{
+    struct Hook {
+        ~Hook() { dialogs::Wait::testHook = nullptr; }
+    } reset;
+    QString caption;
+    dialogs::Wait::testHook = [&caption](dialogs::Wait& w, int calls) {
+        w.setProgress(calls, 10);
+        if (w.dialog())
+            caption = w.dialog()->labelText();
+        if (calls == 3)
+            w.cancel();
+    };
+    {
+        dialogs::Wait wait(QStringLiteral("Marcando"));
+        EXPECT_EQ(dialogs::Wait::current(), &wait);
+        EXPECT_THROW(conn->execPositionalWaiting(QStringLiteral("update paged_probe set marca = 1 "
+                                                                "where (select count(*) from pg_sleep(60)) = 1"),
+                                                 {}, [&wait] { return wait(); }),
+                     db::Cancelled);
+        EXPECT_TRUE(wait.cancelled());
+        EXPECT_FALSE(wait());
+    }
+    EXPECT_EQ(dialogs::Wait::current(), nullptr);
+    EXPECT_EQ(caption, QStringLiteral("Marcando"));
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from paged_probe where marca = 1")), QStringLiteral("0"));
 }
 
 TEST_F(PagedGrid, RefusesInsertsAndDeletes)
