@@ -453,6 +453,10 @@ QString Query::filterCondition(std::vector<Bound>& values) const
     QStringList conditions;
     for (const ValueFilter& vf : m_valueFilters) {
         const QString form = vf.form.isEmpty() ? QStringLiteral("%1") : vf.form;
+        if (!form.contains(QLatin1String("%1"))) {
+            conditions << u'(' + form + u')';
+            continue;
+        }
         const QString column = form.arg(quotedField(vf.field));
         const Field& f = *m_fields[static_cast<size_t>(m_fieldIndex.value(vf.field.toLower()))];
         QStringList alternatives, list;
@@ -462,7 +466,7 @@ QString Query::filterCondition(std::vector<Bound>& values) const
                 continue;
             }
             Bound b;
-            b.type = f.m_oid;
+            b.type = vf.form.isEmpty() ? f.m_oid : 0; // a form's value takes the type the form gives it
             b.data = c;
             values.push_back(b);
             list << form.arg(QStringLiteral("$%1").arg(values.size()));

@@ -181,7 +181,8 @@ public:
     // expression over "%1" (the column, or a value) built by the program, never from input, that
     // maps every value to what tells it apart on screen ("round(%1::numeric, 2)" for an amount
     // shown with two decimals, "nullif(%1, '')" for a text where empty shows as null). A row
-    // passes when form(its cell) is form(one of the values), or is null for a null value.
+    // passes when form(its cell) is form(one of the values), or is null for a null value. A form
+    // without "%1" is the whole condition ("false": no row passes).
     void setFilterValues(const QString& fieldName, const std::vector<Cell>& values, const QString& form = {});
     std::vector<int> filteredRows() const; // 0-based, ascending
     void clearFilterValues();

@@ -147,6 +147,69 @@ private:
     double m_double = 0;
 };
 
+// The order of a column's texts in its filter menu.
+bool textBefore(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// Calls `each` with every character of a format outside its quoted texts, until it returns false.
+template <class Each>
+void unquoted(const QString& format, Each each)
+{
+    QChar quote;
+    for (const QChar c : format) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (!each(c)) {
+            return;
+        }
+    }
+}
+
+// The fraction digits of a number format (those of its first section).
+int formatDecimals(const QString& format)
+{
+    int decimals = 0;
+    bool point = false;
+    unquoted(format, [&](QChar c) {
+        if (c == u';')
+            return false;
+        if (c == u'.' && !point)
+            point = true;
+        else if (point && (c == u'0' || c == u'#'))
+            ++decimals;
+        else if (point && c != u',')
+            return false;
+        return true;
+    });
+    return decimals;
+}
+
+// The finest part of the time a date format shows, as date_trunc names it ("mm" right after
+// an hour is minutes).
+QString formatUnit(const QString& format)
+{
+    static const char* const units[] = {"year", "month", "day", "hour", "minute", "second", "milliseconds"};
+    int finest = 0;
+    bool afterHour = false;
+    unquoted(format, [&](QChar c) {
+        const QChar l = c.toLower();
+        const int unit = l == u'y' ? 0 : l == u'm' ? (afterHour ? 4 : 1) : l == u'd' ? 2 : l == u'h' ? 3
+                       : l == u'n' ? 4 : l == u's' ? 5 : l == u'z' ? 6 : -1;
+        if (unit >= 0) {
+            finest = std::max(finest, unit);
+            afterHour = l == u'h' || (afterHour && l == u'm');
+        }
+        return true;
+    });
+    return QString::fromLatin1(units[finest]);
+}
+
 struct Changing {
     int& depth;
     explicit Changing(int& d) : depth(d) { ++depth; }
@@ -332,23 +395,31 @@ void DataSetModel::setFilter(const QString& fieldName, const QStringList& values
     if (q && q->active() && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert))
         q->checkBrowseMode();
     if (paged()) {
-        // The database narrows the rows: the texts shown go back to the values they show.
+        // The database narrows the rows to those that show the texts: each text goes back to a
+        // value that shows it, and the rows are compared by what tells values apart on screen.
         std::vector<db::Cell> cells;
         const int column = findColumn(fieldName);
+        const QString form = column >= 0 ? shownForm(column) : QString();
+        std::vector<db::Cell> all;
+        bool read = false;
         for (const QString& v : values) {
             const auto it = m_valueCells.constFind(qMakePair(fieldName.toLower(), v));
-            if (it != m_valueCells.constEnd())
+            if (it != m_valueCells.constEnd()) {
                 cells.push_back(*it);
-            else if (v.isEmpty())
+            } else if (v.isEmpty()) {
                 cells.push_back(db::Cell());
-            else if (column >= 0)
-                for (const db::Cell& c : q->distinctValues(fieldName, 100000))
+            } else if (column >= 0) {
+                if (!std::exchange(read, true))
+                    all = q->distinctValues(fieldName, 0, form);
+                for (const db::Cell& c : all)
                     if (cellText(c, column) == v)
                         cells.push_back(c);
+            }
         }
         if (!values.isEmpty() && cells.empty())
-            cells.push_back(db::Cell(QByteArray())); // nothing shows that text: no row
-        q->setFilterValues(fieldName, cells);
+            q->setFilterValues(fieldName, {db::Cell()}, QStringLiteral("false")); // nothing shows that text
+        else
+            q->setFilterValues(fieldName, cells, form);
     }
     auto it = std::find_if(m_filters.begin(), m_filters.end(),
                            [&](const auto& f) { return f.first.compare(fieldName, Qt::CaseInsensitive) == 0; });
@@ -400,22 +471,29 @@ QStringList DataSetModel::columnValues(int column) const
         return {};
     QStringList out;
     if (q->paged()) {
-        // The values of every row, shown or not, from the database.
+        // The texts of every row, shown or not: from the database, one value for each text.
         const QString field = m_columns[static_cast<size_t>(column)].fieldName;
-        for (const db::Cell& c : q->distinctValues(field, 500)) {
-            const QString text = cellText(c, column);
-            m_valueCells.insert(qMakePair(field.toLower(), text), c);
+        std::vector<std::pair<QString, db::Cell>> texts;
+        for (db::Cell& c : q->distinctValues(field, 0, shownForm(column)))
+            texts.emplace_back(cellText(c, column), std::move(c));
+        std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return textBefore(a.first, b.first); });
+        // Only the values behind the texts a menu offers are kept.
+        for (auto it = m_valueCells.begin(); it != m_valueCells.end();)
+            it = it.key().first == field.toLower() ? m_valueCells.erase(it) : std::next(it);
+        for (auto& [text, cell] : texts) {
+            if (!out.isEmpty() && out.constLast() == text)
+                continue;
+            if (out.size() < kMenuValues)
+                m_valueCells.insert(qMakePair(field.toLower(), text), cell);
             out << text;
         }
+        return out;
     } else {
         for (int d = 0; d < q->recordCount(); ++d)
             out << cellText(q->cellAt(d, fi), column);
     }
     out.removeDuplicates();
-    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(out.begin(), out.end(), textBefore);
     return out;
 }
 
@@ -629,6 +707,13 @@ const db::Cell& DataSetModel::cell(int viewRow, int fi) const
     return q->cellAt(d, fi);
 }
 
+bool DataSetModel::rowAtHand(int viewRow) const
+{
+    db::Query* q = dataSet();
+    const int d = dataRow(viewRow);
+    return q && q->active() && (d == -1 || (d >= 0 && q->rowAtHand(d)));
+}
+
 QString DataSetModel::displayText(int viewRow, int column) const
 {
     if (column < 0 || column >= columnCount())
@@ -649,6 +734,23 @@ QString DataSetModel::cellText(const db::Cell& v, int column) const
             return formatDateTime(c.displayFormat, db::cellToVariant(v, db::FieldType::DateTime).toDateTime());
     }
     return db::cellDisplayText(v, t);
+}
+
+QString DataSetModel::shownForm(int column) const
+{
+    const Column& c = m_columns[static_cast<size_t>(column)];
+    const db::FieldType t = fieldType(column);
+    if (db::isNumericType(t))
+        return c.displayFormat.isEmpty() ? QString()
+                                         : QStringLiteral("round((%1)::numeric, ") + QString::number(formatDecimals(c.displayFormat)) + u')';
+    if (t == db::FieldType::Date || t == db::FieldType::DateTime) {
+        if (!c.displayFormat.isEmpty())
+            return QStringLiteral("date_trunc('") + formatUnit(c.displayFormat) + QStringLiteral("', (%1)::timestamp)");
+        return t == db::FieldType::DateTime ? QStringLiteral("date_trunc('second', (%1)::timestamp)") : QString();
+    }
+    if (t == db::FieldType::String || t == db::FieldType::Unknown)
+        return QStringLiteral("nullif(%1, '')");
+    return {};
 }
 
 QString DataSetModel::editText(int viewRow, int column) const

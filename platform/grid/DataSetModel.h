@@ -49,6 +49,9 @@ public:
     int currentViewRow() const;
     int insertRow() const { return m_insertRow; }
 
+    // Whether a row's record is in the client now (a data set fetching on demand holds a few
+    // pages): reading it costs no statement.
+    bool rowAtHand(int viewRow) const;
     // The text a cell shows (formatted), and the text an editor starts with.
     QString displayText(int viewRow, int column) const;
     QString editText(int viewRow, int column) const;
@@ -91,6 +94,13 @@ public:
     QStringList filterFields() const;
     // The distinct texts of a column over every record of the data set, shown or not, sorted.
     QStringList columnValues(int column) const;
+    // The most values of a column a filter menu offers (the first of columnValues).
+    static constexpr int kMenuValues = 500;
+    // What tells a column's values apart on screen, as an SQL form over "%1" for the database's
+    // value filter (db::Query::setFilterValues): the number rounded to the decimals its format
+    // shows, the date cut to the finest part its format shows, empty text as null. Empty: the
+    // value itself.
+    QString shownForm(int column) const;
 
     // True while the model reports a change of the data set (views must not move it then).
     bool isChanging() const { return m_changing > 0; }

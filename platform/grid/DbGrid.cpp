@@ -628,6 +628,7 @@ int DbGrid::readableWidth(int c) const
         return col.width;
     // The designed widths were made for another font: a column is at least as wide as its
     // caption and as the values of the first rows (a long text only up to a limit, then cut).
+    // Of rows fetched on demand, only those at hand count: the layout reads no rows.
     constexpr int kPadding = 12, kSortMark = 14, kRows = 200, kTextLimit = 360;
     const QFontMetrics header(m_header->font());
     int w = std::max(col.width, header.horizontalAdvance(col.caption) + kPadding + kSortMark);
@@ -637,7 +638,8 @@ int DbGrid::readableWidth(int c) const
     const int rows = std::min(m_model->rowCount(), kRows);
     int values = 0;
     for (int r = 0; r < rows; ++r)
-        values = std::max(values, cell.horizontalAdvance(m_model->displayText(r, c)) + kPadding);
+        if (m_model->rowAtHand(r))
+            values = std::max(values, cell.horizontalAdvance(m_model->displayText(r, c)) + kPadding);
     if (col.footer != Summary::None)
         values = std::max(values, cell.horizontalAdvance(footerText(c)) + kPadding);
     return std::max(w, std::min(values, kTextLimit));
@@ -829,9 +831,8 @@ QMenu* DbGrid::filterMenu(int column)
     connect(all, &QAction::triggered, this, [this, column] { setFilter(column, {}); });
     menu->addSeparator();
     // Long columns offer their first values only: a menu beyond that is no help.
-    constexpr int kMostValues = 500;
     const QStringList values = m_model->columnValues(column);
-    for (qsizetype i = 0; i < values.size() && i < kMostValues; ++i) {
+    for (qsizetype i = 0; i < values.size() && i < DataSetModel::kMenuValues; ++i) {
         const QString v = values[i];
         QAction* a = menu->addAction(v.isEmpty() ? text(QStringLiteral("scxGridFilterBlanks"), QStringLiteral("(Vazios)")) : v);
         a->setCheckable(true);

@@ -7,6 +7,7 @@
 #include "dialogs/Wait.h"
 #include "grid/DbGrid.h"
 
+#include <QMenu>
 #include <QProgressDialog>
 
 #include <QTableView>
@@ -224,6 +225,52 @@ TEST_F(PagedGrid, AStatementOverTheShownRowsThenTheGridReadsThemAgain)
     EXPECT_EQ(checked, kRows / 5);
 }
 
+// A value filter, a new order and a mark are statements of their own: no page is read to lay
+// the columns out, and a mark whose column no footer sums reads no count and no sum again.
+TEST_F(PagedGrid, FiltersSortsAndMarksReadNoPagesAndNoSumsTheyDoNotNeed)
+{
+    QStringList sent;
+    conn->onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
+    const auto pages = [&sent] { return sent.filter(QStringLiteral(" limit 7")).size(); };
+    const QStringList grupos = paged.g->model()->columnValues(1);
+    paged.g->setFilter(1, {grupos.at(3)});
+    EXPECT_EQ(pages(), 0) << sent.join(u'\n').toStdString();
+    paged.g->sortByColumn(3, Qt::DescendingOrder); // the check-box column
+    EXPECT_LE(pages(), 1) << "the current row's page only";
+    EXPECT_EQ(paged.g->rowCount(), kRows / 5);
+    sent.clear();
+    auto* m = paged.g->model();
+    m->setData(m->index(2, 3), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(sent.filter(QStringLiteral("count(")).size(), 0) << sent.join(u'\n').toStdString();
+    EXPECT_EQ(sent.filter(QStringLiteral("sum(")).size(), 0);
+    conn->onStatement = nullptr;
+    const QString id = paged.g->cellText(2, 0);
+    EXPECT_EQ(stored(QStringLiteral("select marca from paged_probe where id = ") + id), QStringLiteral("1"));
+    // Written to the database, the mark is nothing the client keeps: the database's value is
+    // what a page read again shows.
+    conn->exec(QStringLiteral("update paged_probe set marca = 0 where id = ") + id);
+    paged.q->rowsChangedInDatabase();
+    for (int r = 0; r < paged.g->rowCount(); ++r)
+        EXPECT_FALSE(paged.g->isChecked(r, 3)) << r;
+}
+
+// Under an order by the column a statement changes, the rows read again are the database's:
+// walked through, every row shows once.
+TEST_F(PagedGrid, AStatementOnTheSortedColumnLeavesNoRowTwiceOrMissing)
+{
+    paged.g->sortByColumn(2, Qt::AscendingOrder);
+    for (int r = 0; r < paged.g->rowCount(); r += kPage)
+        paged.g->cellText(r, 0); // every page read once, the last few kept
+    conn->exec(QStringLiteral("update paged_probe set valor = 1000 - coalesce(valor, 0) where id % 3 = 0"));
+    paged.q->rowsChangedInDatabase();
+    whole.q->refresh();
+    whole.g->sortByColumn(2, Qt::AscendingOrder);
+    QStringList ids = rows(paged);
+    EXPECT_EQ(ids, rows(whole));
+    ids.removeDuplicates();
+    EXPECT_EQ(ids.size(), kRows);
+}
+
 TEST_F(PagedGrid, AWaitCancelledFromItsHookStopsTheStatement)
 {
     struct Hook {
@@ -366,6 +413,107 @@ TEST(HeldPages, ComputeTheRowsOnceAndGiveWhatThePagesByKeyGive)
     EXPECT_EQ(linhas(*naTransacao), esperadas);
     naTransacao->close();
     conn->commit();
+}
+
+} // namespace
+
+namespace {
+
+// A grid over a fixture of its own, paged or read whole (the whole read filters by the texts it
+// shows: what the paged one must give).
+struct Shown {
+    std::unique_ptr<db::Query> q;
+    std::unique_ptr<grid::DbGrid> g;
+    Shown(db::Connection& conn, const QString& sql, std::vector<grid::Column> columns, int page)
+    {
+        q = std::make_unique<db::Query>(conn, sql);
+        q->pageRows = page;
+        q->keyFields = {QStringLiteral("id")};
+        g = std::make_unique<grid::DbGrid>(nullptr, grid::GridStyle::TableView);
+        g->setColumns(std::move(columns));
+        g->setDataSet(q.get());
+        q->open();
+    }
+    QStringList ids() const
+    {
+        QStringList out;
+        for (int r = 0; r < g->rowCount(); ++r)
+            out << g->cellText(r, 0);
+        return out;
+    }
+};
+
+grid::Column shownColumn(const char* field, const char* format = "")
+{
+    grid::Column c;
+    c.fieldName = QString::fromLatin1(field);
+    c.displayFormat = QString::fromLatin1(format);
+    return c;
+}
+
+// A value of the filter keeps every row that shows its text, whatever each stores: amounts with
+// more decimals than shown, empty text and null alike, moments of one day under a date format.
+TEST(PagedFilter, KeepsEveryRowThatShowsTheChosenText)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->exec(QStringLiteral("drop table if exists shown_probe"));
+    conn->exec(QStringLiteral("create table shown_probe(id int primary key, valor numeric, nome varchar(10), quando timestamp, "
+                              "preco float8)"));
+    conn->exec(QStringLiteral(
+        "insert into shown_probe values "
+        "(1, 1.234, 'A', '2025-03-01 08:00', 2.675), (2, 1.2341, '', '2025-03-01 17:30', 2.68), "
+        "(3, 1.235, null, '2025-03-02 08:00', 2.674), (4, 1.23, 'A', null, null), (5, null, 'B', '2025-03-01 00:00', 2.6749), "
+        "(6, -1.234, 'b', '2025-03-02 23:59:59', 3)"));
+    const QString sql = QStringLiteral("select id, valor, nome, quando, preco from shown_probe");
+    const std::vector<grid::Column> columns{shownColumn("id"), shownColumn("valor", ",0.00;-,0.00"), shownColumn("nome"),
+                                            shownColumn("quando", "dd/mm/yyyy"), shownColumn("preco", "0.00")};
+    Shown whole(*conn, sql, columns, 0), paged(*conn, sql, columns, 2);
+    for (int column = 1; column < 5; ++column) {
+        const QStringList texts = whole.g->model()->columnValues(column);
+        ASSERT_EQ(paged.g->model()->columnValues(column), texts) << column;
+        for (const QString& text : texts) {
+            whole.g->setFilter(column, {text});
+            paged.g->setFilter(column, {text});
+            EXPECT_EQ(paged.ids(), whole.ids()) << column << " = " << text.toStdString();
+        }
+        whole.g->clearFilter();
+        paged.g->clearFilter();
+    }
+    // The rows that tell it: "1,23" is rows 1, 2 and 4; "(Vazios)" of the name rows 2 and 3.
+    paged.g->setFilter(1, {QStringLiteral("1,23")});
+    EXPECT_EQ(paged.ids(), (QStringList{"1", "2", "4"}));
+    paged.g->setFilter(1, {});
+    paged.g->setFilter(2, {QString()});
+    EXPECT_EQ(paged.ids(), (QStringList{"2", "3"}));
+    paged.g->setFilter(2, {});
+    paged.g->setFilter(3, {QStringLiteral("01/03/2025")});
+    EXPECT_EQ(paged.ids(), (QStringList{"1", "2", "5"}));
+    // A text no row shows: no row, and the grid goes on.
+    paged.g->setFilter(4, {QStringLiteral("9,99")});
+    EXPECT_EQ(paged.g->rowCount(), 0);
+}
+
+// The filter menu's list is the one the whole read lists, also with more values than a menu
+// offers: in the texts' order, not the values'.
+TEST(PagedFilter, ListsTheValuesTheWholeReadLists)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    const QString sql = QStringLiteral("select g as id, g * 10 as numero from generate_series(1, 700) g");
+    const std::vector<grid::Column> columns{shownColumn("id"), shownColumn("numero")};
+    Shown whole(*conn, sql, columns, 0), paged(*conn, sql, columns, 7);
+    const QStringList texts = whole.g->model()->columnValues(1);
+    ASSERT_EQ(texts.size(), 700);
+    EXPECT_EQ(paged.g->model()->columnValues(1), texts);
+    // The menu offers the same first ones; the last it offers filters as it says.
+    std::unique_ptr<QMenu> wholeMenu(whole.g->filterMenu(1)), pagedMenu(paged.g->filterMenu(1));
+    ASSERT_EQ(pagedMenu->actions().size(), wholeMenu->actions().size());
+    EXPECT_EQ(pagedMenu->actions().last()->text(), wholeMenu->actions().last()->text());
+    pagedMenu->actions().last()->trigger();
+    wholeMenu->actions().last()->trigger();
+    EXPECT_EQ(paged.ids(), whole.ids());
+    EXPECT_EQ(paged.g->rowCount(), 1);
 }
 
 } // namespace
