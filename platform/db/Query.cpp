@@ -669,12 +669,8 @@ void Query::loadPage(int page) const
     std::vector<Row> rows;
     const_cast<Query*>(this)->loadRowsInto(r, rows);
     for (Row& row : rows) {
-        if (!p.changes.isEmpty()) {
-            const auto it = p.changes.constFind(keyOf(row));
-            if (it != p.changes.constEnd())
-                for (const auto& [index, cell] : *it)
-                    row[static_cast<size_t>(index)] = cell;
-        }
+        if (!p.changes.isEmpty())
+            const_cast<Query*>(this)->showKeptChange(row);
         const_cast<Query*>(this)->calcInto(row, page * pageRows);
     }
     if (!rows.empty()) {
@@ -731,26 +727,44 @@ Query::Row* Query::pagedRowMutable(int row)
     return it != m_pages->pages.end() && i < it->second.size() ? &it->second[i] : nullptr;
 }
 
-void Query::keepChange(const Row& before, const Row& after, bool keep)
+void Query::keepChange(const Row& before, const Row& after)
 {
-    std::vector<std::pair<int, Cell>>* kept = keep ? &m_pages->changes[keyOf(before)] : nullptr;
+    std::vector<std::pair<int, Cell>>* kept = nullptr;
     for (size_t i = 0; i < after.size(); ++i) {
-        if (i < before.size() && before[i] == after[i])
+        // A calculated field is computed again for every row read.
+        if ((i < before.size() && before[i] == after[i]) || m_fields[i]->m_calculated)
             continue;
         // Only the sums of a field that changed are read again.
         const QString suffix = u':' + m_fields[i]->m_name.toLower();
         for (auto a = m_pages->aggregates.begin(); a != m_pages->aggregates.end();)
             a = a.key().endsWith(suffix) ? m_pages->aggregates.erase(a) : std::next(a);
-        if (!kept)
-            continue;
         // A copy of its own: a cell of a page shares the whole page's buffer.
         const Cell cell = after[i] ? Cell(QByteArray(after[i]->constData(), after[i]->size())) : Cell();
+        if (!kept)
+            kept = &m_pages->changes[keyOf(before)];
         auto it = std::find_if(kept->begin(), kept->end(), [i](const auto& c) { return c.first == static_cast<int>(i); });
         if (it != kept->end())
             it->second = cell;
         else
             kept->emplace_back(static_cast<int>(i), cell);
     }
+}
+
+void Query::showKeptChange(Row& row)
+{
+    const QByteArray key = keyOf(row);
+    const auto it = m_pages->changes.find(key);
+    if (it == m_pages->changes.end())
+        return;
+    // Once the database gives back what was posted (the change written and read again), the row
+    // needs nothing kept: what a clerk posts stays in the client only until then.
+    bool shown = !m_pages->pending.count(key);
+    for (const auto& [index, cell] : *it) {
+        shown = shown && row[static_cast<size_t>(index)] == cell;
+        row[static_cast<size_t>(index)] = cell;
+    }
+    if (shown)
+        m_pages->changes.erase(it);
 }
 
 namespace {
@@ -804,9 +818,8 @@ void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
                     ++number;
                     continue;
                 }
-                if (const auto it = m_pages->changes.constFind(key); it != m_pages->changes.constEnd())
-                    for (const auto& [index, cell] : *it)
-                        row[static_cast<size_t>(index)] = cell;
+                if (!m_pages->changes.isEmpty())
+                    showKeptChange(row);
                 calcInto(row, number++);
                 each(row);
             }
@@ -890,7 +903,7 @@ void Query::rowsChangedInDatabase()
     // What the database holds now, with the cached changes not applied yet over it.
     m_pages->changes.clear();
     for (const auto& [k, change] : m_pages->pending)
-        keepChange(change.before, change.now, true);
+        keepChange(change.before, change.now);
     resetPages();
     prepareAggregates(sums);
     const int n = recordCount();
@@ -1677,9 +1690,7 @@ void Query::post()
                     it->second.before = ownCopy(m_oldBuffer);
                 it->second.now = ownCopy(m_editBuffer);
             }
-            // Written to the database already, a change is what a page read again shows: nothing
-            // to keep for it (a clerk's thousand marks keep nothing).
-            keepChange(before, m_editBuffer, !immediate || updateObject->modifySql.isEmpty());
+            keepChange(before, m_editBuffer);
             currentRow() = std::move(m_editBuffer);
         } else {
             RowInfo& info = m_info[static_cast<size_t>(m_cur)];
@@ -1822,11 +1833,8 @@ void Query::applyUpdates()
 void Query::commitUpdates()
 {
     m_deleted.clear();
-    // The changes are the database's now: pages read again show them.
-    if (m_pages && !m_pages->pending.empty()) {
+    if (m_pages)
         m_pages->pending.clear();
-        m_pages->changes.clear();
-    }
     for (RowInfo& i : m_info) {
         i.status = UpdateStatus::Unmodified;
         i.original.clear();
@@ -1841,7 +1849,7 @@ void Query::cancelUpdates()
     if (m_pages) {
         // The rows changed go back to what they were before; the pages read again show that.
         for (const auto& [key, change] : m_pages->pending) {
-            keepChange(change.now, change.before, true);
+            keepChange(change.now, change.before);
             Q_UNUSED(key);
         }
         m_pages->pending.clear();

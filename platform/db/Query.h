@@ -336,10 +336,10 @@ private:
     QString openingKey() const;
     Result fieldsOnly(const std::vector<Bound>& values) const;
     QByteArray keyOf(const Row& row) const;
-    // The changed cells' sums are forgotten; with `keep`, the cells are kept by key for the
-    // pages read again.
-    void keepChange(const Row& before, const Row& after, bool keep);
+    // The changed cells are kept by key for the pages read again, and their sums forgotten.
+    void keepChange(const Row& before, const Row& after);
     int positionOfKey(const Row& key) const; // of a paged query's row, -1: none
+    void showKeptChange(Row& row); // a row read from the database with the change kept for it
     void fetchBlock();
     QString fetchSql() const;
     void sendAhead();

@@ -976,7 +976,11 @@ void DataSetModel::sort(int column, Qt::SortOrder order)
     if (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert)
         q->checkBrowseMode();
     if (q->paged()) {
-        // The database orders every row; the view reads them again.
+        // The database orders every row; the view reads them again. A calculated field is none
+        // of the database's: it cannot order by it.
+        const db::Field* f = fieldOf(column);
+        if (!f || f->isCalculated())
+            return;
         m_sortColumn = column;
         m_sortOrder = order;
         q->setOrder(m_columns[static_cast<size_t>(column)].fieldName, order == Qt::DescendingOrder);

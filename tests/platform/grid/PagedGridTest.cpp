@@ -7,7 +7,9 @@
 #include "dialogs/Wait.h"
 #include "grid/DbGrid.h"
 
+#include <QHeaderView>
 #include <QMenu>
+#include <QTest>
 #include <QProgressDialog>
 
 #include <QTableView>
@@ -246,12 +248,19 @@ TEST_F(PagedGrid, FiltersSortsAndMarksReadNoPagesAndNoSumsTheyDoNotNeed)
     conn->onStatement = nullptr;
     const QString id = paged.g->cellText(2, 0);
     EXPECT_EQ(stored(QStringLiteral("select marca from paged_probe where id = ") + id), QStringLiteral("1"));
-    // Written to the database, the mark is nothing the client keeps: the database's value is
-    // what a page read again shows.
+    // Written to the database, the mark is kept only until a page read again gives it back:
+    // from then on the database's value is what the grid shows.
+    paged.g->clearFilter();
+    paged.g->clearSort();
+    const auto readAgain = [&](int row) {
+        for (int r = 0; r < kRows; r += kPage)
+            paged.q->cellAt(r, 0); // every page, more than are kept
+        return paged.q->cellAt(row, 3);
+    };
+    const int row = id.toInt() - 1;
+    EXPECT_EQ(readAgain(row).value_or("?"), "1");
     conn->exec(QStringLiteral("update paged_probe set marca = 0 where id = ") + id);
-    paged.q->rowsChangedInDatabase();
-    for (int r = 0; r < paged.g->rowCount(); ++r)
-        EXPECT_FALSE(paged.g->isChecked(r, 3)) << r;
+    EXPECT_EQ(readAgain(row).value_or("?"), "0");
 }
 
 // Under an order by the column a statement changes, the rows read again are the database's:
@@ -269,6 +278,41 @@ TEST_F(PagedGrid, AStatementOnTheSortedColumnLeavesNoRowTwiceOrMissing)
     EXPECT_EQ(ids, rows(whole));
     ids.removeDuplicates();
     EXPECT_EQ(ids.size(), kRows);
+}
+
+// A click on a title of a banded grid over rows fetched on demand sorts them by the database,
+// the check-box column by its marks too; a second click reverses the order.
+TEST_F(PagedGrid, TitleClicksOfABandedGridSortByTheDatabase)
+{
+    conn->exec(QStringLiteral("update paged_probe set marca = 1 where id in (5, 77, 123)"));
+    paged.q->rowsChangedInDatabase();
+    grid::DbGrid& g = *paged.g;
+    g.setGridStyle(grid::GridStyle::BandedTableView);
+    g.setBands({{QStringLiteral("Nota"), 0}});
+    for (int c = 0; c < g.columnCount(); ++c)
+        g.column(c).band = 0;
+    g.setClientSort(true);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QHeaderView* header = g.view()->horizontalHeader();
+    auto click = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() - 4));
+    };
+    click(3);
+    EXPECT_EQ(g.model()->sortColumn(), 3);
+    EXPECT_EQ(paged.q->orderField(), QStringLiteral("marca"));
+    EXPECT_FALSE(g.isChecked(0, 3));
+    EXPECT_TRUE(g.isChecked(kRows - 1, 3));
+    click(3);
+    EXPECT_TRUE(paged.q->orderDescending());
+    EXPECT_EQ((QStringList{g.cellText(0, 0), g.cellText(1, 0), g.cellText(2, 0)}), (QStringList{"5", "77", "123"}));
+    EXPECT_FALSE(g.isChecked(3, 3));
+    click(0);
+    EXPECT_EQ(g.cellText(0, 0), QStringLiteral("1"));
+    // A click on the band's caption sorts nothing.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 5, 3));
+    EXPECT_EQ(g.model()->sortColumn(), 0);
 }
 
 TEST_F(PagedGrid, AWaitCancelledFromItsHookStopsTheStatement)
