@@ -21,6 +21,16 @@ QString quoteName(const QString& name)
     q.replace(u'"', QStringLiteral("\"\""));
     return u'"' + q + u'"';
 }
+
+// A row whose cells own their bytes (those of a page share the page's buffer).
+std::vector<Cell> ownCopy(const std::vector<Cell>& row)
+{
+    std::vector<Cell> out;
+    out.reserve(row.size());
+    for (const Cell& c : row)
+        out.push_back(c ? Cell(QByteArray(c->constData(), c->size())) : Cell());
+    return out;
+}
 } // namespace
 
 // What a paged query holds of its rows: the pages read last, the key that ends each page read
@@ -674,10 +684,11 @@ void Query::loadPage(int page) const
         const_cast<Query*>(this)->calcInto(row, page * pageRows);
     }
     if (!rows.empty()) {
+        // In bytes of their own: kept after the page goes, a cell of it would hold the whole page.
         Row key;
         for (int k : p.keys)
             key.push_back(rows.back()[static_cast<size_t>(k)]);
-        p.lastKeys[page] = std::move(key);
+        p.lastKeys[page] = ownCopy(key);
     }
     if (static_cast<int>(rows.size()) < pageRows && (p.count < 0 || !rows.empty()))
         p.count = page * pageRows + static_cast<int>(rows.size());
@@ -767,17 +778,6 @@ void Query::showKeptChange(Row& row)
         m_pages->changes.erase(it);
 }
 
-namespace {
-// A row whose cells own their bytes (those of a page share the page's buffer).
-std::vector<Cell> ownCopy(const std::vector<Cell>& row)
-{
-    std::vector<Cell> out;
-    out.reserve(row.size());
-    for (const Cell& c : row)
-        out.push_back(c ? Cell(QByteArray(c->constData(), c->size())) : Cell());
-    return out;
-}
-} // namespace
 
 void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
                             const std::function<void(const std::vector<Cell>&)>& each)
