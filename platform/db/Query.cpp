@@ -918,6 +918,7 @@ void Query::rowsChangedInDatabase()
     }
     m_cur = n == 0 ? -1 : (at >= 0 ? at : std::clamp(m_cur, 0, n - 1));
     m_bof = m_eof = n == 0;
+    ++m_changesInDatabase;
     scrolled();
 }
 

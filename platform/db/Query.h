@@ -209,6 +209,9 @@ public:
     // keeping the current row by key when it is still there (else the nearest position).
     // Cached updates not applied yet stay pending and shown. Of a query not paged: a refresh.
     void rowsChangedInDatabase();
+    // How often rowsChangedInDatabase ran: a view holding anything of the rows (the rows a
+    // filter lets through, their numbers) reads it again when this changes.
+    quint64 changesInDatabase() const { return m_changesInDatabase; }
     // Every row the query shows (its value filters, in its order; the changes kept and the
     // record being edited as they show), given to `each` one by one as the cells of the query's
     // fields, the calculated ones by onCalcFields. Of a paged query they are read `blockRows` at a
@@ -407,6 +410,7 @@ private:
         QString form; // "%1" when empty
     };
     std::vector<ValueFilter> m_valueFilters;
+    quint64 m_changesInDatabase = 0;
 };
 
 // A record of the data set is being changed (edit or insert state).

@@ -303,6 +303,7 @@ DataSetModel::Snapshot DataSetModel::snapshot() const
     s.count = q->recordCount();
     s.state = q->state();
     s.cur = q->recNo() - 1;
+    s.changes = q->changesInDatabase();
     return s;
 }
 
@@ -534,6 +535,11 @@ void DataSetModel::onNotify()
     }
     if (!now.active)
         return;
+    if (now.changes != prev.changes) {
+        // A statement changed the rows: which pass the filter, and where, is the database's again.
+        fullReset();
+        return;
+    }
     const bool wasInsert = prev.state == db::DataSetState::Insert;
     const bool isInsert = now.state == db::DataSetState::Insert;
     const int lastColumn = std::max(columnCount() - 1, 0);

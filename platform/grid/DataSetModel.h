@@ -140,6 +140,7 @@ private:
         int count = 0;
         db::DataSetState state = db::DataSetState::Inactive;
         int cur = -1;
+        quint64 changes = 0; // db::Query::changesInDatabase
     };
     Snapshot snapshot() const;
     bool paged() const; // the data set fetches its rows on demand: the database sorts, filters and sums

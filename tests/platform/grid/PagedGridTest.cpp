@@ -278,6 +278,15 @@ TEST_F(PagedGrid, AStatementOnTheSortedColumnLeavesNoRowTwiceOrMissing)
     EXPECT_EQ(ids, rows(whole));
     ids.removeDuplicates();
     EXPECT_EQ(ids.size(), kRows);
+    // Under a filter too: the rows it lets through are numbered again in the new order.
+    const QStringList grupos = whole.g->model()->columnValues(1);
+    whole.g->setFilter(1, {grupos.at(2)});
+    paged.g->setFilter(1, {grupos.at(2)});
+    conn->exec(QStringLiteral("update paged_probe set valor = 2000 - coalesce(valor, 0), grupo = 'G9' where id % 4 = 0"));
+    paged.q->rowsChangedInDatabase();
+    whole.q->refresh();
+    EXPECT_EQ(rows(paged), rows(whole));
+    EXPECT_LT(paged.g->rowCount(), kRows / 5);
 }
 
 // A click on a title of a banded grid over rows fetched on demand sorts them by the database,
