@@ -972,6 +972,8 @@ Cell Query::aggregateOver(const QString& function, const QString& fieldName)
         return m_pages->aggregates.value(sum);
     }
     checkBrowse("aggregate");
+    if (m_conn && m_conn->waiting())
+        return Cell();
     std::vector<Bound> values = boundParams(m_parsed, m_params);
     Result r = m_conn->execPositional(QStringLiteral("select ") + aggregateSql(sum) + QStringLiteral(" from (")
                                           + m_parsed.text + QStringLiteral("\n) s"),
@@ -993,7 +995,8 @@ QString Query::aggregateSql(const QString& sum, const QString& condition) const
 void Query::prepareAggregates(const QStringList& sums)
 {
     checkBrowse("aggregate");
-    if (!m_pages)
+    // A long statement runs (Connection::execWaiting): a footer painted meanwhile shows what is known.
+    if (!m_pages || (m_conn && m_conn->waiting()))
         return;
     QStringList wanted;
     for (const QString& sum : sums)

@@ -330,10 +330,16 @@ TEST_F(PagedGrid, AWaitCancelledFromItsHookStopsTheStatement)
         ~Hook() { dialogs::Wait::testHook = nullptr; }
     } reset;
     QString caption;
-    dialogs::Wait::testHook = [&caption](dialogs::Wait& w, int calls) {
+    // While the statement runs, what the window paints is what it holds: no statement is sent.
+    QString lastRow = QStringLiteral("?"), footer;
+    dialogs::Wait::testHook = [&](dialogs::Wait& w, int calls) {
         w.setProgress(calls, 10);
         if (w.dialog())
             caption = w.dialog()->labelText();
+        if (conn->waiting()) {
+            lastRow = paged.g->cellText(kRows - 1, 0);
+            footer = paged.g->footerText(2);
+        }
         if (calls == 3)
             w.cancel();
     };
@@ -349,6 +355,9 @@ TEST_F(PagedGrid, AWaitCancelledFromItsHookStopsTheStatement)
     }
     EXPECT_EQ(dialogs::Wait::current(), nullptr);
     EXPECT_EQ(caption, QStringLiteral("Marcando"));
+    EXPECT_EQ(lastRow, QString()) << "a page not at hand is not read meanwhile";
+    EXPECT_EQ(footer, whole.g->footerText(2));
+    EXPECT_EQ(paged.g->cellText(kRows - 1, 0), QString::number(kRows));
     EXPECT_EQ(stored(QStringLiteral("select count(*) from paged_probe where marca = 1")), QStringLiteral("0"));
 }
 
