@@ -7,8 +7,19 @@
 #include "grid/DbGrid.h"
 #include "xlsx/Xlsx.h"
 
+#include "dialogs/Wait.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <vector>
 
@@ -23,62 +34,152 @@ const QString NomePlanilha = QStringLiteral("Sheet1");
 // Rows beyond which the workbook is written as it goes (its texts inline, each row on disk once
 // written) rather than held until it closes: a grid over a month's rows is never held.
 constexpr int kLinhasEmMemoria = 50000;
+// Rows of a grid over a month read at a time from the database, and rows between two looks at
+// the wait (its progress, its cancel).
+constexpr int kLinhasPorBloco = 2000;
+constexpr int kLinhasPorEspera = 1024;
 
-// What the grid shows, row by row, written as it is read: captions in the first row, then
-// every row the grid shows, in its order, each cell with the type the spreadsheet takes it in.
-void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato)
+// A column's title in the sheet: with its band's caption before it ("ICMS - Base Cálculo"), so
+// that every title tells its column apart in one header row, which a spreadsheet filters and
+// sorts by.
+QString titulo(const grid::DbGrid& g, const grid::Column& col)
+{
+    const QString proprio = col.caption.isEmpty() ? col.fieldName : col.caption;
+    if (g.gridStyle() != grid::GridStyle::BandedTableView || col.band < 0 || col.band >= static_cast<int>(g.bands().size()))
+        return proprio;
+    const QString banda = g.bands()[static_cast<size_t>(col.band)].caption.trimmed();
+    return banda.isEmpty() ? proprio : banda + QStringLiteral(" - ") + proprio;
+}
+
+// One cell, with the type the spreadsheet takes it in: numbers as numbers, dates as dates,
+// everything else as the text the grid shows.
+void celula(xlsx::Workbook& book, int linha, int coluna, const db::Cell& valor, db::FieldType tipo, const QString& texto)
+{
+    if (!valor)
+        return;
+    switch (tipo) {
+    case db::FieldType::Integer:
+    case db::FieldType::Numeric:
+    case db::FieldType::Float:
+        book.writeNumber(linha, coluna, db::cellToVariant(valor, tipo).toDouble());
+        break;
+    case db::FieldType::Date:
+        book.writeDateTime(linha, coluna, QDateTime(db::parseDate(QString::fromLatin1(*valor)), QTime(0, 0)));
+        break;
+    case db::FieldType::DateTime:
+        book.writeDateTime(linha, coluna, db::parseTimestamp(QString::fromLatin1(*valor)));
+        break;
+    default:
+        book.writeText(linha, coluna, texto);
+        break;
+    }
+}
+
+// The footers under the rows, as the grid shows them: sums and counts as numbers.
+void rodape(xlsx::Workbook& book, int linha, const grid::DbGrid& g, const std::vector<int>& colunas)
+{
+    grid::DataSetModel* model = g.model();
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const int c = colunas[i];
+        const grid::Column& col = g.columns()[static_cast<size_t>(c)];
+        if (col.footer == grid::Summary::None)
+            continue;
+        const QVariant valor = model->summaryValue(c);
+        const int coluna = static_cast<int>(i);
+        if (!valor.isValid())
+            continue;
+        const db::Field* f = model->fieldOf(c);
+        const bool numero = col.footer == grid::Summary::Sum || col.footer == grid::Summary::Count
+            || col.footer == grid::Summary::Average || (f && db::isNumericType(f->dataType()));
+        if (numero)
+            book.writeNumber(linha, coluna, valor.toString().toDouble());
+        else if (valor.typeId() == QMetaType::QDateTime)
+            book.writeDateTime(linha, coluna, valor.toDateTime());
+        else
+            book.writeText(linha, coluna, model->summaryText(c));
+    }
+}
+
+// What the grid shows, row by row, written as it is read: titles in the first row, then every
+// row the grid shows, in its order, then the footers. A grid over rows fetched on demand is read
+// from the database in blocks under its filter and order, never whole.
+void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, dialogs::Wait& espera)
 {
     grid::DataSetModel* model = g.model();
     db::Query* q = g.dataSet();
-    xlsx::Workbook book(arquivo, formato, model->rowCount() > kLinhasEmMemoria);
-    book.addSheet(NomePlanilha);
-    std::vector<int> colunas;
-    for (int c = 0; c < g.columnCount(); ++c) {
-        const grid::Column& col = g.columns()[static_cast<size_t>(c)];
-        if (!col.visible)
-            continue;
-        const int coluna = static_cast<int>(colunas.size());
-        colunas.push_back(c);
-        book.writeText(0, coluna, col.caption.isEmpty() ? col.fieldName : col.caption);
-        book.setColumnWidth(coluna, col.width / 7.0);
-    }
-    const bool editando = q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const int linha = r + 1;
-        const int linhaDados = model->dataRow(r);
-        const bool atual = editando && (linhaDados < 0 || linhaDados == q->recNo() - 1);
-        for (size_t i = 0; i < colunas.size(); ++i) {
-            const int c = colunas[i];
-            const int coluna = static_cast<int>(i);
-            const db::Field* f = model->fieldOf(c);
-            if (!f) {
-                const QString texto = model->displayText(r, c);
-                if (!texto.isEmpty())
-                    book.writeText(linha, coluna, texto);
+    const bool porBlocos = q && q->active() && q->paged();
+    const int total = model->rowCount();
+    xlsx::Workbook book(arquivo, formato, porBlocos || total > kLinhasEmMemoria);
+    try {
+        book.addSheet(NomePlanilha);
+        std::vector<int> colunas;
+        bool somas = false;
+        for (int c = 0; c < g.columnCount(); ++c) {
+            const grid::Column& col = g.columns()[static_cast<size_t>(c)];
+            if (!col.visible)
                 continue;
+            const int coluna = static_cast<int>(colunas.size());
+            colunas.push_back(c);
+            somas = somas || col.footer != grid::Summary::None;
+            book.writeText(0, coluna, titulo(g, col));
+            book.setColumnWidth(coluna, col.width / 7.0);
+        }
+        int linha = 1;
+        espera.setProgress(0, total);
+        auto andou = [&] {
+            if (++linha % kLinhasPorEspera == 0) {
+                espera.setProgress(linha - 1, total);
+                if (!espera())
+                    throw db::Cancelled();
             }
-            const db::Cell& valor = atual ? q->currentCell(f->index()) : q->cellAt(linhaDados, f->index());
-            if (!valor)
-                continue;
-            switch (f->dataType()) {
-            case db::FieldType::Integer:
-            case db::FieldType::Numeric:
-            case db::FieldType::Float:
-                book.writeNumber(linha, coluna, db::cellToVariant(valor, f->dataType()).toDouble());
-                break;
-            case db::FieldType::Date:
-                book.writeDateTime(linha, coluna, QDateTime(db::parseDate(QString::fromLatin1(*valor)), QTime(0, 0)));
-                break;
-            case db::FieldType::DateTime:
-                book.writeDateTime(linha, coluna, db::parseTimestamp(QString::fromLatin1(*valor)));
-                break;
-            default:
-                book.writeText(linha, coluna, model->displayText(r, c));
-                break;
+        };
+        if (porBlocos) {
+            q->streamShownRows(kLinhasPorBloco, [&espera] { return espera(); }, [&](const std::vector<db::Cell>& cells) {
+                for (size_t i = 0; i < colunas.size(); ++i) {
+                    const db::Field* f = model->fieldOf(colunas[i]);
+                    if (f && static_cast<size_t>(f->index()) < cells.size()) {
+                        const db::Cell& valor = cells[static_cast<size_t>(f->index())];
+                        celula(book, linha, static_cast<int>(i), valor, f->dataType(), model->cellText(valor, colunas[i]));
+                    }
+                }
+                andou();
+            });
+        } else {
+            const bool editando = q && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert);
+            for (int r = 0; r < total; ++r) {
+                const int linhaDados = model->dataRow(r);
+                const bool atual = editando && (linhaDados < 0 || linhaDados == q->recNo() - 1);
+                for (size_t i = 0; i < colunas.size(); ++i) {
+                    const int c = colunas[i];
+                    const int coluna = static_cast<int>(i);
+                    const db::Field* f = model->fieldOf(c);
+                    if (!f) {
+                        const QString texto = model->displayText(r, c);
+                        if (!texto.isEmpty())
+                            book.writeText(linha, coluna, texto);
+                        continue;
+                    }
+                    const db::Cell& valor = atual ? q->currentCell(f->index()) : q->cellAt(linhaDados, f->index());
+                    celula(book, linha, coluna, valor, f->dataType(), model->displayText(r, c));
+                }
+                andou();
             }
         }
+        if (somas)
+            rodape(book, linha, g, colunas);
+        book.close();
+    } catch (...) {
+        book.discard();
+        throw;
     }
-    book.close();
+}
+
+// The memory a large export took goes back to the system, not only to the allocator.
+void devolveMemoria()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -105,12 +206,29 @@ QString EscolheArquivoExportacao(QWidget* parent)
 void ExportaGrid(grid::DbGrid& grid, const QString& arquivo)
 {
     const QString extensao = u'.' + QFileInfo(arquivo).suffix().toUpper();
+    xlsx::Format formato;
     if (extensao == QLatin1String(".XLSX"))
-        grava(grid, arquivo, xlsx::Format::Xlsx);
+        formato = xlsx::Format::Xlsx;
     else if (extensao == QLatin1String(".XLS"))
-        grava(grid, arquivo, xlsx::Format::Xls);
+        formato = xlsx::Format::Xls;
     else
         throw db::Error(QStringLiteral("Extensão de arquivo não suportada!"));
+    // Written under another name beside it and renamed once whole: a cancel or a failure leaves
+    // no half file, and a file replaced stays as it was until then.
+    const QFileInfo destino(arquivo);
+    const QString parcial = destino.absolutePath() + QStringLiteral("/.") + destino.fileName()
+                            + QStringLiteral(".%1.parcial").arg(QCoreApplication::applicationPid());
+    dialogs::Wait espera(QStringLiteral("Exportando dados do grid"), grid.window());
+    try {
+        grava(grid, parcial, formato, espera);
+        if (std::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(arquivo).constData()) != 0)
+            throw db::Error(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo, QString::fromLocal8Bit(std::strerror(errno))));
+    } catch (...) {
+        QFile::remove(parcial);
+        devolveMemoria();
+        throw;
+    }
+    devolveMemoria();
 }
 
 void ExportaGridExcel(grid::DbGrid& Grid)

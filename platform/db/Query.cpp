@@ -486,15 +486,20 @@ QString Query::pagedFrom(std::vector<Bound>& values, bool withOrder, bool filter
     const QString shown = filtered ? filterCondition(values) : QString();
     if (!shown.isEmpty())
         sql += QStringLiteral(" where ") + shown;
-    if (withOrder) {
-        QStringList order;
-        if (!m_orderField.isEmpty())
-            order << quotedField(m_orderField) + (m_orderDesc ? QStringLiteral(" desc nulls last") : QStringLiteral(" nulls first"));
-        for (int k : m_pages->keys)
-            order << QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(k)]->m_name);
-        sql += QStringLiteral(" order by ") + order.join(QStringLiteral(", "));
-    }
+    if (withOrder)
+        sql += orderBy(m_pages->keys);
     return sql;
+}
+
+// " order by" the order field, then the key, of the rows named "s".
+QString Query::orderBy(const std::vector<int>& keys) const
+{
+    QStringList order;
+    if (!m_orderField.isEmpty())
+        order << quotedField(m_orderField) + (m_orderDesc ? QStringLiteral(" desc nulls last") : QStringLiteral(" nulls first"));
+    for (int k : keys)
+        order << QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(k)]->m_name);
+    return QStringLiteral(" order by ") + order.join(QStringLiteral(", "));
 }
 
 std::vector<int> Query::filteredRows() const
@@ -635,12 +640,7 @@ QString Query::pageStatement(int page, const Pages& p, std::vector<Bound>& value
     } else {
         sql = QStringLiteral("select * from (") + sql + QStringLiteral(") s");
     }
-    QStringList order;
-    if (!m_orderField.isEmpty())
-        order << quotedField(m_orderField) + (m_orderDesc ? QStringLiteral(" desc nulls last") : QStringLiteral(" nulls first"));
-    for (int k : p.keys)
-        order << QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(k)]->m_name);
-    sql += QStringLiteral(" order by ") + order.join(QStringLiteral(", ")) + QStringLiteral(" limit %1").arg(pageRows);
+    sql += orderBy(p.keys) + QStringLiteral(" limit %1").arg(pageRows);
     if (offset > 0)
         sql += QStringLiteral(" offset %1").arg(offset);
     return sql;
@@ -764,6 +764,68 @@ std::vector<Cell> ownCopy(const std::vector<Cell>& row)
     return out;
 }
 } // namespace
+
+void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
+                            const std::function<void(const std::vector<Cell>&)>& each)
+{
+    checkBrowse("stream");
+    if (!m_pages) {
+        for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+            each(m_cur == i && editing(this) ? m_editBuffer : m_rows[static_cast<size_t>(i)]);
+        return;
+    }
+    std::vector<Bound> values;
+    QStringList columns;
+    for (const auto& f : m_fields)
+        if (!f->m_calculated)
+            columns << QStringLiteral("s.") + quoteName(f->m_name);
+    const QString rows = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (")
+                         + shownRowsSql(values) + QStringLiteral("\n) s") + orderBy(m_pages->keys);
+    static qint64 cursors = 0;
+    const QString name = QStringLiteral("fiscal_stream_%1").arg(++cursors);
+    // The cursor computes its rows as they are fetched, inside a transaction: its own, or a
+    // savepoint of the caller's that a failure or a cancel rolls back to alone.
+    const bool own = !m_conn->inTransaction();
+    m_conn->execPositional(own ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + name, {});
+    const QByteArray editedKey = m_state == DataSetState::Edit ? keyOf(m_editBuffer) : QByteArray();
+    try {
+        m_conn->execPositionalWaiting(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(name) + rows, values, wait);
+        const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(blockRows).arg(name);
+        std::vector<Row> block;
+        int number = 0;
+        for (bool more = true; more;) {
+            const Result r = m_conn->execPositionalWaiting(fetch, {}, wait);
+            more = r.rows() == blockRows;
+            loadRowsInto(r, block);
+            for (Row& row : block) {
+                const QByteArray key = keyOf(row);
+                if (!editedKey.isEmpty() && key == editedKey) {
+                    each(m_editBuffer);
+                    ++number;
+                    continue;
+                }
+                if (const auto it = m_pages->changes.constFind(key); it != m_pages->changes.constEnd())
+                    for (const auto& [index, cell] : *it)
+                        row[static_cast<size_t>(index)] = cell;
+                calcInto(row, number++);
+                each(row);
+            }
+        }
+        m_conn->execPositional(QStringLiteral("CLOSE ") + name, {});
+        m_conn->execPositional(own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + name, {});
+    } catch (...) {
+        try {
+            if (own)
+                m_conn->execPositional(QStringLiteral("ROLLBACK"), {});
+            else {
+                m_conn->execPositional(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name, {});
+                m_conn->execPositional(QStringLiteral("RELEASE SAVEPOINT ") + name, {});
+            }
+        } catch (...) {
+        }
+        throw;
+    }
+}
 
 bool Query::rowAtHand(int row) const
 {

@@ -209,6 +209,14 @@ public:
     // keeping the current row by key when it is still there (else the nearest position).
     // Cached updates not applied yet stay pending and shown. Of a query not paged: a refresh.
     void rowsChangedInDatabase();
+    // Every row the query shows (its value filters, in its order; the changes kept and the
+    // record being edited as they show), given to `each` one by one as the cells of the query's
+    // fields, the calculated ones by onCalcFields. Of a paged query they are read `blockRows` at a
+    // time from a server cursor, in a transaction of its own or under a savepoint of the one open,
+    // ended before it returns; `wait` is called while the server works (Connection::execWaiting)
+    // and may cancel (db::Cancelled). Of another query: the rows it holds.
+    void streamShownRows(int blockRows, const std::function<bool()>& wait,
+                         const std::function<void(const std::vector<Cell>&)>& each);
     // Of a paged query: whether a row is held in the client now (reading it costs no statement).
     bool rowAtHand(int row) const;
 
@@ -315,6 +323,7 @@ private:
     Row* pagedRowMutable(int row);
     void loadPage(int page) const;
     QString pageStatement(int page, const Pages& p, std::vector<Bound>& values) const;
+    QString orderBy(const std::vector<int>& keys) const;
     void openPaged(const std::vector<Bound>& values);
     void resetPages();
     void reread(); // a paged query's rows in a new order or filter, from the first

@@ -28,6 +28,8 @@ Wait::~Wait()
 
 Wait* Wait::current() { return g_current; }
 
+QProgressDialog* Wait::dialog() const { return m_dialog.data(); }
+
 bool Wait::operator()()
 {
     ++m_calls;

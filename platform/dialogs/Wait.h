@@ -36,7 +36,7 @@ public:
     const QString& caption() const { return m_caption; }
     qint64 done() const { return m_done; }
     qint64 total() const { return m_total; }
-    QProgressDialog* dialog() const { return m_dialog; } // null until shown
+    QProgressDialog* dialog() const; // null until shown
 
     static Wait* current();      // the innermost wait running, or null
     static std::function<void(Wait&, int calls)> testHook;

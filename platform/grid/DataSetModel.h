@@ -54,6 +54,7 @@ public:
     bool rowAtHand(int viewRow) const;
     // The text a cell shows (formatted), and the text an editor starts with.
     QString displayText(int viewRow, int column) const;
+    QString cellText(const db::Cell& value, int column) const; // a value as the column shows it
     QString editText(int viewRow, int column) const;
     bool isChecked(int viewRow, int column) const;
 
@@ -149,7 +150,6 @@ private:
     bool passesFilter(int dataRow) const;
     int insertPosition(int dataRow, int dataCount) const;
     void dropFilterOfOtherData(db::Query& q);
-    QString cellText(const db::Cell& value, int column) const;
     void sortOrderOnly();    // sorts m_order by the current sort (no signals)
     void detach();
     void rememberCurrentCells();

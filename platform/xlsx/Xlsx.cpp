@@ -3,6 +3,7 @@
 #include "xlsx/Xls.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -126,6 +127,13 @@ void Workbook::setColumnWidth(int col, double width)
         addSheet();
     check(worksheet_set_column(d->sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), width, nullptr),
           QStringLiteral("coluna"));
+}
+
+void Workbook::discard()
+{
+    d->xls.reset();
+    if (lxw_workbook* book = std::exchange(d->book, nullptr))
+        lxw_workbook_free(book);
 }
 
 void Workbook::close()

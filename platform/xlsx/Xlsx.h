@@ -30,6 +30,8 @@ public:
     void setColumnWidth(int col, double width);
     // Writes the file; raises with the library's reason when it cannot.
     void close();
+    // Writes nothing (an export cancelled or failed): what was written so far is dropped.
+    void discard();
 
 private:
     struct Impl;

@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/Wait.h"
 #include "forms/GridExport.h"
 #include "grid/DbGrid.h"
 
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +88,42 @@ protected:
         ASSERT_NE(nome, nullptr);
         nome->setText(QFileInfo(arquivo).fileName());
         static_cast<QDialog*>(d)->accept(); // QFileDialog::accept, as its Save button
+    }
+    // Every cell of the first sheet by its reference: "s:" and the text (shared or inline), or
+    // "n", the style and the number.
+    static std::map<QString, QString> celulas(const QString& arquivo)
+    {
+        QStringList compartilhados;
+        QXmlStreamReader sst(parteDoZip(arquivo, QStringLiteral("xl/sharedStrings.xml")));
+        QString atual;
+        while (!sst.atEnd()) {
+            sst.readNext();
+            if (sst.isStartElement() && sst.name() == u"si")
+                atual.clear();
+            else if (sst.isStartElement() && sst.name() == u"t")
+                atual += sst.readElementText();
+            else if (sst.isEndElement() && sst.name() == u"si")
+                compartilhados << atual;
+        }
+        std::map<QString, QString> out;
+        QXmlStreamReader x(parteDoZip(arquivo, QStringLiteral("xl/worksheets/sheet1.xml")));
+        QString ref, tipo, estilo, valor;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"c") {
+                ref = x.attributes().value(QStringLiteral("r")).toString();
+                tipo = x.attributes().value(QStringLiteral("t")).toString();
+                estilo = x.attributes().value(QStringLiteral("s")).toString();
+                valor.clear();
+            } else if (x.isStartElement() && (x.name() == u"v" || x.name() == u"t")) {
+                valor += x.readElementText();
+            } else if (x.isEndElement() && x.name() == u"c") {
+                out[ref] = tipo == u"s" ? QStringLiteral("s:") + compartilhados.value(valor.toInt())
+                         : tipo == u"inlineStr" ? QStringLiteral("s:") + valor
+                                                : u'n' + estilo + u':' + valor;
+            }
+        }
+        return out;
     }
     static QString texto(const QString& arquivo)
     {
@@ -288,7 +326,122 @@ TEST_F(GridExportTest, AGridFetchingOnDemandExportsEveryRowAsTheWholeRead)
         grade->clearSort();
     }
     EXPECT_TRUE(folhas[0].contains(QStringLiteral("<c r=\"A231\"")));
-    EXPECT_EQ(folhas[9], folhas[0]);
+    // The same cells (texts inline in the one read from the database in blocks, shared in the other).
+    EXPECT_EQ(celulas(pasta.filePath(QStringLiteral("pagina9.xlsx"))), celulas(pasta.filePath(QStringLiteral("pagina0.xlsx"))));
+}
+
+} // namespace
+
+namespace {
+
+// A banded grid over a month's rows, filtered and sorted, with footers: the sheet holds its rows
+// in its order under its filter, each title with its band's caption, and the footers' sums
+// under them, as the grid that read every row writes them.
+TEST_F(GridExportTest, ABandedGridExportsItsRowsUnderItsFilterAndOrderWithBandsAndFooters)
+{
+    const QString itens = QStringLiteral(
+        "select g as codigo, round(g * 1.37, 2)::numeric(15,2) as base_icms, round(g * 0.5, 2)::numeric(15,2) as base_ipi, "
+        "'Nome ' || (g % 13) as nome from generate_series(1, 230) g");
+    grid::DbGrid banda(grid::GridStyle::BandedTableView, QStringLiteral("cxGrid1"), nullptr);
+    banda.setBands({{QStringLiteral("Nota"), 0}, {QStringLiteral("ICMS"), 0}, {QStringLiteral("IPI"), 0}});
+    auto coluna = [](const char* campo, const char* titulo, int faixa, bool soma) {
+        grid::Column c;
+        c.fieldName = QString::fromLatin1(campo);
+        c.caption = QString::fromUtf8(titulo);
+        c.band = faixa;
+        if (soma) {
+            c.footer = grid::Summary::Sum;
+            c.footerFormat = QStringLiteral(",0.00");
+            c.displayFormat = QStringLiteral(",0.00");
+        }
+        return c;
+    };
+    banda.setColumns({coluna("codigo", "Código", 0, false), coluna("base_icms", "Base Cálculo", 1, true),
+                      coluna("base_ipi", "Base Cálculo", 2, true), coluna("nome", "Nome", -1, false)});
+    std::map<int, std::map<QString, QString>> planilhas;
+    for (int pagina : {0, 9}) {
+        db::Query q(fiscal::database(), itens);
+        q.pageRows = pagina;
+        q.keyFields = {QStringLiteral("codigo")};
+        banda.setDataSet(&q);
+        q.open();
+        banda.setFilter(3, {QStringLiteral("Nome 4")});
+        banda.sortByColumn(1, Qt::DescendingOrder);
+        ASSERT_EQ(banda.rowCount(), 18);
+        const QString arquivo = pasta.filePath(QStringLiteral("banda%1.xlsx").arg(pagina));
+        fiscal::ExportaGrid(banda, arquivo);
+        planilhas[pagina] = celulas(arquivo);
+        // The rows as the grid shows them.
+        for (int r = 0; r < banda.rowCount(); ++r)
+            EXPECT_EQ(planilhas[pagina][QStringLiteral("A%1").arg(r + 2)], QStringLiteral("n:") + banda.cellText(r, 0)) << r;
+        banda.setDataSet(nullptr);
+        banda.clearFilter();
+        banda.clearSort();
+    }
+    std::map<QString, QString>& folha = planilhas[9];
+    EXPECT_EQ(folha, planilhas[0]);
+    EXPECT_EQ(folha[QStringLiteral("A1")], QStringLiteral("s:Nota - Código"));
+    EXPECT_EQ(folha[QStringLiteral("B1")], QStringLiteral("s:ICMS - Base Cálculo"));
+    EXPECT_EQ(folha[QStringLiteral("C1")], QStringLiteral("s:IPI - Base Cálculo"));
+    EXPECT_EQ(folha[QStringLiteral("D1")], QStringLiteral("s:Nome"));
+    // Codes 4, 17, ... 225 (g % 13 = 4), the greatest base first; the footers below the last.
+    EXPECT_EQ(folha[QStringLiteral("A2")], QStringLiteral("n:225"));
+    EXPECT_EQ(folha[QStringLiteral("A19")], QStringLiteral("n:4"));
+    EXPECT_EQ(folha.count(QStringLiteral("A20")), 0u);
+    const auto soma = [](const char* fator) {
+        return fiscal::database()
+            .selectValue(QStringLiteral("select sum(round(g * %1, 2))::float8::text from generate_series(1, 230) g where g % 13 = 4")
+                             .arg(QString::fromLatin1(fator)))
+            .toString();
+    };
+    EXPECT_EQ(folha[QStringLiteral("B20")], QStringLiteral("n:") + soma("1.37"));
+    EXPECT_EQ(folha[QStringLiteral("C20")], QStringLiteral("n:") + soma("0.5"));
+    EXPECT_EQ(folha.size(), 4u * 20 - 2) << "no footer under the columns without one";
+}
+
+// A cancel from the export's wait leaves no file, not even a half one, and a file it was to
+// replace as it was; the database's cursor and transaction are gone with it.
+TEST_F(GridExportTest, ACancelledExportLeavesNoFile)
+{
+    struct Gancho {
+        ~Gancho() { dialogs::Wait::testHook = nullptr; }
+    } desfaz;
+    const QString muitas = QStringLiteral("select g as codigo, 'Nome ' || g as nome from generate_series(1, 3000) g");
+    for (int pagina : {0, 9}) {
+        db::Query q(fiscal::database(), muitas);
+        q.pageRows = pagina;
+        q.keyFields = {QStringLiteral("codigo")};
+        grade->setDataSet(&q);
+        q.open();
+        const QString novo = pasta.filePath(QStringLiteral("novo%1.xlsx").arg(pagina));
+        const QString existe = pasta.filePath(QStringLiteral("existe%1.xlsx").arg(pagina));
+        {
+            QFile f(existe);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("antes");
+        }
+        QString legenda;
+        dialogs::Wait::testHook = [&legenda](dialogs::Wait& w, int) {
+            legenda = w.caption();
+            w.cancel();
+        };
+        EXPECT_THROW(fiscal::ExportaGrid(*grade, novo), db::Cancelled) << pagina;
+        EXPECT_THROW(fiscal::ExportaGrid(*grade, existe), db::Cancelled) << pagina;
+        dialogs::Wait::testHook = nullptr;
+        EXPECT_EQ(legenda, QStringLiteral("Exportando dados do grid"));
+        EXPECT_FALSE(QFile::exists(novo));
+        EXPECT_EQ(texto(existe), QStringLiteral("antes"));
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("parcial")), QStringList());
+        EXPECT_FALSE(fiscal::database().inTransaction());
+        EXPECT_EQ(fiscal::database()
+                      .selectValue(QStringLiteral("select count(*) from pg_cursors where name like 'fiscal_stream%'"))
+                      .toInt(),
+                  0);
+        // Not cancelled, the same export writes the file.
+        fiscal::ExportaGrid(*grade, novo);
+        EXPECT_EQ(celulas(novo)[QStringLiteral("A3001")], QStringLiteral("n:3000"));
+        grade->setDataSet(nullptr);
+    }
 }
 
 } // namespace
