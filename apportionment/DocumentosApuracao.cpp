@@ -330,21 +330,22 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
                 t->paramByName(s(p)).setValue(d.paramByName(s(p)).value());
             return t;
         };
-        // Sent ahead with the window's other reads over the month, so that they run side by side.
-        anunciosDocumentos.push_back([q, saidas, somas, totalDifal] {
-            q->announceOpen(somas);
-            if (!saidas)
-                totalDifal(*q)->announceOpen();
-        });
         // Under a value filter (a reopening that kept it) the footers' pass is the filter's: the
         // column over all rows is then summed apart.
         auto somaDoMes = [inteiras, somado](db::Query& d) {
-            db::Query t(d.connection(), sql("SomaDoMes").arg(inteiras, somado.toLower()));
-            for (const db::Param& p : d.params())
-                t.paramByName(p.name()).setValue(p.value());
-            t.open();
-            return t.field(0).isNull() ? db::Cell() : db::Cell(t.field(0).rawText().toLatin1());
+            auto t = std::make_unique<db::Query>(d.connection(), sql("SomaDoMes").arg(inteiras, somado.toLower()));
+            for (db::Param& p : d.params())
+                t->paramByName(p.name()).setValue(p.value());
+            return t;
         };
+        // Sent ahead with the window's other reads over the month, so that they run side by side.
+        anunciosDocumentos.push_back([q, saidas, somas, totalDifal, somaDoMes] {
+            q->announceOpen(somas);
+            if (!saidas)
+                totalDifal(*q)->announceOpen();
+            if (q->isFilteredByValues())
+                somaDoMes(*q)->announceOpen();
+        });
         q->onCalcFields = [saidas, contagem, totais, somado, somas, totalDifal, somaDoMes](db::Query& d) {
             if (!*totais) {
                 d.prepareAggregates(somas());
@@ -354,9 +355,15 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
                     t->open();
                     difal = t->field(0).isNull() ? db::Cell() : db::Cell(t->field(0).rawText().toLatin1());
                 }
-                *totais = std::make_pair(d.isFilteredByValues() ? somaDoMes(d)
-                                                                : d.aggregateOver(QStringLiteral("sum"), somado),
-                                         difal);
+                db::Cell todas;
+                if (d.isFilteredByValues()) {
+                    const std::unique_ptr<db::Query> t = somaDoMes(d);
+                    t->open();
+                    todas = t->field(0).isNull() ? db::Cell() : db::Cell(t->field(0).rawText().toLatin1());
+                } else {
+                    todas = d.aggregateOver(QStringLiteral("sum"), somado);
+                }
+                *totais = std::make_pair(todas, difal);
             }
             d[contagem].setValue((*totais)->first ? QVariant(QString::fromLatin1(*(*totais)->first)) : QVariant());
             if (!saidas)

@@ -1089,6 +1089,15 @@ TEST_F(Grades, TheColumnsShownBySumsOverAllRowsIgnoreTheFilter)
             EXPECT_EQ(footer(c.g, c.coluna), QStringLiteral("0,00"));
             c.g->clearFilter();
         }
+        d.cxGrid1->setFilter(d.cxGrid1->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
+    });
+    // The window opened again on the month keeps the filter, and the column.
+    altera(9001, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        grid::DbGrid* g = d.cxGrid1;
+        ASSERT_TRUE(g->isFiltered());
+        EXPECT_EQ(g->rowCount(), 10);
+        EXPECT_TRUE(g->column(g->findColumn(QStringLiteral("VALOR_ESTORNO_DEBITO_INDEVIDO"))).visible);
+        g->clearFilter();
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
