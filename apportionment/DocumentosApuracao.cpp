@@ -442,18 +442,21 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
                 const QVariant b = d[campo].value();
                 return isNullVariant(a) != isNullVariant(b) || a.toString() != b.toString();
             };
+            // The posted values, taken before the first write reads the rows again.
             const double id = d[QStringLiteral("ID_ITEM_NOTA")].asFloat();
-            if (mudou(camposCodigo[0]) || mudou(camposCodigo[2]) || mudou(camposCodigo[1])) {
-                const QString doc = d[camposCodigo[0]].asString();
-                const QString apuracao = d[camposCodigo[1]].asString();
-                const double historico = nuloComoZero(d[camposCodigo[2]]).toDouble();
+            const bool credito = mudou(camposCodigo[0]) || mudou(camposCodigo[2]) || mudou(camposCodigo[1]);
+            const bool desoneracao = mudou(camposCodigo[3]);
+            const QString doc = d[camposCodigo[0]].asString();
+            const QString apuracao = d[camposCodigo[1]].asString();
+            const double historico = nuloComoZero(d[camposCodigo[2]]).toDouble();
+            const QString desonerado = d[camposCodigo[3]].asString();
+            if (credito) {
                 if (saidas)
                     GravaCreditoPresumidoSaidas(doc, apuracao, id, historico);
                 else
                     GravaCreditoPresumidoEntradas(doc, apuracao, id, historico);
             }
-            if (d.active() && mudou(camposCodigo[3])) {
-                const QString desonerado = d[camposCodigo[3]].asString();
+            if (d.active() && desoneracao) {
                 if (saidas)
                     GravaCodAjusteDesoneradoSaidas(desonerado, id);
                 else
@@ -658,8 +661,7 @@ void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas)
     if (!q || !q->active())
         return;
     std::vector<db::Bound> valores;
-    const QString marcados = QStringLiteral("select s.id_item_nota from (\n%1\n) s where s.selecionado = 1")
-                                 .arg(q->shownRowsSql(valores));
+    const QString marcados = sql("ItensMarcadosMostrados").arg(q->shownRowsSql(valores));
     executaEsperando(n("Atualizando as notas selecionadas..."), sql("DesmarcaItens").arg(marcados), valores);
     // What was written, as the database holds it, on every row shown.
     q->rowsChangedInDatabase();

@@ -1173,3 +1173,28 @@ TEST_F(Grades, ACancelledRunLeavesTheMarksAsTheyWere)
 }
 
 } // namespace
+
+namespace {
+
+// A credit code and the relief code typed in one edit of a row are both written: the refresh
+// after the first write does not take the second one away.
+TEST_F(Grades, ACreditAndAReliefCodeTypedInOneEditAreBothWritten)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        const int linha = linhaDoItem(g, 30011);
+        ASSERT_GE(linha, 0);
+        for (const auto& [campo, texto] : {std::pair{"COD_AJUSTE_CREDITO_PRESUMIDO", "MS10000001"},
+                                           std::pair{"COD_AJUSTE_ICMS_DESONERADO", "MS000001"}})
+            g->model()->setData(g->model()->index(linha, g->findColumn(QString::fromLatin1(campo))),
+                                QString::fromLatin1(texto), Qt::EditRole);
+        g->model()->submit();
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011), QStringLiteral("MS10000001|<null>|<null>|MS000001"));
+        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000001"));
+        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_ICMS_DESONERADO"), QStringLiteral("MS000001"));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
