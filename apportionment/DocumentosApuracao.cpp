@@ -633,7 +633,7 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
     db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
     grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
     if (!q || !q->active() || m_espera)
-        return;
+        return; // nothing to mark, or a run is going on
     q->checkBrowseMode();
     vAtualizaCreditoPresumidoManual = false;
     const int total = g->rowCount();
@@ -780,6 +780,8 @@ void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_CreditoClick() { abreAlter
 
 void TF_ApuracaoIcmsIPIDetalhe::abreAlteracaoCreditoPresumido(const QString& tipo)
 {
+    if (m_espera)
+        return; // a run is going on (the button pressed again before its wait showed)
     if (ContaItensSelecionados(tipo) == 0) {
         dialogs::warning(tipo == QLatin1String("S") ? QStringLiteral("Não foi selecionado Notas Saídas.")
                                                     : QStringLiteral("Não foi selecionado Notas Entradas."),
