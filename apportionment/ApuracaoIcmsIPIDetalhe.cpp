@@ -220,9 +220,23 @@ void TDBDateEdit::focusInEvent(QFocusEvent* e)
         guarded(this, [this] { onEnter(*this); });
 }
 
+namespace {
+
+// The wait of a statement of the window taking the focus is no leaving of an editor: the
+// connection is busy meanwhile, and the exit runs when the focus moves on within the window.
+bool saidaAdiada(const QFocusEvent* e)
+{
+    return (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+           && F_ApuracaoIcmsIPIDetalhe && F_ApuracaoIcmsIPIDetalhe->m_espera;
+}
+
+} // namespace
+
 void TDBDateEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
+    if (saidaAdiada(e))
+        return;
     guarded(this, [this] {
         commit();
         if (onExit)
@@ -294,6 +308,10 @@ void TDBRadioGroup::load()
 
 void TDBEditF::focusOutEvent(QFocusEvent* e)
 {
+    if (saidaAdiada(e)) {
+        QLineEdit::focusOutEvent(e);
+        return;
+    }
     guarded(this, [this, e] { dbctrls::DbEdit::focusOutEvent(e); });
 }
 
@@ -1350,6 +1368,10 @@ void TF_ApuracaoIcmsIPIDetalhe::AtualizaHistoricoDevolucao()
 
 void TF_ApuracaoIcmsIPIDetalhe::FormClose(TCloseAction& Action)
 {
+    if (processamentoImpedeFechar(this)) {
+        Action = caNone;
+        return;
+    }
     TF_DetailGrid5::FormClose(Action);
     if (Action == caNone)
         return;

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -24,6 +25,10 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+
+namespace dialogs {
+class Wait;
+}
 
 namespace fiscal {
 
@@ -465,17 +470,27 @@ public:
                                      double idItemNota, double idHistorico);
     void GravaCodAjusteDesoneradoEntradas(const QString& codAjusteDesonerado, double idItemNota);
     void GravaCodAjusteDesoneradoSaidas(const QString& codAjusteDesonerado, double idItemNota);
-    // Numbers are kept as the database's exact values (null read as 0).
-    void BuscaDadosAlterados(double p_idnota, QString& vCodAjusteDoc, QString& vCodAjusteApuracao,
-                             QString& vCodAjusteDesoneracao, QVariant& vHistorico, QVariant& vAliquota,
-                             QVariant& vValor, QVariant& vBase);
     int ContaItensSelecionados(const QString& tipo);
+    // A long statement of the grids (marks, the bulk change), run with a wait the user sees:
+    // progress after a second and "Cancelar" (db::Cancelled, nothing left half done). Closing
+    // this window or `janela` meanwhile asks first (processamentoImpedeFechar).
+    db::Result executaEsperando(const QString& legenda, const QString& pgSql, const std::vector<db::Bound>& valores);
+    db::Result executaEsperando(const QString& legenda, const QString& sql, const QVariantMap& valores);
+    // The same over the rows a grid's query shows (its filter): `texto` takes the rows'
+    // statement for %1 and, when `extra` is valid, the marker of that value for %2.
+    qint64 sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
+                                const QVariant& extra = {});
+    // While a run is going on, a window closing asks whether to cancel it (yes: the run is
+    // cancelled and `janela` closes once it has ended) and stays open for now: true then.
+    bool processamentoImpedeFechar(QWidget* janela);
+    // The items listed for the bulk change (key 99) unmarked, in one statement.
+    void desmarcaListados();
     // The bulk change of the credit columns of the marked items (tipo "S" exits, else entries).
     void SpdB_CreditoPresumido_DebitoClick();
     void SpdB_CreditoPresumido_CreditoClick();
     void abreAlteracaoCreditoPresumido(const QString& tipo);
-    // Unmarks the marked rows a grid shows, reading their codes back (credit or relief columns).
-    void atualizaItensSelecionados(bool saidas, bool credito);
+    // Unmarks the marked rows a grid shows and reads its rows again (they show what was written).
+    void atualizaItensSelecionados(bool saidas);
     void pesquisaHistoricoDocumento(bool saidas);
     void btnExportaExcelClick();
     void SpeedButton6Click();
@@ -497,6 +512,11 @@ public:
     QHash<QString, QVariant> m_codigosAntigos;
     // Set while the grids' own loops change rows (not a user's code edit).
     int m_alterandoGrade = 0;
+    // The wait of the run going on (executaEsperando), and the window to close once it ends.
+    dialogs::Wait* m_espera = nullptr;
+    QPointer<QWidget> m_fecharAoTerminar;
+    db::Result esperando(const QString& legenda,
+                         const std::function<db::Result(const std::function<bool()>&)>& corre);
 
     // The grey of locked editors.
     static const QColor clScrollBar;

@@ -136,8 +136,10 @@ TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::TF_ApuracaoIcmsIPIDeta
     liga(ckbAliquota, &TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::ckbAliquotaClick);
     connect(Spb_Historico, &QToolButton::clicked, this, [this] { guarded(this, [this] { Spb_HistoricoClick(); }); });
     connect(Edt_Historico, &QLineEdit::editingFinished, this, [this] {
-        // Leaving the input because the window goes is no exit of the input.
-        if (!m_fechando && isVisible())
+        // Leaving the input because the window goes is no exit of the input, nor is the focus
+        // taken by the wait of the change (the save ran the exit before it).
+        const bool esperando = F_ApuracaoIcmsIPIDetalhe && F_ApuracaoIcmsIPIDetalhe->m_espera;
+        if (!m_fechando && isVisible() && !esperando)
             guarded(this, [this] { Edt_HistoricoExit(); });
     });
     Edt_Historico->installEventFilter(new TeclaF3(Edt_Historico, Spb_Historico));
@@ -168,6 +170,10 @@ void TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::FormShow()
 
 void TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::FormClose(TCloseAction& Action)
 {
+    if (F_ApuracaoIcmsIPIDetalhe && F_ApuracaoIcmsIPIDetalhe->processamentoImpedeFechar(this)) {
+        Action = caNone;
+        return;
+    }
     m_fechando = true;
     TF_DetailGrid5::FormClose(Action);
     m_fechando = Action != caNone;
@@ -262,24 +268,39 @@ void TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::AlteraCreditoPres
     if (!um(ckbCodAjusteDocFiscal) && !um(ckbCodAjusteApuracaoICMS) && !um(ckbHistorico) && !um(ckbAliquota)
         && !um(ckbAtualizaBaseCalculo))
         return;
-    db::Query q(database(), sql("AlteraCredPresumidoOutorgado"));
-    q.paramByName(QStringLiteral("p_atualiza_cod_ajuste_doc")).setAsInteger(um(ckbCodAjusteDocFiscal));
-    q.paramByName(QStringLiteral("p_cod_ajuste_doc")).setAsString(Edt_CodigoAjuste->text());
-    q.paramByName(QStringLiteral("p_atualiza_cod_ajuste_apura")).setAsInteger(um(ckbCodAjusteApuracaoICMS));
-    q.paramByName(QStringLiteral("p_cod_ajuste_apuracao")).setAsString(Edt_CodigoAjusteApuracao->text());
-    q.paramByName(QStringLiteral("p_atualiza_historico")).setAsInteger(um(ckbHistorico));
+    QVariantMap v;
+    v.insert(QStringLiteral("p_atualiza_cod_ajuste_doc"), um(ckbCodAjusteDocFiscal));
+    v.insert(QStringLiteral("p_cod_ajuste_doc"), Edt_CodigoAjuste->text());
+    v.insert(QStringLiteral("p_atualiza_cod_ajuste_apura"), um(ckbCodAjusteApuracaoICMS));
+    v.insert(QStringLiteral("p_cod_ajuste_apuracao"), Edt_CodigoAjusteApuracao->text());
+    v.insert(QStringLiteral("p_atualiza_historico"), um(ckbHistorico));
     const QString historico = Edt_Historico->text().trimmed();
-    q.paramByName(QStringLiteral("p_codigo_historico")).setAsString(historico.isEmpty() ? QStringLiteral("0") : historico);
-    q.paramByName(QStringLiteral("p_atualiza_aliquota")).setAsInteger(um(ckbAliquota));
-    q.paramByName(QStringLiteral("p_aliquota")).setAsString(numeroLocal(Edt_Aliquota->text()));
-    q.paramByName(QStringLiteral("p_atualiza_base_valor")).setAsInteger(um(ckbAtualizaBaseCalculo));
-    q.paramByName(QStringLiteral("tipo")).setAsString(tipo);
-    q.execSql();
-    // The block commits right after the call.
-    if (database().inTransaction())
-        database().commit();
-    if (F_ApuracaoIcmsIPIDetalhe)
-        F_ApuracaoIcmsIPIDetalhe->atualizaItensSelecionados(tipo == QLatin1String("S"), true);
+    v.insert(QStringLiteral("p_codigo_historico"), historico.isEmpty() ? QStringLiteral("0") : historico);
+    v.insert(QStringLiteral("p_atualiza_aliquota"), um(ckbAliquota));
+    v.insert(QStringLiteral("p_aliquota"), numeroLocal(Edt_Aliquota->text()));
+    v.insert(QStringLiteral("p_atualiza_base_valor"), um(ckbAtualizaBaseCalculo));
+    v.insert(QStringLiteral("tipo"), tipo);
+    TF_ApuracaoIcmsIPIDetalhe* detalhe = F_ApuracaoIcmsIPIDetalhe;
+    if (!detalhe)
+        return;
+    // The change and the unmarking of the rows it was made for go together: a run cancelled or
+    // failed in either leaves both undone. The block commits right after the call.
+    db::Connection& c = database();
+    if (!c.inTransaction())
+        c.startTransaction();
+    try {
+        detalhe->executaEsperando(n("Alterando o Crédito Presumido / Crédito Outorgado das notas selecionadas..."),
+                                  sql("AlteraCredPresumidoOutorgado"), v);
+        detalhe->desmarcaListados();
+        c.commit();
+    } catch (...) {
+        if (c.inTransaction())
+            c.rollback();
+        throw;
+    }
+    db::Query* q = tipo == QLatin1String("S") ? detalhe->Q_NotaSaidaICMS : detalhe->Q_NotaEntradaICMS;
+    if (q && q->active())
+        q->rowsChangedInDatabase();
 }
 
 } // namespace fiscal

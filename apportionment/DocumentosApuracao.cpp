@@ -10,6 +10,8 @@
 #include "Startup.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include <QProgressDialog> // before the wait, whose dialog accessor needs the whole type
+#include "dialogs/Wait.h"
 #include "forms/GridExport.h"
 #include "forms/PesquisaGlobal.h"
 #include "grid/DataSetModel.h"
@@ -22,6 +24,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPainter>
 #include <QProgressBar>
 #include <QProxyStyle>
@@ -285,6 +288,7 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
         if (d.grade) {
             colunasDemonstrativo(d.grade, d.porCfop);
             d.grade->setDataSet(d.consulta);
+            d.grade->setClientSort(true);
         }
     }
     Q_NotaSaidaICMS->objectName = QStringLiteral("Q_NotaSaidaICMS");
@@ -326,13 +330,23 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
                 t->paramByName(s(p)).setValue(d.paramByName(s(p)).value());
             return t;
         };
+        // Under a value filter (a reopening that kept it) the footers' pass is the filter's: the
+        // column over all rows is then summed apart.
+        auto somaDoMes = [inteiras, somado](db::Query& d) {
+            auto t = std::make_unique<db::Query>(d.connection(), sql("SomaDoMes").arg(inteiras, somado.toLower()));
+            for (db::Param& p : d.params())
+                t->paramByName(p.name()).setValue(p.value());
+            return t;
+        };
         // Sent ahead with the window's other reads over the month, so that they run side by side.
-        anunciosDocumentos.push_back([q, saidas, somas, totalDifal] {
+        anunciosDocumentos.push_back([q, saidas, somas, totalDifal, somaDoMes] {
             q->announceOpen(somas);
             if (!saidas)
                 totalDifal(*q)->announceOpen();
+            if (q->isFilteredByValues())
+                somaDoMes(*q)->announceOpen();
         });
-        q->onCalcFields = [saidas, contagem, totais, somado, somas, totalDifal](db::Query& d) {
+        q->onCalcFields = [saidas, contagem, totais, somado, somas, totalDifal, somaDoMes](db::Query& d) {
             if (!*totais) {
                 d.prepareAggregates(somas());
                 db::Cell difal;
@@ -341,7 +355,15 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
                     t->open();
                     difal = t->field(0).isNull() ? db::Cell() : db::Cell(t->field(0).rawText().toLatin1());
                 }
-                *totais = std::make_pair(d.aggregateOver(QStringLiteral("sum"), somado), difal);
+                db::Cell todas;
+                if (d.isFilteredByValues()) {
+                    const std::unique_ptr<db::Query> t = somaDoMes(d);
+                    t->open();
+                    todas = t->field(0).isNull() ? db::Cell() : db::Cell(t->field(0).rawText().toLatin1());
+                } else {
+                    todas = d.aggregateOver(QStringLiteral("sum"), somado);
+                }
+                *totais = std::make_pair(todas, difal);
             }
             d[contagem].setValue((*totais)->first ? QVariant(QString::fromLatin1(*(*totais)->first)) : QVariant());
             if (!saidas)
@@ -350,6 +372,8 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
         };
         colunasItens(g, saidas);
         g->setDataSet(q);
+        // A title click orders the rows by the database.
+        g->setClientSort(true);
         q->afterOpen = [this, saidas, g](db::Query& d) {
             // Which reversal/relief column is shown is decided when the query opens.
             const QString campo = saidas ? QStringLiteral("QTDE_ESTORNO_DEBITO_INDEVIDO")
@@ -398,6 +422,11 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
             };
         };
         q->beforePost = [this](db::Query& d) {
+            // The mark is the item's stored check flag: the row posts it as such.
+            db::Field& conferido = d[QStringLiteral("CONFERIDO_ICMS")];
+            const QVariant marca = nuloComoZero(d[QStringLiteral("SELECIONADO")]);
+            if (conferido.asString() != marca.toString())
+                conferido.setValue(marca);
             m_codigosAntigos.clear();
             for (const QString& f : camposCodigo)
                 m_codigosAntigos.insert(f, d[f].oldValue());
@@ -413,18 +442,21 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
                 const QVariant b = d[campo].value();
                 return isNullVariant(a) != isNullVariant(b) || a.toString() != b.toString();
             };
+            // The posted values, taken before the first write reads the rows again.
             const double id = d[QStringLiteral("ID_ITEM_NOTA")].asFloat();
-            if (mudou(camposCodigo[0]) || mudou(camposCodigo[2]) || mudou(camposCodigo[1])) {
-                const QString doc = d[camposCodigo[0]].asString();
-                const QString apuracao = d[camposCodigo[1]].asString();
-                const double historico = nuloComoZero(d[camposCodigo[2]]).toDouble();
+            const bool credito = mudou(camposCodigo[0]) || mudou(camposCodigo[2]) || mudou(camposCodigo[1]);
+            const bool desoneracao = mudou(camposCodigo[3]);
+            const QString doc = d[camposCodigo[0]].asString();
+            const QString apuracao = d[camposCodigo[1]].asString();
+            const double historico = nuloComoZero(d[camposCodigo[2]]).toDouble();
+            const QString desonerado = d[camposCodigo[3]].asString();
+            if (credito) {
                 if (saidas)
                     GravaCreditoPresumidoSaidas(doc, apuracao, id, historico);
                 else
                     GravaCreditoPresumidoEntradas(doc, apuracao, id, historico);
             }
-            if (d.active() && mudou(camposCodigo[3])) {
-                const QString desonerado = d[camposCodigo[3]].asString();
+            if (d.active() && desoneracao) {
                 if (saidas)
                     GravaCodAjusteDesoneradoSaidas(desonerado, id);
                 else
@@ -502,14 +534,107 @@ void TF_ApuracaoIcmsIPIDetalhe::habilitaColunasDocumentos(bool saidas, bool aber
         g->setColumnVisible(i, visiveis[static_cast<size_t>(i)]);
 }
 
+namespace {
+
+// The wait's captions of the grids' runs.
+QString legendaMarcas(int modo)
+{
+    switch (modo) {
+    case 0: return n("Marcando as notas...");
+    case 1: return n("Desmarcando as notas...");
+    default: return n("Invertendo a seleção das notas...");
+    }
+}
+
+} // namespace
+
+db::Result TF_ApuracaoIcmsIPIDetalhe::esperando(
+    const QString& legenda, const std::function<db::Result(const std::function<bool()>&)>& corre)
+{
+    dialogs::Wait espera(legenda, this);
+    dialogs::Wait* antes = m_espera;
+    m_espera = &espera;
+    // The connection runs one statement at a time: while this one runs, the grids do not paint
+    // (a footer or a page not at hand would be read). They paint again once it has ended.
+    std::vector<QPointer<grid::DbGrid>> paradas;
+    if (!antes)
+        for (grid::DbGrid* g : findChildren<grid::DbGrid*>())
+            if (g->updatesEnabled()) {
+                g->setUpdatesEnabled(false);
+                paradas.emplace_back(g);
+            }
+    struct Fim {
+        TF_ApuracaoIcmsIPIDetalhe* w;
+        dialogs::Wait* antes;
+        std::vector<QPointer<grid::DbGrid>>& paradas;
+        ~Fim()
+        {
+            for (const QPointer<grid::DbGrid>& g : paradas)
+                if (g)
+                    g->setUpdatesEnabled(true);
+            w->m_espera = antes;
+            // The window that asked to close during the run closes now that it has ended.
+            if (!antes && w->m_fecharAoTerminar) {
+                QPointer<QWidget> janela = w->m_fecharAoTerminar;
+                w->m_fecharAoTerminar.clear();
+                QMetaObject::invokeMethod(janela, "close", Qt::QueuedConnection);
+            }
+        }
+    } fim{this, antes, paradas};
+    return corre([&espera] { return espera(); });
+}
+
+db::Result TF_ApuracaoIcmsIPIDetalhe::executaEsperando(const QString& legenda, const QString& pgSql,
+                                                       const std::vector<db::Bound>& valores)
+{
+    return esperando(legenda, [&](const std::function<bool()>& espera) {
+        return database().execPositionalWaiting(pgSql, valores, espera);
+    });
+}
+
+db::Result TF_ApuracaoIcmsIPIDetalhe::executaEsperando(const QString& legenda, const QString& sql,
+                                                       const QVariantMap& valores)
+{
+    return esperando(legenda, [&](const std::function<bool()>& espera) {
+        return database().execWaiting(sql, valores, espera);
+    });
+}
+
+qint64 TF_ApuracaoIcmsIPIDetalhe::sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
+                                                       const QVariant& extra)
+{
+    std::vector<db::Bound> valores;
+    const QString linhas = q->shownRowsSql(valores);
+    QString comando;
+    if (extra.isValid()) {
+        valores.push_back(db::bindVariant(extra));
+        comando = texto.arg(linhas, QStringLiteral("$%1").arg(valores.size()));
+    } else {
+        comando = texto.arg(linhas);
+    }
+    return executaEsperando(legenda, comando, valores).affectedRows();
+}
+
+bool TF_ApuracaoIcmsIPIDetalhe::processamentoImpedeFechar(QWidget* janela)
+{
+    if (!m_espera)
+        return false;
+    if (dialogs::confirm(n("Existe um processamento em andamento. Deseja cancelá-lo?"), janela)) {
+        m_fecharAoTerminar = janela;
+        if (m_espera)
+            m_espera->cancel();
+    }
+    return true;
+}
+
 void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
 {
     const bool saidas = tipo == QLatin1String("S");
     db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
     grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
-    if (!q || !q->active())
-        return;
-    q->first();
+    if (!q || !q->active() || m_espera)
+        return; // nothing to mark, or a run is going on
+    q->checkBrowseMode();
     vAtualizaCreditoPresumidoManual = false;
     const int total = g->rowCount();
     pnlAguarde->move(pnlAguarde->x(), 203);
@@ -519,119 +644,33 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
     prgRegistros->setValue(0);
     pnlAguarde->show();
     pnlAguarde->raise();
-    ++m_alterandoGrade;
     struct Fim {
         TF_ApuracaoIcmsIPIDetalhe* w;
-        ~Fim()
-        {
-            --w->m_alterandoGrade;
-            w->pnlAguarde->hide();
-        }
+        ~Fim() { w->pnlAguarde->hide(); }
     } fim{this};
-    const QString sel = QStringLiteral("SELECIONADO");
-    const QString conf = QStringLiteral("CONFERIDO_ICMS");
-    for (int linha = 0; linha < total; ++linha) {
-        lblAtual->setText(QString::number(linha + 1));
-        g->model()->moveTo(linha);
-        const double atual = (*q)[sel].asFloat();
-        int novo = -1;
-        if (modo == 0 && atual == 0)
-            novo = 1;
-        else if (modo == 1 && atual == 1)
-            novo = 0;
-        else if (modo == 2)
-            novo = atual != 0 ? 0 : 1;
-        if (novo >= 0) {
-            q->edit();
-            (*q)[sel].setAsInteger(novo);
-            (*q)[conf].setAsInteger(novo);
-            q->post();
-        }
-        prgRegistros->setValue(linha + 1);
-        QCoreApplication::processEvents();
-    }
+    // One statement over the rows shown; the count and the footers are read once after it.
+    sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"), modo);
+    lblAtual->setText(QString::number(total));
+    prgRegistros->setValue(total);
+    q->rowsChangedInDatabase();
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::BuscaDadosAlterados(double p_idnota, QString& vCodAjusteDoc,
-                                                    QString& vCodAjusteApuracao, QString& vCodAjusteDesoneracao,
-                                                    QVariant& vHistorico, QVariant& vAliquota, QVariant& vValor,
-                                                    QVariant& vBase)
-{
-    if (!(p_idnota > 0))
-        return;
-    db::Query q(database(), sql("BuscaDadosAlterados"));
-    q.paramByName(QStringLiteral("id_item_nota")).setAsFloat(p_idnota);
-    q.open();
-    if (q.isEmpty())
-        return;
-    vCodAjusteDoc = q[QStringLiteral("cod_ajuste_credito_presumido")].asString();
-    vCodAjusteApuracao = q[QStringLiteral("cod_ajuste_presumido_apuracao")].asString();
-    vCodAjusteDesoneracao = q[QStringLiteral("cod_ajuste_icms_desonerado")].asString();
-    vHistorico = q[QStringLiteral("id_historico_cred_presumido")].value();
-    vAliquota = q[QStringLiteral("aliquota_credito_presumido")].value();
-    vValor = q[QStringLiteral("valor_credito_presumido")].value();
-    vBase = q[QStringLiteral("base_credito_presumido")].value();
-}
-
-void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas, bool credito)
+void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas)
 {
     db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
-    grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
-    if (!q || !q->active() || q->isEmpty())
+    if (!q || !q->active())
         return;
-    const QVariant lembrado = (*q)[QStringLiteral("ID_ITEM_NOTA")].value();
-    g->view()->setUpdatesEnabled(false);
-    struct Liga {
-        grid::DbGrid* g;
-        ~Liga() { g->view()->setUpdatesEnabled(true); }
-    } liga{g};
-    const QString sel = QStringLiteral("SELECIONADO");
-    for (int linha = 0; linha < g->rowCount(); ++linha) {
-        const int dado = g->model()->dataRow(linha);
-        if (dado < 0)
-            continue;
-        db::Field& fSel = (*q)[sel];
-        const db::Cell& c = q->cellAt(dado, fSel.index());
-        if (!c || QString::fromUtf8(*c).toDouble() != 1)
-            continue;
-        const QVariant id = q->cellAt(dado, (*q)[QStringLiteral("ID_ITEM_NOTA")].index())
-                                ? QVariant(QString::fromUtf8(*q->cellAt(dado, (*q)[QStringLiteral("ID_ITEM_NOTA")].index())))
-                                : QVariant();
-        QString doc, apuracao, desonerado;
-        QVariant historico = 0, aliquota = 0, valor = 0, base = 0;
-        BuscaDadosAlterados(id.toDouble(), doc, apuracao, desonerado, historico, aliquota, valor, base);
-        if (!q->locate(QStringLiteral("ID_ITEM_NOTA"), id))
-            continue;
-        q->edit();
-        (*q)[sel].setAsInteger(0);
-        ++m_alterandoGrade;
-        try {
-            if (credito) {
-                (*q)[QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO")].setValue(doc.isEmpty() ? QVariant() : QVariant(doc));
-                (*q)[QStringLiteral("COD_AJUSTE_PRESUMIDO_APURACAO")].setValue(apuracao.isEmpty() ? QVariant()
-                                                                                                   : QVariant(apuracao));
-                (*q)[QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO")].setValue(historico);
-                (*q)[QStringLiteral("ALIQUOTA_CREDITO_PRESUMIDO")].setValue(aliquota);
-                (*q)[QStringLiteral("VALOR_CREDITO_PRESUMIDO")].setValue(valor);
-                (*q)[QStringLiteral("BASE_CREDITO_PRESUMIDO")].setValue(base);
-                QVariant descricao = QString();
-                if (historico.toDouble() > 0)
-                    descricao = BuscaValor(QStringLiteral("tresk_fis.historico_icms"), QStringLiteral("descricao"),
-                                           QStringLiteral("id_historico_icms"), QString(), historico);
-                (*q)[QStringLiteral("DESCRICAO_HIST_CRED_PRESUMIDO")].setValue(descricao);
-            } else {
-                (*q)[QStringLiteral("COD_AJUSTE_ICMS_DESONERADO")].setValue(desonerado.isEmpty() ? QVariant()
-                                                                                                : QVariant(desonerado));
-            }
-        } catch (...) {
-            --m_alterandoGrade;
-            throw;
-        }
-        --m_alterandoGrade;
-        q->post();
-    }
-    if (g->rowCount() > 1 && !isNullVariant(lembrado))
-        q->locate(QStringLiteral("ID_ITEM_NOTA"), lembrado);
+    std::vector<db::Bound> valores;
+    const QString marcados = sql("ItensMarcadosMostrados").arg(q->shownRowsSql(valores));
+    executaEsperando(n("Atualizando as notas selecionadas..."), sql("DesmarcaItens").arg(marcados), valores);
+    // What was written, as the database holds it, on every row shown.
+    q->rowsChangedInDatabase();
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::desmarcaListados()
+{
+    executaEsperando(n("Atualizando as notas selecionadas..."), sql("DesmarcaItens").arg(sql("ItensListados")),
+                     std::vector<db::Bound>{});
 }
 
 namespace {
@@ -670,7 +709,7 @@ void TF_ApuracaoIcmsIPIDetalhe::GravaCreditoPresumidoEntradas(const QString& cod
                                                               double idHistorico)
 {
     executa("GravaCreditoPresumidoEntradas", valoresCredito(codAjusteDoc, codAjusteApuracao, idItemNota, idHistorico));
-    atualizaItensSelecionados(false, true);
+    atualizaItensSelecionados(false);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::GravaCreditoPresumidoSaidas(const QString& codAjusteDoc,
@@ -680,14 +719,14 @@ void TF_ApuracaoIcmsIPIDetalhe::GravaCreditoPresumidoSaidas(const QString& codAj
     const QVariantMap v = valoresCredito(codAjusteDoc, codAjusteApuracao, idItemNota, idHistorico);
     executa("GravaCreditoPresumidoSaidasProduto", v);
     executa("GravaCreditoPresumidoSaidasServico", v);
-    atualizaItensSelecionados(true, true);
+    atualizaItensSelecionados(true);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::GravaCodAjusteDesoneradoEntradas(const QString& codAjusteDesonerado,
                                                                  double idItemNota)
 {
     executa("GravaCodAjusteDesoneradoEntradas", valoresDesonerado(codAjusteDesonerado, idItemNota));
-    atualizaItensSelecionados(false, false);
+    atualizaItensSelecionados(false);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::GravaCodAjusteDesoneradoSaidas(const QString& codAjusteDesonerado,
@@ -696,31 +735,20 @@ void TF_ApuracaoIcmsIPIDetalhe::GravaCodAjusteDesoneradoSaidas(const QString& co
     const QVariantMap v = valoresDesonerado(codAjusteDesonerado, idItemNota);
     executa("GravaCodAjusteDesoneradoSaidasProduto", v);
     executa("GravaCodAjusteDesoneradoSaidasServico", v);
-    atualizaItensSelecionados(true, false);
+    atualizaItensSelecionados(true);
 }
 
 int TF_ApuracaoIcmsIPIDetalhe::ContaItensSelecionados(const QString& tipo)
 {
     const bool saidas = tipo == QLatin1String("S");
     db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
-    grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
     LimpaClausulaIn(99);
     if (!q || !q->active())
         return 0;
-    const int sel = (*q)[QStringLiteral("SELECIONADO")].index();
-    const int id = (*q)[QStringLiteral("ID_ITEM_NOTA")].index();
-    int total = 0;
-    for (int linha = 0; linha < g->rowCount(); ++linha) {
-        const int dado = g->model()->dataRow(linha);
-        if (dado < 0)
-            continue;
-        const db::Cell& c = q->cellAt(dado, sel);
-        if (!c || QString::fromUtf8(*c).toDouble() != 1)
-            continue;
-        InsereClausulaIn(99, QString::fromUtf8(*q->cellAt(dado, id)).toDouble());
-        ++total;
-    }
-    return total;
+    q->checkBrowseMode();
+    // The marked rows shown, listed by the database in one statement.
+    return static_cast<int>(
+        sobreLinhasMostradas(q, n("Contando as notas selecionadas..."), sql("ListaItensSelecionados")));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::pesquisaHistoricoDocumento(bool saidas)
@@ -752,6 +780,8 @@ void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_CreditoClick() { abreAlter
 
 void TF_ApuracaoIcmsIPIDetalhe::abreAlteracaoCreditoPresumido(const QString& tipo)
 {
+    if (m_espera)
+        return; // a run is going on (the button pressed again before its wait showed)
     if (ContaItensSelecionados(tipo) == 0) {
         dialogs::warning(tipo == QLatin1String("S") ? QStringLiteral("Não foi selecionado Notas Saídas.")
                                                     : QStringLiteral("Não foi selecionado Notas Entradas."),

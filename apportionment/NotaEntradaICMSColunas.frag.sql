@@ -1,4 +1,4 @@
-select 0 as selecionado,
+select coalesce(v.conferido_icms, 0) as selecionado,
        coalesce(v.conferido_icms, 0) as conferido_icms,
        v.id_item_nota, v.id_nota_fiscal, v.sequencial_nota,
        v.modelo,

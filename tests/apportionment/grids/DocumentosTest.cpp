@@ -3,6 +3,8 @@
 #include "../windows/WindowsFixture.h"
 
 #include "apportionment/ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumido.h"
+#include <QProgressDialog> // before the wait, whose dialog accessor needs the whole type
+#include "dialogs/Wait.h"
 #include "forms/GridExport.h"
 #include "forms/PesquisaGlobal.h"
 #include "grid/DataSetModel.h"
@@ -415,7 +417,9 @@ TEST_F(Grades, ACodeEditIsWrittenIntoTheItemTableOfItsModule)
             digitaCelula(g, c.item, "COD_AJUSTE_PRESUMIDO_APURACAO", QString());
             digitaCelula(g, c.item, "ID_HISTORICO_CRED_PRESUMIDO", QString());
             digitaCelula(g, c.item, "COD_AJUSTE_ICMS_DESONERADO", QString());
-            EXPECT_EQ(codigos(c.tabela, c.item), QStringLiteral("MS10000001|<null>|<null>|<null>"));
+            // The row was read again after the relief edit: it shows, and writes back, the other
+            // code as the database holds it.
+            EXPECT_EQ(codigos(c.tabela, c.item), QStringLiteral("OUTRO|<null>|<null>|<null>"));
             EXPECT_EQ(valor(g, c.item, "DESCRICAO_HIST_CRED_PRESUMIDO"), QString());
         }
         EXPECT_FALSE(d.vAtualizaCreditoPresumidoManual);
@@ -488,11 +492,15 @@ TEST_F(Grades, ACodeEditRefreshesAndUnmarksTheMarkedRows)
         EXPECT_EQ(valor(g, 30021, "DESCRICAO_HIST_CRED_PRESUMIDO"),
                   QStringLiteral("CRÉDITO PRESUMIDO - PRODUTOS ALIMENTÍCIOS"));
         EXPECT_EQ(valor(g, 30031, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
-        // A row that was not marked is left as it was.
+        // A row that was not marked stays unmarked; the grid shows what the database holds.
         fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set cod_ajuste_credito_presumido = 'X' "
                                              "where id_item_nota = 30041"));
         digitaCelula(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000002"));
-        EXPECT_EQ(valor(g, 30041, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+        EXPECT_EQ(valor(g, 30041, "SELECIONADO"), QStringLiteral("0"));
+        EXPECT_EQ(valor(g, 30041, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("X"));
+        EXPECT_EQ(stored(QStringLiteral("select string_agg(id_item_nota::text, ',') from tresk_nfe.item_nota "
+                                        "where id_item_nota between 30011 and 30111 and conferido_icms <> 0")),
+                  QString());
         // The entry grid is not touched by an exit edit.
         EXPECT_EQ(stored(QStringLiteral("select cod_ajuste_credito_presumido from tresk_ven.item_saida_produto "
                                         "where id_item_nota = 30011")),
@@ -511,15 +519,18 @@ TEST_F(Grades, MarkUnmarkAndInvertWriteTheCheckFlag)
         const QString limpos = QStringLiteral(
             "select count(*) from tresk_nfe.item_nota where id_item_nota between 31011 and 31071 "
             "and conferido_icms = 0 and usuario_conferido_icms is null and data_conferido_icms is null");
-        // Ticking a mark posts the row at once and writes the check flag.
+        // Ticking a mark posts the row at once: the mark is the stored check flag.
         marcaLinha(g, 31011, true);
-        EXPECT_EQ(count(conferidos), 0); // the mark alone does not set the check flag
-        // A row already marked is left alone by "Marcar todas": its flag, reset behind the grid,
-        // stays as it is.
+        EXPECT_EQ(count(conferidos), 1);
+        // A row already marked is left alone by "Marcar todas": its stamps stay as they were.
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set usuario_conferido_icms = 'OUTRO', "
+                                             "data_conferido_icms = timestamp '2025-04-01 08:00' "
+                                             "where id_item_nota = 31011"));
         d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
-        EXPECT_EQ(count(conferidos), 7);
-        EXPECT_EQ(stored(QStringLiteral("select conferido_icms from tresk_nfe.item_nota where id_item_nota = 31011")),
-                  QStringLiteral("0"));
+        EXPECT_EQ(count(conferidos), 8);
+        EXPECT_EQ(stored(QStringLiteral("select usuario_conferido_icms || ' ' || data_conferido_icms "
+                                        "from tresk_nfe.item_nota where id_item_nota = 31011")),
+                  QStringLiteral("OUTRO 2025-04-01 08:00:00"));
         for (int i = 0; i < g->rowCount(); ++i)
             EXPECT_TRUE(g->isChecked(i, g->findColumn(QStringLiteral("SELECIONADO"))));
         // "Inverter": every row unmarked, every flag 0.
@@ -560,14 +571,16 @@ TEST_F(Grades, AFilteredGridWorksOnTheRowsShownOnly)
 
         d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
         EXPECT_EQ(d.lblTotal->text(), QStringLiteral("10"));
-        EXPECT_EQ(stored(conferidos), QStringLiteral("30011,30012,30051,30061,30071,30081,30082,30091,30101,30111"));
+        // 30021, hidden, keeps the mark it had.
+        EXPECT_EQ(stored(conferidos),
+                  QStringLiteral("30011,30012,30021,30051,30061,30071,30081,30082,30091,30101,30111"));
         d.findChild<QToolButton*>(QStringLiteral("b_InverterSelecaoEtqOV"))->click();
-        EXPECT_EQ(stored(conferidos), QString());
+        EXPECT_EQ(stored(conferidos), QStringLiteral("30021"));
         EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
         EXPECT_EQ(valor(g, 30031, "SELECIONADO"), QStringLiteral("0"));
         d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
         d.findChild<QToolButton*>(QStringLiteral("b_DesmarcarTodosEtqOv"))->click();
-        EXPECT_EQ(stored(conferidos), QString());
+        EXPECT_EQ(stored(conferidos), QStringLiteral("30021"));
         EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
 
         // The refresh after a code edit reads back the marked rows shown, not the hidden one.
@@ -578,7 +591,7 @@ TEST_F(Grades, AFilteredGridWorksOnTheRowsShownOnly)
         EXPECT_EQ(valor(g, 30011, "SELECIONADO"), QStringLiteral("0"));
         EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS20000002"));
         EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
-        EXPECT_EQ(valor(g, 30021, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+        EXPECT_EQ(stored(conferidos), QStringLiteral("30021"));
 
         // The bulk change sends and refreshes the marked rows shown only.
         marcaLinha(g, 30061, true);
@@ -588,7 +601,7 @@ TEST_F(Grades, AFilteredGridWorksOnTheRowsShownOnly)
         EXPECT_EQ(valor(g, 30061, "SELECIONADO"), QStringLiteral("0"));
         EXPECT_EQ(valor(g, 30061, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000009"));
         EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
-        EXPECT_EQ(valor(g, 30021, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
+        EXPECT_EQ(stored(conferidos), QStringLiteral("30021"));
 
         g->clearFilter();
         EXPECT_EQ(g->rowCount(), 13);
@@ -760,7 +773,9 @@ TEST_F(Grades, BulkChangeWritesTheTickedColumnsAndRefreshesTheMarkedRows)
         }
         EXPECT_EQ(numero(g, 30011, "BASE_CREDITO_PRESUMIDO"), 250.0);
         EXPECT_EQ(numero(g, 30011, "VALOR_CREDITO_PRESUMIDO"), 6.25);
-        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_ICMS_DESONERADO"), QString());
+        // The relief code is left as it was stored.
+        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_ICMS_DESONERADO"), QStringLiteral("D1"));
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011), QStringLiteral("MS10000009|6|AP1|D1"));
         EXPECT_EQ(valor(g, 30021, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
         EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30021), QStringLiteral("<null>|<null>|<null>|<null>"));
     });
@@ -886,6 +901,298 @@ TEST_F(Grades, AGridReadARowAtATimeWorksOnEveryRowOfTheMonth)
         EXPECT_TRUE(QFileInfo(arquivo).size() > 0);
         g->clearFilter();
         EXPECT_EQ(g->rowCount(), 13);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The ids of the exit items 30011-30111 whose check flag the database holds as 1.
+const char* const marcadosNoBanco =
+    "select coalesce(string_agg(id_item_nota::text, ',' order by id_item_nota), '') from tresk_nfe.item_nota "
+    "where id_item_nota between 30011 and 30111 and conferido_icms = 1";
+
+// The ids of the rows a grid's query holds, in its order, with those marked.
+struct Linhas {
+    QStringList todas;
+    QStringList marcadas;
+};
+Linhas linhasDaGrade(db::Query* q)
+{
+    Linhas l;
+    for (q->first(); !q->eof(); q->next()) {
+        const QString id = (*q)[QStringLiteral("ID_ITEM_NOTA")].asString();
+        l.todas << id;
+        if ((*q)[QStringLiteral("SELECIONADO")].asString() == QLatin1String("1"))
+            l.marcadas << id;
+    }
+    l.marcadas.sort();
+    return l;
+}
+
+// Two rows a page, so that every action crosses pages the grid reads again.
+void paginasPequenas(db::Query* q)
+{
+    q->close();
+    q->pageRows = 2;
+    q->open();
+}
+
+// The mark is the item's stored check flag: what a click, "Marcar todas" and "Inverter" leave
+// is what the database holds; it is what the grid shows when the window opens again, and the
+// grid sorts and filters by it.
+TEST_F(Grades, TheMarksAreWhatTheDatabaseHolds)
+{
+    // Set before the window opens: 30021 marked, 30031 without any flag (read as unmarked).
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.item_nota set conferido_icms = 1 where id_item_nota = 30021; "
+        "update tresk_nfe.item_nota set conferido_icms = null where id_item_nota = 30031"));
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        paginasPequenas(d.Q_NotaSaidaICMS);
+        const int sel = g->findColumn(QStringLiteral("SELECIONADO"));
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), QStringLiteral("30021"));
+        EXPECT_EQ(valor(g, 30031, "SELECIONADO"), QStringLiteral("0"));
+        // A click posts the one row.
+        marcaLinha(g, 30011, true);
+        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), QStringLiteral("30011,30021"));
+        // "Inverter" over the sales in Mato Grosso do Sul; 30021 (São Paulo) is not shown.
+        g->setFilter(g->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
+        d.findChild<QToolButton*>(QStringLiteral("b_InverterSelecaoEtqOV"))->click();
+        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)),
+                  QStringLiteral("30012,30021,30051,30061,30071,30081,30082,30091,30101,30111"));
+        g->clearFilter();
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), stored(QString::fromLatin1(marcadosNoBanco)));
+        // Sorted by the mark, the ten marked rows come last, then first.
+        for (Qt::SortOrder ordem : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            g->sortByColumn(sel, ordem);
+            ASSERT_EQ(g->rowCount(), 13);
+            for (int r = 0; r < 13; ++r)
+                EXPECT_EQ(g->isChecked(r, sel), ordem == Qt::AscendingOrder ? r >= 3 : r < 10) << r;
+        }
+        // Filtered by the mark: the three unmarked rows.
+        g->setFilter(sel, {g->cellText(12, sel)});
+        ASSERT_EQ(g->rowCount(), 3);
+        for (int r = 0; r < 3; ++r)
+            EXPECT_FALSE(g->isChecked(r, sel)) << r;
+        g->clearFilter();
+        g->clearSort();
+    });
+    // Opened again, the window shows what it left.
+    altera(9001, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','),
+                  QStringLiteral("30012,30021,30051,30061,30071,30081,30082,30091,30101,30111"));
+    });
+    EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Ordered by the very column a change writes, two rows a page: the bulk change and a code typed
+// in a cell each change and unmark every marked row once, and the grid then lists every item
+// once, in the new order.
+TEST_F(Grades, AChangeUnderASortByTheChangedColumnVisitsEveryMarkedRowOnce)
+{
+    const QString comCodigo = QStringLiteral(
+        "select coalesce(string_agg(id_item_nota::text, ',' order by id_item_nota), '') from tresk_nfe.item_nota "
+        "where id_item_nota between 30011 and 30111 and cod_ajuste_credito_presumido = '%1'");
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        db::Query* q = d.Q_NotaSaidaICMS;
+        paginasPequenas(q);
+        const QStringList itens = linhasDaGrade(q).todas;
+        ASSERT_EQ(itens.size(), 13);
+        auto mesmosItens = [&] {
+            QStringList agora = linhasDaGrade(q).todas;
+            EXPECT_EQ(agora.size(), 13);
+            agora.sort();
+            QStringList antes = itens;
+            antes.sort();
+            EXPECT_EQ(agora, antes);
+        };
+        g->sortByColumn(g->findColumn(QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO")), Qt::AscendingOrder);
+        for (qint64 item : {30011, 30051, 30081, 30101, 30111})
+            marcaLinha(g, item, true);
+        codigoDasSaidasMarcadas(d, QStringLiteral("MS10000009"));
+        EXPECT_EQ(stored(comCodigo.arg(QStringLiteral("MS10000009"))), QStringLiteral("30011,30051,30081,30101,30111"));
+        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), QString());
+        mesmosItens();
+        // The changed rows come last, shown as stored.
+        const QStringList ordem = linhasDaGrade(q).todas;
+        QStringList ultimas = ordem.mid(8);
+        ultimas.sort();
+        EXPECT_EQ(ultimas.join(u','), QStringLiteral("30011,30051,30081,30101,30111"));
+        for (qint64 item : {30011, 30111})
+            EXPECT_EQ(valor(g, item, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000009"));
+        // A code typed on one row: the marked rows are unmarked, the typed one moves by its code.
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        marcaLinha(g, 30012, true);
+        marcaLinha(g, 30021, true);
+        digitaCelula(g, 30031, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("AAA"));
+        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), QString());
+        EXPECT_EQ(stored(comCodigo.arg(QStringLiteral("AAA"))), QStringLiteral("30031"));
+        mesmosItens();
+        EXPECT_EQ(linhasDaGrade(q).todas.at(7), QStringLiteral("30031"));
+        g->clearSort();
+    });
+    EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The reversal and relief columns show by their sums over every row of the month: a filter
+// that hides the only item with one, kept when the rows are read again, does not hide them.
+TEST_F(Grades, TheColumnsShownBySumsOverAllRowsIgnoreTheFilter)
+{
+    struct Desfaz {
+        ~Desfaz()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_nfe.item_nota set valor_estorno_debito_indevido = null, valor_desoneracao_icms = null "
+                "where id_item_nota in (30021, 31021)"));
+        }
+    } desfaz;
+    // 30021 is the only sale to São Paulo; 31021 the only purchase from its supplier's state.
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.item_nota set gera_estorno_debito_indevido = 1, valor_estorno_debito_indevido = 12.5 "
+        "where id_item_nota = 30021; "
+        "update tresk_nfe.item_nota set valor_desoneracao_icms = 30 where id_item_nota = 31021"));
+    const QString ufEntrada = stored(QStringLiteral("select uf from tresk_fis.v_nota_entrada_icms where id_item_nota = 31021"));
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        struct Caso {
+            grid::DbGrid* g;
+            const char* coluna;
+            const char* soma;
+            QString uf; // of the rows kept
+        };
+        const int entradasSemEla = count(QStringLiteral(
+            "select count(*) from tresk_fis.v_nota_entrada_icms where codigo_empresa = 3 and data_saida_entrada "
+            "between '2025-03-01' and '2025-03-31' and uf <> '%1'").arg(ufEntrada));
+        ASSERT_GT(entradasSemEla, 0);
+        const QString outraUf = stored(QStringLiteral(
+            "select min(uf) from tresk_fis.v_nota_entrada_icms where codigo_empresa = 3 and data_saida_entrada "
+            "between '2025-03-01' and '2025-03-31' and uf <> '%1'").arg(ufEntrada));
+        for (const Caso& c : {Caso{d.cxGrid1, "VALOR_ESTORNO_DEBITO_INDEVIDO", "QTDE_ESTORNO_DEBITO_INDEVIDO",
+                                   QStringLiteral("MS")},
+                              Caso{d.cxGrid4, "VALOR_DESONERACAO_ICMS", "QTDE_VALOR_DESONERACAO_ICMS", outraUf}}) {
+            SCOPED_TRACE(c.coluna);
+            c.g->setFilter(c.g->findColumn(QStringLiteral("UF")), {c.uf});
+            c.g->dataSet()->refresh();
+            ASSERT_TRUE(c.g->isFiltered());
+            EXPECT_GT(c.g->rowCount(), 0);
+            EXPECT_TRUE(c.g->column(c.g->findColumn(QString::fromLatin1(c.coluna))).visible);
+            c.g->dataSet()->first();
+            EXPECT_GT((*c.g->dataSet())[QString::fromLatin1(c.soma)].asFloat(), 0);
+            // The footer is the filter's.
+            EXPECT_EQ(footer(c.g, c.coluna), QStringLiteral("0,00"));
+            c.g->clearFilter();
+        }
+        d.cxGrid1->setFilter(d.cxGrid1->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
+    });
+    // The window opened again on the month keeps the filter, and the column.
+    altera(9001, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        grid::DbGrid* g = d.cxGrid1;
+        ASSERT_TRUE(g->isFiltered());
+        EXPECT_EQ(g->rowCount(), 10);
+        EXPECT_TRUE(g->column(g->findColumn(QStringLiteral("VALOR_ESTORNO_DEBITO_INDEVIDO"))).visible);
+        g->clearFilter();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A run the user cancels is undone by the database as a whole: "Cancelar" during "Marcar todas"
+// leaves no mark of it; closing the window during a run asks, "Não" lets it end, "Sim" cancels
+// it and closes the window. An item locked by another session holds the statement meanwhile.
+TEST_F(Grades, ACancelledRunLeavesTheMarksAsTheyWere)
+{
+    const QString marcadas = QStringLiteral(
+        "select coalesce(string_agg(id_item_nota::text, ',' order by id_item_nota), '') from tresk_nfe.item_nota "
+        "where id_item_nota between 31011 and 31071 and conferido_icms = 1");
+    const QString pergunta = QStringLiteral("Existe um processamento em andamento. Deseja cancelá-lo?");
+    bool fechou = false;
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        grid::DbGrid* g = d.cxGrid4;
+        marcaLinha(g, 31011, true);
+        auto trava = [&] {
+            admin->startTransaction();
+            admin->exec(QStringLiteral("select 1 from tresk_nfe.item_nota where id_item_nota = 31021 for update"));
+        };
+        struct Solta {
+            db::Connection& c;
+            ~Solta()
+            {
+                dialogs::Wait::testHook = nullptr;
+                if (c.inTransaction())
+                    c.rollback();
+            }
+        } solta{*admin};
+        // "Cancelar".
+        trava();
+        dialogs::Wait::testHook = [](dialogs::Wait& w, int) { w.cancel(); };
+        d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+        EXPECT_EQ(stored(marcadas), QStringLiteral("31011"));
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaEntradaICMS).marcadas.join(u','), QStringLiteral("31011"));
+        admin->rollback();
+        // Closing, answered "Não": the run goes on to its end, the window stays.
+        trava();
+        rec.answers = {dialogs::No};
+        dialogs::Wait::testHook = [&](dialogs::Wait&, int) {
+            if (!admin->inTransaction())
+                return;
+            d.close();
+            admin->rollback();
+        };
+        d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_nfe.item_nota where id_item_nota between "
+                                       "31011 and 31071 and conferido_icms = 1")),
+                  8);
+        QTest::qWait(20);
+        EXPECT_TRUE(d.isVisible());
+        // Closing, answered "Sim", during "Desmarcar todas": nothing unmarked, the window closes.
+        trava();
+        bool pediu = false;
+        dialogs::Wait::testHook = [&](dialogs::Wait&, int) {
+            if (!pediu) {
+                pediu = true;
+                d.close();
+            }
+        };
+        d.findChild<QToolButton*>(QStringLiteral("SpeedButton4"))->click();
+        QTest::qWait(20);
+        fechou = !d.isVisible();
+    });
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_nfe.item_nota where id_item_nota between "
+                                   "31011 and 31071 and conferido_icms = 1")),
+              8);
+    EXPECT_EQ(rec.texts(), (QStringList{pergunta, pergunta}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A credit code and the relief code typed in one edit of a row are both written: the refresh
+// after the first write does not take the second one away.
+TEST_F(Grades, ACreditAndAReliefCodeTypedInOneEditAreBothWritten)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        const int linha = linhaDoItem(g, 30011);
+        ASSERT_GE(linha, 0);
+        for (const auto& [campo, texto] : {std::pair{"COD_AJUSTE_CREDITO_PRESUMIDO", "MS10000001"},
+                                           std::pair{"COD_AJUSTE_ICMS_DESONERADO", "MS000001"}})
+            g->model()->setData(g->model()->index(linha, g->findColumn(QString::fromLatin1(campo))),
+                                QString::fromLatin1(texto), Qt::EditRole);
+        g->model()->submit();
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011), QStringLiteral("MS10000001|<null>|<null>|MS000001"));
+        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000001"));
+        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_ICMS_DESONERADO"), QStringLiteral("MS000001"));
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
