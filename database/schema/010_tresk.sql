@@ -164,6 +164,12 @@ select chave, numero, data, caracter
 
 grant select, insert, update, delete on tresk.clausula_in to tresk_user;
 
+-- Inserts name the session once per statement (an uncorrelated subquery runs once), not once per
+-- row as the column default would: a list of many thousand items is one look at the locks.
+create or replace rule clausula_in_insere as on insert to tresk.clausula_in do instead
+  insert into tresk.clausula_in_dados (sessao, chave, numero, data, caracter)
+  values ((select tresk.clausula_in_registra()), new.chave, new.numero, new.data, new.caracter);
+
 ------------------------------------------------------------------------------------------------
 -- Host hand-off TRESK.TRESK_SESSION: the host leaves its "*BDE*" connection parameters here and
 -- the module reads and deletes them on the same connection. Private to each session like the
