@@ -261,7 +261,9 @@ void GravaLogAuditoria(const QString& log, const QString& action, const QString&
         else
             runSwallowing(conn, QStringLiteral("ROLLBACK TO SAVEPOINT grava_log_auditoria"));
     }
-    runSwallowing(conn, QStringLiteral("COMMIT"));
+    // A run reading one picture commits the entry with the rest at its end.
+    if (!conn.inPicture())
+        runSwallowing(conn, QStringLiteral("COMMIT"));
 }
 
 int ValidaInscricaoEstadual(const QString& inscricao, const QString& uf)

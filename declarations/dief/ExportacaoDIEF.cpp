@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <stdexcept>
 
 namespace fiscal {
@@ -781,22 +782,25 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
     // The answers stored first stay when the CNPJ or the CFOP check refuses the run (the next
     // opening proposes them again); a failure later on undoes them with the rest, so the period
     // row is left as it was.
+    // Every read of the run sees one picture of the database (the answers, the checks and the
+    // records agree on the documents whatever other sessions commit meanwhile).
     db::Connection& conn = database();
     const bool transacao = !conn.inTransaction();
+    std::optional<db::Connection::Picture> fotografia;
     if (transacao)
-        conn.startTransaction();
+        fotografia.emplace(conn, db::Connection::Picture::OnFailure::Rollback);
     try {
         AtualizaDIEF();
         const std::vector<CnpjComLetras> cnpjs = CnpjsComLetras();
         if (!cnpjs.empty()) {
-            if (transacao)
-                conn.commit();
+            if (fotografia)
+                fotografia->end();
             recusaCnpjsComLetras(cnpjs, QStringLiteral("campo CNPJ do registro 88, subtipo 10"),
                                  QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23"));
         }
         if (ValidaRegistro88Subtipo23()) {
-            if (transacao)
-                conn.commit();
+            if (fotografia)
+                fotografia->end();
             return;
         }
         try {
@@ -807,8 +811,8 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
             FalhaConsultaDIEF(e);
         }
         GeraArquivoDIEF(caminho);
-        if (transacao)
-            conn.commit();
+        if (fotografia)
+            fotografia->end();
     } catch (...) {
         if (transacao && conn.inTransaction())
             conn.rollback();

@@ -5,6 +5,7 @@
 #include "SqlCatalog.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "efd/engine/RunDoPeriodo.h"
 #include "grid/DbGrid.h"
 #include "text/LineWriter.h"
 #include "textfile/TaxFile.h"
@@ -642,6 +643,8 @@ void TF_ExportacaoDIME::B_VisualizaClick()
 
     textfile::TaxFile arquivo;
     try {
+        // Every record of the file reads one picture of the database.
+        const efd::FotografiaDaExecucao fotografia(database());
         arquivo.open(v_caminhoArquivo);
         m_somaTipo46 = 0;
         for (Q_Tipo46->first(); !Q_Tipo46->eof(); Q_Tipo46->next())

@@ -6,6 +6,7 @@
 #include "dialogs/Dialogs.h"
 #include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/PeriodSnapshot.h"
+#include "efd/engine/RunDoPeriodo.h"
 #include "text/LineWriter.h"
 #include "textfile/TaxFile.h"
 
@@ -71,6 +72,8 @@ void TF_ExportacaoDMA::GerarArquivo()
     textfile::TaxFile arquivo;
     arquivo.open(v_caminhoArquivo);
     try {
+        // The copies and every record read one picture of the database.
+        const efd::FotografiaDaExecucao fotografia(database());
         // As the EFD runs: no JIT for mid-sized statements, and a work_mem the month's sorts fit in.
         const efd::AjustesDaSessao ajustes(database());
         // The month's documents of every record in one picture: the group's rows the records

@@ -6,6 +6,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "efd/engine/RunDoPeriodo.h"
 #include "textfile/TaxFile.h"
 
 #include <stdexcept>
@@ -151,6 +152,8 @@ void GeradorGIA::abre(db::Query& q, const QVariantMap& extra)
 void GeradorGIA::gera(Forma forma, const QString& caminho, const OpcoesGIA& opcoes)
 {
     m_opcoes = opcoes;
+    // The checks and every record read one picture of the database.
+    const efd::FotografiaDaExecucao fotografia(database());
     if (forma == Forma::MT)
         verificaGeralMT();
     // Of the three forms only the Nova GIA writes a CNPJ: the company's in CR 05, the

@@ -4,10 +4,11 @@
 #include "GlobalRoutines.h"
 #include "InscricaoParticipante.h"
 #include "SqlCatalog.h"
+#include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/current/Inconsistencias019.h"
-#include "efd/engine/Fila.h"
+#include "efd/engine/RunDoPeriodo.h"
 #include "efd/engine/TextosAlterados.h"
 #include "forms/Preview.h"
 #include "report/Report.h"
@@ -110,7 +111,7 @@ db::Query& TF_ExportacaoPGVAT::abre(const QString& nome)
 db::Query& TF_ExportacaoPGVAT::emBlocos(const QString& nome, bool naLeitura)
 {
     // A list of the month comes in blocks as it is read: the client never holds it. Read inside
-    // a transaction that nothing commits (efd::Leitura), each block is computed as it is fetched.
+    // the run's transaction (its one picture), each block is computed as it is fetched.
     db::Query& q = query(nome);
     q.fetchRows = kBloco;
     q.holdCursor = !naLeitura;
@@ -238,10 +239,9 @@ void TF_ExportacaoPGVAT::geraArquivo()
     gravaTexto(QStringLiteral("0990|%1").arg(v_LinhasBloco + 1));
     registraContagem(QStringLiteral("0990"), 1);
 
-    // Block 5, read in one transaction that nothing commits. Documents and their items are read
-    // as they are written, never held: the items come in their documents' order, each naming
-    // its document.
-    const efd::Leitura leitura(database());
+    // Block 5: documents and their items are read as they are written, never held: the items
+    // come in their documents' order, each naming its document (the run's one picture makes the
+    // two lists agree).
     db::Query& entradas = emBlocos(QStringLiteral("Q_Registro5200"), true);
     db::Query& saidas = emBlocos(QStringLiteral("Q_Registro5400"), true);
     db::Query& r5001 = query(QStringLiteral("Q_Registro5001"));
@@ -269,6 +269,10 @@ void TF_ExportacaoPGVAT::geraArquivo()
                 ++v_LinhasArquivo;
             }
         }
+        // An item left over belongs to no document written: never dropped without a word.
+        if (!q.eof())
+            throw db::Error(itens + QStringLiteral(": items of document ") + doItem.rawText()
+                            + QStringLiteral(" without their document"));
         docs.close();
         q.close();
     };
@@ -322,7 +326,13 @@ void TF_ExportacaoPGVAT::B_ImprimeClick()
     m_arquivo = &arquivo;
     try {
         arquivo.open(v_caminhoArquivo);
-        geraArquivo();
+        {
+            // Every read of the file in one picture of the database: a document another session
+            // adds or changes meanwhile is in all of the file's records or in none. The
+            // participant rows commit at its end.
+            const efd::FotografiaDaExecucao fotografia(database());
+            geraArquivo();
+        }
         arquivo.close();
         efd::guardaTextosAlterados(database(), arquivo);
     } catch (...) {

@@ -8,7 +8,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
-#include "efd/engine/Fila.h"
+#include "efd/engine/RunDoPeriodo.h"
 #include "text/LineWriter.h"
 #include "text/TextUtils.h"
 #include "textfile/TaxFile.h"
@@ -468,10 +468,12 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
     default: m_saida = QStringLiteral("S"); m_entrada = QStringLiteral("S"); break;
     }
 
+    // The check and every record read one picture of the database, inside one transaction that
+    // nothing commits before the end (the streams compute their blocks as they are read).
+    efd::FotografiaDaExecucao fotografia(database());
     recusaCnpjComLetras();
     textfile::TaxFile arquivo;
     arquivo.open(v_arquivo);
-    const efd::Leitura leitura(database());
     struct FechaLaterais {
         std::map<QString, std::unique_ptr<textfile::TaxFile>>& laterais;
         ~FechaLaterais()
@@ -567,6 +569,7 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
             totais.emplace_back(QStringLiteral("total") + QLatin1String(tipo), qt[QLatin1String(tipo)]);
         gravaRegistro90(arquivo, totais);
         arquivo.close();
+        fotografia.encerra();
     } catch (...) {
         // A failed run leaves no file that could be taken for a declaration.
         arquivo.discard();

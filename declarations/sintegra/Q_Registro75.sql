@@ -1,6 +1,6 @@
--- Record 75, products of the items record 54 lists (no other document item) and, when record 74
--- was written with rows, of the inventory: one line per product code with the largest NCM, description, unit and rates
--- and the summed ST base. CAMPO06 is folded to one line by the run; CAMPO06_1 stands in for it
+-- Record 75, products of the document items whose category switches record 75 on (cancelled and
+-- denied documents out) and, when record 74 was written with rows, of the inventory: one line
+-- per product code with the largest NCM, description, unit and rates and the summed ST base. CAMPO06 is folded to one line by the run; CAMPO06_1 stands in for it
 -- when blank. An item without a product is named by its material, as in record 54.
 with par as (
   select cast(:data_inicial as date) ini, cast(:data_final as date) fim, nullif(cast(:uf as text), '') uf,
@@ -23,8 +23,7 @@ with par as (
      and v.data_emissao between par.ini and par.fim and par.saida = 'S'
      and (par.uf is null or v.uf = par.uf)
      and v.registro_75 = 1 and tresk_fis.sintegra_tipo_item(v.finalidade_emissao, 0) = 'I'
-     and
---#include ItemDoRegistro54
+     and v.situacao_nfe not in ('C', 'G')
    group by coalesce(v.codigo_produto, 'M' || cast(v.codigo_material as text)),
             case when coalesce(m.tipo_material, 'P') = 'M' then m.nome
                  else coalesce(p.descricao_faturamento, v.descricao) end,
@@ -39,8 +38,7 @@ with par as (
      and v.data_saida_entrada between par.ini and par.fim and par.entrada = 'S'
      and (par.uf is null or v.uf = par.uf)
      and v.registro_75 = 1 and tresk_fis.sintegra_tipo_item(v.finalidade_emissao, v.nota_complemento) in ('I', 'L', 'E', 'A')
-     and
---#include ItemDoRegistro54
+     and v.situacao_nfe not in ('C', 'G')
      and (par.grf <> 1 or v.registro_88_grf = 1)
    group by coalesce(v.codigo_produto, 'M' || cast(v.codigo_material as text)), v.descricao, coalesce(v.aliquota_ipi, 0), coalesce(v.aliquota_icms, 0),
             coalesce(v.aliquota_reducao_icms, 0)

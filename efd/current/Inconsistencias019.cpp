@@ -217,7 +217,9 @@ void GravaLogAuditoria(db::Connection& connection, const QString& log, const QSt
         else
             executaIgnorandoErro(connection, QStringLiteral("ROLLBACK TO SAVEPOINT grava_log_auditoria"));
     }
-    executaIgnorandoErro(connection, QStringLiteral("COMMIT"));
+    // A run reading one picture commits the entry with the rest at its end.
+    if (!connection.inPicture())
+        executaIgnorandoErro(connection, QStringLiteral("COMMIT"));
 }
 
 QString logProcessamentoInventario(const QVariant& empresa, const QDate& dataInicial, const QDate& dataFinal,

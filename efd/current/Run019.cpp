@@ -89,7 +89,7 @@ bool Run019::temRegistro(const QString& codigo) const
 
 void Run019::execute()
 {
-    escreveArquivo(file(), v_caminhoArquivo, [this] {
+    escreveArquivo(*this, v_caminhoArquivo, [this] {
         const AjustesDaSessao ajustes(connection());
         prepare();
         // The run works on its own connection only, so that runs of other sessions stay apart.

@@ -42,11 +42,27 @@ void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms)
                {{QStringLiteral("chave"), chave}, {QStringLiteral("periodo"), idApuracaoIcms}});
 }
 
-void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo)
+FotografiaDaExecucao::FotografiaDaExecucao(db::Connection& c, db::Connection::Picture::OnFailure falha)
+    : m_picture(registraSessao(c), falha)
 {
+}
+
+db::Connection& FotografiaDaExecucao::registraSessao(db::Connection& c)
+{
+    if (!c.inTransaction())
+        c.exec(QStringLiteral("SELECT tresk.clausula_in_registra()"));
+    return c;
+}
+
+void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& corpo)
+{
+    EfdFile& arquivo = run.file();
     arquivo.open(caminho);
     try {
-        corpo();
+        {
+            const FotografiaDaExecucao fotografia(run.connection());
+            corpo();
+        }
         arquivo.close();
     } catch (...) {
         arquivo.discard();

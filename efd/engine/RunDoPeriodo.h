@@ -22,9 +22,24 @@ void limpaClausulaIn(db::Connection& c, int chave);
 // CNPJ as a number, so that the report lists the CNPJs with letters of the file (which it writes
 // whole), its accounting office's among them.
 void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms);
-// Writes the file at `caminho` by `corpo`; on any failure the partial file is removed (it could
-// be taken for a declaration) and the error passed on.
-void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo);
+// A run's reads in one picture (db::Connection::Picture). The session's scratch lists are
+// registered first: a session's first scratch row clears the rows of ended sessions, which
+// inside the picture would fail on a row another session cleared since the picture began.
+class FotografiaDaExecucao {
+public:
+    explicit FotografiaDaExecucao(db::Connection& c,
+                                  db::Connection::Picture::OnFailure falha = db::Connection::Picture::OnFailure::Commit);
+    void encerra() { m_picture.end(); }
+
+private:
+    static db::Connection& registraSessao(db::Connection& c);
+    db::Connection::Picture m_picture;
+};
+
+// Writes the file at `caminho` by `corpo`, whose reads see one picture of the database; on any
+// failure the partial file is removed (it could be taken for a declaration) and the error
+// passed on.
+void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& corpo);
 
 // What the runs of layouts 005 to 016 share: the caller's company, period and file, which every
 // query takes by name, the state the blocks share, and record 0000, open for the whole run.

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/engine/Generator.h"
+#include "efd/engine/RunDoPeriodo.h"
 #include "efd/engine/TextosAlterados.h"
 
 #include <QLocale>
@@ -197,6 +198,8 @@ void escreveArquivo(Generator& run, const QString& caminho, const std::function<
 {
     run.file().open(caminho);
     try {
+        // Every read of the run, block 9's scratch counts included, in one picture.
+        const FotografiaDaExecucao fotografia(run.connection());
         blocos();
         db::Query& q9001 = run.bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
         run.file().writeBlock9(q9001, run.query(QStringLiteral("Q_Registro9900")));

@@ -84,7 +84,7 @@ void Run005::execute()
     totalInventario = 0;
     temRegistroG110 = false;
     v_inscricao_estadual.clear();
-    escreveArquivo(file(), v_caminhoArquivo, [this] {
+    escreveArquivo(*this, v_caminhoArquivo, [this] {
         // The session's own work_mem stays: some record queries of these layouts have no order
         // of their own (0450), and a larger one changes their plans and so their lines' order.
         const AjustesDaSessao ajustes(connection(), false);

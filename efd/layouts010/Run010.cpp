@@ -112,7 +112,7 @@ void Run010::execute()
     nSeq_TabelaPreco = 0;
     totalInventario = 0;
     temRegistroG110 = false;
-    escreveArquivo(file(), v_caminhoArquivo, [this] {
+    escreveArquivo(*this, v_caminhoArquivo, [this] {
         const AjustesDaSessao ajustes(connection(), false);
         for (int chave : chavesDoLeiaute(leiaute()))
             limpaClausulaIn(connection(), chave);

@@ -9,6 +9,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <exception>
 
 #include <utility>
 
@@ -386,7 +387,50 @@ void Connection::startTransaction()
 
 void Connection::commit()
 {
+    if (m_pictures > 0 && inTransaction())
+        return;
     exec(QStringLiteral("COMMIT"));
+}
+
+Connection::Picture::Picture(Connection& c, OnFailure onFailure)
+    : m_conn(c), m_onFailure(onFailure), m_exceptions(std::uncaught_exceptions())
+{
+    if (m_conn.inTransaction())
+        return;
+    m_conn.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+    m_own = true;
+    ++m_conn.m_pictures;
+}
+
+void Connection::Picture::end()
+{
+    if (!std::exchange(m_own, false))
+        return;
+    --m_conn.m_pictures;
+    if (m_conn.connected() && m_conn.inTransaction())
+        m_conn.commit();
+}
+
+Connection::Picture::~Picture() noexcept(false)
+{
+    if (!m_own)
+        return;
+    const bool falhou = std::uncaught_exceptions() > m_exceptions;
+    if (!falhou) {
+        end(); // a failing commit here is the run's failure: it is raised
+        return;
+    }
+    m_own = false;
+    --m_conn.m_pictures;
+    try {
+        if (!m_conn.connected() || !m_conn.inTransaction())
+            return;
+        // A failed statement left nothing to commit.
+        const bool abortada = PQtransactionStatus(m_conn.handle()) == PQTRANS_INERROR;
+        m_conn.exec(m_onFailure == OnFailure::Commit && !abortada ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    } catch (...) {
+        // the failure being raised is the one to hear
+    }
 }
 
 void Connection::rollback()

@@ -90,6 +90,7 @@ public:
     bool waiting() const { return m_waiting; }
 
     void startTransaction();
+    // Inside a picture (below) a commit waits for the picture's end.
     void commit();
     void rollback();
     bool inTransaction() const;
@@ -142,6 +143,33 @@ public:
         quint64 m_since;
     };
 
+    // A run's reads as one picture: from the scope's start to its end the connection is in one
+    // REPEATABLE READ transaction, so that every statement sees the database as the first one
+    // did, whatever other sessions commit meanwhile. The commits the run asks for on the way
+    // (commit()) are made at the end: what it writes meanwhile is its session's own scratch,
+    // which it reads back. A scope begun inside a transaction leaves that one alone.
+    class Picture {
+    public:
+        // What a failure (an exception leaving the scope) does with the writes: commit them,
+        // as the commits on the way would have, or undo them.
+        enum class OnFailure { Commit, Rollback };
+        explicit Picture(Connection& c, OnFailure onFailure = OnFailure::Commit);
+        // Commits, raising a commit's failure; while an exception leaves the scope, as OnFailure says.
+        ~Picture() noexcept(false);
+        Picture(const Picture&) = delete;
+        Picture& operator=(const Picture&) = delete;
+        // Commits now and ends the picture (the statements after it see the present).
+        void end();
+
+    private:
+        Connection& m_conn;
+        OnFailure m_onFailure;
+        int m_exceptions;
+        bool m_own = false;
+    };
+    // A picture of this connection is open: commit() waits for its end.
+    bool inPicture() const { return m_pictures > 0; }
+
     // The connection runs one statement at a time: a streaming query's block asked for ahead
     // (Query::readAhead) is received, and kept by its query, before anything else is sent.
     void settle() const
@@ -192,6 +220,7 @@ private:
     std::vector<PGconn*> m_idleHelpers;
     int m_helpers = 0;         // helper sessions open, idle or busy
     bool m_helpersFailed = false; // a helper could not be opened: announce no more
+    int m_pictures = 0;           // open pictures that began their transaction
 };
 
 } // namespace db

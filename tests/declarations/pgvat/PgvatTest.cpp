@@ -4,6 +4,7 @@
 
 #include "DataModule.h"
 #include "GlobalRoutines.h"
+#include "OutraSessao.h"
 #include "Startup.h"
 #include "TestDatabase.h"
 #include "declarations/pgvat/ExportacaoPGVAT.h"
@@ -364,6 +365,46 @@ TEST_F(Pgvat, FailureLeavesNoFile)
     EXPECT_FALSE(QFile::exists(caminho));
 
     EXPECT_NO_THROW(geraMaio());
+}
+
+// Another session adds an exit dated before the month's others while the run is in block 5,
+// between its list of exits and their items: the file is the month as the run found it, every
+// exit with its items; the next run has the new exit, with its item.
+TEST_F(Pgvat, ExitAddedByAnotherSessionDuringTheRun)
+{
+    const QString novaSaida = QStringLiteral(
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, chave_acesso, data_emissao, situacao, categoria, "
+        "id_entidade_dest, valor_total) values (970104, 971, 1, 0, 9701, '1', 970104, '%1' || '97010412', "
+        "date '2027-05-09', 'A', 971, 97003, 100);"
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_natureza_operacao, "
+        "quantidade, valor_unitario, total_item, base_calculo_icms, aliquota_icms, valor_icms, codigo_material, "
+        "codigo_produto, descricao) values (9701041, 970104, 1, 5102, 1, 100, 100, 100, 17, 17, 9701, 'M9701', "
+        "'Item 9701041')").arg(kChave);
+    const Arquivo antes = geraMaio();
+    Arquivo durante;
+    {
+        fiscaltest::MudancaDeOutraSessao outra(fiscal::database(), QStringLiteral("'5400' \"REG\""), novaSaida);
+        durante = geraMaio();
+        EXPECT_TRUE(outra.feita());
+    }
+    const Arquivo depois = geraMaio();
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_nfe.item_nota where id_nota_fiscal = 970104;"
+                                         "delete from tresk_nfe.nota_fiscal where id_nota_fiscal = 970104"));
+
+    EXPECT_EQ(durante.linhas, antes.linhas);
+    EXPECT_EQ(durante.bytes, antes.bytes);
+    // Each exit line followed by its item, the new one first.
+    const auto itemDe = [&](const QString& documento) {
+        for (qsizetype i = 0; i + 1 < depois.linhas.size(); ++i)
+            if (depois.linhas[i].startsWith(QStringLiteral("5400|")) && depois.linhas[i].contains(u'|' + documento + u'|'))
+                return depois.linhas[i + 1];
+        return QString();
+    };
+    EXPECT_EQ(itemDe(QStringLiteral("970104")), QStringLiteral("5440|5102|999701|1,00|100,00|100,00|17,00|17,00"));
+    EXPECT_EQ(itemDe(QStringLiteral("970101")), QStringLiteral("5440|5102|999701|2,35|210,00|210,00|17,00|35,70"));
+    EXPECT_EQ(itemDe(QStringLiteral("970102")), QStringLiteral("5440|7101|PRD-9702|1,00|300,00|0,00|0,00|0,00"));
+    EXPECT_TRUE(depois.linhas.contains(QStringLiteral("9900|5440|3")));
 }
 
 // Rows of the report's keys (here key 8, which the run leaves alone) make the run ask; Yes shows

@@ -4,6 +4,7 @@
 // the last line); the options of the window, the GRF option, the side files and failures.
 
 #include "DataModule.h"
+#include "OutraSessao.h"
 #include "Startup.h"
 #include "TestDatabase.h"
 #include "declarations/sintegra/ExportacaoSintegra.h"
@@ -610,32 +611,42 @@ TEST_F(Sintegra, RecordsOfADocumentRepeatItsRecord50Codes)
 }
 
 // Record 70 writes the model the document stores, two characters as they are (a CTRC avulso's
-// "8B", which record 50 would write as "01"); record 75 lists the products of the items record 54
-// lists, so the item of an energy bill (model 06, no record 54) gets no record 75.
+// "8B", which record 50 would write as "01"); record 75 lists the products of the items whose
+// category switches record 75 on, whatever record 54 does: the item of an energy bill (model 06,
+// no record 54) and that of a category with record 75 alone are listed, that of a category with
+// record 54 alone is not.
 TEST_F(Sintegra, ModelOfRecord70AndProductsOfRecord75)
 {
     fiscaltest::adminExec(QStringLiteral(
         "insert into tresk_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) values "
         "(9701, '8B', 'Conhecimento de Transporte de Cargas Avulso', 0); "
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, operacao, "
+        "registro_50, registro_54, registro_75) values (976, 'Compra sem 75', 1, 'ent', 1, 1, 0), "
+        "(977, 'Compra sem 54', 1, 'ent', 1, 0, 1); "
         "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
         "id_modelo_documento_efd, especie, serie, numero_documento, data_emissao, data_saida_entrada, situacao, "
         "categoria, id_entidade_dest, valor_total) values "
         "(970501, 971, 0, 1, 9701, 'CTRC', '1', 501, date '2028-02-03', date '2028-02-03', 'A', 972, 9709, 80), "
         "(970502, 971, 0, 1, 7, 'NFEE', '1', 502, date '2028-02-01', date '2028-02-05', 'A', 971, 9701, 1000), "
-        "(970503, 971, 0, 1, 4, 'NFE', '1', 503, date '2028-02-06', date '2028-02-07', 'A', 971, 9701, 1000); "
+        "(970503, 971, 0, 1, 4, 'NFE', '1', 503, date '2028-02-06', date '2028-02-07', 'A', 971, 9701, 1000), "
+        "(970504, 971, 0, 1, 4, 'NFE', '1', 504, date '2028-02-08', date '2028-02-08', 'A', 976, 9701, 200), "
+        "(970505, 971, 0, 1, 4, 'NFE', '1', 505, date '2028-02-09', date '2028-02-09', 'A', 977, 9701, 300); "
         "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
         "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, "
         "base_calculo_icms, aliquota_icms, valor_icms) values "
         "(9705011, 970501, 1, null, 'FRETE', 1353, 'SV', 1, 80, 80, 0, 80, 12, 9.6), "
         "(9705021, 970502, 1, 'E900', 'ENERGIA ELETRICA', 1253, 'KWH', 1000, 1, 1000, 0, 1000, 17, 170), "
-        "(9705031, 970503, 1, 'P100', 'CARNE', 2102, 'KG', 10, 100, 1000, 0, 1000, 12, 120)"));
+        "(9705031, 970503, 1, 'P100', 'CARNE', 2102, 'KG', 10, 100, 1000, 0, 1000, 12, 120), "
+        "(9705041, 970504, 1, 'P200', 'COURO', 2102, 'KG', 2, 100, 200, 0, 200, 12, 24), "
+        "(9705051, 970505, 1, 'P300', 'SEBO', 2102, 'KG', 3, 100, 300, 0, 300, 12, 36)"));
     auto w = janela(971, QStringLiteral("MS"), QStringLiteral("Sintegra-70-75.txt"), QDate(2028, 2, 1),
                     QDate(2028, 2, 29));
     w->CheckBox1->setChecked(true);
     const Arquivo a = gera(*w);
     fiscaltest::adminExec(QStringLiteral(
-        "delete from tresk_nfe.item_nota where id_nota_fiscal between 970501 and 970503; "
-        "delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970501 and 970503; "
+        "delete from tresk_nfe.item_nota where id_nota_fiscal between 970501 and 970505; "
+        "delete from tresk_nfe.nota_fiscal where id_nota_fiscal between 970501 and 970505; "
+        "delete from tresk_mat.categoria_nota_entrada where sequencial_categoria_entrada in (976, 977); "
         "delete from tresk_fis.modelo_documento_efd where id_modelo_documento_efd = 9701"));
 
     const auto r70 = a.registros("70");
@@ -645,13 +656,55 @@ TEST_F(Sintegra, ModelOfRecord70AndProductsOfRecord75)
     QStringList produtos54;
     for (const QStringList& l : a.registros("54"))
         produtos54 << l[8].trimmed();
-    EXPECT_EQ(produtos54, QStringList{"P100"});
+    EXPECT_EQ(produtos54, (QStringList{"P100", "P200"}));
     QStringList produtos75;
     for (const QStringList& l : a.registros("75"))
         produtos75 << l[3].trimmed();
-    EXPECT_EQ(produtos75, QStringList{"P100"});
+    EXPECT_EQ(produtos75, (QStringList{"P100", "P300", "E900"}));
     // The energy bill keeps its totals.
-    EXPECT_EQ(a.registros("50").size(), 2u);
+    EXPECT_EQ(a.registros("50").size(), 4u);
+}
+
+// Another session adds an exit of the month while the run is writing (right after record 50 is
+// read): the file is the month as the run found it, its records 54, 75 and 90 included; the next
+// run lists the new exit.
+TEST_F(Sintegra, ExitAddedByAnotherSessionDuringTheRun)
+{
+    auto w = janela(971, QStringLiteral("MS"), QStringLiteral("durante.txt"));
+    w->CheckBox1->setChecked(true);
+    const Arquivo antes = gera(*w);
+    Arquivo durante;
+    {
+        fiscaltest::MudancaDeOutraSessao outra(
+            fiscal::database(), QStringLiteral("'50' campo01"),
+            QStringLiteral(
+                "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+                "id_modelo_documento_efd, especie, serie, numero_documento, data_emissao, situacao, categoria, "
+                "id_entidade_dest, valor_total) values "
+                "(970701, 971, 1, 0, 4, 'NFE', '1', 701, date '2027-07-20', 'A', 971, 9701, 700); "
+                "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+                "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, "
+                "base_calculo_icms, aliquota_icms, valor_icms) values "
+                "(9707011, 970701, 1, 'P700', 'MIUDOS', 6102, 'KG', 7, 100, 700, 0, 700, 12, 84)"));
+        durante = gera(*w);
+        EXPECT_TRUE(outra.feita());
+    }
+    const Arquivo depois = gera(*w);
+    fiscaltest::adminExec(QStringLiteral("delete from tresk_nfe.item_nota where id_nota_fiscal = 970701; "
+                                         "delete from tresk_nfe.nota_fiscal where id_nota_fiscal = 970701"));
+
+    EXPECT_EQ(durante.linhas, antes.linhas);
+    const auto temProduto = [](const Arquivo& a, const char* registro, int campo) {
+        for (const QStringList& l : a.registros(registro))
+            if (l[campo].trimmed() == QLatin1String("P700"))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(temProduto(durante, "54", 8));
+    EXPECT_FALSE(temProduto(durante, "75", 3));
+    EXPECT_TRUE(temProduto(depois, "54", 8));
+    EXPECT_TRUE(temProduto(depois, "75", 3));
+    EXPECT_EQ(depois.registros("50").size(), antes.registros("50").size() + 1);
 }
 
 // A supplier whose CNPJ has letters stops the run only when a record of this run would write

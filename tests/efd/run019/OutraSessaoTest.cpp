@@ -131,6 +131,49 @@ TEST_F(OutraSessaoTest, AnAccountTheItemsNameMeanwhileStaysOutOfBlock0)
     EXPECT_TRUE(depois.contains("|9.9.01|0,00|\r\n|C1"));
 }
 
+// Another session adds an exit of the month (a copy of its first one) and an adjustment line of
+// the period while block C's items are read: every record of
+// the file is the database as the run began, block E included; a run after it writes both.
+TEST_F(OutraSessaoTest, AnExitAndAnAdjustmentAddedWhileBlockCIsWrittenStayOutOfEveryBlock)
+{
+    const QString acrescenta = QStringLiteral(
+        "do $$ declare v_id numeric; begin "
+        "select min(id_nota_fiscal) into v_id from tresk_nfe.nota_fiscal "
+        " where codigo_empresa = %1 and tipo_documento = 1 and data_emissao between date '2026-08-01' and date '2026-08-31'; "
+        "insert into tresk_nfe.nota_fiscal select (jsonb_populate_record(null::tresk_nfe.nota_fiscal, to_jsonb(n) "
+        "  || jsonb_build_object('id_nota_fiscal', 9930001, 'numero_documento', 9930001, 'chave_acesso', null))).* "
+        "  from tresk_nfe.nota_fiscal n where n.id_nota_fiscal = v_id; "
+        "insert into tresk_nfe.item_nota select (jsonb_populate_record(null::tresk_nfe.item_nota, to_jsonb(i) "
+        "  || jsonb_build_object('id_item_nota', 99300000 + row_number() over (order by i.id_item_nota), "
+        "                        'id_nota_fiscal', 9930001))).* "
+        "  from tresk_nfe.item_nota i where i.id_nota_fiscal = v_id; "
+        "insert into tresk_fis.historico_icms (id_historico_icms, descricao, tipo) values (99301, 'AJUSTE DO TESTE', 'C'); "
+        "insert into tresk_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, "
+        "  codigo_ajuste, valor, origem, automatico) values (99300001, %2, 99301, 'MS020999', 12.34, 'M', 0); "
+        "end $$")
+                              .arg(kEmpresa)
+                              .arg(kApuracao);
+    const QString apaga = QStringLiteral("delete from tresk_fis.apuracao_icms_item where id_apuracao_icms_item = 99300001; "
+                                         "delete from tresk_fis.historico_icms where id_historico_icms = 99301; "
+                                         "delete from tresk_nfe.item_nota where id_nota_fiscal = 9930001; "
+                                         "delete from tresk_nfe.nota_fiscal where id_nota_fiscal = 9930001");
+    const QByteArray antes = gera(QStringLiteral("saida_antes.txt"));
+    bool mudou = false;
+    const QByteArray durante = gera(QStringLiteral("saida_durante.txt"), [&] {
+        fiscaltest::adminExec(acrescenta);
+        mudou = true;
+    });
+    const QByteArray depois = gera(QStringLiteral("saida_depois.txt"));
+    fiscaltest::adminExec(apaga);
+
+    ASSERT_TRUE(mudou);
+    EXPECT_EQ(durante.toStdString(), antes.toStdString());
+    EXPECT_FALSE(antes.contains("|9930001|"));
+    EXPECT_TRUE(depois.contains("|9930001|"));
+    const auto linhasE111 = [](const QByteArray& arquivo) { return arquivo.count("\r\n|E111|"); };
+    EXPECT_EQ(linhasE111(depois), linhasE111(antes) + 1);
+}
+
 TEST_F(OutraSessaoTest, ASessionThatNamesTheRunsIdNeitherSeesNorAddsToItsLists)
 {
     const qint64 pid = conn->selectValue(QStringLiteral("select pg_backend_pid()")).toLongLong();

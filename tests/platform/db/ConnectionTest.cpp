@@ -48,6 +48,62 @@ TEST(Connection, TransactionsAndTheirState)
               QStringLiteral("2"));
 }
 
+// A picture: what another session commits after its first statement stays out of it, its own
+// writes are seen, a commit asked for inside waits for its end; a failure keeps the writes or
+// undoes them as asked, and a transaction a failed statement aborted is rolled back.
+TEST(Connection, PictureSeesTheStartAndHoldsItsCommitsToTheEnd)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    auto outra = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->exec(QStringLiteral("create table picture_probe(v int)"));
+    const auto valores = [](db::Connection& c) {
+        return c.selectValue(QStringLiteral("select coalesce(string_agg(v::text, ',' order by v), '') from picture_probe"))
+            .toString();
+    };
+    {
+        db::Connection::Picture picture(*conn);
+        EXPECT_TRUE(conn->inPicture());
+        EXPECT_EQ(valores(*conn), QString());
+        outra->exec(QStringLiteral("insert into picture_probe values (1)"));
+        conn->exec(QStringLiteral("insert into picture_probe values (2)"));
+        conn->commit();
+        EXPECT_TRUE(conn->inTransaction());
+        EXPECT_EQ(valores(*conn), QStringLiteral("2"));
+        EXPECT_EQ(valores(*outra), QStringLiteral("1"));
+    }
+    EXPECT_FALSE(conn->inPicture());
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(valores(*outra), QStringLiteral("1,2"));
+
+    struct Falha {};
+    const auto falha = [&](db::Connection::Picture::OnFailure modo, int v, bool abortada) {
+        try {
+            db::Connection::Picture picture(*conn, modo);
+            conn->exec(QStringLiteral("insert into picture_probe values (:v)"), {{QStringLiteral("v"), v}});
+            if (abortada) {
+                EXPECT_THROW(conn->exec(QStringLiteral("select 1/0")), db::Error);
+            }
+            throw Falha{};
+        } catch (const Falha&) {
+        }
+        EXPECT_FALSE(conn->inTransaction());
+    };
+    falha(db::Connection::Picture::OnFailure::Commit, 3, false);
+    falha(db::Connection::Picture::OnFailure::Rollback, 4, false);
+    falha(db::Connection::Picture::OnFailure::Commit, 5, true);
+    EXPECT_EQ(valores(*outra), QStringLiteral("1,2,3"));
+
+    // Inside a transaction of its caller a picture leaves that one alone.
+    conn->startTransaction();
+    {
+        db::Connection::Picture picture(*conn);
+        EXPECT_FALSE(conn->inPicture());
+    }
+    EXPECT_TRUE(conn->inTransaction());
+    conn->rollback();
+}
+
 TEST(Connection, SequenceNameIsBoundNotSpliced)
 {
     FISCAL_REQUIRE_DB();
