@@ -29,7 +29,11 @@ namespace {
 
 const QString FiltroXlsx = QStringLiteral("Excel XLSX (*.xlsx *.XLSX)");
 const QString FiltroXls = QStringLiteral("Excel XLS (*.xls *.XLS)");
-const QString NomePlanilha = QStringLiteral("Sheet1");
+const QString NomePlanilha = QStringLiteral("Sheet%1");
+// Rows a sheet holds in each format: a month's items go on as many sheets as they need, each
+// with the titles in its first row.
+constexpr int kLinhasXlsx = 1048576;
+constexpr int kLinhasXls = 65536;
 
 // Rows beyond which the workbook is written as it goes (its texts inline, each row on disk once
 // written) rather than held until it closes: a grid over a month's rows is never held.
@@ -103,7 +107,7 @@ void rodape(xlsx::Workbook& book, int linha, const grid::DbGrid& g, const std::v
 // What the grid shows, row by row, written as it is read: titles in the first row, then every
 // row the grid shows, in its order, then the footers. A grid over rows fetched on demand is read
 // from the database in blocks under its filter and order, never whole.
-void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, dialogs::Wait& espera)
+void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, int linhasPorPlanilha, dialogs::Wait& espera)
 {
     grid::DataSetModel* model = g.model();
     db::Query* q = g.dataSet();
@@ -111,30 +115,48 @@ void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, dialog
     const int total = model->rowCount();
     xlsx::Workbook book(arquivo, formato, porBlocos || total > kLinhasEmMemoria);
     try {
-        book.addSheet(NomePlanilha);
         std::vector<int> colunas;
         bool somas = false;
         for (int c = 0; c < g.columnCount(); ++c) {
             const grid::Column& col = g.columns()[static_cast<size_t>(c)];
             if (!col.visible)
                 continue;
-            const int coluna = static_cast<int>(colunas.size());
             colunas.push_back(c);
             somas = somas || col.footer != grid::Summary::None;
-            book.writeText(0, coluna, titulo(g, col));
-            book.setColumnWidth(coluna, col.width / 7.0);
         }
+        if (linhasPorPlanilha <= 0)
+            linhasPorPlanilha = formato == xlsx::Format::Xls ? kLinhasXls : kLinhasXlsx;
+        int planilhas = 0;
+        auto planilha = [&] {
+            book.addSheet(NomePlanilha.arg(++planilhas));
+            for (size_t i = 0; i < colunas.size(); ++i) {
+                const grid::Column& col = g.columns()[static_cast<size_t>(colunas[i])];
+                book.writeText(0, static_cast<int>(i), titulo(g, col));
+                book.setColumnWidth(static_cast<int>(i), col.width / 7.0);
+            }
+        };
+        planilha();
         int linha = 1;
+        qint64 escritas = 0;
         espera.setProgress(0, total);
+        // Before each row (and the footers): a full sheet goes on in a new one.
+        auto cabe = [&] {
+            if (linha < linhasPorPlanilha)
+                return;
+            planilha();
+            linha = 1;
+        };
         auto andou = [&] {
-            if (++linha % kLinhasPorEspera == 0) {
-                espera.setProgress(linha - 1, total);
+            ++linha;
+            if (++escritas % kLinhasPorEspera == 0) {
+                espera.setProgress(escritas, total);
                 if (!espera())
                     throw db::Cancelled();
             }
         };
         if (porBlocos) {
             q->streamShownRows(kLinhasPorBloco, [&espera] { return espera(); }, [&](const std::vector<db::Cell>& cells) {
+                cabe();
                 for (size_t i = 0; i < colunas.size(); ++i) {
                     const db::Field* f = model->fieldOf(colunas[i]);
                     if (f && static_cast<size_t>(f->index()) < cells.size()) {
@@ -149,6 +171,7 @@ void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, dialog
             for (int r = 0; r < total; ++r) {
                 const int linhaDados = model->dataRow(r);
                 const bool atual = editando && (linhaDados < 0 || linhaDados == q->recNo() - 1);
+                cabe();
                 for (size_t i = 0; i < colunas.size(); ++i) {
                     const int c = colunas[i];
                     const int coluna = static_cast<int>(i);
@@ -165,8 +188,10 @@ void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, dialog
                 andou();
             }
         }
-        if (somas)
+        if (somas) {
+            cabe();
             rodape(book, linha, g, colunas);
+        }
         book.close();
     } catch (...) {
         book.discard();
@@ -203,7 +228,7 @@ QString EscolheArquivoExportacao(QWidget* parent)
     return arquivo;
 }
 
-void ExportaGrid(grid::DbGrid& grid, const QString& arquivo)
+void ExportaGrid(grid::DbGrid& grid, const QString& arquivo, int linhasPorPlanilha)
 {
     const QString extensao = u'.' + QFileInfo(arquivo).suffix().toUpper();
     xlsx::Format formato;
@@ -220,7 +245,7 @@ void ExportaGrid(grid::DbGrid& grid, const QString& arquivo)
                             + QStringLiteral(".%1.parcial").arg(QCoreApplication::applicationPid());
     dialogs::Wait espera(QStringLiteral("Exportando dados do grid"), grid.window());
     try {
-        grava(grid, parcial, formato, espera);
+        grava(grid, parcial, formato, linhasPorPlanilha, espera);
         if (std::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(arquivo).constData()) != 0)
             throw db::Error(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo, QString::fromLocal8Bit(std::strerror(errno))));
     } catch (...) {

@@ -89,9 +89,9 @@ protected:
         nome->setText(QFileInfo(arquivo).fileName());
         static_cast<QDialog*>(d)->accept(); // QFileDialog::accept, as its Save button
     }
-    // Every cell of the first sheet by its reference: "s:" and the text (shared or inline), or
-    // "n", the style and the number.
-    static std::map<QString, QString> celulas(const QString& arquivo)
+    // Every cell of a sheet (the first unless told) by its reference: "s:" and the text (shared
+    // or inline), or "n", the style and the number.
+    static std::map<QString, QString> celulas(const QString& arquivo, int planilha = 1)
     {
         QStringList compartilhados;
         QXmlStreamReader sst(parteDoZip(arquivo, QStringLiteral("xl/sharedStrings.xml")));
@@ -106,7 +106,7 @@ protected:
                 compartilhados << atual;
         }
         std::map<QString, QString> out;
-        QXmlStreamReader x(parteDoZip(arquivo, QStringLiteral("xl/worksheets/sheet1.xml")));
+        QXmlStreamReader x(parteDoZip(arquivo, QStringLiteral("xl/worksheets/sheet%1.xml").arg(planilha)));
         QString ref, tipo, estilo, valor;
         while (!x.atEnd()) {
             x.readNext();
@@ -442,6 +442,37 @@ TEST_F(GridExportTest, ACancelledExportLeavesNoFile)
         EXPECT_EQ(celulas(novo)[QStringLiteral("A3001")], QStringLiteral("n:3000"));
         grade->setDataSet(nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Rows beyond what one sheet holds go on in further sheets, each with the titles in its first
+// row, in the grid's order; the footers follow the last row.
+TEST_F(GridExportTest, RowsBeyondASheetGoOnInTheNextSheetWithTheTitles)
+{
+    db::Query q(fiscal::database(), QStringLiteral("select g as codigo, 'Nome ' || g as nome from generate_series(1, 23) g"));
+    q.pageRows = 4;
+    q.keyFields = {QStringLiteral("codigo")};
+    grade->setDataSet(&q);
+    q.open();
+    grade->sortByColumn(0, Qt::DescendingOrder);
+    const QString arquivo = pasta.filePath(QStringLiteral("planilhas.xlsx"));
+    fiscal::ExportaGrid(*grade, arquivo, 10); // titles and 9 rows a sheet
+    std::vector<int> codigos;
+    for (int planilha = 1; planilha <= 3; ++planilha) {
+        const auto c = celulas(arquivo, planilha);
+        EXPECT_EQ(c.at(QStringLiteral("A1")), QStringLiteral("s:codigo")) << planilha;
+        for (int linha = 2; c.count(QStringLiteral("A%1").arg(linha)); ++linha)
+            codigos.push_back(c.at(QStringLiteral("A%1").arg(linha)).section(u':', 1).toInt());
+    }
+    EXPECT_TRUE(parteDoZip(arquivo, QStringLiteral("xl/worksheets/sheet4.xml")).isEmpty());
+    std::vector<int> esperados;
+    for (int g = 23; g >= 1; --g)
+        esperados.push_back(g);
+    EXPECT_EQ(codigos, esperados);
+    grade->setDataSet(nullptr);
 }
 
 } // namespace
