@@ -664,8 +664,10 @@ void TF_DetailGrid5::FormClose(TCloseAction& Action)
     }
     // A record being inserted is not in the cache yet: only a changed field counts for it.
     const bool pendentes = MainTable->state() != db::DataSetState::Insert && MainTable->updatesPending();
-    if (!MainTable->cachedUpdates || !(recusado || pendentes || RegistroAlterado(MainTable)))
+    if (!MainTable->cachedUpdates || !(recusado || pendentes || RegistroAlterado(MainTable))) {
+        dbctrls::discardPending(this); // nothing is asked: the refused text goes with the window
         return;
+    }
     const dialogs::Button answer = dialogs::show(dialogs::Kind::Confirmation, Texto(QStringLiteral("IDS_1")),
                                                  dialogs::Yes | dialogs::No | dialogs::Cancel, {}, this);
     if (answer == dialogs::Yes) {
