@@ -434,6 +434,12 @@ TEST_F(Ajustes, AClosedMonthKeepsTheIndicatorItsLinesWereEnteredWith)
     fecha(12001);
     const QByteArray fechado = arquivoEfd(21, 12001, QDate(2027, 1, 1));
     EXPECT_EQ(e111(fechado), QStringList{QStringLiteral("|E111|MS020001|CRÉDITO DO ATIVO PERMANENTE - CIAP|25|1|")});
+    // January written again: the same records, the same bytes.
+    auto comoFoiArquivado = [&] {
+        const QByteArray denovo = arquivoEfd(21, 12001, QDate(2027, 1, 1));
+        EXPECT_EQ(e111(denovo), e111(fechado));
+        EXPECT_TRUE(denovo == fechado);
+    };
 
     // February's line of the same code gets another indicator in the entry window.
     linhaIcms(12201, 12002, 5, "30.00");
@@ -450,11 +456,11 @@ TEST_F(Ajustes, AClosedMonthKeepsTheIndicatorItsLinesWereEnteredWith)
     delete lista.data();
     EXPECT_EQ(stored(QStringLiteral("select ind_beneficio from tresk_fis.apuracao_icms_item where id_apuracao_icms_item = 12201")),
               QStringLiteral("9"));
-    EXPECT_EQ(arquivoEfd(21, 12001, QDate(2027, 1, 1)), fechado);
+    comoFoiArquivado();
 
     // The code's setting changed by hand.
     exec(QStringLiteral("update tresk_fis.codigo_ajuste_efd set ind_beneficio = '3' where codigo_ajuste = 'MS020001'"));
-    EXPECT_EQ(arquivoEfd(21, 12001, QDate(2027, 1, 1)), fechado);
+    comoFoiArquivado();
     exec(limpaCodigo);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

@@ -451,6 +451,8 @@ TEST_F(DetailGrid5, ARefusedValueStillLetsTheWindowAskAndLeave)
             else
                 w.B_Sair->click();
             aberta = w.isVisible();
+            if (aberta)
+                w.QDialog::done(QDialog::Rejected); // a window that cannot be left ends the test's run
         });
         w.AlteraRegistro(q.get());
         EXPECT_FALSE(aberta);
@@ -477,6 +479,8 @@ TEST_F(DetailGrid5, ARefusedValueStillLetsTheWindowAskAndLeave)
         rec.answers = {dialogs::Yes};
         w.B_Sair->click();
         abertaAposGravar = w.isVisible();
+        if (abertaAposGravar)
+            w.QDialog::done(QDialog::Rejected);
     });
     w.AlteraRegistro(q.get());
     EXPECT_TRUE(abertaAposSim);
