@@ -351,9 +351,15 @@ QByteArray arquivoEfd(int leiaute, int id, const QDate& inicio)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QStringList registros(const QByteArray& bytes, const QString& registro)
+{
+    const QRegularExpression linha(QStringLiteral("^\\|") + registro + QStringLiteral("\\|"));
+    return QString::fromLatin1(bytes).split(QStringLiteral("\r\n")).filter(linha);
+}
+
 QStringList e111(const QByteArray& bytes)
 {
-    return QString::fromLatin1(bytes).split(QStringLiteral("\r\n")).filter(QRegularExpression(QStringLiteral("^\\|E111\\|")));
+    return registros(bytes, QStringLiteral("E111"));
 }
 
 // IND_BENEFICIO belongs to the line: the clerk sees it in the list and sets it where the line is
@@ -407,7 +413,7 @@ TEST_F(Ajustes, ACodeSetAsABenefitInTheEntryWindowWritesItsIndicatorIn021Only)
 
 // A closed month gives the records it was filed with whenever it is written again: neither a
 // change of the code's setting nor another indicator chosen on a later month's line of the same
-// code reaches its E111.
+// code reaches its E111, nor the C197/D197 of its documents' adjustments.
 TEST_F(Ajustes, AClosedMonthKeepsTheIndicatorItsLinesWereEnteredWith)
 {
     const QString limpaCodigo = QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS020001'");
@@ -431,13 +437,28 @@ TEST_F(Ajustes, AClosedMonthKeepsTheIndicatorItsLinesWereEnteredWith)
     EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || ind_beneficio, ',') from "
                                     "tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001")),
               QStringLiteral("MS020001 1"));
+    // Adjustments of the code under an observation of January's NF-e and of its CT-e, recorded
+    // while the code's setting was 1.
+    const QString limpaAjustes = QStringLiteral("delete from tresk_nfe.nota_fiscal_ajuste where id_nota_fiscal_ajuste in (12901, 12902)");
+    exec(limpaAjustes);
+    exec(QStringLiteral("insert into tresk_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal, id_apuracao_icms, "
+                        "id_observacao_livro, tipo_ajuste, cod_ajuste, decricao, base_calculo_icms, aliquota_icms, valor_icms, "
+                        "outros_valores) values "
+                        "(12901, 2420002, 12001, 2420002, 'PC', 'MS020001', 'AJUSTE DO DOCUMENTO', 100, 17, 17, 0), "
+                        "(12902, 2420008, 12001, 2420008, 'PC', 'MS020001', 'AJUSTE DO CONHECIMENTO', 300, 12, 36, 0)"));
     fecha(12001);
     const QByteArray fechado = arquivoEfd(21, 12001, QDate(2027, 1, 1));
     EXPECT_EQ(e111(fechado), QStringList{QStringLiteral("|E111|MS020001|CRÉDITO DO ATIVO PERMANENTE - CIAP|25|1|")});
+    EXPECT_EQ(registros(fechado, QStringLiteral("C197")).filter(QStringLiteral("|MS020001|")),
+              QStringList{QStringLiteral("|C197|MS020001|AJUSTE DO DOCUMENTO||100,00|17,00|17,00|0,00|1|")});
+    EXPECT_EQ(registros(fechado, QStringLiteral("D197")).filter(QStringLiteral("|MS020001|")),
+              QStringList{QStringLiteral("|D197|MS020001|AJUSTE DO CONHECIMENTO||300,00|12,00|36,00|0,00|1|")});
     // January written again: the same records, the same bytes.
     auto comoFoiArquivado = [&] {
         const QByteArray denovo = arquivoEfd(21, 12001, QDate(2027, 1, 1));
         EXPECT_EQ(e111(denovo), e111(fechado));
+        for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")})
+            EXPECT_EQ(registros(denovo, r), registros(fechado, r));
         EXPECT_TRUE(denovo == fechado);
     };
 
@@ -461,6 +482,7 @@ TEST_F(Ajustes, AClosedMonthKeepsTheIndicatorItsLinesWereEnteredWith)
     // The code's setting changed by hand.
     exec(QStringLiteral("update tresk_fis.codigo_ajuste_efd set ind_beneficio = '3' where codigo_ajuste = 'MS020001'"));
     comoFoiArquivado();
+    exec(limpaAjustes);
     exec(limpaCodigo);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
