@@ -453,6 +453,20 @@ TEST_F(Ajustes, AClosedMonthKeepsTheIndicatorItsLinesWereEnteredWith)
               QStringList{QStringLiteral("|C197|MS020001|AJUSTE DO DOCUMENTO||100,00|17,00|17,00|0,00|1|")});
     EXPECT_EQ(registros(fechado, QStringLiteral("D197")).filter(QStringLiteral("|MS020001|")),
               QStringList{QStringLiteral("|D197|MS020001|AJUSTE DO CONHECIMENTO||300,00|12,00|36,00|0,00|1|")});
+    // The documents' rate differences (code MS70000001, set to nothing then) give C197 and D197
+    // lines by their items: January's CT-e, and both documents of December, a month the demo closed.
+    const auto daDiferenca = [](const QByteArray& arquivo, const QString& r) {
+        return registros(arquivo, r).filter(QStringLiteral("|MS70000001|"));
+    };
+    const auto dezembro = [] { return arquivoEfd(21, 2419, QDate(2026, 12, 1)); };
+    const QByteArray dezembroFechado = dezembro();
+    for (const QByteArray* arquivo : {&fechado, &dezembroFechado})
+        for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")})
+            for (const QString& linha : daDiferenca(*arquivo, r))
+                EXPECT_TRUE(linha.endsWith(QStringLiteral("|0|"))) << linha.toStdString();
+    ASSERT_EQ(daDiferenca(fechado, QStringLiteral("D197")).size(), 1);
+    ASSERT_EQ(daDiferenca(dezembroFechado, QStringLiteral("C197")).size(), 1);
+    ASSERT_EQ(daDiferenca(dezembroFechado, QStringLiteral("D197")).size(), 1);
     // January written again: the same records, the same bytes.
     auto comoFoiArquivado = [&] {
         const QByteArray denovo = arquivoEfd(21, 12001, QDate(2027, 1, 1));
@@ -479,11 +493,32 @@ TEST_F(Ajustes, AClosedMonthKeepsTheIndicatorItsLinesWereEnteredWith)
               QStringLiteral("9"));
     comoFoiArquivado();
 
-    // The code's setting changed by hand.
-    exec(QStringLiteral("update tresk_fis.codigo_ajuste_efd set ind_beneficio = '3' where codigo_ajuste = 'MS020001'"));
+    // The codes' settings changed by hand, that of the items' code among them.
+    const QString limpaDiferenca = QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS70000001'");
+    exec(limpaDiferenca);
+    exec(QStringLiteral("update tresk_fis.codigo_ajuste_efd set ind_beneficio = '3' where codigo_ajuste = 'MS020001'; "
+                        "insert into tresk_fis.codigo_ajuste_efd (codigo_ajuste, ind_beneficio) values ('MS70000001', '2')"));
     comoFoiArquivado();
+    for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")})
+        EXPECT_EQ(registros(dezembro(), r), registros(dezembroFechado, r));
+
+    // Reopened, the month takes the codes' settings of now; closed again, it keeps them.
+    exec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_fechamento = null, data_fechamento = null "
+                        "where id_apuracao_icms = 12001"));
+    const QByteArray reaberto = arquivoEfd(21, 12001, QDate(2027, 1, 1));
+    for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")}) {
+        ASSERT_EQ(daDiferenca(reaberto, r).size(), daDiferenca(fechado, r).size());
+        for (const QString& linha : daDiferenca(reaberto, r))
+            EXPECT_TRUE(linha.endsWith(QStringLiteral("|2|"))) << linha.toStdString();
+    }
+    fecha(12001);
+    exec(QStringLiteral("update tresk_fis.codigo_ajuste_efd set ind_beneficio = '9' where codigo_ajuste = 'MS70000001'"));
+    const QByteArray fechadoDeNovo = arquivoEfd(21, 12001, QDate(2027, 1, 1));
+    for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")})
+        EXPECT_EQ(registros(fechadoDeNovo, r), registros(reaberto, r));
     exec(limpaAjustes);
     exec(limpaCodigo);
+    exec(limpaDiferenca);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
