@@ -220,20 +220,45 @@ void anoMesDoInicio(db::Query& periodo)
     periodo[QStringLiteral("MES")].setAsInteger(inicio.month());
 }
 
-void avisaMesAnteriorSemApuracao(db::Query& periodo, QWidget* janela)
+namespace {
+
+// The month ("MM/YYYY") before the period that has no period of the company while an earlier one
+// exists; empty when there is none such.
+QString mesAnteriorSemApuracao(db::Query& periodo)
 {
     db::Query q(periodo.connection(), sqlText(QStringLiteral("apportionment/MesAnteriorSemApuracao.sql")));
     q.objectName = QStringLiteral("MesAnteriorSemApuracao");
     q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(periodo[QStringLiteral("CODIGO_EMPRESA")].asFloat());
     q.paramByName(QStringLiteral("data_inicial")).setAsDate(periodo[QStringLiteral("DATA_INICIAL")].asDate());
     q.open();
-    if (q.isEmpty())
-        return;
-    dialogs::show(dialogs::Kind::Warning,
-                  QStringLiteral("Atenção! A empresa não possui apuração do mês %1, anterior a este período: o Saldo "
-                                 "Credor do Período Anterior será 0,00. Por favor, verifique!")
-                      .arg(q[QStringLiteral("mes_anterior")].asString()),
-                  dialogs::Ok, {}, janela);
+    return q.isEmpty() ? QString() : q[QStringLiteral("mes_anterior")].asString();
+}
+
+QString semSaldoAnterior(const QString& mes)
+{
+    return QStringLiteral("Atenção! A empresa não possui apuração do mês %1, anterior a este período: o Saldo Credor "
+                          "do Período Anterior será 0,00.")
+        .arg(mes);
+}
+
+} // namespace
+
+void avisaMesAnteriorSemApuracao(db::Query& periodo, QWidget* janela)
+{
+    const QString mes = mesAnteriorSemApuracao(periodo);
+    if (!mes.isEmpty())
+        dialogs::show(dialogs::Kind::Warning, semSaldoAnterior(mes) + QStringLiteral(" Por favor, verifique!"),
+                      dialogs::Ok, {}, janela);
+}
+
+bool confirmaMesAnteriorSemApuracao(db::Query& periodo, QWidget* janela)
+{
+    const QString mes = mesAnteriorSemApuracao(periodo);
+    return mes.isEmpty()
+        || dialogs::show(dialogs::Kind::Confirmation,
+                         semSaldoAnterior(mes) + QStringLiteral(" Deseja fechar o período mesmo assim?"),
+                         dialogs::Yes | dialogs::No, {}, janela)
+               == dialogs::Yes;
 }
 
 void mostraAba(QTabWidget* abas, QWidget* pagina, bool visivel)

@@ -86,5 +86,7 @@ void anoMesDoInicio(db::Query& periodo);
 // Warns (and lets the action go on) when the month before the period has no period of the
 // company while an earlier one exists: the summary then carries no balance from it.
 void avisaMesAnteriorSemApuracao(db::Query& periodo, QWidget* janela);
+// The same case before closing, as a question: false when the user answers "Não".
+bool confirmaMesAnteriorSemApuracao(db::Query& periodo, QWidget* janela);
 
 } // namespace fiscal::apuracao

@@ -136,7 +136,7 @@ TF_ApuracaoICMSCadHistorico::TF_ApuracaoICMSCadHistorico(QWidget* owner, const Q
     if (m_tipo == TipoApuracaoHistorico::Nenhum)
         throw db::Error(QStringLiteral("Os Tipos de Apuração só podem ser :\"ICMS,ST,IPI,DIFAL\". Por favor verifique!"));
     if (TemBeneficio()) {
-        // The code's IND_BENEFICIO, which layout 021 writes on the line's E111 or E220.
+        // The line's IND_BENEFICIO, which layout 021 writes on its E111 or E220.
         std::vector<grid::Column> comBeneficio = dbgrid_Pricipal->columns();
         grid::Column c;
         c.fieldName = QStringLiteral("IND_BENEFICIO");

@@ -74,7 +74,7 @@ public:
     void MainTableBeforePost();
     void MainTableBeforeDelete();
 
-    // Whether the lines carry their code's IND_BENEFICIO (ICMS and ST: E111 and E220 of layout
+    // Whether the lines carry an IND_BENEFICIO of their own (ICMS and ST: E111 and E220 of layout
     // 021; the DIFAL and FCP lines' E311 has none).
     bool TemBeneficio() const;
     // Name of the line id and of the header id fields of the list's kind.

@@ -200,9 +200,10 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
                                QStringLiteral("9 - Repercute, outros casos")});
     cmbIndBeneficio->values = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                QStringLiteral("9")};
-    cmbIndBeneficio->setToolTip(QStringLiteral("Indicador de benefício fiscal do código de ajuste (IND_BENEFICIO), que "
-                                               "o EFD a partir do leiaute 021 informa nos registros C197, D197, E111 e "
-                                               "E220"));
+    cmbIndBeneficio->setToolTip(QStringLiteral("Indicador de benefício fiscal do lançamento (IND_BENEFICIO), que o EFD a "
+                                               "partir do leiaute 021 informa nos registros E111 e E220; sugerido pelo "
+                                               "código de ajuste"));
+    connect(cmbIndBeneficio, &QComboBox::activated, this, [this](int) { m_beneficioEscolhido = true; });
     g->addWidget(lblIndBeneficio, 5, 0);
     g->addWidget(cmbIndBeneficio, 5, 1, 1, 3);
     clientLayout()->addWidget(campos);
@@ -393,7 +394,7 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
         lblIndBeneficio->setVisible(true);
         cmbIndBeneficio->setVisible(true);
         OnCommit = [this](bool excluindo) {
-            if (!excluindo)
+            if (!excluindo && m_beneficioEscolhido)
                 gravaBeneficio();
         };
     }
@@ -478,11 +479,12 @@ bool TF_ApuracaoICMSInserirCadHistorico::MostraBeneficio() const { return m_list
 
 void TF_ApuracaoICMSInserirCadHistorico::edtCodAjusteExit()
 {
-    // Another code shows the setting that code has.
+    // The code's setting is only a suggestion: it fills the indicator of a new line whose
+    // indicator the clerk has not chosen, never one the clerk chose or a stored line's.
     db::Query& t = Linha();
     db::Field* beneficio = t.findField(QStringLiteral("IND_BENEFICIO"));
     const QString codigo = t.fieldByName(QStringLiteral("CODIGO_AJUSTE")).asString();
-    if (!beneficio || !db::editing(t) || codigo == m_codigoDoBeneficio)
+    if (!beneficio || !db::editing(t) || !m_linhaNova || m_beneficioEscolhido || codigo == m_codigoDoBeneficio)
         return;
     m_codigoDoBeneficio = codigo;
     db::Query q(database(), sql(QStringLiteral("BeneficioDoCodigo")));
@@ -494,7 +496,8 @@ void TF_ApuracaoICMSInserirCadHistorico::edtCodAjusteExit()
 
 void TF_ApuracaoICMSInserirCadHistorico::gravaBeneficio()
 {
-    // The setting belongs to the code: every line of that code, in every period, writes it.
+    // The line keeps what it was stored with; the indicator the clerk chose becomes the code's
+    // suggestion for the lines entered from now on.
     db::Query& t = Linha();
     const db::Field* beneficio = t.findField(QStringLiteral("IND_BENEFICIO"));
     const QString codigo = t.fieldByName(QStringLiteral("CODIGO_AJUSTE")).asString();
@@ -548,6 +551,9 @@ void TF_ApuracaoICMSInserirCadHistorico::FormShow()
         w->setEnabled(true);
     dbm_Observacao->setReadOnly(false);
     m_codigoDoBeneficio = Linha().active() ? Linha().fieldByName(QStringLiteral("CODIGO_AJUSTE")).asString() : QString();
+    // A stored line's indicator is what it was filed with: it stays unless the clerk changes it.
+    m_linhaNova = Linha().active() && Linha().state() == db::DataSetState::Insert;
+    m_beneficioEscolhido = false;
     Grava1->setEnabled(true);
     TF_DetailGrid5::FormShow();
     edt_CodigoExit();

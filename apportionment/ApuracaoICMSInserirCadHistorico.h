@@ -51,7 +51,8 @@ public:
     dbctrls::DbText* txtFundamentacao;
     QLabel* lblSubItem;
     dbctrls::DbText* txtSubItem;
-    // The adjustment code's IND_BENEFICIO (ICMS and ST lines), stored for the code on save.
+    // The line's IND_BENEFICIO (ICMS and ST lines). The adjustment code's setting fills it for a
+    // new line until the clerk chooses one; a chosen one also becomes the code's setting.
     QLabel* lblIndBeneficio;
     dbctrls::DbComboBox* cmbIndBeneficio;
     QLabel* lblObservacao;
@@ -151,7 +152,9 @@ private:
     void gravaBeneficio();
 
     TF_ApuracaoICMSCadHistorico* m_lista;
-    QString m_codigoDoBeneficio; // the code whose setting IND_BENEFICIO shows
+    QString m_codigoDoBeneficio; // the code whose setting IND_BENEFICIO was filled from
+    bool m_linhaNova = false;          // the line shown was not stored yet when the window showed
+    bool m_beneficioEscolhido = false; // the clerk chose the indicator since
     std::unique_ptr<db::Query> m_historico, m_ressarcimento, m_documentos, m_adicional;
 };
 

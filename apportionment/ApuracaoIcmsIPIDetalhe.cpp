@@ -860,6 +860,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalhe::montaFechamento()
     topo->addWidget(pnlPeriodoInconsistencia);
     btnVisualizarDocInconsistencias =
         nomeia(new QPushButton(n("Visualizar"), pagina), "btnVisualizarDocInconsistencias");
+    btnVisualizarDocInconsistencias->setToolTip(QStringLiteral("Clique para Visualizar os Documentos Inconsistentes"));
     connect(btnVisualizarDocInconsistencias, &QPushButton::clicked, this,
             [this] { guarded(this, [this] { btnVisualizarDocInconsistenciasClick(); }); });
     topo->addWidget(btnVisualizarDocInconsistencias);

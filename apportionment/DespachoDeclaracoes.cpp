@@ -25,6 +25,7 @@
 #include "efd/layouts010/ExportacaoEFD010.h"
 #include "efd/layouts014/ExportacaoEFD303.h"
 #include "efd/layouts014/ExportacaoEFD306.h"
+#include "forms/DialogoSalvar.h"
 #include "textfile/TaxFile.h"
 
 #include <QDir>
@@ -585,15 +586,13 @@ void escolheArquivo(QWidget* parent, QString& pasta, QLineEdit* caminho, const Q
 {
     QFileDialog dialogo(parent);
     dialogo.setObjectName(QStringLiteral("SaveDialog1"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     dialogo.setNameFilters({QStringLiteral("Arquivo Texto (*.txt *.TXT)"), QStringLiteral("Todos (*.*)")});
     dialogo.setDefaultSuffix(QStringLiteral("TXT"));
     dialogo.setDirectory(pasta.isEmpty() ? QDir::homePath() : pasta);
     dialogo.selectFile(nomeProposto);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+    const QString escolhido = EscolheArquivoParaSalvar(dialogo, parent);
+    if (escolhido.isEmpty())
         return;
-    const QString escolhido = dialogo.selectedFiles().constFirst();
     pasta = QFileInfo(escolhido).absolutePath();
     caminho->setText(QDir::toNativeSeparators(escolhido));
 }

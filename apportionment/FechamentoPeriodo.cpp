@@ -138,7 +138,10 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
         confereEstados(Q_ResumoFCP, "IMPOSTO_RECOLHER", QStringLiteral("FCP"));
 
         if (db::editing(&t)) {
-            avisaMesAnteriorSemApuracao(t, this);
+            // Closed, the period's balance from before is final: a skipped month is closed only
+            // when the user says so.
+            if (!confirmaMesAnteriorSemApuracao(t, this))
+                db::abort();
             anoMesDoInicio(t);
             if (id != 0) {
                 botoes();

@@ -197,9 +197,9 @@ begin
     if v_linha is not null and not v_principal then
       insert into tresk_fis.apuracao_icms_item (id_apuracao_icms, id_historico_icms, codigo_ajuste, valor,
                                                 observacao, origem, automatico, tipo_ajuste, data_vencimento,
-                                                id_apuracao_icms_item_parcial)
+                                                id_apuracao_icms_item_parcial, ind_beneficio)
       select p_id_apuracao_icms, i.id_historico_icms, i.codigo_ajuste, i.valor, i.observacao, i.origem,
-             i.automatico, i.tipo_ajuste, i.data_vencimento, i.id_apuracao_icms_item
+             i.automatico, i.tipo_ajuste, i.data_vencimento, i.id_apuracao_icms_item, i.ind_beneficio
         from tresk_fis.apuracao_icms_item i
        where i.id_apuracao_icms_item = v_linha;
     end if;

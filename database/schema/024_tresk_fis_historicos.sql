@@ -40,8 +40,10 @@ $$);
 
 -- The EFD settings of an ICMS adjustment code (tables 5.1.1, 5.3 and the state tables of C197,
 -- D197, E111 and E220). ind_beneficio: the field IND_BENEFICIO of those records from layout 021
--- on, which the documents do not tell; a code without a row takes the default 0. The module's
--- adjustment entry window sets it for the code of the line it saves.
+-- on, which the documents do not tell; a code without a row takes the default 0. For the
+-- apportionment's adjustment lines it is only the suggestion a new line starts from: each line
+-- keeps its own (310_tresk_fis_beneficio_do_lancamento.sql), and the entry window makes the
+-- indicator a clerk chooses the code's suggestion from then on.
 call pg_temp.tabela('tresk_fis.codigo_ajuste_efd', $$
   codigo_ajuste varchar(10) primary key, descricao varchar(200),
   ind_beneficio varchar(1) not null default '0' check (ind_beneficio in ('0', '1', '2', '3', '9'))

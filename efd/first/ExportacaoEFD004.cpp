@@ -171,7 +171,6 @@ QVariant TF_ExportacaoEFD203::pesquisa(const QString& sql, int resultField, int 
 
 void TF_ExportacaoEFD203::preparaDialogoDoArquivo(QFileDialog& d)
 {
-    d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setDirectory(QStringLiteral("/"));
 }
 

@@ -1,6 +1,7 @@
 #include "efd/first/JanelaPrimeiraGeracao.h"
 
 #include "efd/engine/JanelaComum.h"
+#include "forms/DialogoSalvar.h"
 
 #include "DataModule.h"
 #include "GlobalRoutines.h"
@@ -194,14 +195,11 @@ QString TF_JanelaPrimeiraGeracao::escolheArquivo(const QString& proposto)
 {
     QFileDialog d(this);
     d.setObjectName(QStringLiteral("SaveDialog1"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("TXT"));
     preparaDialogoDoArquivo(d);
     d.setNameFilters({QStringLiteral("Arquivo Texto (*.txt *.TXT)"), QStringLiteral("Todos (*.*)")});
     d.selectFile(proposto);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().first();
+    return EscolheArquivoParaSalvar(d, this);
 }
 
 void TF_JanelaPrimeiraGeracao::focaEmpresas()

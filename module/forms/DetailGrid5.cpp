@@ -649,16 +649,32 @@ void TF_DetailGrid5::FormClose(TCloseAction& Action)
 {
     if (!MainTable || NO_Update || m_consulta)
         return;
-    if (emEdicao(MainTable))
-        ExecutaOnExit();
+    // A value the field refused stays typed in its edit: it is a change the question below
+    // decides about, not a reason to keep the window from closing.
+    bool recusado = false;
+    if (emEdicao(MainTable)) {
+        try {
+            ExecutaOnExit();
+        } catch (...) {
+            auto* edit = qobject_cast<dbctrls::DbEdit*>(controleComFoco());
+            if (!edit || !edit->pending())
+                throw;
+            recusado = true;
+        }
+    }
     // A record being inserted is not in the cache yet: only a changed field counts for it.
     const bool pendentes = MainTable->state() != db::DataSetState::Insert && MainTable->updatesPending();
-    if (!MainTable->cachedUpdates || !(pendentes || RegistroAlterado(MainTable)))
+    if (!MainTable->cachedUpdates || !(recusado || pendentes || RegistroAlterado(MainTable))) {
+        dbctrls::discardPending(this); // nothing is asked: the refused text goes with the window
         return;
+    }
     const dialogs::Button answer = dialogs::show(dialogs::Kind::Confirmation, Texto(QStringLiteral("IDS_1")),
                                                  dialogs::Yes | dialogs::No | dialogs::Cancel, {}, this);
     if (answer == dialogs::Yes) {
         try {
+            // The refused text is tried again: refused again, it stays and the window stays open.
+            if (recusado)
+                ExecutaOnExit();
             Grava();
         } catch (...) {
             Action = caNone;
@@ -667,6 +683,7 @@ void TF_DetailGrid5::FormClose(TCloseAction& Action)
         }
     } else if (answer == dialogs::No) {
         Cancela();
+        dbctrls::discardPending(this);
     } else {
         Action = caNone;
     }

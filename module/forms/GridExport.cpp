@@ -1,5 +1,7 @@
 #include "forms/GridExport.h"
 
+#include "forms/DialogoSalvar.h"
+
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
@@ -213,19 +215,12 @@ QString EscolheArquivoExportacao(QWidget* parent)
 {
     QFileDialog dialog(parent, QStringLiteral("Exportar dados do grid"));
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({FiltroXlsx, FiltroXls});
-    dialog.setOption(QFileDialog::DontConfirmOverwrite); // asked below, in the module's words
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString arquivo = dialog.selectedFiles().constFirst();
-    if (arquivo.isEmpty())
-        return {};
-    if (QFileInfo(arquivo).suffix().isEmpty())
-        arquivo += dialog.selectedNameFilter() == FiltroXls ? QStringLiteral(".xls") : QStringLiteral(".xlsx");
-    if (QFileInfo::exists(arquivo) && !dialogs::confirm(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"), parent))
-        return {};
-    return arquivo;
+    return EscolheArquivoParaSalvar(dialog, parent, [&dialog](const QString& arquivo) {
+        if (!QFileInfo(arquivo).suffix().isEmpty())
+            return arquivo;
+        return arquivo + (dialog.selectedNameFilter() == FiltroXls ? QStringLiteral(".xls") : QStringLiteral(".xlsx"));
+    });
 }
 
 void ExportaGrid(grid::DbGrid& grid, const QString& arquivo, int linhasPorPlanilha)

@@ -2,6 +2,7 @@
 
 #include "ModuleApplication.h"
 #include "dialogs/Dialogs.h"
+#include "forms/DialogoSalvar.h"
 #include "forms/PrintForm5.h"
 
 #include <QAction>
@@ -127,10 +128,11 @@ void TF_RelatorioExportar::FormShow()
 void TF_RelatorioExportar::b_arquivoClick()
 {
     QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        caminho->setText(dialog.selectedFiles().first());
+    const QString escolhido = EscolheArquivoParaSalvar(dialog, this);
+    if (!escolhido.isEmpty())
+        caminho->setText(escolhido);
 }
 
 void TF_RelatorioExportar::B_LocalizaClick()

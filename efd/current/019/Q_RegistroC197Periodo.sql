@@ -44,7 +44,7 @@ select 'C197' reg,
        replace(to_char(sum(u.aliq), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        replace(to_char(sum(u.icms), 'FM9999999999999990.00'), '.', ',') vl_icms,
        replace(to_char(sum(u.outros), 'FM9999999999999990.00'), '.', ',') vl_outros
---#include BeneficioC197
+--#include BeneficioC197Periodo
        , u.efd_ordem,
        u.efd_linha
   from (
@@ -55,7 +55,8 @@ select 'C197' reg,
                trunc(coalesce(e.base_calculo_icms_diferencial, 0), 2) bc,
                trunc(coalesce(e.aliquota_icms_diferencial, 0), 2) aliq,
                trunc(case when emp.cons_dif_aliquota_c197 = 'I' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) icms,
-               trunc(case when emp.cons_dif_aliquota_c197 = 'O' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) outros
+               trunc(case when emp.cons_dif_aliquota_c197 = 'O' then coalesce(e.valor_icms_diferencial, 0) else 0 end, 2) outros,
+               null::varchar ind_beneficio
           from ke e
           join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
          where true
@@ -68,7 +69,7 @@ select 'C197' reg,
         union
         -- FUNDERSUL of exits
         select s.efd_ordem, s.efd_linha, 'MS70000002', ' ', coalesce(s.codigo_produto, 'M' || cast(s.codigo_material as text)),
-               0, 0, trunc(s.valor_fundersul, 2), 0
+               0, 0, trunc(s.valor_fundersul, 2), 0, null
           from ks s
          where true
            and s.valor_fundersul > 0
@@ -81,7 +82,7 @@ select 'C197' reg,
         select e.efd_ordem, e.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
                'CRÉDITO PRESUMIDO', ' ',
                trunc(coalesce(sum(e.base_credito_presumido), 0), 2), trunc(e.aliquota_credito_presumido, 2),
-               trunc(coalesce(sum(e.valor_credito_presumido), 0), 2), 0
+               trunc(coalesce(sum(e.valor_credito_presumido), 0), 2), 0, null
           from ke e
          where true
            and e.cod_sit not in ('02', '03', '04', '05')
@@ -97,7 +98,7 @@ select 'C197' reg,
         -- presumed credit of exits
         select s.efd_ordem, s.efd_linha, s.cod_ajuste_credito_presumido, 'CRÉDITO PRESUMIDO', ' ',
                trunc(coalesce(sum(s.base_credito_presumido), 0), 2), trunc(s.aliquota_credito_presumido, 2),
-               trunc(coalesce(sum(s.valor_credito_presumido), 0), 2), 0
+               trunc(coalesce(sum(s.valor_credito_presumido), 0), 2), 0, null
           from ks s
          where true
            and s.aliquota_credito_presumido > 0
@@ -111,7 +112,7 @@ select 'C197' reg,
         -- ICMS relief of entries
         select e.efd_ordem, e.efd_linha, substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
                trunc(coalesce(sum(e.base_calculo_desoneracao_icms), 0), 2), trunc(e.aliq_desoneracao_icms, 2),
-               trunc(coalesce(sum(e.desoneracao_valor_icms), 0), 2), 0
+               trunc(coalesce(sum(e.desoneracao_valor_icms), 0), 2), 0, null
           from ke e
           join tresk_fis.empresa emp on emp.codigo_empresa = e.codigo_empresa
          where true
@@ -127,7 +128,7 @@ select 'C197' reg,
         -- ICMS relief of exits
         select s.efd_ordem, s.efd_linha, s.cod_ajuste_icms_desonerado, 'ICMS DESONERADO', ' ',
                trunc(coalesce(sum(s.base_calculo_desoneracao_icms), 0), 2), trunc(s.aliquota_desoneracao_icms, 2),
-               trunc(coalesce(sum(s.valor_desoneracao_icms), 0), 2), 0
+               trunc(coalesce(sum(s.valor_desoneracao_icms), 0), 2), 0, null
           from ks s
           join tresk_fis.empresa emp on emp.codigo_empresa = s.codigo_empresa
          where true
@@ -142,7 +143,8 @@ select 'C197' reg,
         -- the CAT 66 adjustments of this observation
         select k.efd_ordem, k.efd_linha, a.cod_ajuste, max(a.decricao), ' ',
                trunc(coalesce(sum(a.base_calculo_icms), 0), 2), trunc(coalesce(sum(a.aliquota_icms), 0), 2),
-               trunc(coalesce(sum(a.valor_icms), 0), 2), trunc(coalesce(sum(a.outros_valores), 0), 2)
+               trunc(coalesce(sum(a.valor_icms), 0), 2), trunc(coalesce(sum(a.outros_valores), 0), 2),
+               max(a.ind_beneficio)
           from tresk_nfe.nota_fiscal_ajuste a
           join k on k.id_nota_fiscal = a.id_nota_fiscal
          where true
@@ -153,7 +155,8 @@ select 'C197' reg,
         -- the electric-energy adjustments of this observation
         select k.efd_ordem, k.efd_linha, a.cod_ajuste, substr(a.decricao, 1, 247), coalesce(a.codigo_produto, ' '),
                trunc(coalesce(sum(a.base_calculo_icms), 0), 2), trunc(coalesce(sum(a.aliquota_icms), 0), 2),
-               trunc(coalesce(sum(a.valor_icms), 0), 2), trunc(coalesce(sum(a.outros_valores), 0), 2)
+               trunc(coalesce(sum(a.valor_icms), 0), 2), trunc(coalesce(sum(a.outros_valores), 0), 2),
+               max(a.ind_beneficio)
           from tresk_nfe.nota_fiscal_ajuste a
           join k on k.id_nota_fiscal = a.id_nota_fiscal
          where true

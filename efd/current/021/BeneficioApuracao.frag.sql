@@ -1,2 +1,3 @@
--- IND_BENEFICIO: the setting of the adjustment code.
-       , tresk_fis.ind_beneficio_ajuste(i.codigo_ajuste) ind_beneficio
+-- IND_BENEFICIO: the indicator the adjustment line was entered with (a closed month writes what
+-- it was filed with, whatever the code's setting became).
+       , i.ind_beneficio

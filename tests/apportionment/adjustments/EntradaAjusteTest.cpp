@@ -338,9 +338,33 @@ TEST_F(Ajustes, ARefusedValueKeepsTheWindowAndWhatWasTyped)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-// IND_BENEFICIO belongs to the adjustment code: the clerk sees it in the list and sets it where
-// the code is chosen. Layout 021 writes it as the last field of E111; layout 020 has no such
-// field, and its file does not change.
+// The EFD file of company 24 for a month of 2027, in a layout.
+QByteArray arquivoEfd(int leiaute, int id, const QDate& inicio)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("EFD.txt"));
+    efd::Opcoes019 o;
+    o.leiaute = leiaute;
+    auto conn = fiscaltest::TestDatabase::instance().connect();
+    efd::Run019(*conn, 24, id, inicio, inicio.addMonths(1).addDays(-1), caminho, o).execute();
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList registros(const QByteArray& bytes, const QString& registro)
+{
+    const QRegularExpression linha(QStringLiteral("^\\|") + registro + QStringLiteral("\\|"));
+    return QString::fromLatin1(bytes).split(QStringLiteral("\r\n")).filter(linha);
+}
+
+QStringList e111(const QByteArray& bytes)
+{
+    return registros(bytes, QStringLiteral("E111"));
+}
+
+// IND_BENEFICIO belongs to the line: the clerk sees it in the list and sets it where the line is
+// entered. Layout 021 writes it as the last field of E111; layout 020 has no such field, and its
+// file does not change.
 TEST_F(Ajustes, ACodeSetAsABenefitInTheEntryWindowWritesItsIndicatorIn021Only)
 {
     const QString limpaCodigo = QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS020001'");
@@ -349,19 +373,7 @@ TEST_F(Ajustes, ACodeSetAsABenefitInTheEntryWindowWritesItsIndicatorIn021Only)
     periodo(12001, 24, QDate(2027, 1, 1));
     linhaIcms(12101, 12001, 5, "25.00");
     exec(QStringLiteral("update tresk_fis.apuracao_icms_item set codigo_ajuste = 'MS020001' where id_apuracao_icms_item = 12101"));
-    auto arquivo = [](int leiaute) {
-        QTemporaryDir dir;
-        const QString caminho = dir.filePath(QStringLiteral("EFD.txt"));
-        efd::Opcoes019 o;
-        o.leiaute = leiaute;
-        auto conn = fiscaltest::TestDatabase::instance().connect();
-        efd::Run019(*conn, 24, 12001, QDate(2027, 1, 1), QDate(2027, 1, 31), caminho, o).execute();
-        QFile f(caminho);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    auto e111 = [](const QByteArray& bytes) {
-        return QString::fromLatin1(bytes).split(QStringLiteral("\r\n")).filter(QRegularExpression(QStringLiteral("^\\|E111\\|")));
-    };
+    auto arquivo = [](int leiaute) { return arquivoEfd(leiaute, 12001, QDate(2027, 1, 1)); };
     const QByteArray antes020 = arquivo(20), antes021 = arquivo(21);
     ASSERT_FALSE(antes020.isEmpty());
     EXPECT_EQ(e111(antes021), QStringList{QStringLiteral("|E111|MS020001|CRÉDITO DO ATIVO PERMANENTE - CIAP|25|0|")});
@@ -384,6 +396,9 @@ TEST_F(Ajustes, ACodeSetAsABenefitInTheEntryWindowWritesItsIndicatorIn021Only)
     w.B_Altera->click();
     EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                        QStringLiteral("9")}));
+    EXPECT_EQ(stored(QStringLiteral("select ind_beneficio from tresk_fis.apuracao_icms_item where id_apuracao_icms_item = 12101")),
+              QStringLiteral("1"));
+    // The choice becomes the code's suggestion for the lines entered from now on.
     EXPECT_EQ(stored(QStringLiteral("select ind_beneficio from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS020001'")),
               QStringLiteral("1"));
     // The list shows it again when it is read.
@@ -393,6 +408,171 @@ TEST_F(Ajustes, ACodeSetAsABenefitInTheEntryWindowWritesItsIndicatorIn021Only)
     EXPECT_EQ(e111(arquivo(21)), QStringList{QStringLiteral("|E111|MS020001|CRÉDITO DO ATIVO PERMANENTE - CIAP|25|1|")});
     EXPECT_EQ(arquivo(20), antes020);
     exec(limpaCodigo);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A closed month gives the records it was filed with whenever it is written again: neither a
+// change of the code's setting nor another indicator chosen on a later month's line of the same
+// code reaches its E111, nor the C197/D197 of its documents' adjustments.
+TEST_F(Ajustes, AClosedMonthKeepsTheIndicatorItsLinesWereEnteredWith)
+{
+    const QString limpaCodigo = QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS020001'");
+    exec(limpaCodigo);
+    exec(QStringLiteral("insert into tresk_fis.codigo_ajuste_efd (codigo_ajuste, ind_beneficio) values ('MS020001', '1')"));
+    periodo(12001, 24, QDate(2027, 1, 1));
+    periodo(12002, 24, QDate(2027, 2, 1));
+
+    // January's line, entered new: it takes the code's setting.
+    abre(QStringLiteral("ICMS"), QStringLiteral("Outros Créditos - ICMS"), 24, 12001);
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        digita(e.edt_Codigo, QStringLiteral("5"), e.edt_Valor);
+        digita(e.edt_Valor, QStringLiteral("25,00"), e.edtCodAjuste);
+        digita(e.edtCodAjuste, QStringLiteral("MS020001"), e.edt_Codigo);
+        EXPECT_EQ(e.cmbIndBeneficio->currentIndex(), 1);
+        e.B_Grava->click();
+        EXPECT_FALSE(e.isVisible());
+    });
+    lista->B_Novo->click();
+    delete lista.data();
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || ind_beneficio, ',') from "
+                                    "tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001")),
+              QStringLiteral("MS020001 1"));
+    // Adjustments of the code under an observation of January's NF-e and of its CT-e, recorded
+    // while the code's setting was 1.
+    const QString limpaAjustes = QStringLiteral("delete from tresk_nfe.nota_fiscal_ajuste where id_nota_fiscal_ajuste in (12901, 12902)");
+    exec(limpaAjustes);
+    exec(QStringLiteral("insert into tresk_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal, id_apuracao_icms, "
+                        "id_observacao_livro, tipo_ajuste, cod_ajuste, decricao, base_calculo_icms, aliquota_icms, valor_icms, "
+                        "outros_valores) values "
+                        "(12901, 2420002, 12001, 2420002, 'PC', 'MS020001', 'AJUSTE DO DOCUMENTO', 100, 17, 17, 0), "
+                        "(12902, 2420008, 12001, 2420008, 'PC', 'MS020001', 'AJUSTE DO CONHECIMENTO', 300, 12, 36, 0)"));
+    fecha(12001);
+    const QByteArray fechado = arquivoEfd(21, 12001, QDate(2027, 1, 1));
+    EXPECT_EQ(e111(fechado), QStringList{QStringLiteral("|E111|MS020001|CRÉDITO DO ATIVO PERMANENTE - CIAP|25|1|")});
+    EXPECT_EQ(registros(fechado, QStringLiteral("C197")).filter(QStringLiteral("|MS020001|")),
+              QStringList{QStringLiteral("|C197|MS020001|AJUSTE DO DOCUMENTO||100,00|17,00|17,00|0,00|1|")});
+    EXPECT_EQ(registros(fechado, QStringLiteral("D197")).filter(QStringLiteral("|MS020001|")),
+              QStringList{QStringLiteral("|D197|MS020001|AJUSTE DO CONHECIMENTO||300,00|12,00|36,00|0,00|1|")});
+    // The documents' rate differences (code MS70000001, set to nothing then) give C197 and D197
+    // lines by their items: January's CT-e, and both documents of December, a month the demo closed.
+    const auto daDiferenca = [](const QByteArray& arquivo, const QString& r) {
+        return registros(arquivo, r).filter(QStringLiteral("|MS70000001|"));
+    };
+    const auto dezembro = [] { return arquivoEfd(21, 2419, QDate(2026, 12, 1)); };
+    const QByteArray dezembroFechado = dezembro();
+    for (const QByteArray* arquivo : {&fechado, &dezembroFechado})
+        for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")})
+            for (const QString& linha : daDiferenca(*arquivo, r))
+                EXPECT_TRUE(linha.endsWith(QStringLiteral("|0|"))) << linha.toStdString();
+    ASSERT_EQ(daDiferenca(fechado, QStringLiteral("D197")).size(), 1);
+    ASSERT_EQ(daDiferenca(dezembroFechado, QStringLiteral("C197")).size(), 1);
+    ASSERT_EQ(daDiferenca(dezembroFechado, QStringLiteral("D197")).size(), 1);
+    // January written again: the same records, the same bytes.
+    auto comoFoiArquivado = [&] {
+        const QByteArray denovo = arquivoEfd(21, 12001, QDate(2027, 1, 1));
+        EXPECT_EQ(e111(denovo), e111(fechado));
+        for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")})
+            EXPECT_EQ(registros(denovo, r), registros(fechado, r));
+        EXPECT_TRUE(denovo == fechado);
+    };
+
+    // February's line of the same code gets another indicator in the entry window.
+    linhaIcms(12201, 12002, 5, "30.00");
+    exec(QStringLiteral("update tresk_fis.apuracao_icms_item set codigo_ajuste = 'MS020001', ind_beneficio = '1' "
+                        "where id_apuracao_icms_item = 12201"));
+    abre(QStringLiteral("ICMS"), QStringLiteral("Outros Créditos - ICMS"), 24, 12002);
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        e.cmbIndBeneficio->setCurrentIndex(4);
+        emit e.cmbIndBeneficio->activated(4);
+        e.B_Grava->click();
+        EXPECT_FALSE(e.isVisible());
+    });
+    lista->B_Altera->click();
+    delete lista.data();
+    EXPECT_EQ(stored(QStringLiteral("select ind_beneficio from tresk_fis.apuracao_icms_item where id_apuracao_icms_item = 12201")),
+              QStringLiteral("9"));
+    comoFoiArquivado();
+
+    // The codes' settings changed by hand, that of the items' code among them.
+    const QString limpaDiferenca = QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS70000001'");
+    exec(limpaDiferenca);
+    exec(QStringLiteral("update tresk_fis.codigo_ajuste_efd set ind_beneficio = '3' where codigo_ajuste = 'MS020001'; "
+                        "insert into tresk_fis.codigo_ajuste_efd (codigo_ajuste, ind_beneficio) values ('MS70000001', '2')"));
+    comoFoiArquivado();
+    for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")})
+        EXPECT_EQ(registros(dezembro(), r), registros(dezembroFechado, r));
+
+    // Reopened, the month takes the codes' settings of now; closed again, it keeps them.
+    exec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_fechamento = null, data_fechamento = null "
+                        "where id_apuracao_icms = 12001"));
+    const QByteArray reaberto = arquivoEfd(21, 12001, QDate(2027, 1, 1));
+    for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")}) {
+        ASSERT_EQ(daDiferenca(reaberto, r).size(), daDiferenca(fechado, r).size());
+        for (const QString& linha : daDiferenca(reaberto, r))
+            EXPECT_TRUE(linha.endsWith(QStringLiteral("|2|"))) << linha.toStdString();
+    }
+    fecha(12001);
+    exec(QStringLiteral("update tresk_fis.codigo_ajuste_efd set ind_beneficio = '9' where codigo_ajuste = 'MS70000001'"));
+    const QByteArray fechadoDeNovo = arquivoEfd(21, 12001, QDate(2027, 1, 1));
+    for (const QString& r : {QStringLiteral("C197"), QStringLiteral("D197")})
+        EXPECT_EQ(registros(fechadoDeNovo, r), registros(reaberto, r));
+    exec(limpaAjustes);
+    exec(limpaCodigo);
+    exec(limpaDiferenca);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The code's setting only suggests the indicator: it fills a new line's until the clerk chooses
+// one, and never replaces a chosen one nor a stored line's when another code is typed.
+TEST_F(Ajustes, TypingACodeNeverReplacesTheIndicatorTheClerkChose)
+{
+    exec(QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste in ('MS020001', 'MS020003'); "
+                        "insert into tresk_fis.codigo_ajuste_efd (codigo_ajuste, ind_beneficio) values "
+                        "('MS020001', '1'), ('MS020003', '3')"));
+    periodo(12001, 24, QDate(2027, 1, 1));
+    abre(QStringLiteral("ICMS"), QStringLiteral("Outros Créditos - ICMS"), 24, 12001);
+    const QStringList valores = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("9")};
+    auto indicador = [&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        return valores.value(e.cmbIndBeneficio->currentIndex());
+    };
+    QStringList vistos;
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        digita(e.edt_Codigo, QStringLiteral("5"), e.edt_Valor);
+        digita(e.edt_Valor, QStringLiteral("25,00"), e.edtCodAjuste);
+        digita(e.edtCodAjuste, QStringLiteral("MS020001"), e.edt_Codigo);
+        vistos << indicador(e); // suggested by the first code
+        digita(e.edtCodAjuste, QStringLiteral("MS020003"), e.edt_Codigo);
+        vistos << indicador(e); // by the second, nothing chosen yet
+        e.cmbIndBeneficio->setCurrentIndex(2);
+        emit e.cmbIndBeneficio->activated(2);
+        digita(e.edtCodAjuste, QStringLiteral("MS020001"), e.edt_Codigo);
+        vistos << indicador(e); // chosen: kept
+        e.B_Grava->click();
+    });
+    lista->B_Novo->click();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2")}));
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || ind_beneficio, ',') from "
+                                    "tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001")),
+              QStringLiteral("MS020001 2"));
+
+    // A stored line keeps its indicator when its code changes.
+    vistos.clear();
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        vistos << indicador(e);
+        digita(e.edtCodAjuste, QStringLiteral("MS020003"), e.edt_Codigo);
+        vistos << indicador(e);
+        e.B_Grava->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("2"), QStringLiteral("2")}));
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || ind_beneficio, ',') from "
+                                    "tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001")),
+              QStringLiteral("MS020003 2"));
+    // Nothing was chosen there: the second code's suggestion stays its own.
+    EXPECT_EQ(stored(QStringLiteral("select ind_beneficio from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS020003'")),
+              QStringLiteral("3"));
+    exec(QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste in ('MS020001', 'MS020003')"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

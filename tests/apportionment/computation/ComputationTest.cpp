@@ -881,23 +881,29 @@ TEST_F(Calculo, ReopenedAndLeftShowsTheMonthOpen)
 }
 
 // A month whose previous month has no period, while the company has an earlier one, carries no
-// balance: computing and closing it warn and name the missing month, and go on. With that month
-// present, or with no earlier period at all (the company's first month), nothing is said.
-TEST_F(Calculo, ASkippedMonthIsNamedWhenComputingAndClosing)
+// balance: computing it warns and names the missing month; closing it asks, and "Não" leaves it
+// open. With that month present, or with no earlier period at all (the company's first month),
+// nothing is said.
+TEST_F(Calculo, ASkippedMonthIsNamedWhenComputingAndAskedWhenClosing)
 {
-    const QString aviso = QStringLiteral("Atenção! A empresa não possui apuração do mês 03/2027, anterior a este "
-                                         "período: o Saldo Credor do Período Anterior será 0,00. Por favor, verifique!");
+    const QString texto = QStringLiteral("Atenção! A empresa não possui apuração do mês 03/2027, anterior a este "
+                                         "período: o Saldo Credor do Período Anterior será 0,00.");
+    const QString aviso = texto + QStringLiteral(" Por favor, verifique!");
+    const QString pergunta = texto + QStringLiteral(" Deseja fechar o período mesmo assim?");
     struct Caso {
         const char* nome;
         int empresa;
         QDate inicio;
         bool marco; // a closed March 2027 of the company
         bool fecha;
+        dialogs::Button resposta;
         QStringList avisos;
+        bool fechada;
     } casos[] = {
-        {"April with March missing", 3, QDate(2027, 4, 1), false, true, {aviso, aviso}},
-        {"April after March", 3, QDate(2027, 4, 1), true, true, {}},
-        {"the company's first month", 1, QDate(2024, 10, 1), false, false, {}},
+        {"April with March missing, closed", 3, QDate(2027, 4, 1), false, true, dialogs::Yes, {aviso, pergunta}, true},
+        {"April with March missing, left open", 3, QDate(2027, 4, 1), false, true, dialogs::No, {aviso, pergunta}, false},
+        {"April after March", 3, QDate(2027, 4, 1), true, true, dialogs::No, {}, true},
+        {"the company's first month", 1, QDate(2024, 10, 1), false, false, dialogs::No, {}, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -913,16 +919,22 @@ TEST_F(Calculo, ASkippedMonthIsNamedWhenComputingAndClosing)
         periodo(9072, c.empresa, c.inicio, c.inicio.addMonths(1).addDays(-1));
         abreLista(c.empresa);
         rec.shown.clear();
+        QString legenda;
         altera(9072, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
             d.PageControl1->setCurrentWidget(d.TabSheet4);
             d.btnApurar->click();
             if (c.fecha) {
+                rec.answers = {c.resposta};
                 fecharOuReabrir(d);
-                EXPECT_EQ(d.btnReabrir->text(), QStringLiteral("Reabrir"));
+                legenda = d.btnReabrir->text();
             }
         });
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         EXPECT_EQ(rec.texts().filter(QStringLiteral("Saldo Credor do Período Anterior")), c.avisos);
+        if (c.fecha) {
+            EXPECT_EQ(legenda, c.fechada ? QStringLiteral("Reabrir") : QStringLiteral("Fechar"));
+            EXPECT_EQ(fechamento(9072), c.fechada ? QStringLiteral("FISCAL|t") : QStringLiteral("f"));
+        }
         delete lista.data();
         sql(QStringLiteral("delete from tresk_fis.apuracao_icms_st where id_apuracao_icms >= 9070; "
                            "delete from tresk_fis.apuracao_difal where id_apuracao_icms >= 9070; "

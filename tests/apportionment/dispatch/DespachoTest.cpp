@@ -664,6 +664,49 @@ TEST_F(Despacho, FolderButtonsProposeTheFileName)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The save dialogs ask before a file that exists is replaced: "Não" leaves the path as it was.
+TEST_F(Despacho, SaveDialogsAskBeforeReplacingAFile)
+{
+    insere({9031, 4, QDate(2026, 3, 1), QDate(2026, 3, 31)});
+    QTemporaryDir pasta;
+    grava(pasta.filePath(QStringLiteral("EFD-03.txt")), "arquivo de antes");
+    const QString pergunta = QStringLiteral("Arquivo já existe. Deseja substituí-lo?");
+    struct Caso {
+        const char* nome;
+        dialogs::Button resposta;
+        bool pergunta;
+        bool escolhido;
+    } casos[] = {
+        {"EFD-03.txt", dialogs::No, true, false},
+        {"EFD-03.txt", dialogs::Yes, true, true},
+        {"EFD-03-novo.txt", dialogs::No, false, true},
+    };
+    abreLista(4);
+    altera(9031, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        auto* campo = d.findChild<QLineEdit*>(QStringLiteral("EdtSalvarEmEFD"));
+        auto* botao = d.findChild<QToolButton*>(QStringLiteral("b_diretorioEFD"));
+        ASSERT_TRUE(campo && botao);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            campo->setText(QStringLiteral("anterior"));
+            rec.shown.clear();
+            rec.answers = {c.resposta};
+            {
+                Vigia<QFileDialog> vigia([&](QFileDialog* f) {
+                    f->setDirectory(pasta.path());
+                    f->selectFile(QLatin1String(c.nome));
+                    static_cast<QDialog*>(f)->accept();
+                });
+                botao->click();
+            }
+            EXPECT_EQ(rec.texts(), c.pergunta ? QStringList{pergunta} : QStringList());
+            EXPECT_EQ(campo->text(), c.escolhido ? pasta.filePath(QLatin1String(c.nome)) : QStringLiteral("anterior"));
+        }
+    });
+    EXPECT_EQ(conteudo(pasta.filePath(QStringLiteral("EFD-03.txt"))), QByteArray("arquivo de antes"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // No files tab starts with another period's path (one click would overwrite that period's file):
 // the PGVAT and DIEF paths stay while the same period is shown again, and go with another period.
 // The save dialog opens in the home folder, then in the folder last chosen, in any tab and period.

@@ -559,6 +559,8 @@ TEST_F(Detalhe, InconsistentDocumentsWarningOnTheClosingPage)
             d.PageControl1->setCurrentWidget(d.TabSheet4);
             depois = d.pnlPeriodoInconsistencia->isVisibleTo(&d);
             botao = d.btnVisualizarDocInconsistencias->isVisibleTo(&d);
+            EXPECT_EQ(d.btnVisualizarDocInconsistencias->toolTip(),
+                      QStringLiteral("Clique para Visualizar os Documentos Inconsistentes"));
             semContingencia = d.ExisteInconsistencia(QStringLiteral("S"));
         });
         EXPECT_FALSE(antes) << "hidden until the page is shown";

@@ -406,6 +406,91 @@ TEST_F(DetailGrid5, CancelAtTheClosePromptKeepsTheWindowAndTheChanges)
     EXPECT_FALSE(q->updatesPending());
 }
 
+// The record window with an edit of the amount.
+class RegistroComValor : public Registro {
+public:
+    explicit RegistroComValor(db::Query* q) : Registro(q)
+    {
+        edValor = new dbctrls::DbEdit(clientArea());
+        edValor->setObjectName(QStringLiteral("edValor"));
+        edValor->setDataField(q, QStringLiteral("valor"));
+        clientLayout()->insertWidget(0, edValor);
+    }
+    dbctrls::DbEdit* edValor;
+};
+
+// A value the field refuses stays typed, and the window can still be left: "Sair" and Esc reach
+// the save question; "Não" drops the typed text, "Sim" tries it again (refused again, the window
+// stays open with it), and an amount typed as the window shows amounts is saved.
+TEST_F(DetailGrid5, ARefusedValueStillLetsTheWindowAskAndLeave)
+{
+    auto q = probe();
+    RegistroComValor w(q.get());
+    const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+    auto digitaValor = [&](const QString& texto) {
+        w.edValor->setFocus();
+        w.edValor->selectAll();
+        QTest::keyClicks(w.edValor, texto);
+    };
+    struct Saida {
+        bool esc;
+        dialogs::Button resposta;
+    } saidas[] = {{true, dialogs::No}, {false, dialogs::No}};
+    for (const Saida& s : saidas) {
+        SCOPED_TRACE(s.esc ? "Esc" : "Sair");
+        q->setRecNo(3);
+        rec.shown.clear();
+        errors.clear();
+        bool aberta = true;
+        whenModalShown([&](QWidget*) {
+            QApplication::setActiveWindow(&w);
+            digitaValor(QStringLiteral("4a5"));
+            rec.answers = {s.resposta};
+            if (s.esc)
+                QTest::keyClick(w.edValor, Qt::Key_Escape);
+            else
+                w.B_Sair->click();
+            aberta = w.isVisible();
+            if (aberta)
+                w.QDialog::done(QDialog::Rejected); // a window that cannot be left ends the test's run
+        });
+        w.AlteraRegistro(q.get());
+        EXPECT_FALSE(aberta);
+        EXPECT_EQ(rec.texts(), QStringList{pergunta});
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_FALSE(w.edValor->pending());
+        EXPECT_EQ(w.edValor->text(), QStringLiteral("30,25"));
+        EXPECT_EQ(stored(QStringLiteral("select valor from bases_probe where id = 3")), QStringLiteral("30.25"));
+    }
+
+    q->setRecNo(3);
+    rec.shown.clear();
+    errors.clear();
+    bool abertaAposSim = false, abertaAposGravar = true;
+    QString texto;
+    whenModalShown([&](QWidget*) {
+        QApplication::setActiveWindow(&w);
+        digitaValor(QStringLiteral("4a5"));
+        rec.answers = {dialogs::Yes};
+        w.B_Sair->click();
+        abertaAposSim = w.isVisible();
+        texto = w.edValor->text();
+        digitaValor(QStringLiteral("1.234,56"));
+        rec.answers = {dialogs::Yes};
+        w.B_Sair->click();
+        abertaAposGravar = w.isVisible();
+        if (abertaAposGravar)
+            w.QDialog::done(QDialog::Rejected);
+    });
+    w.AlteraRegistro(q.get());
+    EXPECT_TRUE(abertaAposSim);
+    EXPECT_EQ(texto, QStringLiteral("4a5"));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("'4a5' não é um valor numérico válido")});
+    EXPECT_FALSE(abertaAposGravar);
+    EXPECT_EQ(rec.texts(), (QStringList{pergunta, pergunta}));
+    EXPECT_EQ(stored(QStringLiteral("select valor from bases_probe where id = 3")), QStringLiteral("1234.56"));
+}
+
 TEST_F(DetailGrid5, ConsultaSwitchesSavingOffForItsRun)
 {
     auto q = probe();

@@ -66,6 +66,77 @@ TEST_F(DbControls, EditShowsTheRecordAndTypingEditsTheDataSet)
     EXPECT_EQ(exits, 1);
 }
 
+// Numbers are typed the way the windows show amounts ("." groups thousands, "," marks the
+// decimals); a dot that cannot be a thousands separator is the decimal point.
+TEST(NumeroDigitado, ThousandsSeparatorsAreTakenWhereTheyGroupThousands)
+{
+    struct Caso {
+        const char* digitado;
+        const char* numero; // what the field is given
+        bool inteiro;
+    } casos[] = {
+        {"1.234,56", "1234.56", false},     {"1234,56", "1234.56", false},   {"1234.56", "1234.56", false},
+        {"1.234", "1234", false},           {"12.345.678,9", "12345678.9", false},
+        {"-1.234,56", "-1234.56", false},   {" 1.234,5 ", "1234.5", false},  {",5", "0.5", false},
+        {"0.500", "0.500", false},          {"12.5", "12.5", false},         {"1.2345", "1.2345", false},
+        {"1.23,45", "1.23,45", false},      {"12.34.567,8", "12.34.567,8", false},
+        {"1.234.56", "1.234.56", false},    {"4a5,0x", "4a5,0x", false},     {",", ",", false},
+        {"1.234", "1234", true},            {"1.234,5", "1.234,5", true},    {"17", "17", true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(dbctrls::numberText(QString::fromLatin1(c.digitado), c.inteiro), QString::fromLatin1(c.numero))
+            << c.digitado;
+}
+
+TEST_F(DbControls, ANumberTypedAsTheWindowsShowAmountsIsTaken)
+{
+    auto* valor = new dbctrls::DbEdit(&window);
+    auto* id = new dbctrls::DbEdit(&window);
+    window.layout()->addWidget(valor);
+    window.layout()->addWidget(id);
+    valor->setDataField(rows.get(), QStringLiteral("valor"));
+    id->setDataField(rows.get(), QStringLiteral("id"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    struct Caso {
+        dbctrls::DbEdit* edit;
+        const char* digitado;
+        const char* guardado; // empty: refused
+    } casos[] = {
+        {valor, "1.234,56", "1234.56"}, {valor, "1.234", "1234"}, {valor, "1234.56", "1234.56"},
+        {valor, "1.23,4", ""},          {id, "2.001", "2001"},    {id, "2,5", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        rows->first();
+        rows->edit();
+        c.edit->setFocus();
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.digitado));
+        const QString campo = c.edit == valor ? QStringLiteral("valor") : QStringLiteral("id");
+        const QString antes = rows->fieldByName(campo).rawText();
+        bool recusado = false;
+        try {
+            c.edit->commit();
+        } catch (const std::exception&) {
+            recusado = true;
+        }
+        if (*c.guardado) {
+            EXPECT_FALSE(recusado);
+            EXPECT_EQ(rows->fieldByName(campo).rawText(), QString::fromLatin1(c.guardado));
+        } else {
+            EXPECT_TRUE(recusado);
+            EXPECT_EQ(rows->fieldByName(campo).rawText(), antes);
+            EXPECT_TRUE(c.edit->pending()); // the text stays as typed
+            c.edit->discard();
+            EXPECT_FALSE(c.edit->pending());
+            EXPECT_EQ(c.edit->text(), dbctrls::editText(rows->fieldByName(campo)));
+        }
+        rows->cancel();
+    }
+}
+
 // A window going away with an edit focused: its exit handler, which reaches the window, does not
 // run on the half-destroyed window.
 TEST(DbControlsWindow, AWindowGoingAwayRunsNoExitHandlerOfItsFocusedEdit)

@@ -1,0 +1,1 @@
+-- IND_BENEFICIO: the last field of the adjustment from layout 021 on.
