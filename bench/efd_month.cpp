@@ -431,6 +431,8 @@ int main(int argc, char** argv)
             try {
                 exec(s, QStringLiteral("select set_config('bench.documentos', '%1', false)").arg(o.synthetic).toUtf8());
                 exec(s, readSql(QStringLiteral("synthetic_month.sql")));
+                if (o.gridWork || o.show)
+                    exec(s, readSql(QStringLiteral("synthetic_sales_items.sql")));
             } catch (...) {
                 PQfinish(s);
                 throw;

@@ -211,13 +211,18 @@ constexpr const char* kComCodigo = "select count(*) from tresk_nfe.item_nota whe
 
 class Trabalho {
 public:
-    Trabalho(PGconn* host, PGconn* owner, const GridWorkOptions& o) : m_owner(owner), m_o(o), m_vigia(host, o) {}
+    Trabalho(PGconn* host, PGconn* owner, const GridWorkOptions& o, const dialogs::RecordingService& respostas)
+        : m_owner(owner), m_o(o), m_respostas(respostas), m_vigia(host, o)
+    {
+    }
 
     // Runs f as the action `nome`; prints its line unless `nome` is empty (untimed work, still
     // watched). `detalhe` says what the grid shows after it.
     void acao(const char* nome, const std::function<void()>& f, const std::function<QString()>& detalhe = {})
     {
         const std::string rotulo = *nome ? nome : "(untimed step)";
+        const qsizetype erros = m_erros.size();
+        const size_t dialogos = m_respostas.shown.size();
         m_vigia.comeca(rotulo);
         try {
             f();
@@ -226,10 +231,17 @@ public:
         }
         bool parada = false;
         const double s = m_vigia.termina(&parada);
+        // Past the limit, but no cancelled statement reached the clerk: the action ran to its end.
+        m_inteira = m_erros.size() == erros && m_respostas.shown.size() == dialogos;
         fecha(nome, s, parada, detalhe);
     }
     // An action whose clock stops elsewhere (the window opened again).
-    void comeca(const char* nome) { m_vigia.comeca(nome); }
+    void comeca(const char* nome)
+    {
+        m_errosAntes = m_erros.size();
+        m_dialogosAntes = m_respostas.shown.size();
+        m_vigia.comeca(nome);
+    }
     void fecha(const char* nome, double s, bool parada, const std::function<QString()>& detalhe)
     {
         if (parada && fiscal::database().inTransaction())
@@ -239,8 +251,9 @@ public:
             if (std::string(nome) != "export")
                 m_vigia.maisLenta = std::max(m_vigia.maisLenta, s);
             if (parada)
-                std::printf("grid %s: > %.0f s (stopped after %.1f s%s%s)\n", nome, m_o.actionTimeout, s,
-                            mais.isEmpty() ? "" : "; ", mais.toUtf8().constData());
+                std::printf("grid %s: > %.0f s (%s %.1f s%s%s)\n", nome, m_o.actionTimeout,
+                            m_inteira ? "past the limit, done in" : "stopped after", s, mais.isEmpty() ? "" : "; ",
+                            mais.toUtf8().constData());
             else
                 std::printf("grid %s: %.2f s (%.2f of the raw COPY%s%s)\n", nome, s,
                             m_o.copySeconds > 0 ? s / m_o.copySeconds : 0.0, mais.isEmpty() ? "" : "; ",
@@ -255,6 +268,7 @@ public:
     {
         bool p = false;
         *s = m_vigia.termina(&p);
+        m_inteira = m_erros.size() == m_errosAntes && m_respostas.shown.size() == m_dialogosAntes;
         return p;
     }
     qint64 marcadas() const
@@ -283,8 +297,12 @@ public:
 private:
     PGconn* m_owner;
     const GridWorkOptions& m_o;
+    const dialogs::RecordingService& m_respostas;
     Vigia m_vigia;
     QStringList m_erros;
+    bool m_inteira = true;
+    qsizetype m_errosAntes = 0;
+    size_t m_dialogosAntes = 0;
 };
 
 // The value list of the column's filter, then its value, as the clerk picks it in the header's
@@ -322,7 +340,7 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
 {
     using namespace fiscal;
     dialogs::RecordingService respostas; // the first of Yes and Ok to every message box
-    Trabalho t(host, owner, o);
+    Trabalho t(host, owner, o, respostas);
     ModuleApplication::instance()->setExceptionHandler([&t](QObject*, const std::exception& e) {
         t.erro(QString::fromUtf8(e.what()));
     });
