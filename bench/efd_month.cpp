@@ -363,10 +363,14 @@ QByteArray readSql(const QString& name)
 }
 
 // The detail window's grid work, or the window on the display.
-void runWindow(const Options& o, PGconn* host, const QString& clone, int empresa, int idApuracao, const QDate& ini,
-               const QDate& fim)
+void runWindow(const Options& o, PGconn* admin, PGconn* host, const QString& clone, int empresa, int idApuracao,
+               const QDate& ini, const QDate& fim)
 {
     bench::GridWorkOptions g;
+    if (o.profile) {
+        g.statements = admin;
+        g.database = clone.toUtf8();
+    }
     g.empresa = empresa;
     g.idApuracao = idApuracao;
     g.actionTimeout = o.actionTimeout;
@@ -468,7 +472,7 @@ int main(int argc, char** argv)
             idApuracao = periodOf(host, empresa, ini);
 
         if (o.gridWork || o.show) {
-            runWindow(o, host, clone, empresa, idApuracao, ini, fim);
+            runWindow(o, admin, host, clone, empresa, idApuracao, ini, fim);
         } else {
             fiscal::startUp();
             fiscal::DBSync(host);

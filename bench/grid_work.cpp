@@ -201,6 +201,33 @@ qint64 conta(PGconn* owner, const char* sql)
     return n;
 }
 
+void zeraPerfil(const GridWorkOptions& o)
+{
+    if (o.statements)
+        PQclear(PQexec(o.statements, "select pg_stat_statements_reset()"));
+}
+
+// The slowest statements since the statistics were reset, then reset again.
+void imprimePerfil(const GridWorkOptions& o)
+{
+    if (!o.statements)
+        return;
+    const char* values[1] = {o.database.constData()};
+    PGresult* r = PQexecParams(o.statements,
+                               "select round((sum(total_exec_time) / 1000)::numeric, 2), sum(calls), sum(rows), "
+                               "left(regexp_replace(regexp_replace(query, '--[^\\n]*', '', 'g'), '\\s+', ' ', 'g'), 200) "
+                               "from pg_stat_statements s join pg_database d on d.oid = s.dbid "
+                               "where d.datname = $1 and s.toplevel group by query "
+                               "order by sum(total_exec_time) desc limit 4",
+                               1, nullptr, values, nullptr, nullptr, 0);
+    if (PQresultStatus(r) == PGRES_TUPLES_OK)
+        for (int i = 0; i < PQntuples(r); ++i)
+            std::printf("    %8s s %6s calls %9s rows  %s\n", PQgetvalue(r, i, 0), PQgetvalue(r, i, 1),
+                        PQgetvalue(r, i, 2), PQgetvalue(r, i, 3));
+    PQclear(r);
+    zeraPerfil(o);
+}
+
 // The month's exit items (the synthetic month's documents, or every company 4 exit of the period).
 constexpr const char* kMarcadas =
     "select count(*) from tresk_nfe.item_nota i join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = i.id_nota_fiscal "
@@ -223,6 +250,8 @@ public:
         const std::string rotulo = *nome ? nome : "(untimed step)";
         const qsizetype erros = m_erros.size();
         const size_t dialogos = m_respostas.shown.size();
+        if (*nome)
+            zeraPerfil(m_o);
         m_vigia.comeca(rotulo);
         try {
             f();
@@ -238,6 +267,7 @@ public:
     // An action whose clock stops elsewhere (the window opened again).
     void comeca(const char* nome)
     {
+        zeraPerfil(m_o);
         m_errosAntes = m_erros.size();
         m_dialogosAntes = m_respostas.shown.size();
         m_vigia.comeca(nome);
@@ -262,6 +292,8 @@ public:
             std::printf("  (an untimed step was stopped after %.1f s%s%s)\n", s, mais.isEmpty() ? "" : ": ",
                         mais.toUtf8().constData());
         }
+        if (*nome)
+            imprimePerfil(m_o);
         std::fflush(stdout);
     }
     bool parada(double* s)

@@ -6,7 +6,7 @@
 // whole grid and the window closed and opened again with the filter kept. Offscreen, driven
 // through the windows' object names and the grid's own API, the message boxes answered.
 
-#include <QtGlobal>
+#include <QByteArray>
 
 #include <libpq-fe.h>
 
@@ -20,6 +20,10 @@ struct GridWorkOptions {
     // An action still running after this many seconds has its statements cancelled and is
     // reported as stopped; the run ends when it does not return within two minutes more.
     double actionTimeout = 300;
+    // With a connection to the cluster's pg_stat_statements (scripts/bench --profile), each
+    // action is followed by its slowest statements in `database`.
+    PGconn* statements = nullptr;
+    QByteArray database;
 };
 
 // Prints "grid ACTION: X s" per action, the raw COPY line and the peak resident memory.
