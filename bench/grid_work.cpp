@@ -207,11 +207,12 @@ void zeraPerfil(const GridWorkOptions& o)
         PQclear(PQexec(o.statements, "select pg_stat_statements_reset()"));
 }
 
-// The slowest statements since the statistics were reset, then reset again.
-void imprimePerfil(const GridWorkOptions& o)
+// The slowest statements since the statistics were reset, as lines; the statistics reset again.
+std::string perfil(const GridWorkOptions& o)
 {
     if (!o.statements)
-        return;
+        return {};
+    std::string out;
     const char* values[1] = {o.database.constData()};
     PGresult* r = PQexecParams(o.statements,
                                "select round((sum(total_exec_time) / 1000)::numeric, 2), sum(calls), sum(rows), "
@@ -221,11 +222,15 @@ void imprimePerfil(const GridWorkOptions& o)
                                "order by sum(total_exec_time) desc limit 4",
                                1, nullptr, values, nullptr, nullptr, 0);
     if (PQresultStatus(r) == PGRES_TUPLES_OK)
-        for (int i = 0; i < PQntuples(r); ++i)
-            std::printf("    %8s s %6s calls %9s rows  %s\n", PQgetvalue(r, i, 0), PQgetvalue(r, i, 1),
-                        PQgetvalue(r, i, 2), PQgetvalue(r, i, 3));
+        for (int i = 0; i < PQntuples(r); ++i) {
+            char linha[512];
+            std::snprintf(linha, sizeof linha, "    %8s s %6s calls %9s rows  %s\n", PQgetvalue(r, i, 0),
+                          PQgetvalue(r, i, 1), PQgetvalue(r, i, 2), PQgetvalue(r, i, 3));
+            out += linha;
+        }
     PQclear(r);
     zeraPerfil(o);
+    return out;
 }
 
 // The month's exit items (the synthetic month's documents, or every company 4 exit of the period).
@@ -276,6 +281,8 @@ public:
     {
         if (parada && fiscal::database().inTransaction())
             fiscal::database().rollback();
+        // The action's statements, before the bench's own counts.
+        const std::string estatisticas = *nome ? perfil(m_o) : std::string();
         const QString mais = detalhe ? detalhe() : QString();
         if (*nome) {
             if (std::string(nome) != "export")
@@ -292,8 +299,7 @@ public:
             std::printf("  (an untimed step was stopped after %.1f s%s%s)\n", s, mais.isEmpty() ? "" : ": ",
                         mais.toUtf8().constData());
         }
-        if (*nome)
-            imprimePerfil(m_o);
+        std::fputs(estatisticas.c_str(), stdout);
         std::fflush(stdout);
     }
     bool parada(double* s)
