@@ -1,4 +1,5 @@
 #include "dispatch.h"
+#include "window.h"
 
 #include "DataModule.h"
 #include "ModuleApplication.h"
@@ -14,10 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
-#include <functional>
 #include <sys/resource.h>
 #include <stdexcept>
 #include <string>
@@ -51,27 +50,6 @@ Aba abaDe(const QString& name)
         return {"edtSalvarEmDIEF", "b_GerarArquivoDIEF", "DIEF", "ARQUIVO_DIEF"};
     return {"EdtSalvarEmPGVAT", "b_GerarArquivoPGVAT", "PGVAT", "ARQUIVO_PGVAT"};
 }
-
-// Runs `f` once, from the modal loop of the first window of class W that becomes the active
-// modal window (so `f` may press its buttons).
-template <class W> class AoMostrar {
-public:
-    explicit AoMostrar(std::function<void(W&)> f)
-    {
-        m_timer.setInterval(2);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, f = std::move(f)] {
-            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-            if (!w)
-                return;
-            m_timer.stop();
-            f(*w);
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
 
 // A generator window as the clerk uses it: the responsible typed where the DIEF proposes none,
 // the window's generate button (the one of the two its toolbar shows) pressed, then closed.
@@ -149,22 +127,7 @@ DispatchResult runDispatch(const QString& name, int empresa, int idApuracao, con
         [&out](QObject*, const std::exception& e) { out.errors << QString::fromUtf8(e.what()); });
     const Aba aba = abaDe(name);
 
-    // The period list on the company, the period current.
-    auto* lista = new TF_ApuracaoIcmsIPI();
-    F_ApuracaoIcmsIPI = lista;
-    lista->show();
-    dbctrls::DbLookupCombo* combo = lista->cmbEmpresa;
-    int indice = -1;
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemData(i).toInt() == empresa)
-            indice = i;
-    if (indice < 0)
-        throw std::runtime_error("company " + std::to_string(empresa) + " is not in the period list");
-    combo->setCurrentIndex(indice);
-    emit combo->activated(indice);
-    QCoreApplication::processEvents();
-    if (!lista->MainTable->locate(QStringLiteral("ID_APURACAO_ICMS"), idApuracao))
-        throw std::runtime_error("period " + std::to_string(idApuracao) + " is not in the period list");
+    auto* lista = abreListaNoPeriodo(empresa, idApuracao);
     // The EFD button opens the window of the period's own layout.
     const QString versao = lista->MainTable->fieldByName(QStringLiteral("VERSAO_EFD")).asString();
     if (name.startsWith(QLatin1String("efd-")) && name.mid(4) != versao)

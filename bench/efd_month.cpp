@@ -8,6 +8,12 @@
 //   ... --generator NAME        another generator (bench/generators.h)
 //   ... --dispatch NAME         that generator through the period detail window's button: the
 //                               seconds are those of the click (stamp and stored copy included)
+//   ... --grid-work [--action-timeout S]
+//                               the clerk's work in the detail window's exit grid, timed action
+//                               by action (bench/grid_work.h); an action past S seconds (300)
+//                               is stopped
+//   ... --show                  the period's detail window on the real display (DISPLAY), to try
+//                               by hand; ends when the period list is closed
 //
 // --profile ranks the run's statements by server time (pg_stat_statements, which the cluster
 // must preload; scripts/bench --profile sets it up) and splits the run's wall time into server
@@ -22,6 +28,7 @@
 #include "efd/current/ExportacaoEFD318.h"
 #include "dispatch.h"
 #include "generators.h"
+#include "grid_work.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -44,6 +51,8 @@ namespace {
 
 struct Options {
     int synthetic = 0;
+    bool gridWork = false, show = false;
+    double actionTimeout = 300;
     int mes = 0, ano = 0, empresa = 0;
     QString output;
     bool profile = false;
@@ -54,6 +63,7 @@ struct Options {
 {
     std::fprintf(stderr, "usage: efd_month --synthetic N [--output FILE] [--profile]\n"
                          "       efd_month --period MM/YYYY --company CODE [--output FILE] [--profile]\n"
+                         "       efd_month (--synthetic N | --period ...) (--grid-work [--action-timeout S] | --show)\n"
                          "       (also --template DB; the cluster from PGHOST/PGPORT)\n");
     std::exit(2);
 }
@@ -87,6 +97,13 @@ Options parse(const QStringList& args)
             o.output = value();
         } else if (a == QLatin1String("--profile")) {
             o.profile = true;
+        } else if (a == QLatin1String("--grid-work")) {
+            o.gridWork = true;
+        } else if (a == QLatin1String("--show")) {
+            o.show = true;
+        } else if (a == QLatin1String("--action-timeout")) {
+            o.actionTimeout = value().toDouble(&ok);
+            ok = ok && o.actionTimeout > 0;
         } else if (a == QLatin1String("--template")) {
             o.templateDb = value();
         } else {
@@ -95,7 +112,7 @@ Options parse(const QStringList& args)
         if (!ok)
             usage();
     }
-    if ((o.synthetic > 0) == (o.mes > 0) || (o.mes > 0 && o.empresa <= 0))
+    if ((o.synthetic > 0) == (o.mes > 0) || (o.mes > 0 && o.empresa <= 0) || (o.gridWork && o.show))
         usage();
     return o;
 }
@@ -345,11 +362,53 @@ QByteArray readSql(const QString& name)
     return f.readAll();
 }
 
+// The detail window's grid work, or the window on the display.
+void runWindow(const Options& o, PGconn* admin, PGconn* host, const QString& clone, int empresa, int idApuracao,
+               const QDate& ini, const QDate& fim)
+{
+    bench::GridWorkOptions g;
+    if (o.profile) {
+        g.statements = admin;
+        g.database = clone.toUtf8();
+    }
+    g.empresa = empresa;
+    g.idApuracao = idApuracao;
+    g.actionTimeout = o.actionTimeout;
+    if (o.gridWork)
+        g.copySeconds = copySeconds(host, empresa, ini, fim, &g.copyRows);
+    PGconn* owner = connect(clone, QStringLiteral("postgres"));
+    fiscal::startUp();
+    fiscal::DBSync(host);
+    try {
+        if (o.show) {
+            std::printf("the detail window of period %d (company %d, %s) is on the display; close the period "
+                        "list to end\n",
+                        idApuracao, empresa, ini.toString(QStringLiteral("MM/yyyy")).toUtf8().constData());
+            std::fflush(stdout);
+            bench::showPeriod(empresa, idApuracao);
+        } else {
+            bench::runGridWork(host, owner, g);
+        }
+    } catch (...) {
+        PQfinish(owner);
+        throw;
+    }
+    PQfinish(owner);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Offscreen unless the window is to be tried on the display.
+    bool naTela = false;
+    for (int i = 1; i < argc; ++i)
+        naTela = naTela || std::string(argv[i]) == "--show";
+    if (naTela && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "efd_month: --show needs a display (DISPLAY or WAYLAND_DISPLAY)\n");
+        return 2;
+    }
+    if (!naTela && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = app.arguments();
@@ -376,6 +435,8 @@ int main(int argc, char** argv)
             try {
                 exec(s, QStringLiteral("select set_config('bench.documentos', '%1', false)").arg(o.synthetic).toUtf8());
                 exec(s, readSql(QStringLiteral("synthetic_month.sql")));
+                if (o.gridWork || o.show)
+                    exec(s, readSql(QStringLiteral("synthetic_sales_items.sql")));
             } catch (...) {
                 PQfinish(s);
                 throw;
@@ -410,71 +471,75 @@ int main(int argc, char** argv)
         if (idApuracao == 0)
             idApuracao = periodOf(host, empresa, ini);
 
-        fiscal::startUp();
-        fiscal::DBSync(host);
-
-        QTemporaryDir dir;
-        const QString path = o.output.isEmpty() ? dir.filePath(QStringLiteral("EFD.txt")) : QDir().absoluteFilePath(o.output);
-        bench::Answerer answers(dispatch);
-        RoundTrips trips;
-        if (o.profile) {
-            exec(admin, "select pg_stat_statements_reset()");
-            fiscal::database().onStatement = [&trips](const QString& sql, qint64 ns) { trips.add(sql, ns); };
-        }
-        const double cpuBefore = cpuSeconds();
-        double seconds = 0;
-        bench::DispatchResult clique;
-        if (dispatch) {
-            clique = bench::runDispatch(generator, empresa, idApuracao, path);
-            seconds = clique.clickSeconds;
-        } else if (generator != QLatin1String("efd-019")) {
-            QElapsedTimer t;
-            t.start();
-            bench::runGenerator(generator, empresa, idApuracao, ini, fim, path);
-            seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        if (o.gridWork || o.show) {
+            runWindow(o, admin, host, clone, empresa, idApuracao, ini, fim);
         } else {
-            fiscal::TF_ExportacaoEFD318 w(nullptr, empresa, idApuracao, 0, ini, fim, path, {});
-            w.FormShow();
-            QElapsedTimer t;
-            t.start();
-            w.ExecutaEventoImprimeFilho();
-            seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+            fiscal::startUp();
+            fiscal::DBSync(host);
+
+            QTemporaryDir dir;
+            const QString path = o.output.isEmpty() ? dir.filePath(QStringLiteral("EFD.txt")) : QDir().absoluteFilePath(o.output);
+            bench::Answerer answers(dispatch);
+            RoundTrips trips;
+            if (o.profile) {
+                exec(admin, "select pg_stat_statements_reset()");
+                fiscal::database().onStatement = [&trips](const QString& sql, qint64 ns) { trips.add(sql, ns); };
+            }
+            const double cpuBefore = cpuSeconds();
+            double seconds = 0;
+            bench::DispatchResult clique;
+            if (dispatch) {
+                clique = bench::runDispatch(generator, empresa, idApuracao, path);
+                seconds = clique.clickSeconds;
+            } else if (generator != QLatin1String("efd-019")) {
+                QElapsedTimer t;
+                t.start();
+                bench::runGenerator(generator, empresa, idApuracao, ini, fim, path);
+                seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+            } else {
+                fiscal::TF_ExportacaoEFD318 w(nullptr, empresa, idApuracao, 0, ini, fim, path, {});
+                w.FormShow();
+                QElapsedTimer t;
+                t.start();
+                w.ExecutaEventoImprimeFilho();
+                seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+            }
+            const double client = cpuSeconds() - cpuBefore;
+            fiscal::database().onStatement = nullptr;
+            const double peak = peakMegabytes();
+            const qint64 lines = countLines(path);
+            const std::string perfil = o.profile ? profile(admin, clone, seconds, client, static_cast<double>(trips.total) / 1e9) + trips.top(15) : std::string();
+
+            qint64 copyRows = 0;
+            const double copy = copySeconds(host, empresa, ini, fim, &copyRows);
+
+            std::printf("generator:            %s%s\n", generator.toUtf8().constData(), dispatch ? " (dispatch)" : "");
+            std::printf("dialogs: %s\n", answers.texts().join(QStringLiteral(" / ")).toUtf8().constData());
+            std::printf("lines written:        %lld\n", static_cast<long long>(lines));
+            std::printf("wall seconds:         %.2f\n", seconds);
+            std::printf("lines per second:     %.0f\n", seconds > 0 ? static_cast<double>(lines) / seconds : 0.0);
+            std::printf("peak resident memory: %.1f MB\n", peak);
+            std::printf("raw COPY of the items: %lld rows in %.2f s (run / raw COPY = %.2f)\n", static_cast<long long>(copyRows),
+                        copy, copy > 0 ? seconds / copy : 0.0);
+            if (dispatch) {
+                std::printf("detail window opened in %.2f s, its closing page shown in %.2f s, peak memory of the path "
+                            "%.1f MB (%.2f and %.2f of the raw COPY)\n",
+                            clique.openSeconds, clique.pageSeconds, clique.pathPeakMegabytes,
+                            copy > 0 ? clique.openSeconds / copy : 0.0, copy > 0 ? clique.pageSeconds / copy : 0.0);
+                std::printf("stamp saved:          %s\n", clique.stamp.isEmpty() ? "none" : clique.stamp.toUtf8().constData());
+                const QString md5 = fileMd5(path);
+                std::printf("copy in the period:   %s\n",
+                            clique.storedMd5.isEmpty() ? "none"
+                            : clique.storedMd5 == md5  ? "the file written"
+                                                       : "differs from the file written");
+                for (const QString& e : clique.errors)
+                    std::printf("error: %s\n", e.toUtf8().constData());
+            }
+            if (!o.output.isEmpty())
+                std::printf("file: %s\n", path.toUtf8().constData());
+            std::fputs(perfil.c_str(), stdout);
+
         }
-        const double client = cpuSeconds() - cpuBefore;
-        fiscal::database().onStatement = nullptr;
-        const double peak = peakMegabytes();
-        const qint64 lines = countLines(path);
-        const std::string perfil = o.profile ? profile(admin, clone, seconds, client, static_cast<double>(trips.total) / 1e9) + trips.top(15) : std::string();
-
-        qint64 copyRows = 0;
-        const double copy = copySeconds(host, empresa, ini, fim, &copyRows);
-
-        std::printf("generator:            %s%s\n", generator.toUtf8().constData(), dispatch ? " (dispatch)" : "");
-        std::printf("dialogs: %s\n", answers.texts().join(QStringLiteral(" / ")).toUtf8().constData());
-        std::printf("lines written:        %lld\n", static_cast<long long>(lines));
-        std::printf("wall seconds:         %.2f\n", seconds);
-        std::printf("lines per second:     %.0f\n", seconds > 0 ? static_cast<double>(lines) / seconds : 0.0);
-        std::printf("peak resident memory: %.1f MB\n", peak);
-        std::printf("raw COPY of the items: %lld rows in %.2f s (run / raw COPY = %.2f)\n", static_cast<long long>(copyRows),
-                    copy, copy > 0 ? seconds / copy : 0.0);
-        if (dispatch) {
-            std::printf("detail window opened in %.2f s, its closing page shown in %.2f s, peak memory of the path "
-                        "%.1f MB (%.2f and %.2f of the raw COPY)\n",
-                        clique.openSeconds, clique.pageSeconds, clique.pathPeakMegabytes,
-                        copy > 0 ? clique.openSeconds / copy : 0.0, copy > 0 ? clique.pageSeconds / copy : 0.0);
-            std::printf("stamp saved:          %s\n", clique.stamp.isEmpty() ? "none" : clique.stamp.toUtf8().constData());
-            const QString md5 = fileMd5(path);
-            std::printf("copy in the period:   %s\n",
-                        clique.storedMd5.isEmpty() ? "none"
-                        : clique.storedMd5 == md5  ? "the file written"
-                                                   : "differs from the file written");
-            for (const QString& e : clique.errors)
-                std::printf("error: %s\n", e.toUtf8().constData());
-        }
-        if (!o.output.isEmpty())
-            std::printf("file: %s\n", path.toUtf8().constData());
-        std::fputs(perfil.c_str(), stdout);
-
         fiscal::database().detach();
         PQfinish(host);
     } catch (const std::exception& e) {
