@@ -24,7 +24,23 @@ void acrescentaLidos(std::vector<CnpjComLetras>& cnpjs, const db::Result& r)
 {
     for (int i = 0; i < r.rows(); ++i)
         acrescenta(cnpjs, {r.text(i, 0) == QLatin1String("t"), r.text(i, 1), r.text(i, 2), r.text(i, 3),
-                           r.columns() > 4 ? r.text(i, 4) : QString()});
+                           r.columns() > 5 ? r.text(i, 5) : QString(), r.text(i, 4) == QLatin1String("t")});
+}
+
+// One line of the message for each entry of the kind asked for.
+QString linhas(const std::vector<CnpjComLetras>& cnpjs, bool invalidos, const QString& campoEmpresa,
+               const QString& campoParticipante)
+{
+    QString m;
+    for (const CnpjComLetras& c : cnpjs)
+        if (c.invalido == invalidos)
+            m += QStringLiteral("\n%1 %2 - %3, CNPJ %4: %5")
+                     .arg(c.empresa ? QStringLiteral("Empresa") : QStringLiteral("Participante"), c.codigo, c.nome,
+                          c.cnpj,
+                          !c.registro.isEmpty() ? QStringLiteral("campo CNPJ do registro ") + c.registro
+                          : c.empresa          ? campoEmpresa
+                                               : campoParticipante);
+    return m;
 }
 
 } // namespace
@@ -35,7 +51,7 @@ std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigo
                                           const QDate& dataFinal)
 {
     const db::Result r = connection.exec(
-        QStringLiteral("SELECT empresa, codigo, nome, cnpj "
+        QStringLiteral("SELECT empresa, codigo, nome, cnpj, invalido "
                        "FROM tresk_fis.cnpjs_com_letras(:codigo_empresa, :data_inicial, :data_final)"),
         {{QStringLiteral("codigo_empresa"), codigoEmpresa},
          {QStringLiteral("data_inicial"), dataInicial},
@@ -48,17 +64,18 @@ std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigo
 QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
                               const QString& campoParticipante, const QString& leiaute)
 {
-    QString m = QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:");
-    for (const CnpjComLetras& c : cnpjs)
-        m += QStringLiteral("\n%1 %2 - %3, CNPJ %4: %5")
-                 .arg(c.empresa ? QStringLiteral("Empresa") : QStringLiteral("Participante"), c.codigo, c.nome,
-                      c.cnpj,
-                      !c.registro.isEmpty() ? QStringLiteral("campo CNPJ do registro ") + c.registro
-                      : c.empresa          ? campoEmpresa
-                                           : campoParticipante);
-    // Every file that refuses says why: its layout types the CNPJ as a number.
-    m += leiaute.isEmpty() ? QStringLiteral("\nO leiaute do arquivo aceita somente CNPJ numérico.")
-                           : QStringLiteral("\nO leiaute do arquivo %1 aceita somente CNPJ numérico.").arg(leiaute);
+    const QString comLetras = linhas(cnpjs, false, campoEmpresa, campoParticipante);
+    const QString invalidos = linhas(cnpjs, true, campoEmpresa, campoParticipante);
+    QString m;
+    if (!comLetras.isEmpty()) {
+        m = QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:") + comLetras;
+        // A file that refuses letters says why: its layout types the CNPJ as a number.
+        m += leiaute.isEmpty() ? QStringLiteral("\nO leiaute do arquivo aceita somente CNPJ numérico.")
+                               : QStringLiteral("\nO leiaute do arquivo %1 aceita somente CNPJ numérico.").arg(leiaute);
+    }
+    if (!invalidos.isEmpty())
+        m += (m.isEmpty() ? QString() : QStringLiteral("\n"))
+             + QStringLiteral("CNPJ inválido (dígitos verificadores ou caracteres que um CNPJ não tem):") + invalidos;
     return m + QStringLiteral("\nO arquivo não foi gerado.");
 }
 
@@ -95,7 +112,7 @@ void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empres
     std::vector<CnpjComLetras> cnpjs;
     for (int empresa : empresas) {
         const db::Result r = connection.exec(
-            QStringLiteral("SELECT empresa, codigo, nome, cnpj, registro "
+            QStringLiteral("SELECT empresa, codigo, nome, cnpj, invalido, registro "
                            "FROM tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, "
                            "cast(nullif(:id_apuracao_icms, 0) as numeric))"),
             {{QStringLiteral("codigo_empresa"), empresa},

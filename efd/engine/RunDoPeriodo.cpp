@@ -37,9 +37,12 @@ void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms)
 {
     constexpr int chave = 19;
     limpaClausulaIn(c, chave);
-    if (!fiscal::leiauteEfdAceitaCnpjComLetras(leiaute))
-        c.exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero) VALUES (:chave, :periodo)"),
-               {{QStringLiteral("chave"), chave}, {QStringLiteral("periodo"), idApuracaoIcms}});
+    // Every layout lists what its CNPJ fields refuse; "L": a layout that takes letters there
+    // lists only the texts that are no CNPJ.
+    c.exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero, caracter) VALUES (:chave, :periodo, :letras)"),
+           {{QStringLiteral("chave"), chave},
+            {QStringLiteral("periodo"), idApuracaoIcms},
+            {QStringLiteral("letras"), fiscal::leiauteEfdAceitaCnpjComLetras(leiaute) ? QVariant(QStringLiteral("L")) : QVariant()}});
 }
 
 void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo)

@@ -18,9 +18,10 @@ QString textoDaLinha(db::Query& q, const QString& column);
 [[noreturn]] void recusaGeracao(const QString& mensagem);
 // Empties a scratch key of tresk.clausula_in on the run's connection.
 void limpaClausulaIn(db::Connection& c, int chave);
-// Key 19 of the runs with an inconsistency report: set to the period when the layout types the
-// CNPJ as a number, so that the report lists the CNPJs with letters of the file (which it writes
-// whole), its accounting office's among them.
+// Key 19 of the runs with an inconsistency report: set to the period, so that the report lists
+// the CNPJs of the file that its fields refuse, its accounting office's among them: those with
+// letters where the layout types the CNPJ as a number (which it writes whole), and the texts that
+// are no CNPJ in every layout (whose field it leaves blank).
 void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms);
 // Writes the file at `caminho` by `corpo`; on any failure the partial file is removed (it could
 // be taken for a declaration) and the error passed on.

@@ -30,9 +30,9 @@ secoes as (
 --#include Chave17Inscricao
 --#include IntermediadoresInscricao
   -- key 19 (the 010 run, its period): the CNPJs with letters of the file, which these layouts
-  -- type as numbers
+  -- type as numbers, and the texts that are no CNPJ
   union all
-  select 'CNPJ com Letras em Campo Numérico do Leiaute', 'Código', 'Nome', 'CNPJ', 'Registro', cast(c.codigo as text),
+  select case when c.invalido then 'CNPJ Inválido' else 'CNPJ com Letras em Campo Numérico do Leiaute' end, 'Código', 'Nome', 'CNPJ', 'Registro', cast(c.codigo as text),
          c.nome, c.cnpj, c.registro
     from tresk.clausula_in k
    cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, k.numero) c

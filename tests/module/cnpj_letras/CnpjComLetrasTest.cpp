@@ -2,7 +2,8 @@
 // the company's: the EFD layouts from 020 write it whole; layouts 002 to 019 and the declarations
 // whose field is numeric refuse the file, naming who and which field, or list it in their
 // inconsistency report (the 019 and 010 runs, PGVAT); DIME, DMA and the GIA of MS and MT write no
-// CNPJ. No file holds it with its letters dropped.
+// CNPJ. No file holds it with its letters dropped. A CNPJ typed with letters but wrong check
+// digits is no CNPJ in any of them: refused or listed, never written.
 #include "DataModule.h"
 #include "Startup.h"
 #include "TestDatabase.h"
@@ -98,12 +99,13 @@ protected:
         return {id, int(q.field(0).asInteger()), q.field(1).asDate(), q.field(2).asDate()};
     }
 
-    // The rows of the CNPJ section of an open inconsistency report (same columns in the three).
-    static QStringList secao(db::Query& q)
+    // The rows of the CNPJ section of an open inconsistency report (same columns in the three):
+    // that of the CNPJs with letters, or m_secao when a test sets it.
+    QStringList secao(db::Query& q) const
     {
         QStringList rows;
         for (q.first(); !q.eof(); q.next())
-            if (q.field(0).asString() == kSecao)
+            if (q.field(0).asString() == m_secao)
                 rows << QStringList{q.field(6).asString(), q.field(7).asString(), q.field(8).asString()}.join(u'|');
         return rows;
     }
@@ -277,8 +279,46 @@ protected:
         return out;
     }
 
+    using Conferencia = void (*)(const Resultado&, Esperado, const QString&, const QString&);
+
+    // Each declaration with cgc as the CNPJ of the declaring companies of its period, checked by
+    // `conferencia` against what it does with it and in which field.
+    void empresaEmCadaDeclaracao(const QString& cgc, Conferencia conferencia)
+    {
+        fiscaltest::adminExec(
+            QStringLiteral("create table public.cnpj_original as select codigo_empresa, cgc from tresk_fis.empresa"
+                           " where codigo_empresa in (1, 4, 21, 22, 23);"
+                           "update tresk_fis.empresa set cgc = '%1' where codigo_empresa in (1, 4, 21, 22, 23)")
+                .arg(cgc));
+        const auto nome = [](int empresa) {
+            return fiscal::database()
+                .selectValue(QStringLiteral("select razao_social from tresk_fis.empresa where codigo_empresa = :e"),
+                             {{QStringLiteral("e"), empresa}})
+                .toString();
+        };
+        const std::map<QString, std::tuple<Esperado, int, QString>> esperado = {
+            {QStringLiteral("SINTEGRA"), {Esperado::Recusa, 1, QStringLiteral("campo CNPJ do registro 10")}},
+            {QStringLiteral("NOVAGIA"), {Esperado::Recusa, 4, QStringLiteral("campo CNPJ do registro CR 05")}},
+            {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, 1, {}}},
+            {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, 23, {}}},
+            {QStringLiteral("DIME"), {Esperado::SemCnpj, 21, {}}},
+            {QStringLiteral("DMA"), {Esperado::SemCnpj, 22, {}}},
+            {QStringLiteral("DIEF"), {Esperado::Recusa, 21, QStringLiteral("campo CNPJ do registro 88, subtipo 10")}},
+            {QStringLiteral("PGVAT"), {Esperado::Lista, 1, QStringLiteral("0000")}},
+        };
+        for (const auto& [declaracao, r] : declaracoes()) {
+            SCOPED_TRACE(declaracao.toStdString());
+            const auto& [e, empresa, campo] = esperado.at(declaracao);
+            conferencia(r, e, nome(empresa), campo);
+        }
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_fis.empresa e set cgc = o.cgc from public.cnpj_original o where o.codigo_empresa = e.codigo_empresa;"
+            "drop table public.cnpj_original"));
+    }
+
     QTemporaryDir m_dir;
     PGconn* m_host = nullptr;
+    QString m_secao = kSecao;
 };
 
 // Who in the EFD runs: layouts 002 to 009 refuse, 010 to 019 list, 020 and 021 write it.
@@ -398,57 +438,134 @@ TEST_F(CnpjComLetrasTest, OfficeAndCiapSupplierInEveryEfdLayout)
         "drop table public.entidade_original, public.nota_original, public.configuracao_original"));
 }
 
+// What each declaration does with entity 101's CNPJ, and in which field.
+const std::map<QString, std::pair<Esperado, QString>> kParticipanteNasDeclaracoes = {
+    {QStringLiteral("SINTEGRA"), {Esperado::Recusa, QStringLiteral("campo CNPJ do registro 50")}},
+    {QStringLiteral("NOVAGIA"), {Esperado::SemCnpj, {}}}, // no free-trade-zone exit to it
+    {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, {}}},
+    {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, {}}},
+    {QStringLiteral("DIME"), {Esperado::SemCnpj, {}}},
+    {QStringLiteral("DMA"), {Esperado::SemCnpj, {}}},
+    // no operation with tax substitution of it, so no annex II line names it (the DIEF's own
+    // test refuses a supplier that one does)
+    {QStringLiteral("DIEF"), {Esperado::SemCnpj, {}}},
+    {QStringLiteral("PGVAT"), {Esperado::Lista, QStringLiteral("0150")}},
+};
+
 TEST_F(CnpjComLetrasTest, ParticipantInEveryDeclaration)
 {
-    const std::map<QString, std::pair<Esperado, QString>> esperado = {
-        {QStringLiteral("SINTEGRA"), {Esperado::Recusa, QStringLiteral("campo CNPJ do registro 50")}},
-        {QStringLiteral("NOVAGIA"), {Esperado::SemCnpj, {}}}, // no free-trade-zone exit to it
-        {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, {}}},
-        {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, {}}},
-        {QStringLiteral("DIME"), {Esperado::SemCnpj, {}}},
-        {QStringLiteral("DMA"), {Esperado::SemCnpj, {}}},
-        // no operation with tax substitution of it, so no annex II line names it (the DIEF's own
-        // test refuses a supplier that one does)
-        {QStringLiteral("DIEF"), {Esperado::SemCnpj, {}}},
-        {QStringLiteral("PGVAT"), {Esperado::Lista, QStringLiteral("0150")}},
-    };
     for (const auto& [nome, r] : declaracoes()) {
         SCOPED_TRACE(nome.toStdString());
-        const auto& [e, campo] = esperado.at(nome);
+        const auto& [e, campo] = kParticipanteNasDeclaracoes.at(nome);
         confere(r, e, kParticipante, campo);
     }
 }
 
 TEST_F(CnpjComLetrasTest, CompanyInEveryDeclaration)
 {
-    // The declaring companies of the periods each declaration runs over.
+    empresaEmCadaDeclaracao(QStringLiteral("12ABC34501DE35"), confere);
+}
+
+// A participant's CNPJ typed with letters and a wrong check digit is no CNPJ in any layout:
+// 002 to 009 refuse it, 010 to 021 list it as invalid and leave its field blank, never its
+// letters nor its digits alone. The company's numeric CNPJ is written as ever, and a person whose
+// CPF is written "CPF ..." or a foreign participant with an id of letters is no business of the
+// rule: their type says so.
+TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
+{
     fiscaltest::adminExec(QStringLiteral(
-        "create table public.cnpj_original as select codigo_empresa, cgc from tresk_fis.empresa where codigo_empresa in (1, 4, 21, 22, 23);"
-        "update tresk_fis.empresa set cgc = '12ABC34501DE35' where codigo_empresa in (1, 4, 21, 22, 23)"));
-    const auto nome = [](int empresa) {
-        return fiscal::database()
-            .selectValue(QStringLiteral("select razao_social from tresk_fis.empresa where codigo_empresa = :e"),
-                         {{QStringLiteral("e"), empresa}})
-            .toString();
-    };
-    const std::map<QString, std::tuple<Esperado, int, QString>> esperado = {
-        {QStringLiteral("SINTEGRA"), {Esperado::Recusa, 1, QStringLiteral("campo CNPJ do registro 10")}},
-        {QStringLiteral("NOVAGIA"), {Esperado::Recusa, 4, QStringLiteral("campo CNPJ do registro CR 05")}},
-        {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, 1, {}}},
-        {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, 23, {}}},
-        {QStringLiteral("DIME"), {Esperado::SemCnpj, 21, {}}},
-        {QStringLiteral("DMA"), {Esperado::SemCnpj, 22, {}}},
-        {QStringLiteral("DIEF"), {Esperado::Recusa, 21, QStringLiteral("campo CNPJ do registro 88, subtipo 10")}},
-        {QStringLiteral("PGVAT"), {Esperado::Lista, 1, QStringLiteral("0000")}},
-    };
-    for (const auto& [declaracao, r] : declaracoes()) {
-        SCOPED_TRACE(declaracao.toStdString());
-        const auto& [e, empresa, campo] = esperado.at(declaracao);
-        confere(r, e, nome(empresa), campo);
+        "create table public.entidade_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade"
+        " where id_entidade in (101, 209, 304);"
+        "create table public.nota_digitada as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest in (101, 304);"
+        "update tresk_ven.entidade set cpf_cnpj = '12.abc.345/01de-36' where id_entidade = 101;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '12.abc.345/01de-36' where id_entidade_dest = 101;"
+        "update tresk_ven.entidade set cpf_cnpj = 'CPF 456.789.012-49' where id_entidade = 304;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'CPF 456.789.012-49' where id_entidade_dest = 304;"
+        "update tresk_ven.entidade set cpf_cnpj = 'AR-30-71234567-8' where id_entidade = 209"));
+    const QString digitado = QStringLiteral("12ABC34501DE36");
+    const QString pessoa = QStringLiteral("Carlos Eduardo Lima");
+    const QString estrangeiro = QStringLiteral("Importadora Asunción");
+    m_secao = QStringLiteral("CNPJ Inválido");
+    for (const auto& [leiaute, id] : kEfd) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", period " << id);
+        const Resultado r = efd(leiaute, periodo(id));
+        EXPECT_FALSE(r.bytes.toUpper().contains("ABC34501DE36")) << "letters in the file";
+        EXPECT_FALSE(r.bytes.contains("123450136")) << "its digits alone";
+        EXPECT_FALSE(r.mensagens.contains(pessoa)) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.mensagens.contains(estrangeiro)) << r.mensagens.toStdString();
+        if (esperadoEfd(leiaute) == Esperado::Recusa) {
+            EXPECT_FALSE(r.arquivo);
+            for (const QString& parte : {QStringLiteral("CNPJ inválido"), kParticipante,
+                                         QStringLiteral("CNPJ ") + digitado + QStringLiteral(": campo CNPJ do registro 0150")})
+                EXPECT_TRUE(r.mensagens.contains(parte)) << r.mensagens.toStdString();
+            EXPECT_FALSE(r.mensagens.contains(QStringLiteral("aceita somente CNPJ numérico"))) << r.mensagens.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.bytes.contains("|85137246000162|")) << "the company's numeric CNPJ in 0000";
+        const QStringList listado = {QStringList{kParticipante, digitado, QStringLiteral("0150")}.join(u'|')};
+        EXPECT_EQ(r.listados, listado) << r.listados.join(u'\n').toStdString();
     }
     fiscaltest::adminExec(QStringLiteral(
-        "update tresk_fis.empresa e set cgc = o.cgc from public.cnpj_original o where o.codigo_empresa = e.codigo_empresa;"
-        "drop table public.cnpj_original"));
+        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
+        " where o.id_entidade = e.id_entidade;"
+        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_digitada o"
+        " where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "drop table public.entidade_digitada, public.nota_digitada"));
+}
+
+// The same typed CNPJ in the declarations, the participant's and the declaring company's: each
+// stops or lists it as it does a CNPJ with letters, naming the field, and none writes it.
+void confereDigitado(const Resultado& r, Esperado e, const QString& quem, const QString& campo)
+{
+    const QString digitado = QStringLiteral("12ABC34501DE36");
+    EXPECT_FALSE(r.bytes.toUpper().contains("ABC34501DE36")) << "letters in the file";
+    EXPECT_FALSE(r.bytes.contains("123450136")) << "its digits alone";
+    switch (e) {
+    case Esperado::Recusa:
+        EXPECT_FALSE(r.arquivo);
+        for (const QString& parte : {QStringLiteral("CNPJ inválido"), quem,
+                                     QStringLiteral("CNPJ ") + digitado + QStringLiteral(": ") + campo})
+            EXPECT_TRUE(r.mensagens.contains(parte)) << r.mensagens.toStdString();
+        break;
+    case Esperado::Lista:
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.listados.contains(QStringList{quem, digitado, campo}.join(u'|')))
+            << r.listados.join(u'\n').toStdString();
+        break;
+    default:
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.listados.isEmpty());
+    }
+}
+
+TEST_F(CnpjComLetrasTest, MistypedParticipantCnpjInEveryDeclaration)
+{
+    m_secao = QStringLiteral("CNPJ Inválido");
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.entidade_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 101;"
+        "create table public.nota_digitada as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest = 101;"
+        "update tresk_ven.entidade set cpf_cnpj = '12.ABC.345/01DE-36' where id_entidade = 101;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '12.ABC.345/01DE-36' where id_entidade_dest = 101"));
+    for (const auto& [nome, r] : declaracoes()) {
+        SCOPED_TRACE(nome.toStdString());
+        const auto& [e, campo] = kParticipanteNasDeclaracoes.at(nome);
+        confereDigitado(r, e, kParticipante, campo);
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
+        " where o.id_entidade = e.id_entidade;"
+        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_digitada o"
+        " where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "drop table public.entidade_digitada, public.nota_digitada"));
+}
+
+TEST_F(CnpjComLetrasTest, MistypedCompanyCnpjInEveryDeclaration)
+{
+    m_secao = QStringLiteral("CNPJ Inválido");
+    empresaEmCadaDeclaracao(QStringLiteral("12ABC34501DE36"), confereDigitado);
 }
 
 } // namespace
