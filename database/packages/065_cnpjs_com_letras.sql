@@ -1,9 +1,10 @@
--- The CNPJs with letters (the alphanumeric CNPJ) that a tax file of a company and period would
--- hold: the company's own and its group's (same CNPJ and state registration), and those of the
--- participants of the group's documents of the period (issued or entered in it) and of its
--- freight documents. A person (CPF) or a foreign participant has none, whatever its number
--- looks like. The generators whose file fields are numeric refuse or list them before they write.
--- Safe to apply again.
+-- The CNPJs that a tax file of a company and period would hold and its fields refuse
+-- (tresk.cnpj_recusado): those with letters (the alphanumeric CNPJ) where the fields are numeric,
+-- and the texts with letters or other signs that are no CNPJ in every file. The company's own and
+-- its group's (same CNPJ and state registration), and those of the participants of the group's
+-- documents of the period (issued or entered in it) and of its freight documents. A person (CPF)
+-- or a foreign participant has none, whatever its number looks like: its type says so. The
+-- generators refuse or list them before they write. Safe to apply again.
 
 set local role tresk;
 
@@ -64,8 +65,9 @@ $$;
 
 grant execute on function tresk_fis.cnpjs_com_letras(numeric, date, date, boolean) to tresk_user;
 
--- The same for an EFD file, with the record that carries each CNPJ: besides the company (0000)
--- and the participants above (0150), the accounting office of record 0100 (of the period
+-- The same for an EFD file (p_aceita_letras from layout 020 on), with the record that carries each
+-- CNPJ: besides the company (0000) and the participants above (0150), the accounting office of
+-- record 0100 (of the period
 -- p_id_apuracao_icms; without one, of the fiscal-year configuration that the first layouts
 -- read), and every participant of the run's own 0150 table: those that only other records name
 -- (the suppliers of earlier entries behind the CIAP assets, carriers, card operators, export

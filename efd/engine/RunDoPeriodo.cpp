@@ -39,10 +39,9 @@ void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms)
     limpaClausulaIn(c, chave);
     // Every layout lists what its CNPJ fields refuse; "L": a layout that takes letters there
     // lists only the texts that are no CNPJ.
+    const QVariant letras = fiscal::leiauteEfdAceitaCnpjComLetras(leiaute) ? QVariant(QStringLiteral("L")) : QVariant();
     c.exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero, caracter) VALUES (:chave, :periodo, :letras)"),
-           {{QStringLiteral("chave"), chave},
-            {QStringLiteral("periodo"), idApuracaoIcms},
-            {QStringLiteral("letras"), fiscal::leiauteEfdAceitaCnpjComLetras(leiaute) ? QVariant(QStringLiteral("L")) : QVariant()}});
+           {{QStringLiteral("chave"), chave}, {QStringLiteral("periodo"), idApuracaoIcms}, {QStringLiteral("letras"), letras}});
 }
 
 void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo)
