@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CnpjComLetras.h"
 #include "efd/engine/Generator.h"
 
 #include <QDate>
@@ -22,6 +23,9 @@ void limpaClausulaIn(db::Connection& c, int chave);
 // CNPJ as a number, so that the report lists the CNPJs with letters of the file (which it writes
 // whole), its accounting office's among them.
 void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms);
+// The accounting office as the run's record-0100 query writes its line (the first row); none
+// without a row. The pre-run CNPJ checks read the office there, as the file has it.
+fiscal::Escritorio0100 escritorio0100(db::Query& q0100);
 // Writes the file at `caminho` by `corpo`; on any failure the partial file is removed (it could
 // be taken for a declaration) and the error passed on.
 void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo);

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/engine/Generator.h"
+#include "efd/engine/RunDoPeriodo.h"
 #include "efd/engine/TextosAlterados.h"
 
 #include <QLocale>
@@ -177,11 +178,16 @@ void verificaEmpresas(Generator& run, const QStringList& empresas, const std::fu
 
 void recusaCnpjComLetras(Generator& run, const OpcoesPrimeiraGeracao& opcoes)
 {
-    QList<int> empresas{opcoes.empresaAtual ? opcoes.empresaAtual : fiscal::EmpresaAtual().toInt()};
+    // Record 0000 declares the period's company; the participants are those of the listed
+    // companies' documents; record 0100 the one fiscal-year configuration its query reads.
+    QList<int> listadas;
     for (const QString& l : opcoes.empresas)
         if (bool ok = false; l.trimmed().toInt(&ok), ok)
-            empresas << l.trimmed().toInt();
-    fiscal::recusaCnpjComLetrasEfd(run.connection(), empresas, opcoes.dataInicial, opcoes.dataFinal, 0);
+            listadas << l.trimmed().toInt();
+    fiscal::recusaCnpjComLetrasEfd(run.connection(),
+                                   opcoes.empresaAtual ? opcoes.empresaAtual : fiscal::EmpresaAtual().toInt(), listadas,
+                                   opcoes.dataInicial, opcoes.dataFinal, 0,
+                                   escritorio0100(run.query(QStringLiteral("Q_Registro0100"))));
 }
 
 void exigeConfiguracaoDoExercicio(Generator& run)
