@@ -6,6 +6,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/Generator.h"
 #include "efd/engine/RunDoPeriodo.h"
 #include "efd/engine/TextosAlterados.h"
@@ -201,6 +202,10 @@ void exigeConfiguracaoDoExercicio(Generator& run)
 
 void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& blocos)
 {
+    // The children of block C are read for every document of the month at once, whose plans the
+    // planner costs by every document: compiling them (JIT) took longer than running them, as in
+    // the later layouts' runs. The session gets its setting back after.
+    const AjusteDaSessao semJit(run.connection(), QStringLiteral("jit"), QStringLiteral("off"));
     run.file().open(caminho);
     try {
         blocos();
