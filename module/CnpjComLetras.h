@@ -13,15 +13,15 @@ class Connection;
 namespace fiscal {
 
 // A CNPJ with letters (the alphanumeric CNPJ) that a tax file of a company and period would
-// hold: the company's own (or its group's) or a participant's.
+// hold: the company's own (or its group's) or a participant's. An entry of record 0100 is the
+// accounting office, named by its entity (codigo, nome) or, where the file takes it from no
+// entity, by the accountant (nome) with an empty codigo.
 struct CnpjComLetras {
     bool empresa = false; // the company; else a participant
     QString codigo;       // company or entity code
     QString nome;
     QString cnpj;         // its 14 characters
     QString registro = {}; // the EFD record that writes it (0000, 0100, 0150); empty elsewhere
-    // registro 0100: the accounting office, named by its entity (codigo, nome) or, where the file
-    // takes it from no entity, by the accountant (nome) and an empty codigo
 };
 
 // Whether an EFD ICMS/IPI layout writes a CNPJ as text, letters and all: from layout 020 on.

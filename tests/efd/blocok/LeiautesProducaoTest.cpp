@@ -85,7 +85,7 @@ protected:
     static QStringList linhas(db::Connection& conn, int leiaute, const QString& consulta, const QVariantMap& params,
                               int n)
     {
-        const QString sql = leiaute >= 17 ? efd::sqlDoLeiaute(leiaute, consulta)
+        const QString sql = leiaute >= 17 || leiaute == 14 || leiaute == 15 ? efd::sqlDoLeiaute(leiaute, consulta)
                                           : fiscal::sqlFromLayers(efd::pastasDoLeiaute010(leiaute), consulta);
         db::Query q(conn, sql);
         for (db::Param& p : q.params())
@@ -147,7 +147,8 @@ TEST_F(LeiautesProducaoTest, MiudosPorLeiaute)
 
 // Two species in the liver's group on 16/03: with the pig (SUIN) made raw material of the offal,
 // each species' receiving product counts its own lots' heads, the cattle 2 and the pig 1, over
-// the same yield weight as above.
+// the same yield weight as above, in every layout with offal heads (014, 015, 017, 018, 020 and
+// 021 count as 019 does).
 TEST_F(LeiautesProducaoTest, MiudosDeCadaEspecie)
 {
     auto conn = fiscaltest::TestDatabase::instance().connect();
@@ -160,7 +161,9 @@ TEST_F(LeiautesProducaoTest, MiudosDeCadaEspecie)
     const struct {
         int leiaute;
         const char *boi, *suino;
-    } k235[] = {{10, "1,000", "0,500"}, {13, "1,000", "0,500"}, {16, "4,286", "2,143"}, {19, "4,286", "2,143"}};
+    } k235[] = {{10, "1,000", "0,500"}, {13, "1,000", "0,500"}, {14, "4,286", "2,143"}, {15, "4,286", "2,143"},
+                {16, "4,286", "2,143"}, {17, "4,286", "2,143"}, {18, "4,286", "2,143"}, {19, "4,286", "2,143"},
+                {20, "4,286", "2,143"}, {21, "4,286", "2,143"}};
     for (const auto& c : k235)
         EXPECT_EQ(linhas(*conn, c.leiaute, QStringLiteral("Q_RegistroK235_MIUDOS"), figado, 5),
                   (QStringList{line({"K235", "16032026", "BOI", c.boi, ""}),
