@@ -147,12 +147,12 @@ TEST_F(LeiautesProducaoTest, MiudosPorLeiaute)
 
 // Two species in the liver's group on 16/03: with the pig (SUIN) made raw material of the offal,
 // each species' receiving product counts its own lots' heads, the cattle 2 and the pig 1, over
-// the same yield weight as above, in every layout with offal heads (014, 015, 017, 018, 020 and
-// 021 count as 019 does).
+// the yield weight each layout takes (as above; 014 and 015 take the manual entry's 3 kg: 2 x 15 / 3),
+// in every layout with offal heads (017, 018, 020 and 021 count as 019 does).
 TEST_F(LeiautesProducaoTest, MiudosDeCadaEspecie)
 {
     auto conn = fiscaltest::TestDatabase::instance().connect();
-    conn->exec(QStringLiteral("insert into tresk_pcp.grupo_materia_prima (id_grupo, sequencial_produto) values (1405, 1415)"));
+    exec(QStringLiteral("insert into tresk_pcp.grupo_materia_prima (id_grupo, sequencial_produto) values (1405, 1415)"));
     QVariantMap figado{{QStringLiteral("codigo_empresa"), 14},
                        {QStringLiteral("data_inicial"), QDate(2026, 3, 16)},
                        {QStringLiteral("data_final"), QDate(2026, 3, 16)},
@@ -161,7 +161,7 @@ TEST_F(LeiautesProducaoTest, MiudosDeCadaEspecie)
     const struct {
         int leiaute;
         const char *boi, *suino;
-    } k235[] = {{10, "1,000", "0,500"}, {13, "1,000", "0,500"}, {14, "4,286", "2,143"}, {15, "4,286", "2,143"},
+    } k235[] = {{10, "1,000", "0,500"}, {13, "1,000", "0,500"}, {14, "10,000", "5,000"}, {15, "10,000", "5,000"},
                 {16, "4,286", "2,143"}, {17, "4,286", "2,143"}, {18, "4,286", "2,143"}, {19, "4,286", "2,143"},
                 {20, "4,286", "2,143"}, {21, "4,286", "2,143"}};
     for (const auto& c : k235)
@@ -171,7 +171,7 @@ TEST_F(LeiautesProducaoTest, MiudosDeCadaEspecie)
             << c.leiaute;
     EXPECT_EQ(linhas(*conn, 16, QStringLiteral("Q_RegistroK292_MIUDOS"), figado, 3),
               (QStringList{line({"K292", "BOI", "1,000"}), line({"K292", "SUIN", "0,500"})}));
-    conn->exec(QStringLiteral("delete from tresk_pcp.grupo_materia_prima where id_grupo = 1405 and sequencial_produto = 1415"));
+    exec(QStringLiteral("delete from tresk_pcp.grupo_materia_prima where id_grupo = 1405 and sequencial_produto = 1415"));
 }
 
 // Quartering of 17/03: hindquarters of the plant's cattle quartered into lots of company 16 (the
