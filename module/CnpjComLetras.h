@@ -15,7 +15,9 @@ namespace fiscal {
 // A CNPJ that a tax file of a company and period would hold and its field refuses (the rule is
 // tresk.cnpj_recusado): one with letters (the alphanumeric CNPJ) where the field is numeric, or a
 // text with letters or other signs that is no CNPJ (invalido) in any file. The company's own (or
-// its group's) or a participant's.
+// its group's) or a participant's. An entry of record 0100 is the accounting office, named by its
+// entity (codigo, nome) or, where the file takes it from no entity, by the accountant (nome) with
+// an empty codigo.
 struct CnpjComLetras {
     bool empresa = false; // the company; else a participant
     QString codigo;       // company or entity code
@@ -51,12 +53,21 @@ void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas,
 void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
                          const QDate& dataFinal, const QString& campoEmpresa, const QString& campoParticipante);
 
-// The check of an EFD file of layouts 002 to 019 (tresk_fis.cnpjs_com_letras_efd): the CNPJ
-// fields of records 0000, 0100 and 0150. idApuracaoIcms is the period whose accounting office
-// record 0100 writes (0: the fiscal-year configuration's, as the first layouts write it). It
-// reads the run's own 0150 table: the run calls it once that table is filled.
-void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
-                            const QDate& dataFinal, int idApuracaoIcms);
+// The accounting office as a run's record 0100 writes it: the accountant's name (NOME) and the
+// office's CNPJ; an empty CNPJ when the file has no 0100 line.
+struct Escritorio0100 {
+    QString contador;
+    QString cnpj;
+};
+
+// The check of an EFD file of layouts 002 to 019 (tresk_fis.cnpjs_com_letras_efd), by the rows
+// the file writes: record 0000 of `empresa`, record 0150 of the participants of the documents of
+// `empresasDoArquivo` and of the run's own 0150 table (the run calls it once that table is filled),
+// and record 0100 as the run's own line writes it. The office is named by the entity of the period
+// idApuracaoIcms; without a period (the first layouts) by the accountant.
+void recusaCnpjComLetrasEfd(db::Connection& connection, int empresa, const QList<int>& empresasDoArquivo,
+                            const QDate& dataInicial, const QDate& dataFinal, int idApuracaoIcms,
+                            const Escritorio0100& escritorio);
 
 // The refusal itself: the message of the CNPJs found (each with its field) and a silent stop;
 // nothing when the list is empty.

@@ -44,6 +44,14 @@ void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms)
            {{QStringLiteral("chave"), chave}, {QStringLiteral("periodo"), idApuracaoIcms}, {QStringLiteral("letras"), letras}});
 }
 
+fiscal::Escritorio0100 escritorio0100(db::Query& q0100)
+{
+    if (!q0100.active() || q0100.isEmpty())
+        return {};
+    q0100.first();
+    return {textoDaLinha(q0100, QStringLiteral("nome")), textoDaLinha(q0100, QStringLiteral("cnpj"))};
+}
+
 void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo)
 {
     arquivo.open(caminho);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CnpjComLetras.h"
 #include "efd/engine/Generator.h"
 
 #include <QDate>
@@ -23,6 +24,9 @@ void limpaClausulaIn(db::Connection& c, int chave);
 // letters where the layout types the CNPJ as a number (which it writes whole), and the texts that
 // are no CNPJ in every layout (whose field it leaves blank).
 void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms);
+// The accounting office as the run's record-0100 query writes its line (the first row); none
+// without a row. The pre-run CNPJ checks read the office there, as the file has it.
+fiscal::Escritorio0100 escritorio0100(db::Query& q0100);
 // Writes the file at `caminho` by `corpo`; on any failure the partial file is removed (it could
 // be taken for a declaration) and the error passed on.
 void escreveArquivo(EfdFile& arquivo, const QString& caminho, const std::function<void()>& corpo);

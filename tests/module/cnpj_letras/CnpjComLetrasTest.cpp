@@ -20,6 +20,7 @@
 #include "efd/current/Run019.h"
 #include "efd/first/Run002.h"
 #include "efd/first/Run004.h"
+#include "SqlCatalog.h"
 #include "efd/layouts005/Run005.h"
 #include "efd/layouts010/Inconsistencias010.h"
 #include "efd/layouts010/Run010.h"
@@ -118,6 +119,7 @@ protected:
         const QString pasta = m_dir.filePath(nome);
         QDir().mkpath(pasta);
         const QString path = QDir(pasta).filePath(QStringLiteral("arquivo.txt"));
+        QFile::remove(path); // a run refused before it opens its file must not find an earlier one
         {
             dialogs::RecordingService dialogs;
             dialogs.answers = std::move(respostas);
@@ -566,6 +568,194 @@ TEST_F(CnpjComLetrasTest, MistypedCompanyCnpjInEveryDeclaration)
 {
     m_secao = QStringLiteral("CNPJ Inválido");
     empresaEmCadaDeclaracao(QStringLiteral("12ABC34501DE36"), confereDigitado);
+}
+
+// Each check of layouts 002 to 019 reads the rows its file writes, and no other. Here the demo's
+// participant 101 has a numeric CNPJ, so that only the rows of each case have letters.
+class CnpjDoArquivoTest : public CnpjComLetrasTest {
+protected:
+    void SetUp() override
+    {
+        CnpjComLetrasTest::SetUp();
+        if (TestDatabase::available())
+            participante101(QStringLiteral("61.234.508/0001-49"));
+    }
+    void TearDown() override
+    {
+        if (TestDatabase::available())
+            participante101(QStringLiteral("12.ABC.345/01DE-35"));
+        CnpjComLetrasTest::TearDown();
+    }
+    static void participante101(const QString& cnpj)
+    {
+        fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade set cpf_cnpj = '%1' where id_entidade = 101;"
+                                             "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '%1' where id_entidade_dest = 101")
+                                  .arg(cnpj));
+    }
+    // The rows of the CNPJ section of a layout's report with key 19 set to the period, as the
+    // layout's run leaves it, and the run's 0150 table empty.
+    QStringList listados(int leiaute, const Periodo& p) const
+    {
+        db::Connection& c = fiscal::database();
+        c.exec(QStringLiteral("delete from tresk.clausula_in where chave = 19"));
+        c.exec(QStringLiteral("delete from tresk_nfe.temp_inscricao_estadual_0150"));
+        c.exec(QStringLiteral("insert into tresk.clausula_in (chave, numero) values (19, :id)"), {{QStringLiteral("id"), p.id}});
+        const std::unique_ptr<db::Query> q =
+            leiaute <= 13 || leiaute == 16 ? efd::abreInconsistencias010(c, p.empresa, p.inicio, p.fim, leiaute)
+                                           : efd::abreInconsistencias(c, p.empresa, p.inicio, p.fim, leiaute);
+        return secao(*q);
+    }
+};
+
+// Record 0100 of 002 to 004 takes one fiscal-year configuration, the first that covers the whole
+// period. Two more of the company overlap each period (one from its middle, one covering it but
+// made later), with letters in the office's CNPJ: the file is written. Once the configuration
+// record 0100 reads has them, the refusal names the office by its accountant, as 0100 does.
+TEST_F(CnpjDoArquivoTest, FirstLayoutsCheckTheConfigurationRecord0100Reads)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,"
+        " contador_nome, cnpj_escritorio_contabil)"
+        " select 250000 + y, 24, make_date(y, 3, 15), make_date(y, 12, 31), 'OUTRO CONTADOR', '31.ab7.465/0001-05'"
+        "   from generate_series(2009, 2011) y"
+        " union all"
+        " select 251000 + y, 24, make_date(y, 1, 1), make_date(y, 12, 31), 'OUTRO CONTADOR', '31.ab7.465/0001-05'"
+        "   from generate_series(2009, 2011) y"));
+    const std::pair<int, int> primeiros[] = {{2, 2401}, {3, 2402}, {4, 2403}};
+    for (const auto& [leiaute, id] : primeiros) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute);
+        const Resultado r = efd(leiaute, periodo(id));
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.bytes.contains("31ab7465000105"));
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.configuracao_exercicio set cnpj_escritorio_contabil = '31.ab7.465/0001-05'"
+        " where id_configuracao_exercicio in (242009, 242010, 242011)"));
+    for (const auto& [leiaute, id] : primeiros) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute);
+        const Resultado r = efd(leiaute, periodo(id));
+        EXPECT_FALSE(r.arquivo);
+        EXPECT_TRUE(r.mensagens.contains(QStringLiteral("\nEscritório de contabilidade do contador MARCOS VINICIUS DE "
+                                                        "ALMEIDA, CNPJ 31AB7465000105: campo CNPJ do registro 0100\n")))
+            << r.mensagens.toStdString();
+        EXPECT_FALSE(r.mensagens.contains(QStringLiteral("Participante"))) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.mensagens.contains(QStringLiteral("OUTRO CONTADOR"))) << r.mensagens.toStdString();
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.configuracao_exercicio set cnpj_escritorio_contabil = null"
+        " where id_configuracao_exercicio in (242009, 242010, 242011);"
+        "delete from tresk_fis.configuracao_exercicio where id_configuracao_exercicio between 250000 and 251999"));
+}
+
+// An accounting office that is a person ('F') with letters in its document: records 0100 of 005
+// and 006 write it in the CNPJ field, so they refuse it; from 007 on record 0100 writes a legal
+// entity's CNPJ only and leaves the field blank, so nothing refuses or lists it.
+TEST_F(CnpjDoArquivoTest, OfficeOfAnyTypeWhereRecord0100WritesIt)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.escritorio_original as select id_entidade, tipo_entidade, cpf_cnpj"
+        "  from tresk_ven.entidade where id_entidade = 150;"
+        "update tresk_ven.entidade set tipo_entidade = 'F', cpf_cnpj = '31.ab7.465/0001-05' where id_entidade = 150"));
+    const struct {
+        int leiaute, id;
+        bool recusa;
+    } casos[] = {{5, 2404, true}, {6, 2405, true}, {7, 2406, false}, {9, 2408, false}, {10, 2409, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.leiaute);
+        const Resultado r = efd(c.leiaute, periodo(c.id));
+        if (c.recusa) {
+            EXPECT_FALSE(r.arquivo);
+            EXPECT_TRUE(r.mensagens.contains(QStringLiteral("\nEscritório de contabilidade 150 - Almeida Assessoria "
+                                                            "Contábil Ltda, CNPJ 31AB7465000105: campo CNPJ do registro 0100\n")))
+                << r.mensagens.toStdString();
+        } else {
+            ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+            EXPECT_FALSE(r.bytes.toUpper().contains("31AB7465000105"));
+            EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
+        }
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.entidade e set tipo_entidade = o.tipo_entidade, cpf_cnpj = o.cpf_cnpj"
+        "  from public.escritorio_original o where o.id_entidade = e.id_entidade;"
+        "drop table public.escritorio_original"));
+}
+
+// Company 25 has company 24's CNPJ and state registration (its group), company 26 its CNPJ under
+// another registration; each issued a document of each period to a participant of its own with
+// letters in the CNPJ. Layouts 005 to 015 declare company 24 alone: neither is refused or
+// listed; 016 declares the companies of the CNPJ: both; 019 the group: company 25's.
+TEST_F(CnpjDoArquivoTest, ParticipantsOfTheCompaniesTheFileDeclares)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "create temp table e as select * from tresk_fis.empresa where codigo_empresa = 24;"
+        "update e set codigo_empresa = 25; insert into tresk_fis.empresa select * from e;"
+        "update e set codigo_empresa = 26, inscricao_estadual = '283456789'; insert into tresk_fis.empresa select * from e;"
+        "create temp table p as select * from tresk_ven.entidade where id_entidade = 101;"
+        "update p set id_entidade = 9901, codigo_entidade = 9901, nome = 'Cerealista do Grupo Ltda',"
+        " cpf_cnpj = '12.ABC.345/01DE-35';"
+        "insert into tresk_ven.entidade select * from p;"
+        "update p set id_entidade = 9902, codigo_entidade = 9902, nome = 'Cerealista do Mesmo CNPJ Ltda';"
+        "insert into tresk_ven.entidade select * from p;"
+        "create temp table n as select distinct on (a.id_apuracao_icms) x.*"
+        "  from tresk_fis.apuracao_icms a"
+        "  join tresk_nfe.nota_fiscal x on x.codigo_empresa = a.codigo_empresa"
+        "   and x.data_emissao between a.data_inicial and a.data_final and x.id_entidade_dest = 101"
+        " where a.id_apuracao_icms in (2404, 2412, 2413, 2415, 2418)"
+        " order by a.id_apuracao_icms, x.id_nota_fiscal;"
+        "update n set id_nota_fiscal = id_nota_fiscal + 900000000, codigo_empresa = 25, id_entidade_dest = 9901,"
+        " cnpj_cpf_dest = '12.ABC.345/01DE-35';"
+        "insert into tresk_nfe.nota_fiscal select * from n;"
+        "update n set id_nota_fiscal = id_nota_fiscal + 50000000, codigo_empresa = 26, id_entidade_dest = 9902;"
+        "insert into tresk_nfe.nota_fiscal select * from n"));
+    ASSERT_EQ(fiscal::database()
+                  .selectValue(QStringLiteral("select count(*) from tresk_nfe.nota_fiscal where codigo_empresa in (25, 26)"))
+                  .toInt(),
+              10);
+    const QString grupo = QStringLiteral("Cerealista do Grupo Ltda|") + kCnpj + QStringLiteral("|0150");
+    const QString mesmoCnpj = QStringLiteral("Cerealista do Mesmo CNPJ Ltda|") + kCnpj + QStringLiteral("|0150");
+
+    const Resultado r005 = efd(5, periodo(2404));
+    EXPECT_TRUE(r005.arquivo) << r005.mensagens.toStdString();
+    const struct {
+        int leiaute, id;
+        QStringList esperados;
+    } casos[] = {{13, 2412, {}}, {14, 2413, {}}, {16, 2415, {grupo, mesmoCnpj}}, {19, 2418, {grupo}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.leiaute);
+        EXPECT_EQ(listados(c.leiaute, periodo(c.id)), c.esperados);
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "delete from tresk_nfe.nota_fiscal where codigo_empresa in (25, 26);"
+        "delete from tresk_ven.entidade where id_entidade in (9901, 9902);"
+        "delete from tresk_fis.empresa where codigo_empresa in (25, 26)"));
+}
+
+// A 010 run lists the office of its period (a CNPJ with letters) under key 19; a 005 run after it
+// in the same session, over a period whose office has none, starts its report afresh.
+TEST_F(CnpjDoArquivoTest, Key19OfAnEarlierRunIsNotReported)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "create temp table p as select * from tresk_ven.entidade where id_entidade = 150;"
+        "update p set id_entidade = 9903, codigo_entidade = 9903, nome = 'Escritorio de Outro Ano Ltda',"
+        " cpf_cnpj = '31.ab7.465/0001-05';"
+        "insert into tresk_ven.entidade select * from p;"
+        "update tresk_fis.apuracao_icms set id_entidade_escritorio = 9903 where id_apuracao_icms = 2409"));
+    const Resultado r010 = efd(10, periodo(2409));
+    ASSERT_TRUE(r010.arquivo) << r010.mensagens.toStdString();
+    EXPECT_EQ(r010.listados, QStringList{QStringLiteral("Escritorio de Outro Ano Ltda|31AB7465000105|0100")});
+
+    const Periodo p = periodo(2404);
+    const Resultado r005 = efd(5, p);
+    ASSERT_TRUE(r005.arquivo) << r005.mensagens.toStdString();
+    db::Query q(fiscal::database(), fiscal::sqlFromLayers(efd::pastasDoLeiaute005(5), QStringLiteral("Q_Inscricao")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(p.empresa);
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(p.inicio);
+    q.paramByName(QStringLiteral("data_final")).setAsDate(p.fim);
+    q.open();
+    EXPECT_TRUE(secao(q).isEmpty()) << secao(q).join(u'\n').toStdString();
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.apuracao_icms set id_entidade_escritorio = 150 where id_apuracao_icms = 2409;"
+        "delete from tresk_ven.entidade where id_entidade = 9903"));
 }
 
 } // namespace
