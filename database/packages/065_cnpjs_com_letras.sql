@@ -128,10 +128,16 @@ with participantes as (
     from tresk_nfe.temp_inscricao_estadual_0150 t
     left join tresk_ven.entidade o on cast(o.id_entidade as text) = trim(t.id_entidade_dest)
    -- a layout that leaves a text which is no CNPJ out of the field (tresk.cnpj_do_campo): the
-   -- legal entity's own text
-   cross join lateral (select case when nullif(btrim(t.cnpj_dest), '') is null and o.tipo_entidade = 'J'
-                                        and coalesce(o.uf, ' ') <> 'EX' and tresk.cnpj_recusado(o.cpf_cnpj, true)
-                                   then o.cpf_cnpj else t.cnpj_dest end texto) c
+   -- legal entity's own text, or the bank agency's, whose code is its CNPJ's digits
+   cross join lateral (select case when nullif(btrim(t.cnpj_dest), '') is not null then t.cnpj_dest
+                                   when o.tipo_entidade = 'J' and coalesce(o.uf, ' ') <> 'EX'
+                                        and tresk.cnpj_recusado(o.cpf_cnpj, true) then o.cpf_cnpj
+                                   when o.id_entidade is null and coalesce(t.tipo_dest, 'J') not in ('F', 'E')
+                                   then (select a.cnpj from tresk_fin.agencia a
+                                          where tresk.so_numero(a.cnpj) = lpad(btrim(t.id_entidade_dest), 14, '0')
+                                            and tresk.cnpj_recusado(a.cnpj, true)
+                                          order by a.sequencial_agencia limit 1)
+                                   else t.cnpj_dest end texto) c
    where tresk.cnpj_recusado(c.texto, p_aceita_letras)
      and coalesce(t.tipo_dest, 'J') not in ('F', 'E')
 )

@@ -517,6 +517,56 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
         "drop table public.entidade_digitada, public.nota_digitada"));
 }
 
+// A bank agency of record 1601 (from 017 on) whose CNPJ has a stray letter after its 14 digits:
+// its 0150 line keeps its code (the digits) and leaves the CNPJ field blank, never the letter in
+// the number, and the report lists it as invalid under its name and record.
+TEST_F(CnpjComLetrasTest, MistypedBankAgencyCnpjIn0150)
+{
+    const QString agencia = QStringLiteral("AGENCIA DIGITADA");
+    for (const auto& [leiaute, id] : kEfd) {
+        if (leiaute < 17)
+            continue;
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", period " << id);
+        fiscaltest::adminExec(QStringLiteral(
+            "create table public.empresa_1601 as select codigo_empresa, gerar_registro_1601, mov_manuais_1601,"
+            " mov_receber_1601, mov_contra_partida_1601, mov_extrato_1601 from tresk_fis.empresa;"
+            "update tresk_fis.empresa e set gerar_registro_1601 = 1, mov_manuais_1601 = 1, mov_receber_1601 = 1,"
+            " mov_contra_partida_1601 = 1, mov_extrato_1601 = 1"
+            " from tresk_fis.apuracao_icms a where a.id_apuracao_icms = %1 and e.codigo_empresa = a.codigo_empresa;"
+            "insert into tresk_fin.agencia (sequencial_agencia, codigo_agencia, nome, cnpj)"
+            " values (6401, '6401', 'AGENCIA DIGITADA', '00.360.305/0001-04x');"
+            "insert into tresk_fin.conta_corrente (id_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta)"
+            " select 6401, 6401, codigo_empresa, '6401-0' from tresk_fis.apuracao_icms where id_apuracao_icms = %1;"
+            "insert into tresk_fin.especie_movimento (especie_movimento, descricao, tipo) values (6401, 'Crédito', 'C');"
+            "insert into tresk_fis.empresa_historico_bancario_efd (codigo_empresa, codigo_historico)"
+            " select codigo_empresa, 6401 from tresk_fis.apuracao_icms where id_apuracao_icms = %1;"
+            "insert into tresk_fin.movimento_bancario (id_movimento_bancario, codigo_empresa, id_conta_corrente,"
+            " especie_movimento, codigo_historico, data_movimento, origem, valor)"
+            " select 6401, codigo_empresa, 6401, 6401, 6401, data_inicial, 'B', 300.00"
+            " from tresk_fis.apuracao_icms where id_apuracao_icms = %1")
+                                  .arg(id));
+        m_secao = QStringLiteral("CNPJ Inválido");
+        const Resultado r = efd(leiaute, periodo(id));
+        fiscaltest::adminExec(QStringLiteral(
+            "delete from tresk_fin.movimento_bancario where id_movimento_bancario = 6401;"
+            "delete from tresk_fis.empresa_historico_bancario_efd where codigo_historico = 6401;"
+            "delete from tresk_fin.especie_movimento where especie_movimento = 6401;"
+            "delete from tresk_fin.conta_corrente where id_conta_corrente = 6401;"
+            "delete from tresk_fin.agencia where sequencial_agencia = 6401;"
+            "update tresk_fis.empresa e set gerar_registro_1601 = o.gerar_registro_1601,"
+            " mov_manuais_1601 = o.mov_manuais_1601, mov_receber_1601 = o.mov_receber_1601,"
+            " mov_contra_partida_1601 = o.mov_contra_partida_1601, mov_extrato_1601 = o.mov_extrato_1601"
+            " from public.empresa_1601 o where o.codigo_empresa = e.codigo_empresa;"
+            "drop table public.empresa_1601"));
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.bytes.contains("|1601|360305000104|")) << "the bank's 1601 line";
+        EXPECT_TRUE(r.bytes.contains("|0150|360305000104|AGENCIA DIGITADA|01058||")) << r.bytes.right(3000).toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("00360305000104X")) << "the letter in the number";
+        EXPECT_TRUE(r.listados.contains(QStringList{agencia, QStringLiteral("00360305000104X"), QStringLiteral("0150")}.join(u'|')))
+            << r.listados.join(u'\n').toStdString();
+    }
+}
+
 // The same typed CNPJ in the declarations, the participant's and the declaring company's: each
 // stops or lists it as it does a CNPJ with letters, naming the field, and none writes it.
 void confereDigitado(const Resultado& r, Esperado e, const QString& quem, const QString& campo)
