@@ -4,6 +4,8 @@
 #include "db/Error.h"
 #include "dialogs/Dialogs.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace fiscal {
@@ -24,7 +26,31 @@ void acrescentaLidos(std::vector<CnpjComLetras>& cnpjs, const db::Result& r)
 {
     for (int i = 0; i < r.rows(); ++i)
         acrescenta(cnpjs, {r.text(i, 0) == QLatin1String("t"), r.text(i, 1), r.text(i, 2), r.text(i, 3),
-                           r.columns() > 4 ? r.text(i, 4) : QString()});
+                           r.columns() > 5 ? r.text(i, 5) : QString(), r.text(i, 4) == QLatin1String("t")});
+}
+
+// One line of the message for each entry of the kind asked for.
+QString linhas(const std::vector<CnpjComLetras>& cnpjs, bool invalidos, const QString& campoEmpresa,
+               const QString& campoParticipante)
+{
+    QString m;
+    for (const CnpjComLetras& c : cnpjs)
+        if (c.invalido == invalidos) {
+            const bool escritorio = !c.empresa && c.registro == QLatin1String("0100");
+            const QString quem = escritorio && c.codigo.isEmpty()
+                                     ? QStringLiteral("Escritório de contabilidade do contador %1").arg(c.nome)
+                                     : QStringLiteral("%1 %2 - %3")
+                                           .arg(c.empresa     ? QStringLiteral("Empresa")
+                                                : escritorio ? QStringLiteral("Escritório de contabilidade")
+                                                             : QStringLiteral("Participante"),
+                                                c.codigo, c.nome);
+            m += QStringLiteral("\n%1, CNPJ %2: %3")
+                     .arg(quem, c.cnpj,
+                          !c.registro.isEmpty() ? QStringLiteral("campo CNPJ do registro ") + c.registro
+                          : c.empresa          ? campoEmpresa
+                                               : campoParticipante);
+        }
+    return m;
 }
 
 } // namespace
@@ -35,7 +61,7 @@ std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigo
                                           const QDate& dataFinal)
 {
     const db::Result r = connection.exec(
-        QStringLiteral("SELECT empresa, codigo, nome, cnpj "
+        QStringLiteral("SELECT empresa, codigo, nome, cnpj, invalido "
                        "FROM tresk_fis.cnpjs_com_letras(:codigo_empresa, :data_inicial, :data_final)"),
         {{QStringLiteral("codigo_empresa"), codigoEmpresa},
          {QStringLiteral("data_inicial"), dataInicial},
@@ -48,17 +74,18 @@ std::vector<CnpjComLetras> cnpjsComLetras(db::Connection& connection, int codigo
 QString mensagemCnpjComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
                               const QString& campoParticipante, const QString& leiaute)
 {
-    QString m = QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:");
-    for (const CnpjComLetras& c : cnpjs)
-        m += QStringLiteral("\n%1 %2 - %3, CNPJ %4: %5")
-                 .arg(c.empresa ? QStringLiteral("Empresa") : QStringLiteral("Participante"), c.codigo, c.nome,
-                      c.cnpj,
-                      !c.registro.isEmpty() ? QStringLiteral("campo CNPJ do registro ") + c.registro
-                      : c.empresa          ? campoEmpresa
-                                           : campoParticipante);
-    // Every file that refuses says why: its layout types the CNPJ as a number.
-    m += leiaute.isEmpty() ? QStringLiteral("\nO leiaute do arquivo aceita somente CNPJ numérico.")
-                           : QStringLiteral("\nO leiaute do arquivo %1 aceita somente CNPJ numérico.").arg(leiaute);
+    const QString comLetras = linhas(cnpjs, false, campoEmpresa, campoParticipante);
+    const QString invalidos = linhas(cnpjs, true, campoEmpresa, campoParticipante);
+    QString m;
+    if (!comLetras.isEmpty()) {
+        m = QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:") + comLetras;
+        // A file that refuses letters says why: its layout types the CNPJ as a number.
+        m += leiaute.isEmpty() ? QStringLiteral("\nO leiaute do arquivo aceita somente CNPJ numérico.")
+                               : QStringLiteral("\nO leiaute do arquivo %1 aceita somente CNPJ numérico.").arg(leiaute);
+    }
+    if (!invalidos.isEmpty())
+        m += (m.isEmpty() ? QString() : QStringLiteral("\n"))
+             + QStringLiteral("CNPJ inválido (dígitos verificadores ou caracteres que um CNPJ não tem):") + invalidos;
     return m + QStringLiteral("\nO arquivo não foi gerado.");
 }
 
@@ -89,21 +116,38 @@ void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QD
                         campoParticipante);
 }
 
-void recusaCnpjComLetrasEfd(db::Connection& connection, const QList<int>& empresas, const QDate& dataInicial,
-                            const QDate& dataFinal, int idApuracaoIcms)
+void recusaCnpjComLetrasEfd(db::Connection& connection, int empresa, const QList<int>& empresasDoArquivo,
+                            const QDate& dataInicial, const QDate& dataFinal, int idApuracaoIcms,
+                            const Escritorio0100& escritorio)
 {
+    QStringList empresas;
+    for (int e : empresasDoArquivo)
+        empresas << QString::number(e);
+    // The office as the run's 0100 line writes it, after the company and before the participants.
+    const db::Result r = connection.exec(
+        QStringLiteral("SELECT empresa, codigo, nome, cnpj, invalido, registro FROM ("
+                       " SELECT empresa, cast(codigo as text) codigo, nome, cnpj, invalido, registro "
+                       "   FROM tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, "
+                       "        cast(string_to_array(nullif(:empresas, ''), ',') as numeric[]), "
+                       "        :data_inicial, :data_final, null)"
+                       " UNION ALL"
+                       " SELECT false, coalesce(cast(o.codigo_entidade as text), ''),"
+                       "        coalesce(cast(o.nome as text), cast(:contador as text)), tresk.cnpj_listado(:cnpj_escritorio),"
+                       "        not tresk.cnpj_com_letras(:cnpj_escritorio), '0100'"
+                       "   FROM (SELECT 1) x"
+                       "   LEFT JOIN tresk_fis.apuracao_icms a ON a.id_apuracao_icms = cast(nullif(:id_apuracao_icms, 0) as numeric)"
+                       "   LEFT JOIN tresk_ven.entidade o ON o.id_entidade = a.id_entidade_escritorio"
+                       "  WHERE tresk.cnpj_recusado(:cnpj_escritorio, false)) c "
+                       "ORDER BY empresa DESC, registro, cast(nullif(codigo, '') as numeric) NULLS FIRST, cnpj"),
+        {{QStringLiteral("codigo_empresa"), empresa},
+         {QStringLiteral("empresas"), empresas.join(u',')},
+         {QStringLiteral("data_inicial"), dataInicial},
+         {QStringLiteral("data_final"), dataFinal},
+         {QStringLiteral("id_apuracao_icms"), idApuracaoIcms},
+         {QStringLiteral("contador"), escritorio.contador.trimmed()},
+         {QStringLiteral("cnpj_escritorio"), escritorio.cnpj}});
     std::vector<CnpjComLetras> cnpjs;
-    for (int empresa : empresas) {
-        const db::Result r = connection.exec(
-            QStringLiteral("SELECT empresa, codigo, nome, cnpj, registro "
-                           "FROM tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, "
-                           "cast(nullif(:id_apuracao_icms, 0) as numeric))"),
-            {{QStringLiteral("codigo_empresa"), empresa},
-             {QStringLiteral("data_inicial"), dataInicial},
-             {QStringLiteral("data_final"), dataFinal},
-             {QStringLiteral("id_apuracao_icms"), idApuracaoIcms}});
-        acrescentaLidos(cnpjs, r);
-    }
+    acrescentaLidos(cnpjs, r);
     recusaCnpjsComLetras(cnpjs, QString(), QString());
 }
 

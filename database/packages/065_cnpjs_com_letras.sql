@@ -1,110 +1,149 @@
--- The CNPJs with letters (the alphanumeric CNPJ) that a tax file of a company and period would
--- hold: the company's own and its group's (same CNPJ and state registration), and those of the
--- participants of the group's documents of the period (issued or entered in it) and of its
--- freight documents. A person (CPF) or a foreign participant has none, whatever its number
--- looks like. The generators whose file fields are numeric refuse or list them before they write.
--- Safe to apply again.
+-- The CNPJs that a tax file of a company and period would hold and its fields refuse
+-- (tresk.cnpj_recusado): those with letters (the alphanumeric CNPJ) where the fields are numeric,
+-- and the texts with letters or other signs that are no CNPJ in every file. The company's own and
+-- its group's (same CNPJ and state registration), and those of the participants of the group's
+-- documents of the period (issued or entered in it) and of its freight documents. A person (CPF)
+-- or a foreign participant has none, whatever its number looks like: its type says so. The
+-- generators refuse or list them before they write. Safe to apply again.
 
 set local role tresk;
 
-create or replace function tresk_fis.cnpjs_com_letras(p_codigo_empresa numeric, p_data_inicial date,
-                                                      p_data_final date)
-  returns table (empresa boolean, codigo numeric, nome text, cnpj text)
+-- p_aceita_letras says whether the file's CNPJ fields take a CNPJ with letters: where they do, only
+-- a text that is no CNPJ (tresk.cnpj_recusado) counts, and invalido tells it from one with letters.
+drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric);
+drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric, boolean);
+drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric);
+drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric, boolean);
+drop function if exists tresk_fis.cnpjs_com_letras(numeric, date, date);
+drop function if exists tresk_fis.cnpjs_com_letras(numeric, date, date, boolean);
+drop function if exists tresk_fis.participantes_com_letras(numeric[], date, date);
+drop function if exists tresk_fis.participantes_com_letras(numeric[], date, date, boolean);
+
+-- The participants whose CNPJ the file refuses, of the documents of the companies p_empresas in
+-- the period (issued or entered in it) and of their freight documents.
+create or replace function tresk_fis.participantes_com_letras(p_empresas numeric[], p_data_inicial date,
+                                                             p_data_final date, p_aceita_letras boolean default false)
+  returns table (codigo numeric, nome text, cnpj text, invalido boolean)
   language sql stable
 as $$
-with grupo as (
-  select g.codigo_empresa, g.razao_social, g.cgc
-    from tresk_fis.empresa g
-   where g.codigo_empresa = any (pkg_apuracao_icms.empresas_grupo(p_codigo_empresa))
-),
--- the entities with letters in their own CNPJ: few, so that the documents are read once
+with
+-- the legal entities whose own CNPJ the file refuses: few, so that the documents are read once
 com_letras as (
   select e.id_entidade
     from tresk_ven.entidade e
-   where tresk.cnpj_com_letras(e.cpf_cnpj) and e.tipo_entidade = 'J' and coalesce(e.uf, ' ') <> 'EX'
+   where tresk.cnpj_recusado(e.cpf_cnpj, p_aceita_letras) and e.tipo_entidade = 'J' and coalesce(e.uf, ' ') <> 'EX'
 ),
 entidades as (
   select n.id_entidade_dest id_entidade, n.cnpj_cpf_dest documento
     from tresk_nfe.nota_fiscal n
-   where n.codigo_empresa in (select codigo_empresa from grupo)
+   where n.codigo_empresa = any (p_empresas)
      and (n.data_emissao between p_data_inicial and p_data_final
           or n.data_saida_entrada between p_data_inicial and p_data_final)
-     and ((tresk.cnpj_com_letras(n.cnpj_cpf_dest) and coalesce(n.tipo_dest, 'J') not in ('F', 'E')
+     and ((tresk.cnpj_recusado(n.cnpj_cpf_dest, p_aceita_letras) and coalesce(n.tipo_dest, 'J') not in ('F', 'E')
            and coalesce(n.uf_dest, ' ') <> 'EX')
           or n.id_entidade_dest in (select id_entidade from com_letras))
   union
   select x.id_entidade, null
     from tresk_pec.frete_ctrc f
    cross join lateral (values (f.id_entidade_remetente), (f.id_entidade_destinatario)) x (id_entidade)
-   where f.codigo_empresa in (select codigo_empresa from grupo)
+   where f.codigo_empresa = any (p_empresas)
      and f.data_emissao between p_data_inicial and p_data_final
      and x.id_entidade in (select id_entidade from com_letras)
 )
-select true, g.codigo_empresa, cast(g.razao_social as text), tresk.so_cnpj(g.cgc)
-  from grupo g
- where tresk.cnpj_com_letras(g.cgc)
-union
-select false, e.codigo_entidade, cast(e.nome as text),
-       tresk.so_cnpj(case when tresk.cnpj_com_letras(x.documento) then x.documento else e.cpf_cnpj end)
+select e.codigo_entidade, cast(e.nome as text), tresk.cnpj_listado(d.texto), not tresk.cnpj_com_letras(d.texto)
   from entidades x
   join tresk_ven.entidade e on e.id_entidade = x.id_entidade
- where tresk.cnpj_com_letras(x.documento) or e.id_entidade in (select id_entidade from com_letras)
-order by 1 desc, 2, 4
+ cross join lateral (select case when tresk.cnpj_recusado(x.documento, p_aceita_letras)
+                                 then x.documento else e.cpf_cnpj end texto) d
+ where (tresk.cnpj_recusado(x.documento, p_aceita_letras) and e.tipo_entidade is distinct from 'F')
+    or e.id_entidade in (select id_entidade from com_letras)
 $$;
 
-grant execute on function tresk_fis.cnpjs_com_letras(numeric, date, date) to tresk_user;
+grant execute on function tresk_fis.participantes_com_letras(numeric[], date, date, boolean) to tresk_user;
 
--- The same for an EFD file, with the record that carries each CNPJ: besides the company (0000)
--- and the participants above (0150), the accounting office of record 0100 (of the period
--- p_id_apuracao_icms; without one, of the fiscal-year configuration that the first layouts
--- read), and every participant of the run's own 0150 table: those that only other records name
--- (the suppliers of earlier entries behind the CIAP assets, carriers, card operators, export
--- participants, third parties of the stock) as the file writes them. So the caller asks once the
--- run has filled that table, before record 0150 is written.
-drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric, boolean);
-create or replace function tresk_fis.cnpjs_com_letras_efd(p_codigo_empresa numeric, p_data_inicial date,
-                                                          p_data_final date, p_id_apuracao_icms numeric)
-  returns table (empresa boolean, codigo numeric, nome text, cnpj text, registro text)
+create or replace function tresk_fis.cnpjs_com_letras(p_codigo_empresa numeric, p_data_inicial date,
+                                                      p_data_final date, p_aceita_letras boolean default false)
+  returns table (empresa boolean, codigo numeric, nome text, cnpj text, invalido boolean)
   language sql stable
 as $$
 with grupo as (
-  select unnest(pkg_apuracao_icms.empresas_grupo(p_codigo_empresa)) codigo_empresa
-),
-juridica as (
-  select e.id_entidade, e.codigo_entidade, cast(e.nome as text) nome, tresk.so_cnpj(e.cpf_cnpj) cnpj
-    from tresk_ven.entidade e
-   where tresk.cnpj_com_letras(e.cpf_cnpj) and e.tipo_entidade = 'J' and coalesce(e.uf, ' ') <> 'EX'
-),
-participantes as (
-  select c.empresa, c.codigo, c.nome, c.cnpj, case when c.empresa then '0000' else '0150' end registro
-    from tresk_fis.cnpjs_com_letras(p_codigo_empresa, p_data_inicial, p_data_final) c
+  select g.codigo_empresa, g.razao_social, g.cgc, g.tipo_pessoa
+    from tresk_fis.empresa g
+   where g.codigo_empresa = any (pkg_apuracao_icms.empresas_grupo(p_codigo_empresa))
+)
+-- a company of natural person writes its CNPJ field blank: only its letters count then
+select true, g.codigo_empresa, cast(g.razao_social as text), tresk.cnpj_listado(g.cgc),
+       not tresk.cnpj_com_letras(g.cgc)
+  from grupo g
+ where tresk.cnpj_recusado(g.cgc, p_aceita_letras) and (g.tipo_pessoa = 'J' or tresk.cnpj_com_letras(g.cgc))
+union
+select false, p.codigo, p.nome, p.cnpj, p.invalido
+  from tresk_fis.participantes_com_letras(pkg_apuracao_icms.empresas_grupo(p_codigo_empresa), p_data_inicial,
+                                          p_data_final, p_aceita_letras) p
+order by 1 desc, 2, 4
+$$;
+
+grant execute on function tresk_fis.cnpjs_com_letras(numeric, date, date, boolean) to tresk_user;
+
+-- The same for an EFD file (p_aceita_letras from layout 020 on), with the record that carries each
+-- CNPJ, read as the file reads it: the company of record 0000 (p_codigo_empresa); the
+-- participants (0150) of the documents of the companies the file declares (p_empresas: the
+-- company alone, the companies of its CNPJ, or its group of the same CNPJ and registration, as
+-- the layout declares them) and every participant of the run's own 0150 table: those that only
+-- other records name (the suppliers of earlier entries behind the CIAP assets, carriers, card
+-- operators, export participants, third parties of the stock) as the file writes them; and the
+-- accounting office of the period p_id_apuracao_icms as record 0100 writes it from layout 007 on
+-- (a legal entity). A run whose record 0100 writes another office (the first layouts' fiscal-year
+-- configuration, an office of any type in 005 and 006) passes no period and checks its own 0100
+-- line. So the caller asks once the run has filled its 0150 table, before record 0150 is written.
+create or replace function tresk_fis.cnpjs_com_letras_efd(p_codigo_empresa numeric, p_empresas numeric[],
+                                                          p_data_inicial date, p_data_final date,
+                                                          p_id_apuracao_icms numeric,
+                                                          p_aceita_letras boolean default false)
+  returns table (empresa boolean, codigo numeric, nome text, cnpj text, invalido boolean, registro text)
+  language sql stable
+as $$
+with participantes as (
+  -- a company of natural person writes its CNPJ field blank: only its letters count then
+  select true empresa, e.codigo_empresa codigo, cast(e.razao_social as text) nome, tresk.cnpj_listado(e.cgc) cnpj,
+         not tresk.cnpj_com_letras(e.cgc) invalido, '0000' registro
+    from tresk_fis.empresa e
+   where e.codigo_empresa = p_codigo_empresa
+     and tresk.cnpj_recusado(e.cgc, p_aceita_letras) and (e.tipo_pessoa = 'J' or tresk.cnpj_com_letras(e.cgc))
   union
-  select false, o.codigo_entidade, o.nome, o.cnpj, '0100'
+  select false, p.codigo, p.nome, p.cnpj, p.invalido, '0150'
+    from tresk_fis.participantes_com_letras(p_empresas, p_data_inicial, p_data_final, p_aceita_letras) p
+  union
+  select false, o.codigo_entidade, cast(o.nome as text), tresk.cnpj_listado(o.cpf_cnpj),
+         not tresk.cnpj_com_letras(o.cpf_cnpj), '0100'
     from tresk_fis.apuracao_icms a
-    join juridica o on o.id_entidade = a.id_entidade_escritorio
+    join tresk_ven.entidade o on o.id_entidade = a.id_entidade_escritorio
    where a.id_apuracao_icms = p_id_apuracao_icms
-  union
-  -- the first layouts' office: of the head company of a branch, else of the company
-  select false, x.codigo_empresa, coalesce(cast(x.contador_nome as text), ''), tresk.so_cnpj(x.cnpj_escritorio_contabil),
-         '0100'
-    from tresk_fis.configuracao_exercicio x
-   where p_id_apuracao_icms is null
-     and tresk.cnpj_com_letras(x.cnpj_escritorio_contabil)
-     and x.data_inicio <= p_data_final and x.data_final >= p_data_inicial
-     and (x.codigo_empresa in (select codigo_empresa from grupo)
-          or x.codigo_empresa in (select f.codigo_empresa from tresk_fis.filial f
-                                   where f.codigo_empresa_filial in (select codigo_empresa from grupo)))
+     and o.tipo_entidade = 'J'
+     and tresk.cnpj_recusado(o.cpf_cnpj, p_aceita_letras)
   union
   select false, coalesce(o.codigo_entidade, cast(nullif(tresk.so_numero(t.id_entidade_dest), '') as numeric)),
-         coalesce(cast(o.nome as text), cast(t.nome_dest as text)), tresk.so_cnpj(t.cnpj_dest), '0150'
+         coalesce(cast(o.nome as text), cast(t.nome_dest as text)), tresk.cnpj_listado(c.texto),
+         not tresk.cnpj_com_letras(c.texto), '0150'
     from tresk_nfe.temp_inscricao_estadual_0150 t
     left join tresk_ven.entidade o on cast(o.id_entidade as text) = trim(t.id_entidade_dest)
-   where tresk.cnpj_com_letras(t.cnpj_dest)
+   -- a layout that leaves a text which is no CNPJ out of the field (tresk.cnpj_do_campo): the
+   -- legal entity's own text, or the bank agency's, whose code is its CNPJ's digits
+   cross join lateral (select case when nullif(btrim(t.cnpj_dest), '') is not null then t.cnpj_dest
+                                   when o.tipo_entidade = 'J' and coalesce(o.uf, ' ') <> 'EX'
+                                        and tresk.cnpj_recusado(o.cpf_cnpj, true) then o.cpf_cnpj
+                                   when o.id_entidade is null and coalesce(t.tipo_dest, 'J') not in ('F', 'E')
+                                   then (select a.cnpj from tresk_fin.agencia a
+                                          where tresk.so_numero(a.cnpj) = lpad(btrim(t.id_entidade_dest), 14, '0')
+                                            and tresk.cnpj_recusado(a.cnpj, true)
+                                          order by a.sequencial_agencia limit 1)
+                                   else t.cnpj_dest end texto) c
+   where tresk.cnpj_recusado(c.texto, p_aceita_letras)
      and coalesce(t.tipo_dest, 'J') not in ('F', 'E')
 )
-select distinct on (p.empresa, p.codigo, p.cnpj) p.empresa, p.codigo, p.nome, p.cnpj, p.registro
+select distinct on (p.empresa, p.codigo, p.cnpj) p.empresa, p.codigo, p.nome, p.cnpj, p.invalido, p.registro
   from participantes p
  order by p.empresa desc, p.codigo, p.cnpj, p.registro
 $$;
 
-grant execute on function tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric) to tresk_user;
+grant execute on function tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric, boolean) to tresk_user;

@@ -373,9 +373,45 @@ as $$
   select coalesce(tresk.so_cnpj(p_texto) ~ '[A-Z]', false)
 $$;
 
+-- True when a CNPJ field cannot take the text: its punctuation (. / -) and blanks dropped, it holds
+-- something other than digits and is no CNPJ with letters whose check digits are valid, or it is
+-- one and the field takes only numbers (p_aceita_letras false). A numeric text is the field's as
+-- it always was. The one rule of every file's CNPJ fields; the caller asks it of a legal person
+-- only, told by its person type (a CPF written "CPF ..." or a foreign id is none of its business).
+create or replace function tresk.cnpj_recusado(p_texto text, p_aceita_letras boolean)
+  returns boolean
+  language sql immutable parallel safe
+as $$
+  select case when coalesce(translate(p_texto, './- ', ''), '') ~ '^[0-9]*$' then false
+              when tresk.cnpj_com_letras(p_texto) then not coalesce(p_aceita_letras, false)
+              else true end
+$$;
+
+-- A refused CNPJ as the refusal or the list names it: a CNPJ with letters as so_cnpj writes it,
+-- anything else whole, its punctuation and blanks dropped, in upper case.
+create or replace function tresk.cnpj_listado(p_texto text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when tresk.cnpj_com_letras(p_texto) then tresk.so_cnpj(p_texto)
+              else nullif(upper(translate(btrim(p_texto), './- ', '')), '') end
+$$;
+
+-- A CNPJ/CPF as a file field writes it, of a participant of person type p_tipo: as so_cnpj reads
+-- it, but blank (null) for a legal person's text that is no CNPJ even where letters are taken,
+-- rather than its letters in a numeric field or its digits alone as another number; the run
+-- refuses or lists it. A person's (or a foreign) text reads as so_cnpj reads it.
+create or replace function tresk.cnpj_do_campo(p_texto text, p_tipo text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when p_tipo = 'J' and tresk.cnpj_recusado(p_texto, true) then null else tresk.so_cnpj(p_texto) end
+$$;
+
 grant execute on function
   tresk.retira_espacos(text), tresk.retira_espacos_enter(text), tresk.so_numero(text),
-  tresk.so_numero(numeric), tresk.so_cnpj(text), tresk.cnpj_com_letras(text), tresk.so_caracter(text), tresk.tira_acento(text),
+  tresk.so_numero(numeric), tresk.so_cnpj(text), tresk.cnpj_com_letras(text),
+  tresk.cnpj_recusado(text, boolean), tresk.cnpj_listado(text), tresk.cnpj_do_campo(text, text), tresk.so_caracter(text), tresk.tira_acento(text),
   tresk.sem_acento(text), tresk.aplica_mascara(text, text), tresk.formata_cnpj(text),
   tresk.formata_rg_inscricao(text, text, text), tresk.zeros_a_esquerda(numeric, int),
   tresk.codigo_uf_ibge(text), tresk.modulo11_confere(text, int[]), tresk.digitos_verificadores(text, int[]),

@@ -587,7 +587,8 @@ std::vector<CnpjComLetras> TF_ExportacaoDIEF::CnpjsComLetras()
     q.open();
     std::vector<CnpjComLetras> cnpjs;
     for (q.first(); !q.eof(); q.next())
-        cnpjs.push_back({q.field(0).asBoolean(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString()});
+        cnpjs.push_back({q.field(0).asBoolean(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString(),
+                         {}, q.field(4).asBoolean()});
     return cnpjs;
 }
 

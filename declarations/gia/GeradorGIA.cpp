@@ -41,14 +41,17 @@ void gravaColunas(textfile::TaxFile& f, db::Query& q)
         }
 }
 
-// A recipient of CR 18 whose CNPJ has letters: the field is numeric, the run stops.
+// A recipient of CR 18 whose CNPJ has letters ("S") or is none ("I"): the field is numeric, the
+// run stops.
 void recusaCnpjComLetrasCR18(db::Query& cr18)
 {
-    if (cr18.fieldByName(QStringLiteral("CNPJ_COM_LETRAS")).asString() != QLatin1String("S"))
+    const QString recusa = cr18.fieldByName(QStringLiteral("CNPJ_COM_LETRAS")).asString();
+    if (recusa == QLatin1String("N"))
         return;
     const fiscal::CnpjComLetras c{false, cr18.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).asString(),
                                   cr18.fieldByName(QStringLiteral("NOME_DEST")).asString(),
-                                  cr18.fieldByName(QStringLiteral("CNPJ_NORMALIZADO")).asString()};
+                                  cr18.fieldByName(QStringLiteral("CNPJ_NORMALIZADO")).asString(), {},
+                                  recusa == QLatin1String("I")};
     throw std::runtime_error(
         fiscal::mensagemCnpjComLetras({c}, QString(), QStringLiteral("campo CNPJ do registro CR 18")).toStdString());
 }

@@ -10,10 +10,12 @@ select distinct '18' cr,
        '#FIM#' fim,
        v.id_nota_fiscal,
        cast(v.documento as numeric) numero,
-       -- a CNPJ with letters stops the run (the field is numeric)
-       case when tresk.cnpj_com_letras(v.cpf_cnpj) then 'S' else 'N' end cnpj_com_letras, ent.codigo_entidade,
-       ent.nome nome_dest,
-       tresk.so_cnpj(v.cpf_cnpj) cnpj_normalizado
+       -- a CNPJ with letters or a text that is no CNPJ stops the run (the field is numeric)
+       case when tresk.cnpj_recusado(v.cpf_cnpj, false)
+                 and (coalesce(v.tipo_entidade, 'J') not in ('F', 'E') or tresk.cnpj_com_letras(v.cpf_cnpj))
+            then case when tresk.cnpj_com_letras(v.cpf_cnpj) then 'S' else 'I' end else 'N' end cnpj_com_letras,
+       ent.codigo_entidade, ent.nome nome_dest,
+       tresk.cnpj_listado(v.cpf_cnpj) cnpj_normalizado
   from tresk_fis.v_nota_saida_icms v
   join tresk_mat.estado uf on uf.uf = v.uf
   left join tresk_ven.entidade ent on ent.id_entidade = v.id_entidade

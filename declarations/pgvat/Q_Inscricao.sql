@@ -31,8 +31,8 @@ secoes as (
     from tresk_mat.nota_saida s
    where s.sequencial_nota_saida in (select k.numero from tresk.clausula_in k where k.chave = 12)
   union all
-  -- the CNPJs with letters of the file, which types them as numbers
-  select 'CNPJ com Letras em Campo Numérico do Leiaute', 'Código', 'Nome', 'CNPJ', 'Registro',
+  -- the CNPJs with letters of the file, which types them as numbers, and the texts that are no CNPJ
+  select case when c.invalido then 'CNPJ Inválido' else 'CNPJ com Letras em Campo Numérico do Leiaute' end, 'Código', 'Nome', 'CNPJ', 'Registro',
          c.codigo, c.nome, c.cnpj, case when c.empresa then '0000' else '0150' end
     from tresk_fis.cnpjs_com_letras(cast(:codigo_empresa as numeric), :data_inicial, :data_final) c
 )

@@ -5,7 +5,9 @@ select x.*
        t.nome_dest nome,
        t.codigo_pais_dest cod_pais,
        case when t.uf_dest = 'EX' then ' '
-            when t.tipo_dest = 'J' then t.cnpj_dest else t.cpf_dest end cnpj,
+            -- a legal person's text that is no CNPJ: blank, and listed
+            when t.tipo_dest = 'J' then case when tresk.cnpj_recusado(t.cnpj_dest, true) then ' ' else t.cnpj_dest end
+            else t.cpf_dest end cnpj,
        case when t.uf_dest = 'EX' then ' ' else t.inscricao_estadual_dest end ie,
        case when t.uf_dest = 'EX' then ' ' else t.uf_dest end uf,
        case when t.uf_dest = 'EX' then ' ' else t.cep end cep,

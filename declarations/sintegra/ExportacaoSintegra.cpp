@@ -445,7 +445,8 @@ void TF_ExportacaoSintegra::recusaCnpjComLetras()
         cnpjs.push_back({false, q.fieldByName(QStringLiteral("codigo")).asString(),
                          q.fieldByName(QStringLiteral("nome")).asString(),
                          q.fieldByName(QStringLiteral("cnpj")).asString(),
-                         q.fieldByName(QStringLiteral("registro")).asString()});
+                         q.fieldByName(QStringLiteral("registro")).asString(),
+                         q.fieldByName(QStringLiteral("invalido")).asBoolean()});
     if (cnpjs.empty())
         return;
     dialogs::error(mensagemCnpjComLetras(cnpjs, QStringLiteral("campo CNPJ do registro 10"), QString(),

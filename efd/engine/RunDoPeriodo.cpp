@@ -37,9 +37,19 @@ void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms)
 {
     constexpr int chave = 19;
     limpaClausulaIn(c, chave);
-    if (!fiscal::leiauteEfdAceitaCnpjComLetras(leiaute))
-        c.exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero) VALUES (:chave, :periodo)"),
-               {{QStringLiteral("chave"), chave}, {QStringLiteral("periodo"), idApuracaoIcms}});
+    // Every layout lists what its CNPJ fields refuse; "L": a layout that takes letters there
+    // lists only the texts that are no CNPJ.
+    const QVariant letras = fiscal::leiauteEfdAceitaCnpjComLetras(leiaute) ? QVariant(QStringLiteral("L")) : QVariant();
+    c.exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero, caracter) VALUES (:chave, :periodo, :letras)"),
+           {{QStringLiteral("chave"), chave}, {QStringLiteral("periodo"), idApuracaoIcms}, {QStringLiteral("letras"), letras}});
+}
+
+fiscal::Escritorio0100 escritorio0100(db::Query& q0100)
+{
+    if (!q0100.active() || q0100.isEmpty())
+        return {};
+    q0100.first();
+    return {textoDaLinha(q0100, QStringLiteral("nome")), textoDaLinha(q0100, QStringLiteral("cnpj"))};
 }
 
 FotografiaDaExecucao::FotografiaDaExecucao(db::Connection& c, db::Connection::Picture::OnFailure falha)

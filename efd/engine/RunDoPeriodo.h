@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CnpjComLetras.h"
 #include "efd/engine/Generator.h"
 
 #include <QDate>
@@ -18,9 +19,10 @@ QString textoDaLinha(db::Query& q, const QString& column);
 [[noreturn]] void recusaGeracao(const QString& mensagem);
 // Empties a scratch key of tresk.clausula_in on the run's connection.
 void limpaClausulaIn(db::Connection& c, int chave);
-// Key 19 of the runs with an inconsistency report: set to the period when the layout types the
-// CNPJ as a number, so that the report lists the CNPJs with letters of the file (which it writes
-// whole), its accounting office's among them.
+// Key 19 of the runs with an inconsistency report: set to the period, so that the report lists
+// the CNPJs of the file that its fields refuse, its accounting office's among them: those with
+// letters where the layout types the CNPJ as a number (which it writes whole), and the texts that
+// are no CNPJ in every layout (whose field it leaves blank).
 void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms);
 // A run's reads in one picture (db::Connection::Picture). The session's scratch lists are
 // registered first: a session's first scratch row clears the rows of ended sessions, which
@@ -40,6 +42,10 @@ private:
 // failure the partial file is removed (it could be taken for a declaration) and the error
 // passed on.
 void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& corpo);
+
+// The accounting office as the run's record-0100 query writes its line (the first row); none
+// without a row. The pre-run CNPJ checks read the office there, as the file has it.
+fiscal::Escritorio0100 escritorio0100(db::Query& q0100);
 
 // What the runs of layouts 005 to 016 share: the caller's company, period and file, which every
 // query takes by name, the state the blocks share, and record 0000, open for the whole run.

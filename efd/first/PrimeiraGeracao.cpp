@@ -6,6 +6,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "efd/engine/AjustesDaSessao.h"
 #include "efd/engine/Generator.h"
 #include "efd/engine/RunDoPeriodo.h"
 #include "efd/engine/TextosAlterados.h"
@@ -178,11 +179,16 @@ void verificaEmpresas(Generator& run, const QStringList& empresas, const std::fu
 
 void recusaCnpjComLetras(Generator& run, const OpcoesPrimeiraGeracao& opcoes)
 {
-    QList<int> empresas{opcoes.empresaAtual ? opcoes.empresaAtual : fiscal::EmpresaAtual().toInt()};
+    // Record 0000 declares the period's company; the participants are those of the listed
+    // companies' documents; record 0100 the one fiscal-year configuration its query reads.
+    QList<int> listadas;
     for (const QString& l : opcoes.empresas)
         if (bool ok = false; l.trimmed().toInt(&ok), ok)
-            empresas << l.trimmed().toInt();
-    fiscal::recusaCnpjComLetrasEfd(run.connection(), empresas, opcoes.dataInicial, opcoes.dataFinal, 0);
+            listadas << l.trimmed().toInt();
+    fiscal::recusaCnpjComLetrasEfd(run.connection(),
+                                   opcoes.empresaAtual ? opcoes.empresaAtual : fiscal::EmpresaAtual().toInt(), listadas,
+                                   opcoes.dataInicial, opcoes.dataFinal, 0,
+                                   escritorio0100(run.query(QStringLiteral("Q_Registro0100"))));
 }
 
 void exigeConfiguracaoDoExercicio(Generator& run)
@@ -196,6 +202,10 @@ void exigeConfiguracaoDoExercicio(Generator& run)
 
 void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& blocos)
 {
+    // The children of block C are read for every document of the month at once, whose plans the
+    // planner costs by every document: compiling them (JIT) took longer than running them, as in
+    // the later layouts' runs. The session gets its setting back after.
+    const AjusteDaSessao semJit(run.connection(), QStringLiteral("jit"), QStringLiteral("off"));
     run.file().open(caminho);
     try {
         // Every read of the run, block 9's scratch counts included, in one picture.

@@ -60,9 +60,10 @@ void gruposC300C350(Generator& run, const QString& obsC320, const QString& obsC3
 // `focaEmpresas` first.
 void verificaEmpresas(Generator& run, const QStringList& empresas, const std::function<void()>& focaEmpresas,
                       const std::function<void()>& limpa, const std::function<void(db::Query&)>& inclui);
-// Refuses a file whose companies (the lines of "Empresa" and the file's own), accounting office or
-// participants of record 0150 have letters in the CNPJ, which these layouts type as a number. The
-// run calls it once its 0150 table is filled.
+// Refuses a file whose company (record 0000), accounting office (the run's 0100 line) or
+// participants of record 0150 (of the listed companies' documents and of the run's 0150 table)
+// have letters in the CNPJ, which these layouts type as a number. The run calls it once its 0150
+// table is filled.
 void recusaCnpjComLetras(Generator& run, const OpcoesPrimeiraGeracao& opcoes);
 // Refuses a period whose year has no fiscal-year configuration (the query of record 0100).
 void exigeConfiguracaoDoExercicio(Generator& run);

@@ -30,12 +30,19 @@ secoes as (
 --#include Chave17Inscricao
 --#include IntermediadoresInscricao
   -- key 19 (the 010 run, its period): the CNPJs with letters of the file, which these layouts
-  -- type as numbers
+  -- type as numbers, and the texts that are no CNPJ; the participants of the documents of the
+  -- file's own companies
   union all
-  select 'CNPJ com Letras em Campo Numérico do Leiaute', 'Código', 'Nome', 'CNPJ', 'Registro', cast(c.codigo as text),
+  select case when c.invalido then 'CNPJ Inválido' else 'CNPJ com Letras em Campo Numérico do Leiaute' end, 'Código', 'Nome', 'CNPJ', 'Registro', cast(c.codigo as text),
          c.nome, c.cnpj, c.registro
     from tresk.clausula_in k
-   cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, :data_inicial, :data_final, k.numero) c
+   cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa,
+                                                     array(select e.codigo_empresa
+                                                             from tresk_fis.empresa e
+                                                            where e.codigo_empresa
+--#include EmpresasDoArquivo
+                                                          ),
+                                                     :data_inicial, :data_final, k.numero) c
    where k.chave = 19
 )
 select /*PRG# 8819*/ s.relatorio "RELATORIO", s.coluna_codigo "COLUNA_CODIGO", s.coluna_nome "COLUNA_NOME",

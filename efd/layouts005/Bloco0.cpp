@@ -76,9 +76,11 @@ void registro0150_005(Run005& run)
                                   return escolheInscricaoEstadual005(run, tipo, origem, uf, ie, id);
                               });
     // Every CNPJ of the file is known now (the participants that only other records name too):
-    // these layouts type it as a number, so none may carry letters.
-    fiscal::recusaCnpjComLetrasEfd(run.connection(), {run.v_CodigoEmpresa}, run.v_DataInicial, run.v_DataFinal,
-                                   run.v_idApuracaoIcms);
+    // these layouts type it as a number, so none may carry letters. They declare the company
+    // alone, and the office as their 0100 line has it (in 005 and 006 an office of any type).
+    fiscal::recusaCnpjComLetrasEfd(run.connection(), run.v_CodigoEmpresa, {run.v_CodigoEmpresa}, run.v_DataInicial,
+                                   run.v_DataFinal, run.v_idApuracaoIcms,
+                                   escritorio0100(run.open(QStringLiteral("Q_Registro0100"))));
     registro(run, QStringLiteral("0150"), 13);
 }
 

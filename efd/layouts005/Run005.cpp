@@ -68,10 +68,12 @@ QStringList pastasDoLeiaute005(int leiaute)
 
 namespace {
 
-// The keys the run empties at its start, in this order; 13 to 15 belong to block K (009).
+// The keys the run empties at its start, in this order; 13 to 15 belong to block K (009). The
+// report reads key 19 too, which these runs never fill (they refuse a CNPJ with letters): a later
+// layout's run may have left it.
 QList<int> chavesDoLeiaute(int leiaute)
 {
-    QList<int> chaves{2, 6, 7, 8, 9, 10, 11, 12};
+    QList<int> chaves{2, 6, 7, 8, 9, 10, 11, 12, 19};
     if (leiaute >= 9)
         chaves << 13 << 14 << 15;
     return chaves;

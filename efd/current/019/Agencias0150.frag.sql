@@ -7,7 +7,7 @@
          a.sequencial_agencia,
          substr(trim(a.nome), 1, 100),
          lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0'),
-         case when coalesce(p.codigo_bacen, 1058) = 1058 then tresk.so_cnpj(a.cnpj) end,
+         case when coalesce(p.codigo_bacen, 1058) = 1058 then tresk.cnpj_do_campo(a.cnpj, 'J') end,
          null,
          ' ',
          case when coalesce(p.codigo_bacen, 1058) = 1058

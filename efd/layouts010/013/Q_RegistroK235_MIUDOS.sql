@@ -1,6 +1,6 @@
 -- Inputs of a K230 line in heads of slaughtered animals: for each received-animal product that
 -- is a raw material of the K230 product's group, the heads slaughtered in the range on the
--- company's lines, of every species, times the K230 quantity's share of the group's production
+-- company's lines, of its own species, times the K230 quantity's share of the group's production
 -- weight.
 with k230 as (
   select p.id_grupo

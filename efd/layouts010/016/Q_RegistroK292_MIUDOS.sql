@@ -1,7 +1,7 @@
 -- Layout 016: joint production inputs from the offal yield, once per K291 line, counted as the
 -- K235 offal inputs are: for each received-animal product that is a raw material of the K291
--- product's group, the heads slaughtered in the range on the lines of the companies of the
--- CNPJ, times the K291 quantity's share of the weight the group produced in the range. The
+-- product's group, the heads of its own species slaughtered in the range on the lines of the
+-- companies of the CNPJ, times the K291 quantity's share of the weight the group produced in the range. The
 -- normal production counts the joint orders' yield lots only; the yield weighings and the
 -- manual entries of slaughter orders count whatever their order, the carcasses too; the
 -- products of the lots and weighings need a technical sheet, the K291 product none.

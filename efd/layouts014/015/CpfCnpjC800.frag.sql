@@ -1,2 +1,2 @@
--- The buyer's CPF or CNPJ of the coupon.
-         v.cpf_cnpj,
+-- The buyer's CPF or CNPJ of the coupon, and its person type, which tells a CPF from a CNPJ.
+         v.cpf_cnpj, v.tipo_entidade,

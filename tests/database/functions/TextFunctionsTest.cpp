@@ -170,6 +170,37 @@ TEST(TextFunctions, CnpjWithLetters)
               QStringLiteral("truefalse"));
 }
 
+// One rule for every CNPJ field: a numeric text is the field's as it always was (wrong check
+// digits included); a CNPJ with letters only where the field takes letters; a text with letters
+// or other signs that is no CNPJ never. What the field then writes of a legal person's text: a
+// text that is no CNPJ leaves it blank, not its digits alone; a person's text reads as ever.
+TEST(TextFunctions, CnpjRefusedByItsField)
+{
+    FISCAL_REQUIRE_DB();
+    const QVariant letras = true, numerico = false, J = QStringLiteral("J"), F = QStringLiteral("F");
+    run({
+        {"cnpj_recusado", {t("27.486.319/0001-25"), numerico}, "false"},
+        {"cnpj_recusado", {t("27.486.319/0001-26"), numerico}, "false"}, // numeric: as before
+        {"cnpj_recusado", {t("2748631900012"), letras}, "false"},
+        {"cnpj_recusado", {t("12.ABC.345/01DE-35"), letras}, "false"},
+        {"cnpj_recusado", {t("12.abc.345/01de-35"), numerico}, "true"},
+        {"cnpj_recusado", {t("12ABC34501DE36"), letras}, "true"},       // a wrong check digit
+        {"cnpj_recusado", {t("12ABC34501DE36"), numerico}, "true"},
+        {"cnpj_recusado", {t("12.ABC.345/01DF-35"), letras}, "true"},   // a letter mistyped
+        {"cnpj_recusado", {t("27,486,319/0001-25"), letras}, "true"},   // a sign no CNPJ has
+        {"cnpj_recusado", {t("CPF 123.456.789-01"), letras}, "true"},   // the caller asks of a legal person only
+        {"cnpj_recusado", {t(""), numerico}, "false"},
+        {"cnpj_recusado", {QVariant(), numerico}, "false"},
+        {"cnpj_listado", {t("12.abc.345/01de-35")}, "12ABC34501DE35"},
+        {"cnpj_listado", {t(" 12.abc.345/01de-36 ")}, "12ABC34501DE36"},
+        {"cnpj_do_campo", {t("12ABC34501DE36"), J}, std::nullopt},
+        {"cnpj_do_campo", {t("12.abc.345/01de-35"), J}, "12ABC34501DE35"},
+        {"cnpj_do_campo", {t("27.486.319/0001-26"), J}, "27486319000126"},
+        {"cnpj_do_campo", {t("CPF 123.456.789-01"), F}, "12345678901"},
+        {"cnpj_do_campo", {t("12ABC34501DE36"), QVariant()}, "123450136"}, // no type: as so_cnpj
+    });
+}
+
 // The CNPJ, CPF and access-key checks are written out digit by digit: over many numbers, valid
 // and not, numeric and alphanumeric, each agrees with the check written as the rule (the
 // generic modulo 11 over the weights, the key's weights 2 to 9 from the right), and the valid

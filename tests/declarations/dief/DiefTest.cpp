@@ -717,24 +717,27 @@ TEST_F(Dief, ResponsibleFieldsTakeOnlyWhatTheLayoutTakes)
 // the record and saying why, and the answers typed are there again when the window is opened
 // next. A participant with letters only in a document the file does not list (a cancelled sale)
 // does not stop it.
+// Puts the annex II documents of period 97101 and the period's answers back as the fixture has them.
+struct RestauraAnexoII {
+    ~RestauraAnexoII()
+    {
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_nfe.nota_fiscal set id_entidade_dest = null, cnpj_cpf_dest = '12.345.678/0001-95'"
+            " where id_nota_fiscal = 970001;"
+            "update tresk_nfe.nota_fiscal set id_entidade_dest = null, tipo_dest = 'F', cnpj_cpf_dest = '529.982.247-25'"
+            " where id_nota_fiscal = 970102;"
+            "update tresk_fis.apuracao_icms set usuario_geracao_dief = null, data_geracao_dief = null,"
+            " tipo_declaracao_dief = null, tipo_tributacao_imposto_dief = null, forma_tributacao_imposto_dief = null,"
+            " tipo_contribuinte_dief = null, troca_municipio_dief = null, nome_contador_dief = null,"
+            " cpf_contador_dief = null, crc_contador_dief = null, email_contador_dief = null,"
+            " telefone_contador_dief = null, uf_contador_dief = null, arquivo_dief = null"
+            " where id_apuracao_icms = 97101"));
+    }
+};
+
 TEST_F(Dief, SupplierWithLettersIsRefusedAndTheTypedAnswersStay)
 {
-    struct Restaura {
-        ~Restaura()
-        {
-            fiscaltest::adminExec(QStringLiteral(
-                "update tresk_nfe.nota_fiscal set id_entidade_dest = null, cnpj_cpf_dest = '12.345.678/0001-95'"
-                " where id_nota_fiscal = 970001;"
-                "update tresk_nfe.nota_fiscal set id_entidade_dest = null, tipo_dest = 'F', cnpj_cpf_dest = '529.982.247-25'"
-                " where id_nota_fiscal = 970102;"
-                "update tresk_fis.apuracao_icms set usuario_geracao_dief = null, data_geracao_dief = null,"
-                " tipo_declaracao_dief = null, tipo_tributacao_imposto_dief = null, forma_tributacao_imposto_dief = null,"
-                " tipo_contribuinte_dief = null, troca_municipio_dief = null, nome_contador_dief = null,"
-                " cpf_contador_dief = null, crc_contador_dief = null, email_contador_dief = null,"
-                " telefone_contador_dief = null, uf_contador_dief = null, arquivo_dief = null"
-                " where id_apuracao_icms = 97101"));
-        }
-    } restaura;
+    const RestauraAnexoII restaura;
     const QString nome = valor(QStringLiteral("select nome from tresk_ven.entidade where id_entidade = 101")).toString();
     ASSERT_FALSE(nome.isEmpty());
     fiscaltest::adminExec(QStringLiteral(
@@ -771,6 +774,25 @@ TEST_F(Dief, SupplierWithLettersIsRefusedAndTheTypedAnswersStay)
     EXPECT_EQ(janela.dbeCRC->text(), QStringLiteral("PA9999"));
     EXPECT_EQ(janela.cbxTributacaoImposto->currentData().toString(), QStringLiteral("3"));
     EXPECT_TRUE(janela.cbxTrocaMunicipio->isChecked());
+}
+
+// A supplier of annex II whose CNPJ is typed with letters and a wrong check digit is no CNPJ:
+// the run stops as for a CNPJ with letters, naming it and the field, and writes nothing.
+TEST_F(Dief, MistypedSupplierCnpjIsRefused)
+{
+    const RestauraAnexoII restaura;
+    const QString nome = valor(QStringLiteral("select nome from tresk_ven.entidade where id_entidade = 101")).toString();
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.nota_fiscal set id_entidade_dest = 101, cnpj_cpf_dest = '12.ABC.345/01DE-36'"
+        " where id_nota_fiscal = 970001"));
+    const Gerado g = gera(97101, 971);
+    EXPECT_TRUE(g.bytes.isEmpty());
+    ASSERT_FALSE(g.mostrados.empty());
+    const dialogs::Shown& recusa = g.mostrados.back();
+    EXPECT_EQ(recusa.kind, dialogs::Kind::Error);
+    for (const QString& parte : {nome, QStringLiteral("CNPJ inválido"),
+                                 QStringLiteral("CNPJ 12ABC34501DE36: campo CPF/CNPJ do registro 88, subtipo 23")})
+        EXPECT_TRUE(recusa.text.contains(parte)) << recusa.text.toStdString();
 }
 
 // A first DIEF whose company has no fiscal-year configuration: the responsible is the period's

@@ -308,6 +308,39 @@ TEST_F(Gia, CompanyNotPermittedGetsNovaGia)
     EXPECT_EQ(a.registros("05").at(0).mid(17), QStringList({"0000", "0000", "0000", "0000"}));
 }
 
+// CR 18 types the free-trade-zone recipient's CNPJ as a number: a CNPJ with letters and one typed
+// with letters and a wrong check digit both stop the run, naming the recipient, its CNPJ and the
+// record, and leave no file.
+TEST_F(Gia, RecipientOfCR18WhoseCnpjTheFieldRefuses)
+{
+    struct Restaura {
+        ~Restaura()
+        {
+            fiscaltest::adminExec(
+                QStringLiteral("update tresk_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = 9713"));
+        }
+    } restaura;
+    for (const auto& [cnpj, listado, motivo] :
+         {std::tuple{"12.abc.345/01de-35", "12ABC34501DE35", "CNPJ com letras em campo numérico"},
+          std::tuple{"12.ABC.345/01DE-36", "12ABC34501DE36", "CNPJ inválido"}}) {
+        SCOPED_TRACE(cnpj);
+        fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade set cpf_cnpj = '%1' where id_entidade = 9713")
+                                  .arg(QLatin1String(cnpj)));
+        QFile::remove(caminho(QStringLiteral("NOVAGIA-971.txt")));
+        try {
+            geraDireto(971);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            const QString m = QString::fromUtf8(e.what());
+            for (const QString& parte : {QString::fromUtf8(motivo), QStringLiteral("DISTRIBUIDORA MANAUARA LTDA"),
+                                         QStringLiteral("CNPJ ") + QLatin1String(listado)
+                                             + QStringLiteral(": campo CNPJ do registro CR 18")})
+                EXPECT_TRUE(m.contains(parte)) << m.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("NOVAGIA-971.txt"))));
+    }
+}
+
 TEST_F(Gia, FailuresLeaveNoFile)
 {
     // A producer's city with a name but no GIA code: the message, then the wrapped abort.

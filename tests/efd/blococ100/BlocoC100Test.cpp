@@ -103,12 +103,14 @@ protected:
         conn = TestDatabase::instance().connect();
     }
 
-    QStringList run(int idApuracao, const QDate& d1, const QDate& d2)
+    QStringList run(int idApuracao, const QDate& d1, const QDate& d2, int leiaute = 19)
     {
-        const QString path = dir.filePath(QStringLiteral("EFD-%1.txt").arg(idApuracao));
+        const QString path = dir.filePath(QStringLiteral("EFD-%1-%2.txt").arg(idApuracao).arg(leiaute));
         conn->selectValue(QStringLiteral("select set_config('jit', 'on', false)"));
         conn->selectValue(QStringLiteral("select set_config('work_mem', '3MB', false)"));
-        efd::Run019(*conn, 3, idApuracao, d1, d2, path, {}).execute();
+        efd::Opcoes019 opcoes;
+        opcoes.leiaute = leiaute;
+        efd::Run019(*conn, 3, idApuracao, d1, d2, path, opcoes).execute();
         // The run switches JIT off and raises work_mem for its statements only: the session gets
         // its settings back.
         EXPECT_EQ(conn->selectValue(QStringLiteral("select current_setting('jit')")).toString(), QStringLiteral("on"));
@@ -551,6 +553,38 @@ TEST_F(BlocoC100Test, FixtureMonthOfComplements)
     ASSERT_EQ(keys.rows(), 2);
     EXPECT_EQ(keys.text(0, 0).toDouble(), 201.0);
     EXPECT_EQ(keys.text(1, 0).toDouble(), 203.0);
+}
+
+// Record C115 of 020 and 021: the collecting company's CNPJ (field 03) and the delivery place's
+// (field 07) with letters whole and in upper case, as record 0000 writes a CNPJ. A delivery CNPJ
+// typed with a wrong check digit is no CNPJ: its field is left blank, not written as its digits.
+TEST_F(BlocoC100Test, CollectionAndDeliveryCnpjsWithLettersIn020And021)
+{
+    struct Restaura {
+        ~Restaura()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_fis.empresa set cgc = '27486319000206' where codigo_empresa = 3;"
+                "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '37.245.619/0001-76' where id_nota_fiscal = 960001"));
+        }
+    };
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set cgc = '12.abc.345/01de-35' where codigo_empresa = 3"));
+    const Restaura restaura;
+    for (const auto& [entrega, campo] : {std::pair{"ab.12c.d34/ef56-02", "AB12CD34EF5602"},
+                                         std::pair{"AB.12C.D34/EF56-03", ""}}) {
+        fiscaltest::adminExec(
+            QStringLiteral("update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '%1' where id_nota_fiscal = 960001")
+                .arg(QLatin1String(entrega)));
+        for (int leiaute : {20, 21}) {
+            SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", delivery " << entrega);
+            QStringList c115;
+            for (const QString& l : run(9302, QDate(2026, 2, 1), QDate(2026, 2, 28), leiaute))
+                if (l.startsWith(QLatin1String("|C115|")))
+                    c115 << l;
+            EXPECT_EQ(c115, QStringList{line({"C115", "0", "12ABC34501DE35", "285196049", "", "5003702",
+                                              QLatin1String(campo), "283671246", "", "5002704"})});
+        }
+    }
 }
 
 TEST_F(BlocoC100Test, ReferencedDocumentsAndCoupons)

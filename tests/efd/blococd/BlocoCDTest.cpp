@@ -381,6 +381,49 @@ TEST_F(BlocosBCD, DemoIssuedTransportAndCommunicationServices)
     EXPECT_EQ(linesOf(path), esperado);
 }
 
+// Records D160 of 020 and 021 write the sender's and the recipient's CNPJ with letters whole and
+// in upper case (fields 03 and 06 take 14 characters), as record 0000 does. A recipient's CNPJ
+// typed with a wrong check digit is no CNPJ: its field is left blank, not written as its digits.
+TEST_F(BlocosBCD, FreightSenderAndRecipientWithLettersIn020And021)
+{
+    auto conn = TestDatabase::instance().connect();
+    struct Restaura {
+        ~Restaura()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.d160_original o"
+                " where o.id_entidade = e.id_entidade;"
+                "drop table public.d160_original"));
+        }
+    };
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.d160_original as select id_entidade, cpf_cnpj from tresk_ven.entidade"
+        " where id_entidade in (181, 201);"
+        "update tresk_ven.entidade set cpf_cnpj = '31.ab7.465/0001-05' where id_entidade = 181"));
+    const Restaura restaura;
+    QTemporaryDir dir;
+    const auto d160 = [&](int leiaute) {
+        const QString path = dir.filePath(QStringLiteral("D-%1.txt").arg(leiaute));
+        efd::Opcoes019 o;
+        o.leiaute = leiaute;
+        efd::Run019 run(*conn, 1, 0, QDate(2026, 6, 1), QDate(2026, 6, 30), path, o);
+        run.file().open(path);
+        efd::blocoD(run);
+        run.file().close();
+        return registros(linesOf(path), {QStringLiteral("D160|")});
+    };
+    for (const auto& [destinatario, campo] : {std::pair{"ci.12a.p34/0001-28", "CI12AP34000128"},
+                                              std::pair{"CI.12A.P34/0001-29", ""}}) {
+        fiscaltest::adminExec(
+            QStringLiteral("update tresk_ven.entidade set cpf_cnpj = '%1' where id_entidade = 201").arg(QLatin1String(destinatario)));
+        for (int leiaute : {20, 21}) {
+            SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", recipient " << destinatario);
+            EXPECT_EQ(d160(leiaute), QStringList{line({"D160", "", "31AB7465000105", "283479159", "5002704",
+                                                       QLatin1String(campo), "283671246", "5003702"})});
+        }
+    }
+}
+
 // IND_FRT of D100 from the document's freight mode (CT-e 3001 of company 81 with each mode).
 TEST_F(BlocosBCD, FreightModeOfTransportDocuments)
 {

@@ -85,7 +85,7 @@ protected:
     static QStringList linhas(db::Connection& conn, int leiaute, const QString& consulta, const QVariantMap& params,
                               int n)
     {
-        const QString sql = leiaute >= 17 ? efd::sqlDoLeiaute(leiaute, consulta)
+        const QString sql = leiaute >= 17 || leiaute == 14 || leiaute == 15 ? efd::sqlDoLeiaute(leiaute, consulta)
                                           : fiscal::sqlFromLayers(efd::pastasDoLeiaute010(leiaute), consulta);
         db::Query q(conn, sql);
         for (db::Param& p : q.params())
@@ -102,16 +102,16 @@ protected:
     }
 };
 
-// The offal consumption of the liver over 16/03 (15 kg produced), by each layout's rule:
-//   010 to 013 count every carcass of the day on the plant's purchase orders (3 heads, the pig
-//   too) over the whole yield weight of the liver's group: the joint lots (23), the weighing (4)
-//   and the manual entry (3): 3 x 15 / 30;
-//   016 leaves the joint lots out of its K235 yield and asks no sheet: 3 x 15 / 7;
-//   019 counts the heads of the cattle's own species (2) over its non-joint yield (7), six
-//   decimals first: 2 x 15 / 7.
+// The offal consumption of the liver over 16/03 (15 kg produced), by each layout's rule. Every
+// layout counts a lot's heads under its own species' receiving product: the cattle's 2, never the
+// pig's carcass of the same day.
+//   010 to 013 over the whole yield weight of the liver's group: the joint lots (23), the weighing
+//   (4) and the manual entry (3): 2 x 15 / 30;
+//   016 leaves the joint lots out of its K235 yield and asks no sheet: 2 x 15 / 7;
+//   019 over its non-joint yield (7), six decimals first: 2 x 15 / 7.
 // K292 of the joint order, once per K291 line in 016, counted as that layout's K235 counts but
-// with the joint lots in its normal production and every weighing and manual entry: 3 x 15 / 30
-// for the liver, 3 x 8 / 30 for the heart; 019 takes every K291 product at once, the heads of
+// with the joint lots in its normal production and every weighing and manual entry: 2 x 15 / 30
+// for the liver, 2 x 8 / 30 for the heart; 019 takes every K291 product at once, the heads of
 // the species times the key-92 quantity of the receiving product (none) over its joint yield.
 TEST_F(LeiautesProducaoTest, MiudosPorLeiaute)
 {
@@ -128,21 +128,50 @@ TEST_F(LeiautesProducaoTest, MiudosPorLeiaute)
     const struct {
         int leiaute;
         const char* k235;
-    } k235[] = {{10, "1,500"}, {11, "1,500"}, {12, "1,500"}, {13, "1,500"}, {16, "6,429"}, {19, "4,286"}};
+    } k235[] = {{10, "1,000"}, {11, "1,000"}, {12, "1,000"}, {13, "1,000"}, {16, "4,286"}, {19, "4,286"}};
     for (const auto& c : k235)
         EXPECT_EQ(linhas(*conn, c.leiaute, QStringLiteral("Q_RegistroK235_MIUDOS"), produto("FIGA", "15"), 5),
                   QStringList{line({"K235", "16032026", "BOI", c.k235, ""})})
             << c.leiaute;
 
     EXPECT_EQ(linhas(*conn, 16, QStringLiteral("Q_RegistroK292_MIUDOS"), produto("FIGA", "15"), 3),
-              QStringList{line({"K292", "BOI", "1,500"})});
+              QStringList{line({"K292", "BOI", "1,000"})});
     EXPECT_EQ(linhas(*conn, 16, QStringLiteral("Q_RegistroK292_MIUDOS"), produto("CORA", "8"), 3),
-              QStringList{line({"K292", "BOI", "0,800"})});
+              QStringList{line({"K292", "BOI", "0,533"})});
     conn->exec(QStringLiteral("insert into tresk.clausula_in (chave, caracter, numero) values "
                               "(92, 'CORA', 8), (92, 'FIGA', 15)"));
     EXPECT_EQ(linhas(*conn, 19, QStringLiteral("Q_RegistroK292_MIUDOS"), dia, 3),
               QStringList{line({"K292", "BOI", "0,000"})});
     conn->exec(QStringLiteral("delete from tresk.clausula_in where chave = 92"));
+}
+
+// Two species in the liver's group on 16/03: with the pig (SUIN) made raw material of the offal,
+// each species' receiving product counts its own lots' heads, the cattle 2 and the pig 1, over
+// the yield weight each layout takes (as above; 014 and 015 take the manual entry's 3 kg: 2 x 15 / 3),
+// in every layout with offal heads (017, 018, 020 and 021 count as 019 does).
+TEST_F(LeiautesProducaoTest, MiudosDeCadaEspecie)
+{
+    auto conn = fiscaltest::TestDatabase::instance().connect();
+    exec(QStringLiteral("insert into tresk_pcp.grupo_materia_prima (id_grupo, sequencial_produto) values (1405, 1415)"));
+    QVariantMap figado{{QStringLiteral("codigo_empresa"), 14},
+                       {QStringLiteral("data_inicial"), QDate(2026, 3, 16)},
+                       {QStringLiteral("data_final"), QDate(2026, 3, 16)},
+                       {QStringLiteral("codigo_produto"), QStringLiteral("FIGA")},
+                       {QStringLiteral("peso_produzido"), QStringLiteral("15")}};
+    const struct {
+        int leiaute;
+        const char *boi, *suino;
+    } k235[] = {{10, "1,000", "0,500"}, {13, "1,000", "0,500"}, {14, "10,000", "5,000"}, {15, "10,000", "5,000"},
+                {16, "4,286", "2,143"}, {17, "4,286", "2,143"}, {18, "4,286", "2,143"}, {19, "4,286", "2,143"},
+                {20, "4,286", "2,143"}, {21, "4,286", "2,143"}};
+    for (const auto& c : k235)
+        EXPECT_EQ(linhas(*conn, c.leiaute, QStringLiteral("Q_RegistroK235_MIUDOS"), figado, 5),
+                  (QStringList{line({"K235", "16032026", "BOI", c.boi, ""}),
+                               line({"K235", "16032026", "SUIN", c.suino, ""})}))
+            << c.leiaute;
+    EXPECT_EQ(linhas(*conn, 16, QStringLiteral("Q_RegistroK292_MIUDOS"), figado, 3),
+              (QStringList{line({"K292", "BOI", "1,000"}), line({"K292", "SUIN", "0,500"})}));
+    exec(QStringLiteral("delete from tresk_pcp.grupo_materia_prima where id_grupo = 1405 and sequencial_produto = 1415"));
 }
 
 // Quartering of 17/03: hindquarters of the plant's cattle quartered into lots of company 16 (the

@@ -2,7 +2,8 @@
 // the company's: the EFD layouts from 020 write it whole; layouts 002 to 019 and the declarations
 // whose field is numeric refuse the file, naming who and which field, or list it in their
 // inconsistency report (the 019 and 010 runs, PGVAT); DIME, DMA and the GIA of MS and MT write no
-// CNPJ. No file holds it with its letters dropped.
+// CNPJ. No file holds it with its letters dropped. A CNPJ typed with letters but wrong check
+// digits is no CNPJ in any of them: refused or listed, never written.
 #include "DataModule.h"
 #include "Startup.h"
 #include "TestDatabase.h"
@@ -19,6 +20,7 @@
 #include "efd/current/Run019.h"
 #include "efd/first/Run002.h"
 #include "efd/first/Run004.h"
+#include "SqlCatalog.h"
 #include "efd/layouts005/Run005.h"
 #include "efd/layouts010/Inconsistencias010.h"
 #include "efd/layouts010/Run010.h"
@@ -98,12 +100,13 @@ protected:
         return {id, int(q.field(0).asInteger()), q.field(1).asDate(), q.field(2).asDate()};
     }
 
-    // The rows of the CNPJ section of an open inconsistency report (same columns in the three).
-    static QStringList secao(db::Query& q)
+    // The rows of the CNPJ section of an open inconsistency report (same columns in the three):
+    // that of the CNPJs with letters, or m_secao when a test sets it.
+    QStringList secao(db::Query& q) const
     {
         QStringList rows;
         for (q.first(); !q.eof(); q.next())
-            if (q.field(0).asString() == kSecao)
+            if (q.field(0).asString() == m_secao)
                 rows << QStringList{q.field(6).asString(), q.field(7).asString(), q.field(8).asString()}.join(u'|');
         return rows;
     }
@@ -116,6 +119,7 @@ protected:
         const QString pasta = m_dir.filePath(nome);
         QDir().mkpath(pasta);
         const QString path = QDir(pasta).filePath(QStringLiteral("arquivo.txt"));
+        QFile::remove(path); // a run refused before it opens its file must not find an earlier one
         {
             dialogs::RecordingService dialogs;
             dialogs.answers = std::move(respostas);
@@ -277,8 +281,46 @@ protected:
         return out;
     }
 
+    using Conferencia = void (*)(const Resultado&, Esperado, const QString&, const QString&);
+
+    // Each declaration with cgc as the CNPJ of the declaring companies of its period, checked by
+    // `conferencia` against what it does with it and in which field.
+    void empresaEmCadaDeclaracao(const QString& cgc, Conferencia conferencia)
+    {
+        fiscaltest::adminExec(
+            QStringLiteral("create table public.cnpj_original as select codigo_empresa, cgc from tresk_fis.empresa"
+                           " where codigo_empresa in (1, 4, 21, 22, 23);"
+                           "update tresk_fis.empresa set cgc = '%1' where codigo_empresa in (1, 4, 21, 22, 23)")
+                .arg(cgc));
+        const auto nome = [](int empresa) {
+            return fiscal::database()
+                .selectValue(QStringLiteral("select razao_social from tresk_fis.empresa where codigo_empresa = :e"),
+                             {{QStringLiteral("e"), empresa}})
+                .toString();
+        };
+        const std::map<QString, std::tuple<Esperado, int, QString>> esperado = {
+            {QStringLiteral("SINTEGRA"), {Esperado::Recusa, 1, QStringLiteral("campo CNPJ do registro 10")}},
+            {QStringLiteral("NOVAGIA"), {Esperado::Recusa, 4, QStringLiteral("campo CNPJ do registro CR 05")}},
+            {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, 1, {}}},
+            {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, 23, {}}},
+            {QStringLiteral("DIME"), {Esperado::SemCnpj, 21, {}}},
+            {QStringLiteral("DMA"), {Esperado::SemCnpj, 22, {}}},
+            {QStringLiteral("DIEF"), {Esperado::Recusa, 21, QStringLiteral("campo CNPJ do registro 88, subtipo 10")}},
+            {QStringLiteral("PGVAT"), {Esperado::Lista, 1, QStringLiteral("0000")}},
+        };
+        for (const auto& [declaracao, r] : declaracoes()) {
+            SCOPED_TRACE(declaracao.toStdString());
+            const auto& [e, empresa, campo] = esperado.at(declaracao);
+            conferencia(r, e, nome(empresa), campo);
+        }
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_fis.empresa e set cgc = o.cgc from public.cnpj_original o where o.codigo_empresa = e.codigo_empresa;"
+            "drop table public.cnpj_original"));
+    }
+
     QTemporaryDir m_dir;
     PGconn* m_host = nullptr;
+    QString m_secao = kSecao;
 };
 
 // Who in the EFD runs: layouts 002 to 009 refuse, 010 to 019 list, 020 and 021 write it.
@@ -398,57 +440,372 @@ TEST_F(CnpjComLetrasTest, OfficeAndCiapSupplierInEveryEfdLayout)
         "drop table public.entidade_original, public.nota_original, public.configuracao_original"));
 }
 
+// What each declaration does with entity 101's CNPJ, and in which field.
+const std::map<QString, std::pair<Esperado, QString>> kParticipanteNasDeclaracoes = {
+    {QStringLiteral("SINTEGRA"), {Esperado::Recusa, QStringLiteral("campo CNPJ do registro 50")}},
+    {QStringLiteral("NOVAGIA"), {Esperado::SemCnpj, {}}}, // no free-trade-zone exit to it
+    {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, {}}},
+    {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, {}}},
+    {QStringLiteral("DIME"), {Esperado::SemCnpj, {}}},
+    {QStringLiteral("DMA"), {Esperado::SemCnpj, {}}},
+    // no operation with tax substitution of it, so no annex II line names it (the DIEF's own
+    // test refuses a supplier that one does)
+    {QStringLiteral("DIEF"), {Esperado::SemCnpj, {}}},
+    {QStringLiteral("PGVAT"), {Esperado::Lista, QStringLiteral("0150")}},
+};
+
 TEST_F(CnpjComLetrasTest, ParticipantInEveryDeclaration)
 {
-    const std::map<QString, std::pair<Esperado, QString>> esperado = {
-        {QStringLiteral("SINTEGRA"), {Esperado::Recusa, QStringLiteral("campo CNPJ do registro 50")}},
-        {QStringLiteral("NOVAGIA"), {Esperado::SemCnpj, {}}}, // no free-trade-zone exit to it
-        {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, {}}},
-        {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, {}}},
-        {QStringLiteral("DIME"), {Esperado::SemCnpj, {}}},
-        {QStringLiteral("DMA"), {Esperado::SemCnpj, {}}},
-        // no operation with tax substitution of it, so no annex II line names it (the DIEF's own
-        // test refuses a supplier that one does)
-        {QStringLiteral("DIEF"), {Esperado::SemCnpj, {}}},
-        {QStringLiteral("PGVAT"), {Esperado::Lista, QStringLiteral("0150")}},
-    };
     for (const auto& [nome, r] : declaracoes()) {
         SCOPED_TRACE(nome.toStdString());
-        const auto& [e, campo] = esperado.at(nome);
+        const auto& [e, campo] = kParticipanteNasDeclaracoes.at(nome);
         confere(r, e, kParticipante, campo);
     }
 }
 
 TEST_F(CnpjComLetrasTest, CompanyInEveryDeclaration)
 {
-    // The declaring companies of the periods each declaration runs over.
+    empresaEmCadaDeclaracao(QStringLiteral("12ABC34501DE35"), confere);
+}
+
+// A participant's CNPJ typed with letters and a wrong check digit is no CNPJ in any layout:
+// 002 to 009 refuse it, 010 to 021 list it as invalid and leave its field blank, never its
+// letters nor its digits alone. The company's numeric CNPJ is written as ever, and a person whose
+// CPF is written "CPF ..." or a foreign participant with an id of letters is no business of the
+// rule: their type says so.
+TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
+{
     fiscaltest::adminExec(QStringLiteral(
-        "create table public.cnpj_original as select codigo_empresa, cgc from tresk_fis.empresa where codigo_empresa in (1, 4, 21, 22, 23);"
-        "update tresk_fis.empresa set cgc = '12ABC34501DE35' where codigo_empresa in (1, 4, 21, 22, 23)"));
-    const auto nome = [](int empresa) {
-        return fiscal::database()
-            .selectValue(QStringLiteral("select razao_social from tresk_fis.empresa where codigo_empresa = :e"),
-                         {{QStringLiteral("e"), empresa}})
-            .toString();
-    };
-    const std::map<QString, std::tuple<Esperado, int, QString>> esperado = {
-        {QStringLiteral("SINTEGRA"), {Esperado::Recusa, 1, QStringLiteral("campo CNPJ do registro 10")}},
-        {QStringLiteral("NOVAGIA"), {Esperado::Recusa, 4, QStringLiteral("campo CNPJ do registro CR 05")}},
-        {QStringLiteral("GIA-MS"), {Esperado::SemCnpj, 1, {}}},
-        {QStringLiteral("GIA-MT"), {Esperado::SemCnpj, 23, {}}},
-        {QStringLiteral("DIME"), {Esperado::SemCnpj, 21, {}}},
-        {QStringLiteral("DMA"), {Esperado::SemCnpj, 22, {}}},
-        {QStringLiteral("DIEF"), {Esperado::Recusa, 21, QStringLiteral("campo CNPJ do registro 88, subtipo 10")}},
-        {QStringLiteral("PGVAT"), {Esperado::Lista, 1, QStringLiteral("0000")}},
-    };
-    for (const auto& [declaracao, r] : declaracoes()) {
-        SCOPED_TRACE(declaracao.toStdString());
-        const auto& [e, empresa, campo] = esperado.at(declaracao);
-        confere(r, e, nome(empresa), campo);
+        "create table public.entidade_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade"
+        " where id_entidade in (101, 209, 304);"
+        "create table public.nota_digitada as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest in (101, 304);"
+        "update tresk_ven.entidade set cpf_cnpj = '12.abc.345/01de-36' where id_entidade = 101;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '12.abc.345/01de-36' where id_entidade_dest = 101;"
+        "update tresk_ven.entidade set cpf_cnpj = 'CPF 456.789.012-49' where id_entidade = 304;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'CPF 456.789.012-49' where id_entidade_dest = 304;"
+        "update tresk_ven.entidade set cpf_cnpj = 'AR-30-71234567-8' where id_entidade = 209"));
+    const QString digitado = QStringLiteral("12ABC34501DE36");
+    const QString pessoa = QStringLiteral("Carlos Eduardo Lima");
+    const QString estrangeiro = QStringLiteral("Importadora Asunción");
+    m_secao = QStringLiteral("CNPJ Inválido");
+    for (const auto& [leiaute, id] : kEfd) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", period " << id);
+        const Resultado r = efd(leiaute, periodo(id));
+        EXPECT_FALSE(r.bytes.toUpper().contains("ABC34501DE36")) << "letters in the file";
+        EXPECT_FALSE(r.bytes.contains("123450136")) << "its digits alone";
+        EXPECT_FALSE(r.mensagens.contains(pessoa)) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.mensagens.contains(estrangeiro)) << r.mensagens.toStdString();
+        if (esperadoEfd(leiaute) == Esperado::Recusa) {
+            EXPECT_FALSE(r.arquivo);
+            for (const QString& parte : {QStringLiteral("CNPJ inválido"), kParticipante,
+                                         QStringLiteral("CNPJ ") + digitado + QStringLiteral(": campo CNPJ do registro 0150")})
+                EXPECT_TRUE(r.mensagens.contains(parte)) << r.mensagens.toStdString();
+            EXPECT_FALSE(r.mensagens.contains(QStringLiteral("aceita somente CNPJ numérico"))) << r.mensagens.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.bytes.contains("|85137246000162|")) << "the company's numeric CNPJ in 0000";
+        const QStringList listado = {QStringList{kParticipante, digitado, QStringLiteral("0150")}.join(u'|')};
+        EXPECT_EQ(r.listados, listado) << r.listados.join(u'\n').toStdString();
     }
     fiscaltest::adminExec(QStringLiteral(
-        "update tresk_fis.empresa e set cgc = o.cgc from public.cnpj_original o where o.codigo_empresa = e.codigo_empresa;"
-        "drop table public.cnpj_original"));
+        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
+        " where o.id_entidade = e.id_entidade;"
+        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_digitada o"
+        " where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "drop table public.entidade_digitada, public.nota_digitada"));
+}
+
+// A bank agency of record 1601 (from 017 on) whose CNPJ has a stray letter after its 14 digits:
+// its 0150 line keeps its code (the digits) and leaves the CNPJ field blank, never the letter in
+// the number, and the report lists it as invalid under its name and record.
+TEST_F(CnpjComLetrasTest, MistypedBankAgencyCnpjIn0150)
+{
+    const QString agencia = QStringLiteral("AGENCIA DIGITADA");
+    for (const auto& [leiaute, id] : kEfd) {
+        if (leiaute < 17)
+            continue;
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", period " << id);
+        fiscaltest::adminExec(QStringLiteral(
+            "create table public.empresa_1601 as select codigo_empresa, gerar_registro_1601, mov_manuais_1601,"
+            " mov_receber_1601, mov_contra_partida_1601, mov_extrato_1601 from tresk_fis.empresa;"
+            "update tresk_fis.empresa e set gerar_registro_1601 = 1, mov_manuais_1601 = 1, mov_receber_1601 = 1,"
+            " mov_contra_partida_1601 = 1, mov_extrato_1601 = 1"
+            " from tresk_fis.apuracao_icms a where a.id_apuracao_icms = %1 and e.codigo_empresa = a.codigo_empresa;"
+            "insert into tresk_fin.agencia (sequencial_agencia, codigo_agencia, nome, cnpj)"
+            " values (6401, '6401', 'AGENCIA DIGITADA', '00.360.305/0001-04x');"
+            "insert into tresk_fin.conta_corrente (id_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta)"
+            " select 6401, 6401, codigo_empresa, '6401-0' from tresk_fis.apuracao_icms where id_apuracao_icms = %1;"
+            "insert into tresk_fin.especie_movimento (especie_movimento, descricao, tipo) values (6401, 'Crédito', 'C');"
+            "insert into tresk_fis.empresa_historico_bancario_efd (codigo_empresa, codigo_historico)"
+            " select codigo_empresa, 6401 from tresk_fis.apuracao_icms where id_apuracao_icms = %1;"
+            "insert into tresk_fin.movimento_bancario (id_movimento_bancario, codigo_empresa, id_conta_corrente,"
+            " especie_movimento, codigo_historico, data_movimento, origem, valor)"
+            " select 6401, codigo_empresa, 6401, 6401, 6401, data_inicial, 'B', 300.00"
+            " from tresk_fis.apuracao_icms where id_apuracao_icms = %1")
+                                  .arg(id));
+        m_secao = QStringLiteral("CNPJ Inválido");
+        const Resultado r = efd(leiaute, periodo(id));
+        fiscaltest::adminExec(QStringLiteral(
+            "delete from tresk_fin.movimento_bancario where id_movimento_bancario = 6401;"
+            "delete from tresk_fis.empresa_historico_bancario_efd where codigo_historico = 6401;"
+            "delete from tresk_fin.especie_movimento where especie_movimento = 6401;"
+            "delete from tresk_fin.conta_corrente where id_conta_corrente = 6401;"
+            "delete from tresk_fin.agencia where sequencial_agencia = 6401;"
+            "update tresk_fis.empresa e set gerar_registro_1601 = o.gerar_registro_1601,"
+            " mov_manuais_1601 = o.mov_manuais_1601, mov_receber_1601 = o.mov_receber_1601,"
+            " mov_contra_partida_1601 = o.mov_contra_partida_1601, mov_extrato_1601 = o.mov_extrato_1601"
+            " from public.empresa_1601 o where o.codigo_empresa = e.codigo_empresa;"
+            "drop table public.empresa_1601"));
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.bytes.contains("|1601|360305000104|")) << "the bank's 1601 line";
+        EXPECT_TRUE(r.bytes.contains("|0150|360305000104|AGENCIA DIGITADA|01058||")) << r.bytes.right(3000).toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("00360305000104X")) << "the letter in the number";
+        EXPECT_TRUE(r.listados.contains(QStringList{agencia, QStringLiteral("00360305000104X"), QStringLiteral("0150")}.join(u'|')))
+            << r.listados.join(u'\n').toStdString();
+    }
+}
+
+// The same typed CNPJ in the declarations, the participant's and the declaring company's: each
+// stops or lists it as it does a CNPJ with letters, naming the field, and none writes it.
+void confereDigitado(const Resultado& r, Esperado e, const QString& quem, const QString& campo)
+{
+    const QString digitado = QStringLiteral("12ABC34501DE36");
+    EXPECT_FALSE(r.bytes.toUpper().contains("ABC34501DE36")) << "letters in the file";
+    EXPECT_FALSE(r.bytes.contains("123450136")) << "its digits alone";
+    switch (e) {
+    case Esperado::Recusa:
+        EXPECT_FALSE(r.arquivo);
+        for (const QString& parte : {QStringLiteral("CNPJ inválido"), quem,
+                                     QStringLiteral("CNPJ ") + digitado + QStringLiteral(": ") + campo})
+            EXPECT_TRUE(r.mensagens.contains(parte)) << r.mensagens.toStdString();
+        break;
+    case Esperado::Lista:
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.listados.contains(QStringList{quem, digitado, campo}.join(u'|')))
+            << r.listados.join(u'\n').toStdString();
+        break;
+    default:
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.listados.isEmpty());
+    }
+}
+
+TEST_F(CnpjComLetrasTest, MistypedParticipantCnpjInEveryDeclaration)
+{
+    m_secao = QStringLiteral("CNPJ Inválido");
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.entidade_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 101;"
+        "create table public.nota_digitada as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest = 101;"
+        "update tresk_ven.entidade set cpf_cnpj = '12.ABC.345/01DE-36' where id_entidade = 101;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '12.ABC.345/01DE-36' where id_entidade_dest = 101"));
+    for (const auto& [nome, r] : declaracoes()) {
+        SCOPED_TRACE(nome.toStdString());
+        const auto& [e, campo] = kParticipanteNasDeclaracoes.at(nome);
+        confereDigitado(r, e, kParticipante, campo);
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
+        " where o.id_entidade = e.id_entidade;"
+        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_digitada o"
+        " where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "drop table public.entidade_digitada, public.nota_digitada"));
+}
+
+TEST_F(CnpjComLetrasTest, MistypedCompanyCnpjInEveryDeclaration)
+{
+    m_secao = QStringLiteral("CNPJ Inválido");
+    empresaEmCadaDeclaracao(QStringLiteral("12ABC34501DE36"), confereDigitado);
+}
+
+// Each check of layouts 002 to 019 reads the rows its file writes, and no other. Here the demo's
+// participant 101 has a numeric CNPJ, so that only the rows of each case have letters.
+class CnpjDoArquivoTest : public CnpjComLetrasTest {
+protected:
+    void SetUp() override
+    {
+        CnpjComLetrasTest::SetUp();
+        if (TestDatabase::available())
+            participante101(QStringLiteral("61.234.508/0001-49"));
+    }
+    void TearDown() override
+    {
+        if (TestDatabase::available())
+            participante101(QStringLiteral("12.ABC.345/01DE-35"));
+        CnpjComLetrasTest::TearDown();
+    }
+    static void participante101(const QString& cnpj)
+    {
+        fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade set cpf_cnpj = '%1' where id_entidade = 101;"
+                                             "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '%1' where id_entidade_dest = 101")
+                                  .arg(cnpj));
+    }
+    // The rows of the CNPJ section of a layout's report with key 19 set to the period, as the
+    // layout's run leaves it, and the run's 0150 table empty.
+    QStringList listados(int leiaute, const Periodo& p) const
+    {
+        db::Connection& c = fiscal::database();
+        c.exec(QStringLiteral("delete from tresk.clausula_in where chave = 19"));
+        c.exec(QStringLiteral("delete from tresk_nfe.temp_inscricao_estadual_0150"));
+        c.exec(QStringLiteral("insert into tresk.clausula_in (chave, numero) values (19, :id)"), {{QStringLiteral("id"), p.id}});
+        const std::unique_ptr<db::Query> q =
+            leiaute <= 13 || leiaute == 16 ? efd::abreInconsistencias010(c, p.empresa, p.inicio, p.fim, leiaute)
+                                           : efd::abreInconsistencias(c, p.empresa, p.inicio, p.fim, leiaute);
+        return secao(*q);
+    }
+};
+
+// Record 0100 of 002 to 004 takes one fiscal-year configuration, the first that covers the whole
+// period. Two more of the company overlap each period (one from its middle, one covering it but
+// made later), with letters in the office's CNPJ: the file is written. Once the configuration
+// record 0100 reads has them, the refusal names the office by its accountant, as 0100 does.
+TEST_F(CnpjDoArquivoTest, FirstLayoutsCheckTheConfigurationRecord0100Reads)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,"
+        " contador_nome, cnpj_escritorio_contabil)"
+        " select 250000 + y, 24, make_date(y, 3, 15), make_date(y, 12, 31), 'OUTRO CONTADOR', '31.ab7.465/0001-05'"
+        "   from generate_series(2009, 2011) y"
+        " union all"
+        " select 251000 + y, 24, make_date(y, 1, 1), make_date(y, 12, 31), 'OUTRO CONTADOR', '31.ab7.465/0001-05'"
+        "   from generate_series(2009, 2011) y"));
+    const std::pair<int, int> primeiros[] = {{2, 2401}, {3, 2402}, {4, 2403}};
+    for (const auto& [leiaute, id] : primeiros) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute);
+        const Resultado r = efd(leiaute, periodo(id));
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.bytes.contains("31ab7465000105"));
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.configuracao_exercicio set cnpj_escritorio_contabil = '31.ab7.465/0001-05'"
+        " where id_configuracao_exercicio in (242009, 242010, 242011)"));
+    for (const auto& [leiaute, id] : primeiros) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute);
+        const Resultado r = efd(leiaute, periodo(id));
+        EXPECT_FALSE(r.arquivo);
+        EXPECT_TRUE(r.mensagens.contains(QStringLiteral("\nEscritório de contabilidade do contador MARCOS VINICIUS DE "
+                                                        "ALMEIDA, CNPJ 31AB7465000105: campo CNPJ do registro 0100\n")))
+            << r.mensagens.toStdString();
+        EXPECT_FALSE(r.mensagens.contains(QStringLiteral("Participante"))) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.mensagens.contains(QStringLiteral("OUTRO CONTADOR"))) << r.mensagens.toStdString();
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.configuracao_exercicio set cnpj_escritorio_contabil = null"
+        " where id_configuracao_exercicio in (242009, 242010, 242011);"
+        "delete from tresk_fis.configuracao_exercicio where id_configuracao_exercicio between 250000 and 251999"));
+}
+
+// An accounting office that is a person ('F') with letters in its document: records 0100 of 005
+// and 006 write it in the CNPJ field, so they refuse it; from 007 on record 0100 writes a legal
+// entity's CNPJ only and leaves the field blank, so nothing refuses or lists it.
+TEST_F(CnpjDoArquivoTest, OfficeOfAnyTypeWhereRecord0100WritesIt)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.escritorio_original as select id_entidade, tipo_entidade, cpf_cnpj"
+        "  from tresk_ven.entidade where id_entidade = 150;"
+        "update tresk_ven.entidade set tipo_entidade = 'F', cpf_cnpj = '31.ab7.465/0001-05' where id_entidade = 150"));
+    const struct {
+        int leiaute, id;
+        bool recusa;
+    } casos[] = {{5, 2404, true}, {6, 2405, true}, {7, 2406, false}, {9, 2408, false}, {10, 2409, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.leiaute);
+        const Resultado r = efd(c.leiaute, periodo(c.id));
+        if (c.recusa) {
+            EXPECT_FALSE(r.arquivo);
+            EXPECT_TRUE(r.mensagens.contains(QStringLiteral("\nEscritório de contabilidade 150 - Almeida Assessoria "
+                                                            "Contábil Ltda, CNPJ 31AB7465000105: campo CNPJ do registro 0100\n")))
+                << r.mensagens.toStdString();
+        } else {
+            ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+            EXPECT_FALSE(r.bytes.toUpper().contains("31AB7465000105"));
+            EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
+        }
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.entidade e set tipo_entidade = o.tipo_entidade, cpf_cnpj = o.cpf_cnpj"
+        "  from public.escritorio_original o where o.id_entidade = e.id_entidade;"
+        "drop table public.escritorio_original"));
+}
+
+// Company 25 has company 24's CNPJ and state registration (its group), company 26 its CNPJ under
+// another registration; each issued a document of each period to a participant of its own with
+// letters in the CNPJ. Layouts 005 to 015 declare company 24 alone: neither is refused or
+// listed; 016 declares the companies of the CNPJ: both; 019 the group: company 25's.
+TEST_F(CnpjDoArquivoTest, ParticipantsOfTheCompaniesTheFileDeclares)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "create temp table e as select * from tresk_fis.empresa where codigo_empresa = 24;"
+        "update e set codigo_empresa = 25; insert into tresk_fis.empresa select * from e;"
+        "update e set codigo_empresa = 26, inscricao_estadual = '283456789'; insert into tresk_fis.empresa select * from e;"
+        "create temp table p as select * from tresk_ven.entidade where id_entidade = 101;"
+        "update p set id_entidade = 9901, codigo_entidade = 9901, nome = 'Cerealista do Grupo Ltda',"
+        " cpf_cnpj = '12.ABC.345/01DE-35';"
+        "insert into tresk_ven.entidade select * from p;"
+        "update p set id_entidade = 9902, codigo_entidade = 9902, nome = 'Cerealista do Mesmo CNPJ Ltda';"
+        "insert into tresk_ven.entidade select * from p;"
+        "create temp table n as select distinct on (a.id_apuracao_icms) x.*"
+        "  from tresk_fis.apuracao_icms a"
+        "  join tresk_nfe.nota_fiscal x on x.codigo_empresa = a.codigo_empresa"
+        "   and x.data_emissao between a.data_inicial and a.data_final and x.id_entidade_dest = 101"
+        " where a.id_apuracao_icms in (2404, 2412, 2413, 2415, 2418)"
+        " order by a.id_apuracao_icms, x.id_nota_fiscal;"
+        "update n set id_nota_fiscal = id_nota_fiscal + 900000000, codigo_empresa = 25, id_entidade_dest = 9901,"
+        " cnpj_cpf_dest = '12.ABC.345/01DE-35';"
+        "insert into tresk_nfe.nota_fiscal select * from n;"
+        "update n set id_nota_fiscal = id_nota_fiscal + 50000000, codigo_empresa = 26, id_entidade_dest = 9902;"
+        "insert into tresk_nfe.nota_fiscal select * from n"));
+    ASSERT_EQ(fiscal::database()
+                  .selectValue(QStringLiteral("select count(*) from tresk_nfe.nota_fiscal where codigo_empresa in (25, 26)"))
+                  .toInt(),
+              10);
+    const QString grupo = QStringLiteral("Cerealista do Grupo Ltda|") + kCnpj + QStringLiteral("|0150");
+    const QString mesmoCnpj = QStringLiteral("Cerealista do Mesmo CNPJ Ltda|") + kCnpj + QStringLiteral("|0150");
+
+    const Resultado r005 = efd(5, periodo(2404));
+    EXPECT_TRUE(r005.arquivo) << r005.mensagens.toStdString();
+    const struct {
+        int leiaute, id;
+        QStringList esperados;
+    } casos[] = {{13, 2412, {}}, {14, 2413, {}}, {16, 2415, {grupo, mesmoCnpj}}, {19, 2418, {grupo}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.leiaute);
+        EXPECT_EQ(listados(c.leiaute, periodo(c.id)), c.esperados);
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "delete from tresk_nfe.nota_fiscal where codigo_empresa in (25, 26);"
+        "delete from tresk_ven.entidade where id_entidade in (9901, 9902);"
+        "delete from tresk_fis.empresa where codigo_empresa in (25, 26)"));
+}
+
+// A 010 run lists the office of its period (a CNPJ with letters) under key 19; a 005 run after it
+// in the same session, over a period whose office has none, starts its report afresh.
+TEST_F(CnpjDoArquivoTest, Key19OfAnEarlierRunIsNotReported)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "create temp table p as select * from tresk_ven.entidade where id_entidade = 150;"
+        "update p set id_entidade = 9903, codigo_entidade = 9903, nome = 'Escritorio de Outro Ano Ltda',"
+        " cpf_cnpj = '31.ab7.465/0001-05';"
+        "insert into tresk_ven.entidade select * from p;"
+        "update tresk_fis.apuracao_icms set id_entidade_escritorio = 9903 where id_apuracao_icms = 2409"));
+    const Resultado r010 = efd(10, periodo(2409));
+    ASSERT_TRUE(r010.arquivo) << r010.mensagens.toStdString();
+    EXPECT_EQ(r010.listados, QStringList{QStringLiteral("Escritorio de Outro Ano Ltda|31AB7465000105|0100")});
+
+    const Periodo p = periodo(2404);
+    const Resultado r005 = efd(5, p);
+    ASSERT_TRUE(r005.arquivo) << r005.mensagens.toStdString();
+    db::Query q(fiscal::database(), fiscal::sqlFromLayers(efd::pastasDoLeiaute005(5), QStringLiteral("Q_Inscricao")));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(p.empresa);
+    q.paramByName(QStringLiteral("data_inicial")).setAsDate(p.inicio);
+    q.paramByName(QStringLiteral("data_final")).setAsDate(p.fim);
+    q.open();
+    EXPECT_TRUE(secao(q).isEmpty()) << secao(q).join(u'\n').toStdString();
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_fis.apuracao_icms set id_entidade_escritorio = 150 where id_apuracao_icms = 2409;"
+        "delete from tresk_ven.entidade where id_entidade = 9903"));
 }
 
 } // namespace
