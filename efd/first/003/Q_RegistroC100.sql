@@ -34,3 +34,6 @@ select /*PRG# 8424*/ 'C100' reg,
        '0' vl_cofins_st,
        d.id_nota_fiscal
   from d
+-- A fixed order, so that a month written again comes out the same: entries, then exits, each by the
+-- day that puts it in the period and then in the order the documents were recorded.
+ order by d.saida, case when d.saida = 0 then d.data_livro else d.data_emissao end, d.id_nota_fiscal

@@ -24,3 +24,4 @@ select /*PRG# 8424*/ 'C170' reg,
        case when cast(:cod_ver as text) = '002' then cast(i.codigo_natureza_operacao as text)
             else to_char(trunc(i.codigo_natureza_operacao), 'FM0000') end cod_nat,
 --#include ImpostosC170
+ order by i.numero_item, i.id_item_nota

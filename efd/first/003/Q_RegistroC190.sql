@@ -82,3 +82,5 @@ select /*PRG# 8424*/ 'C190' reg,
        case when nullif(trim(l.inf_complementares), '') is not null and l.cita_obs
             then to_char(mod(l.id_nota_fiscal, 1000000), 'FM000000') end cod_obs
   from linhas l
+-- One line per CST, CFOP and rate, always in that order.
+ order by l.cst_icms, l.cfop, l.aliq

@@ -1,5 +1,6 @@
 -- The goods documents of the period: entries by entry book date, exits by issue date, then the
 -- voided NF-e numbers of the companies.
+select c.* from (
 with docs as (
   select n.*, 0 saida, m.codigo modelo, 0 sw_c114,
          -- Livestock entries whose tax the books leave out (no parameters row: printed).
@@ -40,11 +41,17 @@ select /*PRG# 8819*/ 'C100' reg,
        replace(to_char(trunc(d.valor_cofins, 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
        '0' vl_pis_st,
        '0' vl_confins_st,
-       d.id_nota_fiscal
+       d.id_nota_fiscal,
+       case when d.saida = 0 then d.data_livro else d.data_emissao end dia_no_periodo
   from d
 union all
 select 'C100', '1', '0', null, '55', '05', u.serie, substr(cast(u.numero as text), 1, 9),
        null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null,
-       null, null, null
+       null, null, null, null
   from pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(:data_inicial, :data_final) u
  where u.codigo_empresa in (select k.numero from tresk.clausula_in k where k.chave = 1)
+) c
+-- A fixed order, so that a month written again comes out the same: entries, then exits, each by the
+-- day that puts it in the period and then in the order the documents were recorded; then the voided
+-- numbers by series and number.
+ order by c.ind_oper, c.dia_no_periodo, c.id_nota_fiscal, c.ser, length(c.num_doc), c.num_doc

@@ -11,3 +11,4 @@ select /*PRG# 8819*/ 'C114' reg,
   left join tresk_fis.modelo_documento_efd m on m.id_modelo_documento_efd = p.id_modelo_documento_efd
  where ns.id_nota_fiscal = :id_nota_fiscal
    and c.efd_registroc114 = 1 and c.livro_fiscal = 1
+ order by ns.sequencial_nota_saida

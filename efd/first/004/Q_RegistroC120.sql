@@ -11,3 +11,4 @@ select /*PRG# 8819*/ 'C120' reg, cast(i.tipo_di as text) cod_doc_imp, i.numero_d
    and c.efd_registroc120 = 1 and c.importacao = 1 and c.livro_fiscal = 1
    and (i.valor_pis > 0 or i.valor_cofins > 0)
  group by i.numero_acdraw, i.tipo_di, i.numero_di
+ order by i.tipo_di, i.numero_di, i.numero_acdraw

@@ -33,3 +33,4 @@ select /*PRG# 8819*/ 'C170' reg,
 --#include QuantidadeC170
        to_char(trunc(i.codigo_natureza_operacao), 'FM0000') cod_nat,
 --#include ImpostosC170
+ order by i.numero_item, i.id_item_nota

@@ -56,7 +56,8 @@ select /*PRG# 8819*/ 'C190' reg, i.cst_icms, i.cfop,
        replace(to_char(trunc(sum(i.base_st), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(sum(i.icms_st), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
        replace(to_char(sum(i.reducao), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       replace(to_char(trunc(sum(i.ipi), 2), 'FM9999999999999990.00'), '.', ',') vl_ipi
+       replace(to_char(trunc(sum(i.ipi), 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
+       i.aliquota ordem_aliquota
   from i
  group by i.cst_icms, i.cfop, i.aliquota
 union all
@@ -73,8 +74,11 @@ select 'C190', '000',
        replace(to_char(trunc(coalesce(d.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ','),
        replace(to_char(trunc(coalesce(d.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ','),
        '0,00',
-       replace(to_char(trunc(coalesce(d.valor_ipi, 0), 2), 'FM9999999999999990.00'), '.', ',')
+       replace(to_char(trunc(coalesce(d.valor_ipi, 0), 2), 'FM9999999999999990.00'), '.', ','),
+       0
   from d
   left join tresk_mat.nota_entrada ne on ne.id_nota_fiscal = d.id_nota_fiscal
  where d.tipo_documento = 0 and d.sw = 1 and d.livro = 1 and d.cod_sit not in ('02', '03', '04', '05')
    and not exists (select 1 from tresk_nfe.item_nota x where x.id_nota_fiscal = d.id_nota_fiscal)
+-- One line per CST, CFOP and rate, always in that order.
+ order by cst_icms, cfop, ordem_aliquota

@@ -1,6 +1,7 @@
 #include "DataModule.h"
 #include "Startup.h"
 #include "TestDatabase.h"
+#include "../OrdemDoBlocoC.h"
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
@@ -1281,10 +1282,7 @@ TEST_F(First002Test, AnalyticReductions)
         o.dataInicial = QDate(2010, 9, 1);
         o.dataFinal = QDate(2010, 9, 30);
         const QStringList f = gera(o);
-        QStringList escritos = linesOf(f, QStringLiteral("C190"));
-        // the items of one document come in no fixed order
-        std::sort(escritos.begin() + 1, escritos.begin() + std::min<qsizetype>(3, escritos.size()));
-        EXPECT_EQ(escritos, c.c190) << c.leiaute;
+        EXPECT_EQ(linesOf(f, QStringLiteral("C190")), c.c190) << c.leiaute;
         expectFrame(f);
     }
 }
@@ -1343,5 +1341,56 @@ TEST_F(First002Test, CommunicationDocumentsWithoutItems)
                                                                 line({"0460", "000012", "CONTA AGOSTO"})}))
             << leiaute;
         expectFrame(f);
+    }
+}
+
+// A closed month must come out the same every time, whatever the plan: documents recorded in an
+// order that differs from their ids and days (and items from their numbers) still come out entries
+// first, then exits, each by the day that puts it in the period and then by id; items by number;
+// analytic lines by CST, CFOP and rate. Each layout is written twice, the second time with the
+// planner kept off sequential scans and hashing.
+TEST_F(First002Test, DocumentsComeInAFixedOrder)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc100, efd_registroc170, efd_registroc190) values "
+        "(9231, 'VENDA ORDEM 2010', 1, 1, 1, 1, 1); "
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc100, efd_registroc190) values (9232, 'COMPRA ORDEM 2010', 1, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, uf_dest, valor_total) values "
+        "(920603, 1, 1, 0, 1, '1', 1303, date '2010-05-10', date '2010-05-10', 'A', 9231, 'A', 92001, 'J', 'MS', 10), "
+        "(920606, 1, 0, 1, 1, '1', 1306, date '2010-05-25', date '2010-05-25', 'A', 9232, 'A', 92001, 'J', 'MS', 10), "
+        "(920601, 1, 1, 0, 1, '1', 1301, date '2010-05-20', date '2010-05-20', 'A', 9231, 'A', 92001, 'J', 'MS', 30), "
+        "(920604, 1, 0, 1, 1, '1', 1304, date '2010-05-04', date '2010-05-04', 'A', 9232, 'A', 92001, 'J', 'MS', 10), "
+        "(920602, 1, 1, 0, 1, '1', 1302, date '2010-05-10', date '2010-05-10', 'A', 9231, 'A', 92001, 'J', 'MS', 10); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, base_calculo_icms, "
+        "aliquota_icms, valor_icms) values "
+        "(9206013, 920601, 3, 'ARZ5', 'ARROZ', 5102, 'UN', 1, 5, 5, '000', 5, 12, 0.6), "
+        "(9206011, 920601, 1, 'ARZ5', 'ARROZ', 5405, 'UN', 1, 10, 10, '060', 0, 0, 0), "
+        "(9206012, 920601, 2, 'ARZ5', 'ARROZ', 5102, 'UN', 1, 15, 15, '000', 15, 17, 2.55), "
+        "(9206031, 920603, 1, 'ARZ5', 'ARROZ', 5102, 'UN', 1, 10, 10, '000', 10, 17, 1.7), "
+        "(9206021, 920602, 1, 'ARZ5', 'ARROZ', 5102, 'UN', 1, 10, 10, '000', 10, 17, 1.7), "
+        "(9206061, 920606, 1, null, 'ARROZ', 1102, 'UN', 1, 10, 10, '000', 10, 17, 1.7), "
+        "(9206041, 920604, 1, null, 'ARROZ', 1102, 'UN', 1, 10, 10, '000', 10, 17, 1.7)"));
+    const QStringList numeros{"1304", "1306", "1302", "1303", "1301"};
+    // the C170 and C190 lines under document 1301
+    const QStringList itens{"1|5405", "2|5102", "3|5102"};
+    const QStringList analiticos{"000|5102|12,00", "000|5102|17,00", "060|5405|0,00"};
+    for (int leiaute : {3, 2}) {
+        for (bool semVarredura : {false, true}) {
+            efdtest::SemVarredura planos(semVarredura);
+            dialogs::RecordingService dialogs;
+            efd::Opcoes002 o = opcoes(leiaute);
+            o.dataInicial = QDate(2010, 5, 1);
+            o.dataFinal = QDate(2010, 5, 31);
+            const efdtest::OrdemDoBlocoC escritos = efdtest::ordemDoBlocoC(gera(o), QStringLiteral("1301"));
+            EXPECT_EQ(escritos.documentos, numeros) << leiaute << semVarredura;
+            EXPECT_EQ(escritos.itens, itens) << leiaute << semVarredura;
+            EXPECT_EQ(escritos.analiticos, analiticos) << leiaute << semVarredura;
+            expectFrame(readLines(o.caminhoArquivo));
+        }
     }
 }

@@ -2,6 +2,7 @@
 #include "GlobalRoutines.h"
 #include "Startup.h"
 #include "TestDatabase.h"
+#include "../OrdemDoBlocoC.h"
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
@@ -1167,4 +1168,60 @@ TEST_F(First004Test, InventoryItemTakesTheMaterialsName)
     });
     w.GerenciarExportacaoEFD(3, QDate(2011, 3, 1), QDate(2011, 3, 31), dir.filePath(QStringLiteral("EFD-03.txt")));
     EXPECT_EQ(descricao, QStringLiteral("OLEO DE SOJA 900ML"));
+}
+
+// September 2011: documents recorded in an order that differs from their ids and days, items from
+// their numbers and voided ranges from their numbers (the month's other documents left aside). The month comes out the same every time,
+// whatever the plan: entries, then exits, each by its day in the period and then by id, then the
+// voided numbers by series and number; items by number; analytic lines by CST, CFOP and rate.
+// Written twice, the second time with the planner kept off sequential scans and hashing.
+TEST_F(First004Test, DocumentsComeInAFixedOrder)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "insert into tresk_ven.categoria_pedido (sequencial_categoria_pedido, categoria, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc100, efd_registroc170, efd_registroc190) values "
+        "(9451, 'VENDA ORDEM 2011', 1, 1, 1, 1, 1); "
+        "insert into tresk_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal, "
+        "id_modelo_documento_efd, efd_registroc100, efd_registroc190) values (9452, 'COMPRA ORDEM 2011', 1, 1, 1, 1); "
+        "insert into tresk_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, "
+        "id_modelo_documento_efd, serie, numero_documento, data_emissao, data_saida_entrada, situacao, categoria, origem, "
+        "id_entidade_dest, tipo_dest, uf_dest, valor_total) values "
+        "(940703, 1, 1, 0, 1, '1', 1303, date '2011-09-10', date '2011-09-10', 'A', 9451, 'A', 94001, 'J', 'MS', 10), "
+        "(940706, 1, 0, 1, 1, '1', 1306, date '2011-09-25', date '2011-09-25', 'A', 9452, 'A', 94001, 'J', 'MS', 10), "
+        "(940701, 1, 1, 0, 1, '1', 1301, date '2011-09-20', date '2011-09-20', 'A', 9451, 'A', 94001, 'J', 'MS', 30), "
+        "(940704, 1, 0, 1, 1, '1', 1304, date '2011-09-04', date '2011-09-04', 'A', 9452, 'A', 94001, 'J', 'MS', 10), "
+        "(940702, 1, 1, 0, 1, '1', 1302, date '2011-09-10', date '2011-09-10', 'A', 9451, 'A', 94001, 'J', 'MS', 10); "
+        "insert into tresk_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+        "codigo_natureza_operacao, unidade_medida, quantidade, valor_unitario, total_item, cst_icms, base_calculo_icms, "
+        "aliquota_icms, valor_icms) values "
+        "(9407013, 940701, 3, 'ARZ5', 'ARROZ', 5102, 'UN', 1, 5, 5, '000', 5, 12, 0.6), "
+        "(9407011, 940701, 1, 'ARZ5', 'ARROZ', 5405, 'UN', 1, 10, 10, '060', 0, 0, 0), "
+        "(9407012, 940701, 2, 'ARZ5', 'ARROZ', 5102, 'UN', 1, 15, 15, '000', 15, 17, 2.55), "
+        "(9407031, 940703, 1, 'ARZ5', 'ARROZ', 5102, 'UN', 1, 10, 10, '000', 10, 17, 1.7), "
+        "(9407021, 940702, 1, 'ARZ5', 'ARROZ', 5102, 'UN', 1, 10, 10, '000', 10, 17, 1.7), "
+        "(9407061, 940706, 1, null, 'ARROZ', 1102, 'UN', 1, 10, 10, '000', 10, 17, 1.7), "
+        "(9407041, 940704, 1, null, 'ARROZ', 1102, 'UN', 1, 10, 10, '000', 10, 17, 1.7); "
+        "insert into tresk_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial, numero_final, "
+        "indicador_operacao, data_criacao) values (94071, 1, '1', 1000, 1000, 1, date '2011-09-10'), "
+        "(94072, 1, '1', 998, 999, 1, date '2011-09-11')"));
+    const QStringList numeros{"1304", "1306", "1302", "1303", "1301", "998", "999", "1000"};
+    // the C170 and C190 lines under document 1301
+    const QStringList itens{"1|5405", "2|5102", "3|5102"};
+    const QStringList analiticos{"000|5102|12,00", "000|5102|17,00", "060|5405|0,00"};
+    for (bool semVarredura : {false, true}) {
+        efdtest::SemVarredura planos(semVarredura);
+        dialogs::RecordingService dialogs;
+        efd::Opcoes004 o = opcoes();
+        o.dataInicial = QDate(2011, 9, 1);
+        o.dataFinal = QDate(2011, 9, 30);
+        const efdtest::OrdemDoBlocoC escritos = efdtest::ordemDoBlocoC(gera(o), QStringLiteral("1301"));
+        QStringList documentos;
+        for (const QString& d : escritos.documentos)
+            if (numeros.contains(d))
+                documentos << d;
+        EXPECT_EQ(documentos, numeros) << semVarredura;
+        EXPECT_EQ(escritos.itens, itens) << semVarredura;
+        EXPECT_EQ(escritos.analiticos, analiticos) << semVarredura;
+        expectFrame(readLines(o.caminhoArquivo));
+    }
 }
