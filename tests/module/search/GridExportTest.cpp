@@ -463,7 +463,7 @@ TEST_F(GridExportTest, RowsBeyondASheetGoOnInTheNextSheetWithTheTitles)
     std::vector<int> codigos;
     for (int planilha = 1; planilha <= 3; ++planilha) {
         const auto c = celulas(arquivo, planilha);
-        EXPECT_EQ(c.at(QStringLiteral("A1")), QStringLiteral("s:codigo")) << planilha;
+        EXPECT_EQ(c.at(QStringLiteral("A1")), QStringLiteral("s:Código")) << planilha;
         for (int linha = 2; c.count(QStringLiteral("A%1").arg(linha)); ++linha)
             codigos.push_back(c.at(QStringLiteral("A%1").arg(linha)).section(u':', 1).toInt());
     }
