@@ -55,6 +55,8 @@ struct Query::Pages {
     std::vector<int> keys;     // field indexes of keyFields
     bool anyRow = false;
     QString held;              // the server's cursor over the rows in their order (holdPages)
+    QString keyed;             // the server's cursor over the keys in the order of a field
+    QString keyArray;          // the type of an array of the key ("bigint[]")
 };
 
 namespace {
@@ -605,6 +607,9 @@ void Query::resetPages()
     m_pages->count = -1;
     m_pages->aggregates.clear();
     closeHeld(m_conn, m_pages->held);
+    closeHeld(m_conn, m_pages->keyed);
+    if (keysHeld())
+        declareKeys();
     if (holdPages && !m_conn->inTransaction()) {
         // Declared outside a transaction, the rows are computed and stored here, once; the
         // count comes with them.
@@ -621,6 +626,62 @@ void Query::resetPages()
     loadPage(0);
     m_cur = cur;
     m_pages->anyRow = !m_pages->pages[0].empty();
+}
+
+// Of a paged query ordered by a field: every page by offset would sort the whole statement
+// again, so the keys are sorted once, narrow, from its whole form, and kept by the server;
+// a page takes its keys from there and reads its rows by them. Inside a transaction, whose
+// end in failure would take the cursor, the pages are read as without.
+bool Query::keysHeld() const
+{
+    return !holdPages && !m_orderField.isEmpty() && keyFields.size() == 1 && m_conn && !m_conn->inTransaction();
+}
+
+void Query::declareKeys()
+{
+    Pages& p = *m_pages;
+    const Field& key = *m_fields[static_cast<size_t>(p.keys.front())];
+    if (p.keyArray.isEmpty()) {
+        Bound oid;
+        oid.data = QByteArray::number(key.m_oid);
+        Result t = m_conn->execPositional(
+            QStringLiteral("select format_type(typarray, null) from pg_type where oid = $1::oid and typarray <> 0"), {oid});
+        p.keyArray = t.rows() == 1 ? t.text(0, 0) : QStringLiteral("-");
+    }
+    if (p.keyArray == QLatin1String("-"))
+        return;
+    static qint64 cursors = 0;
+    const QString name = QStringLiteral("fiscal_keys_%1").arg(++cursors);
+    std::vector<Bound> values = p.wholeValues;
+    const QString keys = QStringLiteral("select s.") + quoteName(key.m_name) + QStringLiteral(" from (") + p.whole.text
+                         + QStringLiteral("\n) s") + orderBy(p.keys);
+    m_conn->execPositional(QStringLiteral("DECLARE %1 SCROLL CURSOR WITH HOLD FOR ").arg(name) + keys, values);
+    p.keyed = name;
+}
+
+// The rows of a page whose keys come from the cursor of the keys, in the cursor's order.
+Result Query::pageByKeys(int page) const
+{
+    const Pages& p = *m_pages;
+    m_conn->execPositional(QStringLiteral("MOVE ABSOLUTE %1 FROM %2").arg(static_cast<qint64>(page) * pageRows).arg(p.keyed), {});
+    Result k = m_conn->execPositional(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(pageRows).arg(p.keyed), {});
+    QByteArray list = "{";
+    for (int i = 0; i < k.rows(); ++i) {
+        QByteArray v(PQgetvalue(k.get(), i, 0));
+        v.replace('\\', "\\\\").replace('"', "\\\"");
+        list += (i ? ",\"" : "\"") + v + '"';
+    }
+    list += '}';
+    std::vector<Bound> values = p.values;
+    Bound b;
+    b.data = list;
+    values.push_back(b);
+    const QString array = QStringLiteral("$%1::%2").arg(values.size()).arg(p.keyArray);
+    const QString key = QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(p.keys.front())]->m_name);
+    return m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s where ") + key
+                                      + QStringLiteral(" = any(") + array + QStringLiteral(") order by array_position(")
+                                      + array + QStringLiteral(", ") + key + u')',
+                                  values);
 }
 
 // The statement of a page of the rows: after the last key of a page read before (in key order,
@@ -671,7 +732,16 @@ void Query::loadPage(int page) const
                 throw;
         }
     }
-    if (p.held.isEmpty()) {
+    if (!p.keyed.isEmpty()) {
+        try {
+            r = pageByKeys(page);
+        } catch (const Error&) {
+            p.keyed.clear();
+            if (m_conn->inTransaction())
+                throw;
+        }
+    }
+    if (p.held.isEmpty() && p.keyed.isEmpty()) {
         std::vector<Bound> values;
         const QString sql = pageStatement(page, p, values);
         r = m_conn->execPositional(sql, values);
@@ -1065,7 +1135,7 @@ void Query::announceOpen(const std::function<QStringList()>& sums)
         m_fieldsReadFor = openingKey();
     }
     // The first page, in the order open will ask for.
-    if (m_orderField.isEmpty() || m_fieldIndex.contains(m_orderField.toLower())) {
+    if (m_orderField.isEmpty() || (m_fieldIndex.contains(m_orderField.toLower()) && !keysHeld())) {
         Pages first;
         first.values = boundParams(m_parsed, m_params);
         for (const QString& k : keyFields)
@@ -1270,8 +1340,10 @@ void Query::close()
         beforeClose(*this);
     closeCursor();
     m_rows.clear();
-    if (m_pages)
+    if (m_pages) {
         closeHeld(m_conn, m_pages->held);
+        closeHeld(m_conn, m_pages->keyed);
+    }
     m_pages.reset();
     std::vector<int>().swap(m_lengths);
     m_info.clear();

@@ -326,6 +326,9 @@ private:
     Row* pagedRowMutable(int row);
     void loadPage(int page) const;
     QString pageStatement(int page, const Pages& p, std::vector<Bound>& values) const;
+    bool keysHeld() const;
+    void declareKeys();
+    Result pageByKeys(int page) const;
     QString orderBy(const std::vector<int>& keys) const;
     void openPaged(const std::vector<Bound>& values);
     void resetPages();

@@ -289,6 +289,68 @@ TEST_F(PagedGrid, AStatementOnTheSortedColumnLeavesNoRowTwiceOrMissing)
     EXPECT_LT(paged.g->rowCount(), kRows / 5);
 }
 
+// Under an order by a field the keys are sorted once and kept by the server: the pages read
+// from them give the plain order of every row (ties by the key, nulls where they were), after a
+// statement that changes the sorted column too, and under a value filter.
+TEST_F(PagedGrid, PagesUnderAnOrderByAFieldGiveThePlainOrderOfEveryRow)
+{
+    conn->exec(QStringLiteral("update paged_probe set grupo = null where id % 11 = 0"));
+    paged.q->rowsChangedInDatabase();
+    const auto walked = [&] {
+        QStringList ids;
+        for (paged.q->first(); !paged.q->eof(); paged.q->next())
+            ids << paged.q->fieldByName(QStringLiteral("id")).asString();
+        return ids;
+    };
+    const auto plain = [&](const QString& order) {
+        QStringList ids;
+        db::Query q(*conn, QStringLiteral("select id from paged_probe order by ") + order + QStringLiteral(", id"));
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            ids << q.fieldByName(QStringLiteral("id")).asString();
+        return ids;
+    };
+    const auto keyCursors = [&] {
+        return conn->selectValue(QStringLiteral("select count(*) from pg_cursors where name like 'fiscal_keys_%'")).toInt();
+    };
+    struct Case {
+        const char* field;
+        bool descending;
+        const char* order;
+    };
+    for (const Case& c : {Case{"grupo", false, "grupo nulls first"}, Case{"grupo", true, "grupo desc nulls last"},
+                          Case{"valor", false, "valor nulls first"}, Case{"valor", true, "valor desc nulls last"}}) {
+        SCOPED_TRACE(c.order);
+        paged.q->setOrder(QString::fromLatin1(c.field), c.descending);
+        EXPECT_EQ(keyCursors(), 1);
+        EXPECT_EQ(walked(), plain(QString::fromLatin1(c.order)));
+        // A row found by its key is where the pages put it.
+        ASSERT_TRUE(paged.q->locate(QStringLiteral("id"), 154));
+        const int at = paged.q->recNo();
+        paged.q->setRecNo(1);
+        paged.q->setRecNo(at);
+        EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), 154);
+    }
+    conn->exec(QStringLiteral("update paged_probe set valor = 1000 - coalesce(valor, 0), grupo = 'G' || (id % 3) "
+                              "where id % 3 = 0"));
+    paged.q->rowsChangedInDatabase();
+    QStringList ids = walked();
+    EXPECT_EQ(ids, plain(QStringLiteral("valor desc nulls last")));
+    ids.removeDuplicates();
+    EXPECT_EQ(ids.size(), kRows);
+    // Under a value filter, as the whole read shows it.
+    paged.g->sortByColumn(2, Qt::DescendingOrder);
+    whole.q->refresh();
+    whole.g->sortByColumn(2, Qt::DescendingOrder);
+    const QStringList grupos = whole.g->model()->columnValues(1);
+    whole.g->setFilter(1, {grupos.at(1)});
+    paged.g->setFilter(1, {grupos.at(1)});
+    EXPECT_EQ(rows(paged), rows(whole));
+    EXPECT_GT(paged.g->rowCount(), 0);
+    paged.q->close();
+    EXPECT_EQ(keyCursors(), 0);
+}
+
 // A click on a title of a banded grid over rows fetched on demand sorts them by the database,
 // the check-box column by its marks too; a second click reverses the order.
 TEST_F(PagedGrid, TitleClicksOfABandedGridSortByTheDatabase)
