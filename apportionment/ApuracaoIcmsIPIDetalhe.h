@@ -491,6 +491,10 @@ public:
     void abreAlteracaoCreditoPresumido(const QString& tipo);
     // Unmarks the marked rows a grid shows and reads its rows again (they show what was written).
     void atualizaItensSelecionados(bool saidas);
+    // The grids' fields a statement over their rows changes: the mark alone, or the mark and the
+    // item's codes (a sort or a filter by any other field stands).
+    static const QStringList& camposDaMarca();
+    static const QStringList& camposDosCodigos();
     void pesquisaHistoricoDocumento(bool saidas);
     void btnExportaExcelClick();
     void SpeedButton6Click();

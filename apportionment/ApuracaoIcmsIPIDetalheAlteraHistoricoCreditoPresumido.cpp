@@ -300,7 +300,7 @@ void TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::AlteraCreditoPres
     }
     db::Query* q = tipo == QLatin1String("S") ? detalhe->Q_NotaSaidaICMS : detalhe->Q_NotaEntradaICMS;
     if (q && q->active())
-        q->rowsChangedInDatabase();
+        q->rowsChangedInDatabase(TF_ApuracaoIcmsIPIDetalhe::camposDosCodigos());
 }
 
 } // namespace fiscal

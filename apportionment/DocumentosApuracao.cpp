@@ -652,7 +652,24 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
     sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"), modo);
     lblAtual->setText(QString::number(total));
     prgRegistros->setValue(total);
-    q->rowsChangedInDatabase();
+    q->rowsChangedInDatabase(camposDaMarca());
+}
+
+const QStringList& TF_ApuracaoIcmsIPIDetalhe::camposDaMarca()
+{
+    static const QStringList campos = {QStringLiteral("SELECIONADO"), QStringLiteral("CONFERIDO_ICMS"),
+                                       QStringLiteral("USUARIO_CONFERIDO_ICMS"), QStringLiteral("DATA_CONFERIDO_ICMS")};
+    return campos;
+}
+
+const QStringList& TF_ApuracaoIcmsIPIDetalhe::camposDosCodigos()
+{
+    static const QStringList campos = camposDaMarca()
+        + QStringList{QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("COD_AJUSTE_PRESUMIDO_APURACAO"),
+                      QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO"), QStringLiteral("DESCRICAO_HIST_CRED_PRESUMIDO"),
+                      QStringLiteral("ALIQUOTA_CREDITO_PRESUMIDO"), QStringLiteral("BASE_CREDITO_PRESUMIDO"),
+                      QStringLiteral("VALOR_CREDITO_PRESUMIDO"), QStringLiteral("COD_AJUSTE_ICMS_DESONERADO")};
+    return campos;
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas)
@@ -664,7 +681,7 @@ void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas)
     const QString marcados = sql("ItensMarcadosMostrados").arg(q->shownRowsSql(valores));
     executaEsperando(n("Atualizando as notas selecionadas..."), sql("DesmarcaItens").arg(marcados), valores);
     // What was written, as the database holds it, on every row shown.
-    q->rowsChangedInDatabase();
+    q->rowsChangedInDatabase(camposDosCodigos());
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::desmarcaListados()

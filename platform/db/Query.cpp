@@ -519,6 +519,8 @@ std::vector<int> Query::filteredRows() const
     std::vector<int> out;
     if (!m_pages || m_valueFilters.empty())
         return out;
+    if (m_filteredRows)
+        return *m_filteredRows;
     std::vector<Bound> values = m_pages->wholeValues;
     const QString ordered = pagedFrom(values, true, false, true);
     const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
@@ -530,6 +532,7 @@ std::vector<int> Query::filteredRows() const
     out.reserve(static_cast<size_t>(r.rows()));
     for (int i = 0; i < r.rows(); ++i)
         out.push_back(QByteArray(PQgetvalue(r.get(), i, 0)).toInt());
+    m_filteredRows = out;
     return out;
 }
 
@@ -597,8 +600,10 @@ Result Query::fieldsOnly(const std::vector<Bound>& values) const
     return m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s limit 0"), values);
 }
 
-void Query::resetPages()
+void Query::resetPages(bool keepOrder)
 {
+    if (!keepOrder)
+        m_filteredRows.reset();
     if (!m_pages)
         return;
     m_pages->pages.clear();
@@ -607,9 +612,11 @@ void Query::resetPages()
     m_pages->count = -1;
     m_pages->aggregates.clear();
     closeHeld(m_conn, m_pages->held);
-    closeHeld(m_conn, m_pages->keyed);
-    if (keysHeld())
-        declareKeys();
+    if (!keepOrder || m_pages->keyed.isEmpty() || !keysHeld()) {
+        closeHeld(m_conn, m_pages->keyed);
+        if (keysHeld())
+            declareKeys();
+    }
     if (holdPages && !m_conn->inTransaction()) {
         // Declared outside a transaction, the rows are computed and stored here, once; the
         // count comes with them.
@@ -954,7 +961,7 @@ int Query::positionOfKey(const Row& key) const
     return r.rows() == 0 ? -1 : r.text(0, 0).toInt() - 1;
 }
 
-void Query::rowsChangedInDatabase()
+void Query::rowsChangedInDatabase(const QStringList& changedFields)
 {
     if (!active())
         return;
@@ -974,7 +981,13 @@ void Query::rowsChangedInDatabase()
     m_pages->changes.clear();
     for (const auto& [k, change] : m_pages->pending)
         keepChange(change.before, change.now);
-    resetPages();
+    bool keepOrder = !changedFields.isEmpty();
+    for (const QString& f : changedFields) {
+        keepOrder = keepOrder && f.compare(m_orderField, Qt::CaseInsensitive) != 0;
+        for (const ValueFilter& vf : m_valueFilters)
+            keepOrder = keepOrder && f.compare(vf.field, Qt::CaseInsensitive) != 0;
+    }
+    resetPages(keepOrder);
     prepareAggregates(sums);
     const int n = recordCount();
     int at = -1;
@@ -1021,6 +1034,7 @@ void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& v
         m_valueFilters.push_back({fieldName, values, form});
     }
     // The rows stay; the sums are of those the filter lets through (filteredRows).
+    m_filteredRows.reset();
     if (m_pages)
         m_pages->aggregates.clear();
 }
@@ -1340,6 +1354,7 @@ void Query::close()
         beforeClose(*this);
     closeCursor();
     m_rows.clear();
+    m_filteredRows.reset();
     if (m_pages) {
         closeHeld(m_conn, m_pages->held);
         closeHeld(m_conn, m_pages->keyed);

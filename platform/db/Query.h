@@ -208,7 +208,10 @@ public:
     // aggregate kept, read the count and the footers' sums once, and the rows shown again,
     // keeping the current row by key when it is still there (else the nearest position).
     // Cached updates not applied yet stay pending and shown. Of a query not paged: a refresh.
-    void rowsChangedInDatabase();
+    // With the fields the statement changed named: when neither the order's field nor a value
+    // filter's is among them, the rows keep their order and the filter lets the same rows
+    // through, so neither is read again (marking rows under a sort and a filter sorts nothing).
+    void rowsChangedInDatabase(const QStringList& changedFields = {});
     // How often rowsChangedInDatabase ran: a view holding anything of the rows (the rows a
     // filter lets through, their numbers) reads it again when this changes.
     quint64 changesInDatabase() const { return m_changesInDatabase; }
@@ -331,7 +334,7 @@ private:
     Result pageByKeys(int page) const;
     QString orderBy(const std::vector<int>& keys) const;
     void openPaged(const std::vector<Bound>& values);
-    void resetPages();
+    void resetPages(bool keepOrder = false);
     void reread(); // a paged query's rows in a new order or filter, from the first
     QString pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered = true, bool whole = false) const;
     QString filterCondition(std::vector<Bound>& values) const;
@@ -414,6 +417,8 @@ private:
     };
     std::vector<ValueFilter> m_valueFilters;
     quint64 m_changesInDatabase = 0;
+    // filteredRows as last read, while the order and the filter stand.
+    mutable std::optional<std::vector<int>> m_filteredRows;
 };
 
 // A record of the data set is being changed (edit or insert state).

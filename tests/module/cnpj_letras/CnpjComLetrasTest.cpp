@@ -327,6 +327,11 @@ protected:
 const std::vector<std::pair<int, int>> kEfd = {{2, 2401},  {3, 2402},  {4, 2403},  {5, 2404},  {9, 2408},
                                                {10, 2409}, {13, 2412}, {14, 2413}, {16, 2415}, {18, 2417},
                                                {19, 2418}, {20, 2418}, {21, 2418}};
+// Every layout, each on its demo month.
+const std::vector<std::pair<int, int>> kTodosEfd = {
+    {2, 2401},  {3, 2402},  {4, 2403},  {5, 2404},  {6, 2405},  {7, 2406},  {8, 2407},
+    {9, 2408},  {10, 2409}, {11, 2410}, {12, 2411}, {13, 2412}, {14, 2413}, {15, 2414},
+    {16, 2415}, {17, 2416}, {18, 2417}, {19, 2418}, {20, 2418}, {21, 2418}};
 
 Esperado esperadoEfd(int leiaute)
 {
@@ -489,7 +494,7 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
     const QString pessoa = QStringLiteral("Carlos Eduardo Lima");
     const QString estrangeiro = QStringLiteral("Importadora Asunción");
     m_secao = QStringLiteral("CNPJ Inválido");
-    for (const auto& [leiaute, id] : kEfd) {
+    for (const auto& [leiaute, id] : kTodosEfd) {
         SCOPED_TRACE(testing::Message() << "layout " << leiaute << ", period " << id);
         const Resultado r = efd(leiaute, periodo(id));
         EXPECT_FALSE(r.bytes.toUpper().contains("ABC34501DE36")) << "letters in the file";

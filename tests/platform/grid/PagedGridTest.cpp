@@ -351,6 +351,40 @@ TEST_F(PagedGrid, PagesUnderAnOrderByAFieldGiveThePlainOrderOfEveryRow)
     EXPECT_EQ(keyCursors(), 0);
 }
 
+// A statement that changes a field neither the order nor the filter reads (the marks) keeps
+// the keys sorted and the rows the filter lets through: nothing of the month is sorted again,
+// and the rows show what the database holds. One that changes the sorted field sorts again.
+TEST_F(PagedGrid, AChangeOfAnotherFieldKeepsTheOrderAndTheFilter)
+{
+    paged.g->sortByColumn(2, Qt::DescendingOrder);
+    whole.g->sortByColumn(2, Qt::DescendingOrder);
+    const QStringList grupos = whole.g->model()->columnValues(1);
+    whole.g->setFilter(1, {grupos.at(2)});
+    paged.g->setFilter(1, {grupos.at(2)});
+    ASSERT_EQ(rows(paged), rows(whole));
+    int sorts = 0;
+    conn->onStatement = [&sorts](const QString& sql, qint64) {
+        sorts += sql.contains(QLatin1String("DECLARE fiscal_keys_")) || sql.contains(QLatin1String("row_number() over"));
+    };
+    conn->exec(QStringLiteral("update paged_probe set marca = 1 where id % 4 = 0"));
+    paged.q->rowsChangedInDatabase({QStringLiteral("MARCA")});
+    const QStringList depois = rows(paged);
+    EXPECT_EQ(sorts, 0);
+    conn->onStatement = nullptr;
+    whole.q->refresh();
+    EXPECT_EQ(depois, rows(whole));
+    EXPECT_TRUE(depois.join(u'\n').contains(QLatin1String("|x"))) << "the marks as the database holds them";
+
+    conn->onStatement = [&sorts](const QString& sql, qint64) { sorts += sql.contains(QLatin1String("DECLARE fiscal_keys_")); };
+    conn->exec(QStringLiteral("update paged_probe set valor = 1000 - coalesce(valor, 0) where id % 3 = 0"));
+    paged.q->rowsChangedInDatabase({QStringLiteral("valor"), QStringLiteral("marca")});
+    const QStringList reordenadas = rows(paged);
+    conn->onStatement = nullptr;
+    EXPECT_EQ(sorts, 1);
+    whole.q->refresh();
+    EXPECT_EQ(reordenadas, rows(whole));
+}
+
 // A click on a title of a banded grid over rows fetched on demand sorts them by the database,
 // the check-box column by its marks too; a second click reverses the order.
 TEST_F(PagedGrid, TitleClicksOfABandedGridSortByTheDatabase)
