@@ -669,6 +669,9 @@ TEST_F(Despacho, SaveDialogsAskBeforeReplacingAFile)
 {
     insere({9031, 4, QDate(2026, 3, 1), QDate(2026, 3, 31)});
     QTemporaryDir pasta;
+    // A new name in a folder of its own: the dialog's list, read as it goes, has no file to
+    // select in place of the name typed.
+    QTemporaryDir vazia;
     grava(pasta.filePath(QStringLiteral("EFD-03.txt")), "arquivo de antes");
     const QString pergunta = QStringLiteral("Arquivo já existe. Deseja substituí-lo?");
     struct Caso {
@@ -676,10 +679,11 @@ TEST_F(Despacho, SaveDialogsAskBeforeReplacingAFile)
         dialogs::Button resposta;
         bool pergunta;
         bool escolhido;
+        const QTemporaryDir& dir;
     } casos[] = {
-        {"EFD-03.txt", dialogs::No, true, false},
-        {"EFD-03.txt", dialogs::Yes, true, true},
-        {"EFD-03-novo.txt", dialogs::No, false, true},
+        {"EFD-03.txt", dialogs::No, true, false, pasta},
+        {"EFD-03.txt", dialogs::Yes, true, true, pasta},
+        {"EFD-03-novo.txt", dialogs::No, false, true, vazia},
     };
     abreLista(4);
     altera(9031, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
@@ -693,14 +697,15 @@ TEST_F(Despacho, SaveDialogsAskBeforeReplacingAFile)
             rec.answers = {c.resposta};
             {
                 Vigia<QFileDialog> vigia([&](QFileDialog* f) {
-                    f->setDirectory(pasta.path());
-                    f->selectFile(QLatin1String(c.nome));
+                    f->setDirectory(c.dir.path());
+                    // Typed as the user would: selectFile leaves the edit alone once it has the focus.
+                    f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QLatin1String(c.nome));
                     static_cast<QDialog*>(f)->accept();
                 });
                 botao->click();
             }
             EXPECT_EQ(rec.texts(), c.pergunta ? QStringList{pergunta} : QStringList());
-            EXPECT_EQ(campo->text(), c.escolhido ? pasta.filePath(QLatin1String(c.nome)) : QStringLiteral("anterior"));
+            EXPECT_EQ(campo->text(), c.escolhido ? c.dir.filePath(QLatin1String(c.nome)) : QStringLiteral("anterior"));
         }
     });
     EXPECT_EQ(conteudo(pasta.filePath(QStringLiteral("EFD-03.txt"))), QByteArray("arquivo de antes"));
