@@ -10,7 +10,6 @@
 #include "Startup.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
-#include <QProgressDialog> // before the wait, whose dialog accessor needs the whole type
 #include "dialogs/Wait.h"
 #include "forms/GridExport.h"
 #include "forms/PesquisaGlobal.h"
