@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -57,9 +58,27 @@ QString titulo(const grid::DbGrid& g, const grid::Column& col)
     return banda.isEmpty() ? proprio : banda + QStringLiteral(" - ") + proprio;
 }
 
+// A number of the database's text, as the data set reads it.
+double numero(const QByteArray& texto, db::FieldType tipo)
+{
+    if (tipo == db::FieldType::Integer) {
+        long long n = 0;
+        const auto r = std::from_chars(texto.constData(), texto.constData() + texto.size(), n);
+        if (r.ec == std::errc() && r.ptr == texto.constData() + texto.size())
+            return static_cast<double>(n);
+    } else {
+        double d = 0;
+        const auto r = std::from_chars(texto.constData(), texto.constData() + texto.size(), d);
+        if (r.ec == std::errc() && r.ptr == texto.constData() + texto.size())
+            return d;
+    }
+    return db::cellToVariant(texto, tipo).toDouble(); // what from_chars does not take ("NaN", "Infinity")
+}
+
 // One cell, with the type the spreadsheet takes it in: numbers as numbers, dates as dates,
-// everything else as the text the grid shows.
-void celula(xlsx::Workbook& book, int linha, int coluna, const db::Cell& valor, db::FieldType tipo, const QString& texto)
+// everything else as the text the grid shows (`texto` asked only then).
+template <typename Texto>
+void celula(xlsx::Workbook& book, int linha, int coluna, const db::Cell& valor, db::FieldType tipo, const Texto& texto)
 {
     if (!valor)
         return;
@@ -67,7 +86,7 @@ void celula(xlsx::Workbook& book, int linha, int coluna, const db::Cell& valor, 
     case db::FieldType::Integer:
     case db::FieldType::Numeric:
     case db::FieldType::Float:
-        book.writeNumber(linha, coluna, db::cellToVariant(valor, tipo).toDouble());
+        book.writeNumber(linha, coluna, numero(*valor, tipo));
         break;
     case db::FieldType::Date:
         book.writeDateTime(linha, coluna, QDateTime(db::parseDate(QString::fromLatin1(*valor)), QTime(0, 0)));
@@ -76,7 +95,7 @@ void celula(xlsx::Workbook& book, int linha, int coluna, const db::Cell& valor, 
         book.writeDateTime(linha, coluna, db::parseTimestamp(QString::fromLatin1(*valor)));
         break;
     default:
-        book.writeText(linha, coluna, texto);
+        book.writeText(linha, coluna, texto());
         break;
     }
 }
@@ -157,14 +176,23 @@ void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, int li
             }
         };
         if (porBlocos) {
+            // Each column's field looked up once, not once a cell.
+            struct Coluna {
+                int coluna, indice;
+                db::FieldType tipo;
+            };
+            std::vector<Coluna> campos;
+            for (size_t i = 0; i < colunas.size(); ++i)
+                if (const db::Field* f = model->fieldOf(colunas[i]))
+                    campos.push_back({static_cast<int>(i), f->index(), f->dataType()});
             q->streamShownRows(kLinhasPorBloco, [&espera] { return espera(); }, [&](const std::vector<db::Cell>& cells) {
                 cabe();
-                for (size_t i = 0; i < colunas.size(); ++i) {
-                    const db::Field* f = model->fieldOf(colunas[i]);
-                    if (f && static_cast<size_t>(f->index()) < cells.size()) {
-                        const db::Cell& valor = cells[static_cast<size_t>(f->index())];
-                        celula(book, linha, static_cast<int>(i), valor, f->dataType(), model->cellText(valor, colunas[i]));
-                    }
+                for (const Coluna& c : campos) {
+                    if (static_cast<size_t>(c.indice) >= cells.size())
+                        continue;
+                    const db::Cell& valor = cells[static_cast<size_t>(c.indice)];
+                    celula(book, linha, c.coluna, valor, c.tipo,
+                           [&] { return model->cellText(valor, colunas[static_cast<size_t>(c.coluna)]); });
                 }
                 andou();
             });
@@ -185,7 +213,7 @@ void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, int li
                         continue;
                     }
                     const db::Cell& valor = atual ? q->currentCell(f->index()) : q->cellAt(linhaDados, f->index());
-                    celula(book, linha, coluna, valor, f->dataType(), model->displayText(r, c));
+                    celula(book, linha, coluna, valor, f->dataType(), [&] { return model->displayText(r, c); });
                 }
                 andou();
             }

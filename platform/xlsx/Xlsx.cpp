@@ -1,6 +1,7 @@
 #include "xlsx/Xlsx.h"
 
 #include "xlsx/Xls.h"
+#include "xlsx/XlsxStream.h"
 
 #include <stdexcept>
 #include <utility>
@@ -17,6 +18,7 @@ struct Workbook::Impl {
     lxw_format* dateTime = nullptr;
     QString path;
     std::unique_ptr<xls::Book> xls; // Format::Xls
+    std::unique_ptr<detail::StreamBook> stream; // Format::Xlsx, streamed
     int xlsSheet = -1;
 
     // The .xls sheet written to, added when there is none yet.
@@ -43,9 +45,11 @@ Workbook::Workbook(const QString& path, Format format, bool streamed) : d(std::m
         d->xls = std::make_unique<xls::Book>();
         return;
     }
-    lxw_workbook_options options{};
-    options.constant_memory = streamed ? LXW_TRUE : LXW_FALSE;
-    d->book = workbook_new_opt(path.toLocal8Bit().constData(), &options);
+    if (streamed) {
+        d->stream = std::make_unique<detail::StreamBook>(path);
+        return;
+    }
+    d->book = workbook_new(path.toLocal8Bit().constData());
     if (!d->book)
         throw std::runtime_error(QStringLiteral("Não foi possível criar a planilha %1").arg(path).toStdString());
     d->date = workbook_add_format(d->book);
@@ -58,6 +62,13 @@ Workbook::~Workbook()
 {
     if (d->book)
         workbook_close(d->book); // a file that was not closed on purpose is still written
+    if (d->stream) {
+        try {
+            d->stream->close();
+        } catch (...) {
+            d->stream->discard();
+        }
+    }
 }
 
 void Workbook::addSheet(const QString& name)
@@ -66,6 +77,8 @@ void Workbook::addSheet(const QString& name)
         d->xlsSheet = d->xls->addSheet(name);
         return;
     }
+    if (d->stream)
+        return d->stream->addSheet(name);
     const QByteArray n = name.toUtf8();
     lxw_worksheet* s = workbook_add_worksheet(d->book, name.isEmpty() ? nullptr : n.constData());
     if (!s)
@@ -82,6 +95,11 @@ void Workbook::selectSheet(int index)
         d->xlsSheet = index;
         return;
     }
+    if (d->stream) {
+        if (index != d->stream->currentSheet())
+            throw std::out_of_range("xlsx::Workbook::selectSheet: a streamed workbook writes its last sheet only");
+        return;
+    }
     d->sheet = d->sheets.at(static_cast<size_t>(index));
 }
 
@@ -89,6 +107,8 @@ void Workbook::writeText(int row, int col, const QString& text)
 {
     if (d->xls)
         return d->xls->put(d->sheetXls(), row, col, text);
+    if (d->stream)
+        return d->stream->writeText(row, col, text.toUtf8());
     if (!d->sheet)
         addSheet();
     check(worksheet_write_string(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
@@ -100,6 +120,8 @@ void Workbook::writeNumber(int row, int col, double value)
 {
     if (d->xls)
         return d->xls->put(d->sheetXls(), row, col, value);
+    if (d->stream)
+        return d->stream->writeNumber(row, col, value);
     if (!d->sheet)
         addSheet();
     check(worksheet_write_number(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value, nullptr),
@@ -110,6 +132,13 @@ void Workbook::writeDateTime(int row, int col, const QDateTime& value)
 {
     if (d->xls)
         return d->xls->put(d->sheetXls(), row, col, value);
+    if (d->stream) {
+        // Excel's serial: days since 30/12/1899 (its 1900 leap day included), and the day's fraction.
+        const double day = (value.time().hour() * 60 * 60 + value.time().minute() * 60
+                            + (value.time().second() + value.time().msec() / 1000.0)) / (24 * 60 * 60.0);
+        const qint64 days = QDate(1899, 12, 30).daysTo(value.date());
+        return d->stream->writeSerial(row, col, static_cast<double>(days) + day, value.time() != QTime(0, 0));
+    }
     if (!d->sheet)
         addSheet();
     lxw_datetime dt{value.date().year(),  value.date().month(),   value.date().day(),
@@ -123,6 +152,8 @@ void Workbook::setColumnWidth(int col, double width)
 {
     if (d->xls)
         return d->xls->setWidth(d->sheetXls(), col, width);
+    if (d->stream)
+        return d->stream->setColumnWidth(col, width);
     if (!d->sheet)
         addSheet();
     check(worksheet_set_column(d->sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), width, nullptr),
@@ -132,6 +163,9 @@ void Workbook::setColumnWidth(int col, double width)
 void Workbook::discard()
 {
     d->xls.reset();
+    if (d->stream)
+        d->stream->discard();
+    d->stream.reset();
     if (lxw_workbook* book = std::exchange(d->book, nullptr))
         lxw_workbook_free(book);
 }
@@ -141,6 +175,11 @@ void Workbook::close()
     if (d->xls) {
         d->sheetXls();
         d->xls->save(d->path);
+        return;
+    }
+    if (d->stream) {
+        d->stream->close();
+        d->stream.reset();
         return;
     }
     lxw_workbook* book = d->book;

@@ -1,0 +1,529 @@
+#include "xlsx/XlsxStream.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <zlib.h>
+
+namespace xlsx::detail {
+
+std::uint64_t StreamBook::zip64Limit = 0xFFFFFFFFu;
+
+namespace {
+
+constexpr size_t kDeflateAt = 1 << 16; // bytes of XML gathered before they are deflated
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxCols = 16384;
+constexpr double kDefaultWidth = 9.140625; // 8.43 characters, the sheet's own
+
+[[noreturn]] void fail(const QString& what)
+{
+    throw std::runtime_error(what.toStdString());
+}
+
+void put16(std::string& s, std::uint16_t v)
+{
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>(v >> 8);
+}
+void put32(std::string& s, std::uint32_t v)
+{
+    put16(s, static_cast<std::uint16_t>(v & 0xFFFF));
+    put16(s, static_cast<std::uint16_t>(v >> 16));
+}
+void put64(std::string& s, std::uint64_t v)
+{
+    put32(s, static_cast<std::uint32_t>(v & 0xFFFFFFFFu));
+    put32(s, static_cast<std::uint32_t>(v >> 32));
+}
+
+// The entries' stamp, in the zip's MS-DOS form.
+std::pair<std::uint16_t, std::uint16_t> dosNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    const auto time = static_cast<std::uint16_t>((t.hour() << 11) | (t.minute() << 5) | (t.second() / 2));
+    const auto date = static_cast<std::uint16_t>(((std::max(d.year(), 1980) - 1980) << 9) | (d.month() << 5) | d.day());
+    return {time, date};
+}
+
+void escape(std::string& out, const char* s, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '\t':
+        case '\n': out += static_cast<char>(c); break;
+        default:
+            if (c < 0x20) {
+                // Not a character XML takes: the spreadsheets' own escape for it.
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "_x%04X_", c);
+                out += hex;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+}
+
+void attribute(std::string& out, const QByteArray& s)
+{
+    for (char c : s) {
+        if (c == '"')
+            out += "&quot;";
+        else
+            escape(out, &c, 1);
+    }
+}
+
+// The cell's reference, "A1" to "XFD1048576".
+void reference(std::string& out, int row, int col)
+{
+    char letters[4];
+    int n = 0;
+    for (int c = col + 1; c > 0; c = (c - 1) / 26)
+        letters[n++] = static_cast<char>('A' + (c - 1) % 26);
+    while (n > 0)
+        out += letters[--n];
+    char digits[12];
+    const auto r = std::to_chars(digits, digits + sizeof digits, row + 1);
+    out.append(digits, r.ptr);
+}
+
+// As printf's "%.16G".
+void number(std::string& out, double v)
+{
+    char digits[40];
+    const auto r = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 16);
+    for (char* p = digits; p != r.ptr; ++p)
+        if (*p >= 'a' && *p <= 'z')
+            *p = static_cast<char>(*p - 'a' + 'A');
+    out.append(digits, r.ptr);
+}
+
+} // namespace
+
+struct StreamBook::Deflater {
+    z_stream z{};
+    std::FILE* file = nullptr;
+    std::uint32_t crc = 0;
+    std::uint64_t size = 0, packed = 0;
+    bool open = false;
+
+    Deflater()
+    {
+        file = std::tmpfile();
+        if (!file)
+            fail(QStringLiteral("Não foi possível criar o arquivo temporário da planilha"));
+        if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            std::fclose(file);
+            fail(QStringLiteral("Não foi possível comprimir a planilha"));
+        }
+        open = true;
+        crc = static_cast<std::uint32_t>(crc32(0, nullptr, 0));
+    }
+    ~Deflater()
+    {
+        if (open)
+            deflateEnd(&z);
+        if (file)
+            std::fclose(file);
+    }
+    void feed(const std::string& data, bool finish)
+    {
+        crc = static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+        size += data.size();
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        z.avail_in = static_cast<uInt>(data.size());
+        unsigned char out[1 << 16];
+        int rc;
+        do {
+            z.next_out = out;
+            z.avail_out = sizeof out;
+            rc = deflate(&z, finish ? Z_FINISH : Z_NO_FLUSH);
+            if (rc == Z_STREAM_ERROR)
+                fail(QStringLiteral("Não foi possível comprimir a planilha"));
+            const size_t n = sizeof out - z.avail_out;
+            if (n && std::fwrite(out, 1, n, file) != n)
+                fail(QStringLiteral("Não foi possível gravar o arquivo temporário da planilha: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            packed += n;
+        } while (z.avail_out == 0 || (finish && rc != Z_STREAM_END));
+    }
+};
+
+StreamBook::StreamBook(const QString& path) : m_path(path)
+{
+    m_file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!m_file)
+        fail(QStringLiteral("Não foi possível criar a planilha %1").arg(path));
+    m_buf.reserve(kDeflateAt * 2);
+}
+
+StreamBook::~StreamBook()
+{
+    if (!m_closed)
+        discard();
+}
+
+void StreamBook::out(const void* data, size_t n)
+{
+    if (n && std::fwrite(data, 1, n, m_file) != n)
+        fail(QStringLiteral("Erro ao gravar %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno))));
+    m_written += n;
+}
+
+void StreamBook::addSheet(const QString& name)
+{
+    if (!m_sheets.empty())
+        endSheet();
+    Sheet s;
+    s.name = (name.isEmpty() ? QStringLiteral("Sheet%1").arg(m_sheets.size() + 1) : name).toUtf8();
+    m_sheets.push_back(std::move(s));
+    m_z = std::make_unique<Deflater>();
+    m_buf.clear();
+    m_row = -1;
+    m_col = -1;
+    m_dataStarted = false;
+}
+
+void StreamBook::setColumnWidth(int col, double width)
+{
+    if (m_sheets.empty())
+        addSheet({});
+    if (m_dataStarted)
+        throw std::logic_error("xlsx: a column's width comes before the sheet's second row");
+    // As the library gives it: the width in characters of the default font's digit (7 pixels)
+    // with its 5 pixels of padding, in 256ths; the default width marked as no custom one.
+    if (width > 0) {
+        const std::uint32_t pixels = width < 1 ? static_cast<std::uint32_t>(width * 12 + 0.5)
+                                               : static_cast<std::uint32_t>(width * 7 + 0.5) + 5;
+        width = std::floor(pixels / 7.0 * 256.0) / 256.0;
+    }
+    m_sheets.back().widths.emplace_back(col, width);
+}
+
+void StreamBook::startSheetData()
+{
+    std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                       "<sheetViews><sheetView ";
+    if (m_sheets.size() == 1)
+        head += "tabSelected=\"1\" ";
+    head += "workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
+    const auto& widths = m_sheets.back().widths;
+    if (!widths.empty()) {
+        head += "<cols>";
+        for (const auto& [col, width] : widths) {
+            head += "<col min=\"" + std::to_string(col + 1) + "\" max=\"" + std::to_string(col + 1) + "\" width=\"";
+            number(head, width);
+            head += width == kDefaultWidth ? "\"/>" : "\" customWidth=\"1\"/>";
+        }
+        head += "</cols>";
+    }
+    head += "<sheetData>";
+    m_buf.insert(0, head);
+    m_dataStarted = true;
+}
+
+void StreamBook::endRow()
+{
+    if (m_row < 0)
+        return;
+    m_buf += "</row>";
+    if (!m_dataStarted)
+        startSheetData();
+    if (m_buf.size() >= kDeflateAt)
+        deflateBuffer(false);
+}
+
+void StreamBook::deflateBuffer(bool finish)
+{
+    m_z->feed(m_buf, finish);
+    m_buf.clear();
+}
+
+// Opens the cell's row (ending the one before) and starts the cell's element.
+void StreamBook::cell(int row, int col)
+{
+    if (m_sheets.empty())
+        addSheet({});
+    if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols)
+        fail(QStringLiteral("Célula fora da planilha: linha %1, coluna %2").arg(row + 1).arg(col + 1));
+    if (row < m_row || (row == m_row && col <= m_col))
+        throw std::logic_error("xlsx: a streamed sheet is written row after row, a row's cells left to right");
+    if (row != m_row) {
+        endRow();
+        m_row = row;
+        m_buf += "<row r=\"";
+        char digits[12];
+        const auto r = std::to_chars(digits, digits + sizeof digits, row + 1);
+        m_buf.append(digits, r.ptr);
+        m_buf += "\">";
+    }
+    m_col = col;
+    m_buf += "<c r=\"";
+    reference(m_buf, row, col);
+    m_buf += '"';
+}
+
+void StreamBook::writeText(int row, int col, const QByteArray& utf8)
+{
+    if (utf8.isEmpty())
+        return; // a blank cell without a style is no cell
+    cell(row, col);
+    const bool space = std::isspace(static_cast<unsigned char>(utf8.front())) || std::isspace(static_cast<unsigned char>(utf8.back()));
+    m_buf += space ? " t=\"inlineStr\"><is><t xml:space=\"preserve\">" : " t=\"inlineStr\"><is><t>";
+    escape(m_buf, utf8.constData(), static_cast<size_t>(utf8.size()));
+    m_buf += "</t></is></c>";
+}
+
+void StreamBook::writeNumber(int row, int col, double value)
+{
+    cell(row, col);
+    m_buf += "><v>";
+    number(m_buf, value);
+    m_buf += "</v></c>";
+}
+
+int StreamBook::style(bool withTime)
+{
+    int& s = withTime ? m_dateTimeStyle : m_dateStyle;
+    if (s == 0) {
+        s = ++m_styles;
+        m_styleTime.push_back(withTime);
+    }
+    return s;
+}
+
+void StreamBook::writeSerial(int row, int col, double serial, bool withTime)
+{
+    const int s = style(withTime);
+    cell(row, col);
+    m_buf += " s=\"" + std::to_string(s) + "\"><v>";
+    number(m_buf, serial);
+    m_buf += "</v></c>";
+}
+
+void StreamBook::endSheet()
+{
+    endRow();
+    if (!m_dataStarted)
+        startSheetData();
+    m_buf += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/></worksheet>";
+    deflateBuffer(true);
+    std::fflush(m_z->file);
+    std::rewind(m_z->file);
+    putPacked(QByteArrayLiteral("xl/worksheets/sheet") + QByteArray::number(static_cast<qsizetype>(m_sheets.size())) + ".xml",
+              m_z->crc, m_z->size, m_z->file, m_z->packed);
+    m_z.reset();
+}
+
+void StreamBook::putLocalHeader(Entry& e)
+{
+    e.offset = m_written;
+    const bool big = e.size >= zip64Limit || e.packed >= zip64Limit;
+    const auto [time, date] = dosNow();
+    std::string h;
+    put32(h, 0x04034b50);
+    put16(h, big ? 45 : 20);
+    put16(h, 0x0800); // names in UTF-8
+    put16(h, 8);
+    put16(h, time);
+    put16(h, date);
+    put32(h, e.crc);
+    put32(h, big ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.packed));
+    put32(h, big ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.size));
+    put16(h, static_cast<std::uint16_t>(e.name.size()));
+    put16(h, big ? 20 : 0);
+    h.append(e.name.constData(), static_cast<size_t>(e.name.size()));
+    if (big) {
+        put16(h, 0x0001);
+        put16(h, 16);
+        put64(h, e.size);
+        put64(h, e.packed);
+    }
+    out(h.data(), h.size());
+}
+
+void StreamBook::putPacked(const QByteArray& name, std::uint32_t crc, std::uint64_t size, std::FILE* packed, std::uint64_t packedSize)
+{
+    Entry e;
+    e.name = name;
+    e.crc = crc;
+    e.size = size;
+    e.packed = packedSize;
+    putLocalHeader(e);
+    char chunk[1 << 16];
+    for (std::uint64_t left = packedSize; left > 0;) {
+        const size_t n = std::fread(chunk, 1, static_cast<size_t>(std::min<std::uint64_t>(left, sizeof chunk)), packed);
+        if (n == 0)
+            fail(QStringLiteral("Erro ao ler o arquivo temporário da planilha"));
+        out(chunk, n);
+        left -= n;
+    }
+    m_entries.push_back(e);
+}
+
+// A small part, deflated at once.
+void StreamBook::putEntry(const QByteArray& name, const QByteArray& data)
+{
+    Deflater z;
+    z.feed(data.toStdString(), true);
+    std::fflush(z.file);
+    std::rewind(z.file);
+    putPacked(name, z.crc, z.size, z.file, z.packed);
+}
+
+void StreamBook::close()
+{
+    if (m_closed)
+        return;
+    if (m_sheets.empty())
+        addSheet({});
+    endSheet();
+
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const QByteArray pkg = "http://schemas.openxmlformats.org/package/2006/";
+
+    QByteArray types = xml + "<Types xmlns=\"" + pkg + "content-types\">"
+                       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                       "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+                       "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>";
+    QByteArray book = xml + "<workbook xmlns=\"" + main + "\" xmlns:r=\"" + rel + "\"><bookViews><workbookView/></bookViews><sheets>";
+    QByteArray bookRels = xml + "<Relationships xmlns=\"" + pkg + "relationships\">";
+    for (size_t i = 0; i < m_sheets.size(); ++i) {
+        const QByteArray n = QByteArray::number(static_cast<qsizetype>(i + 1));
+        types += "<Override PartName=\"/xl/worksheets/sheet" + n
+                 + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        std::string name;
+        attribute(name, m_sheets[i].name);
+        book += "<sheet name=\"" + QByteArray::fromStdString(name) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        bookRels += "<Relationship Id=\"rId" + n + "\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+    }
+    types += "</Types>";
+    book += "</sheets></workbook>";
+    bookRels += "<Relationship Id=\"rId" + QByteArray::number(static_cast<qsizetype>(m_sheets.size() + 1)) + "\" Type=\"" + rel
+                + "/styles\" Target=\"styles.xml\"/></Relationships>";
+    const QByteArray rootRels = xml + "<Relationships xmlns=\"" + pkg + "relationships\"><Relationship Id=\"rId1\" Type=\"" + rel
+                                + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
+
+    QByteArray formats, xfs = "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>";
+    for (size_t i = 0; i < m_styleTime.size(); ++i) {
+        const QByteArray id = QByteArray::number(static_cast<qsizetype>(164 + i));
+        formats += "<numFmt numFmtId=\"" + id + "\" formatCode=\"" + (m_styleTime[i] ? "dd/mm/yyyy hh:mm:ss" : "dd/mm/yyyy") + "\"/>";
+        xfs += "<xf numFmtId=\"" + id + "\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>";
+    }
+    QByteArray styles = xml + "<styleSheet xmlns=\"" + main + "\">";
+    if (!m_styleTime.empty())
+        styles += "<numFmts count=\"" + QByteArray::number(static_cast<qsizetype>(m_styleTime.size())) + "\">" + formats + "</numFmts>";
+    styles += "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+              "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
+              "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+              "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+              "<cellXfs count=\"" + QByteArray::number(static_cast<qsizetype>(m_styleTime.size() + 1)) + "\">" + xfs + "</cellXfs>"
+              "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles></styleSheet>";
+
+    putEntry("[Content_Types].xml", types);
+    putEntry("_rels/.rels", rootRels);
+    putEntry("xl/workbook.xml", book);
+    putEntry("xl/_rels/workbook.xml.rels", bookRels);
+    putEntry("xl/styles.xml", styles);
+
+    // The central directory, with the zip64 records where a size, an offset or the count needs them.
+    const std::uint64_t start = m_written;
+    const auto [time, date] = dosNow();
+    std::string cd;
+    for (const Entry& e : m_entries) {
+        const bool bigSizes = e.size >= zip64Limit || e.packed >= zip64Limit;
+        const bool bigOffset = e.offset >= zip64Limit;
+        std::string extra;
+        if (bigSizes) {
+            put64(extra, e.size);
+            put64(extra, e.packed);
+        }
+        if (bigOffset)
+            put64(extra, e.offset);
+        put32(cd, 0x02014b50);
+        put16(cd, 45);
+        put16(cd, bigSizes || bigOffset ? 45 : 20);
+        put16(cd, 0x0800);
+        put16(cd, 8);
+        put16(cd, time);
+        put16(cd, date);
+        put32(cd, e.crc);
+        put32(cd, bigSizes ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.packed));
+        put32(cd, bigSizes ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.size));
+        put16(cd, static_cast<std::uint16_t>(e.name.size()));
+        put16(cd, static_cast<std::uint16_t>(extra.empty() ? 0 : extra.size() + 4));
+        put16(cd, 0);
+        put16(cd, 0);
+        put16(cd, 0);
+        put32(cd, 0);
+        put32(cd, bigOffset ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.offset));
+        cd.append(e.name.constData(), static_cast<size_t>(e.name.size()));
+        if (!extra.empty()) {
+            put16(cd, 0x0001);
+            put16(cd, static_cast<std::uint16_t>(extra.size()));
+            cd += extra;
+        }
+    }
+    out(cd.data(), cd.size());
+    const std::uint64_t count = m_entries.size();
+    const bool big = start >= zip64Limit || cd.size() >= zip64Limit || count >= 0xFFFF || zip64Limit == 0;
+    std::string end;
+    if (big) {
+        const std::uint64_t at = m_written;
+        put32(end, 0x06064b50);
+        put64(end, 44);
+        put16(end, 45);
+        put16(end, 45);
+        put32(end, 0);
+        put32(end, 0);
+        put64(end, count);
+        put64(end, count);
+        put64(end, cd.size());
+        put64(end, start);
+        put32(end, 0x07064b50);
+        put32(end, 0);
+        put64(end, at);
+        put32(end, 1);
+    }
+    put32(end, 0x06054b50);
+    put16(end, 0);
+    put16(end, 0);
+    put16(end, big ? 0xFFFF : static_cast<std::uint16_t>(count));
+    put16(end, big ? 0xFFFF : static_cast<std::uint16_t>(count));
+    put32(end, big ? 0xFFFFFFFFu : static_cast<std::uint32_t>(cd.size()));
+    put32(end, big ? 0xFFFFFFFFu : static_cast<std::uint32_t>(start));
+    put16(end, 0);
+    out(end.data(), end.size());
+    if (std::fclose(std::exchange(m_file, nullptr)) != 0)
+        fail(QStringLiteral("Erro ao gravar %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno))));
+    m_closed = true;
+}
+
+void StreamBook::discard()
+{
+    m_z.reset();
+    if (m_file) {
+        std::fclose(std::exchange(m_file, nullptr));
+        QFile::remove(m_path);
+    }
+    m_closed = true;
+}
+
+} // namespace xlsx::detail

@@ -1,0 +1,107 @@
+#include "xlsx/Xlsx.h"
+#include "xlsx/XlsxStream.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString unzip(const QStringList& args, int* rc = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), args);
+    p.waitForFinished(60000);
+    if (rc)
+        *rc = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class XlsxStreamTest : public ::testing::Test {
+protected:
+    void TearDown() override { xlsx::detail::StreamBook::zip64Limit = 0xFFFFFFFFu; }
+    QTemporaryDir dir;
+
+    // Two sheets, with widths, every kind of cell, and texts that need escaping.
+    QString write(const char* name)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        xlsx::Workbook book(path, xlsx::Format::Xlsx, true);
+        book.addSheet(QStringLiteral("Notas & \"Saídas\""));
+        book.setColumnWidth(0, 12.5);
+        book.setColumnWidth(1, 8.43);
+        book.writeText(0, 0, QStringLiteral("Valor Contábil"));
+        book.writeText(0, 1, QStringLiteral(" a<b>&c "));
+        for (int r = 1; r <= 3000; ++r) {
+            book.writeNumber(r, 0, r * 1.25);
+            book.writeText(r, 1, QStringLiteral("linha\r%1\x01").arg(r));
+            book.writeDateTime(r, 2, QDateTime(QDate(2026, 1, 31), QTime(0, 0)));
+            book.writeDateTime(r, 3, QDateTime(QDate(1900, 3, 1), QTime(12, 0)));
+            book.writeText(r, 4, QString()); // no cell
+        }
+        book.addSheet(QStringLiteral("Mais"));
+        book.writeNumber(0, 27, 0.1 + 0.2);
+        book.close();
+        return path;
+    }
+};
+
+// A plain file and one with every zip64 record are both read whole, part by part, as written.
+TEST_F(XlsxStreamTest, ThePackageIsReadWholeWithAndWithoutZip64)
+{
+    const QString plain = write("plain.xlsx");
+    xlsx::detail::StreamBook::zip64Limit = 0;
+    const QString big = write("big.xlsx");
+    for (const QString& path : {plain, big}) {
+        SCOPED_TRACE(path.toStdString());
+        int rc = -1;
+        unzip({QStringLiteral("-tq"), path}, &rc);
+        EXPECT_EQ(rc, 0);
+        const QString list = unzip({QStringLiteral("-Z1"), path});
+        EXPECT_EQ(list.split(u'\n', Qt::SkipEmptyParts),
+                  (QStringList{QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("xl/worksheets/sheet2.xml"),
+                               QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"),
+                               QStringLiteral("xl/workbook.xml"), QStringLiteral("xl/_rels/workbook.xml.rels"),
+                               QStringLiteral("xl/styles.xml")}));
+        const QString sheet = unzip({QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
+        EXPECT_TRUE(sheet.contains(QStringLiteral("<cols><col min=\"1\" max=\"1\" width=\"13.28515625\" customWidth=\"1\"/>"
+                                                  "<col min=\"2\" max=\"2\" width=\"9.140625\"/></cols>")));
+        EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"B1\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> a&lt;b&gt;&amp;c </t></is></c>")));
+        EXPECT_TRUE(sheet.contains(QStringLiteral("<row r=\"3001\"><c r=\"A3001\"><v>3750</v></c>"
+                                                  "<c r=\"B3001\" t=\"inlineStr\"><is><t>linha_x000D_3000_x0001_</t></is></c>"
+                                                  "<c r=\"C3001\" s=\"1\"><v>46053</v></c><c r=\"D3001\" s=\"2\"><v>61.5</v></c></row>")))
+            << sheet.right(300).toStdString();
+        EXPECT_FALSE(sheet.contains(QStringLiteral("r=\"E2\"")));
+        EXPECT_TRUE(unzip({QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet2.xml")})
+                        .contains(QStringLiteral("<c r=\"AB1\"><v>0.3</v></c>")));
+        EXPECT_TRUE(unzip({QStringLiteral("-p"), path, QStringLiteral("xl/workbook.xml")})
+                        .contains(QStringLiteral("<sheet name=\"Notas &amp; &quot;Saídas&quot;\" sheetId=\"1\" r:id=\"rId1\"/>")));
+        EXPECT_TRUE(unzip({QStringLiteral("-p"), path, QStringLiteral("xl/styles.xml")})
+                        .contains(QStringLiteral("<numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/>"
+                                                 "<numFmt numFmtId=\"165\" formatCode=\"dd/mm/yyyy hh:mm:ss\"/>")));
+    }
+}
+
+// Out of order, or a width after the rows began: refused rather than written wrong; a book
+// dropped midway leaves no file.
+TEST_F(XlsxStreamTest, MisuseIsRefusedAndADiscardedBookLeavesNoFile)
+{
+    const QString path = dir.filePath(QStringLiteral("x.xlsx"));
+    {
+        xlsx::Workbook book(path, xlsx::Format::Xlsx, true);
+        book.writeNumber(0, 1, 1);
+        EXPECT_THROW(book.writeNumber(0, 0, 1), std::logic_error);
+        book.writeNumber(1, 0, 1);
+        book.writeNumber(2, 0, 1);
+        EXPECT_THROW(book.setColumnWidth(0, 10), std::logic_error);
+        EXPECT_THROW(book.writeNumber(1, 5, 1), std::logic_error);
+        EXPECT_THROW(book.selectSheet(0 + 1), std::out_of_range);
+        book.discard();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+} // namespace
