@@ -89,7 +89,8 @@ void celula(xlsx::Workbook& book, int linha, int coluna, const db::Cell& valor, 
         book.writeNumber(linha, coluna, numero(*valor, tipo));
         break;
     case db::FieldType::Date:
-        book.writeDateTime(linha, coluna, QDateTime(db::parseDate(QString::fromLatin1(*valor)), QTime(0, 0)));
+        // A day's cell has no zone: taken as UTC, no local clock is consulted for each one.
+        book.writeDateTime(linha, coluna, QDateTime(db::parseDate(QString::fromLatin1(*valor)), QTime(0, 0), Qt::UTC));
         break;
     case db::FieldType::DateTime:
         book.writeDateTime(linha, coluna, db::parseTimestamp(QString::fromLatin1(*valor)));

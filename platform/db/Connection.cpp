@@ -290,16 +290,43 @@ Result Connection::execWaiting(const QString& sql, const QVariantMap& params, co
 Result Connection::execPositionalWaiting(const QString& pgSql, const std::vector<Bound>& values,
                                          const std::function<bool()>& wait)
 {
-    PGconn* c = requireHandle();
     if (std::optional<Result> r = announcedResult(pgSql, values))
         return std::move(*r);
+    sendPositional(pgSql, values);
+    return receiveWaiting(pgSql, wait);
+}
+
+void Connection::sendPositional(const QString& pgSql, const std::vector<Bound>& values)
+{
+    PGconn* c = requireHandle();
     const Wire w(values);
-    QElapsedTimer t;
-    t.start();
+    m_sentTimer.start();
     if (!PQsendQueryParams(c, pgSql.toUtf8().constData(), w.count(), w.types.data(), w.data.data(), w.lengths.data(),
                            w.formats.data(), 0))
         check(nullptr, c);
     m_waiting = true;
+}
+
+void Connection::abandonSent()
+{
+    if (!std::exchange(m_waiting, false) || !m_conn)
+        return;
+    cancelServer(m_conn);
+    drainResults(m_conn);
+    noteTransaction();
+}
+
+void Connection::takeInSent()
+{
+    if (m_waiting && m_conn)
+        PQconsumeInput(m_conn);
+}
+
+Result Connection::receiveWaiting(const QString& pgSql, const std::function<bool()>& wait)
+{
+    PGconn* c = m_conn;
+    if (!m_waiting || !c)
+        throw Error(QStringLiteral("Database %1 has no statement sent to take").arg(databaseName));
     bool cancelled = false;
     const int socket = PQsocket(c);
     try {
@@ -314,11 +341,7 @@ Result Connection::execPositionalWaiting(const QString& pgSql, const std::vector
                 cancelled = true;
         }
     } catch (...) {
-        cancelled = true; // a wait that failed stops the statement too
-        m_waiting = false;
-        cancelServer(c);
-        drainResults(c);
-        noteTransaction();
+        abandonSent(); // a wait that failed stops the statement too
         throw;
     }
     if (cancelled)
@@ -327,7 +350,7 @@ Result Connection::execPositionalWaiting(const QString& pgSql, const std::vector
     drainResults(c, &last);
     m_waiting = false;
     if (onStatement)
-        onStatement(pgSql, t.nsecsElapsed());
+        onStatement(pgSql, m_sentTimer.nsecsElapsed());
     noteTransaction();
     if (cancelled && last && PQresultStatus(last) == PGRES_FATAL_ERROR) {
         const char* state = PQresultErrorField(last, PG_DIAG_SQLSTATE);

@@ -4,6 +4,7 @@
 #include "db/SqlText.h"
 #include "db/Value.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,15 @@ public:
     Result execWaiting(const QString& sql, const QVariantMap& params, const std::function<bool()>& wait);
     Result execPositionalWaiting(const QString& pgSql, const std::vector<Bound>& values, const std::function<bool()>& wait);
     bool waiting() const { return m_waiting; }
+    // The same in two halves, for work done while the server computes: the statement sent, then
+    // its result taken (the connection is waiting() in between); a sent statement not taken is
+    // cancelled and its results dropped by abandonSent.
+    void sendPositional(const QString& pgSql, const std::vector<Bound>& values);
+    Result receiveWaiting(const QString& pgSql, const std::function<bool()>& wait);
+    void abandonSent();
+    // Takes in what the server has sent of it so far, without waiting: a server that can send
+    // goes on computing.
+    void takeInSent();
 
     void startTransaction();
     // Inside a picture (below) a commit waits for the picture's end.
@@ -209,6 +219,7 @@ private:
 
     PGconn* m_conn = nullptr;
     bool m_waiting = false; // a statement of execWaiting is running
+    QElapsedTimer m_sentTimer;
     mutable Query* m_ahead = nullptr; // the query whose next block is on its way
     unsigned m_polls = 0;
     quint64 m_ends = 0; // statements that left no transaction open

@@ -55,7 +55,7 @@ struct Query::Pages {
     std::vector<int> keys;     // field indexes of keyFields
     bool anyRow = false;
     QString held;              // the server's cursor over the rows in their order (holdPages)
-    QString keyed;             // the server's cursor over the keys in the order of a field
+    QString keyed;             // the server's temporary table of the keys numbered in the order of a field
     QString keyArray;          // the type of an array of the key ("bigint[]")
 };
 
@@ -71,6 +71,20 @@ void closeHeld(Connection* conn, QString& name)
         const PGTransactionStatusType st = conn && conn->connected() ? PQtransactionStatus(conn->handle()) : PQTRANS_UNKNOWN;
         if (st != PQTRANS_INERROR && st != PQTRANS_UNKNOWN)
             conn->execPositional(QStringLiteral("CLOSE ") + cursor, {});
+    } catch (...) {
+    }
+}
+
+// Drops a paged query's table of keys, as closeHeld.
+void dropKeys(Connection* conn, QString& name)
+{
+    if (name.isEmpty())
+        return;
+    const QString table = std::exchange(name, QString());
+    try {
+        const PGTransactionStatusType st = conn && conn->connected() ? PQtransactionStatus(conn->handle()) : PQTRANS_UNKNOWN;
+        if (st != PQTRANS_INERROR && st != PQTRANS_UNKNOWN)
+            conn->execPositional(QStringLiteral("DROP TABLE IF EXISTS ") + table, {});
     } catch (...) {
     }
 }
@@ -522,12 +536,22 @@ std::vector<int> Query::filteredRows() const
     if (m_filteredRows)
         return *m_filteredRows;
     std::vector<Bound> values = m_pages->wholeValues;
-    const QString ordered = pagedFrom(values, true, false, true);
-    const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
-    const QString shown = filterCondition(values);
-    QString sql = QStringLiteral("select n - 1 from (select row_number() over (") + ordered.mid(order + 1)
-                  + QStringLiteral(") as n, s.* ") + ordered.left(order) + QStringLiteral(") s where ") + shown
-                  + QStringLiteral(" order by n");
+    QString sql;
+    if (!m_pages->keyed.isEmpty()) {
+        // The numbers the pages read by: those of the table of the keys.
+        const QString key = QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(m_pages->keys.front())]->m_name);
+        const QString shown = filterCondition(values);
+        sql = QStringLiteral("select k.n - 1 from ") + m_pages->keyed + QStringLiteral(" k where k.k in (select ") + key
+              + QStringLiteral(" from (") + m_pages->whole.text + QStringLiteral("\n) s where ") + shown
+              + QStringLiteral(") order by k.n");
+    } else {
+        const QString ordered = pagedFrom(values, true, false, true);
+        const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
+        const QString shown = filterCondition(values);
+        sql = QStringLiteral("select n - 1 from (select row_number() over (") + ordered.mid(order + 1)
+              + QStringLiteral(") as n, s.* ") + ordered.left(order) + QStringLiteral(") s where ") + shown
+              + QStringLiteral(" order by n");
+    }
     Result r = m_conn->execPositional(sql, values);
     out.reserve(static_cast<size_t>(r.rows()));
     for (int i = 0; i < r.rows(); ++i)
@@ -585,9 +609,15 @@ void Query::openPaged(const std::vector<Bound>& values)
         m_orderField.clear();
 }
 
-void Query::reread()
+void Query::reread(bool keepSums)
 {
+    const int count = m_pages ? m_pages->count : -1;
+    auto sums = m_pages ? m_pages->aggregates : decltype(m_pages->aggregates)();
     resetPages();
+    if (keepSums && count >= 0 && m_pages && m_pages->count < 0) {
+        m_pages->count = count;
+        m_pages->aggregates = std::move(sums);
+    }
     m_cur = isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = isEmpty();
@@ -613,7 +643,7 @@ void Query::resetPages(bool keepOrder)
     m_pages->aggregates.clear();
     closeHeld(m_conn, m_pages->held);
     if (!keepOrder || m_pages->keyed.isEmpty() || !keysHeld()) {
-        closeHeld(m_conn, m_pages->keyed);
+        dropKeys(m_conn, m_pages->keyed);
         if (keysHeld())
             declareKeys();
     }
@@ -636,9 +666,11 @@ void Query::resetPages(bool keepOrder)
 }
 
 // Of a paged query ordered by a field: every page by offset would sort the whole statement
-// again, so the keys are sorted once, narrow, from its whole form, and kept by the server;
-// a page takes its keys from there and reads its rows by them. Inside a transaction, whose
-// end in failure would take the cursor, the pages are read as without.
+// again, so the keys are sorted once, narrow, from its whole form, numbered and kept by the
+// server in a table of the session (made by a statement that parallel workers share, where a
+// cursor's would run alone); a page takes its keys from there by their numbers and reads its
+// rows by them, and the filter numbers its rows from there. Inside a transaction, whose end in
+// failure would take the table, the pages are read as without.
 bool Query::keysHeld() const
 {
     return !holdPages && !m_orderField.isEmpty() && keyFields.size() == 1 && m_conn && !m_conn->inTransaction();
@@ -657,21 +689,29 @@ void Query::declareKeys()
     }
     if (p.keyArray == QLatin1String("-"))
         return;
-    static qint64 cursors = 0;
-    const QString name = QStringLiteral("fiscal_keys_%1").arg(++cursors);
+    static qint64 tables = 0;
+    const QString name = QStringLiteral("pg_temp.fiscal_keys_%1").arg(++tables);
     std::vector<Bound> values = p.wholeValues;
-    const QString keys = QStringLiteral("select s.") + quoteName(key.m_name) + QStringLiteral(" from (") + p.whole.text
-                         + QStringLiteral("\n) s") + orderBy(p.keys);
-    m_conn->execPositional(QStringLiteral("DECLARE %1 SCROLL CURSOR WITH HOLD FOR ").arg(name) + keys, values);
+    const QString keys = QStringLiteral("select row_number() over (") + orderBy(p.keys).mid(1) + QStringLiteral(") as n, s.")
+                         + quoteName(key.m_name) + QStringLiteral(" as k from (") + p.whole.text + QStringLiteral("\n) s");
+    m_conn->execPositional(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
     p.keyed = name;
+    try {
+        m_conn->execPositional(QStringLiteral("CREATE INDEX ON %1 (n)").arg(name), {});
+    } catch (...) {
+        dropKeys(m_conn, p.keyed);
+        throw;
+    }
 }
 
-// The rows of a page whose keys come from the cursor of the keys, in the cursor's order.
+// The rows of a page whose keys come from the table of the keys, in its order.
 Result Query::pageByKeys(int page) const
 {
     const Pages& p = *m_pages;
-    m_conn->execPositional(QStringLiteral("MOVE ABSOLUTE %1 FROM %2").arg(static_cast<qint64>(page) * pageRows).arg(p.keyed), {});
-    Result k = m_conn->execPositional(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(pageRows).arg(p.keyed), {});
+    const qint64 first = static_cast<qint64>(page) * pageRows;
+    Result k = m_conn->execPositional(QStringLiteral("select k from %1 where n > %2 and n <= %3 order by n")
+                                          .arg(p.keyed).arg(first).arg(first + pageRows),
+                                      {});
     QByteArray list = "{";
     for (int i = 0; i < k.rows(); ++i) {
         QByteArray v(PQgetvalue(k.get(), i, 0));
@@ -884,11 +924,19 @@ void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
         const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(blockRows).arg(name);
         std::vector<Row> block;
         int number = 0;
+        bool sent = false;
         for (bool more = true; more;) {
-            const Result r = m_conn->execPositionalWaiting(fetch, {}, wait);
+            const Result r = sent ? m_conn->receiveWaiting(fetch, wait) : m_conn->execPositionalWaiting(fetch, {}, wait);
             more = r.rows() == blockRows;
+            // The next block is computed by the server while this one is taken; not before the
+            // first rows are (their calculated fields may read the database once).
+            sent = more && number > 0;
+            if (sent)
+                m_conn->sendPositional(fetch, {});
             loadRowsInto(r, block);
             for (Row& row : block) {
+                if (sent && (number & 63) == 0)
+                    m_conn->takeInSent();
                 const QByteArray key = keyOf(row);
                 if (!editedKey.isEmpty() && key == editedKey) {
                     each(m_editBuffer);
@@ -904,6 +952,7 @@ void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
         m_conn->execPositional(QStringLiteral("CLOSE ") + name, {});
         m_conn->execPositional(own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + name, {});
     } catch (...) {
+        m_conn->abandonSent();
         try {
             if (own)
                 m_conn->execPositional(QStringLiteral("ROLLBACK"), {});
@@ -1014,7 +1063,7 @@ void Query::setOrder(const QString& fieldName, bool descending)
     m_orderField = fieldName;
     m_orderDesc = descending;
     if (active() && m_pages)
-        reread();
+        reread(true); // another order of the same rows: their count and sums stand
 }
 
 void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& values, const QString& form)
@@ -1357,7 +1406,7 @@ void Query::close()
     m_filteredRows.reset();
     if (m_pages) {
         closeHeld(m_conn, m_pages->held);
-        closeHeld(m_conn, m_pages->keyed);
+        dropKeys(m_conn, m_pages->keyed);
     }
     m_pages.reset();
     std::vector<int>().swap(m_lengths);

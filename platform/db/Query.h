@@ -335,7 +335,7 @@ private:
     QString orderBy(const std::vector<int>& keys) const;
     void openPaged(const std::vector<Bound>& values);
     void resetPages(bool keepOrder = false);
-    void reread(); // a paged query's rows in a new order or filter, from the first
+    void reread(bool keepSums = false); // a paged query's rows in a new order or filter, from the first
     QString pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered = true, bool whole = false) const;
     QString filterCondition(std::vector<Bound>& values) const;
     QString quotedField(const QString& name) const;

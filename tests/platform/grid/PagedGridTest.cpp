@@ -311,7 +311,8 @@ TEST_F(PagedGrid, PagesUnderAnOrderByAFieldGiveThePlainOrderOfEveryRow)
         return ids;
     };
     const auto keyCursors = [&] {
-        return conn->selectValue(QStringLiteral("select count(*) from pg_cursors where name like 'fiscal_keys_%'")).toInt();
+        return conn->selectValue(QStringLiteral("select count(*) from pg_class where relnamespace = pg_my_temp_schema() "
+                                                "and relkind = 'r' and relname like 'fiscal_keys_%'")).toInt();
     };
     struct Case {
         const char* field;
@@ -321,7 +322,12 @@ TEST_F(PagedGrid, PagesUnderAnOrderByAFieldGiveThePlainOrderOfEveryRow)
     for (const Case& c : {Case{"grupo", false, "grupo nulls first"}, Case{"grupo", true, "grupo desc nulls last"},
                           Case{"valor", false, "valor nulls first"}, Case{"valor", true, "valor desc nulls last"}}) {
         SCOPED_TRACE(c.order);
+        int recounts = 0;
+        conn->onStatement = [&recounts](const QString& sql, qint64) { recounts += sql.startsWith(QLatin1String("select count(*)")); };
         paged.q->setOrder(QString::fromLatin1(c.field), c.descending);
+        EXPECT_EQ(paged.q->recordCount(), kRows);
+        conn->onStatement = nullptr;
+        EXPECT_EQ(recounts, 0) << "another order of the same rows: nothing counted or summed again";
         EXPECT_EQ(keyCursors(), 1);
         EXPECT_EQ(walked(), plain(QString::fromLatin1(c.order)));
         // A row found by its key is where the pages put it.
@@ -364,7 +370,8 @@ TEST_F(PagedGrid, AChangeOfAnotherFieldKeepsTheOrderAndTheFilter)
     ASSERT_EQ(rows(paged), rows(whole));
     int sorts = 0;
     conn->onStatement = [&sorts](const QString& sql, qint64) {
-        sorts += sql.contains(QLatin1String("DECLARE fiscal_keys_")) || sql.contains(QLatin1String("row_number() over"));
+        sorts += (sql.contains(QLatin1String("fiscal_keys_")) && !sql.startsWith(QLatin1String("select k from")))
+                 || sql.contains(QLatin1String("row_number() over"));
     };
     conn->exec(QStringLiteral("update paged_probe set marca = 1 where id % 4 = 0"));
     paged.q->rowsChangedInDatabase({QStringLiteral("MARCA")});
@@ -375,7 +382,9 @@ TEST_F(PagedGrid, AChangeOfAnotherFieldKeepsTheOrderAndTheFilter)
     EXPECT_EQ(depois, rows(whole));
     EXPECT_TRUE(depois.join(u'\n').contains(QLatin1String("|x"))) << "the marks as the database holds them";
 
-    conn->onStatement = [&sorts](const QString& sql, qint64) { sorts += sql.contains(QLatin1String("DECLARE fiscal_keys_")); };
+    conn->onStatement = [&sorts](const QString& sql, qint64) {
+        sorts += sql.startsWith(QLatin1String("CREATE TEMPORARY TABLE pg_temp.fiscal_keys_"));
+    };
     conn->exec(QStringLiteral("update paged_probe set valor = 1000 - coalesce(valor, 0) where id % 3 = 0"));
     paged.q->rowsChangedInDatabase({QStringLiteral("valor"), QStringLiteral("marca")});
     const QStringList reordenadas = rows(paged);
