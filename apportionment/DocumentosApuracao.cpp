@@ -321,31 +321,23 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
         q->beforeOpen = [totais](db::Query&) { totais->reset(); };
         const QString somado = saidas ? QStringLiteral("GERA_ESTORNO_DEBITO_INDEVIDO")
                                       : QStringLiteral("VALOR_DESONERACAO_ICMS");
-        // The count, the footers' sums and the column over all rows, in one statement.
-        auto somas = [g, somado] { return g->model()->footerAggregates() << QStringLiteral("sum:") + somado; };
+        // The count, the footers' sums and the column over all rows (whatever the filter), in one
+        // pass over the month.
+        const QString somaDoMes = somado + QStringLiteral(":all");
+        auto somas = [g, somaDoMes] { return g->model()->footerAggregates() << QStringLiteral("sum:") + somaDoMes; };
         auto totalDifal = [](db::Query& d) {
             auto t = std::make_unique<db::Query>(d.connection(), sql("TotalValorDifalEntradas"));
             for (const char* p : {"CodigoEmpresa", "DataInicial", "DataFinal"})
                 t->paramByName(s(p)).setValue(d.paramByName(s(p)).value());
             return t;
         };
-        // Under a value filter (a reopening that kept it) the footers' pass is the filter's: the
-        // column over all rows is then summed apart.
-        auto somaDoMes = [inteiras, somado](db::Query& d) {
-            auto t = std::make_unique<db::Query>(d.connection(), sql("SomaDoMes").arg(inteiras, somado.toLower()));
-            for (db::Param& p : d.params())
-                t->paramByName(p.name()).setValue(p.value());
-            return t;
-        };
         // Sent ahead with the window's other reads over the month, so that they run side by side.
-        anunciosDocumentos.push_back([q, saidas, somas, totalDifal, somaDoMes] {
+        anunciosDocumentos.push_back([q, saidas, somas, totalDifal] {
             q->announceOpen(somas);
             if (!saidas)
                 totalDifal(*q)->announceOpen();
-            if (q->isFilteredByValues())
-                somaDoMes(*q)->announceOpen();
         });
-        q->onCalcFields = [saidas, contagem, totais, somado, somas, totalDifal, somaDoMes](db::Query& d) {
+        q->onCalcFields = [saidas, contagem, totais, somaDoMes, somas, totalDifal](db::Query& d) {
             if (!*totais) {
                 d.prepareAggregates(somas());
                 db::Cell difal;
@@ -354,14 +346,7 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
                     t->open();
                     difal = t->field(0).isNull() ? db::Cell() : db::Cell(t->field(0).rawText().toLatin1());
                 }
-                db::Cell todas;
-                if (d.isFilteredByValues()) {
-                    const std::unique_ptr<db::Query> t = somaDoMes(d);
-                    t->open();
-                    todas = t->field(0).isNull() ? db::Cell() : db::Cell(t->field(0).rawText().toLatin1());
-                } else {
-                    todas = d.aggregateOver(QStringLiteral("sum"), somado);
-                }
+                const db::Cell todas = d.aggregateOver(QStringLiteral("sum"), somaDoMes);
                 *totais = std::make_pair(todas, difal);
             }
             d[contagem].setValue((*totais)->first ? QVariant(QString::fromLatin1(*(*totais)->first)) : QVariant());

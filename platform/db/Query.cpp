@@ -1121,8 +1121,10 @@ QString Query::aggregateSql(const QString& sum, const QString& condition) const
     const QString function = sum.section(u':', 0, 0);
     if (!functions.contains(function))
         throw Error(QStringLiteral("%1: no aggregate %2").arg(objectName, function));
-    const QString filter = condition.isEmpty() ? QString() : QStringLiteral(" filter (where ") + condition + u')';
-    return QStringLiteral("(%1(%2)%3)::text").arg(function, quotedField(sum.section(u':', 1)), filter);
+    // "sum:FIELD:all": over every row, whatever the filter.
+    const bool all = sum.section(u':', 2, 2) == QLatin1String("all");
+    const QString filter = condition.isEmpty() || all ? QString() : QStringLiteral(" filter (where ") + condition + u')';
+    return QStringLiteral("(%1(%2)%3)::text").arg(function, quotedField(sum.section(u':', 1, 1)), filter);
 }
 
 void Query::prepareAggregates(const QStringList& sums)

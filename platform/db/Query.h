@@ -188,8 +188,8 @@ public:
     void clearFilterValues();
     bool isFilteredByValues() const { return !m_valueFilters.empty(); }
     // An aggregate ("sum", "min", "max", "count") of a field over every row the statement
-    // returns (under a paged query's filter), as PostgreSQL's text; computed once until the
-    // rows are read again or one of them is posted.
+    // returns (under a paged query's filter; a field written "FIELD:all": whatever the filter),
+    // as PostgreSQL's text; computed once until the rows are read again or one of them is posted.
     Cell aggregateOver(const QString& function, const QString& fieldName);
     // Of a paged query: the aggregates ("sum:FIELD"...) and the row count read in one pass
     // over the rows, for the calls of aggregateOver and recordCount that follow.
