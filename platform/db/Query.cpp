@@ -694,13 +694,16 @@ void Query::declareKeys()
     std::vector<Bound> values = p.wholeValues;
     const QString keys = QStringLiteral("select row_number() over (") + orderBy(p.keys).mid(1) + QStringLiteral(") as n, s.")
                          + quoteName(key.m_name) + QStringLiteral(" as k from (") + p.whole.text + QStringLiteral("\n) s");
-    m_conn->execPositional(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
-    p.keyed = name;
     try {
+        m_conn->execPositional(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
+        p.keyed = name;
         m_conn->execPositional(QStringLiteral("CREATE INDEX ON %1 (n)").arg(name), {});
-    } catch (...) {
+    } catch (const Cancelled&) {
         dropKeys(m_conn, p.keyed);
         throw;
+    } catch (const Error&) {
+        // A session that may not make tables (a read-only one): the pages are read as without.
+        dropKeys(m_conn, p.keyed);
     }
 }
 

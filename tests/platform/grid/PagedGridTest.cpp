@@ -357,6 +357,23 @@ TEST_F(PagedGrid, PagesUnderAnOrderByAFieldGiveThePlainOrderOfEveryRow)
     EXPECT_EQ(keyCursors(), 0);
 }
 
+// A session that may make no table (a read-only one) still sorts: its pages are read as without.
+TEST_F(PagedGrid, ASessionThatMayMakeNoTableStillSorts)
+{
+    conn->exec(QStringLiteral("set default_transaction_read_only = on"));
+    paged.q->setOrder(QStringLiteral("valor"), true);
+    QStringList ids;
+    for (paged.q->first(); !paged.q->eof(); paged.q->next())
+        ids << paged.q->fieldByName(QStringLiteral("id")).asString();
+    conn->exec(QStringLiteral("set default_transaction_read_only = off"));
+    QStringList plain;
+    db::Query q(*conn, QStringLiteral("select id from paged_probe order by valor desc nulls last, id"));
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        plain << q.fieldByName(QStringLiteral("id")).asString();
+    EXPECT_EQ(ids, plain);
+}
+
 // A statement that changes a field neither the order nor the filter reads (the marks) keeps
 // the keys sorted and the rows the filter lets through: nothing of the month is sorted again,
 // and the rows show what the database holds. One that changes the sorted field sorts again.
