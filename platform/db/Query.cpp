@@ -991,6 +991,14 @@ QString Query::shownRowsSql(std::vector<Bound>& values) const
 
 int Query::positionOfKey(const Row& key) const
 {
+    if (!m_pages->keyed.isEmpty() && key.size() == 1 && key[0]) {
+        // Where the pages put it: its number in the table of the keys.
+        Bound b;
+        b.type = m_fields[static_cast<size_t>(m_pages->keys.front())]->m_oid;
+        b.data = key[0];
+        Result r = m_conn->execPositional(QStringLiteral("select n from %1 where k = $1 limit 1").arg(m_pages->keyed), {b});
+        return r.rows() == 0 ? -1 : r.text(0, 0).toInt() - 1;
+    }
     std::vector<Bound> values = m_pages->wholeValues;
     const QString ordered = pagedFrom(values, true, false, true);
     const qsizetype order = ordered.lastIndexOf(QStringLiteral(" order by "));

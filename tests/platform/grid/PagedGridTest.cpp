@@ -357,6 +357,24 @@ TEST_F(PagedGrid, PagesUnderAnOrderByAFieldGiveThePlainOrderOfEveryRow)
     EXPECT_EQ(keyCursors(), 0);
 }
 
+// A change that moves the current row under the order keeps it current, where the pages put it.
+TEST_F(PagedGrid, TheCurrentRowFollowsItsKeyWhenAChangeMovesIt)
+{
+    paged.q->setOrder(QStringLiteral("valor"));
+    ASSERT_TRUE(paged.q->locate(QStringLiteral("id"), 154));
+    const int before = paged.q->recNo();
+    conn->exec(QStringLiteral("update paged_probe set valor = -1 where id = 154"));
+    paged.q->rowsChangedInDatabase({QStringLiteral("valor")});
+    EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), 154);
+    QStringList plain;
+    db::Query q(*conn, QStringLiteral("select id from paged_probe order by valor nulls first, id"));
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        plain << q.fieldByName(QStringLiteral("id")).asString();
+    EXPECT_EQ(paged.q->recNo(), plain.indexOf(QStringLiteral("154")) + 1);
+    EXPECT_NE(paged.q->recNo(), before);
+}
+
 // A session that may make no table (a read-only one) still sorts: its pages are read as without.
 TEST_F(PagedGrid, ASessionThatMayMakeNoTableStillSorts)
 {
@@ -387,7 +405,7 @@ TEST_F(PagedGrid, AChangeOfAnotherFieldKeepsTheOrderAndTheFilter)
     ASSERT_EQ(rows(paged), rows(whole));
     int sorts = 0;
     conn->onStatement = [&sorts](const QString& sql, qint64) {
-        sorts += (sql.contains(QLatin1String("fiscal_keys_")) && !sql.startsWith(QLatin1String("select k from")))
+        sorts += sql.startsWith(QLatin1String("CREATE TEMPORARY TABLE")) || sql.contains(QLatin1String(" k where k.k in ("))
                  || sql.contains(QLatin1String("row_number() over"));
     };
     conn->exec(QStringLiteral("update paged_probe set marca = 1 where id % 4 = 0"));
