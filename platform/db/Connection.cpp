@@ -230,9 +230,15 @@ void Connection::check(PGresult* r, PGconn* conn)
 
 Result Connection::execPositional(const QString& pgSql, const std::vector<Bound>& values)
 {
-    PGconn* c = requireHandle();
+    requireHandle();
     if (std::optional<Result> r = announcedResult(pgSql, values))
         return std::move(*r);
+    return execOwn(pgSql, values);
+}
+
+Result Connection::execOwn(const QString& pgSql, const std::vector<Bound>& values)
+{
+    PGconn* c = requireHandle();
     const Wire w(values);
     const QByteArray sql = pgSql.toUtf8();
     QElapsedTimer t;

@@ -75,6 +75,9 @@ public:
     // Statements. Parameters are ":name" markers in sql (see SqlText.h); values are bound, never spliced.
     Result exec(const QString& sql, const QVariantMap& params = {});
     Result execPositional(const QString& pgSql, const std::vector<Bound>& values);
+    // A statement on the session's own scratch objects (a temporary table of its own): it
+    // changes nothing another session reads, so the reads announced meanwhile stay.
+    Result execOwn(const QString& pgSql, const std::vector<Bound>& values);
     QVariant selectValue(const QString& sql, const QVariantMap& params = {});
 
     // One statement that may run long, without freezing the window: sent asynchronously;

@@ -84,7 +84,7 @@ void dropKeys(Connection* conn, QString& name)
     try {
         const PGTransactionStatusType st = conn && conn->connected() ? PQtransactionStatus(conn->handle()) : PQTRANS_UNKNOWN;
         if (st != PQTRANS_INERROR && st != PQTRANS_UNKNOWN)
-            conn->execPositional(QStringLiteral("DROP TABLE IF EXISTS ") + table, {});
+            conn->execOwn(QStringLiteral("DROP TABLE IF EXISTS ") + table, {});
     } catch (...) {
     }
 }
@@ -695,9 +695,9 @@ void Query::declareKeys()
     const QString keys = QStringLiteral("select row_number() over (") + orderBy(p.keys).mid(1) + QStringLiteral(") as n, s.")
                          + quoteName(key.m_name) + QStringLiteral(" as k from (") + p.whole.text + QStringLiteral("\n) s");
     try {
-        m_conn->execPositional(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
+        m_conn->execOwn(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
         p.keyed = name;
-        m_conn->execPositional(QStringLiteral("CREATE INDEX ON %1 (n)").arg(name), {});
+        m_conn->execOwn(QStringLiteral("CREATE INDEX ON %1 (n)").arg(name), {});
     } catch (const Cancelled&) {
         dropKeys(m_conn, p.keyed);
         throw;

@@ -172,6 +172,9 @@ TEST(Connection, AnnouncedReadsRunBesideAndGiveWhatTheConnectionWould)
         EXPECT_NE(ran(), own);
         EXPECT_EQ(ran(), own); // taken once
         conn->announce(probe, {});
+        conn->execOwn(QStringLiteral("create temp table rascunho as select 1 as n"), {}); // the session's own scratch keeps it
+        EXPECT_NE(ran(), own);
+        conn->announce(probe, {});
         conn->exec(QStringLiteral("insert into anuncio values (1)"));
         EXPECT_EQ(ran(), own);
         conn->startTransaction();
