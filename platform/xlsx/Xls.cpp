@@ -1,5 +1,7 @@
 #include "xlsx/Xls.h"
 
+#include "xlsx/Binary.h"
+
 #include <QDate>
 #include <QHash>
 #include <QSaveFile>
@@ -29,17 +31,8 @@ constexpr uint16_t XfDateTime = 17;
 constexpr uint16_t FormatDate = 164;
 constexpr uint16_t FormatDateTime = 165;
 
-void put16(Bytes& b, uint32_t v)
-{
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void put32(Bytes& b, uint32_t v)
-{
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
+using xlsx::detail::put16;
+using xlsx::detail::put32;
 
 void putDouble(Bytes& b, double v)
 {
@@ -92,12 +85,6 @@ struct Sheet {
 };
 
 // Days since 1899-12-30 (Excel's 1900 date system), the time as the fraction of the day.
-double serial(const QDateTime& v)
-{
-    const qint64 days = QDate(1899, 12, 30).daysTo(v.date());
-    return static_cast<double>(days) + v.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
 void bof(Bytes& out, uint16_t kind)
 {
     Bytes b;
@@ -388,7 +375,7 @@ void Book::put(int sheet, int row, int col, double value)
 void Book::put(int sheet, int row, int col, const QDateTime& value)
 {
     Cell& c = d->cell(sheet, row, col);
-    c.number = serial(value);
+    c.number = xlsx::detail::serial(value);
     c.xf = value.time() == QTime(0, 0) ? XfDate : XfDateTime;
 }
 

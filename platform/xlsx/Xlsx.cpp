@@ -1,5 +1,6 @@
 #include "xlsx/Xlsx.h"
 
+#include "xlsx/Binary.h"
 #include "xlsx/Xls.h"
 #include "xlsx/XlsxStream.h"
 
@@ -133,11 +134,7 @@ void Workbook::writeDateTime(int row, int col, const QDateTime& value)
     if (d->xls)
         return d->xls->put(d->sheetXls(), row, col, value);
     if (d->stream) {
-        // Excel's serial: days since 30/12/1899 (its 1900 leap day included), and the day's fraction.
-        const double day = (value.time().hour() * 60 * 60 + value.time().minute() * 60
-                            + (value.time().second() + value.time().msec() / 1000.0)) / (24 * 60 * 60.0);
-        const qint64 days = QDate(1899, 12, 30).daysTo(value.date());
-        return d->stream->writeSerial(row, col, static_cast<double>(days) + day, value.time() != QTime(0, 0));
+        return d->stream->writeSerial(row, col, detail::serial(value), value.time() != QTime(0, 0));
     }
     if (!d->sheet)
         addSheet();

@@ -1,5 +1,7 @@
 #include "xlsx/XlsxStream.h"
 
+#include "xlsx/Binary.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
+#include <tuple>
 #include <zlib.h>
 
 namespace xlsx::detail {
@@ -24,22 +27,6 @@ constexpr double kDefaultWidth = 9.140625; // 8.43 characters, the sheet's own
 [[noreturn]] void fail(const QString& what)
 {
     throw std::runtime_error(what.toStdString());
-}
-
-void put16(std::string& s, std::uint16_t v)
-{
-    s += static_cast<char>(v & 0xFF);
-    s += static_cast<char>(v >> 8);
-}
-void put32(std::string& s, std::uint32_t v)
-{
-    put16(s, static_cast<std::uint16_t>(v & 0xFFFF));
-    put16(s, static_cast<std::uint16_t>(v >> 16));
-}
-void put64(std::string& s, std::uint64_t v)
-{
-    put32(s, static_cast<std::uint32_t>(v & 0xFFFFFFFFu));
-    put32(s, static_cast<std::uint32_t>(v >> 32));
 }
 
 // The entries' stamp, in the zip's MS-DOS form.
@@ -163,6 +150,7 @@ struct StreamBook::Deflater {
 
 StreamBook::StreamBook(const QString& path) : m_path(path)
 {
+    std::tie(m_time, m_date) = dosNow(); // one stamp for every entry, in its header and the directory
     m_file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!m_file)
         fail(QStringLiteral("Não foi possível criar a planilha %1").arg(path));
@@ -329,22 +317,28 @@ void StreamBook::endSheet()
     m_z.reset();
 }
 
+// The fields a local header and its central directory entry share, from the version needed to
+// the name's length.
+void StreamBook::sharedFields(std::string& h, const Entry& e, bool bigSizes, bool zip64) const
+{
+    put16(h, zip64 ? 45 : 20);
+    put16(h, 0x0800); // names in UTF-8
+    put16(h, 8);      // deflated
+    put16(h, m_time);
+    put16(h, m_date);
+    put32(h, e.crc);
+    put32(h, bigSizes ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.packed));
+    put32(h, bigSizes ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.size));
+    put16(h, static_cast<std::uint16_t>(e.name.size()));
+}
+
 void StreamBook::putLocalHeader(Entry& e)
 {
     e.offset = m_written;
     const bool big = e.size >= zip64Limit || e.packed >= zip64Limit;
-    const auto [time, date] = dosNow();
     std::string h;
     put32(h, 0x04034b50);
-    put16(h, big ? 45 : 20);
-    put16(h, 0x0800); // names in UTF-8
-    put16(h, 8);
-    put16(h, time);
-    put16(h, date);
-    put32(h, e.crc);
-    put32(h, big ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.packed));
-    put32(h, big ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.size));
-    put16(h, static_cast<std::uint16_t>(e.name.size()));
+    sharedFields(h, e, big, big);
     put16(h, big ? 20 : 0);
     h.append(e.name.constData(), static_cast<size_t>(e.name.size()));
     if (big) {
@@ -445,7 +439,6 @@ void StreamBook::close()
 
     // The central directory, with the zip64 records where a size, an offset or the count needs them.
     const std::uint64_t start = m_written;
-    const auto [time, date] = dosNow();
     std::string cd;
     for (const Entry& e : m_entries) {
         const bool bigSizes = e.size >= zip64Limit || e.packed >= zip64Limit;
@@ -458,21 +451,13 @@ void StreamBook::close()
         if (bigOffset)
             put64(extra, e.offset);
         put32(cd, 0x02014b50);
-        put16(cd, 45);
-        put16(cd, bigSizes || bigOffset ? 45 : 20);
-        put16(cd, 0x0800);
-        put16(cd, 8);
-        put16(cd, time);
-        put16(cd, date);
-        put32(cd, e.crc);
-        put32(cd, bigSizes ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.packed));
-        put32(cd, bigSizes ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.size));
-        put16(cd, static_cast<std::uint16_t>(e.name.size()));
+        put16(cd, 45); // made by
+        sharedFields(cd, e, bigSizes, bigSizes || bigOffset);
         put16(cd, static_cast<std::uint16_t>(extra.empty() ? 0 : extra.size() + 4));
-        put16(cd, 0);
-        put16(cd, 0);
-        put16(cd, 0);
-        put32(cd, 0);
+        put16(cd, 0); // comment
+        put16(cd, 0); // disk
+        put16(cd, 0); // internal attributes
+        put32(cd, 0); // external attributes
         put32(cd, bigOffset ? 0xFFFFFFFFu : static_cast<std::uint32_t>(e.offset));
         cd.append(e.name.constData(), static_cast<size_t>(e.name.size()));
         if (!extra.empty()) {

@@ -56,12 +56,14 @@ private:
     void putEntry(const QByteArray& name, const QByteArray& data);
     void putPacked(const QByteArray& name, std::uint32_t crc, std::uint64_t size, std::FILE* packed, std::uint64_t packedSize);
     void putLocalHeader(Entry& e);
+    void sharedFields(std::string& h, const Entry& e, bool bigSizes, bool zip64) const;
     void out(const void* data, size_t n);
     int style(bool withTime);
 
     QString m_path;
     std::FILE* m_file = nullptr;
     std::uint64_t m_written = 0;
+    std::uint16_t m_time = 0, m_date = 0; // the entries' stamp
     std::vector<Entry> m_entries;
     std::vector<Sheet> m_sheets;
     // The sheet being written: its XML, deflated into a file of its own.
