@@ -60,34 +60,23 @@ struct Query::Pages {
 };
 
 namespace {
-// Closes a paged query's held cursor, unless a failed transaction or a lost connection stands
-// in the way (the session's end closes it then).
-void closeHeld(Connection* conn, QString& name)
+// Ends what a paged query holds on the server (`end`: "CLOSE " its cursor, "DROP TABLE IF EXISTS "
+// its table of keys), unless a failed transaction or a lost connection stands in the way (the
+// session's end takes it then).
+void endHeld(Connection* conn, QString& name, const QString& end)
 {
     if (name.isEmpty())
         return;
-    const QString cursor = std::exchange(name, QString());
+    const QString held = std::exchange(name, QString());
     try {
         const PGTransactionStatusType st = conn && conn->connected() ? PQtransactionStatus(conn->handle()) : PQTRANS_UNKNOWN;
         if (st != PQTRANS_INERROR && st != PQTRANS_UNKNOWN)
-            conn->execPositional(QStringLiteral("CLOSE ") + cursor, {});
+            conn->execOwn(end + held, {});
     } catch (...) {
     }
 }
-
-// Drops a paged query's table of keys, as closeHeld.
-void dropKeys(Connection* conn, QString& name)
-{
-    if (name.isEmpty())
-        return;
-    const QString table = std::exchange(name, QString());
-    try {
-        const PGTransactionStatusType st = conn && conn->connected() ? PQtransactionStatus(conn->handle()) : PQTRANS_UNKNOWN;
-        if (st != PQTRANS_INERROR && st != PQTRANS_UNKNOWN)
-            conn->execOwn(QStringLiteral("DROP TABLE IF EXISTS ") + table, {});
-    } catch (...) {
-    }
-}
+void closeHeld(Connection* conn, QString& name) { endHeld(conn, name, QStringLiteral("CLOSE ")); }
+void dropKeys(Connection* conn, QString& name) { endHeld(conn, name, QStringLiteral("DROP TABLE IF EXISTS ")); }
 } // namespace
 
 // ---- Field ----------------------------------------------------------------------------------
@@ -614,9 +603,11 @@ void Query::reread(bool keepSums)
     const int count = m_pages ? m_pages->count : -1;
     auto sums = m_pages ? m_pages->aggregates : decltype(m_pages->aggregates)();
     resetPages();
-    if (keepSums && count >= 0 && m_pages && m_pages->count < 0) {
-        m_pages->count = count;
-        m_pages->aggregates = std::move(sums);
+    if (keepSums && m_pages) {
+        if (m_pages->count < 0)
+            m_pages->count = count;
+        if (m_pages->aggregates.isEmpty())
+            m_pages->aggregates = std::move(sums);
     }
     m_cur = isEmpty() ? -1 : 0;
     m_bof = true;
@@ -695,8 +686,11 @@ void Query::declareKeys()
     const QString keys = QStringLiteral("select row_number() over (") + orderBy(p.keys).mid(1) + QStringLiteral(") as n, s.")
                          + quoteName(key.m_name) + QStringLiteral(" as k from (") + p.whole.text + QStringLiteral("\n) s");
     try {
-        m_conn->execOwn(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
+        const Result made = m_conn->execOwn(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
         p.keyed = name;
+        // The rows the pages can show are those numbered: their count is the table's, whatever
+        // was counted before.
+        p.count = static_cast<int>(made.affectedRows());
         m_conn->execOwn(QStringLiteral("CREATE INDEX ON %1 (n)").arg(name), {});
     } catch (const Cancelled&) {
         dropKeys(m_conn, p.keyed);

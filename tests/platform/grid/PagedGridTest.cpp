@@ -357,6 +357,18 @@ TEST_F(PagedGrid, PagesUnderAnOrderByAFieldGiveThePlainOrderOfEveryRow)
     EXPECT_EQ(keyCursors(), 0);
 }
 
+// A row another session adds after the count was taken is shown by the next order, which counts
+// what it numbers: the last row is not cut off.
+TEST_F(PagedGrid, ANewOrderShowsEveryRowItNumbers)
+{
+    ASSERT_EQ(paged.q->recordCount(), kRows);
+    conn->exec(QStringLiteral("insert into paged_probe values (%1, 'G9', 999999, 0)").arg(kRows + 1));
+    paged.q->setOrder(QStringLiteral("valor"));
+    EXPECT_EQ(paged.q->recordCount(), kRows + 1);
+    paged.q->last();
+    EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), kRows + 1);
+}
+
 // A change that moves the current row under the order keeps it current, where the pages put it.
 TEST_F(PagedGrid, TheCurrentRowFollowsItsKeyWhenAChangeMovesIt)
 {
