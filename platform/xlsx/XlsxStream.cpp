@@ -383,6 +383,16 @@ void StreamBook::close()
 {
     if (m_closed)
         return;
+    try {
+        finish();
+    } catch (...) {
+        discard(); // a book that could not be written whole leaves no file, and no second try
+        throw;
+    }
+}
+
+void StreamBook::finish()
+{
     if (m_sheets.empty())
         addSheet({});
     endSheet();
@@ -503,11 +513,12 @@ void StreamBook::close()
 
 void StreamBook::discard()
 {
+    if (m_closed)
+        return;
     m_z.reset();
-    if (m_file) {
+    if (m_file)
         std::fclose(std::exchange(m_file, nullptr));
-        QFile::remove(m_path);
-    }
+    QFile::remove(m_path);
     m_closed = true;
 }
 

@@ -31,7 +31,7 @@ public:
     // An Excel serial date with the style of a date (dd/mm/yyyy) or of a date and time.
     void writeSerial(int row, int col, double serial, bool withTime);
     void setColumnWidth(int col, double width);
-    void close();
+    void close();   // a failure raises and removes the file
     void discard(); // the file removed, nothing more written
 
     // Entries at least this long (deflated or not), or placed this far into the file, carry the
@@ -52,6 +52,7 @@ private:
     void endRow();
     void startSheetData();
     void endSheet();
+    void finish();
     void deflateBuffer(bool finish);
     void putEntry(const QByteArray& name, const QByteArray& data);
     void putPacked(const QByteArray& name, std::uint32_t crc, std::uint64_t size, std::FILE* packed, std::uint64_t packedSize);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 QString unzip(const QStringList& args, int* rc = nullptr)
@@ -101,6 +104,31 @@ TEST_F(XlsxStreamTest, MisuseIsRefusedAndADiscardedBookLeavesNoFile)
         EXPECT_THROW(book.selectSheet(0 + 1), std::out_of_range);
         book.discard();
     }
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A file that cannot be written whole (the disk full as the package ends): close raises, leaves
+// no half file, and the book's end tries nothing more.
+TEST_F(XlsxStreamTest, ABookThatCannotBeWrittenWholeRaisesAndLeavesNoFile)
+{
+    const qint64 whole = QFileInfo(write("whole.xlsx")).size();
+    ASSERT_GT(whole, 1000);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+    rlimit small = old;
+    small.rlim_cur = static_cast<rlim_t>(whole - 60); // within the central directory
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString path = dir.filePath(QStringLiteral("cheio.xlsx"));
+    bool raised = false;
+    try {
+        write("cheio.xlsx"); // the same book
+    } catch (const std::runtime_error&) {
+        raised = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_TRUE(raised);
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
