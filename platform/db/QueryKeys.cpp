@@ -1,0 +1,135 @@
+// What a paged query keeps on the server for its order: a held cursor over its rows, or a table
+// of its keys numbered.
+#include "db/Query.h"
+#include "db/QueryPrivate.h"
+
+#include <utility>
+
+namespace db {
+
+namespace {
+// Ends what a paged query holds on the server (`end`: "CLOSE " its cursor, "DROP TABLE IF EXISTS "
+// its table of keys), unless a failed transaction or a lost connection stands in the way (the
+// session's end takes it then).
+void endHeld(Connection* conn, QString& name, const QString& end)
+{
+    if (name.isEmpty())
+        return;
+    const QString held = std::exchange(name, QString());
+    try {
+        const PGTransactionStatusType st = conn && conn->connected() ? PQtransactionStatus(conn->handle()) : PQTRANS_UNKNOWN;
+        if (st != PQTRANS_INERROR && st != PQTRANS_UNKNOWN)
+            conn->execOwn(end + held, {});
+    } catch (...) {
+    }
+}
+} // namespace
+
+void closeHeld(Connection* conn, QString& name) { endHeld(conn, name, QStringLiteral("CLOSE ")); }
+void dropKeys(Connection* conn, QString& name) { endHeld(conn, name, QStringLiteral("DROP TABLE IF EXISTS ")); }
+
+// Of a paged query ordered by a field: every page by offset would sort the whole statement
+// again, so the keys are sorted once, narrow, from its whole form, numbered and kept by the
+// server in a table of the session (made by a statement that parallel workers share, where a
+// cursor's would run alone); a page takes its keys from there by their numbers and reads its
+// rows by them, and the filter numbers its rows from there. Inside a transaction, whose end in
+// failure would take the table, the pages are read as without.
+bool Query::keysHeld() const
+{
+    return !holdPages && !m_orderField.isEmpty() && keyFields.size() == 1 && m_conn && !m_conn->inTransaction();
+}
+
+void Query::declareKeys()
+{
+    Pages& p = *m_pages;
+    const Field& key = *m_fields[static_cast<size_t>(p.keys.front())];
+    if (p.keyArray.isEmpty()) {
+        Bound oid;
+        oid.data = QByteArray::number(key.m_oid);
+        Result t = m_conn->execPositional(
+            QStringLiteral("select format_type(typarray, null) from pg_type where oid = $1::oid and typarray <> 0"), {oid});
+        p.keyArray = t.rows() == 1 ? t.text(0, 0) : QStringLiteral("-");
+    }
+    if (p.keyArray == QLatin1String("-"))
+        return;
+    static qint64 tables = 0;
+    const QString name = QStringLiteral("pg_temp.fiscal_keys_%1").arg(++tables);
+    std::vector<Bound> values = p.wholeValues;
+    const QString keys = QStringLiteral("select row_number() over (") + orderBy(p.keys).mid(1) + QStringLiteral(") as n, s.")
+                         + quoteName(key.m_name) + QStringLiteral(" as k from (") + p.whole.text + QStringLiteral("\n) s");
+    try {
+        const Result made = m_conn->execOwn(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
+        p.keyed = name;
+        // The rows the pages can show are those numbered: their count is the table's, whatever
+        // was counted before.
+        p.count = static_cast<int>(made.affectedRows());
+        m_conn->execOwn(QStringLiteral("CREATE INDEX ON %1 (n)").arg(name), {});
+    } catch (const Cancelled&) {
+        dropKeys(m_conn, p.keyed);
+        throw;
+    } catch (const Error&) {
+        // A session that may not make tables (a read-only one): the pages are read as without.
+        dropKeys(m_conn, p.keyed);
+    }
+}
+
+// The rows of a page whose keys come from the table of the keys, in its order.
+Result Query::pageByKeys(int page) const
+{
+    const Pages& p = *m_pages;
+    const qint64 first = static_cast<qint64>(page) * pageRows;
+    Result k = m_conn->execPositional(QStringLiteral("select k from %1 where n > %2 and n <= %3 order by n")
+                                          .arg(p.keyed).arg(first).arg(first + pageRows),
+                                      {});
+    QByteArray list = "{";
+    for (int i = 0; i < k.rows(); ++i) {
+        QByteArray v(PQgetvalue(k.get(), i, 0));
+        v.replace('\\', "\\\\").replace('"', "\\\"");
+        list += (i ? ",\"" : "\"") + v + '"';
+    }
+    list += '}';
+    std::vector<Bound> values = p.values;
+    Bound b;
+    b.data = list;
+    values.push_back(b);
+    const QString array = QStringLiteral("$%1::%2").arg(values.size()).arg(p.keyArray);
+    const QString key = QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(p.keys.front())]->m_name);
+    return m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s where ") + key
+                                      + QStringLiteral(" = any(") + array + QStringLiteral(") order by array_position(")
+                                      + array + QStringLiteral(", ") + key + u')',
+                                  values);
+}
+
+int Query::positionOfKey(const Row& key) const
+{
+    if (!m_pages->keyed.isEmpty() && key.size() == 1 && key[0]) {
+        // Where the pages put it: its number in the table of the keys.
+        Bound b;
+        b.type = m_fields[static_cast<size_t>(m_pages->keys.front())]->m_oid;
+        b.data = key[0];
+        Result r = m_conn->execPositional(QStringLiteral("select n from %1 where k = $1 limit 1").arg(m_pages->keyed), {b});
+        return r.rows() == 0 ? -1 : r.text(0, 0).toInt() - 1;
+    }
+    std::vector<Bound> values = m_pages->wholeValues;
+    const QString ordered = pagedFrom(values, true, false, true);
+    const qsizetype order = ordered.lastIndexOf(QStringLiteral(" order by "));
+    QStringList keys, marks;
+    for (size_t i = 0; i < m_pages->keys.size(); ++i) {
+        const Field& f = *m_fields[static_cast<size_t>(m_pages->keys[i])];
+        if (!key[i])
+            return -1;
+        Bound b;
+        b.type = f.m_oid;
+        b.data = key[i];
+        values.push_back(b);
+        keys << QStringLiteral("x.") + quoteName(f.m_name);
+        marks << QStringLiteral("$%1").arg(values.size());
+    }
+    const QString sql = QStringLiteral("select n from (select row_number() over (") + ordered.mid(order + 1)
+                        + QStringLiteral(") as n, s.* ") + ordered.left(order) + QStringLiteral(") x where (")
+                        + keys.join(u',') + QStringLiteral(") = (") + marks.join(u',') + QStringLiteral(") limit 1");
+    Result r = m_conn->execPositional(sql, values);
+    return r.rows() == 0 ? -1 : r.text(0, 0).toInt() - 1;
+}
+
+} // namespace db

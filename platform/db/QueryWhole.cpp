@@ -1,0 +1,204 @@
+// Statements over every row a query shows: the filter's numbering, the count and sums, the values
+// of a field, the rows streamed out.
+#include "db/Query.h"
+#include "db/QueryPrivate.h"
+
+#include <algorithm>
+
+namespace db {
+
+std::vector<int> Query::filteredRows() const
+{
+    std::vector<int> out;
+    if (!m_pages || m_valueFilters.empty())
+        return out;
+    if (m_filteredRows)
+        return *m_filteredRows;
+    std::vector<Bound> values = m_pages->wholeValues;
+    QString sql;
+    if (!m_pages->keyed.isEmpty()) {
+        // The numbers the pages read by: those of the table of the keys.
+        const QString key = QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(m_pages->keys.front())]->m_name);
+        const QString shown = filterCondition(values);
+        sql = QStringLiteral("select k.n - 1 from ") + m_pages->keyed + QStringLiteral(" k where k.k in (select ") + key
+              + QStringLiteral(" from (") + m_pages->whole.text + QStringLiteral("\n) s where ") + shown
+              + QStringLiteral(") order by k.n");
+    } else {
+        const QString ordered = pagedFrom(values, true, false, true);
+        const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
+        const QString shown = filterCondition(values);
+        sql = QStringLiteral("select n - 1 from (select row_number() over (") + ordered.mid(order + 1)
+              + QStringLiteral(") as n, s.* ") + ordered.left(order) + QStringLiteral(") s where ") + shown
+              + QStringLiteral(" order by n");
+    }
+    Result r = m_conn->execPositional(sql, values);
+    out.reserve(static_cast<size_t>(r.rows()));
+    for (int i = 0; i < r.rows(); ++i)
+        out.push_back(QByteArray(PQgetvalue(r.get(), i, 0)).toInt());
+    m_filteredRows = out;
+    return out;
+}
+
+void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
+                            const std::function<void(const std::vector<Cell>&)>& each)
+{
+    checkBrowse("stream");
+    if (!m_pages) {
+        for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+            each(m_cur == i && editing(this) ? m_editBuffer : m_rows[static_cast<size_t>(i)]);
+        return;
+    }
+    std::vector<Bound> values;
+    QStringList columns;
+    for (const auto& f : m_fields)
+        if (!f->m_calculated)
+            columns << QStringLiteral("s.") + quoteName(f->m_name);
+    const QString rows = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (")
+                         + shownRowsSql(values) + QStringLiteral("\n) s") + orderBy(m_pages->keys);
+    static qint64 cursors = 0;
+    const QString name = QStringLiteral("fiscal_stream_%1").arg(++cursors);
+    // The cursor computes its rows as they are fetched, inside a transaction: its own, or a
+    // savepoint of the caller's that a failure or a cancel rolls back to alone.
+    const bool own = !m_conn->inTransaction();
+    m_conn->execPositional(own ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + name, {});
+    const QByteArray editedKey = m_state == DataSetState::Edit ? keyOf(m_editBuffer) : QByteArray();
+    try {
+        m_conn->execPositionalWaiting(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(name) + rows, values, wait);
+        const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(blockRows).arg(name);
+        std::vector<Row> block;
+        int number = 0;
+        bool sent = false;
+        for (bool more = true; more;) {
+            const Result r = sent ? m_conn->receiveWaiting(fetch, wait) : m_conn->execPositionalWaiting(fetch, {}, wait);
+            more = r.rows() == blockRows;
+            // The next block is computed by the server while this one is taken; not before the
+            // first rows are (their calculated fields may read the database once).
+            sent = more && number > 0;
+            if (sent)
+                m_conn->sendPositional(fetch, {});
+            loadRowsInto(r, block);
+            for (Row& row : block) {
+                if (sent && (number & 63) == 0)
+                    m_conn->takeInSent();
+                const QByteArray key = keyOf(row);
+                if (!editedKey.isEmpty() && key == editedKey) {
+                    each(m_editBuffer);
+                    ++number;
+                    continue;
+                }
+                if (!m_pages->changes.isEmpty())
+                    showKeptChange(row);
+                calcInto(row, number++);
+                each(row);
+            }
+        }
+        m_conn->execPositional(QStringLiteral("CLOSE ") + name, {});
+        m_conn->execPositional(own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + name, {});
+    } catch (...) {
+        m_conn->abandonSent();
+        try {
+            if (own)
+                m_conn->execPositional(QStringLiteral("ROLLBACK"), {});
+            else {
+                m_conn->execPositional(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name, {});
+                m_conn->execPositional(QStringLiteral("RELEASE SAVEPOINT ") + name, {});
+            }
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+QString Query::shownRowsSql(std::vector<Bound>& values) const
+{
+    const bool whole = !m_wholeSql.isEmpty() && m_wholeFor == m_sql;
+    const ParsedSql form = parseSql(whole ? m_wholeSql : m_sql, static_cast<int>(values.size()) + 1);
+    const std::vector<Bound> own = boundParams(form, m_params);
+    values.insert(values.end(), own.begin(), own.end());
+    QString sql = QStringLiteral("select * from (") + form.text + QStringLiteral("\n) s");
+    const QString shown = m_pages ? filterCondition(values) : QString();
+    if (!shown.isEmpty())
+        sql += QStringLiteral(" where ") + shown;
+    return sql;
+}
+
+Cell Query::aggregateOver(const QString& function, const QString& fieldName)
+{
+    const QString sum = function.toLower() + u':' + fieldName.toLower();
+    if (m_pages) {
+        prepareAggregates({sum});
+        return m_pages->aggregates.value(sum);
+    }
+    checkBrowse("aggregate");
+    if (m_conn && m_conn->waiting())
+        return Cell();
+    std::vector<Bound> values = boundParams(m_parsed, m_params);
+    Result r = m_conn->execPositional(QStringLiteral("select ") + aggregateSql(sum) + QStringLiteral(" from (")
+                                          + m_parsed.text + QStringLiteral("\n) s"),
+                                      values);
+    return r.isNull(0, 0) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, 0)));
+}
+
+QString Query::aggregateSql(const QString& sum, const QString& condition) const
+{
+    static const QStringList functions{QStringLiteral("sum"), QStringLiteral("min"), QStringLiteral("max"),
+                                       QStringLiteral("count"), QStringLiteral("avg")};
+    const QString function = sum.section(u':', 0, 0);
+    if (!functions.contains(function))
+        throw Error(QStringLiteral("%1: no aggregate %2").arg(objectName, function));
+    // "sum:FIELD:all": over every row, whatever the filter.
+    const bool all = sum.section(u':', 2, 2) == QLatin1String("all");
+    const QString filter = condition.isEmpty() || all ? QString() : QStringLiteral(" filter (where ") + condition + u')';
+    return QStringLiteral("(%1(%2)%3)::text").arg(function, quotedField(sum.section(u':', 1, 1)), filter);
+}
+
+void Query::prepareAggregates(const QStringList& sums)
+{
+    checkBrowse("aggregate");
+    // A long statement runs (Connection::execWaiting): a footer painted meanwhile shows what is known.
+    if (!m_pages || (m_conn && m_conn->waiting()))
+        return;
+    QStringList wanted;
+    for (const QString& sum : sums)
+        if (!m_pages->aggregates.contains(sum.toLower()) && !wanted.contains(sum.toLower()))
+            wanted << sum.toLower();
+    const bool count = m_pages->count < 0;
+    if (wanted.isEmpty() && !count)
+        return;
+    std::vector<Bound> values = m_pages->wholeValues;
+    const QString sql = aggregatesStatement(wanted, m_pages->whole.text, values);
+    Result r = m_conn->execPositional(sql, values);
+    m_pages->count = r.text(0, 0).toInt();
+    for (int i = 0; i < wanted.size(); ++i)
+        m_pages->aggregates.insert(wanted[i], r.isNull(0, i + 1) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, i + 1))));
+}
+
+// One pass over the rows for the count and every sum asked at once (the sums of the rows the
+// filter lets through); the filter's values are appended to `values`.
+QString Query::aggregatesStatement(const QStringList& wanted, const QString& whole, std::vector<Bound>& values) const
+{
+    QStringList columns{QStringLiteral("count(*)::text")};
+    const QString shown = filterCondition(values);
+    for (const QString& sum : wanted)
+        columns << aggregateSql(sum, shown);
+    return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (") + whole
+           + QStringLiteral("\n) s");
+}
+
+std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit, const QString& form)
+{
+    checkBrowse("values");
+    std::vector<Bound> values = m_pages ? m_pages->wholeValues : boundParams(m_parsed, m_params);
+    const QString column = (form.isEmpty() ? QStringLiteral("%1") : form).arg(quotedField(fieldName));
+    const QString from = QStringLiteral("from (") + (m_pages ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
+    QString sql = QStringLiteral("select distinct %1 ").arg(column) + from + QStringLiteral(" order by 1 nulls first");
+    if (limit > 0)
+        sql += QStringLiteral(" limit %1").arg(limit);
+    Result r = m_conn->execPositional(sql, values);
+    std::vector<Cell> out;
+    for (int i = 0; i < r.rows(); ++i)
+        out.push_back(r.isNull(i, 0) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), i, 0))));
+    return out;
+}
+
+} // namespace db
