@@ -477,7 +477,7 @@ public:
     db::Result executaEsperando(const QString& legenda, const QString& pgSql, const std::vector<db::Bound>& valores);
     db::Result executaEsperando(const QString& legenda, const QString& sql, const QVariantMap& valores);
     // The same over the rows a grid's query shows (its filter): `texto` takes the rows'
-    // statement for %1 and the markers of the `extras` values for %2, %3...
+    // statement for %1 and the markers of the `extras` values (two at most) for %2 and %3.
     qint64 sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
                                 const QVariantList& extras = {});
     // The session's table of the grids' marks, made when missing and emptied: a period loaded

@@ -588,11 +588,16 @@ qint64 TF_ApuracaoIcmsIPIDetalhe::sobreLinhasMostradas(db::Query* q, const QStri
                                                        const QVariantList& extras)
 {
     std::vector<db::Bound> valores;
-    QString comando = texto.arg(q->shownRowsSql(valores));
+    const QString linhas = q->shownRowsSql(valores);
+    QStringList marcadores;
     for (const QVariant& extra : extras) {
         valores.push_back(db::bindVariant(extra));
-        comando = comando.arg(QStringLiteral("$%1").arg(valores.size()));
+        marcadores << QStringLiteral("$%1").arg(valores.size());
     }
+    // In one pass: a "%" of the rows' statement is no marker.
+    const QString comando = marcadores.isEmpty()       ? texto.arg(linhas)
+                            : marcadores.size() == 1 ? texto.arg(linhas, marcadores[0])
+                                                     : texto.arg(linhas, marcadores[0], marcadores[1]);
     return executaEsperando(legenda, comando, valores).affectedRows();
 }
 
@@ -637,7 +642,8 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
         ~Fim() { w->pnlAguarde->hide(); }
     } fim{this};
     // One statement over the rows shown; the count and the footers are read once after it.
-    sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"), {modo, saidas ? QStringLiteral("S") : QStringLiteral("E")});
+    sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"),
+                         {modo, saidas ? QStringLiteral("S") : QStringLiteral("E")});
     lblAtual->setText(QString::number(total));
     prgRegistros->setValue(total);
     q->rowsChangedInDatabase(camposDaMarca());
