@@ -1161,6 +1161,8 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         q->paramByName(QStringLiteral("DataInicial")).setAsDate(inicio);
         q->paramByName(QStringLiteral("DataFinal")).setAsDate(fim);
     }
+    if (Q_NotaSaidaICMS || Q_NotaEntradaICMS)
+        iniciaMarcas();
     for (const auto& anuncia : anunciosDocumentos)
         anuncia();
     // The CFOP and state summaries are read when their tab is shown.

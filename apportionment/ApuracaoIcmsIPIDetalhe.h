@@ -477,22 +477,26 @@ public:
     db::Result executaEsperando(const QString& legenda, const QString& pgSql, const std::vector<db::Bound>& valores);
     db::Result executaEsperando(const QString& legenda, const QString& sql, const QVariantMap& valores);
     // The same over the rows a grid's query shows (its filter): `texto` takes the rows'
-    // statement for %1 and, when `extra` is valid, the marker of that value for %2.
+    // statement for %1 and the markers of the `extras` values (two at most) for %2 and %3.
     qint64 sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
-                                const QVariant& extra = {});
+                                const QVariantList& extras = {});
+    // The session's table of the grids' marks, made when missing and emptied: a period loaded
+    // starts with no row marked.
+    void iniciaMarcas();
     // While a run is going on, a window closing asks whether to cancel it (yes: the run is
     // cancelled and `janela` closes once it has ended) and stays open for now: true then.
     bool processamentoImpedeFechar(QWidget* janela);
-    // The items listed for the bulk change (key 99) unmarked, in one statement.
-    void desmarcaListados();
+    // The items listed for the bulk change (key 99) unmarked in the grid of tipo ("S" exits,
+    // else entries), in one statement; their check flags stay.
+    void desmarcaListados(const QString& tipo);
     // The bulk change of the credit columns of the marked items (tipo "S" exits, else entries).
     void SpdB_CreditoPresumido_DebitoClick();
     void SpdB_CreditoPresumido_CreditoClick();
     void abreAlteracaoCreditoPresumido(const QString& tipo);
     // Unmarks the marked rows a grid shows and reads its rows again (they show what was written).
     void atualizaItensSelecionados(bool saidas);
-    // The grids' fields a statement over their rows changes: the mark alone, or the mark and the
-    // item's codes (a sort or a filter by any other field stands).
+    // The grids' fields a statement over their rows changes: the mark with the check flag, or
+    // the mark and the item's codes (a sort or a filter by any other field stands).
     static const QStringList& camposDaMarca();
     static const QStringList& camposDosCodigos();
     void pesquisaHistoricoDocumento(bool saidas);

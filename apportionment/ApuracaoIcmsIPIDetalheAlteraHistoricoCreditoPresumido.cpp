@@ -291,7 +291,7 @@ void TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::AlteraCreditoPres
     try {
         detalhe->executaEsperando(n("Alterando o Crédito Presumido / Crédito Outorgado das notas selecionadas..."),
                                   sql("AlteraCredPresumidoOutorgado"), v);
-        detalhe->desmarcaListados();
+        detalhe->desmarcaListados(tipo);
         c.commit();
     } catch (...) {
         if (c.inTransaction())

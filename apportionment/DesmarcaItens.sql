@@ -1,8 +1,7 @@
--- The items of the marker (a statement of their ids) unmarked, with their check stamps, after a
--- code change has been written for them.
-update tresk_nfe.item_nota i
-   set conferido_icms = 0, usuario_conferido_icms = null, data_conferido_icms = null
- where i.id_item_nota in (
-%1
+-- The rows of a grid (the first marker: "S" or "E") whose items a statement lists (the second)
+-- unmarked after a code change has been written for them; their check flags stay.
+delete from pg_temp.fiscal_marcas m
+ where m.tipo = cast(%1 as char(1))
+   and m.id_item_nota in (
+%2
        )
-   and coalesce(i.conferido_icms, 0) <> 0

@@ -264,6 +264,11 @@ QVariant nuloComoZero(const db::Field& f) { return f.isNull() ? QVariant(0) : f.
 
 void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
 {
+    // The grids' statements read the session's marks: a helper session reading them ahead
+    // (announceOpen) has an empty table of its own, as the session's is when a period loads.
+    const QString marcas = sql("MarcasDaSessao");
+    if (!database().helperSetup.contains(marcas))
+        database().helperSetup << marcas;
     auto* consultas = new ConsultasDocumentos(this);
     consultas->saidas = std::make_unique<db::Query>(database(), sql("Q_NotaSaidaICMS"));
     consultas->entradas = std::make_unique<db::Query>(database(), sql("Q_NotaEntradaICMS"));
@@ -293,9 +298,9 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
     Q_NotaSaidaICMS->objectName = QStringLiteral("Q_NotaSaidaICMS");
     Q_NotaEntradaICMS->objectName = QStringLiteral("Q_NotaEntradaICMS");
     Upd_NotasSaida = std::make_shared<db::UpdateSql>();
-    Upd_NotasSaida->modifySql = sql("Upd_NotasSaida_ModifySQL");
+    Upd_NotasSaida->modifySql = sql("MarcaDaLinha").arg(QStringLiteral("'S'"));
     Upd_NotasEntrada = std::make_shared<db::UpdateSql>();
-    Upd_NotasEntrada->modifySql = sql("Upd_NotasEntrada_ModifySQL");
+    Upd_NotasEntrada->modifySql = sql("MarcaDaLinha").arg(QStringLiteral("'E'"));
     Q_NotaSaidaICMS->updateObject = Upd_NotasSaida;
     Q_NotaEntradaICMS->updateObject = Upd_NotasEntrada;
 
@@ -406,11 +411,6 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
             };
         };
         q->beforePost = [this](db::Query& d) {
-            // The mark is the item's stored check flag: the row posts it as such.
-            db::Field& conferido = d[QStringLiteral("CONFERIDO_ICMS")];
-            const QVariant marca = nuloComoZero(d[QStringLiteral("SELECIONADO")]);
-            if (conferido.asString() != marca.toString())
-                conferido.setValue(marca);
             m_codigosAntigos.clear();
             for (const QString& f : camposCodigo)
                 m_codigosAntigos.insert(f, d[f].oldValue());
@@ -585,18 +585,27 @@ db::Result TF_ApuracaoIcmsIPIDetalhe::executaEsperando(const QString& legenda, c
 }
 
 qint64 TF_ApuracaoIcmsIPIDetalhe::sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
-                                                       const QVariant& extra)
+                                                       const QVariantList& extras)
 {
     std::vector<db::Bound> valores;
     const QString linhas = q->shownRowsSql(valores);
-    QString comando;
-    if (extra.isValid()) {
+    QStringList marcadores;
+    for (const QVariant& extra : extras) {
         valores.push_back(db::bindVariant(extra));
-        comando = texto.arg(linhas, QStringLiteral("$%1").arg(valores.size()));
-    } else {
-        comando = texto.arg(linhas);
+        marcadores << QStringLiteral("$%1").arg(valores.size());
     }
+    // In one pass: a "%" of the rows' statement is no marker.
+    const QString comando = marcadores.isEmpty()       ? texto.arg(linhas)
+                            : marcadores.size() == 1 ? texto.arg(linhas, marcadores[0])
+                                                     : texto.arg(linhas, marcadores[0], marcadores[1]);
     return executaEsperando(legenda, comando, valores).affectedRows();
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::iniciaMarcas()
+{
+    // The session's own table: the reads announced beside it stay.
+    database().execOwn(db::parseSql(sql("MarcasDaSessao")).text, {});
+    database().execOwn(db::parseSql(sql("LimpaMarcas")).text, {});
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::processamentoImpedeFechar(QWidget* janela)
@@ -633,7 +642,8 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
         ~Fim() { w->pnlAguarde->hide(); }
     } fim{this};
     // One statement over the rows shown; the count and the footers are read once after it.
-    sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"), modo);
+    sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"),
+                         {modo, saidas ? QStringLiteral("S") : QStringLiteral("E")});
     lblAtual->setText(QString::number(total));
     prgRegistros->setValue(total);
     q->rowsChangedInDatabase(camposDaMarca());
@@ -648,7 +658,8 @@ const QStringList& TF_ApuracaoIcmsIPIDetalhe::camposDaMarca()
 
 const QStringList& TF_ApuracaoIcmsIPIDetalhe::camposDosCodigos()
 {
-    static const QStringList campos = camposDaMarca()
+    // The mark goes with the codes; the check flag stays.
+    static const QStringList campos = QStringList{QStringLiteral("SELECIONADO")}
         + QStringList{QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("COD_AJUSTE_PRESUMIDO_APURACAO"),
                       QStringLiteral("ID_HISTORICO_CRED_PRESUMIDO"), QStringLiteral("DESCRICAO_HIST_CRED_PRESUMIDO"),
                       QStringLiteral("ALIQUOTA_CREDITO_PRESUMIDO"), QStringLiteral("BASE_CREDITO_PRESUMIDO"),
@@ -663,15 +674,19 @@ void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas)
         return;
     std::vector<db::Bound> valores;
     const QString marcados = sql("ItensMarcadosMostrados").arg(q->shownRowsSql(valores));
-    executaEsperando(n("Atualizando as notas selecionadas..."), sql("DesmarcaItens").arg(marcados), valores);
+    valores.push_back(db::bindVariant(saidas ? QStringLiteral("S") : QStringLiteral("E")));
+    executaEsperando(n("Atualizando as notas selecionadas..."),
+                     sql("DesmarcaItens").arg(QStringLiteral("$%1").arg(valores.size()), marcados), valores);
     // What was written, as the database holds it, on every row shown.
     q->rowsChangedInDatabase(camposDosCodigos());
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::desmarcaListados()
+void TF_ApuracaoIcmsIPIDetalhe::desmarcaListados(const QString& tipo)
 {
-    executaEsperando(n("Atualizando as notas selecionadas..."), sql("DesmarcaItens").arg(sql("ItensListados")),
-                     std::vector<db::Bound>{});
+    executaEsperando(n("Atualizando as notas selecionadas..."),
+                     sql("DesmarcaItens").arg(QStringLiteral("$1"), sql("ItensListados")),
+                     std::vector<db::Bound>{db::bindVariant(tipo == QLatin1String("S") ? QStringLiteral("S")
+                                                                                       : QStringLiteral("E"))});
 }
 
 namespace {

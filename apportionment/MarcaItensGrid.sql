@@ -1,16 +1,26 @@
 -- "Marcar todas" (0), "Desmarcar todas" (1) and "Inverter" (2) over the rows a grid shows (the
--- first marker: its statement under its filter; the second: the mode): each changed item's mark
--- with the check stamps, as posting the row writes them. One statement, so a cancelled one leaves
--- no mark set.
-update tresk_nfe.item_nota i
-   set conferido_icms = m.marca,
-       usuario_conferido_icms = case when m.marca <> 0 then upper(session_user) end,
-       data_conferido_icms = case when m.marca <> 0 then localtimestamp(0) end
-  from (select s.id_item_nota, case when s.selecionado <> 0 then 0 else 1 end as marca
-          from (
+-- first marker: its statement under its filter; the second: the mode; the third: the grid, "S"
+-- or "E"): each changed row's mark, the session's own, and the item's check flag with its
+-- stamps, as the row's post writes them. One statement, so a cancelled one leaves no mark set.
+with muda as (
+  select s.id_item_nota, case when s.selecionado <> 0 then 0 else 1 end as marca
+    from (
 %1
-               ) s
-         where (%2 = 0 and s.selecionado = 0)
-            or (%2 = 1 and s.selecionado = 1)
-            or %2 = 2) m
- where i.id_item_nota = m.id_item_nota
+         ) s
+   where (%2 = 0 and s.selecionado = 0)
+      or (%2 = 1 and s.selecionado = 1)
+      or %2 = 2),
+desmarca as (
+  delete from pg_temp.fiscal_marcas m
+   using muda
+   where m.tipo = cast(%3 as char(1)) and m.id_item_nota = muda.id_item_nota and muda.marca = 0),
+marca as (
+  insert into pg_temp.fiscal_marcas (tipo, id_item_nota)
+  select cast(%3 as char(1)), muda.id_item_nota from muda where muda.marca = 1
+  on conflict do nothing)
+update tresk_nfe.item_nota i
+   set conferido_icms = muda.marca,
+       usuario_conferido_icms = case when muda.marca <> 0 then upper(session_user) end,
+       data_conferido_icms = case when muda.marca <> 0 then localtimestamp(0) end
+  from muda
+ where i.id_item_nota = muda.id_item_nota

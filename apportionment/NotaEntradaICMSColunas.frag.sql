@@ -1,4 +1,4 @@
-select coalesce(v.conferido_icms, 0) as selecionado,
+select case when mk.id_item_nota is null then 0 else 1 end as selecionado,
        coalesce(v.conferido_icms, 0) as conferido_icms,
        v.id_item_nota, v.id_nota_fiscal, v.sequencial_nota,
        v.modelo,

@@ -16,5 +16,7 @@
                from tresk_fis.conta_contabil cc
               group by cc.classificacao, cc.codigo_empresa) cc
     on cc.classificacao = cta.cod_cta_item and cc.codigo_empresa = cta.codigo_empresa
+  -- The row's mark, the session's own.
+  left join pg_temp.fiscal_marcas mk on mk.tipo = 'E' and mk.id_item_nota = v.id_item_nota
  where v.data_saida_entrada between :DataInicial and :DataFinal
 --#include GrupoDaEmpresaNotas

@@ -18,5 +18,7 @@
                                            where f.codigo_empresa_filial = :CodigoEmpresa)
               group by cc.classificacao) cc
     on cc.classificacao = v.cod_cta_item
+  -- The row's mark, the session's own.
+  left join pg_temp.fiscal_marcas mk on mk.tipo = 'S' and mk.id_item_nota = v.id_item_nota
  where v.data_emissao between :DataInicial and :DataFinal
 --#include GrupoDaEmpresaNotas

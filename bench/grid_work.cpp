@@ -6,7 +6,9 @@
 #include "apportionment/ApuracaoIcmsIPI.h"
 #include "apportionment/ApuracaoIcmsIPIDetalhe.h"
 #include "apportionment/ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumido.h"
+#include "SqlCatalog.h"
 #include "db/Connection.h"
+#include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "grid/DbGrid.h"
 
@@ -233,11 +235,81 @@ std::string perfil(const GridWorkOptions& o)
     return out;
 }
 
-// The month's exit items (the synthetic month's documents, or every company 4 exit of the period).
-constexpr const char* kMarcadas =
+// The month's exit items whose check flag is set (the synthetic month's documents, or every
+// company 4 exit of the period).
+constexpr const char* kConferidas =
     "select count(*) from tresk_nfe.item_nota i join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = i.id_nota_fiscal "
     "join tresk_fis.apuracao_icms a on a.codigo_empresa = n.codigo_empresa and n.data_emissao between a.data_inicial "
     "and a.data_final where a.id_apuracao_icms = %1 and n.tipo_documento = 1 and i.conferido_icms = 1";
+// ---- The marks: the clerk's session's own, read through the grid's statement of its rows --
+
+// The rows a grid's query shows marked, of the items `ids` ("{1,2}") when given.
+qint64 marcadasMostradas(db::Query* q, const QByteArray& ids = {})
+{
+    std::vector<db::Bound> valores;
+    QString sql = QStringLiteral("select count(*) from (") + q->shownRowsSql(valores)
+                  + QStringLiteral("\n) s where s.selecionado = 1");
+    if (!ids.isEmpty()) {
+        db::Bound b;
+        b.data = ids;
+        valores.push_back(b);
+        sql += QStringLiteral(" and s.id_item_nota = any($%1::numeric[])").arg(valores.size());
+    }
+    return fiscal::database().execPositional(sql, valores).text(0, 0).toLongLong();
+}
+
+// The items of the rows a grid's query shows marked, as an array's text.
+QByteArray itensMarcados(db::Query* q)
+{
+    std::vector<db::Bound> valores;
+    const QString sql = QStringLiteral("select '{' || coalesce(string_agg(s.id_item_nota::text, ','), '') || '}' from (")
+                        + q->shownRowsSql(valores) + QStringLiteral("\n) s where s.selecionado = 1");
+    return fiscal::database().execPositional(sql, valores).text(0, 0).toUtf8();
+}
+
+// Of the items `ids`, those whose check flag is set.
+qint64 conferidasDe(PGconn* owner, const QByteArray& ids)
+{
+    const char* v[1] = {ids.constData()};
+    PGresult* r = PQexecParams(owner, "select count(*) from tresk_nfe.item_nota where id_item_nota = any($1::numeric[]) "
+                                      "and conferido_icms = 1",
+                               1, nullptr, v, nullptr, nullptr, 0);
+    const qint64 n = PQresultStatus(r) == PGRES_TUPLES_OK ? QByteArray(PQgetvalue(r, 0, 0)).toLongLong() : -1;
+    PQclear(r);
+    return n;
+}
+
+// Another clerk's "Marcar todas" over the month's first 1 000 exit items, in a session of its
+// own (`outra`): its marks, and the items' check flags with their stamps. The items, as an
+// array's text.
+QByteArray outraSessaoMarca(PGconn* outra, int idApuracao)
+{
+    PQclear(PQexec(outra, fiscal::sqlText(QStringLiteral("apportionment/MarcasDaSessao.sql")).toUtf8().constData()));
+    const QByteArray id = QByteArray::number(idApuracao);
+    const char* v[1] = {id.constData()};
+    PGresult* r = PQexecParams(
+        outra,
+        "with ids as (select i.id_item_nota from tresk_nfe.item_nota i "
+        "join tresk_nfe.nota_fiscal n on n.id_nota_fiscal = i.id_nota_fiscal "
+        "join tresk_fis.apuracao_icms a on a.codigo_empresa = n.codigo_empresa "
+        "and n.data_emissao between a.data_inicial and a.data_final "
+        "where a.id_apuracao_icms = $1::numeric and n.tipo_documento = 1 order by i.id_item_nota limit 1000), "
+        "marca as (insert into pg_temp.fiscal_marcas (tipo, id_item_nota) select 'S', id_item_nota from ids "
+        "on conflict do nothing) "
+        "update tresk_nfe.item_nota i set conferido_icms = 1, usuario_conferido_icms = upper(session_user), "
+        "data_conferido_icms = localtimestamp(0) from ids where i.id_item_nota = ids.id_item_nota "
+        "returning i.id_item_nota",
+        1, nullptr, v, nullptr, nullptr, 0);
+    QByteArray ids = "{";
+    if (PQresultStatus(r) == PGRES_TUPLES_OK)
+        for (int i = 0; i < PQntuples(r); ++i)
+            ids += (i ? "," : "") + QByteArray(PQgetvalue(r, i, 0));
+    else
+        std::fprintf(stderr, "the other session's marks: %s", PQerrorMessage(outra));
+    PQclear(r);
+    return ids + '}';
+}
+
 constexpr const char* kCodigo = "SP10000009";
 constexpr const char* kComCodigo = "select count(*) from tresk_nfe.item_nota where cod_ajuste_credito_presumido = 'SP10000009'";
 
@@ -309,11 +381,12 @@ public:
         m_inteira = m_erros.size() == m_errosAntes && m_respostas.shown.size() == m_dialogosAntes;
         return p;
     }
-    qint64 marcadas() const
+    qint64 conferidas() const
     {
-        return conta(m_owner, QString::fromLatin1(kMarcadas).arg(m_o.idApuracao).toUtf8().constData());
+        return conta(m_owner, QString::fromLatin1(kConferidas).arg(m_o.idApuracao).toUtf8().constData());
     }
     qint64 comCodigo() const { return conta(m_owner, kComCodigo); }
+    PGconn* dono() const { return m_owner; }
     void erro(const QString& e) { m_erros << e; }
     void fim(const QStringList& dialogos)
     {
@@ -398,7 +471,8 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
         const int valor = coluna(g, "VALOR_CONTABIL"), modelo = coluna(g, "MODELO");
         const auto linhas = [g] { return QStringLiteral("%1 rows shown").arg(g->rowCount()); };
         const auto marcas = [&t, g] {
-            return QStringLiteral("%1 rows shown, %2 exit items checked in the database").arg(g->rowCount()).arg(t.marcadas());
+            return QStringLiteral("%1 rows shown, %2 marked, %3 exit items checked in the database")
+                .arg(g->rowCount()).arg(marcadasMostradas(g->dataSet())).arg(t.conferidas());
         };
 
         t.acao("sort", [&] { clicaTitulo(g, valor); mostra(g); },
@@ -412,12 +486,14 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
 
         // 1 000 rows marked: 200 documents of model 01 by the grid's filter, then "Marcar todas".
         qint64 marcadasAntes = 0;
+        QByteArray itensAntes;
         t.acao("", [&] {
             g->setFilter(coluna(g, "DOCUMENTO"), documentosMostrados(g));
             botao(d, "b_SelecionarTodosEtqOV")->click();
             mostra(g);
         }, [&] {
-            marcadasAntes = t.marcadas();
+            marcadasAntes = marcadasMostradas(g->dataSet());
+            itensAntes = itensMarcados(g->dataSet());
             return marcas();
         });
         t.acao("bulk-change", [&] {
@@ -429,8 +505,9 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
             d.SpdB_CreditoPresumido_Debito->click();
             mostra(g);
         }, [&] {
-            return QStringLiteral("%1 rows shown, %2 marked before, %3 items with the code in the database")
-                .arg(g->rowCount()).arg(marcadasAntes).arg(t.comCodigo());
+            return QStringLiteral("%1 rows shown, %2 marked before, %3 items with the code in the database, "
+                                  "%4 check flags kept of %2 marked")
+                .arg(g->rowCount()).arg(marcadasAntes).arg(t.comCodigo()).arg(conferidasDe(t.dono(), itensAntes));
         });
 
         t.acao("", [&] { g->clearFilter(); mostra(g); });
@@ -449,8 +526,21 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
                 .arg(static_cast<double>(QFileInfo(planilha).size()) / 1048576.0, 0, 'f', 1);
         });
 
-        // The window closed with the model 01 filter set, and opened again.
-        t.acao("", [&] { filtraPorValor(g, modelo, QStringLiteral("01")); mostra(g); }, linhas);
+        // Another clerk marks 1 000 rows of the month in a session of their own; the window's grid
+        // is read again: none of them shows marked here.
+        QByteArray daOutra;
+        t.acao("", [&] { daOutra = outraSessaoMarca(t.dono(), o.idApuracao); });
+        t.acao("other-session", [&] { d.CarregaTela(); mostra(g); }, [&] {
+            return QStringLiteral("%1 rows marked by another session shown marked")
+                .arg(marcadasMostradas(g->dataSet(), daOutra));
+        });
+
+        // The window closed with the model 01 filter set and its rows marked, and opened again.
+        t.acao("", [&] {
+            filtraPorValor(g, modelo, QStringLiteral("01"));
+            botao(d, "b_SelecionarTodosEtqOV")->click();
+            mostra(g);
+        }, [&] { return linhas() + QStringLiteral(", %1 marked").arg(marcadasMostradas(g->dataSet())); });
     };
     AoMostrar<Detalhe> primeira([&](Detalhe& d) {
         abriu = true;
@@ -479,9 +569,10 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
         double s = 0;
         const bool parada = t.parada(&s);
         t.fecha("reopen-filtered", s, parada, [&] {
-            return QStringLiteral("%1 rows shown, %2").arg(d.cxGrid1->rowCount())
+            return QStringLiteral("%1 rows shown, %2, %3 rows marked").arg(d.cxGrid1->rowCount())
                 .arg(d.cxGrid1->isFiltered() ? QStringLiteral("filtered: ") + d.cxGrid1->filterText()
-                                             : QStringLiteral("not filtered"));
+                                             : QStringLiteral("not filtered"))
+                .arg(marcadasMostradas(d.Q_NotaSaidaICMS));
         });
         lista->MainTable->cancel();
         lista->MainTable->cancelUpdates();

@@ -596,6 +596,13 @@ PGconn* Connection::helperSession()
         ok = PQresultStatus(set) == PGRES_TUPLES_OK;
         PQclear(set);
     }
+    for (const QString& setup : helperSetup) {
+        if (!ok)
+            break;
+        PGresult* made = PQexec(h, setup.toUtf8().constData());
+        ok = PQresultStatus(made) == PGRES_COMMAND_OK;
+        PQclear(made);
+    }
     PQclear(settings);
     if (!ok) {
         PQfinish(h);

@@ -142,6 +142,9 @@ public:
     // role, the settings its session changed, and the custom settings named here.
     int helperSessions = 8;
     QStringList sharedSettings;
+    // Statements a helper runs each time it is taken, after the settings: the scratch objects of
+    // this session that announced reads name, made empty in the helper (idempotent, no notices).
+    QStringList helperSetup;
 
     class Announcements {
     public:

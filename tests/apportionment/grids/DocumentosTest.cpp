@@ -2,6 +2,7 @@
 // (March 2025: exits 3001-3012, entries 3101-3108), against what the database holds.
 #include "../windows/WindowsFixture.h"
 
+#include "SqlCatalog.h"
 #include "apportionment/ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumido.h"
 #include <QProgressDialog> // before the wait, whose dialog accessor needs the whole type
 #include "dialogs/Wait.h"
@@ -110,6 +111,19 @@ protected:
         db::Query* q = g->dataSet();
         EXPECT_TRUE(q->locate(QStringLiteral("ID_ITEM_NOTA"), idItem));
         return (*q)[QString::fromLatin1(campo)].asString();
+    }
+    // The items of the rows the grid shows marked, in its order.
+    static QStringList linhasMarcadas(grid::DbGrid* g)
+    {
+        QStringList out;
+        db::Query* q = g->dataSet();
+        const int sel = g->findColumn(QStringLiteral("SELECIONADO"));
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->isChecked(r, sel)) {
+                g->model()->moveTo(r);
+                out << (*q)[QStringLiteral("ID_ITEM_NOTA")].asString();
+            }
+        return out;
     }
     QString footer(grid::DbGrid* g, const char* campo)
     {
@@ -472,6 +486,10 @@ TEST_F(Grades, TheHistorySearchFillsTheHistoryAndWritesIt)
 
 TEST_F(Grades, ACodeEditRefreshesAndUnmarksTheMarkedRows)
 {
+    // 30021 checked by a clerk before: the code change unmarks it and keeps its check stamps.
+    fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set conferido_icms = 1, usuario_conferido_icms = "
+                                         "'OUTRO', data_conferido_icms = timestamp '2025-04-01 08:00' "
+                                         "where id_item_nota = 30021"));
     naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
         d.PageControl1->setCurrentWidget(d.TabSheet2);
         grid::DbGrid* g = d.cxGrid1;
@@ -498,9 +516,10 @@ TEST_F(Grades, ACodeEditRefreshesAndUnmarksTheMarkedRows)
         digitaCelula(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000002"));
         EXPECT_EQ(valor(g, 30041, "SELECIONADO"), QStringLiteral("0"));
         EXPECT_EQ(valor(g, 30041, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("X"));
-        EXPECT_EQ(stored(QStringLiteral("select string_agg(id_item_nota::text, ',') from tresk_nfe.item_nota "
+        EXPECT_EQ(stored(QStringLiteral("select string_agg(id_item_nota || ' ' || usuario_conferido_icms || ' ' || "
+                                        "data_conferido_icms, ',') from tresk_nfe.item_nota "
                                         "where id_item_nota between 30011 and 30111 and conferido_icms <> 0")),
-                  QString());
+                  QStringLiteral("30021 OUTRO 2025-04-01 08:00:00"));
         // The entry grid is not touched by an exit edit.
         EXPECT_EQ(stored(QStringLiteral("select cod_ajuste_credito_presumido from tresk_ven.item_saida_produto "
                                         "where id_item_nota = 30011")),
@@ -509,37 +528,58 @@ TEST_F(Grades, ACodeEditRefreshesAndUnmarksTheMarkedRows)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-TEST_F(Grades, MarkUnmarkAndInvertWriteTheCheckFlag)
+// A tick is the clerk's own mark: the check flag and its stamps stay as they are. "Marcar todas",
+// "Desmarcar todas" and "Inverter" set the mark and the check flag (with its stamps) together, of
+// the rows whose mark they change.
+TEST_F(Grades, ATickMarksAloneAndTheButtonsWriteTheCheckFlagToo)
 {
+    // 31011 checked by another clerk before the window opens.
+    fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set conferido_icms = 1, usuario_conferido_icms = "
+                                         "'OUTRO', data_conferido_icms = timestamp '2025-04-01 08:00' "
+                                         "where id_item_nota = 31011"));
     naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
         grid::DbGrid* g = d.cxGrid4;
+        const int sel = g->findColumn(QStringLiteral("SELECIONADO"));
         const QString conferidos = QStringLiteral(
             "select count(*) from tresk_nfe.item_nota where id_item_nota between 31011 and 31071 "
             "and conferido_icms = 1 and usuario_conferido_icms is not null and data_conferido_icms is not null");
         const QString limpos = QStringLiteral(
             "select count(*) from tresk_nfe.item_nota where id_item_nota between 31011 and 31071 "
             "and conferido_icms = 0 and usuario_conferido_icms is null and data_conferido_icms is null");
-        // Ticking a mark posts the row at once: the mark is the stored check flag.
+        const QString carimbo = QStringLiteral("select conferido_icms || ' ' || usuario_conferido_icms || ' ' || "
+                                               "data_conferido_icms from tresk_nfe.item_nota where id_item_nota = 31011");
+        const QString carimboAntigo = QStringLiteral("1 OUTRO 2025-04-01 08:00:00");
+        // The check flag shows as no mark.
+        EXPECT_EQ(valor(g, 31011, "SELECIONADO"), QStringLiteral("0"));
+        EXPECT_EQ(valor(g, 31011, "CONFERIDO_ICMS"), QStringLiteral("1"));
+        // Ticks: the marks change, the flags do not.
         marcaLinha(g, 31011, true);
+        marcaLinha(g, 31021, true);
         EXPECT_EQ(count(conferidos), 1);
-        // A row already marked is left alone by "Marcar todas": its stamps stay as they were.
-        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set usuario_conferido_icms = 'OUTRO', "
-                                             "data_conferido_icms = timestamp '2025-04-01 08:00' "
-                                             "where id_item_nota = 31011"));
+        EXPECT_EQ(count(limpos), 7);
+        marcaLinha(g, 31011, false);
+        EXPECT_EQ(stored(carimbo), carimboAntigo);
+        marcaLinha(g, 31011, true);
+        // A row already marked is left alone by "Marcar todas": 31021 keeps no flag, 31011 its stamps.
         d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
-        EXPECT_EQ(count(conferidos), 8);
-        EXPECT_EQ(stored(QStringLiteral("select usuario_conferido_icms || ' ' || data_conferido_icms "
-                                        "from tresk_nfe.item_nota where id_item_nota = 31011")),
-                  QStringLiteral("OUTRO 2025-04-01 08:00:00"));
+        EXPECT_EQ(count(conferidos), 7);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_nfe.item_nota where id_item_nota = 31021 "
+                                       "and conferido_icms = 0 and usuario_conferido_icms is null")),
+                  1);
+        EXPECT_EQ(stored(carimbo), carimboAntigo);
         for (int i = 0; i < g->rowCount(); ++i)
-            EXPECT_TRUE(g->isChecked(i, g->findColumn(QStringLiteral("SELECIONADO"))));
+            EXPECT_TRUE(g->isChecked(i, sel));
         // "Inverter": every row unmarked, every flag 0.
         d.findChild<QToolButton*>(QStringLiteral("SpeedButton5"))->click();
         EXPECT_EQ(count(limpos), 8);
+        for (int i = 0; i < g->rowCount(); ++i)
+            EXPECT_FALSE(g->isChecked(i, sel));
         d.findChild<QToolButton*>(QStringLiteral("SpeedButton5"))->click();
         EXPECT_EQ(count(conferidos), 8);
+        EXPECT_EQ(valor(g, 31021, "CONFERIDO_ICMS"), QStringLiteral("1"));
         d.findChild<QToolButton*>(QStringLiteral("SpeedButton4"))->click();
         EXPECT_EQ(count(limpos), 8);
+        EXPECT_EQ(valor(g, 31021, "SELECIONADO"), QStringLiteral("0"));
         EXPECT_FALSE(d.pnlAguarde->isVisible());
         EXPECT_EQ(d.lblTotal->text(), QStringLiteral("8"));
         EXPECT_EQ(d.lblAtual->text(), QStringLiteral("8"));
@@ -549,6 +589,7 @@ TEST_F(Grades, MarkUnmarkAndInvertWriteTheCheckFlag)
                                        "and 30111 and conferido_icms = 1")),
                   13);
         EXPECT_EQ(count(limpos), 8);
+        EXPECT_EQ(valor(g, 31021, "SELECIONADO"), QStringLiteral("0"));
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
@@ -571,16 +612,17 @@ TEST_F(Grades, AFilteredGridWorksOnTheRowsShownOnly)
 
         d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
         EXPECT_EQ(d.lblTotal->text(), QStringLiteral("10"));
-        // 30021, hidden, keeps the mark it had.
-        EXPECT_EQ(stored(conferidos),
-                  QStringLiteral("30011,30012,30021,30051,30061,30071,30081,30082,30091,30101,30111"));
+        // 30021, hidden, keeps the mark it had (a tick: no flag).
+        EXPECT_EQ(stored(conferidos), QStringLiteral("30011,30012,30051,30061,30071,30081,30082,30091,30101,30111"));
+        EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
         d.findChild<QToolButton*>(QStringLiteral("b_InverterSelecaoEtqOV"))->click();
-        EXPECT_EQ(stored(conferidos), QStringLiteral("30021"));
+        EXPECT_EQ(stored(conferidos), QString());
         EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
         EXPECT_EQ(valor(g, 30031, "SELECIONADO"), QStringLiteral("0"));
+        EXPECT_EQ(valor(g, 30011, "SELECIONADO"), QStringLiteral("0"));
         d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
         d.findChild<QToolButton*>(QStringLiteral("b_DesmarcarTodosEtqOv"))->click();
-        EXPECT_EQ(stored(conferidos), QStringLiteral("30021"));
+        EXPECT_EQ(stored(conferidos), QString());
         EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
 
         // The refresh after a code edit reads back the marked rows shown, not the hidden one.
@@ -591,17 +633,21 @@ TEST_F(Grades, AFilteredGridWorksOnTheRowsShownOnly)
         EXPECT_EQ(valor(g, 30011, "SELECIONADO"), QStringLiteral("0"));
         EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS20000002"));
         EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
-        EXPECT_EQ(stored(conferidos), QStringLiteral("30021"));
+        EXPECT_EQ(stored(conferidos), QString());
 
-        // The bulk change sends and refreshes the marked rows shown only.
-        marcaLinha(g, 30061, true);
+        // The bulk change sends and refreshes the marked rows shown only: those "Marcar todas"
+        // marked, whose check flags stay.
+        d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
+        const QString mostradas = QStringLiteral("30011,30012,30051,30061,30071,30081,30082,30091,30101,30111");
+        EXPECT_EQ(stored(conferidos), mostradas);
         codigoDasSaidasMarcadas(d, QStringLiteral("MS10000009"));
         EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30061), QStringLiteral("MS10000009|<null>|<null>|<null>"));
         EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30021), QStringLiteral("<null>|<null>|<null>|<null>"));
         EXPECT_EQ(valor(g, 30061, "SELECIONADO"), QStringLiteral("0"));
         EXPECT_EQ(valor(g, 30061, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000009"));
+        EXPECT_EQ(linhasMarcadas(g).join(u','), QString());
         EXPECT_EQ(valor(g, 30021, "SELECIONADO"), QStringLiteral("1"));
-        EXPECT_EQ(stored(conferidos), QStringLiteral("30021"));
+        EXPECT_EQ(stored(conferidos), mostradas);
 
         g->clearFilter();
         EXPECT_EQ(g->rowCount(), 13);
@@ -940,52 +986,66 @@ void paginasPequenas(db::Query* q)
     q->open();
 }
 
-// The mark is the item's stored check flag: what a click, "Marcar todas" and "Inverter" leave
-// is what the database holds; it is what the grid shows when the window opens again, and the
-// grid sorts and filters by it.
-TEST_F(Grades, TheMarksAreWhatTheDatabaseHolds)
+// The marks are the session's own: a stored check flag shows as no mark, the marks of another
+// session on the same month (another clerk's) are neither shown nor changed, the grid sorts and
+// filters by the marks, and the window opened again starts with none.
+TEST_F(Grades, TheMarksAreTheSessionsOwn)
 {
-    // Set before the window opens: 30021 marked, 30031 without any flag (read as unmarked).
+    // Set before the window opens: 30021 checked, 30031 without any flag.
     fiscaltest::adminExec(QStringLiteral(
         "update tresk_nfe.item_nota set conferido_icms = 1 where id_item_nota = 30021; "
         "update tresk_nfe.item_nota set conferido_icms = null where id_item_nota = 30031"));
+    // Another clerk's session has marked three exit rows of the month.
+    const std::unique_ptr<db::Connection> outra = fiscaltest::TestDatabase::instance().connect();
+    outra->execOwn(db::parseSql(fiscal::sqlText(QStringLiteral("apportionment/MarcasDaSessao.sql"))).text, {});
+    outra->exec(QStringLiteral("insert into pg_temp.fiscal_marcas values ('S', 30011), ('S', 30021), ('S', 30051)"));
+    const QString daOutra = QStringLiteral(
+        "select string_agg(id_item_nota::text, ',' order by id_item_nota) from pg_temp.fiscal_marcas");
+    const QString invertidas = QStringLiteral("30012,30051,30061,30071,30081,30082,30091,30101,30111");
+    const QString conferidas = QStringLiteral("30012,30021,30051,30061,30071,30081,30082,30091,30101,30111");
     naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
         d.PageControl1->setCurrentWidget(d.TabSheet2);
         grid::DbGrid* g = d.cxGrid1;
         paginasPequenas(d.Q_NotaSaidaICMS);
         const int sel = g->findColumn(QStringLiteral("SELECIONADO"));
-        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), QStringLiteral("30021"));
-        EXPECT_EQ(valor(g, 30031, "SELECIONADO"), QStringLiteral("0"));
-        // A click posts the one row.
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), QString());
+        EXPECT_EQ(valor(g, 30021, "CONFERIDO_ICMS"), QStringLiteral("1"));
+        EXPECT_EQ(valor(g, 30031, "CONFERIDO_ICMS"), QStringLiteral("0"));
+        // A click marks the one row, and writes no flag.
         marcaLinha(g, 30011, true);
-        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), QStringLiteral("30011,30021"));
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), QStringLiteral("30011"));
+        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), QStringLiteral("30021"));
         // "Inverter" over the sales in Mato Grosso do Sul; 30021 (São Paulo) is not shown.
         g->setFilter(g->findColumn(QStringLiteral("UF")), {QStringLiteral("MS")});
         d.findChild<QToolButton*>(QStringLiteral("b_InverterSelecaoEtqOV"))->click();
-        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)),
-                  QStringLiteral("30012,30021,30051,30061,30071,30081,30082,30091,30101,30111"));
+        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), conferidas);
         g->clearFilter();
-        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), stored(QString::fromLatin1(marcadosNoBanco)));
-        // Sorted by the mark, the ten marked rows come last, then first.
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), invertidas);
+        EXPECT_EQ(outra->selectValue(daOutra).toString(), QStringLiteral("30011,30021,30051"));
+        // Sorted by the mark, the nine marked rows come last, then first.
         for (Qt::SortOrder ordem : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             g->sortByColumn(sel, ordem);
             ASSERT_EQ(g->rowCount(), 13);
             for (int r = 0; r < 13; ++r)
-                EXPECT_EQ(g->isChecked(r, sel), ordem == Qt::AscendingOrder ? r >= 3 : r < 10) << r;
+                EXPECT_EQ(g->isChecked(r, sel), ordem == Qt::AscendingOrder ? r >= 4 : r < 9) << r;
         }
-        // Filtered by the mark: the three unmarked rows.
+        // Filtered by the mark: the four unmarked rows; "Desmarcar todas" there changes nothing.
         g->setFilter(sel, {g->cellText(12, sel)});
-        ASSERT_EQ(g->rowCount(), 3);
-        for (int r = 0; r < 3; ++r)
+        ASSERT_EQ(g->rowCount(), 4);
+        for (int r = 0; r < 4; ++r)
             EXPECT_FALSE(g->isChecked(r, sel)) << r;
+        d.findChild<QToolButton*>(QStringLiteral("b_DesmarcarTodosEtqOv"))->click();
+        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), conferidas);
         g->clearFilter();
         g->clearSort();
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), invertidas);
     });
-    // Opened again, the window shows what it left.
+    // Opened again, the window starts unmarked; the check flags stay, and so do the other's marks.
     altera(9001, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
-        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','),
-                  QStringLiteral("30012,30021,30051,30061,30071,30081,30082,30091,30101,30111"));
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), QString());
+        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), conferidas);
     });
+    EXPECT_EQ(outra->selectValue(daOutra).toString(), QStringLiteral("30011,30021,30051"));
     EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
@@ -1133,7 +1193,7 @@ TEST_F(Grades, ACancelledRunLeavesTheMarksAsTheyWere)
         trava();
         dialogs::Wait::testHook = [](dialogs::Wait& w, int) { w.cancel(); };
         d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
-        EXPECT_EQ(stored(marcadas), QStringLiteral("31011"));
+        EXPECT_EQ(stored(marcadas), QString());
         EXPECT_EQ(linhasDaGrade(d.Q_NotaEntradaICMS).marcadas.join(u','), QStringLiteral("31011"));
         admin->rollback();
         // Closing, answered "Não": the run goes on to its end, the window stays.
@@ -1146,9 +1206,10 @@ TEST_F(Grades, ACancelledRunLeavesTheMarksAsTheyWere)
             admin->rollback();
         };
         d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+        // All but 31011, marked by its tick before.
         EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_nfe.item_nota where id_item_nota between "
                                        "31011 and 31071 and conferido_icms = 1")),
-                  8);
+                  7);
         QTest::qWait(20);
         EXPECT_TRUE(d.isVisible());
         // Closing, answered "Sim", during "Desmarcar todas": nothing unmarked, the window closes.
@@ -1167,7 +1228,7 @@ TEST_F(Grades, ACancelledRunLeavesTheMarksAsTheyWere)
     EXPECT_TRUE(fechou);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_nfe.item_nota where id_item_nota between "
                                    "31011 and 31071 and conferido_icms = 1")),
-              8);
+              7);
     EXPECT_EQ(rec.texts(), (QStringList{pergunta, pergunta}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

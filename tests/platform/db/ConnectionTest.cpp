@@ -210,6 +210,29 @@ TEST(Connection, AnnouncedReadsRunBesideAndGiveWhatTheConnectionWould)
     }
 }
 
+// A read naming the session's scratch table runs in a helper once the helper makes its own,
+// empty (the helper shows none of the session's rows); without, the connection reads it itself.
+TEST(Connection, AHelperMakesTheScratchObjectsTheAnnouncedReadsName)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect();
+    conn->exec(QStringLiteral("create temp table rascunho (n int)"));
+    conn->exec(QStringLiteral("insert into rascunho values (1)"));
+    const QString own = conn->selectValue(QStringLiteral("select pg_backend_pid()::text")).toString();
+    const QString read = QStringLiteral("select pg_backend_pid()::text, (select count(*) from pg_temp.rascunho)::int");
+    for (bool setup : {false, true}) {
+        SCOPED_TRACE(setup);
+        if (setup)
+            conn->helperSetup << QStringLiteral("do $$ begin if to_regclass('pg_temp.rascunho') is null then "
+                                                "create temporary table rascunho (n int); end if; end $$");
+        const db::Connection::Announcements scope(*conn);
+        conn->announce(read, {});
+        const db::Result r = conn->exec(read);
+        EXPECT_EQ(r.text(0, 0) != own, setup);
+        EXPECT_EQ(r.text(0, 1), setup ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+}
+
 } // namespace
 
 namespace {
