@@ -10,6 +10,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "forms/GridExport.h"
 #include "grid/DbGrid.h"
 
 #include <QAction>
@@ -357,7 +358,7 @@ public:
         const std::string estatisticas = *nome ? perfil(m_o) : std::string();
         const QString mais = detalhe ? detalhe() : QString();
         if (*nome) {
-            if (std::string(nome) != "export")
+            if (std::string(nome).rfind("export", 0) != 0) // neither export
                 m_vigia.maisLenta = std::max(m_vigia.maisLenta, s);
             if (parada)
                 std::printf("grid %s: > %.0f s (%s %.1f s%s%s)\n", nome, m_o.actionTimeout,
@@ -525,6 +526,14 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
             return QStringLiteral("%1 rows, %2 MB of XLSX").arg(g->rowCount())
                 .arg(static_cast<double>(QFileInfo(planilha).size()) / 1048576.0, 0, 'f', 1);
         });
+
+        // The whole grid again, to .xls: what "Excel XLS" in the save dialog writes.
+        const QString planilhaXls = pasta.filePath(QStringLiteral("NotasSaidas.xls"));
+        t.acao("export-xls", [&] { ExportaGrid(*g, planilhaXls); mostra(g); }, [&] {
+            return QStringLiteral("%1 rows, %2 MB of XLS").arg(g->rowCount())
+                .arg(static_cast<double>(QFileInfo(planilhaXls).size()) / 1048576.0, 0, 'f', 1);
+        });
+
 
         // Another clerk marks 1 000 rows of the month in a session of their own; the window's grid
         // is read again: none of them shows marked here.

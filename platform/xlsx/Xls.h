@@ -7,10 +7,11 @@
 
 namespace xls {
 
-// An Excel 97-2003 workbook (BIFF8 records in a compound file), built in memory and written
-// by save(); xlsx::Workbook with Format::Xls is the way in. At most 65536 rows and 256 columns
-// a sheet (beyond: std::runtime_error). Text goes to the shared string table; dates are day
-// numbers shown dd/mm/yyyy, with hh:mm:ss when they carry a time.
+// An Excel 97-2003 workbook (BIFF8 records in a compound file), built in memory, its cells in
+// any order, and written by save() through StreamBook; xlsx::Workbook with Format::Xls is the
+// way in. At most 65536 rows and 256 columns a sheet (beyond: std::runtime_error). Text goes to
+// the shared string table (an empty one is no cell); dates are day numbers shown dd/mm/yyyy,
+// with hh:mm:ss when they carry a time.
 class Book {
 public:
     Book();

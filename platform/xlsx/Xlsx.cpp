@@ -2,6 +2,7 @@
 
 #include "xlsx/Binary.h"
 #include "xlsx/Xls.h"
+#include "xlsx/XlsStream.h"
 #include "xlsx/XlsxStream.h"
 
 #include <stdexcept>
@@ -19,6 +20,7 @@ struct Workbook::Impl {
     lxw_format* dateTime = nullptr;
     QString path;
     std::unique_ptr<xls::Book> xls; // Format::Xls
+    std::unique_ptr<xls::StreamBook> xlsStream; // Format::Xls, streamed
     std::unique_ptr<detail::StreamBook> stream; // Format::Xlsx, streamed
     int xlsSheet = -1;
 
@@ -43,7 +45,10 @@ Workbook::Workbook(const QString& path, Format format, bool streamed) : d(std::m
 {
     d->path = path;
     if (format == Format::Xls) {
-        d->xls = std::make_unique<xls::Book>();
+        if (streamed)
+            d->xlsStream = std::make_unique<xls::StreamBook>(path);
+        else
+            d->xls = std::make_unique<xls::Book>();
         return;
     }
     if (streamed) {
@@ -63,12 +68,13 @@ Workbook::~Workbook()
 {
     if (d->book)
         workbook_close(d->book); // a file that was not closed on purpose is still written
-    if (d->stream) {
-        try {
+    try {
+        if (d->stream)
             d->stream->close();
-        } catch (...) {
-            d->stream->discard();
-        }
+        if (d->xlsStream)
+            d->xlsStream->close();
+    } catch (...) {
+        // the streamed books drop their file themselves when it cannot be written whole
     }
 }
 
@@ -80,6 +86,8 @@ void Workbook::addSheet(const QString& name)
     }
     if (d->stream)
         return d->stream->addSheet(name);
+    if (d->xlsStream)
+        return d->xlsStream->addSheet(name);
     const QByteArray n = name.toUtf8();
     lxw_worksheet* s = workbook_add_worksheet(d->book, name.isEmpty() ? nullptr : n.constData());
     if (!s)
@@ -96,8 +104,8 @@ void Workbook::selectSheet(int index)
         d->xlsSheet = index;
         return;
     }
-    if (d->stream) {
-        if (index != d->stream->currentSheet())
+    if (d->stream || d->xlsStream) {
+        if (index != (d->stream ? d->stream->currentSheet() : d->xlsStream->currentSheet()))
             throw std::out_of_range("xlsx::Workbook::selectSheet: a streamed workbook writes its last sheet only");
         return;
     }
@@ -110,6 +118,8 @@ void Workbook::writeText(int row, int col, const QString& text)
         return d->xls->put(d->sheetXls(), row, col, text);
     if (d->stream)
         return d->stream->writeText(row, col, text.toUtf8());
+    if (d->xlsStream)
+        return d->xlsStream->writeText(row, col, text);
     if (!d->sheet)
         addSheet();
     check(worksheet_write_string(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
@@ -123,6 +133,8 @@ void Workbook::writeNumber(int row, int col, double value)
         return d->xls->put(d->sheetXls(), row, col, value);
     if (d->stream)
         return d->stream->writeNumber(row, col, value);
+    if (d->xlsStream)
+        return d->xlsStream->writeNumber(row, col, value);
     if (!d->sheet)
         addSheet();
     check(worksheet_write_number(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value, nullptr),
@@ -133,9 +145,10 @@ void Workbook::writeDateTime(int row, int col, const QDateTime& value)
 {
     if (d->xls)
         return d->xls->put(d->sheetXls(), row, col, value);
-    if (d->stream) {
+    if (d->stream)
         return d->stream->writeSerial(row, col, detail::serial(value), value.time() != QTime(0, 0));
-    }
+    if (d->xlsStream)
+        return d->xlsStream->writeSerial(row, col, detail::serial(value), value.time() != QTime(0, 0));
     if (!d->sheet)
         addSheet();
     lxw_datetime dt{value.date().year(),  value.date().month(),   value.date().day(),
@@ -151,6 +164,8 @@ void Workbook::setColumnWidth(int col, double width)
         return d->xls->setWidth(d->sheetXls(), col, width);
     if (d->stream)
         return d->stream->setColumnWidth(col, width);
+    if (d->xlsStream)
+        return d->xlsStream->setColumnWidth(col, width);
     if (!d->sheet)
         addSheet();
     check(worksheet_set_column(d->sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), width, nullptr),
@@ -163,6 +178,7 @@ void Workbook::discard()
     if (d->stream)
         d->stream->discard();
     d->stream.reset();
+    d->xlsStream.reset(); // its scratch files go with it, and nothing was written
     if (lxw_workbook* book = std::exchange(d->book, nullptr))
         lxw_workbook_free(book);
 }
@@ -177,6 +193,11 @@ void Workbook::close()
     if (d->stream) {
         d->stream->close();
         d->stream.reset();
+        return;
+    }
+    if (d->xlsStream) {
+        d->xlsStream->close();
+        d->xlsStream.reset();
         return;
     }
     lxw_workbook* book = d->book;

@@ -8,14 +8,15 @@
 namespace xlsx {
 
 // A spreadsheet file written cell by cell; rows and columns count from 0. Format::Xlsx is an
-// Office Open XML workbook; Format::Xls an Excel 97-2003 binary one (xls::Book: at most 65536
-// rows and 256 columns, nothing written before close()).
+// Office Open XML workbook; Format::Xls an Excel 97-2003 binary one (at most 65536 rows and
+// 256 columns, nothing written at the path before close()).
 enum class Format { Xlsx, Xls };
 
 class Workbook {
 public:
-    // streamed (.xlsx): each row goes to disk when the next begins, its texts inline; rows must
-    // then be written in order, and columns within a row.
+    // streamed: each row goes to disk when the next begins (.xlsx: its texts inline; .xls: to
+    // scratch files, laid into the file by close()); rows must then be written in order, and
+    // columns within a row.
     explicit Workbook(const QString& path, Format format = Format::Xlsx, bool streamed = false);
     ~Workbook();
     Workbook(const Workbook&) = delete;

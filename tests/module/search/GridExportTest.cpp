@@ -8,6 +8,7 @@
 #include "forms/GridExport.h"
 #include "grid/DbGrid.h"
 
+#include "../../platform/xls/XlrdCells.h"
 #include "../../platform/xls/XlsReader.h"
 
 #include <QDir>
@@ -122,6 +123,33 @@ protected:
                          : tipo == u"inlineStr" ? QStringLiteral("s:") + valor
                                                 : u'n' + estilo + u':' + valor;
             }
+        }
+        return out;
+    }
+    // As celulas, with each number's format by its code, as the public reader of .xls files
+    // tells them: "n:" in the General format, "n dd/mm/yyyy:" in a date's.
+    static std::map<QString, QString> celulasComFormato(const QString& arquivo, int planilha)
+    {
+        const QString estilos = parteDoZip(arquivo, QStringLiteral("xl/styles.xml"));
+        std::map<QString, QString> codigos;
+        const QRegularExpression numFmt(QStringLiteral("<numFmt numFmtId=\"(\\d+)\" formatCode=\"([^\"]*)\"/>"));
+        for (auto it = numFmt.globalMatch(estilos); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            codigos[m.captured(1)] = m.captured(2);
+        }
+        QStringList formatos; // by style
+        const QRegularExpression xf(QStringLiteral("<xf numFmtId=\"(\\d+)\""));
+        for (auto it = xf.globalMatch(estilos.section(QStringLiteral("<cellXfs"), 1)); it.hasNext();) {
+            const QString id = it.next().captured(1);
+            formatos << (codigos.count(id) ? codigos[id] : QString());
+        }
+        std::map<QString, QString> out = celulas(arquivo, planilha);
+        for (auto& [ref, valor] : out) {
+            if (!valor.startsWith(u'n'))
+                continue;
+            const QString estilo = valor.section(u':', 0, 0).mid(1);
+            const QString formato = estilo.isEmpty() ? QString() : formatos.value(estilo.toInt());
+            valor = (formato.isEmpty() ? QStringLiteral("n") : QStringLiteral("n ") + formato) + u':' + valor.section(u':', 1);
         }
         return out;
     }
@@ -400,21 +428,23 @@ TEST_F(GridExportTest, ABandedGridExportsItsRowsUnderItsFilterAndOrderWithBandsA
 }
 
 // A cancel from the export's wait leaves no file, not even a half one, and a file it was to
-// replace as it was; the database's cursor and transaction are gone with it.
+// replace as it was, in either format; the database's cursor and transaction are gone with it.
 TEST_F(GridExportTest, ACancelledExportLeavesNoFile)
 {
     struct Gancho {
         ~Gancho() { dialogs::Wait::testHook = nullptr; }
     } desfaz;
     const QString muitas = QStringLiteral("select g as codigo, 'Nome ' || g as nome from generate_series(1, 3000) g");
+    for (const char* const extensao : {"xlsx", "xls"})
     for (int pagina : {0, 9}) {
+        SCOPED_TRACE(extensao);
         db::Query q(fiscal::database(), muitas);
         q.pageRows = pagina;
         q.keyFields = {QStringLiteral("codigo")};
         grade->setDataSet(&q);
         q.open();
-        const QString novo = pasta.filePath(QStringLiteral("novo%1.xlsx").arg(pagina));
-        const QString existe = pasta.filePath(QStringLiteral("existe%1.xlsx").arg(pagina));
+        const QString novo = pasta.filePath(QStringLiteral("novo%1.%2").arg(pagina).arg(QLatin1String(extensao)));
+        const QString existe = pasta.filePath(QStringLiteral("existe%1.%2").arg(pagina).arg(QLatin1String(extensao)));
         {
             QFile f(existe);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -439,7 +469,10 @@ TEST_F(GridExportTest, ACancelledExportLeavesNoFile)
                   0);
         // Not cancelled, the same export writes the file.
         fiscal::ExportaGrid(*grade, novo);
-        EXPECT_EQ(celulas(novo)[QStringLiteral("A3001")], QStringLiteral("n:3000"));
+        if (QLatin1String(extensao) == QLatin1String("xlsx"))
+            EXPECT_EQ(celulas(novo)[QStringLiteral("A3001")], QStringLiteral("n:3000"));
+        else
+            EXPECT_EQ(xlrdread::read(novo).at(0).cells[QStringLiteral("A3001")], QStringLiteral("n:3000"));
         grade->setDataSet(nullptr);
     }
 }
@@ -472,6 +505,51 @@ TEST_F(GridExportTest, RowsBeyondASheetGoOnInTheNextSheetWithTheTitles)
     for (int g = 23; g >= 1; --g)
         esperados.push_back(g);
     EXPECT_EQ(codigos, esperados);
+    grade->setDataSet(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A grid over rows fetched on demand exported to .xls holds, sheet by sheet, the cells of its
+// .xlsx export as a public reader reads them: rows beyond a sheet's limit on the next one with
+// the titles, the footers after the last row.
+TEST_F(GridExportTest, XlsHoldsTheCellsOfTheXlsxSheetBySheet)
+{
+    db::Query q(fiscal::database(),
+                QStringLiteral("select g as codigo, round(g * 1.37, 2)::numeric(15,2) as valor, date '2025-01-01' + g as data, "
+                               "timestamp '2025-01-01 08:00:00' + g * interval '77 minutes 13 seconds' as momento, "
+                               "case when g % 5 = 0 then null else 'Nome ' || (g % 13) || ' — ação' end as nome, "
+                               "'x' as escondida from generate_series(1, 23) g"));
+    q.pageRows = 4;
+    q.keyFields = {QStringLiteral("codigo")};
+    std::vector<grid::Column> colunas = grade->columns();
+    colunas[1].footer = grid::Summary::Sum;
+    grade->setColumns(std::move(colunas));
+    grade->setDataSet(&q);
+    q.open();
+    grade->sortByColumn(0, Qt::DescendingOrder);
+    const QString xlsx = pasta.filePath(QStringLiteral("planilhas.xlsx")), xls = pasta.filePath(QStringLiteral("planilhas.xls"));
+    fiscal::ExportaGrid(*grade, xlsx, 10); // titles and 9 rows a sheet
+    fiscal::ExportaGrid(*grade, xls, 10);
+    QFile::remove(QDir::current().absoluteFilePath(QStringLiteral("planilhas.xls")));
+    QFile::copy(xls, QDir::current().absoluteFilePath(QStringLiteral("planilhas.xls"))); // to open by hand
+    const std::vector<xlrdread::Sheet> lidas = xlrdread::read(xls);
+    ASSERT_EQ(lidas.size(), 3u);
+    EXPECT_TRUE(parteDoZip(xlsx, QStringLiteral("xl/worksheets/sheet4.xml")).isEmpty());
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(lidas[p].name, QStringLiteral("Sheet%1").arg(p + 1));
+        EXPECT_EQ(lidas[p].cells, celulasComFormato(xlsx, p + 1)) << p;
+        EXPECT_EQ(lidas[p].cells.at(QStringLiteral("A1")), QStringLiteral("s:Código")) << p;
+        EXPECT_EQ(lidas[p].widths.at(4), 2560) << p;
+    }
+    EXPECT_EQ(lidas[0].cells.at(QStringLiteral("A2")), QStringLiteral("n:23"));
+    EXPECT_EQ(lidas[0].cells.at(QStringLiteral("C2")), QStringLiteral("n dd/mm/yyyy:45681"));
+    EXPECT_EQ(lidas[0].cells.at(QStringLiteral("E2")), QStringLiteral("s:Nome 10 — ação"));
+    EXPECT_EQ(lidas[0].cells.count(QStringLiteral("E5")), 0u) << "code 20: a null name";
+    EXPECT_EQ(lidas[2].cells.at(QStringLiteral("A6")), QStringLiteral("n:1"));
+    EXPECT_EQ(lidas[2].cells.at(QStringLiteral("B7")).left(2), QStringLiteral("n:")) << "the footer's sum";
     grade->setDataSet(nullptr);
 }
 

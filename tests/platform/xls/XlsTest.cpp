@@ -60,7 +60,7 @@ TEST_F(XlsTest, CellsKeepTheirTypes)
     book.writeDateTime(2, 1, QDateTime(QDate(2025, 1, 5), QTime(13, 45, 10)));
     book.writeDateTime(3, 4, QDateTime(QDate(1900, 3, 1), QTime(0, 0)));
     book.writeText(4, 0, QStringLiteral("Código")); // the same text is stored once
-    book.writeText(4, 1, QString());
+    book.writeText(4, 1, QString()); // no cell, as in .xlsx
     book.setColumnWidth(0, 12.5);
     book.close();
     QFile::remove(QDir::current().absoluteFilePath(QStringLiteral("xls_tipos.xls")));
@@ -82,10 +82,10 @@ TEST_F(XlsTest, CellsKeepTheirTypes)
     EXPECT_EQ(r.formats.at(r.xfFormats[dateTime.xf]), QStringLiteral("dd/mm/yyyy hh:mm:ss"));
     EXPECT_EQ(r.xfFormats.at(15), 0u) << "other cells in the General format";
     EXPECT_EQ(c.at({4, 0}), text("Código"));
-    EXPECT_EQ(c.at({4, 1}), text(""));
-    EXPECT_EQ(c.size(), 9u);
-    EXPECT_EQ(r.strings.size(), 3u);
-    EXPECT_EQ(r.totalStrings, 4u);
+    EXPECT_EQ(c.count({4, 1}), 0u);
+    EXPECT_EQ(c.size(), 8u);
+    EXPECT_EQ(r.strings.size(), 2u);
+    EXPECT_EQ(r.totalStrings, 3u);
     EXPECT_EQ(r.dims[0], (std::pair<uint32_t, uint32_t>{5, 5}));
     EXPECT_EQ(r.widths[0].at(0), 3200u) << "1/256 of a character";
 }
