@@ -534,7 +534,6 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
                 .arg(static_cast<double>(QFileInfo(planilhaXls).size()) / 1048576.0, 0, 'f', 1);
         });
 
-
         // Another clerk marks 1 000 rows of the month in a session of their own; the window's grid
         // is read again: none of them shows marked here.
         QByteArray daOutra;
