@@ -56,7 +56,7 @@ public:
     FieldLink& link() { return m_link; }
     void setDbReadOnly(bool ro);
     // Writes the text into the field now (what leaving the control does). A number is read with
-    // the separators the windows show amounts with (see numberText).
+    // the separators the windows show amounts with (grid::typedFieldValue).
     void commit();
     // Whether typed text is still to go into the field (a refused value stays so).
     bool pending() const { return m_dirty; }
