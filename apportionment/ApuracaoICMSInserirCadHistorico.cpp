@@ -479,12 +479,13 @@ bool TF_ApuracaoICMSInserirCadHistorico::MostraBeneficio() const { return m_list
 
 void TF_ApuracaoICMSInserirCadHistorico::edtCodAjusteExit()
 {
-    // The code's setting is only a suggestion: it fills the indicator of a new line whose
-    // indicator the clerk has not chosen, never one the clerk chose or a stored line's.
+    // The code's setting is only a suggestion: it fills the indicator of a line of an open month
+    // whose code is typed or corrected, unless the clerk chose the indicator in this edit; a
+    // closed month's lines keep what they were filed with.
     db::Query& t = Linha();
     db::Field* beneficio = t.findField(QStringLiteral("IND_BENEFICIO"));
     const QString codigo = t.fieldByName(QStringLiteral("CODIGO_AJUSTE")).asString();
-    if (!beneficio || !db::editing(t) || !m_linhaNova || m_beneficioEscolhido || codigo == m_codigoDoBeneficio)
+    if (!beneficio || !db::editing(t) || m_mesFechado || m_beneficioEscolhido || codigo == m_codigoDoBeneficio)
         return;
     m_codigoDoBeneficio = codigo;
     db::Query q(database(), sql(QStringLiteral("BeneficioDoCodigo")));
@@ -551,8 +552,9 @@ void TF_ApuracaoICMSInserirCadHistorico::FormShow()
         w->setEnabled(true);
     dbm_Observacao->setReadOnly(false);
     m_codigoDoBeneficio = Linha().active() ? Linha().fieldByName(QStringLiteral("CODIGO_AJUSTE")).asString() : QString();
-    // A stored line's indicator is what it was filed with: it stays unless the clerk changes it.
-    m_linhaNova = Linha().active() && Linha().state() == db::DataSetState::Insert;
+    // A stored line of a closed month keeps the indicator it was filed with, whatever code is typed.
+    m_mesFechado = Linha().active() && Linha().state() != db::DataSetState::Insert
+        && m_lista->ApuracaoEstaFechada(m_lista->PeriodoDaLista(), m_lista->vCodigoEmpresa);
     m_beneficioEscolhido = false;
     Grava1->setEnabled(true);
     TF_DetailGrid5::FormShow();

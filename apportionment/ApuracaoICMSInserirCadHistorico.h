@@ -153,7 +153,7 @@ private:
 
     TF_ApuracaoICMSCadHistorico* m_lista;
     QString m_codigoDoBeneficio; // the code whose setting IND_BENEFICIO was filled from
-    bool m_linhaNova = false;          // the line shown was not stored yet when the window showed
+    bool m_mesFechado = false;         // the line shown is a stored line of a closed month
     bool m_beneficioEscolhido = false; // the clerk chose the indicator since
     std::unique_ptr<db::Query> m_historico, m_ressarcimento, m_documentos, m_adicional;
 };

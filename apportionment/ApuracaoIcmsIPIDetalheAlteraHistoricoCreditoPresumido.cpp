@@ -8,6 +8,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "forms/PesquisaGlobal.h"
+#include "grid/Format.h"
 #include "text/TextUtils.h"
 
 #include <QCheckBox>
@@ -47,19 +48,18 @@ private:
     QToolButton* m_botao;
 };
 
-// A number typed in the Brazilian form ("1.234,56"); 0 when empty.
+// The rate as the clerk typed it, read as every number typed in the module is; 0 when empty.
 QString numeroLocal(const QString& texto)
 {
-    QString t = texto.trimmed();
+    const QString t = texto.trimmed();
     if (t.isEmpty())
         return QStringLiteral("0");
-    t.remove(u'.');
-    t.replace(u',', u'.');
+    const QString numero = grid::numberText(t);
     bool ok = false;
-    t.toDouble(&ok);
+    numero.toDouble(&ok);
     if (!ok)
-        throw db::Error(QStringLiteral("'%1' não é um valor numérico válido").arg(texto.trimmed()));
-    return t;
+        throw db::Error(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
+    return numero;
 }
 
 QString confirmaLimpar(const char* campo)

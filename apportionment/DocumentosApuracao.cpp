@@ -975,9 +975,20 @@ void TF_ApuracaoIcmsIPIDetalhe::montaPortaria()
             q.paramByName(QStringLiteral("CFOP"))
                 .setValue(linha ? (*comparacao)[QStringLiteral("CFOP")].value() : QVariant());
         };
-        // The adjustments follow the current line; they close with the comparison.
-        comparacao->afterScroll = [ajustes](db::Query&) {
+        // The adjustments follow the current line: read again when it becomes another line
+        // (of another document, CST or CFOP), not at every scroll of the comparison (a page
+        // read, a sort, the grid moving over the same line); they close with the comparison.
+        comparacao->afterScroll = [ajustes, lida = std::make_shared<QString>()](db::Query& q) {
+            const bool linha = q.active() && !q.isEmpty();
+            const QString chave = linha ? QStringList{q[QStringLiteral("ID_NOTA_FISCAL")].asString(),
+                                                      q[QStringLiteral("CST_ICMS")].asString(),
+                                                      q[QStringLiteral("CFOP")].asString()}
+                                              .join(u'|')
+                                        : QString();
+            if (ajustes->active() && *lida == chave)
+                return;
             ajustes->close();
+            *lida = chave;
             ajustes->open();
         };
         comparacao->afterClose = [ajustes](db::Query&) { ajustes->close(); };

@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -396,10 +397,27 @@ void runWindow(const Options& o, PGconn* admin, PGconn* host, const QString& clo
     PQfinish(owner);
 }
 
+// Qt's own notices (the offscreen platform's "This plugin does not support propagateSizeHints()",
+// its logging categories') are no part of the bench's report: dropped, the rest goes on.
+QtMessageHandler g_mensagensQt = nullptr;
+
+void semAvisosDoQt(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    const bool doQt = (contexto.category && std::strncmp(contexto.category, "qt.", 3) == 0)
+        || texto.startsWith(QLatin1String("This plugin does not support"));
+    if (doQt && tipo != QtFatalMsg)
+        return;
+    if (g_mensagensQt)
+        g_mensagensQt(tipo, contexto, texto);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    g_mensagensQt = qInstallMessageHandler(semAvisosDoQt);
     // Offscreen unless the window is to be tried on the display.
     bool naTela = false;
     for (int i = 1; i < argc; ++i)

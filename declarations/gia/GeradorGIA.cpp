@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "efd/engine/RunDoPeriodo.h"
+#include "grid/Format.h"
 #include "textfile/TaxFile.h"
 
 #include <stdexcept>
@@ -73,9 +74,7 @@ void gravaLinhaGIA(textfile::TaxFile& f, db::Query& q, const QString& prefixo, c
 
 QString valorXmlDoTexto(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.remove(u'.');
-    t.replace(u',', u'.');
+    const QString t = grid::numberText(texto.trimmed());
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (t.isEmpty() || !ok)

@@ -12,16 +12,21 @@ QString EscolheArquivoParaSalvar(QFileDialog& dialogo, QWidget* parent,
 {
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return {};
-    QString arquivo = dialogo.selectedFiles().constFirst();
-    if (!arquivo.isEmpty() && completa)
-        arquivo = completa(arquivo);
-    if (arquivo.isEmpty())
-        return {};
-    if (QFileInfo::exists(arquivo) && !dialogs::confirm(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"), parent))
-        return {};
-    return arquivo;
+    for (;;) {
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return {};
+        QString arquivo = dialogo.selectedFiles().constFirst();
+        if (!arquivo.isEmpty() && completa)
+            arquivo = completa(arquivo);
+        if (arquivo.isEmpty())
+            return {};
+        if (!QFileInfo::exists(arquivo)
+            || dialogs::confirm(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"), parent))
+            return arquivo;
+        // "Não" is another name to choose, not the end of the save: back to the dialog, the
+        // name kept where it was.
+        dialogo.selectFile(arquivo);
+    }
 }
 
 } // namespace fiscal

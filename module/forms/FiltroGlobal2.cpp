@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "forms/DetailGrid5.h"
 #include "forms/EntryGrid5.h"
+#include "grid/Format.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -94,13 +95,17 @@ bool valorDoCampo(const QString& text, db::FieldType type, QVariant& out)
     case db::FieldType::Integer:
     case db::FieldType::Numeric:
     case db::FieldType::Float: {
-        // Numbers are typed the Brazilian way: "1.234,56" reaches the database as 1234.56.
+        // Numbers are typed the Brazilian way: "1.234,56" reaches the database as 1234.56; a
+        // pattern's wildcards stay around the number typed.
         QString n = text;
-        if (n.contains(u',')) {
-            n.remove(u'.');
-            n.replace(u',', u'.');
-        }
-        out = n;
+        const bool antes = n.startsWith(u'%');
+        if (antes)
+            n.remove(0, 1);
+        const bool depois = n.endsWith(u'%');
+        if (depois)
+            n.chop(1);
+        out = (antes ? QStringLiteral("%") : QString()) + grid::numberText(n, type == db::FieldType::Integer)
+            + (depois ? QStringLiteral("%") : QString());
         return true;
     }
     default:

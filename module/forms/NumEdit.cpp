@@ -1,5 +1,6 @@
 #include "forms/NumEdit.h"
 
+#include "grid/Format.h"
 #include "report/Format.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fiscal {
 
@@ -26,7 +28,12 @@ double TNumEdit::Value() const
     const QString t = text();
     if (!objectName().isEmpty() && t == objectName())
         return 0;
-    // Digits and the first decimal separator; thousands separators and anything else drop out.
+    // A number pasted whole is read as every typed number is ("2.5" is two and a half).
+    bool ok = false;
+    const double lido = grid::numberText(t).toDouble(&ok);
+    if (ok && std::isfinite(lido))
+        return lido == 0 ? 0.0 : lido; // "-0" is no negative number
+    // Else digits and the first decimal separator; thousands separators and anything else drop out.
     QString kept = QStringLiteral("0");
     bool separator = false;
     for (QChar c : t) {

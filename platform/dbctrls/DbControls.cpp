@@ -1,11 +1,11 @@
 #include "dbctrls/DbControls.h"
 
+#include "grid/DataSetModel.h"
 #include "grid/Format.h"
 
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QStyleOptionComboBox>
 #include <QToolTip>
 
@@ -140,12 +140,7 @@ void DbEdit::commit()
         }
     }
     try {
-        switch (f->dataType()) {
-        case db::FieldType::Numeric:
-        case db::FieldType::Float: f->setAsString(numberText(text())); break;
-        case db::FieldType::Integer: f->setAsString(numberText(text(), true)); break;
-        default: f->setAsString(text()); break;
-        }
+        f->setValue(grid::typedFieldValue(text(), f->dataType()));
     } catch (...) {
         // A refused text stays what the user typed, still to be stored: the next commit (a
         // save's among them) tries it again instead of storing the field's old value.
@@ -158,26 +153,6 @@ void DbEdit::discard()
 {
     m_dirty = false;
     load();
-}
-
-QString numberText(const QString& typed, bool wholeOnly)
-{
-    static const QRegularExpression comVirgula(QStringLiteral("^([+-]?)([1-9]\\d{0,2}(?:\\.\\d{3})+|\\d*),(\\d*)$"));
-    static const QRegularExpression milhares(QStringLiteral("^([+-]?)([1-9]\\d{0,2}(?:\\.\\d{3})+)$"));
-    const QString t = typed.trimmed();
-    if (const QRegularExpressionMatch m = milhares.match(t); m.hasMatch())
-        return m.captured(1) + m.captured(2).remove(u'.');
-    if (wholeOnly)
-        return typed;
-    if (const QRegularExpressionMatch m = comVirgula.match(t); m.hasMatch()) {
-        const QString inteira = m.captured(2).remove(u'.');
-        const QString decimais = m.captured(3);
-        if (inteira.isEmpty() && decimais.isEmpty())
-            return typed;
-        return m.captured(1) + (inteira.isEmpty() ? QStringLiteral("0") : inteira)
-            + (decimais.isEmpty() ? QString() : u'.' + decimais);
-    }
-    return typed;
 }
 
 void discardPending(QWidget* window)

@@ -56,7 +56,7 @@ public:
     FieldLink& link() { return m_link; }
     void setDbReadOnly(bool ro);
     // Writes the text into the field now (what leaving the control does). A number is read with
-    // the separators the windows show amounts with (see numberText).
+    // the separators the windows show amounts with (grid::typedFieldValue).
     void commit();
     // Whether typed text is still to go into the field (a refused value stays so).
     bool pending() const { return m_dirty; }
@@ -172,14 +172,6 @@ private:
 
 // Text of a field for an edit: dates "dd/mm/yyyy", numbers with the decimal comma.
 QString editText(const db::Field& f);
-
-// A typed number as a decimal text ("1.234,56" -> "1234.56"), with the separators the windows
-// show amounts with ("." groups thousands, "," marks the decimals). With a comma, the dots before
-// it must group thousands. Without one, dots that group thousands ("1.234", "12.345.678") are
-// group separators, and a single other dot is the decimal point ("1234.56", "0.5"). Any other text
-// comes back as it is, for the field to refuse in its words. wholeOnly: the field takes whole
-// numbers, so a comma is left for the field to refuse.
-QString numberText(const QString& typed, bool wholeOnly = false);
 
 // Drops the text typed and not yet stored in every data edit and memo of a window.
 void discardPending(QWidget* window);

@@ -888,6 +888,19 @@ void DataSetModel::beginEdit(int viewRow)
     }
 }
 
+QVariant typedFieldValue(const QString& text, db::FieldType type)
+{
+    switch (type) {
+    case db::FieldType::Numeric:
+    case db::FieldType::Float:
+    case db::FieldType::Integer:
+        if (text.trimmed().isEmpty())
+            return {};
+        return numberText(text, type == db::FieldType::Integer);
+    default: return text;
+    }
+}
+
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || !isEditable(index.column()))
@@ -920,7 +933,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
             return true; // an editor closed without a change does not start an edit
         if (q->state() == db::DataSetState::Browse)
             q->edit();
-        f->setValue(text);
+        f->setValue(typedFieldValue(text, f->dataType()));
         return true;
     } catch (...) {
         report(std::current_exception());

@@ -14,6 +14,10 @@
 
 namespace grid {
 
+// The value a text typed into a field's input (a grid cell, a data edit) gives the field:
+// numbers read by numberText, an emptied number no value; other texts as they are.
+QVariant typedFieldValue(const QString& text, db::FieldType type);
+
 // A table model over a data set (db::Query): one row per fetched record, plus the record being
 // inserted while the data set is in insert state; one column per grid::Column.
 //

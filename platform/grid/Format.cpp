@@ -1,5 +1,6 @@
 #include "grid/Format.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -350,6 +351,26 @@ QString inputMaskOf(const QString& editMask)
         }
     }
     return out + u';' + branco;
+}
+
+QString numberText(const QString& typed, bool wholeOnly)
+{
+    static const QRegularExpression withComma(QStringLiteral("^([+-]?)([1-9]\\d{0,2}(?:\\.\\d{3})+|\\d*),(\\d*)$"));
+    static const QRegularExpression grouped(QStringLiteral("^([+-]?)([1-9]\\d{0,2}(?:\\.\\d{3})+)$"));
+    const QString t = typed.trimmed();
+    if (const QRegularExpressionMatch m = grouped.match(t); m.hasMatch())
+        return m.captured(1) + m.captured(2).remove(u'.');
+    if (wholeOnly)
+        return typed;
+    if (const QRegularExpressionMatch m = withComma.match(t); m.hasMatch()) {
+        const QString whole = m.captured(2).remove(u'.');
+        const QString decimals = m.captured(3);
+        if (whole.isEmpty() && decimals.isEmpty())
+            return typed;
+        return m.captured(1) + (whole.isEmpty() ? QStringLiteral("0") : whole)
+            + (decimals.isEmpty() ? QString() : u'.' + decimals);
+    }
+    return typed;
 }
 
 } // namespace grid

@@ -29,6 +29,15 @@ QString formatDateTime(const QString& format, const QDateTime& value);
 // counterpart and is dropped; every other character is literal.
 QString inputMaskOf(const QString& editMask);
 
+// A number typed in any window, as a decimal text ("1.234,56" -> "1234.56"), read with the
+// separators the windows show amounts with ("." groups thousands, "," marks the decimals). With a
+// comma, the dots before it must group thousands. Without one, dots that group thousands ("1.234",
+// "12.345.678") are group separators, and a single other dot is the decimal point ("2.5", "0.500",
+// "1234.56"): a clerk who types "2.5" means two and a half, never 25. Any other text ("1.23,4",
+// "1,2,3", "abc") comes back as it is, for the caller to refuse in its words. wholeOnly: the value
+// is a whole number, so a comma is left for the caller to refuse.
+QString numberText(const QString& typed, bool wholeOnly = false);
+
 // Exact decimal text of a double for formatting ("2.675" for 2.675, not its binary expansion).
 QString decimalTextOf(double value);
 

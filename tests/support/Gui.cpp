@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -61,6 +62,38 @@ void whenNextModalShown(std::function<void(QWidget*)> inspect, int timeoutMs)
             janela->close();
     });
     timer->start();
+}
+
+namespace {
+
+class AoMostrar : public QObject {
+public:
+    AoMostrar(QWidget* janela, std::function<void(QWidget*, int)> inspect)
+        : QObject(janela), m_janela(janela), m_inspect(std::move(inspect))
+    {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Inspected once the modal loop runs, not inside the show.
+        if (o == m_janela && e->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this, vez = ++m_vezes] { m_inspect(m_janela, vez); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget* m_janela;
+    std::function<void(QWidget*, int)> m_inspect;
+    int m_vezes = 0;
+};
+
+} // namespace
+
+void whenShownAgain(QWidget* window, std::function<void(QWidget*, int)> inspect)
+{
+    new AoMostrar(window, std::move(inspect));
 }
 
 QWidget* visibleWindow(const QString& objectName)

@@ -16,6 +16,11 @@ void whenModalShown(std::function<void(QWidget*)> inspect = {}, int timeoutMs = 
 // window the test confirmed keeps its result.
 void whenNextModalShown(std::function<void(QWidget*)> inspect, int timeoutMs = 5000);
 
+// Hands `window` to `inspect` each time it shows again from now on (code that runs the same
+// dialog again shows the same object), with how many times it has; `inspect` closes it or the
+// window stays open.
+void whenShownAgain(QWidget* window, std::function<void(QWidget*, int)> inspect);
+
 // The visible top-level window with this object name, or null.
 QWidget* visibleWindow(const QString& objectName);
 

@@ -522,9 +522,9 @@ TEST_F(Ajustes, AClosedMonthKeepsTheIndicatorItsLinesWereEnteredWith)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-// The code's setting only suggests the indicator: it fills a new line's until the clerk chooses
-// one, and never replaces a chosen one nor a stored line's when another code is typed.
-TEST_F(Ajustes, TypingACodeNeverReplacesTheIndicatorTheClerkChose)
+// The code's setting only suggests the indicator: typing or correcting a line's code in an open
+// month fills it, until the clerk chooses one in that edit; a closed month's line keeps its own.
+TEST_F(Ajustes, TheIndicatorFollowsTheCodeTypedUnlessTheClerkChoseOne)
 {
     exec(QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste in ('MS020001', 'MS020003'); "
                         "insert into tresk_fis.codigo_ajuste_efd (codigo_ajuste, ind_beneficio) values "
@@ -556,7 +556,11 @@ TEST_F(Ajustes, TypingACodeNeverReplacesTheIndicatorTheClerkChose)
                                     "tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001")),
               QStringLiteral("MS020001 2"));
 
-    // A stored line keeps its indicator when its code changes.
+    const auto linhaGravada = [&] {
+        return stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || ind_beneficio, ',') from "
+                                     "tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001"));
+    };
+    // The stored line's code corrected: the indicator follows the new code.
     vistos.clear();
     naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
         vistos << indicador(e);
@@ -565,13 +569,39 @@ TEST_F(Ajustes, TypingACodeNeverReplacesTheIndicatorTheClerkChose)
         e.B_Grava->click();
     });
     lista->B_Altera->click();
-    EXPECT_EQ(vistos, (QStringList{QStringLiteral("2"), QStringLiteral("2")}));
-    EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || ind_beneficio, ',') from "
-                                    "tresk_fis.apuracao_icms_item where id_apuracao_icms = 12001")),
-              QStringLiteral("MS020003 2"));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(linhaGravada(), QStringLiteral("MS020003 3"));
     // Nothing was chosen there: the second code's suggestion stays its own.
     EXPECT_EQ(stored(QStringLiteral("select ind_beneficio from tresk_fis.codigo_ajuste_efd where codigo_ajuste = 'MS020003'")),
               QStringLiteral("3"));
+
+    // Chosen in this edit, then the code corrected: the choice stays.
+    vistos.clear();
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        e.cmbIndBeneficio->setCurrentIndex(0);
+        emit e.cmbIndBeneficio->activated(0);
+        digita(e.edtCodAjuste, QStringLiteral("MS020001"), e.edt_Codigo);
+        vistos << indicador(e);
+        e.B_Grava->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("0")});
+    EXPECT_EQ(linhaGravada(), QStringLiteral("MS020001 0"));
+
+    // A closed month's line keeps its indicator whatever code is typed (the list opens no such
+    // edit; the entry window is given the line directly).
+    fecha(12001);
+    lista->MainTable->close();
+    lista->MainTable->open();
+    exec(QStringLiteral("update tresk_fis.codigo_ajuste_efd set ind_beneficio = '3' where codigo_ajuste = 'MS020003'"));
+    vistos.clear();
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+        digita(e.edtCodAjuste, QStringLiteral("MS020003"), e.edt_Codigo);
+        vistos << indicador(e);
+    });
+    fiscal::F_ApuracaoICMSInserirCadHistorico->AlteraRegistro(lista->MainTable);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("0")});
+    EXPECT_EQ(linhaGravada(), QStringLiteral("MS020001 0"));
     exec(QStringLiteral("delete from tresk_fis.codigo_ajuste_efd where codigo_ajuste in ('MS020001', 'MS020003')"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

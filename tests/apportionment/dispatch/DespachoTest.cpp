@@ -695,8 +695,13 @@ TEST_F(Despacho, SaveDialogsAskBeforeReplacingAFile)
             campo->setText(QStringLiteral("anterior"));
             rec.shown.clear();
             rec.answers = {c.resposta};
+            QString deNovo; // "Não" shows the dialog again with the name chosen
             {
                 Vigia<QFileDialog> vigia([&](QFileDialog* f) {
+                    fiscaltest::whenShownAgain(f, [&](QWidget* outra, int) {
+                        deNovo = outra->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                        static_cast<QDialog*>(outra)->reject();
+                    });
                     f->setDirectory(c.dir.path());
                     // Typed as the user would: selectFile leaves the edit alone once it has the focus.
                     f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QLatin1String(c.nome));
@@ -705,6 +710,7 @@ TEST_F(Despacho, SaveDialogsAskBeforeReplacingAFile)
                 botao->click();
             }
             EXPECT_EQ(rec.texts(), c.pergunta ? QStringList{pergunta} : QStringList());
+            EXPECT_EQ(deNovo, c.escolhido ? QString() : QString::fromLatin1(c.nome));
             EXPECT_EQ(campo->text(), c.escolhido ? c.dir.filePath(QLatin1String(c.nome)) : QStringLiteral("anterior"));
         }
     });

@@ -2,7 +2,9 @@
 // (March 2025: exits 3001-3012, entries 3101-3108), against what the database holds.
 #include "../windows/WindowsFixture.h"
 
+#include "NumerosDigitados.h"
 #include "SqlCatalog.h"
+
 #include "apportionment/ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumido.h"
 #include <QProgressDialog> // before the wait, whose dialog accessor needs the whole type
 #include "dialogs/Wait.h"
@@ -867,6 +869,55 @@ TEST_F(Grades, BulkChangeAsksBeforeClearingAndRefusesNoOption)
                                           "Outorgado para as linhas selecionadas?"),
                            QStringLiteral("Código Histórico 999 inválido ou não cadastrado.")}));
     EXPECT_EQ(codigos("tresk_mat.item_entrada", 31011), QStringLiteral("<null>|<null>|<null>|<null>"));
+}
+
+// The rate is read as every number typed in the module: "2.5" is two and a half, never 25.
+TEST_F(Grades, BulkChangeReadsTheRateAsEveryTypedNumber)
+{
+    // A stand-in of the change records the rate the window sends.
+    const QString original =
+        stored(QStringLiteral("select pg_get_functiondef('pkg_apuracao_icms.altera_credpresumido_outorgado'::regproc)"));
+    ASSERT_FALSE(original.isEmpty());
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.aliquotas_enviadas (aliquota text); grant insert, select on public.aliquotas_enviadas to public; "
+        "create or replace procedure pkg_apuracao_icms.altera_credpresumido_outorgado(p_atualiza_cod_ajuste_doc numeric, "
+        "  p_cod_ajuste_doc varchar, p_atualiza_cod_ajuste_apura numeric, p_cod_ajuste_apuracao varchar, "
+        "  p_atualiza_historico numeric, p_codigo_historico numeric, p_atualiza_aliquota numeric, p_aliquota numeric, "
+        "  p_atualiza_base_valor numeric, tipo varchar) "
+        "language plpgsql security definer set search_path = pg_catalog, pg_temp as $$ "
+        "begin insert into public.aliquotas_enviadas values (p_aliquota::text); end $$"));
+    struct Restaura {
+        QString sql;
+        ~Restaura() { fiscaltest::adminExec(sql + QStringLiteral("; drop table public.aliquotas_enviadas")); }
+    } restaura{original};
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        for (const fiscaltest::NumeroDigitado& c : fiscaltest::kNumerosDigitados) {
+            SCOPED_TRACE(c.digitado);
+            fiscaltest::adminExec(QStringLiteral("delete from public.aliquotas_enviadas"));
+            errors.clear();
+            rec.shown.clear();
+            rec.answers = {dialogs::Yes}; // an empty rate asks before clearing
+            marcaLinha(d.cxGrid1, 30011, true);
+            janelastest::quandoModal([&](QWidget* w) {
+                auto* b = qobject_cast<Bulk*>(w);
+                ASSERT_NE(b, nullptr);
+                b->ckbAliquota->click();
+                b->Edt_Aliquota->setText(QString::fromLatin1(c.digitado));
+                b->B_Grava->click();
+            });
+            d.SpdB_CreditoPresumido_Debito->click();
+            const QString enviada = stored(QStringLiteral("select string_agg(aliquota, ',') from public.aliquotas_enviadas"));
+            if (!c.valor) {
+                EXPECT_EQ(enviada, QString());
+                EXPECT_EQ(errors, QStringList{QStringLiteral("'%1' não é um valor numérico válido")
+                                                  .arg(QLatin1String(c.digitado))});
+            } else {
+                EXPECT_EQ(enviada, *c.valor ? QString::fromLatin1(c.valor) : QStringLiteral("0"));
+                EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+            }
+        }
+    });
 }
 
 TEST_F(Grades, Screenshot)

@@ -4,6 +4,7 @@
 #include "../windows/WindowsFixture.h"
 
 #include "SqlCatalog.h"
+#include "grid/DataSetModel.h"
 #include "grid/DbGrid.h"
 
 #include <QApplication>
@@ -177,6 +178,53 @@ TEST_F(Portaria, TheFirstOpeningComputesTheSideOnceAndShowsItsAdjustments)
         d.PageControlEntradas->setCurrentWidget(d.TabS_CreditoPortariaCAT);
         EXPECT_EQ(chamadas("E"), 1);
         EXPECT_GT(d.Grd_CreditoPortariaCAT->rowCount(), 0);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The adjustments are read for the line shown below them: once when the current line becomes
+// another, never again while it stays (the grid reading pages, moving over the same line).
+TEST_F(Portaria, TheAdjustmentsAreReadOncePerCurrentLine)
+{
+    noMes([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        d.pgDebitos->setCurrentWidget(d.TabS_DebitoPortariaCAT);
+        db::Query* q = d.Qr_DebitoPortariaCAT;
+        db::Query* ajustes = d.Qr_DebitoPortariaC197D197;
+        grid::DbGrid* g = d.Grd_DebitoPortariaCAT;
+        q->close();
+        q->pageRows = 2; // the grid reads the month a few lines at a time
+        q->open();
+        ASSERT_GT(g->rowCount(), 3);
+        int leituras = 0;
+        ajustes->afterOpen = [&](db::Query&) { ++leituras; };
+        // The adjustments shown are the current line's: as many as its mark counts.
+        const auto daLinha = [&] {
+            EXPECT_EQ(ajustes->recordCount(), (*q)[QStringLiteral("PORTARIA_CAT")].asInteger())
+                << (*q)[QStringLiteral("ID_NOTA_FISCAL")].asString().toStdString();
+        };
+        q->first();
+        q->setRecNo(1);
+        g->view()->setCurrentIndex(g->model()->index(0, 1));
+        g->view()->scrollToBottom();
+        QApplication::processEvents();
+        EXPECT_EQ(q->recNo(), 1);
+        EXPECT_EQ(leituras, 0);
+        daLinha();
+        int esperadas = 0;
+        QString antes = (*q)[QStringLiteral("ID_NOTA_FISCAL")].asString() + (*q)[QStringLiteral("CST_ICMS")].asString()
+            + (*q)[QStringLiteral("CFOP")].asString();
+        for (q->next(); !q->eof(); q->next()) {
+            const QString agora = (*q)[QStringLiteral("ID_NOTA_FISCAL")].asString()
+                + (*q)[QStringLiteral("CST_ICMS")].asString() + (*q)[QStringLiteral("CFOP")].asString();
+            esperadas += agora != antes;
+            antes = agora;
+            daLinha();
+            q->setRecNo(q->recNo()); // the same line again
+        }
+        EXPECT_EQ(leituras, esperadas);
+        EXPECT_GT(esperadas, 0);
+        ajustes->afterOpen = {};
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

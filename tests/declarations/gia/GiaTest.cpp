@@ -902,6 +902,7 @@ TEST_F(Gia, FieldForms)
             << c.expr;
     EXPECT_ANY_THROW(conn.selectValue(QStringLiteral("select tresk_fis.gia_valor(1e12)")));
     EXPECT_EQ(fiscal::valorXmlDoTexto(QStringLiteral("1.234,50")), QStringLiteral("1234.50"));
+    EXPECT_EQ(fiscal::valorXmlDoTexto(QStringLiteral("2.5")), QStringLiteral("2.50")); // never 25
     EXPECT_EQ(fiscal::valorXmlDoTexto(QString()), QStringLiteral("0.00"));
 }
 

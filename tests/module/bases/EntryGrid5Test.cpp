@@ -219,6 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
         // a pattern on a number looks at its text
         FiltroCase{"ContendoNumero", {"E", "valor", "CONTENDO", "0,5", ""}, "  \"valor\"::text LIKE :FILTRO_1 ESCAPE ''",
                    {QStringLiteral("%0.5%")}, "1"},
+        // typed as every number is: "30.25" is thirty and a quarter, "1.000" a thousand
+        FiltroCase{"IgualNumeroComPonto", {"E", "valor", "IGUAL", "30.25", ""}, "  \"valor\" = :FILTRO_1",
+                   {QStringLiteral("30.25")}, "3"},
+        FiltroCase{"MenorMilhar", {"E", "valor", "MENOR", "1.000", ""}, "  \"valor\" < :FILTRO_1",
+                   {QStringLiteral("1000")}, "1,2,3,5"},
         // the field as the criterion names it, written as the data set spells it
         FiltroCase{"CampoSemCaixa", {"E", "NOME", "IGUAL", "Gama", ""}, "  \"nome\" = :FILTRO_1", {QStringLiteral("Gama")},
                    "3"},

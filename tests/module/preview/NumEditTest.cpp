@@ -77,6 +77,7 @@ TEST(NumEdit, TextReadsDigitsAndTheFirstSeparatorOnly)
     const std::pair<const char*, double> cases[] = {
         {"1.234,56", 1234.56}, {"-1.234,56", -1234.56}, {"12,3,4", 12.34}, {"R$ 10,5", 10.5},
         {"1-2", 12},           {"-0", 0},               {"abc", 0},        {"", 0},
+        {"2.5", 2.5},          {"1.234", 1234},         {"-3,5", -3.5}, // read as every typed number
         {"NumEdit1", 0}, // the design-time text is no number
     };
     for (const auto& [text, value] : cases) {

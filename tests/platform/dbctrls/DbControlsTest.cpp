@@ -1,3 +1,4 @@
+#include "NumerosDigitados.h"
 #include "TestDatabase.h"
 #include "dbctrls/DbControls.h"
 
@@ -66,28 +67,6 @@ TEST_F(DbControls, EditShowsTheRecordAndTypingEditsTheDataSet)
     EXPECT_EQ(exits, 1);
 }
 
-// Numbers are typed the way the windows show amounts ("." groups thousands, "," marks the
-// decimals); a dot that cannot be a thousands separator is the decimal point.
-TEST(NumeroDigitado, ThousandsSeparatorsAreTakenWhereTheyGroupThousands)
-{
-    struct Caso {
-        const char* digitado;
-        const char* numero; // what the field is given
-        bool inteiro;
-    } casos[] = {
-        {"1.234,56", "1234.56", false},     {"1234,56", "1234.56", false},   {"1234.56", "1234.56", false},
-        {"1.234", "1234", false},           {"12.345.678,9", "12345678.9", false},
-        {"-1.234,56", "-1234.56", false},   {" 1.234,5 ", "1234.5", false},  {",5", "0.5", false},
-        {"0.500", "0.500", false},          {"12.5", "12.5", false},         {"1.2345", "1.2345", false},
-        {"1.23,45", "1.23,45", false},      {"12.34.567,8", "12.34.567,8", false},
-        {"1.234.56", "1.234.56", false},    {"4a5,0x", "4a5,0x", false},     {",", ",", false},
-        {"1.234", "1234", true},            {"1.234,5", "1.234,5", true},    {"17", "17", true},
-    };
-    for (const Caso& c : casos)
-        EXPECT_EQ(dbctrls::numberText(QString::fromLatin1(c.digitado), c.inteiro), QString::fromLatin1(c.numero))
-            << c.digitado;
-}
-
 TEST_F(DbControls, ANumberTypedAsTheWindowsShowAmountsIsTaken)
 {
     auto* valor = new dbctrls::DbEdit(&window);
@@ -133,6 +112,31 @@ TEST_F(DbControls, ANumberTypedAsTheWindowsShowAmountsIsTaken)
             EXPECT_FALSE(c.edit->pending());
             EXPECT_EQ(c.edit->text(), dbctrls::editText(rows->fieldByName(campo)));
         }
+        rows->cancel();
+    }
+    // The texts every numeric input of the module reads alike; an emptied edit empties the field.
+    for (const fiscaltest::NumeroDigitado& c : fiscaltest::kNumerosDigitados) {
+        SCOPED_TRACE(c.digitado);
+        rows->first();
+        rows->edit();
+        valor->setFocus();
+        valor->selectAll();
+        QTest::keyClick(valor, Qt::Key_Backspace);
+        QTest::keyClicks(valor, QString::fromLatin1(c.digitado));
+        bool recusado = false;
+        try {
+            valor->commit();
+        } catch (const std::exception&) {
+            recusado = true;
+        }
+        const db::Field& campo = rows->fieldByName(QStringLiteral("valor"));
+        EXPECT_EQ(recusado, c.valor == nullptr);
+        if (c.valor && !*c.valor) {
+            EXPECT_TRUE(campo.isNull()) << campo.rawText().toStdString();
+        } else if (c.valor) {
+            EXPECT_EQ(campo.rawText(), QString::fromLatin1(c.valor));
+        }
+        valor->discard();
         rows->cancel();
     }
 }

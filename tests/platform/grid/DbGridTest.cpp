@@ -1,3 +1,4 @@
+#include "NumerosDigitados.h"
 #include "TestDatabase.h"
 #include "db/Query.h"
 #include "grid/DataSetModel.h"
@@ -355,6 +356,27 @@ TEST_F(GridTest, ARefusedPostKeepsTheRecordAndReportsTheError)
     q->cancel();
     EXPECT_FALSE(grid->model()->setData(grid->model()->index(0, Valor), QStringLiteral("dez")));
     EXPECT_EQ(errors.size(), 2);
+}
+
+// A number typed in a cell is read as in every input of the module.
+TEST_F(GridTest, ANumberTypedInACellIsReadAsInEveryInput)
+{
+    showGrid();
+    for (const fiscaltest::NumeroDigitado& c : fiscaltest::kNumerosDigitados) {
+        SCOPED_TRACE(c.digitado);
+        errors.clear();
+        const bool aceito = grid->model()->setData(grid->model()->index(0, Valor), QString::fromLatin1(c.digitado));
+        EXPECT_EQ(aceito, c.valor != nullptr);
+        EXPECT_EQ(errors.size(), c.valor ? 0 : 1);
+        const db::Field& valor = q->fieldByName(QStringLiteral("valor"));
+        if (c.valor && !*c.valor) {
+            EXPECT_TRUE(valor.isNull());
+        } else if (c.valor) {
+            EXPECT_EQ(valor.rawText(), QString::fromLatin1(c.valor));
+        }
+        if (q->state() != db::DataSetState::Browse)
+            q->cancel();
+    }
 }
 
 TEST_F(GridTest, ReadOnlyGridAndColumnsEditNothing)

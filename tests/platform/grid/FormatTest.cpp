@@ -75,4 +75,27 @@ TEST(EditMask, TheSuitesMasksAsLineEditMasks)
         EXPECT_EQ(grid::inputMaskOf(QString::fromUtf8(r.editMask)), QString::fromUtf8(r.inputMask)) << r.editMask;
 }
 
+// Numbers are typed the way the windows show amounts ("." groups thousands, "," marks the
+// decimals); a dot that cannot be a thousands separator is the decimal point.
+TEST(NumeroDigitado, ThousandsSeparatorsAreTakenWhereTheyGroupThousands)
+{
+    struct Caso {
+        const char* digitado;
+        const char* numero; // what the field is given
+        bool inteiro;
+    } casos[] = {
+        {"1.234,56", "1234.56", false},     {"1234,56", "1234.56", false},   {"1234.56", "1234.56", false},
+        {"1.234", "1234", false},           {"12.345.678,9", "12345678.9", false},
+        {"-1.234,56", "-1234.56", false},   {" 1.234,5 ", "1234.5", false},  {",5", "0.5", false},
+        {"0.500", "0.500", false},          {"12.5", "12.5", false},         {"1.2345", "1.2345", false},
+        {"1.23,45", "1.23,45", false},      {"12.34.567,8", "12.34.567,8", false},
+        {"1.234.56", "1.234.56", false},    {"4a5,0x", "4a5,0x", false},     {",", ",", false},
+        {"2.5", "2.5", false},              {"1,2,3", "1,2,3", false},       {"-3,5", "-3.5", false},
+        {"1.234", "1234", true},            {"1.234,5", "1.234,5", true},    {"17", "17", true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(grid::numberText(QString::fromLatin1(c.digitado), c.inteiro), QString::fromLatin1(c.numero))
+            << c.digitado;
+}
+
 } // namespace
