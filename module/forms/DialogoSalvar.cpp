@@ -8,7 +8,8 @@
 namespace fiscal {
 
 QString EscolheArquivoParaSalvar(QFileDialog& dialogo, QWidget* parent,
-                                 const std::function<QString(const QString&)>& completa)
+                                 const std::function<QString(const QString&)>& completa,
+                                 NaoSubstituir nao)
 {
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setOption(QFileDialog::DontConfirmOverwrite);
@@ -23,6 +24,8 @@ QString EscolheArquivoParaSalvar(QFileDialog& dialogo, QWidget* parent,
         if (!QFileInfo::exists(arquivo)
             || dialogs::confirm(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"), parent))
             return arquivo;
+        if (nao == NaoSubstituir::Encerra)
+            return {};
         // "Não" is another name to choose, not the end of the save: back to the dialog, the
         // name kept where it was.
         dialogo.selectFile(arquivo);

@@ -249,7 +249,7 @@ QString EscolheArquivoExportacao(QWidget* parent)
         if (!QFileInfo(arquivo).suffix().isEmpty())
             return arquivo;
         return arquivo + (dialog.selectedNameFilter() == FiltroXls ? QStringLiteral(".xls") : QStringLiteral(".xlsx"));
-    });
+    }, NaoSubstituir::Encerra);
 }
 
 void ExportaGrid(grid::DbGrid& grid, const QString& arquivo, int linhasPorPlanilha)

@@ -293,37 +293,19 @@ TEST_F(GridExportTest, ExistingFileKeptWhenTheUserSaysNo)
     }
     dialogs::RecordingService dialogs;
     dialogs.answers = {dialogs::No};
-    // "Não" brings the dialog back with the name chosen; closed then, it saves nothing.
-    QStringList deNovo;
+    // The grid export ends at "Não": the dialog is not shown again.
+    int vezes = 0;
     quandoModal([&](QWidget* w) {
-        fiscaltest::whenShownAgain(w, [&](QWidget* d, int) {
-            auto* f = qobject_cast<QFileDialog*>(d);
-            deNovo << f->directory().absolutePath() + u'/' + f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-            f->reject();
-        });
+        fiscaltest::whenShownAgain(w, [&](QWidget* d, int) { ++vezes; qobject_cast<QFileDialog*>(d)->reject(); });
         salva(w, arquivo);
     });
     fiscal::ExportaGridExcel(*grade);
-    EXPECT_EQ(deNovo, QStringList{QDir(pasta.path()).absoluteFilePath(QStringLiteral("existe.xlsx"))});
+    EXPECT_EQ(vezes, 0);
     EXPECT_EQ(texto(arquivo), QStringLiteral("antes"));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Arquivo já existe. Deseja substituí-lo?"));
     EXPECT_EQ(dialogs.shown[0].kind, dialogs::Kind::Confirmation);
     EXPECT_EQ(dialogs.shown[0].buttons, dialogs::Yes | dialogs::No);
-
-    // "Não", then another name in the dialog shown again: written there, the file kept.
-    const QString outro = pasta.filePath(QStringLiteral("outro.xlsx"));
-    dialogs.shown.clear();
-    dialogs.answers = {dialogs::No};
-    quandoModal([&](QWidget* w) {
-        fiscaltest::whenShownAgain(w, [&](QWidget* d, int) { salva(d, outro); });
-        salva(w, arquivo);
-    });
-    fiscal::ExportaGridExcel(*grade);
-    EXPECT_EQ(texto(arquivo), QStringLiteral("antes"));
-    EXPECT_TRUE(QFile::exists(outro));
-    EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("Arquivo já existe. Deseja substituí-lo?"),
-                                            QStringLiteral("Exportação do grid concluída.")}));
 
     // cancelled dialog: nothing at all
     dialogs.shown.clear();
