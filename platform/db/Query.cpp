@@ -463,10 +463,12 @@ QString Query::quotedField(const QString& name) const
 
 // "from (statement) s where ..." with the filter's values appended to `values`, and with
 // withOrder the order of the rows.
-QString Query::filterCondition(std::vector<Bound>& values) const
+QString Query::filterCondition(std::vector<Bound>& values, const QString& exceptField) const
 {
     QStringList conditions;
     for (const ValueFilter& vf : m_valueFilters) {
+        if (!exceptField.isEmpty() && vf.field.compare(exceptField, Qt::CaseInsensitive) == 0)
+            continue;
         const QString form = vf.form.isEmpty() ? QStringLiteral("%1") : vf.form;
         if (!form.contains(QLatin1String("%1"))) {
             conditions << u'(' + form + u')';
@@ -1235,12 +1237,24 @@ void Query::announceOpen(const std::function<QStringList()>& sums)
         std::swap(kept, m_valueFilters);
 }
 
-std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit, const QString& form)
+std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit, const QString& form,
+                                       const ValuesNarrowing& narrowing)
 {
     checkBrowse("values");
     std::vector<Bound> values = m_pages ? m_pages->wholeValues : boundParams(m_parsed, m_params);
     const QString column = (form.isEmpty() ? QStringLiteral("%1") : form).arg(quotedField(fieldName));
-    const QString from = QStringLiteral("from (") + (m_pages ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
+    QString from = QStringLiteral("from (") + (m_pages ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
+    QStringList conditions;
+    if (narrowing.otherFilters && m_pages)
+        if (const QString shown = filterCondition(values, fieldName); !shown.isEmpty())
+            conditions << shown;
+    if (!narrowing.contains.isEmpty()) {
+        values.push_back(bindVariant(narrowing.contains));
+        const QString text = (narrowing.textForm.isEmpty() ? QStringLiteral("(%1)::text") : narrowing.textForm).arg(column);
+        conditions << QStringLiteral("strpos(lower(%1), lower($%2::text)) > 0").arg(text, QString::number(values.size()));
+    }
+    if (!conditions.isEmpty())
+        from += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     QString sql = QStringLiteral("select distinct %1 ").arg(column) + from + QStringLiteral(" order by 1 nulls first");
     if (limit > 0)
         sql += QStringLiteral(" limit %1").arg(limit);

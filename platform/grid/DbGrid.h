@@ -128,6 +128,7 @@ private:
     int readableWidth(int column) const;
     void fitColumns();
     void syncCurrent();
+    void restoreScroll();
     void onCurrentChanged(int row, int previousRow, int column, int previousColumn);
     void onHeaderClicked(int column);
     void updateFooter();
@@ -150,6 +151,8 @@ private:
     bool m_applying = false;
     int m_footerMode = -1; // -1 automatic, 0 hidden, 1 shown
     int m_lastColumn = -1;
+    int m_keptScroll = -1; // the horizontal position while the rows are read again (-1: none held)
+    int m_keptColumn = -1;
     int m_updater = 0;
 };
 
