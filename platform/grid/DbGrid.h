@@ -82,8 +82,10 @@ public:
     void moveToNextColumn();
 
     // Rows narrowed to the values of a column (DataSetModel::setFilter); several columns narrow
-    // together. A right click on a column's header offers its values; while the rows are
-    // filtered, a bar under them names the filter and clears it.
+    // together. A right click on a column's header offers its values (DataSetModel::valuePage:
+    // those of the rows the other columns' filters let through, narrowed to what is typed in
+    // the menu's edit, whose Enter takes the typed value); while the rows are filtered, a bar
+    // under them names the filter and clears it.
     void setFilter(int column, const QStringList& values);
     void clearFilter();
     bool isFiltered() const;
