@@ -27,6 +27,7 @@
 
 #include <climits>
 #include <memory>
+#include <utility>
 
 namespace grid {
 
@@ -458,6 +459,9 @@ private:
     }
     void choose(const QStringList& values)
     {
+        // A click may also activate the item: the filter is set once.
+        if (std::exchange(m_chosen, true))
+            return;
         m_menu->close();
         m_grid->setFilter(m_column, values);
     }
@@ -469,6 +473,7 @@ private:
     QListWidget* m_list;
     QLabel* m_partial;
     QTimer m_delay;
+    bool m_chosen = false;
 };
 
 // ---- DbGrid ------------------------------------------------------------------------------------
