@@ -10,7 +10,6 @@
 #include "dialogs/Dialogs.h"
 #include "grid/DbGrid.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +17,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSet>
@@ -348,9 +348,10 @@ private:
 void filtraPorValor(grid::DbGrid* g, int c, const QString& valor)
 {
     std::unique_ptr<QMenu> menu(g->filterMenu(c));
-    for (QAction* a : menu->actions())
-        if (a->text() == valor) {
-            a->trigger();
+    if (auto* lista = menu->findChild<QListWidget*>(QStringLiteral("filterValues")))
+        for (QListWidgetItem* i : lista->findItems(valor, Qt::MatchExactly)) {
+            lista->setCurrentItem(i);
+            QTest::keyClick(lista, Qt::Key_Return);
             return;
         }
     g->setFilter(c, {valor});

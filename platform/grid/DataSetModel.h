@@ -88,6 +88,8 @@ public:
     // edited while shown stays shown until then.
     // A pending edit is posted first; when the filter hides the current record, the first row
     // shown becomes current. An empty list removes the field's filter. Throws what posting throws.
+    // A text the last value list did not offer (one typed) stands for the value it reads as
+    // (shownText), and the filter holds the text the column shows for that value.
     void setFilter(const QString& fieldName, const QStringList& values);
     void clearFilter();
     bool isFiltered() const { return !m_filters.empty(); }
