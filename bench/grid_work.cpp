@@ -13,7 +13,6 @@
 #include "forms/GridExport.h"
 #include "grid/DbGrid.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,6 +20,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSet>
@@ -422,9 +422,10 @@ private:
 void filtraPorValor(grid::DbGrid* g, int c, const QString& valor)
 {
     std::unique_ptr<QMenu> menu(g->filterMenu(c));
-    for (QAction* a : menu->actions())
-        if (a->text() == valor) {
-            a->trigger();
+    if (auto* lista = menu->findChild<QListWidget*>(QStringLiteral("filterValues")))
+        for (QListWidgetItem* i : lista->findItems(valor, Qt::MatchExactly)) {
+            lista->setCurrentItem(i);
+            QTest::keyClick(lista, Qt::Key_Return);
             return;
         }
     g->setFilter(c, {valor});

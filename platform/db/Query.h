@@ -196,7 +196,20 @@ public:
     void prepareAggregates(const QStringList& sums);
     // The distinct values of a field over every row the statement returns (a filter aside), in
     // order, at most `limit` (0: all); with `form` (see setFilterValues), the distinct forms.
-    std::vector<Cell> distinctValues(const QString& fieldName, int limit, const QString& form = {});
+    // Narrowed (a column's filter menu): only the rows the value filters of the other fields let
+    // through, and of their values those whose text (`textForm`, an SQL form over "%1", the
+    // value's form, built by the program) holds `contains` (bound; case aside).
+    struct ValuesNarrowing {
+        bool otherFilters = false;
+        QString textForm;
+        QString contains;
+    };
+    std::vector<Cell> distinctValues(const QString& fieldName, int limit, const QString& form,
+                                     const ValuesNarrowing& narrowing);
+    std::vector<Cell> distinctValues(const QString& fieldName, int limit, const QString& form = {})
+    {
+        return distinctValues(fieldName, limit, form, ValuesNarrowing());
+    }
 
     // The statement of every row the query shows: its whole form (setWholeSql, else sql())
     // under the value filters, as text with $n markers continuing the numbering of `values`
@@ -337,7 +350,7 @@ private:
     void resetPages(bool keepOrder = false);
     void reread(bool keepSums = false); // a paged query's rows in a new order or filter, from the first
     QString pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered = true, bool whole = false) const;
-    QString filterCondition(std::vector<Bound>& values) const;
+    QString filterCondition(std::vector<Bound>& values, const QString& exceptField = {}) const;
     QString quotedField(const QString& name) const;
     QString aggregateSql(const QString& sum, const QString& condition = {}) const;
     QString aggregatesStatement(const QStringList& wanted, const QString& whole, std::vector<Bound>& values) const;

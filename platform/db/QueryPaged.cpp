@@ -36,10 +36,12 @@ QString Query::quotedField(const QString& name) const
 
 // "from (statement) s where ..." with the filter's values appended to `values`, and with
 // withOrder the order of the rows.
-QString Query::filterCondition(std::vector<Bound>& values) const
+QString Query::filterCondition(std::vector<Bound>& values, const QString& exceptField) const
 {
     QStringList conditions;
     for (const ValueFilter& vf : m_valueFilters) {
+        if (!exceptField.isEmpty() && vf.field.compare(exceptField, Qt::CaseInsensitive) == 0)
+            continue;
         const QString form = vf.form.isEmpty() ? QStringLiteral("%1") : vf.form;
         if (!form.contains(QLatin1String("%1"))) {
             conditions << u'(' + form + u')';

@@ -185,12 +185,24 @@ QString Query::aggregatesStatement(const QStringList& wanted, const QString& who
            + QStringLiteral("\n) s");
 }
 
-std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit, const QString& form)
+std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit, const QString& form,
+                                       const ValuesNarrowing& narrowing)
 {
     checkBrowse("values");
     std::vector<Bound> values = m_pages ? m_pages->wholeValues : boundParams(m_parsed, m_params);
     const QString column = (form.isEmpty() ? QStringLiteral("%1") : form).arg(quotedField(fieldName));
-    const QString from = QStringLiteral("from (") + (m_pages ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
+    QString from = QStringLiteral("from (") + (m_pages ? m_pages->whole.text : m_parsed.text) + QStringLiteral("\n) s");
+    QStringList conditions;
+    if (narrowing.otherFilters && m_pages)
+        if (const QString shown = filterCondition(values, fieldName); !shown.isEmpty())
+            conditions << shown;
+    if (!narrowing.contains.isEmpty()) {
+        values.push_back(bindVariant(narrowing.contains));
+        const QString text = (narrowing.textForm.isEmpty() ? QStringLiteral("(%1)::text") : narrowing.textForm).arg(column);
+        conditions << QStringLiteral("strpos(lower(%1), lower($%2::text)) > 0").arg(text, QString::number(values.size()));
+    }
+    if (!conditions.isEmpty())
+        from += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     QString sql = QStringLiteral("select distinct %1 ").arg(column) + from + QStringLiteral(" order by 1 nulls first");
     if (limit > 0)
         sql += QStringLiteral(" limit %1").arg(limit);

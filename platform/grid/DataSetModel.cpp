@@ -2,7 +2,10 @@
 
 #include "grid/Format.h"
 
+#include "db/Error.h"
+
 #include <QBrush>
+#include <QSet>
 
 #include <algorithm>
 #include <numeric>
@@ -375,12 +378,14 @@ int DataSetModel::insertPosition(int dataRow, int dataCount) const
     return r >= 0 ? r : static_cast<int>(m_order.size());
 }
 
-bool DataSetModel::passesFilter(int dataRow) const
+bool DataSetModel::passesFilter(int dataRow, const QString& exceptField) const
 {
     db::Query* q = dataSet();
     if (m_filters.empty() || !q)
         return true;
     for (const auto& [field, values] : m_filters) {
+        if (!exceptField.isEmpty() && field.compare(exceptField, Qt::CaseInsensitive) == 0)
+            continue;
         const int column = findColumn(field);
         if (column < 0)
             continue; // a filter on a column the grid does not have hides nothing
@@ -395,32 +400,36 @@ void DataSetModel::setFilter(const QString& fieldName, const QStringList& values
     db::Query* q = dataSet();
     if (q && q->active() && (q->state() == db::DataSetState::Edit || q->state() == db::DataSetState::Insert))
         q->checkBrowseMode();
-    if (paged()) {
-        // The database narrows the rows to those that show the texts: each text goes back to a
-        // value that shows it, and the rows are compared by what tells values apart on screen.
-        std::vector<db::Cell> cells;
-        const int column = findColumn(fieldName);
-        const QString form = column >= 0 ? shownForm(column) : QString();
-        std::vector<db::Cell> all;
-        bool read = false;
-        for (const QString& v : values) {
-            const auto it = m_valueCells.constFind(qMakePair(fieldName.toLower(), v));
-            if (it != m_valueCells.constEnd()) {
-                cells.push_back(*it);
-            } else if (v.isEmpty()) {
+    // Each text goes back to a value that shows it: one a menu offered, or the value a typed
+    // text reads as (then the filter holds the text the column shows for it).
+    const int column = findColumn(fieldName);
+    QStringList texts;
+    std::vector<db::Cell> cells;
+    for (const QString& v : values) {
+        const auto it = m_valueCells.constFind(qMakePair(fieldName.toLower(), v));
+        if (it != m_valueCells.constEnd()) {
+            cells.push_back(*it);
+            texts << v;
+        } else if (v.isEmpty() || column < 0) {
+            if (v.isEmpty())
                 cells.push_back(db::Cell());
-            } else if (column >= 0) {
-                if (!std::exchange(read, true))
-                    all = q->distinctValues(fieldName, 0, form);
-                for (const db::Cell& c : all)
-                    if (cellText(c, column) == v)
-                        cells.push_back(c);
-            }
+            texts << v;
+        } else {
+            db::Cell value;
+            bool valid = false;
+            texts << shownText(column, v, &value, &valid);
+            if (valid)
+                cells.push_back(value);
         }
+    }
+    texts.removeDuplicates();
+    if (paged()) {
+        // The database narrows the rows to those that show the texts, compared by what tells
+        // values apart on screen.
         if (!values.isEmpty() && cells.empty())
             q->setFilterValues(fieldName, {db::Cell()}, QStringLiteral("false")); // nothing shows that text
         else
-            q->setFilterValues(fieldName, cells, form);
+            q->setFilterValues(fieldName, cells, column >= 0 ? shownForm(column) : QString());
     }
     auto it = std::find_if(m_filters.begin(), m_filters.end(),
                            [&](const auto& f) { return f.first.compare(fieldName, Qt::CaseInsensitive) == 0; });
@@ -429,9 +438,9 @@ void DataSetModel::setFilter(const QString& fieldName, const QStringList& values
             return;
         m_filters.erase(it);
     } else if (it != m_filters.end()) {
-        it->second = values;
+        it->second = texts;
     } else {
-        m_filters.emplace_back(fieldName, values);
+        m_filters.emplace_back(fieldName, texts);
     }
     fullReset();
     if (q && q->active() && currentViewRow() < 0 && rowCount() > 0)
@@ -496,6 +505,96 @@ QStringList DataSetModel::columnValues(int column) const
     out.removeDuplicates();
     std::sort(out.begin(), out.end(), textBefore);
     return out;
+}
+
+DataSetModel::ValuePage DataSetModel::valuePage(int column, const QString& typed, int limit) const
+{
+    ValuePage out;
+    db::Query* q = dataSet();
+    const int fi = fieldIndex(column);
+    const db::Field* f = fieldOf(column);
+    if (!q || !q->active() || fi < 0 || !f || limit <= 0)
+        return out;
+    const QString field = m_columns[static_cast<size_t>(column)].fieldName;
+    const QString key = field.toLower();
+    // Only the values behind the texts a menu offers are kept.
+    for (auto it = m_valueCells.begin(); it != m_valueCells.end();)
+        it = it.key().first == key ? m_valueCells.erase(it) : std::next(it);
+    if (q->paged()) {
+        if (f->isCalculated())
+            return out; // none of the database's
+        // One statement over every row: one more value than asked tells that there are others.
+        db::Query::ValuesNarrowing narrowing;
+        narrowing.otherFilters = true;
+        narrowing.textForm = matchForm(column);
+        narrowing.contains = typed;
+        if (db::isNumericType(fieldType(column)))
+            narrowing.contains.remove(u'.'); // the thousands of the number as shown
+        std::vector<db::Cell> cells = q->distinctValues(field, limit + 1, shownForm(column), narrowing);
+        out.more = cells.size() > static_cast<size_t>(limit);
+        cells.resize(std::min(cells.size(), static_cast<size_t>(limit)));
+        QSet<QString> seen;
+        for (db::Cell& c : cells) {
+            const QString text = cellText(c, column);
+            if (seen.contains(text))
+                continue;
+            seen.insert(text);
+            m_valueCells.insert(qMakePair(key, text), std::move(c));
+            out.texts << text;
+        }
+        return out;
+    }
+    // The rows in the client: one row for each text, in the order of their values.
+    QSet<QString> seen;
+    std::vector<std::pair<int, QString>> texts;
+    for (int d = 0; d < q->recordCount(); ++d) {
+        if (!passesFilter(d, field))
+            continue;
+        QString text = cellText(q->cellAt(d, fi), column);
+        if ((typed.isEmpty() || text.contains(typed, Qt::CaseInsensitive)) && !seen.contains(text)) {
+            seen.insert(text);
+            texts.emplace_back(d, std::move(text));
+        }
+    }
+    const db::FieldType t = fieldType(column);
+    std::stable_sort(texts.begin(), texts.end(), [&](const auto& a, const auto& b) { return lessThan(fi, t, a.first, b.first); });
+    out.more = texts.size() > static_cast<size_t>(limit);
+    for (size_t i = 0; i < texts.size() && i < static_cast<size_t>(limit); ++i)
+        out.texts << texts[i].second;
+    return out;
+}
+
+QString DataSetModel::shownText(int column, const QString& typed, db::Cell* value, bool* valid) const
+{
+    const db::FieldType t = fieldType(column);
+    QString input = typed;
+    if (db::isNumericType(t))
+        input.remove(u'.'); // the thousands of the number as shown
+    db::Cell c;
+    try {
+        c = db::variantToCell(input, t);
+    } catch (const db::Error&) {
+        c.reset();
+    }
+    if (valid)
+        *valid = c.has_value();
+    if (!c)
+        return typed;
+    if (value)
+        *value = c;
+    return cellText(c, column);
+}
+
+QString DataSetModel::matchForm(int column) const
+{
+    const db::FieldType t = fieldType(column);
+    if (db::isNumericType(t))
+        return QStringLiteral("replace((%1)::text, '.', ',')");
+    if (t == db::FieldType::Date)
+        return QStringLiteral("to_char(%1, 'DD/MM/YYYY')");
+    if (t == db::FieldType::DateTime)
+        return QStringLiteral("to_char(%1, 'DD/MM/YYYY HH24:MI:SS')");
+    return {};
 }
 
 void DataSetModel::fullReset()

@@ -92,6 +92,8 @@ public:
     // edited while shown stays shown until then.
     // A pending edit is posted first; when the filter hides the current record, the first row
     // shown becomes current. An empty list removes the field's filter. Throws what posting throws.
+    // A text the last value list did not offer (one typed) stands for the value it reads as
+    // (shownText), and the filter holds the text the column shows for that value.
     void setFilter(const QString& fieldName, const QStringList& values);
     void clearFilter();
     bool isFiltered() const { return !m_filters.empty(); }
@@ -99,8 +101,22 @@ public:
     QStringList filterFields() const;
     // The distinct texts of a column over every record of the data set, shown or not, sorted.
     QStringList columnValues(int column) const;
-    // The most values of a column a filter menu offers (the first of columnValues).
+    // What a column's filter menu offers: the distinct texts of the rows the other columns'
+    // filters let through, those holding `typed` (case aside), at most `limit` of them (of a
+    // data set fetching on demand, the first in the order of the values, read by one statement);
+    // `more` when there are others.
+    struct ValuePage {
+        QStringList texts;
+        bool more = false;
+    };
+    ValuePage valuePage(int column, const QString& typed, int limit) const;
+    // The most values of a column a filter menu offers.
     static constexpr int kMenuValues = 500;
+    int menuValues = kMenuValues;
+    // A text typed as a column's filter value, as the column shows the value it stands for
+    // ("1234,5" under ",0.00" is "1.234,50"), with that value; the text itself when no value of
+    // the column's type reads so (no row shows it).
+    QString shownText(int column, const QString& typed, db::Cell* value = nullptr, bool* valid = nullptr) const;
     // What tells a column's values apart on screen, as an SQL form over "%1" for the database's
     // value filter (db::Query::setFilterValues): the number rounded to the decimals its format
     // shows, the date cut to the finest part its format shows, empty text as null. Empty: the
@@ -152,7 +168,8 @@ private:
     void rebuild();          // inside a reset: columns, field indexes, order
     void fullReset();
     void rebuildInverse(int dataCount);
-    bool passesFilter(int dataRow) const;
+    bool passesFilter(int dataRow, const QString& exceptField = {}) const;
+    QString matchForm(int column) const; // SQL over a column's shown form: the text typed values are looked for in
     int insertPosition(int dataRow, int dataCount) const;
     void dropFilterOfOtherData(db::Query& q);
     void sortOrderOnly();    // sorts m_order by the current sort (no signals)

@@ -12,17 +12,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include <climits>
 #include <memory>
+#include <utility>
 
 namespace grid {
 
@@ -343,6 +348,134 @@ private:
     DbGrid* m_grid;
 };
 
+// A column's filter menu: an edit for the value sought, the values of the rows the other
+// columns' filters let through (those holding what is typed, read again as the clerk types),
+// and a line saying when they are only the first ones.
+class FilterPanel : public QWidget {
+public:
+    FilterPanel(DbGrid* grid, int column, QMenu* menu) : QWidget(menu), m_grid(grid), m_column(column), m_menu(menu)
+    {
+        setObjectName(QStringLiteral("filterPanel"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(4, 4, 4, 4);
+        layout->setSpacing(3);
+        m_edit = new QLineEdit(this);
+        m_edit->setObjectName(QStringLiteral("filterEdit"));
+        m_edit->setPlaceholderText(DbGrid::text(QStringLiteral("scxGridFilterTypeHint"), QStringLiteral("Digite o valor procurado")));
+        m_edit->setClearButtonEnabled(true);
+        m_list = new QListWidget(this);
+        m_list->setObjectName(QStringLiteral("filterValues"));
+        m_list->setUniformItemSizes(true);
+        m_partial = new QLabel(this);
+        m_partial->setObjectName(QStringLiteral("filterPartial"));
+        m_partial->hide();
+        layout->addWidget(m_edit);
+        layout->addWidget(m_list);
+        layout->addWidget(m_partial);
+        setFocusProxy(m_edit);
+        // What is typed is looked for once the clerk pauses, not at every key.
+        m_delay.setSingleShot(true);
+        m_delay.setInterval(250);
+        connect(&m_delay, &QTimer::timeout, this, [this] { reload(); });
+        connect(m_edit, &QLineEdit::textChanged, this, [this] { m_delay.start(); });
+        connect(m_edit, &QLineEdit::returnPressed, this, [this] {
+            if (!m_edit->text().isEmpty())
+                choose(QStringList{m_edit->text()});
+        });
+        connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { choose(i); });
+        connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) { choose(i); });
+        m_edit->installEventFilter(this);
+        reload();
+        fitScreen();
+    }
+
+    // The values again, for what the edit holds now.
+    void reload()
+    {
+        m_delay.stop();
+        DataSetModel* model = m_grid->model();
+        const QString field = m_grid->columns().at(static_cast<size_t>(m_column)).fieldName;
+        const QStringList current = model->filterValues(field);
+        DataSetModel::ValuePage page;
+        try {
+            page = model->valuePage(m_column, m_edit->text(), model->menuValues);
+        } catch (...) {
+            DbGrid::reportError(m_grid, std::current_exception());
+        }
+        m_list->clear();
+        auto add = [&](const QString& caption, const QVariant& values, bool checked) {
+            auto* item = new QListWidgetItem(caption, m_list);
+            item->setData(Qt::UserRole, values);
+            item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        };
+        if (m_edit->text().isEmpty())
+            add(DbGrid::text(QStringLiteral("scxGridFilterAll"), QStringLiteral("(Todos)")), QStringList(), current.isEmpty());
+        for (const QString& v : page.texts)
+            add(v.isEmpty() ? DbGrid::text(QStringLiteral("scxGridFilterBlanks"), QStringLiteral("(Vazios)")) : v,
+                QStringList{v}, current == QStringList{v});
+        m_partial->setText(DbGrid::text(QStringLiteral("scxGridFilterPartial"), QStringLiteral("Exibindo os primeiros %1 valores"))
+                               .arg(model->menuValues));
+        m_partial->setVisible(page.more);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        // Down from the edit goes to the values.
+        if (watched == m_edit && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down
+            && m_list->count() > 0) {
+            m_list->setFocus();
+            m_list->setCurrentRow(0);
+            return true;
+        }
+        return QWidget::eventFilter(watched, e);
+    }
+
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        QTimer::singleShot(0, m_edit, [e = m_edit] { e->setFocus(Qt::PopupFocusReason); });
+    }
+
+private:
+    // The list scrolls within the screen the grid is on; it keeps its size while the clerk types.
+    void fitScreen()
+    {
+        const QScreen* screen = m_grid->screen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const int row = std::max(m_list->sizeHintForRow(0), fontMetrics().height() + 4);
+        const int frame = 2 * m_list->frameWidth();
+        const int wanted = std::max(m_list->count(), 8) * row + frame;
+        m_list->setFixedHeight(std::min(wanted, available.height() / 2));
+        const int width = std::max(m_list->sizeHintForColumn(0) + m_list->verticalScrollBar()->sizeHint().width() + frame,
+                                   fontMetrics().horizontalAdvance(m_partial->text()) + 16);
+        setFixedWidth(std::clamp(width, 220, std::max(220, available.width() / 3)));
+    }
+
+    void choose(QListWidgetItem* item)
+    {
+        if (item)
+            choose(item->data(Qt::UserRole).toStringList());
+    }
+    void choose(const QStringList& values)
+    {
+        // A click may also activate the item: the filter is set once.
+        if (std::exchange(m_chosen, true))
+            return;
+        m_menu->close();
+        m_grid->setFilter(m_column, values);
+    }
+
+    DbGrid* m_grid;
+    int m_column;
+    QMenu* m_menu;
+    QLineEdit* m_edit;
+    QListWidget* m_list;
+    QLabel* m_partial;
+    QTimer m_delay;
+    bool m_chosen = false;
+};
+
 // ---- DbGrid ------------------------------------------------------------------------------------
 
 DbGrid::DbGrid(QWidget* parent, GridStyle style) : QFrame(parent) { init(style); }
@@ -417,10 +550,27 @@ void DbGrid::init(GridStyle style)
         syncCurrent();
         updateFooter();
     });
+    // Reading the rows again (a filter, a sort, marks written by a statement, a refresh) keeps
+    // the columns in view and the current column: the view alone would go back to the first
+    // column, then scroll to wherever the current cell is. The position is held until the clerk
+    // moves: the scroll bar's range settles later (the rows' scroll bar comes or goes), and a
+    // refresh reads no rows in between.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (m_keptScroll < 0)
+            m_keptScroll = m_view->horizontalScrollBar()->value();
+        if (currentColumn() >= 0)
+            m_keptColumn = currentColumn();
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
         updateFilterBar();
+        if (m_keptColumn >= 0 && m_keptColumn < columnCount())
+            m_lastColumn = m_keptColumn;
+        m_view->doItemsLayout(); // the scroll bar's range, for the position to come back to
+        restoreScroll();
     });
+    connect(m_view->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { restoreScroll(); });
+    connect(m_view->horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_keptScroll = -1; });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updateFooter(); });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur, const QModelIndex& prev) {
@@ -744,14 +894,27 @@ void DbGrid::syncCurrent()
     }
     if (column >= columnCount())
         return;
+    // Following the data set to another row moves the view up or down only.
+    QScrollBar* sideways = m_view->horizontalScrollBar();
+    const int position = m_keptScroll >= 0 ? m_keptScroll : sideways->value();
     m_syncing = true;
     m_view->selectionModel()->setCurrentIndex(m_model->index(row, column),
                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_syncing = false;
+    sideways->setValue(position);
+}
+
+void DbGrid::restoreScroll()
+{
+    if (m_keptScroll >= 0)
+        m_view->horizontalScrollBar()->setValue(m_keptScroll);
 }
 
 void DbGrid::onCurrentChanged(int row, int previousRow, int column, int previousColumn)
 {
+    if (!m_syncing && !m_model->isChanging())
+        m_keptScroll = -1; // the clerk's move: the view shows the cell
+
     if (column >= 0)
         m_lastColumn = column;
     if (column != previousColumn && column >= 0)
@@ -823,22 +986,9 @@ QMenu* DbGrid::filterMenu(int column)
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("filterMenu"));
-    const QString field = columns().at(static_cast<size_t>(column)).fieldName;
-    const QStringList current = m_model->filterValues(field);
-    QAction* all = menu->addAction(text(QStringLiteral("scxGridFilterAll"), QStringLiteral("(Todos)")));
-    all->setCheckable(true);
-    all->setChecked(current.isEmpty());
-    connect(all, &QAction::triggered, this, [this, column] { setFilter(column, {}); });
-    menu->addSeparator();
-    // Long columns offer their first values only: a menu beyond that is no help.
-    const QStringList values = m_model->columnValues(column);
-    for (qsizetype i = 0; i < values.size() && i < DataSetModel::kMenuValues; ++i) {
-        const QString v = values[i];
-        QAction* a = menu->addAction(v.isEmpty() ? text(QStringLiteral("scxGridFilterBlanks"), QStringLiteral("(Vazios)")) : v);
-        a->setCheckable(true);
-        a->setChecked(current == QStringList{v});
-        connect(a, &QAction::triggered, this, [this, column, v] { setFilter(column, {v}); });
-    }
+    auto* action = new QWidgetAction(menu);
+    action->setDefaultWidget(new FilterPanel(this, column, menu));
+    menu->addAction(action);
     return menu;
 }
 

@@ -82,8 +82,10 @@ public:
     void moveToNextColumn();
 
     // Rows narrowed to the values of a column (DataSetModel::setFilter); several columns narrow
-    // together. A right click on a column's header offers its values; while the rows are
-    // filtered, a bar under them names the filter and clears it.
+    // together. A right click on a column's header offers its values (DataSetModel::valuePage:
+    // those of the rows the other columns' filters let through, narrowed to what is typed in
+    // the menu's edit, whose Enter takes the typed value); while the rows are filtered, a bar
+    // under them names the filter and clears it.
     void setFilter(int column, const QStringList& values);
     void clearFilter();
     bool isFiltered() const;
@@ -128,6 +130,7 @@ private:
     int readableWidth(int column) const;
     void fitColumns();
     void syncCurrent();
+    void restoreScroll();
     void onCurrentChanged(int row, int previousRow, int column, int previousColumn);
     void onHeaderClicked(int column);
     void updateFooter();
@@ -150,6 +153,8 @@ private:
     bool m_applying = false;
     int m_footerMode = -1; // -1 automatic, 0 hidden, 1 shown
     int m_lastColumn = -1;
+    int m_keptScroll = -1; // the horizontal position while the rows are read again (-1: none held)
+    int m_keptColumn = -1;
     int m_updater = 0;
 };
 

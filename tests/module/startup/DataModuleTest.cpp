@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -73,8 +74,9 @@ TEST(DataModule, GridTranslationsFromTheOptionalFileBesideTheHost)
         c.fieldName = QStringLiteral("x");
         g.setColumns({c});
         std::unique_ptr<QMenu> menu(g.filterMenu(0));
-        ASSERT_FALSE(menu->actions().isEmpty());
-        EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("(Todas as linhas)"));
+        const auto* values = menu->findChild<QListWidget*>(QStringLiteral("filterValues"));
+        ASSERT_TRUE(values && values->count() > 0);
+        EXPECT_EQ(values->item(0)->text(), QStringLiteral("(Todas as linhas)"));
         EXPECT_EQ(grid::DbGrid::text(QStringLiteral("scxGridFilterBlanks"), QStringLiteral("(Vazios)")), QStringLiteral("(Vazios)"));
     }
     // Without the data module the grids speak their built-in texts.

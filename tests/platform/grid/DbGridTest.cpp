@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "grid/DataSetModel.h"
 #include "grid/DbGrid.h"
+#include "FilterMenuProbe.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -586,24 +587,56 @@ TEST_F(GridTest, AFilterGoesWithTheDataItWasSetOn)
     }
 }
 
-// The header's menu lists a column's values (blank ones as "(Vazios)") and narrows to the one chosen.
+// The header's menu lists a column's values (blank ones as "(Vazios)") of the rows the other
+// columns' filters let through, narrows them to what is typed, and takes the one chosen or typed.
 TEST_F(GridTest, TheHeaderMenuOffersTheColumnsValues)
 {
     showGrid();
-    std::unique_ptr<QMenu> menu(grid->filterMenu(Data));
-    QStringList itens;
-    for (QAction* a : menu->actions())
-        if (!a->isSeparator())
-            itens << a->text();
-    EXPECT_EQ(itens, (QStringList{"(Todos)", "(Vazios)", "01/02/2026", "31/01/2026"}));
-    menu->actions().at(2)->trigger(); // "(Vazios)"
+    {
+        fiscaltest::FilterMenuProbe menu(grid.get(), Data);
+        ASSERT_TRUE(menu.complete());
+        EXPECT_EQ(menu.texts(), (QStringList{"(Todos)", "(Vazios)", "31/01/2026", "01/02/2026"})) << "in the order of the days";
+        EXPECT_FALSE(menu.sayingPart());
+        menu.choose(1); // "(Vazios)"
+    }
     EXPECT_EQ(columnTexts(Nome), (QStringList{"alfa"}));
     EXPECT_EQ(grid->filterText(), QStringLiteral("data = (Vazios)"));
-    menu.reset(grid->filterMenu(Data));
-    EXPECT_TRUE(menu->actions().at(2)->isChecked());
-    menu->actions().at(0)->trigger(); // "(Todos)"
+    {
+        fiscaltest::FilterMenuProbe menu(grid.get(), Data);
+        EXPECT_EQ(menu.list->item(1)->checkState(), Qt::Checked);
+        menu.choose(0); // "(Todos)"
+    }
     EXPECT_FALSE(grid->isFiltered());
     EXPECT_EQ(grid->rowCount(), 3);
+
+    grid->setFilter(Ativo, {QStringLiteral("1")});
+    {
+        fiscaltest::FilterMenuProbe menu(grid.get(), Nome);
+        EXPECT_EQ(menu.texts(), (QStringList{"(Todos)", "Beta", "Gama"})) << "alfa is not active";
+    }
+    grid->model()->menuValues = 1;
+    {
+        fiscaltest::FilterMenuProbe menu(grid.get(), Nome);
+        EXPECT_EQ(menu.texts(), (QStringList{"(Todos)", "Beta"}));
+        EXPECT_TRUE(menu.sayingPart());
+        EXPECT_EQ(menu.partial->text(), QStringLiteral("Exibindo os primeiros 1 valores"));
+    }
+    grid->model()->menuValues = grid::DataSetModel::kMenuValues;
+    {
+        fiscaltest::FilterMenuProbe menu(grid.get(), Nome);
+        ASSERT_TRUE(menu.type(QStringLiteral("AM")));
+        EXPECT_EQ(menu.texts(), (QStringList{"Gama"}));
+    }
+    // A typed amount stands for the value it reads as, shown as the column shows it.
+    grid->setFilter(Ativo, {});
+    {
+        fiscaltest::FilterMenuProbe menu(grid.get(), Valor);
+        menu.edit->setText(QStringLiteral("1234,5"));
+        menu.enter();
+    }
+    EXPECT_EQ(columnTexts(Nome), (QStringList{"Beta"}));
+    EXPECT_EQ(grid->filterText(), QStringLiteral("valor = 1.234,50"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 // A column's own background; a field's edit mask governs its cell editor.

@@ -6,8 +6,11 @@
 #include "grid/DataSetModel.h"
 #include "dialogs/Wait.h"
 #include "grid/DbGrid.h"
+#include "FilterMenuProbe.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QMenu>
 #include <QTest>
 #include <QProgressDialog>
@@ -15,6 +18,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -709,7 +714,7 @@ TEST(PagedFilter, KeepsEveryRowThatShowsTheChosenText)
 }
 
 // The filter menu's list is the one the whole read lists, also with more values than a menu
-// offers: in the texts' order, not the values'.
+// offers: the first ones in the order of the values, and the line saying so.
 TEST(PagedFilter, ListsTheValuesTheWholeReadLists)
 {
     FISCAL_REQUIRE_DB();
@@ -721,13 +726,136 @@ TEST(PagedFilter, ListsTheValuesTheWholeReadLists)
     ASSERT_EQ(texts.size(), 700);
     EXPECT_EQ(paged.g->model()->columnValues(1), texts);
     // The menu offers the same first ones; the last it offers filters as it says.
-    std::unique_ptr<QMenu> wholeMenu(whole.g->filterMenu(1)), pagedMenu(paged.g->filterMenu(1));
-    ASSERT_EQ(pagedMenu->actions().size(), wholeMenu->actions().size());
-    EXPECT_EQ(pagedMenu->actions().last()->text(), wholeMenu->actions().last()->text());
-    pagedMenu->actions().last()->trigger();
-    wholeMenu->actions().last()->trigger();
+    fiscaltest::FilterMenuProbe wholeMenu(whole.g.get(), 1), pagedMenu(paged.g.get(), 1);
+    EXPECT_EQ(pagedMenu.texts(), wholeMenu.texts());
+    ASSERT_EQ(pagedMenu.texts().size(), grid::DataSetModel::kMenuValues + 1);
+    EXPECT_EQ(pagedMenu.texts().last(), QStringLiteral("5000"));
+    EXPECT_TRUE(pagedMenu.sayingPart());
+    EXPECT_TRUE(wholeMenu.sayingPart());
+    pagedMenu.choose(pagedMenu.list->count() - 1);
+    wholeMenu.choose(wholeMenu.list->count() - 1);
     EXPECT_EQ(paged.ids(), whole.ids());
     EXPECT_EQ(paged.g->rowCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A column's value list: one statement over every row, under the other columns' filters (its own
+// aside), the first values in their order, and a line when there are more than it lists.
+TEST_F(PagedGrid, TheValueListHonoursTheOtherFiltersAndSaysWhenItIsOnlyPart)
+{
+    grid::DataSetModel* m = paged.g->model();
+    paged.g->setFilter(1, {QStringLiteral("G1")}); // ids 1, 6, 11 ... 296: 60 rows
+    int statements = 0;
+    conn->onStatement = [&statements](const QString&, qint64) { ++statements; };
+    const struct {
+        int limit;
+        int listed;
+        bool part;
+    } casos[] = {{10, 10, true}, {59, 59, true}, {60, 60, false}, {500, 60, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.limit);
+        m->menuValues = c.limit;
+        statements = 0;
+        fiscaltest::FilterMenuProbe menu(paged.g.get(), 0);
+        ASSERT_TRUE(menu.complete());
+        EXPECT_EQ(statements, 1);
+        const QStringList texts = menu.texts();
+        EXPECT_EQ(texts.size(), c.listed + 1);
+        EXPECT_EQ(texts.mid(0, 4), (QStringList{"(Todos)", "1", "6", "11"}));
+        EXPECT_EQ(menu.sayingPart(), c.part);
+        if (c.part) {
+            EXPECT_EQ(menu.partial->text(), QStringLiteral("Exibindo os primeiros %1 valores").arg(c.limit));
+        }
+    }
+    conn->onStatement = nullptr;
+    fiscaltest::FilterMenuProbe grupos(paged.g.get(), 1);
+    EXPECT_EQ(grupos.texts(), (QStringList{"(Todos)", "G0", "G1", "G2", "G3", "G4"}));
+    EXPECT_EQ(grupos.list->item(2)->checkState(), Qt::Checked);
+}
+
+// What the clerk types narrows the list (by the database, as the whole read does in the client);
+// a typed value, with Enter, filters the grid as the value it reads as.
+TEST_F(PagedGrid, ATypedTextNarrowsTheListAndATypedValueFiltersTheGrid)
+{
+    const struct {
+        int column;
+        const char* typed;
+        const char* first;
+    } procuras[] = {{0, "12", "12"}, {1, "g3", "G3"}, {2, "4,2", "4,29"}};
+    for (const auto& p : procuras) {
+        SCOPED_TRACE(p.typed);
+        fiscaltest::FilterMenuProbe a(paged.g.get(), p.column), b(whole.g.get(), p.column);
+        ASSERT_TRUE(a.type(QString::fromUtf8(p.typed)));
+        ASSERT_TRUE(b.type(QString::fromUtf8(p.typed)));
+        QStringList pa = a.texts(), pb = b.texts();
+        ASSERT_FALSE(pa.isEmpty());
+        EXPECT_EQ(pa.front(), QString::fromUtf8(p.first)) << "in the order of the values";
+        EXPECT_EQ(pa, pb);
+    }
+    const struct {
+        int column;
+        const char* typed;
+        int rows;
+        const char* filter;
+    } valores[] = {{2, "5,290", 1, "valor = 5,29"}, {0, "7", 1, "id = 7"}, {0, "abc", 0, "id = abc"}};
+    for (const auto& v : valores) {
+        SCOPED_TRACE(v.typed);
+        for (Grade* x : {&whole, &paged}) {
+            fiscaltest::FilterMenuProbe menu(x->g.get(), v.column);
+            menu.edit->setText(QString::fromUtf8(v.typed));
+            menu.enter();
+            EXPECT_EQ(x->g->filterText(), QString::fromUtf8(v.filter));
+        }
+        EXPECT_EQ(rows(paged), rows(whole));
+        EXPECT_EQ(paged.g->rowCount(), v.rows);
+        paged.g->clearFilter();
+        whole.g->clearFilter();
+    }
+}
+
+// Reading the rows again (a filter, a sort, marks written by a statement over them, a refresh)
+// keeps the columns in view and the current column, whichever columns those are.
+TEST_F(PagedGrid, TheGridKeepsItsHorizontalPositionAndCurrentColumn)
+{
+    for (Grade* x : {&whole, &paged}) {
+        SCOPED_TRACE(x == &paged ? "paged" : "whole");
+        grid::DbGrid* g = x->g.get();
+        g->resize(170, 200);
+        g->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
+        QScrollBar* bar = g->view()->horizontalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        g->setCurrentColumn(1);
+        bar->setValue(bar->maximum()); // the current column out of view
+        QApplication::processEvents();
+        const int position = bar->value();
+        const auto marca = [&](const char* valor) {
+            conn->exec(QStringLiteral("update paged_probe set marca = %1").arg(QLatin1String(valor)));
+            x->q->rowsChangedInDatabase({QStringLiteral("marca")});
+        };
+        const struct {
+            const char* nome;
+            std::function<void()> faz;
+        } passos[] = {
+            {"filter", [&] { g->setFilter(1, {QStringLiteral("G2")}); }},
+            {"sort", [&] { g->sortByColumn(2, Qt::DescendingOrder); }},
+            {"mark all", [&] { marca("1"); }},
+            {"invert", [&] { marca("1 - marca"); }},
+            {"unmark all", [&] { marca("0"); }},
+            {"refresh", [&] { x->q->refresh(); }},
+            {"filter cleared", [&] { g->clearFilter(); }},
+        };
+        for (const auto& p : passos) {
+            SCOPED_TRACE(p.nome);
+            p.faz();
+            QTest::qWait(20);
+            EXPECT_EQ(bar->value(), position);
+            EXPECT_EQ(g->currentColumn(), 1);
+        }
+    }
 }
 
 } // namespace
