@@ -514,6 +514,47 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
         const QStringList listado = {QStringList{kParticipante, digitado, QStringLiteral("0150")}.join(u'|')};
         EXPECT_EQ(r.listados, listado) << r.listados.join(u'\n').toStdString();
     }
+    // The same layouts over numeric CNPJs stored with other signs (a label, a tab, commas, a
+    // non-breaking space), written as their digits and neither refused nor listed, and a
+    // person's "CPF ..." whose characters pass the check of a CNPJ with letters by chance: a
+    // CPF of 11 digits all the same, told by the person's type.
+    const struct {
+        int entidade;
+        const char* texto; // as an SQL expression
+        QByteArray campo;
+    } textos[] = {{102, "'CNPJ 62345619000195'", "|62345619000195|"},
+                  {105, "'25.678.942/0001-54' || chr(9)", "|25678942000154|"},
+                  {106, "'36,789,053/0001-80'", "|36789053000180|"},
+                  {107, "'47.890.164/0001-03' || chr(160)", "|47890164000103|"},
+                  {304, "'CPF 310.011.168-01'", "|31001116801|"}};
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.entidade_sinais as select id_entidade, cpf_cnpj from tresk_ven.entidade"
+        " where id_entidade in (102, 105, 106, 107);"
+        "create table public.nota_sinais as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest in (102, 105, 106, 107);"
+        "update tresk_ven.entidade set cpf_cnpj = '61.234.508/0001-49' where id_entidade = 101;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '61.234.508/0001-49' where id_entidade_dest = 101"));
+    for (const auto& t : textos)
+        fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade set cpf_cnpj = %2 where id_entidade = %1;"
+                                             "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = %2 where id_entidade_dest = %1")
+                                  .arg(t.entidade)
+                                  .arg(QLatin1String(t.texto)));
+    for (const auto& [leiaute, id] : kTodosEfd) {
+        SCOPED_TRACE(testing::Message() << "signs, layout " << leiaute << ", period " << id);
+        const Resultado r = efd(leiaute, periodo(id));
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        for (const auto& t : textos)
+            EXPECT_TRUE(r.bytes.contains(t.campo)) << t.texto;
+        EXPECT_FALSE(r.bytes.toUpper().contains("CPF31001116801")) << "the person's CPF as a CNPJ with letters";
+        EXPECT_FALSE(r.bytes.contains("CNPJ")) << "the label in a field";
+        EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_sinais o"
+        " where o.id_entidade = e.id_entidade;"
+        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_sinais o"
+        " where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "drop table public.entidade_sinais, public.nota_sinais"));
     fiscaltest::adminExec(QStringLiteral(
         "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
         " where o.id_entidade = e.id_entidade;"
@@ -522,9 +563,9 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
         "drop table public.entidade_digitada, public.nota_digitada"));
 }
 
-// A bank agency of record 1601 (from 017 on) whose CNPJ has a stray letter after its 14 digits:
-// its 0150 line keeps its code (the digits) and leaves the CNPJ field blank, never the letter in
-// the number, and the report lists it as invalid under its name and record.
+// A bank agency of record 1601 (from 017 on) whose CNPJ has a wrong check digit and a stray
+// letter: its 0150 line keeps its code (the digits) and leaves the CNPJ field blank, never the
+// letter in the number, and the report lists it as invalid under its name and record.
 TEST_F(CnpjComLetrasTest, MistypedBankAgencyCnpjIn0150)
 {
     const QString agencia = QStringLiteral("AGENCIA DIGITADA");
@@ -539,7 +580,7 @@ TEST_F(CnpjComLetrasTest, MistypedBankAgencyCnpjIn0150)
             " mov_contra_partida_1601 = 1, mov_extrato_1601 = 1"
             " from tresk_fis.apuracao_icms a where a.id_apuracao_icms = %1 and e.codigo_empresa = a.codigo_empresa;"
             "insert into tresk_fin.agencia (sequencial_agencia, codigo_agencia, nome, cnpj)"
-            " values (6401, '6401', 'AGENCIA DIGITADA', '00.360.305/0001-04x');"
+            " values (6401, '6401', 'AGENCIA DIGITADA', '00.360.305/0001-05x');"
             "insert into tresk_fin.conta_corrente (id_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta)"
             " select 6401, 6401, codigo_empresa, '6401-0' from tresk_fis.apuracao_icms where id_apuracao_icms = %1;"
             "insert into tresk_fin.especie_movimento (especie_movimento, descricao, tipo) values (6401, 'Crédito', 'C');"
@@ -564,10 +605,10 @@ TEST_F(CnpjComLetrasTest, MistypedBankAgencyCnpjIn0150)
             " from public.empresa_1601 o where o.codigo_empresa = e.codigo_empresa;"
             "drop table public.empresa_1601"));
         ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
-        EXPECT_TRUE(r.bytes.contains("|1601|360305000104|")) << "the bank's 1601 line";
-        EXPECT_TRUE(r.bytes.contains("|0150|360305000104|AGENCIA DIGITADA|01058||")) << r.bytes.right(3000).toStdString();
-        EXPECT_FALSE(r.bytes.toUpper().contains("00360305000104X")) << "the letter in the number";
-        EXPECT_TRUE(r.listados.contains(QStringList{agencia, QStringLiteral("00360305000104X"), QStringLiteral("0150")}.join(u'|')))
+        EXPECT_TRUE(r.bytes.contains("|1601|360305000105|")) << "the bank's 1601 line";
+        EXPECT_TRUE(r.bytes.contains("|0150|360305000105|AGENCIA DIGITADA|01058||")) << r.bytes.right(3000).toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("00360305000105X")) << "the letter in the number";
+        EXPECT_TRUE(r.listados.contains(QStringList{agencia, QStringLiteral("00360305000105X"), QStringLiteral("0150")}.join(u'|')))
             << r.listados.join(u'\n').toStdString();
     }
 }
@@ -702,9 +743,10 @@ TEST_F(CnpjDoArquivoTest, FirstLayoutsCheckTheConfigurationRecord0100Reads)
         "delete from tresk_fis.configuracao_exercicio where id_configuracao_exercicio between 250000 and 251999"));
 }
 
-// An accounting office that is a person ('F') with letters in its document: records 0100 of 005
-// and 006 write it in the CNPJ field, so they refuse it; from 007 on record 0100 writes a legal
-// entity's CNPJ only and leaves the field blank, so nothing refuses or lists it.
+// An accounting office that is a person ('F') with letters in its document: its type says it has
+// no CNPJ. Records 0100 of 005 and 006 write its document's digits, as a person's; from 007 on
+// record 0100 writes a legal entity's CNPJ only and leaves the field blank. Nothing refuses or
+// lists it.
 TEST_F(CnpjDoArquivoTest, OfficeOfAnyTypeWhereRecord0100WritesIt)
 {
     fiscaltest::adminExec(QStringLiteral(
@@ -713,21 +755,15 @@ TEST_F(CnpjDoArquivoTest, OfficeOfAnyTypeWhereRecord0100WritesIt)
         "update tresk_ven.entidade set tipo_entidade = 'F', cpf_cnpj = '31.ab7.465/0001-05' where id_entidade = 150"));
     const struct {
         int leiaute, id;
-        bool recusa;
+        bool recusa; // record 0100 writes the person's document (005, 006)
     } casos[] = {{5, 2404, true}, {6, 2405, true}, {7, 2406, false}, {9, 2408, false}, {10, 2409, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "layout " << c.leiaute);
         const Resultado r = efd(c.leiaute, periodo(c.id));
-        if (c.recusa) {
-            EXPECT_FALSE(r.arquivo);
-            EXPECT_TRUE(r.mensagens.contains(QStringLiteral("\nEscritório de contabilidade 150 - Almeida Assessoria "
-                                                            "Contábil Ltda, CNPJ 31AB7465000105: campo CNPJ do registro 0100\n")))
-                << r.mensagens.toStdString();
-        } else {
-            ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
-            EXPECT_FALSE(r.bytes.toUpper().contains("31AB7465000105"));
-            EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
-        }
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("31AB7465000105"));
+        EXPECT_EQ(r.bytes.contains("|317465000105|"), c.recusa) << "the person's digits in 0100";
+        EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
     }
     fiscaltest::adminExec(QStringLiteral(
         "update tresk_ven.entidade e set tipo_entidade = o.tipo_entidade, cpf_cnpj = o.cpf_cnpj"
