@@ -159,9 +159,11 @@ with participantes as (
      and coalesce(v.tipo_entidade, 'J') not in ('F', 'E') and coalesce(v.uf, ' ') <> 'EX'
      and tresk.cnpj_recusado(v.cpf_cnpj, p_aceita_letras)
 )
-select distinct on (p.empresa, p.codigo, p.cnpj) p.empresa, p.codigo, p.nome, p.cnpj, p.invalido, p.registro
+-- each text once a record that writes it (a coupon's buyer without entity by its number)
+select distinct on (p.empresa, p.codigo, p.cnpj, p.registro, case when p.codigo is null then p.nome end)
+       p.empresa, p.codigo, p.nome, p.cnpj, p.invalido, p.registro
   from participantes p
- order by p.empresa desc, p.codigo, p.cnpj, p.registro
+ order by p.empresa desc, p.codigo, p.cnpj, p.registro, case when p.codigo is null then p.nome end
 $$;
 
 grant execute on function tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric, boolean, boolean) to tresk_user;

@@ -489,7 +489,14 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
         "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '12.abc.345/01de-36' where id_entidade_dest = 101;"
         "update tresk_ven.entidade set cpf_cnpj = 'CPF 456.789.012-49' where id_entidade = 304;"
         "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'CPF 456.789.012-49' where id_entidade_dest = 304;"
-        "update tresk_ven.entidade set cpf_cnpj = 'AR-30-71234567-8' where id_entidade = 209"));
+        "update tresk_ven.entidade set cpf_cnpj = 'AR-30-71234567-8' where id_entidade = 209;"
+        // the accounting office of record 0100, typed with a wrong check digit
+        "create table public.escritorio_digitado as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 150;"
+        "create table public.configuracao_digitada as select id_configuracao_exercicio, cnpj_escritorio_contabil"
+        " from tresk_fis.configuracao_exercicio where codigo_empresa = 24;"
+        "update tresk_ven.entidade set cpf_cnpj = '31.ab7.465/0001-06' where id_entidade = 150;"
+        "update tresk_fis.configuracao_exercicio set cnpj_escritorio_contabil = '31.ab7.465/0001-06' where codigo_empresa = 24"));
+    const QString escritorio = QStringLiteral("31AB7465000106");
     const QString digitado = QStringLiteral("12ABC34501DE36");
     const QString pessoa = QStringLiteral("Carlos Eduardo Lima");
     const QString estrangeiro = QStringLiteral("Importadora Asunción");
@@ -504,16 +511,64 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
         if (esperadoEfd(leiaute) == Esperado::Recusa) {
             EXPECT_FALSE(r.arquivo);
             for (const QString& parte : {QStringLiteral("CNPJ inválido"), kParticipante,
-                                         QStringLiteral("CNPJ ") + digitado + QStringLiteral(": campo CNPJ do registro 0150")})
+                                         QStringLiteral("CNPJ ") + digitado + QStringLiteral(": campo CNPJ do registro 0150"),
+                                         QStringLiteral("CNPJ ") + escritorio + QStringLiteral(": campo CNPJ do registro 0100")})
                 EXPECT_TRUE(r.mensagens.contains(parte)) << r.mensagens.toStdString();
             EXPECT_FALSE(r.mensagens.contains(QStringLiteral("aceita somente CNPJ numérico"))) << r.mensagens.toStdString();
             continue;
         }
         ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
         EXPECT_TRUE(r.bytes.contains("|85137246000162|")) << "the company's numeric CNPJ in 0000";
-        const QStringList listado = {QStringList{kParticipante, digitado, QStringLiteral("0150")}.join(u'|')};
-        EXPECT_EQ(r.listados, listado) << r.listados.join(u'\n').toStdString();
+        EXPECT_FALSE(r.bytes.contains("317465000106")) << "the office's digits alone";
+        QStringList listado = {QStringList{kParticipante, digitado, QStringLiteral("0150")}.join(u'|'),
+                               QStringList{QStringLiteral("Almeida Assessoria Contábil Ltda"), escritorio,
+                                           QStringLiteral("0100")}.join(u'|')};
+        QStringList listados = r.listados;
+        listado.sort();
+        listados.sort();
+        EXPECT_EQ(listados, listado) << r.listados.join(u'\n').toStdString();
     }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.escritorio_digitado o"
+        " where o.id_entidade = e.id_entidade;"
+        "update tresk_fis.configuracao_exercicio c set cnpj_escritorio_contabil = o.cnpj_escritorio_contabil"
+        " from public.configuracao_digitada o where o.id_configuracao_exercicio = c.id_configuracao_exercicio;"
+        "drop table public.escritorio_digitado, public.configuracao_digitada"));
+    // The buyer of a coupon written in C800 (014 and 015 write it), its own text typed with a wrong
+    // check digit, with no entity behind it (named by its number) and with one whose own CNPJ is
+    // right: listed under record C800 and left blank; 013 and 016 write no buyer and list none.
+    const struct {
+        int leiaute, id;
+        const char* entidade;
+        QString nome;
+    } cupons[] = {{14, 2413, "null", QStringLiteral("Cupom 4502")},
+                  {15, 2414, "102", QStringLiteral("Indústria de Bebidas Campinas Ltda")},
+                  {13, 2412, "null", {}},
+                  {16, 2415, "102", {}}};
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.cupom_original as select id_nota_fiscal, codigo_empresa, data_emissao, id_entidade_dest,"
+        " cnpj_cpf_dest from tresk_nfe.nota_fiscal where id_nota_fiscal = 80102"));
+    for (const auto& c : cupons) {
+        SCOPED_TRACE(testing::Message() << "coupon, layout " << c.leiaute);
+        const Periodo p = periodo(c.id);
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set codigo_empresa = 24, data_emissao = date '%1',"
+                                             " id_entidade_dest = %2, cnpj_cpf_dest = '12.abc.345/01de-36'"
+                                             " where id_nota_fiscal = 80102")
+                                  .arg(p.inicio.addDays(13).toString(Qt::ISODate), QLatin1String(c.entidade)));
+        const Resultado r = efd(c.leiaute, p);
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("ABC34501DE36")) << "letters in the file";
+        const QString linha = QStringList{c.nome, digitado, QStringLiteral("C800")}.join(u'|');
+        EXPECT_EQ(r.listados.contains(linha), !c.nome.isEmpty()) << r.listados.join(u'\n').toStdString();
+        if (c.nome.isEmpty()) {
+            EXPECT_FALSE(r.listados.join(u'\n').contains(QStringLiteral("|C800"))) << r.listados.join(u'\n').toStdString();
+        }
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.nota_fiscal n set codigo_empresa = o.codigo_empresa, data_emissao = o.data_emissao,"
+        " id_entidade_dest = o.id_entidade_dest, cnpj_cpf_dest = o.cnpj_cpf_dest"
+        " from public.cupom_original o where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "drop table public.cupom_original"));
     // The same layouts over numeric CNPJs stored with other signs (a label, a tab, commas, a
     // non-breaking space), written as their digits and neither refused nor listed, and a
     // person's "CPF ..." whose characters pass the check of a CNPJ with letters by chance: a
@@ -652,6 +707,34 @@ TEST_F(CnpjComLetrasTest, MistypedParticipantCnpjInEveryDeclaration)
         const auto& [e, campo] = kParticipanteNasDeclaracoes.at(nome);
         confereDigitado(r, e, kParticipante, campo);
     }
+    // The numeric CNPJ stored with a label is the participant's as ever, and a person's "CPF ..."
+    // whose characters pass for a CNPJ with letters is a CPF: no declaration refuses or lists them,
+    // and those that write the participant write its digits.
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.pessoa_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 304;"
+        "create table public.nota_pessoa as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest = 304;"
+        "update tresk_ven.entidade set cpf_cnpj = 'CNPJ: 61234508000149' where id_entidade = 101;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'CNPJ 61234508000149' where id_entidade_dest = 101;"
+        "update tresk_ven.entidade set cpf_cnpj = 'CPF 310.011.168-01' where id_entidade = 304;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'CPF 310.011.168-01' where id_entidade_dest = 304"));
+    for (const auto& [nome, r] : declaracoes()) {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.mensagens.contains(QStringLiteral("CNPJ"))) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("CNPJ")) << "the label in a field";
+        EXPECT_FALSE(r.bytes.toUpper().contains("CPF31001116801")) << "the person's CPF as a CNPJ with letters";
+        if (kParticipanteNasDeclaracoes.at(nome).first != Esperado::SemCnpj) {
+            EXPECT_TRUE(r.bytes.contains("61234508000149")) << "the participant's digits";
+        }
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.pessoa_digitada o"
+        " where o.id_entidade = e.id_entidade;"
+        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_pessoa o"
+        " where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "drop table public.pessoa_digitada, public.nota_pessoa"));
     fiscaltest::adminExec(QStringLiteral(
         "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
         " where o.id_entidade = e.id_entidade;"
