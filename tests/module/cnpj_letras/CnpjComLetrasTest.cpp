@@ -323,6 +323,27 @@ protected:
     QString m_secao = kSecao;
 };
 
+// Stores `texto` (an SQL expression) as the CNPJ of entity `entidade` and of its documents.
+void poeCnpj(int entidade, const QString& texto)
+{
+    fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade set cpf_cnpj = %2 where id_entidade = %1;"
+                                         "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = %2 where id_entidade_dest = %1")
+                              .arg(entidade)
+                              .arg(texto));
+}
+
+// Puts back the participants' and documents' CNPJs a test saved in public.<entidades> and
+// public.<notas>, and drops both tables.
+void devolveCnpjs(const QString& entidades, const QString& notas)
+{
+    fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.%1 o"
+                                         " where o.id_entidade = e.id_entidade;"
+                                         "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.%2 o"
+                                         " where o.id_nota_fiscal = n.id_nota_fiscal;"
+                                         "drop table public.%1, public.%2")
+                              .arg(entidades, notas));
+}
+
 // Who in the EFD runs: layouts 002 to 009 refuse, 010 to 019 list, 020 and 021 write it.
 const std::vector<std::pair<int, int>> kEfd = {{2, 2401},  {3, 2402},  {4, 2403},  {5, 2404},  {9, 2408},
                                                {10, 2409}, {13, 2412}, {14, 2413}, {16, 2415}, {18, 2417},
@@ -590,10 +611,7 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
         "update tresk_ven.entidade set cpf_cnpj = '61.234.508/0001-49' where id_entidade = 101;"
         "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '61.234.508/0001-49' where id_entidade_dest = 101"));
     for (const auto& t : textos)
-        fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade set cpf_cnpj = %2 where id_entidade = %1;"
-                                             "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = %2 where id_entidade_dest = %1")
-                                  .arg(t.entidade)
-                                  .arg(QLatin1String(t.texto)));
+        poeCnpj(t.entidade, QLatin1String(t.texto));
     for (const auto& [leiaute, id] : kTodosEfd) {
         SCOPED_TRACE(testing::Message() << "signs, layout " << leiaute << ", period " << id);
         const Resultado r = efd(leiaute, periodo(id));
@@ -604,18 +622,8 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
         EXPECT_FALSE(r.bytes.contains("CNPJ")) << "the label in a field";
         EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
     }
-    fiscaltest::adminExec(QStringLiteral(
-        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_sinais o"
-        " where o.id_entidade = e.id_entidade;"
-        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_sinais o"
-        " where o.id_nota_fiscal = n.id_nota_fiscal;"
-        "drop table public.entidade_sinais, public.nota_sinais"));
-    fiscaltest::adminExec(QStringLiteral(
-        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
-        " where o.id_entidade = e.id_entidade;"
-        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_digitada o"
-        " where o.id_nota_fiscal = n.id_nota_fiscal;"
-        "drop table public.entidade_digitada, public.nota_digitada"));
+    devolveCnpjs(QStringLiteral("entidade_sinais"), QStringLiteral("nota_sinais"));
+    devolveCnpjs(QStringLiteral("entidade_digitada"), QStringLiteral("nota_digitada"));
 }
 
 // A bank agency of record 1601 (from 017 on) whose CNPJ has a wrong check digit and a stray
@@ -697,11 +705,11 @@ TEST_F(CnpjComLetrasTest, MistypedParticipantCnpjInEveryDeclaration)
 {
     m_secao = QStringLiteral("CNPJ Inválido");
     fiscaltest::adminExec(QStringLiteral(
-        "create table public.entidade_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 101;"
+        "create table public.entidade_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade"
+        " where id_entidade in (101, 304);"
         "create table public.nota_digitada as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
-        " where id_entidade_dest = 101;"
-        "update tresk_ven.entidade set cpf_cnpj = '12.ABC.345/01DE-36' where id_entidade = 101;"
-        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '12.ABC.345/01DE-36' where id_entidade_dest = 101"));
+        " where id_entidade_dest in (101, 304)"));
+    poeCnpj(101, QStringLiteral("'12.ABC.345/01DE-36'"));
     for (const auto& [nome, r] : declaracoes()) {
         SCOPED_TRACE(nome.toStdString());
         const auto& [e, campo] = kParticipanteNasDeclaracoes.at(nome);
@@ -710,14 +718,8 @@ TEST_F(CnpjComLetrasTest, MistypedParticipantCnpjInEveryDeclaration)
     // The numeric CNPJ stored with a label is the participant's as ever, and a person's "CPF ..."
     // whose characters pass for a CNPJ with letters is a CPF: no declaration refuses or lists them,
     // and those that write the participant write its digits.
-    fiscaltest::adminExec(QStringLiteral(
-        "create table public.pessoa_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 304;"
-        "create table public.nota_pessoa as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
-        " where id_entidade_dest = 304;"
-        "update tresk_ven.entidade set cpf_cnpj = 'CNPJ: 61234508000149' where id_entidade = 101;"
-        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'CNPJ 61234508000149' where id_entidade_dest = 101;"
-        "update tresk_ven.entidade set cpf_cnpj = 'CPF 310.011.168-01' where id_entidade = 304;"
-        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'CPF 310.011.168-01' where id_entidade_dest = 304"));
+    poeCnpj(101, QStringLiteral("'CNPJ 61234508000149'"));
+    poeCnpj(304, QStringLiteral("'CPF 310.011.168-01'"));
     for (const auto& [nome, r] : declaracoes()) {
         SCOPED_TRACE(nome.toStdString());
         ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
@@ -729,18 +731,38 @@ TEST_F(CnpjComLetrasTest, MistypedParticipantCnpjInEveryDeclaration)
             EXPECT_TRUE(r.bytes.contains("61234508000149")) << "the participant's digits";
         }
     }
+    devolveCnpjs(QStringLiteral("entidade_digitada"), QStringLiteral("nota_digitada"));
+}
+
+// PGVAT lists what its records write: the supplier of the entry behind a CIAP asset of the month
+// (0150 names it though no document of the month does), typed with a letter for a digit, is left
+// blank and listed under its name and record.
+TEST_F(CnpjComLetrasTest, PgvatListsTheCiapSupplierItWrites)
+{
+    m_secao = QStringLiteral("CNPJ Inválido");
     fiscaltest::adminExec(QStringLiteral(
-        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.pessoa_digitada o"
-        " where o.id_entidade = e.id_entidade;"
-        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_pessoa o"
-        " where o.id_nota_fiscal = n.id_nota_fiscal;"
-        "drop table public.pessoa_digitada, public.nota_pessoa"));
-    fiscaltest::adminExec(QStringLiteral(
-        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
-        " where o.id_entidade = e.id_entidade;"
-        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_digitada o"
-        " where o.id_nota_fiscal = n.id_nota_fiscal;"
-        "drop table public.entidade_digitada, public.nota_digitada"));
+        "create table public.fornecedor_digitado as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 121;"
+        "create table public.nota_fornecedor as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest = 121"));
+    poeCnpj(121, QStringLiteral("'58.234.917/0001-3O'"));
+    const Periodo p = periodo(2416); // March 2023: the asset of April 2022 is in its CIAP
+    QStringList listados;
+    fiscal::TF_ExportacaoPGVAT::visualizaInconsistencias = [&](fiscal::TF_ExportacaoPGVAT&, db::Query& q) {
+        listados = secao(q);
+    };
+    const Resultado r = roda(
+        QStringLiteral("PGVAT-CIAP"),
+        [&](const QString& path) {
+            fiscal::TF_ExportacaoPGVAT w(nullptr, p.empresa, p.id, p.inicio, p.fim, path);
+            w.ExecutaEventoImprimeFilho();
+        },
+        {}, {dialogs::Yes});
+    devolveCnpjs(QStringLiteral("fornecedor_digitado"), QStringLiteral("nota_fornecedor"));
+    ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+    EXPECT_TRUE(r.bytes.contains("\n0150|121|")) << r.bytes.left(1500).toStdString();
+    EXPECT_FALSE(r.bytes.contains("5823491700013")) << "its digits alone";
+    EXPECT_EQ(listados, QStringList{QStringLiteral("Balanças Pantanal Indústria Ltda|5823491700013O|0150")})
+        << listados.join(u'\n').toStdString();
 }
 
 TEST_F(CnpjComLetrasTest, MistypedCompanyCnpjInEveryDeclaration)
