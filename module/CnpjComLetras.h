@@ -23,7 +23,7 @@ struct CnpjComLetras {
     QString codigo;       // company or entity code
     QString nome;
     QString cnpj;         // its 14 characters; a text that is no CNPJ without its punctuation
-    QString registro = {}; // the EFD record that writes it (0000, 0100, 0150); empty elsewhere
+    QString registro = {}; // the EFD record that writes it (0000, 0100, 0150, C800); empty elsewhere
     bool invalido = false; // no CNPJ at all: its check digits or its characters are wrong
 };
 
