@@ -137,7 +137,8 @@ void recusaCnpjComLetrasEfd(db::Connection& connection, int empresa, const QList
                        "   FROM (SELECT 1) x"
                        "   LEFT JOIN tresk_fis.apuracao_icms a ON a.id_apuracao_icms = cast(nullif(:id_apuracao_icms, 0) as numeric)"
                        "   LEFT JOIN tresk_ven.entidade o ON o.id_entidade = a.id_entidade_escritorio"
-                       "  WHERE tresk.cnpj_recusado(:cnpj_escritorio, false)) c "
+                       "  WHERE coalesce(nullif(cast(:tipo_escritorio as text), ''), 'J') not in ('F', 'E')"
+                       "    AND tresk.cnpj_recusado(:cnpj_escritorio, false)) c "
                        "ORDER BY empresa DESC, registro, cast(nullif(codigo, '') as numeric) NULLS FIRST, cnpj"),
         {{QStringLiteral("codigo_empresa"), empresa},
          {QStringLiteral("empresas"), empresas.join(u',')},
@@ -145,7 +146,8 @@ void recusaCnpjComLetrasEfd(db::Connection& connection, int empresa, const QList
          {QStringLiteral("data_final"), dataFinal},
          {QStringLiteral("id_apuracao_icms"), idApuracaoIcms},
          {QStringLiteral("contador"), escritorio.contador.trimmed()},
-         {QStringLiteral("cnpj_escritorio"), escritorio.cnpj}});
+         {QStringLiteral("cnpj_escritorio"), escritorio.cnpj},
+         {QStringLiteral("tipo_escritorio"), escritorio.tipo}});
     std::vector<CnpjComLetras> cnpjs;
     acrescentaLidos(cnpjs, r);
     recusaCnpjsComLetras(cnpjs, QString(), QString());

@@ -23,7 +23,7 @@ struct CnpjComLetras {
     QString codigo;       // company or entity code
     QString nome;
     QString cnpj;         // its 14 characters; a text that is no CNPJ without its punctuation
-    QString registro = {}; // the EFD record that writes it (0000, 0100, 0150); empty elsewhere
+    QString registro = {}; // the EFD record that writes it (0000, 0100, 0150, C800); empty elsewhere
     bool invalido = false; // no CNPJ at all: its check digits or its characters are wrong
 };
 
@@ -53,11 +53,13 @@ void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas,
 void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QDate& dataInicial,
                          const QDate& dataFinal, const QString& campoEmpresa, const QString& campoParticipante);
 
-// The accounting office as a run's record 0100 writes it: the accountant's name (NOME) and the
-// office's CNPJ; an empty CNPJ when the file has no 0100 line.
+// The accounting office of a run's record 0100: the accountant's name (NOME) and the office's
+// CNPJ as stored (the line writes none of a text that is no CNPJ); an empty CNPJ when the file
+// has no 0100 line.
 struct Escritorio0100 {
     QString contador;
     QString cnpj;
+    QString tipo = {}; // the office's person type where the line reads an entity; empty: a legal person
 };
 
 // The check of an EFD file of layouts 002 to 019 (tresk_fis.cnpjs_com_letras_efd), by the rows

@@ -14,6 +14,7 @@ drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, date, date, nume
 drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric, boolean);
 drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric);
 drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric, boolean);
+drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric, boolean, boolean);
 drop function if exists tresk_fis.cnpjs_com_letras(numeric, date, date);
 drop function if exists tresk_fis.cnpjs_com_letras(numeric, date, date, boolean);
 drop function if exists tresk_fis.participantes_com_letras(numeric[], date, date);
@@ -71,11 +72,11 @@ with grupo as (
     from tresk_fis.empresa g
    where g.codigo_empresa = any (pkg_apuracao_icms.empresas_grupo(p_codigo_empresa))
 )
--- a company of natural person writes its CNPJ field blank: only its letters count then
+-- a company of natural person writes its CNPJ field blank and its CPF as digits: none counts then
 select true, g.codigo_empresa, cast(g.razao_social as text), tresk.cnpj_listado(g.cgc),
        not tresk.cnpj_com_letras(g.cgc)
   from grupo g
- where tresk.cnpj_recusado(g.cgc, p_aceita_letras) and (g.tipo_pessoa = 'J' or tresk.cnpj_com_letras(g.cgc))
+ where tresk.cnpj_recusado(g.cgc, p_aceita_letras) and g.tipo_pessoa = 'J'
 union
 select false, p.codigo, p.nome, p.cnpj, p.invalido
   from tresk_fis.participantes_com_letras(pkg_apuracao_icms.empresas_grupo(p_codigo_empresa), p_data_inicial,
@@ -96,20 +97,23 @@ grant execute on function tresk_fis.cnpjs_com_letras(numeric, date, date, boolea
 -- (a legal entity). A run whose record 0100 writes another office (the first layouts' fiscal-year
 -- configuration, an office of any type in 005 and 006) passes no period and checks its own 0100
 -- line. So the caller asks once the run has filled its 0150 table, before record 0150 is written.
+-- p_compradores: the layout writes the buyer of each coupon in record C800 (014 and 015), whether
+-- an entity stands behind it or not, so that the buyers' texts count there too.
 create or replace function tresk_fis.cnpjs_com_letras_efd(p_codigo_empresa numeric, p_empresas numeric[],
                                                           p_data_inicial date, p_data_final date,
                                                           p_id_apuracao_icms numeric,
-                                                          p_aceita_letras boolean default false)
+                                                          p_aceita_letras boolean default false,
+                                                          p_compradores boolean default false)
   returns table (empresa boolean, codigo numeric, nome text, cnpj text, invalido boolean, registro text)
   language sql stable
 as $$
 with participantes as (
-  -- a company of natural person writes its CNPJ field blank: only its letters count then
+  -- a company of natural person writes its CNPJ field blank and its CPF as digits: none counts then
   select true empresa, e.codigo_empresa codigo, cast(e.razao_social as text) nome, tresk.cnpj_listado(e.cgc) cnpj,
          not tresk.cnpj_com_letras(e.cgc) invalido, '0000' registro
     from tresk_fis.empresa e
    where e.codigo_empresa = p_codigo_empresa
-     and tresk.cnpj_recusado(e.cgc, p_aceita_letras) and (e.tipo_pessoa = 'J' or tresk.cnpj_com_letras(e.cgc))
+     and tresk.cnpj_recusado(e.cgc, p_aceita_letras) and e.tipo_pessoa = 'J'
   union
   select false, p.codigo, p.nome, p.cnpj, p.invalido, '0150'
     from tresk_fis.participantes_com_letras(p_empresas, p_data_inicial, p_data_final, p_aceita_letras) p
@@ -140,10 +144,26 @@ with participantes as (
                                    else t.cnpj_dest end texto) c
    where tresk.cnpj_recusado(c.texto, p_aceita_letras)
      and coalesce(t.tipo_dest, 'J') not in ('F', 'E')
+  union
+  -- the buyers of the coupons record C800 writes (a company of profile A), by the coupon's own
+  -- text: an entity's name when one stands behind it, else the coupon's number
+  select false, o.codigo_entidade, coalesce(cast(o.nome as text), 'Cupom ' || cast(v.documento as text)),
+         tresk.cnpj_listado(v.cpf_cnpj), not tresk.cnpj_com_letras(v.cpf_cnpj), 'C800'
+    from tresk_fis.v_nota_saida_icms v
+    left join tresk_ven.entidade o on o.id_entidade = v.id_entidade
+   where p_compradores
+     and v.codigo_empresa = any (p_empresas)
+     and v.data_emissao between p_data_inicial and p_data_final
+     and v.registro_efd = 'C800' and v.ind_perfil = 'A'
+     and coalesce(v.situacao_nfe, ' ') <> 'C'
+     and coalesce(v.tipo_entidade, 'J') not in ('F', 'E') and coalesce(v.uf, ' ') <> 'EX'
+     and tresk.cnpj_recusado(v.cpf_cnpj, p_aceita_letras)
 )
-select distinct on (p.empresa, p.codigo, p.cnpj) p.empresa, p.codigo, p.nome, p.cnpj, p.invalido, p.registro
+-- each text once a record that writes it (a coupon's buyer without entity by its number)
+select distinct on (p.empresa, p.codigo, p.cnpj, p.registro, case when p.codigo is null then p.nome end)
+       p.empresa, p.codigo, p.nome, p.cnpj, p.invalido, p.registro
   from participantes p
- order by p.empresa desc, p.codigo, p.cnpj, p.registro
+ order by p.empresa desc, p.codigo, p.cnpj, p.registro, case when p.codigo is null then p.nome end
 $$;
 
-grant execute on function tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric, boolean) to tresk_user;
+grant execute on function tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric, boolean, boolean) to tresk_user;

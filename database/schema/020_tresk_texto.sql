@@ -373,18 +373,36 @@ as $$
   select coalesce(tresk.so_cnpj(p_texto) ~ '[A-Z]', false)
 $$;
 
--- True when a CNPJ field cannot take the text: its punctuation (. / -) and blanks dropped, it holds
--- something other than digits and is no CNPJ with letters whose check digits are valid, or it is
--- one and the field takes only numbers (p_aceita_letras false). A numeric text is the field's as
--- it always was. The one rule of every file's CNPJ fields; the caller asks it of a legal person
--- only, told by its person type (a CPF written "CPF ..." or a foreign id is none of its business).
+-- The one rule of every file's CNPJ field: what the field writes of a participant's text, told by
+-- its person type p_tipo. A person's (F) or a foreign participant's (E) identification is its
+-- digits, whatever else the text holds ("CPF 123.456.789-01" is a CPF, even where its characters
+-- happen to pass for a CNPJ with letters). Of anyone else the CNPJ the text holds:
+--  - a CNPJ with letters whose check digits are valid: its 14 characters in upper case;
+--  - digits with the punctuation and blanks of a CNPJ (. / -, any white space): its digits, as
+--    it always was;
+--  - any other text (a label, a comma): its digits when they make a valid CNPJ;
+--  - else none (null): the text is no CNPJ, and the run refuses or lists it (cnpj_recusado).
+-- A blank text gives null too, with nothing to refuse.
+create or replace function tresk.cnpj_do_campo(p_texto text, p_tipo text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when p_tipo in ('F', 'E') then tresk.so_numero(p_texto)
+              when tresk.cnpj_com_letras(p_texto) then tresk.so_cnpj(p_texto)
+              when p_texto ~ '^[0-9./[:space:]\u00a0-]*$' or tresk.cnpj_valido(tresk.so_numero(p_texto))
+              then tresk.so_numero(p_texto) end
+$$;
+
+-- True when a legal person's CNPJ field cannot take the text: it is no CNPJ (cnpj_do_campo gives
+-- none of a text that is not blank), or a CNPJ with letters where the field takes only numbers
+-- (p_aceita_letras false). The caller asks it of a legal person only, told by its person type.
 create or replace function tresk.cnpj_recusado(p_texto text, p_aceita_letras boolean)
   returns boolean
   language sql immutable parallel safe
 as $$
-  select case when coalesce(translate(p_texto, './- ', ''), '') ~ '^[0-9]*$' then false
-              when tresk.cnpj_com_letras(p_texto) then not coalesce(p_aceita_letras, false)
-              else true end
+  select case when c.cnpj is null then coalesce(p_texto !~ '^[./[:space:]\u00a0-]*$', false)
+              else c.cnpj ~ '[A-Z]' and not coalesce(p_aceita_letras, false) end
+    from (select tresk.cnpj_do_campo(p_texto, 'J') cnpj) c
 $$;
 
 -- A refused CNPJ as the refusal or the list names it: a CNPJ with letters as so_cnpj writes it,
@@ -394,18 +412,7 @@ create or replace function tresk.cnpj_listado(p_texto text)
   language sql immutable parallel safe
 as $$
   select case when tresk.cnpj_com_letras(p_texto) then tresk.so_cnpj(p_texto)
-              else nullif(upper(translate(btrim(p_texto), './- ', '')), '') end
-$$;
-
--- A CNPJ/CPF as a file field writes it, of a participant of person type p_tipo: as so_cnpj reads
--- it, but blank (null) for a legal person's text that is no CNPJ even where letters are taken,
--- rather than its letters in a numeric field or its digits alone as another number; the run
--- refuses or lists it. A person's (or a foreign) text reads as so_cnpj reads it.
-create or replace function tresk.cnpj_do_campo(p_texto text, p_tipo text)
-  returns text
-  language sql immutable parallel safe
-as $$
-  select case when p_tipo = 'J' and tresk.cnpj_recusado(p_texto, true) then null else tresk.so_cnpj(p_texto) end
+              else nullif(upper(regexp_replace(p_texto, '[./[:space:]\u00a0-]', '', 'g')), '') end
 $$;
 
 grant execute on function

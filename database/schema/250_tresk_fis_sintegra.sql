@@ -156,14 +156,14 @@ as $$
 $$;
 
 -- Participant CNPJ: fourteen zeros abroad, else the digits of the CPF/CNPJ with zeros on the left.
+-- The run refuses first whatever CNPJ text the rule (tresk.cnpj_recusado) does not read as digits,
+-- so the digits are what it writes of the rest, a label or other signs left out.
 create or replace function tresk_fis.sintegra_cnpj(p_uf text, p_cpf_cnpj text)
   returns text
   language sql immutable parallel safe
 as $$
   select case when p_uf = 'EX' then '00000000000000'
-              else lpad(replace(replace(replace(replace(coalesce(p_cpf_cnpj, ''), '.', ''), '-', ''), '/', ''),
-                                'CPF', ''),
-                        14, '0')
+              else lpad(coalesce(tresk.so_numero(p_cpf_cnpj), ''), 14, '0')
          end
 $$;
 

@@ -5,26 +5,8 @@
 -- Safe to apply again.
 set local role tresk;
 \ir lib/tabela.sql
+\ir lib/beneficio.sql
 
-create or replace function tresk_nfe.beneficio_do_ajuste()
-  returns trigger
-  language plpgsql
-as $$
-begin
-  if new.ind_beneficio is null then
-    new.ind_beneficio := tresk_fis.ind_beneficio_ajuste(substr(new.cod_ajuste, 1, 10));
-  end if;
-  return new;
-end
-$$;
-
-call pg_temp.colunas('tresk_nfe.nota_fiscal_ajuste',
-                     'ind_beneficio varchar(1) check (ind_beneficio in (''0'', ''1'', ''2'', ''3'', ''9''))');
-
-update tresk_nfe.nota_fiscal_ajuste
-   set ind_beneficio = tresk_fis.ind_beneficio_ajuste(substr(cod_ajuste, 1, 10))
- where ind_beneficio is null;
-alter table tresk_nfe.nota_fiscal_ajuste alter column ind_beneficio set not null;
-drop trigger if exists ajuste_toma_beneficio on tresk_nfe.nota_fiscal_ajuste;
-create trigger ajuste_toma_beneficio before insert or update on tresk_nfe.nota_fiscal_ajuste
-  for each row execute function tresk_nfe.beneficio_do_ajuste();
+call pg_temp.guarda_beneficio('tresk_nfe.nota_fiscal_ajuste', 'cod_ajuste', 'ajuste_toma_beneficio');
+-- the trigger function of the table before it took the code's column as its argument
+drop function if exists tresk_nfe.beneficio_do_ajuste();

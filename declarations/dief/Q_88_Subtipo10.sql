@@ -5,7 +5,7 @@
 select '88' registro, '10' subtipo, '1' periodicidade, to_char(a.data_inicial, 'MMYYYY') referencia,
        rpad(coalesce(a.tipo_declaracao_dief, ''), 2) tipo_declaracao_dief, '0' movimento,
        rpad(coalesce(tresk.so_numero(e.inscricao_estadual), ''), 9, '0') inscricao_estadual,
-       rpad(coalesce(translate(btrim(e.cgc), './-', ''), ''), 14, '0') cnpj,
+       rpad(coalesce(tresk.cnpj_do_campo(e.cgc, e.tipo_pessoa), ''), 14, '0') cnpj,
        rpad(coalesce(e.razao_social, ''), 130) razao_social,
        rpad(coalesce(e.nome_fantasia, ''), 130) nome_fantasia,
        rpad(coalesce(tresk_fis.formata_logradouro(e.endereco, 'T'), ''), 5) tipo_logradouro,

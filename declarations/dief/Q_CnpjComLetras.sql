@@ -9,7 +9,7 @@ select true empresa, e.codigo_empresa codigo, cast(e.razao_social as text) nome,
   from tresk_fis.empresa e
  where e.codigo_empresa = :codigo_empresa
    and tresk.cnpj_recusado(e.cgc, false)
-   and (e.tipo_pessoa = 'J' or tresk.cnpj_com_letras(e.cgc))
+   and e.tipo_pessoa = 'J'
 union
 select false, p.codigo_entidade, cast(p.nome as text), tresk.cnpj_listado(d.cpf_cnpj), not tresk.cnpj_com_letras(d.cpf_cnpj)
   from (select id_entidade, tipo_entidade, cpf_cnpj, uf from entradas

@@ -5,14 +5,13 @@ select distinct '18' cr,
 --#include NumeroDaNotaCR18
        to_char(v.data_emissao, 'YYYYMMDD') data,
        tresk_fis.gia_valor(v.valor_total) valor,
-       replace(replace(replace(v.cpf_cnpj, '.', ''), '-', ''), '/', '') cnpj_dest,
+       tresk.cnpj_do_campo(v.cpf_cnpj, v.tipo_entidade) cnpj_dest,
        tresk_fis.gia_numero(ent.codigo_domicilio_tributario, 5) municipio_dest,
        '#FIM#' fim,
        v.id_nota_fiscal,
        cast(v.documento as numeric) numero,
        -- a CNPJ with letters or a text that is no CNPJ stops the run (the field is numeric)
-       case when tresk.cnpj_recusado(v.cpf_cnpj, false)
-                 and (coalesce(v.tipo_entidade, 'J') not in ('F', 'E') or tresk.cnpj_com_letras(v.cpf_cnpj))
+       case when tresk.cnpj_recusado(v.cpf_cnpj, false) and coalesce(v.tipo_entidade, 'J') not in ('F', 'E')
             then case when tresk.cnpj_com_letras(v.cpf_cnpj) then 'S' else 'I' end else 'N' end cnpj_com_letras,
        ent.codigo_entidade, ent.nome nome_dest,
        tresk.cnpj_listado(v.cpf_cnpj) cnpj_normalizado

@@ -2,7 +2,7 @@
 -- their own queries, opened before this one.
 select '05' cr,
        lpad(coalesce(btrim(replace(replace(e.inscricao_estadual, '.', ''), '-', '')), ''), 12, '0') ie,
-       lpad(coalesce(replace(replace(replace(e.cgc, '.', ''), '-', ''), '/', ''), ''), 14, '0') cgc,
+       lpad(coalesce(tresk.cnpj_do_campo(e.cgc, e.tipo_pessoa), ''), 14, '0') cgc,
        '0000000' cnae,
        '01' regtrib,
        to_char(cast(:data_inicial as date), 'YYYYMM') refgia,
@@ -12,7 +12,7 @@ select '05' cr,
        '0' transmitida,
 --#include SaldoCredorAnteriorCR05
        '000000000000000' saldocredperiodoantst,
-       lpad(coalesce(replace(replace(replace(e.cgc, '.', ''), '-', ''), '/', ''), ''), 14, '0') origemsoftware,
+       lpad(coalesce(tresk.cnpj_do_campo(e.cgc, e.tipo_pessoa), ''), 14, '0') origemsoftware,
        '0' origempredig,
        '000000000000000' icmsfixper,
        repeat('0', 32) chaveinterna,

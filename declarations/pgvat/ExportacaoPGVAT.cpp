@@ -271,8 +271,8 @@ void TF_ExportacaoPGVAT::geraArquivo()
         }
         // An item left over belongs to no document written: never dropped without a word.
         if (!q.eof())
-            throw db::Error(itens + QStringLiteral(": items of document ") + doItem.rawText()
-                            + QStringLiteral(" without their document"));
+            throw db::Error(QStringLiteral("Itens do documento %1 sem o seu documento no arquivo (%2).")
+                                .arg(doItem.rawText(), itens));
         docs.close();
         q.close();
     };

@@ -31,10 +31,22 @@ secoes as (
     from tresk_mat.nota_saida s
    where s.sequencial_nota_saida in (select k.numero from tresk.clausula_in k where k.chave = 12)
   union all
-  -- the CNPJs with letters of the file, which types them as numbers, and the texts that are no CNPJ
+  -- the CNPJs with letters of the file, which types them as numbers, and the texts that are no
+  -- CNPJ: of the company of record 0000 and of the participants record 0150 wrote (those of the
+  -- documents and the suppliers behind the CIAP assets), as the run's table holds them
   select case when c.invalido then 'CNPJ Inválido' else 'CNPJ com Letras em Campo Numérico do Leiaute' end, 'Código', 'Nome', 'CNPJ', 'Registro',
-         c.codigo, c.nome, c.cnpj, case when c.empresa then '0000' else '0150' end
-    from tresk_fis.cnpjs_com_letras(cast(:codigo_empresa as numeric), :data_inicial, :data_final) c
+         c.codigo, c.nome, tresk.cnpj_listado(c.texto), c.registro
+    from (select e.codigo_empresa codigo, cast(e.razao_social as text) nome, e.cgc texto, '0000' registro,
+                 not tresk.cnpj_com_letras(e.cgc) invalido
+            from tresk_fis.empresa e
+           where e.codigo_empresa = cast(:codigo_empresa as numeric)
+             and e.tipo_pessoa = 'J' and tresk.cnpj_recusado(e.cgc, false)
+          union
+          select o.codigo_entidade, coalesce(cast(o.nome as text), cast(t.nome_dest as text)), t.cnpj_dest, '0150',
+                 not tresk.cnpj_com_letras(t.cnpj_dest)
+            from tresk_nfe.temp_inscricao_estadual_0150_pgvat t
+            left join tresk_ven.entidade o on cast(o.id_entidade as text) = trim(t.id_entidade_dest)
+           where t.tipo_dest = 'J' and coalesce(t.uf_dest, ' ') <> 'EX' and tresk.cnpj_recusado(t.cnpj_dest, false)) c
 )
 select s.relatorio "Relatorio", s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf "Coluna_UF",
        s.codigo, s.nome, s.rg_inscricao, s.uf, count(*) contador

@@ -36,9 +36,11 @@ select cast(d.cod_part as text) cod_part,
        d.id_entidade,
        substr(trim(d.nome), 1, 100) nome,
        lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0') cod_pais,
+       -- a legal person's text as stored, which record 0150 writes by the CNPJ rule and the
+       -- inconsistency report reads
        case when d.tipo_entidade = 'J' then translate(d.cpf_cnpj, '.-/', '')
             when d.selecao <> 3 then ' ' end cnpj,
-       case when d.tipo_entidade = 'F' then translate(d.cpf_cnpj, '.-/', '')
+       case when d.tipo_entidade = 'F' then tresk.cnpj_do_campo(d.cpf_cnpj, 'F')
             when d.selecao <> 3 then ' ' end cpf,
        case when upper(trim(d.rg_inscricao)) = 'ISENTO' then case when d.selecao <> 3 then ' ' end
             when d.tipo_entidade = 'J' then translate(d.rg_inscricao, '.-/', '')

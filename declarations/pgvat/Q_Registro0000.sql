@@ -5,8 +5,7 @@ select '0000' reg,
        cast(:cod_fin as text) cod_fin,
        to_char(a.data_inicial, 'MMYYYY') periodo,
        substr(e.razao_social, 1, 100) nome_produtor,
-       case when e.tipo_pessoa = 'J' and not tresk.cnpj_recusado(e.cgc, true) then coalesce(nullif(trim(translate(e.cgc, '.-/', '')), ''), ' ')
-            else ' ' end cnpj,
+       case when e.tipo_pessoa = 'J' then coalesce(tresk.cnpj_do_campo(e.cgc, 'J'), ' ') else ' ' end cnpj,
        coalesce(nullif(trim(translate(e.inscricao_estadual, '.-/', '')), ''), ' ') ie
   from tresk_fis.apuracao_icms a
   join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa

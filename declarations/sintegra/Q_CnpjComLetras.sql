@@ -1,5 +1,5 @@
 -- The participants whose CNPJ a record of this run would write and its numeric fields refuse
--- (tresk.cnpj_recusado: letters, or a text that is no CNPJ; a person has none), under the run's options: the chosen kind of documents, the state filter, the
+-- (tresk.cnpj_recusado: letters, or a text that is no CNPJ; a person, told by its type, has none), under the run's options: the chosen kind of documents, the state filter, the
 -- "Tipo 54, 75" and GRF options; a participant from abroad is written as zeros in the records
 -- of the Convênio's layout and does not count there.
 -- Each with the first record of the file that would write it.
@@ -10,7 +10,7 @@ with par as (
 ),
 --#include GrupoDaEmpresa
 , linhas as (
-  select v.id_entidade, v.cpf_cnpj,
+  select v.id_entidade, v.documento, v.cpf_cnpj,
          case when v.registro_50 = 1 then '50'
               when coalesce(v.isenta_valor_contabil, 0) <> 1 and
 --#include ItemDoRegistro51
@@ -29,9 +29,9 @@ with par as (
      and v.data_emissao between par.ini and par.fim and par.saida = 'S'
      and (par.uf is null or v.uf = par.uf)
      and coalesce(v.uf, '') <> 'EX' and tresk.cnpj_recusado(v.cpf_cnpj, false)
-     and (coalesce(v.tipo_entidade, 'J') not in ('F', 'E') or tresk.cnpj_com_letras(v.cpf_cnpj))
+     and coalesce(v.tipo_entidade, 'J') not in ('F', 'E')
   union all
-  select v.id_entidade, v.cpf_cnpj,
+  select v.id_entidade, v.documento, v.cpf_cnpj,
          case when v.registro_50 = 1 then '50'
               when
 --#include ItemDoRegistro51
@@ -50,21 +50,23 @@ with par as (
      and (par.uf is null or v.uf = par.uf)
      and (par.grf <> 1 or v.registro_88_grf = 1)
      and coalesce(v.uf, '') <> 'EX' and tresk.cnpj_recusado(v.cpf_cnpj, false)
-     and (coalesce(v.tipo_entidade, 'J') not in ('F', 'E') or tresk.cnpj_com_letras(v.cpf_cnpj))
+     and coalesce(v.tipo_entidade, 'J') not in ('F', 'E')
   union all
   -- the GRF entries of records 88-C and 88-D, whatever the kind and state options
-  select v.id_entidade, v.cpf_cnpj, '88'
+  select v.id_entidade, v.documento, v.cpf_cnpj, '88'
     from tresk_fis.v_nota_entrada_icms v, par
    where par.grf = 1 and v.codigo_empresa in (select codigo_empresa from grupo)
      and v.registro_88_grf = 1 and v.uf_empresa = 'SP' and v.situacao_nfe not in ('C', 'G')
      and v.data_saida_entrada between par.ini and par.fim
      and tresk.cnpj_recusado(v.cpf_cnpj, false)
-     and (coalesce(v.tipo_entidade, 'J') not in ('F', 'E') or tresk.cnpj_com_letras(v.cpf_cnpj))
+     and coalesce(v.tipo_entidade, 'J') not in ('F', 'E')
 )
-select e.codigo_entidade codigo, cast(e.nome as text) nome, tresk.cnpj_listado(l.cpf_cnpj) cnpj, min(l.registro) registro,
-       not tresk.cnpj_com_letras(l.cpf_cnpj) invalido
+-- A document whose participant text names no entity is named by its number.
+select e.codigo_entidade codigo, coalesce(cast(e.nome as text), 'Documento ' || l.documento) nome,
+       tresk.cnpj_listado(l.cpf_cnpj) cnpj, min(l.registro) registro, not tresk.cnpj_com_letras(l.cpf_cnpj) invalido
   from linhas l
-  join tresk_ven.entidade e on e.id_entidade = l.id_entidade
+  left join tresk_ven.entidade e on e.id_entidade = l.id_entidade
  where l.registro is not null
- group by e.codigo_entidade, e.nome, tresk.cnpj_listado(l.cpf_cnpj), not tresk.cnpj_com_letras(l.cpf_cnpj)
- order by e.codigo_entidade, 3
+ group by e.codigo_entidade, coalesce(cast(e.nome as text), 'Documento ' || l.documento), tresk.cnpj_listado(l.cpf_cnpj),
+          not tresk.cnpj_com_letras(l.cpf_cnpj)
+ order by e.codigo_entidade, 2, 3

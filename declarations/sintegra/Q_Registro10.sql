@@ -10,7 +10,7 @@
     left join tresk_fin.cidade ci on ci.id_cidade = cp.codigo_cidade
 )
 select '10' campo01,
-       rpad(coalesce(replace(replace(replace(d.cgc, '.', ''), '/', ''), '-', ''), ''), 14) campo02,
+       rpad(coalesce(tresk.so_numero(d.cgc), ''), 14) campo02,
        case when d.ie is null then rpad(' ', 14)
             when d.uf = 'RO' then lpad(d.ie::text, 14, '0')
             else rpad(d.ie::text, 14) end campo03,

@@ -12,7 +12,7 @@
          coalesce(cast(:total85 as integer), 0) t85, coalesce(cast(:total86 as integer), 0) t86,
          coalesce(cast(:total88 as integer), 0) t88
 ), cabeca as (
-  select rpad(coalesce(replace(replace(replace(d.cgc, '.', ''), '-', ''), '/', ''), ''), 14) cgc,
+  select rpad(coalesce(tresk.so_numero(d.cgc), ''), 14) cgc,
          rpad(coalesce(replace(replace(replace(d.inscricao_estadual, '.', ''), '-', ''), '/', ''), ''), 14) ie
     from declarante d
 )

@@ -19,7 +19,7 @@
                         and n.data_emissao between cast(:data_inicial as date) and cast(:data_final as date))
 )
 select '88' campo01, m.registro campo02,
-       rpad(coalesce(replace(replace(replace(d.cgc, '.', ''), '/', ''), '-', ''), ''), 14) campo03,
+       rpad(coalesce(tresk.so_numero(d.cgc), ''), 14) campo03,
        coalesce(rpad(cast(cast(nullif(replace(replace(btrim(d.inscricao_estadual), '.', ''), '-', ''), '') as numeric)
                           as text), 14), rpad(' ', 14)) campo04,
        rpad(m.texto, 34) campo05,

@@ -38,8 +38,10 @@ void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms)
     constexpr int chave = 19;
     limpaClausulaIn(c, chave);
     // Every layout lists what its CNPJ fields refuse; "L": a layout that takes letters there
-    // lists only the texts that are no CNPJ.
-    const QVariant letras = fiscal::leiauteEfdAceitaCnpjComLetras(leiaute) ? QVariant(QStringLiteral("L")) : QVariant();
+    // lists only the texts that are no CNPJ; "C": one that writes the coupons' buyers in C800.
+    const QVariant letras = fiscal::leiauteEfdAceitaCnpjComLetras(leiaute) ? QVariant(QStringLiteral("L"))
+                            : leiaute == 14 || leiaute == 15             ? QVariant(QStringLiteral("C"))
+                                                                         : QVariant();
     c.exec(QStringLiteral("INSERT INTO tresk.clausula_in (chave, numero, caracter) VALUES (:chave, :periodo, :letras)"),
            {{QStringLiteral("chave"), chave}, {QStringLiteral("periodo"), idApuracaoIcms}, {QStringLiteral("letras"), letras}});
 }
@@ -49,7 +51,12 @@ fiscal::Escritorio0100 escritorio0100(db::Query& q0100)
     if (!q0100.active() || q0100.isEmpty())
         return {};
     q0100.first();
-    return {textoDaLinha(q0100, QStringLiteral("nome")), textoDaLinha(q0100, QStringLiteral("cnpj"))};
+    // The office's text as stored where the query gives it: the line writes no CNPJ of a text
+    // that is none, which the check must still see.
+    const bool guardado = q0100.findField(QStringLiteral("cnpj_escritorio")) != nullptr;
+    return {textoDaLinha(q0100, QStringLiteral("nome")),
+            textoDaLinha(q0100, guardado ? QStringLiteral("cnpj_escritorio") : QStringLiteral("cnpj")),
+            textoDaLinha(q0100, QStringLiteral("tipo_escritorio"))};
 }
 
 FotografiaDaExecucao::FotografiaDaExecucao(db::Connection& c, db::Connection::Picture::OnFailure falha)

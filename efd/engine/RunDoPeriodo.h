@@ -22,7 +22,8 @@ void limpaClausulaIn(db::Connection& c, int chave);
 // Key 19 of the runs with an inconsistency report: set to the period, so that the report lists
 // the CNPJs of the file that its fields refuse, its accounting office's among them: those with
 // letters where the layout types the CNPJ as a number (which it writes whole), and the texts that
-// are no CNPJ in every layout (whose field it leaves blank).
+// are no CNPJ in every layout (whose field it leaves blank); in 014 and 015 the coupons' buyers
+// of record C800 too.
 void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms);
 // A run's reads in one picture (db::Connection::Picture). The session's scratch lists are
 // registered first: a session's first scratch row clears the rows of ended sessions, which

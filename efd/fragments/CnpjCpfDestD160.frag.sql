@@ -1,2 +1,1 @@
-       case when d.tipo_entidade = 'J' and tresk.cnpj_recusado(d.cpf_cnpj, true) then ' '
-            else substr(translate(d.cpf_cnpj, '.-/ ', ''), 1, 14) end cnpj_cpf_dest,
+       coalesce(substr(tresk.cnpj_do_campo(d.cpf_cnpj, d.tipo_entidade), 1, 14), ' ') cnpj_cpf_dest,

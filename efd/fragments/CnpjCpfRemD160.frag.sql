@@ -1,2 +1,1 @@
-       case when r.tipo_entidade = 'J' and tresk.cnpj_recusado(r.cpf_cnpj, true) then ' '
-            else substr(translate(r.cpf_cnpj, '.-/ ', ''), 1, 14) end cnpj_cpf_rem,
+       coalesce(substr(tresk.cnpj_do_campo(r.cpf_cnpj, r.tipo_entidade), 1, 14), ' ') cnpj_cpf_rem,

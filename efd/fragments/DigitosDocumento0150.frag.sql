@@ -1,1 +1,1 @@
-   cross join lateral (select trim(translate(d.cnpj_cpf_dest, '.-/', '')) digitos) x
+   cross join lateral (select tresk.cnpj_do_campo(d.cnpj_cpf_dest, d.tipo_entidade) digitos) x

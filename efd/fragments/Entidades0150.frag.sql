@@ -2,8 +2,8 @@
   -- entities collected under key 13
   select 4, e.id_entidade, 0, tresk.so_numero(cast(e.id_entidade as text)), e.id_entidade, substr(trim(e.nome), 1, 100),
          lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0'),
-         case when e.tipo_entidade = 'J' then coalesce(nullif(trim(translate(e.cpf_cnpj, '.-/', '')), ''), ' ') else ' ' end,
-         case when e.tipo_entidade = 'F' then coalesce(nullif(trim(translate(e.cpf_cnpj, '.-/', '')), ''), ' ') else ' ' end,
+         case when e.tipo_entidade = 'J' then coalesce(tresk.cnpj_do_campo(e.cpf_cnpj, 'J'), ' ') else ' ' end,
+         case when e.tipo_entidade = 'F' then coalesce(tresk.cnpj_do_campo(e.cpf_cnpj, 'F'), ' ') else ' ' end,
          case when upper(trim(e.rg_inscricao)) = 'ISENTO' then ' '
               when e.tipo_entidade = 'J' then coalesce(nullif(trim(translate(e.rg_inscricao, '.-/', '')), ''), ' ')
               else ' ' end,

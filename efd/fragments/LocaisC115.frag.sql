@@ -1,8 +1,8 @@
 -- Place of collection (the company's postcode) and of delivery (the order's delivery place).
 select distinct 'C115' reg,
        '0' ind_carga,
-       case when s.tipo_pessoa_empresa = 'J' and not tresk.cnpj_recusado(s.cnpj_empresa, true)
-            then coalesce(substr(nullif(translate(s.cnpj_empresa, '.-/', ''), ''), 1, 14), ' ') else ' ' end cnpj_col,
+       case when s.tipo_pessoa_empresa = 'J'
+            then coalesce(substr(tresk.cnpj_do_campo(s.cnpj_empresa, 'J'), 1, 14), ' ') else ' ' end cnpj_col,
        coalesce(substr(nullif(translate(s.inscricao_empresa, '.-/', ''), ''), 1, 14), ' ') ie,
 --#include ColunasLocaisC115
        coalesce(lpad(cast(ce.codigo_municipio_ibge as text), 7, '0'), ' ') cod_mun_entg,

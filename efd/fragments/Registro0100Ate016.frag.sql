@@ -4,7 +4,7 @@ select /*PRG# 8819*/ '0100' reg,
        coalesce(substr(tresk.retira_espacos(a.nome_contador), 1, 100), ' ') nome,
        coalesce(substr(lpad(nullif(translate(a.cpf_contador, '-./ ', ''), ''), 11, '0'), 1, 11), ' ') cpf,
        coalesce(substr(nullif(translate(a.crc_contador, '-./ ', ''), ''), 1, 15), ' ') crc,
-       case when o.tipo_entidade = 'J' and not tresk.cnpj_recusado(o.cpf_cnpj, true) then coalesce(nullif(translate(o.cpf_cnpj, '-./ ', ''), ''), ' ') else ' ' end cnpj,
+       case when o.tipo_entidade = 'J' then coalesce(tresk.cnpj_do_campo(o.cpf_cnpj, 'J'), ' ') else ' ' end cnpj,
        coalesce(substr(tresk.retira_espacos(nullif(translate(o.cep, '.-', ''), '')), 1, 8), ' ') cep,
        coalesce(substr(tresk.retira_espacos(o.endereco), 1, 60), ' ') "end",
        coalesce(substr(tresk.retira_espacos(o.numero), 1, 10), ' ') num,
@@ -17,5 +17,7 @@ select /*PRG# 8819*/ '0100' reg,
        a.codigo_empresa,
        a.cpf_contador,
        ct.cpf_cnpj,
-       a.id_entidade_escritorio
+       a.id_entidade_escritorio,
+       -- the office's text as stored and its type, which the CNPJ check reads
+       o.cpf_cnpj cnpj_escritorio, o.tipo_entidade tipo_escritorio
 --#include ContadorDoPeriodo0100

@@ -1,2 +1,2 @@
-       case when s.tipo_pessoa_empresa = 'J' and not tresk.cnpj_recusado(s.cnpj_empresa, true)
-            then coalesce(substr(nullif(translate(s.cnpj_empresa, '.-/', ''), ''), 1, 14), ' ') else ' ' end cnpj_col,
+       case when s.tipo_pessoa_empresa = 'J'
+            then coalesce(substr(tresk.cnpj_do_campo(s.cnpj_empresa, 'J'), 1, 14), ' ') else ' ' end cnpj_col,

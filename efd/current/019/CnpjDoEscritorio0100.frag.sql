@@ -1,2 +1,1 @@
-       case when o.tipo_entidade = 'J' and not tresk.cnpj_recusado(o.cpf_cnpj, true)
-            then coalesce(nullif(translate(o.cpf_cnpj, '-./ ', ''), ''), ' ') else ' ' end cnpj,
+       case when o.tipo_entidade = 'J' then coalesce(tresk.cnpj_do_campo(o.cpf_cnpj, 'J'), ' ') else ' ' end cnpj,

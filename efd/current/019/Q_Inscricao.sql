@@ -54,15 +54,17 @@ secoes as (
    where k.chave = 18
 --#include SecoesIntermediadores
   union all
-  -- key 19 (the run's period; "L" where the layout takes letters): the CNPJs of the file that
-  -- its fields refuse, those with letters where they are numbers and the texts that are no CNPJ;
-  -- the participants of the documents of the companies it declares
+  -- key 19 (the run's period; "L" where the layout takes letters, "C" where it writes the
+  -- coupons' buyers in C800): the CNPJs of the file that its fields refuse, those with letters
+  -- where they are numbers and the texts that are no CNPJ; the participants of the documents of
+  -- the companies it declares
   select case when c.invalido then 'CNPJ Inválido' else 'CNPJ com Letras em Campo Numérico do Leiaute' end, 'Código', 'Nome', 'CNPJ', 'Registro',
          c.codigo, c.nome, c.cnpj, c.registro
     from tresk.clausula_in k
    cross join lateral tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, array(select codigo_empresa from grupo),
                                                      :data_inicial, :data_final, k.numero,
-                                                     k.caracter is not distinct from 'L') c
+                                                     k.caracter is not distinct from 'L',
+                                                     k.caracter is not distinct from 'C') c
    where k.chave = 19
 )
 select s.relatorio "Relatorio", s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf "Coluna_UF",

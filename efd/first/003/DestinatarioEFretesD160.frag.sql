@@ -1,5 +1,5 @@
 -- The recipient of each freight bill of the note, and where the freights are read from.
-       translate(d.cpf_cnpj, '.-/', '') cnpj_cpf_dest,
+       tresk.cnpj_do_campo(d.cpf_cnpj, d.tipo_entidade) cnpj_cpf_dest,
        translate(d.rg_inscricao, '.-/', '') ie_dest,
        to_char(ce.codigo_municipio_ibge, 'FM0000000') cod_mun_dest
   from tresk_mat.nota_saida s

@@ -14,7 +14,7 @@ select /*PRG# 8424*/ '0100' reg,
        substr(case when cast(:cod_ver as text) = '002' then x.contador_nome else tresk.retira_espacos(x.contador_nome) end, 1, 100) nome,
        translate(x.contador_cpf, '-./ ', '') cpf,
        substr(translate(x.contador_crc, '-./ ', ''), 1, 15) crc,
-       translate(x.cnpj_escritorio_contabil, '-./ ', '') cnpj,
+       tresk.cnpj_do_campo(x.cnpj_escritorio_contabil, 'J') cnpj,
        translate(x.cep_escritorio_contabil, '.- ', '') cep,
        substr(x.end_escritorio_contabil, 1, 60) "end",
        substr(x.num_escritorio_contabil, 1, 10) num,
@@ -23,7 +23,9 @@ select /*PRG# 8424*/ '0100' reg,
        translate(x.fone_escritorio_contabil, '-() ', '') fone,
        translate(x.fax_escritorio_contabil, '-() ', '') fax,
        coalesce(x.email_escritorio_contabil, x.contador_email) email,
-       to_char(c.codigo_municipio_ibge, 'FM0000000') cod_mun
+       to_char(c.codigo_municipio_ibge, 'FM0000000') cod_mun,
+       -- the office's text as stored, which the CNPJ check reads
+       x.cnpj_escritorio_contabil cnpj_escritorio
   from tresk_fis.configuracao_exercicio x
   left join tresk_fin.cep p on p.cep = x.cep_escritorio_contabil
   left join tresk_fin.cidade c on c.id_cidade = p.codigo_cidade

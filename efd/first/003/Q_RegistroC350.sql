@@ -1,7 +1,7 @@
 -- Consumer invoices one by one: documents not cancelled with counted items.
 select /*PRG# 8424*/ 'C350' reg, substr(n.serie, 1, 3) ser, cast(n.numero_documento as text) num_doc,
        to_char(n.data_emissao, 'DDMMYYYY') dt_doc,
-       translate(n.cnpj_cpf_dest, '.-/', '') cnpj_cpj,
+       tresk.cnpj_do_campo(n.cnpj_cpf_dest, n.tipo_dest) cnpj_cpj,
        replace(to_char(trunc(n.valor_total, 2), 'FM9999999999999990.00'), '.', ',') vl_merc,
        replace(to_char(trunc(n.valor_total, 2), 'FM9999999999999990.00'), '.', ',') vl_doc,
        replace(to_char(trunc(n.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') vl_desc,

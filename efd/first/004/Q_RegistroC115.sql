@@ -2,13 +2,13 @@
 -- collecting company is the document's own.
 select /*PRG# 8819*/ 'C115' reg,
        '0' ind_carga,
-       case when e.tipo_pessoa = 'J' then translate(e.cgc, '.-/', '') end cnpj_col,
+       case when e.tipo_pessoa = 'J' then tresk.cnpj_do_campo(e.cgc, 'J') end cnpj_col,
        translate(e.inscricao_estadual, '.-/', '') ie_col,
-       case when e.tipo_pessoa = 'F' then translate(e.cgc, '.-/', '') end cpf_col,
+       case when e.tipo_pessoa = 'F' then tresk.cnpj_do_campo(e.cgc, 'F') end cpf_col,
        trim(to_char(ce.codigo_municipio_ibge, '0000000')) cod_mun_col,
-       case when n.tipo_dest = 'J' then tresk.so_numero(n.cnpj_cpf_dest) end cnpj_entg,
+       case when n.tipo_dest = 'J' then tresk.cnpj_do_campo(n.cnpj_cpf_dest, 'J') end cnpj_entg,
        case when n.tipo_dest <> 'E' then tresk.so_numero(n.inscricao_estadual_dest) end ie_entg,
-       case when n.tipo_dest = 'F' then tresk.so_numero(n.cnpj_cpf_dest) end cpf_entg,
+       case when n.tipo_dest = 'F' then tresk.cnpj_do_campo(n.cnpj_cpf_dest, 'F') end cpf_entg,
        trim(to_char(cl.codigo_municipio_ibge, '0000000')) cod_mun_entg
   from tresk_nfe.nota_fiscal n
   join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = n.categoria

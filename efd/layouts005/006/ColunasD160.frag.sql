@@ -2,11 +2,11 @@
 -- Sender and recipient of the freights of an issued transport bill.
 select distinct 'D160' reg,
        ' ' despacho,
-       translate(r.cpf_cnpj, '.-/ ', '') cnpj_cpf_rem,
+       tresk.cnpj_do_campo(r.cpf_cnpj, r.tipo_entidade) cnpj_cpf_rem,
        case when r.tipo_entidade = 'J' and translate(r.rg_inscricao, '.-/ ', '') <> 'ISENTO'
             then translate(r.rg_inscricao, '.-/ ', '') else ' ' end ie_rem,
        lpad(cast(rc.codigo_municipio_ibge as text), 7, '0') cod_mun_orig,
-       translate(d.cpf_cnpj, '.-/ ', '') cnpj_cpf_dest,
+       tresk.cnpj_do_campo(d.cpf_cnpj, d.tipo_entidade) cnpj_cpf_dest,
        case when d.tipo_entidade = 'J' and translate(d.rg_inscricao, '.-/ ', '') <> 'ISENTO'
             then translate(d.rg_inscricao, '.-/ ', '') else ' ' end ie_dest,
        lpad(cast(dc.codigo_municipio_ibge as text), 7, '0') cod_mun_dest

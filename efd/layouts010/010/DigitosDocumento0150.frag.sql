@@ -1,1 +1,1 @@
-   cross join lateral (select trim(translate(d.cpf_cnpj, '.-/', '')) digitos) x
+   cross join lateral (select tresk.cnpj_do_campo(d.cpf_cnpj, d.tipo_entidade) digitos) x

@@ -1,4 +1,4 @@
-   cross join lateral (select trim(translate(d.cnpj_cpf_dest, '.-/', '')) digitos) x
+   cross join lateral (select tresk.cnpj_do_campo(d.cnpj_cpf_dest, d.tipo_entidade) digitos) x
     left join lateral (select trim(r.inscricao_produtor) inscricao
                          from tresk_pec.pecuarista pc
                          join tresk_pec.propriedade_rural r

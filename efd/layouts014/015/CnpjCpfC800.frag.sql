@@ -1,5 +1,4 @@
--- The buyer's CPF or CNPJ, unless the coupon is cancelled. A legal person's text that is no CNPJ
--- (tresk.cnpj_recusado) leaves the field blank, rather than its letters in the number.
+-- The buyer's CPF or CNPJ, unless the coupon is cancelled, as the CNPJ rule writes it
+-- (tresk.cnpj_do_campo): a legal person's text that is no CNPJ leaves the field blank.
        case when d.situacao_nfe = 'C' then null
-            when coalesce(d.tipo_entidade, 'J') not in ('F', 'E') and tresk.cnpj_recusado(d.cpf_cnpj, true) then ' '
-            else d.cpf_cnpj end cnpj_cpf,
+            else tresk.cnpj_do_campo(d.cpf_cnpj, d.tipo_entidade) end cnpj_cpf,

@@ -171,9 +171,11 @@ TEST(TextFunctions, CnpjWithLetters)
 }
 
 // One rule for every CNPJ field: a numeric text is the field's as it always was (wrong check
-// digits included); a CNPJ with letters only where the field takes letters; a text with letters
-// or other signs that is no CNPJ never. What the field then writes of a legal person's text: a
-// text that is no CNPJ leaves it blank, not its digits alone; a person's text reads as ever.
+// digits included), and so is one whose digits make a valid CNPJ whatever other signs it holds
+// (a label, a tab, commas, a non-breaking space); a CNPJ with letters only where the field takes
+// letters; any other text never. What the field then writes: of a legal person's text (or of a
+// participant without type) the CNPJ's digits or letters, none of a text that is no CNPJ; of a
+// person's its digits, even where its characters pass for a CNPJ with letters.
 TEST(TextFunctions, CnpjRefusedByItsField)
 {
     FISCAL_REQUIRE_DB();
@@ -187,7 +189,12 @@ TEST(TextFunctions, CnpjRefusedByItsField)
         {"cnpj_recusado", {t("12ABC34501DE36"), letras}, "true"},       // a wrong check digit
         {"cnpj_recusado", {t("12ABC34501DE36"), numerico}, "true"},
         {"cnpj_recusado", {t("12.ABC.345/01DF-35"), letras}, "true"},   // a letter mistyped
-        {"cnpj_recusado", {t("27,486,319/0001-25"), letras}, "true"},   // a sign no CNPJ has
+        {"cnpj_recusado", {t("27,486,319/0001-25"), numerico}, "false"}, // other signs: its digits
+        {"cnpj_recusado", {t("CNPJ 27.486.319/0001-25"), numerico}, "false"},
+        {"cnpj_recusado", {t("27.486.319/0001-25\t"), numerico}, "false"},
+        {"cnpj_recusado", {t("27.486.319/0001-25\u00a0"), numerico}, "false"},
+        {"cnpj_recusado", {t("CNPJ 27.486.319/0001-26"), letras}, "true"}, // a label and a wrong check digit
+        {"cnpj_recusado", {t("27,486,319/0001-26"), letras}, "true"},
         {"cnpj_recusado", {t("CPF 123.456.789-01"), letras}, "true"},   // the caller asks of a legal person only
         {"cnpj_recusado", {t(""), numerico}, "false"},
         {"cnpj_recusado", {QVariant(), numerico}, "false"},
@@ -197,7 +204,14 @@ TEST(TextFunctions, CnpjRefusedByItsField)
         {"cnpj_do_campo", {t("12.abc.345/01de-35"), J}, "12ABC34501DE35"},
         {"cnpj_do_campo", {t("27.486.319/0001-26"), J}, "27486319000126"},
         {"cnpj_do_campo", {t("CPF 123.456.789-01"), F}, "12345678901"},
-        {"cnpj_do_campo", {t("12ABC34501DE36"), QVariant()}, "123450136"}, // no type: as so_cnpj
+        {"cnpj_do_campo", {t("CPF 310.011.168-01"), F}, "31001116801"}, // a CNPJ with letters by chance
+        {"cnpj_do_campo", {t("CPF 310.011.168-01"), J}, "CPF31001116801"},
+        {"cnpj_do_campo", {t("AR-30-71234567-8"), QStringLiteral("E")}, "30712345678"},
+        {"cnpj_do_campo", {t("CNPJ 27.486.319/0001-25"), J}, "27486319000125"},
+        {"cnpj_do_campo", {t("27.486.319/0001-25\t"), J}, "27486319000125"},
+        {"cnpj_do_campo", {t("27,486,319/0001-25\u00a0"), J}, "27486319000125"},
+        {"cnpj_do_campo", {t("27,486,319/0001-26"), J}, std::nullopt},
+        {"cnpj_do_campo", {t("12ABC34501DE36"), QVariant()}, std::nullopt}, // no type: a legal person
     });
 }
 

@@ -323,6 +323,27 @@ protected:
     QString m_secao = kSecao;
 };
 
+// Stores `texto` (an SQL expression) as the CNPJ of entity `entidade` and of its documents.
+void poeCnpj(int entidade, const QString& texto)
+{
+    fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade set cpf_cnpj = %2 where id_entidade = %1;"
+                                         "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = %2 where id_entidade_dest = %1")
+                              .arg(entidade)
+                              .arg(texto));
+}
+
+// Puts back the participants' and documents' CNPJs a test saved in public.<entidades> and
+// public.<notas>, and drops both tables.
+void devolveCnpjs(const QString& entidades, const QString& notas)
+{
+    fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.%1 o"
+                                         " where o.id_entidade = e.id_entidade;"
+                                         "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.%2 o"
+                                         " where o.id_nota_fiscal = n.id_nota_fiscal;"
+                                         "drop table public.%1, public.%2")
+                              .arg(entidades, notas));
+}
+
 // Who in the EFD runs: layouts 002 to 009 refuse, 010 to 019 list, 020 and 021 write it.
 const std::vector<std::pair<int, int>> kEfd = {{2, 2401},  {3, 2402},  {4, 2403},  {5, 2404},  {9, 2408},
                                                {10, 2409}, {13, 2412}, {14, 2413}, {16, 2415}, {18, 2417},
@@ -489,7 +510,14 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
         "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '12.abc.345/01de-36' where id_entidade_dest = 101;"
         "update tresk_ven.entidade set cpf_cnpj = 'CPF 456.789.012-49' where id_entidade = 304;"
         "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'CPF 456.789.012-49' where id_entidade_dest = 304;"
-        "update tresk_ven.entidade set cpf_cnpj = 'AR-30-71234567-8' where id_entidade = 209"));
+        "update tresk_ven.entidade set cpf_cnpj = 'AR-30-71234567-8' where id_entidade = 209;"
+        // the accounting office of record 0100, typed with a wrong check digit
+        "create table public.escritorio_digitado as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 150;"
+        "create table public.configuracao_digitada as select id_configuracao_exercicio, cnpj_escritorio_contabil"
+        " from tresk_fis.configuracao_exercicio where codigo_empresa = 24;"
+        "update tresk_ven.entidade set cpf_cnpj = '31.ab7.465/0001-06' where id_entidade = 150;"
+        "update tresk_fis.configuracao_exercicio set cnpj_escritorio_contabil = '31.ab7.465/0001-06' where codigo_empresa = 24"));
+    const QString escritorio = QStringLiteral("31AB7465000106");
     const QString digitado = QStringLiteral("12ABC34501DE36");
     const QString pessoa = QStringLiteral("Carlos Eduardo Lima");
     const QString estrangeiro = QStringLiteral("Importadora Asunción");
@@ -504,27 +532,103 @@ TEST_F(CnpjComLetrasTest, MistypedCnpjInEveryEfdLayout)
         if (esperadoEfd(leiaute) == Esperado::Recusa) {
             EXPECT_FALSE(r.arquivo);
             for (const QString& parte : {QStringLiteral("CNPJ inválido"), kParticipante,
-                                         QStringLiteral("CNPJ ") + digitado + QStringLiteral(": campo CNPJ do registro 0150")})
+                                         QStringLiteral("CNPJ ") + digitado + QStringLiteral(": campo CNPJ do registro 0150"),
+                                         QStringLiteral("CNPJ ") + escritorio + QStringLiteral(": campo CNPJ do registro 0100")})
                 EXPECT_TRUE(r.mensagens.contains(parte)) << r.mensagens.toStdString();
             EXPECT_FALSE(r.mensagens.contains(QStringLiteral("aceita somente CNPJ numérico"))) << r.mensagens.toStdString();
             continue;
         }
         ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
         EXPECT_TRUE(r.bytes.contains("|85137246000162|")) << "the company's numeric CNPJ in 0000";
-        const QStringList listado = {QStringList{kParticipante, digitado, QStringLiteral("0150")}.join(u'|')};
-        EXPECT_EQ(r.listados, listado) << r.listados.join(u'\n').toStdString();
+        EXPECT_FALSE(r.bytes.contains("317465000106")) << "the office's digits alone";
+        QStringList listado = {QStringList{kParticipante, digitado, QStringLiteral("0150")}.join(u'|'),
+                               QStringList{QStringLiteral("Almeida Assessoria Contábil Ltda"), escritorio,
+                                           QStringLiteral("0100")}.join(u'|')};
+        QStringList listados = r.listados;
+        listado.sort();
+        listados.sort();
+        EXPECT_EQ(listados, listado) << r.listados.join(u'\n').toStdString();
     }
     fiscaltest::adminExec(QStringLiteral(
-        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
+        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.escritorio_digitado o"
         " where o.id_entidade = e.id_entidade;"
-        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_digitada o"
-        " where o.id_nota_fiscal = n.id_nota_fiscal;"
-        "drop table public.entidade_digitada, public.nota_digitada"));
+        "update tresk_fis.configuracao_exercicio c set cnpj_escritorio_contabil = o.cnpj_escritorio_contabil"
+        " from public.configuracao_digitada o where o.id_configuracao_exercicio = c.id_configuracao_exercicio;"
+        "drop table public.escritorio_digitado, public.configuracao_digitada"));
+    // The buyer of a coupon written in C800 (014 and 015 write it), its own text typed with a wrong
+    // check digit, with no entity behind it (named by its number) and with one whose own CNPJ is
+    // right: listed under record C800 and left blank; 013 and 016 write no buyer and list none.
+    const struct {
+        int leiaute, id;
+        const char* entidade;
+        QString nome;
+    } cupons[] = {{14, 2413, "null", QStringLiteral("Cupom 4502")},
+                  {15, 2414, "102", QStringLiteral("Indústria de Bebidas Campinas Ltda")},
+                  {13, 2412, "null", {}},
+                  {16, 2415, "102", {}}};
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.cupom_original as select id_nota_fiscal, codigo_empresa, data_emissao, id_entidade_dest,"
+        " cnpj_cpf_dest from tresk_nfe.nota_fiscal where id_nota_fiscal = 80102"));
+    for (const auto& c : cupons) {
+        SCOPED_TRACE(testing::Message() << "coupon, layout " << c.leiaute);
+        const Periodo p = periodo(c.id);
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set codigo_empresa = 24, data_emissao = date '%1',"
+                                             " id_entidade_dest = %2, cnpj_cpf_dest = '12.abc.345/01de-36'"
+                                             " where id_nota_fiscal = 80102")
+                                  .arg(p.inicio.addDays(13).toString(Qt::ISODate), QLatin1String(c.entidade)));
+        const Resultado r = efd(c.leiaute, p);
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("ABC34501DE36")) << "letters in the file";
+        const QString linha = QStringList{c.nome, digitado, QStringLiteral("C800")}.join(u'|');
+        EXPECT_EQ(r.listados.contains(linha), !c.nome.isEmpty()) << r.listados.join(u'\n').toStdString();
+        if (c.nome.isEmpty()) {
+            EXPECT_FALSE(r.listados.join(u'\n').contains(QStringLiteral("|C800"))) << r.listados.join(u'\n').toStdString();
+        }
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.nota_fiscal n set codigo_empresa = o.codigo_empresa, data_emissao = o.data_emissao,"
+        " id_entidade_dest = o.id_entidade_dest, cnpj_cpf_dest = o.cnpj_cpf_dest"
+        " from public.cupom_original o where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "drop table public.cupom_original"));
+    // The same layouts over numeric CNPJs stored with other signs (a label, a tab, commas, a
+    // non-breaking space), written as their digits and neither refused nor listed, and a
+    // person's "CPF ..." whose characters pass the check of a CNPJ with letters by chance: a
+    // CPF of 11 digits all the same, told by the person's type.
+    const struct {
+        int entidade;
+        const char* texto; // as an SQL expression
+        QByteArray campo;
+    } textos[] = {{102, "'CNPJ 62345619000195'", "|62345619000195|"},
+                  {105, "'25.678.942/0001-54' || chr(9)", "|25678942000154|"},
+                  {106, "'36,789,053/0001-80'", "|36789053000180|"},
+                  {107, "'47.890.164/0001-03' || chr(160)", "|47890164000103|"},
+                  {304, "'CPF 310.011.168-01'", "|31001116801|"}};
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.entidade_sinais as select id_entidade, cpf_cnpj from tresk_ven.entidade"
+        " where id_entidade in (102, 105, 106, 107);"
+        "create table public.nota_sinais as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest in (102, 105, 106, 107);"
+        "update tresk_ven.entidade set cpf_cnpj = '61.234.508/0001-49' where id_entidade = 101;"
+        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '61.234.508/0001-49' where id_entidade_dest = 101"));
+    for (const auto& t : textos)
+        poeCnpj(t.entidade, QLatin1String(t.texto));
+    for (const auto& [leiaute, id] : kTodosEfd) {
+        SCOPED_TRACE(testing::Message() << "signs, layout " << leiaute << ", period " << id);
+        const Resultado r = efd(leiaute, periodo(id));
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        for (const auto& t : textos)
+            EXPECT_TRUE(r.bytes.contains(t.campo)) << t.texto;
+        EXPECT_FALSE(r.bytes.toUpper().contains("CPF31001116801")) << "the person's CPF as a CNPJ with letters";
+        EXPECT_FALSE(r.bytes.contains("CNPJ")) << "the label in a field";
+        EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
+    }
+    devolveCnpjs(QStringLiteral("entidade_sinais"), QStringLiteral("nota_sinais"));
+    devolveCnpjs(QStringLiteral("entidade_digitada"), QStringLiteral("nota_digitada"));
 }
 
-// A bank agency of record 1601 (from 017 on) whose CNPJ has a stray letter after its 14 digits:
-// its 0150 line keeps its code (the digits) and leaves the CNPJ field blank, never the letter in
-// the number, and the report lists it as invalid under its name and record.
+// A bank agency of record 1601 (from 017 on) whose CNPJ has a wrong check digit and a stray
+// letter: its 0150 line keeps its code (the digits) and leaves the CNPJ field blank, never the
+// letter in the number, and the report lists it as invalid under its name and record.
 TEST_F(CnpjComLetrasTest, MistypedBankAgencyCnpjIn0150)
 {
     const QString agencia = QStringLiteral("AGENCIA DIGITADA");
@@ -539,7 +643,7 @@ TEST_F(CnpjComLetrasTest, MistypedBankAgencyCnpjIn0150)
             " mov_contra_partida_1601 = 1, mov_extrato_1601 = 1"
             " from tresk_fis.apuracao_icms a where a.id_apuracao_icms = %1 and e.codigo_empresa = a.codigo_empresa;"
             "insert into tresk_fin.agencia (sequencial_agencia, codigo_agencia, nome, cnpj)"
-            " values (6401, '6401', 'AGENCIA DIGITADA', '00.360.305/0001-04x');"
+            " values (6401, '6401', 'AGENCIA DIGITADA', '00.360.305/0001-05x');"
             "insert into tresk_fin.conta_corrente (id_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta)"
             " select 6401, 6401, codigo_empresa, '6401-0' from tresk_fis.apuracao_icms where id_apuracao_icms = %1;"
             "insert into tresk_fin.especie_movimento (especie_movimento, descricao, tipo) values (6401, 'Crédito', 'C');"
@@ -564,10 +668,10 @@ TEST_F(CnpjComLetrasTest, MistypedBankAgencyCnpjIn0150)
             " from public.empresa_1601 o where o.codigo_empresa = e.codigo_empresa;"
             "drop table public.empresa_1601"));
         ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
-        EXPECT_TRUE(r.bytes.contains("|1601|360305000104|")) << "the bank's 1601 line";
-        EXPECT_TRUE(r.bytes.contains("|0150|360305000104|AGENCIA DIGITADA|01058||")) << r.bytes.right(3000).toStdString();
-        EXPECT_FALSE(r.bytes.toUpper().contains("00360305000104X")) << "the letter in the number";
-        EXPECT_TRUE(r.listados.contains(QStringList{agencia, QStringLiteral("00360305000104X"), QStringLiteral("0150")}.join(u'|')))
+        EXPECT_TRUE(r.bytes.contains("|1601|360305000105|")) << "the bank's 1601 line";
+        EXPECT_TRUE(r.bytes.contains("|0150|360305000105|AGENCIA DIGITADA|01058||")) << r.bytes.right(3000).toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("00360305000105X")) << "the letter in the number";
+        EXPECT_TRUE(r.listados.contains(QStringList{agencia, QStringLiteral("00360305000105X"), QStringLiteral("0150")}.join(u'|')))
             << r.listados.join(u'\n').toStdString();
     }
 }
@@ -601,22 +705,64 @@ TEST_F(CnpjComLetrasTest, MistypedParticipantCnpjInEveryDeclaration)
 {
     m_secao = QStringLiteral("CNPJ Inválido");
     fiscaltest::adminExec(QStringLiteral(
-        "create table public.entidade_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 101;"
+        "create table public.entidade_digitada as select id_entidade, cpf_cnpj from tresk_ven.entidade"
+        " where id_entidade in (101, 304);"
         "create table public.nota_digitada as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
-        " where id_entidade_dest = 101;"
-        "update tresk_ven.entidade set cpf_cnpj = '12.ABC.345/01DE-36' where id_entidade = 101;"
-        "update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '12.ABC.345/01DE-36' where id_entidade_dest = 101"));
+        " where id_entidade_dest in (101, 304)"));
+    poeCnpj(101, QStringLiteral("'12.ABC.345/01DE-36'"));
     for (const auto& [nome, r] : declaracoes()) {
         SCOPED_TRACE(nome.toStdString());
         const auto& [e, campo] = kParticipanteNasDeclaracoes.at(nome);
         confereDigitado(r, e, kParticipante, campo);
     }
+    // The numeric CNPJ stored with a label is the participant's as ever, and a person's "CPF ..."
+    // whose characters pass for a CNPJ with letters is a CPF: no declaration refuses or lists them,
+    // and those that write the participant write its digits.
+    poeCnpj(101, QStringLiteral("'CNPJ 61234508000149'"));
+    poeCnpj(304, QStringLiteral("'CPF 310.011.168-01'"));
+    for (const auto& [nome, r] : declaracoes()) {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.mensagens.contains(QStringLiteral("CNPJ"))) << r.mensagens.toStdString();
+        EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("CNPJ")) << "the label in a field";
+        EXPECT_FALSE(r.bytes.toUpper().contains("CPF31001116801")) << "the person's CPF as a CNPJ with letters";
+        if (kParticipanteNasDeclaracoes.at(nome).first != Esperado::SemCnpj) {
+            EXPECT_TRUE(r.bytes.contains("61234508000149")) << "the participant's digits";
+        }
+    }
+    devolveCnpjs(QStringLiteral("entidade_digitada"), QStringLiteral("nota_digitada"));
+}
+
+// PGVAT lists what its records write: the supplier of the entry behind a CIAP asset of the month
+// (0150 names it though no document of the month does), typed with a letter for a digit, is left
+// blank and listed under its name and record.
+TEST_F(CnpjComLetrasTest, PgvatListsTheCiapSupplierItWrites)
+{
+    m_secao = QStringLiteral("CNPJ Inválido");
     fiscaltest::adminExec(QStringLiteral(
-        "update tresk_ven.entidade e set cpf_cnpj = o.cpf_cnpj from public.entidade_digitada o"
-        " where o.id_entidade = e.id_entidade;"
-        "update tresk_nfe.nota_fiscal n set cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_digitada o"
-        " where o.id_nota_fiscal = n.id_nota_fiscal;"
-        "drop table public.entidade_digitada, public.nota_digitada"));
+        "create table public.fornecedor_digitado as select id_entidade, cpf_cnpj from tresk_ven.entidade where id_entidade = 121;"
+        "create table public.nota_fornecedor as select id_nota_fiscal, cnpj_cpf_dest from tresk_nfe.nota_fiscal"
+        " where id_entidade_dest = 121"));
+    poeCnpj(121, QStringLiteral("'58.234.917/0001-3O'"));
+    const Periodo p = periodo(2416); // March 2023: the asset of April 2022 is in its CIAP
+    QStringList listados;
+    fiscal::TF_ExportacaoPGVAT::visualizaInconsistencias = [&](fiscal::TF_ExportacaoPGVAT&, db::Query& q) {
+        listados = secao(q);
+    };
+    const Resultado r = roda(
+        QStringLiteral("PGVAT-CIAP"),
+        [&](const QString& path) {
+            fiscal::TF_ExportacaoPGVAT w(nullptr, p.empresa, p.id, p.inicio, p.fim, path);
+            w.ExecutaEventoImprimeFilho();
+        },
+        {}, {dialogs::Yes});
+    devolveCnpjs(QStringLiteral("fornecedor_digitado"), QStringLiteral("nota_fornecedor"));
+    ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+    EXPECT_TRUE(r.bytes.contains("\n0150|121|")) << r.bytes.left(1500).toStdString();
+    EXPECT_FALSE(r.bytes.contains("5823491700013")) << "its digits alone";
+    EXPECT_EQ(listados, QStringList{QStringLiteral("Balanças Pantanal Indústria Ltda|5823491700013O|0150")})
+        << listados.join(u'\n').toStdString();
 }
 
 TEST_F(CnpjComLetrasTest, MistypedCompanyCnpjInEveryDeclaration)
@@ -702,9 +848,10 @@ TEST_F(CnpjDoArquivoTest, FirstLayoutsCheckTheConfigurationRecord0100Reads)
         "delete from tresk_fis.configuracao_exercicio where id_configuracao_exercicio between 250000 and 251999"));
 }
 
-// An accounting office that is a person ('F') with letters in its document: records 0100 of 005
-// and 006 write it in the CNPJ field, so they refuse it; from 007 on record 0100 writes a legal
-// entity's CNPJ only and leaves the field blank, so nothing refuses or lists it.
+// An accounting office that is a person ('F') with letters in its document: its type says it has
+// no CNPJ. Records 0100 of 005 and 006 write its document's digits, as a person's; from 007 on
+// record 0100 writes a legal entity's CNPJ only and leaves the field blank. Nothing refuses or
+// lists it.
 TEST_F(CnpjDoArquivoTest, OfficeOfAnyTypeWhereRecord0100WritesIt)
 {
     fiscaltest::adminExec(QStringLiteral(
@@ -713,21 +860,15 @@ TEST_F(CnpjDoArquivoTest, OfficeOfAnyTypeWhereRecord0100WritesIt)
         "update tresk_ven.entidade set tipo_entidade = 'F', cpf_cnpj = '31.ab7.465/0001-05' where id_entidade = 150"));
     const struct {
         int leiaute, id;
-        bool recusa;
+        bool recusa; // record 0100 writes the person's document (005, 006)
     } casos[] = {{5, 2404, true}, {6, 2405, true}, {7, 2406, false}, {9, 2408, false}, {10, 2409, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "layout " << c.leiaute);
         const Resultado r = efd(c.leiaute, periodo(c.id));
-        if (c.recusa) {
-            EXPECT_FALSE(r.arquivo);
-            EXPECT_TRUE(r.mensagens.contains(QStringLiteral("\nEscritório de contabilidade 150 - Almeida Assessoria "
-                                                            "Contábil Ltda, CNPJ 31AB7465000105: campo CNPJ do registro 0100\n")))
-                << r.mensagens.toStdString();
-        } else {
-            ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
-            EXPECT_FALSE(r.bytes.toUpper().contains("31AB7465000105"));
-            EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
-        }
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        EXPECT_FALSE(r.bytes.toUpper().contains("31AB7465000105"));
+        EXPECT_EQ(r.bytes.contains("|317465000105|"), c.recusa) << "the person's digits in 0100";
+        EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
     }
     fiscaltest::adminExec(QStringLiteral(
         "update tresk_ven.entidade e set tipo_entidade = o.tipo_entidade, cpf_cnpj = o.cpf_cnpj"
