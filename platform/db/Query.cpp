@@ -554,6 +554,8 @@ bool Query::locate(const QString& fieldName, const QVariant& value)
         if (key)
             for (const auto& [page, rows] : m_pages->pages)
                 for (size_t i = 0; i < rows.size(); ++i) {
+                    if (rows[i].empty())
+                        continue; // the place of a row gone
                     const Cell& c = rows[i][static_cast<size_t>(f.m_index)];
                     if (c == wanted || (c && wanted && isNumericType(f.m_type) && c->toDouble() == wanted->toDouble())) {
                         setRecNo(page * pageRows + static_cast<int>(i) + 1);
@@ -563,20 +565,36 @@ bool Query::locate(const QString& fieldName, const QVariant& value)
         if (f.m_calculated)
             return false;
         std::vector<Bound> values = m_pages->wholeValues;
-        const QString ordered = pagedFrom(values, true, false, true);
-        const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
-        QString sql = QStringLiteral("select n from (select row_number() over (") + ordered.mid(order + 1)
-                      + QStringLiteral(") as n, ") + quotedField(fieldName) + QStringLiteral(" as v ")
-                      + ordered.left(order) + QStringLiteral(") x where ");
+        QString condition;
         if (!wanted) {
-            sql += QStringLiteral("x.v is null");
+            condition = QStringLiteral(" is null");
         } else {
             Bound b;
             b.type = f.m_oid;
             b.data = wanted;
             values.push_back(b);
-            sql += QStringLiteral("x.v = $%1").arg(values.size());
+            condition = QStringLiteral(" = $%1").arg(values.size());
         }
+        if (!m_pages->keyed.isEmpty()) {
+            // Numbered as the pages show the rows: the first one whose row is not gone.
+            const QString sql = QStringLiteral("select k.n from %1 k where k.k in (select s.").arg(m_pages->keyed)
+                                + quoteName(m_fields[static_cast<size_t>(m_pages->keys.front())]->m_name)
+                                + QStringLiteral(" from (") + m_pages->whole.text + QStringLiteral("\n) s where ")
+                                + quotedField(fieldName) + condition
+                                + QStringLiteral(") order by k.n limit %1").arg(m_pages->gone.size() + 1);
+            Result r = m_conn->execPositional(sql, values);
+            for (int i = 0; i < r.rows(); ++i)
+                if (const int row = rowOfNumber(r.text(i, 0).toLongLong()); row >= 0) {
+                    setRecNo(row + 1);
+                    return true;
+                }
+            return false;
+        }
+        const QString ordered = pagedFrom(values, true, false, true);
+        const int order = ordered.lastIndexOf(QStringLiteral(" order by "));
+        const QString sql = QStringLiteral("select n from (select row_number() over (") + ordered.mid(order + 1)
+                            + QStringLiteral(") as n, ") + quotedField(fieldName) + QStringLiteral(" as v ")
+                            + ordered.left(order) + QStringLiteral(") x where x.v") + condition;
         Result r = m_conn->execPositional(sql + QStringLiteral(" order by n limit 1"), values);
         if (r.rows() == 0)
             return false;
@@ -712,6 +730,8 @@ void Query::edit()
         insert();
         return;
     }
+    if (m_pages && currentRowConst().empty())
+        throw Abort(); // the place of a row another session took away
     if (beforeEdit)
         beforeEdit(*this);
     m_editBuffer = currentRowConst();

@@ -149,7 +149,10 @@ public:
     // the order of setOrder then the key, and only the last few pages stay in the client. The
     // row count, the order, the filter (setFilterValues), locate and the sums over the rows
     // (aggregateOver) are the database's, over every row. Posted changes are kept by key, so a
-    // page read again shows them. Rows cannot be inserted or deleted.
+    // page read again shows them. Rows cannot be inserted or deleted. Under an order of a field,
+    // a row another session deletes or moves out of the statement's rows is left out as the
+    // pages reach it (under a value filter its place stays empty until the rows are read again),
+    // and rows it adds are not shown.
     int pageRows = 0;
     QStringList keyFields;
     // Of a paged query whose every page costs the whole statement (lines grouped over the
@@ -215,7 +218,9 @@ public:
     // under the value filters, as text with $n markers continuing the numbering of `values`
     // (its values are appended). For statements over the shown rows:
     //   UPDATE t SET ... WHERE id IN (SELECT id_item_nota FROM (<this>) s)
-    // Its columns are the statement's (calculated fields aside); it has no order.
+    // Its columns are the statement's (calculated fields aside); it has no order. Under an order
+    // whose keys the session numbered, it keeps to the rows numbered: those the pages show, not
+    // the ones another session added since (the text names the session's table of the keys).
     QString shownRowsSql(std::vector<Bound>& values) const;
     // After a statement changed rows in the database: forget every page, posted change and
     // aggregate kept, read the count and the footers' sums once, and the rows shown again,
@@ -344,7 +349,12 @@ private:
     QString pageStatement(int page, const Pages& p, std::vector<Bound>& values) const;
     bool keysHeld() const;
     void declareKeys();
-    Result pageByKeys(int page) const;
+    std::vector<Row> pageByKeys(int page) const;
+    qint64 numberAt(int row) const;
+    int rowOfNumber(qint64 number) const; // -1: its row is gone
+    void numberedRowsCounted(qint64 present, const QStringList& sums);
+    QString numberedCondition() const;
+    QString shownRows(std::vector<Bound>& values, bool numbered) const;
     QString orderBy(const std::vector<int>& keys) const;
     void openPaged(const std::vector<Bound>& values);
     void resetPages(bool keepOrder = false);

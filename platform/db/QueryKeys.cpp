@@ -3,11 +3,14 @@
 #include "db/Query.h"
 #include "db/QueryPrivate.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace db {
 
 namespace {
+const Cell kNoCell;
+
 // Ends what a paged query holds on the server (`end`: "CLOSE " its cursor, "DROP TABLE IF EXISTS "
 // its table of keys), unless a failed transaction or a lost connection stands in the way (the
 // session's end takes it then).
@@ -63,7 +66,13 @@ void Query::declareKeys()
         // The rows the pages can show are those numbered: their count is the table's, whatever
         // was counted before.
         p.count = static_cast<int>(made.affectedRows());
+        p.numbered = p.count;
+        p.gone.clear();
+        p.holes.clear();
+        p.rowsAdded = false;
         m_conn->execOwn(QStringLiteral("CREATE INDEX ON %1 (n)").arg(name), {});
+        // Known to be of unique keys, a statement kept to the rows it numbers joins it by hash.
+        m_conn->execOwn(QStringLiteral("ANALYZE %1").arg(name), {});
     } catch (const Cancelled&) {
         dropKeys(m_conn, p.keyed);
         throw;
@@ -73,31 +82,110 @@ void Query::declareKeys()
     }
 }
 
-// The rows of a page whose keys come from the table of the keys, in its order.
-Result Query::pageByKeys(int page) const
+// The number in the table of the keys of a row of the pages: the numbers of the rows gone take
+// no place.
+qint64 Query::numberAt(int row) const
 {
-    const Pages& p = *m_pages;
-    const qint64 first = static_cast<qint64>(page) * pageRows;
-    Result k = m_conn->execPositional(QStringLiteral("select k from %1 where n > %2 and n <= %3 order by n")
-                                          .arg(p.keyed).arg(first).arg(first + pageRows),
-                                      {});
-    QByteArray list = "{";
-    for (int i = 0; i < k.rows(); ++i) {
-        QByteArray v(PQgetvalue(k.get(), i, 0));
-        v.replace('\\', "\\\\").replace('"', "\\\"");
-        list += (i ? ",\"" : "\"") + v + '"';
+    qint64 n = static_cast<qint64>(row) + 1;
+    for (qint64 g : m_pages->gone) {
+        if (g > n)
+            break;
+        ++n;
     }
-    list += '}';
-    std::vector<Bound> values = p.values;
-    Bound b;
-    b.data = list;
-    values.push_back(b);
-    const QString array = QStringLiteral("$%1::%2").arg(values.size()).arg(p.keyArray);
-    const QString key = QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(p.keys.front())]->m_name);
-    return m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s where ") + key
-                                      + QStringLiteral(" = any(") + array + QStringLiteral(") order by array_position(")
-                                      + array + QStringLiteral(", ") + key + u')',
-                                  values);
+    return n;
+}
+
+int Query::rowOfNumber(qint64 number) const
+{
+    const std::vector<qint64>& gone = m_pages->gone;
+    const auto it = std::lower_bound(gone.begin(), gone.end(), number);
+    if (it != gone.end() && *it == number)
+        return -1;
+    return static_cast<int>(number - 1 - (it - gone.begin()));
+}
+
+// The rows of a page whose keys come from the table of the keys, in its order. A row the
+// statement no longer returns (another session deleted it or moved it out of the rows) is
+// gone: the rows after it move up and the page reads on until it is full or the numbers end, so
+// that every row still there is shown once and a short page is the end. Under a value filter,
+// whose numbering of the rows after it stands, it leaves its place empty instead.
+std::vector<Query::Row> Query::pageByKeys(int page) const
+{
+    Pages& p = *m_pages;
+    Query& self = *const_cast<Query*>(this);
+    const bool keepPlaces = !m_valueFilters.empty();
+    const size_t keyIndex = static_cast<size_t>(p.keys.front());
+    const QString key = QStringLiteral("s.") + quoteName(m_fields[keyIndex]->m_name);
+    const int first = page * pageRows;
+    std::vector<Row> out;
+    bool moved = false;
+    while (static_cast<int>(out.size()) < pageRows) {
+        // The numbers of the rows still wanted, those of rows gone before among them.
+        const qint64 from = numberAt(first + static_cast<int>(out.size()));
+        const qint64 to = std::min(numberAt(first + pageRows - 1), p.numbered);
+        if (from > to)
+            break;
+        Result keys = m_conn->execPositional(
+            QStringLiteral("select n, k from %1 where n >= %2 and n <= %3 order by n").arg(p.keyed).arg(from).arg(to), {});
+        std::vector<std::pair<qint64, QByteArray>> numbers;
+        QByteArray list = "{";
+        for (int i = 0; i < keys.rows(); ++i) {
+            const qint64 n = QByteArray(PQgetvalue(keys.get(), i, 0)).toLongLong();
+            if (std::binary_search(p.gone.begin(), p.gone.end(), n))
+                continue; // came back since: it stays where it went
+            QByteArray v(PQgetvalue(keys.get(), i, 1));
+            numbers.emplace_back(n, v);
+            v.replace('\\', "\\\\").replace('"', "\\\"");
+            list += (numbers.size() > 1 ? ",\"" : "\"") + v + '"';
+        }
+        list += '}';
+        if (numbers.empty())
+            break;
+        std::vector<Bound> values = p.values;
+        Bound b;
+        b.data = list;
+        values.push_back(b);
+        const QString array = QStringLiteral("$%1::%2").arg(values.size()).arg(p.keyArray);
+        const Result r = m_conn->execPositional(QStringLiteral("select * from (") + m_parsed.text + QStringLiteral("\n) s where ")
+                                                    + key + QStringLiteral(" = any(") + array
+                                                    + QStringLiteral(") order by array_position(") + array
+                                                    + QStringLiteral(", ") + key + u')',
+                                                values);
+        std::vector<Row> rows;
+        self.loadRowsInto(r, rows);
+        // In the order of the numbers: a number whose row did not come is gone.
+        size_t next = 0;
+        for (const auto& [n, text] : numbers) {
+            const Cell& c = next < rows.size() ? rows[next][keyIndex] : kNoCell;
+            if (c && *c == text) {
+                out.push_back(std::move(rows[next++]));
+                continue;
+            }
+            const int row = first + static_cast<int>(out.size());
+            if (keepPlaces) {
+                if (std::find(p.holes.begin(), p.holes.end(), n) == p.holes.end())
+                    p.holes.push_back(n);
+                out.emplace_back();
+                continue;
+            }
+            p.gone.insert(std::upper_bound(p.gone.begin(), p.gone.end(), n), n);
+            moved = true;
+            if (p.count > 0)
+                --p.count;
+            if (m_cur > row)
+                --self.m_cur;
+        }
+    }
+    if (moved) {
+        // The pages after this one were read by the numbers before.
+        for (auto it = p.pages.upper_bound(page); it != p.pages.end();) {
+            p.recent.remove(it->first);
+            it = p.pages.erase(it);
+        }
+    }
+    if (static_cast<int>(out.size()) < pageRows && (p.count < 0 || first < p.count))
+        p.count = first + static_cast<int>(out.size());
+    return out;
 }
 
 int Query::positionOfKey(const Row& key) const
@@ -108,7 +196,7 @@ int Query::positionOfKey(const Row& key) const
         b.type = m_fields[static_cast<size_t>(m_pages->keys.front())]->m_oid;
         b.data = key[0];
         Result r = m_conn->execPositional(QStringLiteral("select n from %1 where k = $1 limit 1").arg(m_pages->keyed), {b});
-        return r.rows() == 0 ? -1 : r.text(0, 0).toInt() - 1;
+        return r.rows() == 0 ? -1 : rowOfNumber(r.text(0, 0).toLongLong());
     }
     std::vector<Bound> values = m_pages->wholeValues;
     const QString ordered = pagedFrom(values, true, false, true);

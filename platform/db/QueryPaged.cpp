@@ -96,7 +96,7 @@ QByteArray Query::keyOf(const Row& row) const
 {
     QByteArray key;
     for (int k : m_pages->keys) {
-        const Cell& c = row[static_cast<size_t>(k)];
+        const Cell& c = static_cast<size_t>(k) < row.size() ? row[static_cast<size_t>(k)] : Cell();
         key += c ? *c : QByteArray("\x01null");
         key += '\0';
     }
@@ -247,9 +247,12 @@ void Query::loadPage(int page) const
                 throw;
         }
     }
+    std::vector<Row> rows;
+    bool byKeys = false; // the page counts its rows itself
     if (!p.keyed.isEmpty()) {
         try {
-            r = pageByKeys(page);
+            rows = pageByKeys(page);
+            byKeys = true;
         } catch (const Error&) {
             p.keyed.clear();
             if (m_conn->inTransaction())
@@ -261,21 +264,23 @@ void Query::loadPage(int page) const
         const QString sql = pageStatement(page, p, values);
         r = m_conn->execPositional(sql, values);
     }
-    std::vector<Row> rows;
-    const_cast<Query*>(this)->loadRowsInto(r, rows);
+    if (!byKeys)
+        const_cast<Query*>(this)->loadRowsInto(r, rows);
     for (Row& row : rows) {
+        if (row.empty())
+            continue; // the place of a row gone
         if (!p.changes.isEmpty())
             const_cast<Query*>(this)->showKeptChange(row);
         const_cast<Query*>(this)->calcInto(row, page * pageRows);
     }
-    if (!rows.empty()) {
+    if (!rows.empty() && !byKeys) {
         // In bytes of their own: kept after the page goes, a cell of it would hold the whole page.
         Row key;
         for (int k : p.keys)
             key.push_back(rows.back()[static_cast<size_t>(k)]);
         p.lastKeys[page] = ownCopy(key);
     }
-    if (static_cast<int>(rows.size()) < pageRows && (p.count < 0 || !rows.empty()))
+    if (!byKeys && static_cast<int>(rows.size()) < pageRows && (p.count < 0 || !rows.empty()))
         p.count = page * pageRows + static_cast<int>(rows.size());
     p.pages[page] = std::move(rows);
     p.recent.remove(page);
@@ -444,8 +449,21 @@ void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& v
     }
     // The rows stay; the sums are of those the filter lets through (filteredRows).
     m_filteredRows.reset();
-    if (m_pages)
+    if (m_pages) {
         m_pages->aggregates.clear();
+        // The rows found gone under the old filter kept their places: no longer.
+        Pages& p = *m_pages;
+        if (!p.holes.empty()) {
+            p.gone.insert(p.gone.end(), p.holes.begin(), p.holes.end());
+            std::sort(p.gone.begin(), p.gone.end());
+            p.gone.erase(std::unique(p.gone.begin(), p.gone.end()), p.gone.end());
+            p.holes.clear();
+            p.pages.clear();
+            p.recent.clear();
+            p.count = static_cast<int>(p.numbered - static_cast<qint64>(p.gone.size()));
+            m_cur = std::min(m_cur, p.count - 1);
+        }
+    }
 }
 
 void Query::clearFilterValues()

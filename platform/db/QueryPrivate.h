@@ -51,6 +51,12 @@ struct Query::Pages {
     QString held;              // the server's cursor over the rows in their order (holdPages)
     QString keyed;             // the server's temporary table of the keys numbered in the order of a field
     QString keyArray;          // the type of an array of the key ("bigint[]")
+    // What became of the numbered rows since (another session deleted them or moved them out of
+    // the statement's rows): the rows are shown by their numbers with these left out.
+    qint64 numbered = 0;       // rows the table numbers
+    std::vector<qint64> gone;  // numbers whose rows are gone and take no place, ascending
+    std::vector<qint64> holes; // gone under a value filter, whose numbers keep their places
+    bool rowsAdded = false;    // the statement returns rows the table does not number
 };
 
 // Ends what a paged query holds on the server (its cursor, its table of keys), unless a failed

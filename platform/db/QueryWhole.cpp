@@ -20,7 +20,7 @@ std::vector<int> Query::filteredRows() const
         // The numbers the pages read by: those of the table of the keys.
         const QString key = QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(m_pages->keys.front())]->m_name);
         const QString shown = filterCondition(values);
-        sql = QStringLiteral("select k.n - 1 from ") + m_pages->keyed + QStringLiteral(" k where k.k in (select ") + key
+        sql = QStringLiteral("select k.n from ") + m_pages->keyed + QStringLiteral(" k where k.k in (select ") + key
               + QStringLiteral(" from (") + m_pages->whole.text + QStringLiteral("\n) s where ") + shown
               + QStringLiteral(") order by k.n");
     } else {
@@ -33,8 +33,13 @@ std::vector<int> Query::filteredRows() const
     }
     Result r = m_conn->execPositional(sql, values);
     out.reserve(static_cast<size_t>(r.rows()));
-    for (int i = 0; i < r.rows(); ++i)
-        out.push_back(QByteArray(PQgetvalue(r.get(), i, 0)).toInt());
+    for (int i = 0; i < r.rows(); ++i) {
+        const qint64 n = QByteArray(PQgetvalue(r.get(), i, 0)).toLongLong();
+        // By number, the rows gone take no place; one that came back since stays out.
+        const int row = m_pages->keyed.isEmpty() ? static_cast<int>(n) : rowOfNumber(n);
+        if (row >= 0)
+            out.push_back(row);
+    }
     m_filteredRows = out;
     return out;
 }
@@ -53,8 +58,13 @@ void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
     for (const auto& f : m_fields)
         if (!f->m_calculated)
             columns << QStringLiteral("s.") + quoteName(f->m_name);
+    // Over a table of the keys, the rows the pages show, in their order.
     const QString rows = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (")
-                         + shownRowsSql(values) + QStringLiteral("\n) s") + orderBy(m_pages->keys);
+                         + shownRows(values, false) + QStringLiteral("\n) s")
+                         + (m_pages->keyed.isEmpty()
+                                ? orderBy(m_pages->keys)
+                                : QStringLiteral(" join %1 k on k.k = s.%2 order by k.n")
+                                      .arg(m_pages->keyed, quoteName(m_fields[static_cast<size_t>(m_pages->keys.front())]->m_name)));
     static qint64 cursors = 0;
     const QString name = QStringLiteral("fiscal_stream_%1").arg(++cursors);
     // The cursor computes its rows as they are fetched, inside a transaction: its own, or a
@@ -109,16 +119,24 @@ void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
     }
 }
 
-QString Query::shownRowsSql(std::vector<Bound>& values) const
+QString Query::shownRowsSql(std::vector<Bound>& values) const { return shownRows(values, true); }
+
+// With `numbered`, kept to the rows a table of the keys numbers: those the pages show, without
+// the rows another session added since.
+QString Query::shownRows(std::vector<Bound>& values, bool numbered) const
 {
     const bool whole = !m_wholeSql.isEmpty() && m_wholeFor == m_sql;
     const ParsedSql form = parseSql(whole ? m_wholeSql : m_sql, static_cast<int>(values.size()) + 1);
     const std::vector<Bound> own = boundParams(form, m_params);
     values.insert(values.end(), own.begin(), own.end());
     QString sql = QStringLiteral("select * from (") + form.text + QStringLiteral("\n) s");
-    const QString shown = m_pages ? filterCondition(values) : QString();
-    if (!shown.isEmpty())
-        sql += QStringLiteral(" where ") + shown;
+    QStringList conditions;
+    if (const QString shown = m_pages ? filterCondition(values) : QString(); !shown.isEmpty())
+        conditions << shown;
+    if (const QString kept = numbered ? numberedCondition() : QString(); !kept.isEmpty())
+        conditions << kept;
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     return sql;
 }
 
@@ -171,6 +189,60 @@ void Query::prepareAggregates(const QStringList& sums)
     m_pages->count = r.text(0, 0).toInt();
     for (int i = 0; i < wanted.size(); ++i)
         m_pages->aggregates.insert(wanted[i], r.isNull(0, i + 1) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, i + 1))));
+    if (!m_pages->keyed.isEmpty())
+        numberedRowsCounted(r.text(0, 0).toLongLong(), wanted);
+}
+
+// A paged query over a table of its keys has counted the rows of its statement: when they are not
+// the rows its pages show, another session deleted some, moved them out or added others since
+// the keys were numbered. The numbers whose rows are gone are then read in one statement and
+// the rows shown without them (a view holding their numbers reads them again); rows added stay
+// out of the pages, and the count and sums keep to the rows numbered from then on.
+void Query::numberedRowsCounted(qint64 present, const QStringList& sums)
+{
+    Pages& p = *m_pages;
+    const qint64 shown = p.numbered - static_cast<qint64>(p.gone.size() + p.holes.size());
+    p.count = static_cast<int>(p.numbered - static_cast<qint64>(p.gone.size()));
+    if (present == shown)
+        return;
+    std::vector<Bound> values = p.wholeValues;
+    const QString key = quoteName(m_fields[static_cast<size_t>(p.keys.front())]->m_name);
+    Result r = m_conn->execPositional(QStringLiteral("select k.n from %1 k where not exists (select 1 from (").arg(p.keyed)
+                                          + p.whole.text + QStringLiteral("\n) s where s.") + key
+                                          + QStringLiteral(" = k.k) order by k.n"),
+                                      values);
+    std::vector<qint64> gone;
+    gone.reserve(static_cast<size_t>(r.rows()));
+    for (int i = 0; i < r.rows(); ++i)
+        gone.push_back(QByteArray(PQgetvalue(r.get(), i, 0)).toLongLong());
+    if (gone != p.gone || !p.holes.empty()) {
+        p.gone = std::move(gone);
+        p.holes.clear();
+        p.pages.clear();
+        p.recent.clear();
+        m_filteredRows.reset();
+        ++m_changesInDatabase;
+    }
+    p.count = static_cast<int>(p.numbered - static_cast<qint64>(p.gone.size()));
+    m_cur = std::min(m_cur, p.count - 1);
+    if (p.rowsAdded || present <= p.count)
+        return;
+    p.rowsAdded = true;
+    if (sums.isEmpty())
+        return;
+    values = p.wholeValues;
+    r = m_conn->execPositional(aggregatesStatement(sums, p.whole.text, values), values);
+    for (int i = 0; i < sums.size(); ++i)
+        p.aggregates.insert(sums[i], r.isNull(0, i + 1) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, i + 1))));
+}
+
+// Of a paged query over a table of its keys: the condition that keeps "s" to the rows it numbers.
+QString Query::numberedCondition() const
+{
+    if (!m_pages || m_pages->keyed.isEmpty())
+        return {};
+    return QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(m_pages->keys.front())]->m_name)
+           + QStringLiteral(" in (select k from ") + m_pages->keyed + u')';
 }
 
 // One pass over the rows for the count and every sum asked at once (the sums of the rows the
@@ -181,8 +253,11 @@ QString Query::aggregatesStatement(const QStringList& wanted, const QString& who
     const QString shown = filterCondition(values);
     for (const QString& sum : wanted)
         columns << aggregateSql(sum, shown);
-    return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (") + whole
-           + QStringLiteral("\n) s");
+    QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (") + whole
+                  + QStringLiteral("\n) s");
+    if (m_pages && m_pages->rowsAdded)
+        sql += QStringLiteral(" where ") + numberedCondition();
+    return sql;
 }
 
 std::vector<Cell> Query::distinctValues(const QString& fieldName, int limit, const QString& form,
