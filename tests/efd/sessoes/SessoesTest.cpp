@@ -78,32 +78,38 @@ void primeira(db::Connection& c, const Periodo& p, const QString& caminho, int l
     efd::Run002(c, o).execute();
 }
 
+void run005(db::Connection& c, const Periodo& p, const QString& caminho, int leiaute)
+{
+    efd::Opcoes005 o;
+    o.leiaute = leiaute;
+    efd::Run005(c, p.empresa, p.id, p.inicio, p.fim, caminho, o).execute();
+}
+
+void run010(db::Connection& c, const Periodo& p, const QString& caminho, int leiaute)
+{
+    efd::Opcoes010 o;
+    o.leiaute = leiaute;
+    efd::Run010(c, p.empresa, p.id, p.inicio, p.fim, caminho, o).execute();
+}
+
+void run019(db::Connection& c, const Periodo& p, const QString& caminho, int leiaute)
+{
+    efd::Opcoes019 o;
+    o.leiaute = leiaute;
+    efd::Run019(c, p.empresa, p.id, p.inicio, p.fim, caminho, o).execute();
+}
+
 const Caso kCasos[] = {
     {"EFD002", 2401, [](db::Connection& c, const Periodo& p, const QString& f) { primeira(c, p, f, 2); }, true},
     {"EFD003", 2402, [](db::Connection& c, const Periodo& p, const QString& f) { primeira(c, p, f, 3); }, true},
     // (its scratch keys go through the module's connection, whichever the run is given)
     {"EFD004", 2403, [](db::Connection& c, const Periodo& p, const QString& f) { primeira(c, p, f, 4); }, false},
-    {"EFD009", 2418,
-     [](db::Connection& c, const Periodo& p, const QString& f) {
-         efd::Opcoes005 o;
-         o.leiaute = 9;
-         efd::Run005(c, p.empresa, p.id, p.inicio, p.fim, f, o).execute();
-     },
-     true},
-    {"EFD016", 2420,
-     [](db::Connection& c, const Periodo& p, const QString& f) {
-         efd::Opcoes010 o;
-         o.leiaute = 16;
-         efd::Run010(c, p.empresa, p.id, p.inicio, p.fim, f, o).execute();
-     },
-     true},
-    {"EFD021", 2420,
-     [](db::Connection& c, const Periodo& p, const QString& f) {
-         efd::Opcoes019 o;
-         o.leiaute = 21;
-         efd::Run019(c, p.empresa, p.id, p.inicio, p.fim, f, o).execute();
-     },
-     true},
+    {"EFD005", 2418, [](db::Connection& c, const Periodo& p, const QString& f) { run005(c, p, f, 5); }, true},
+    {"EFD009", 2418, [](db::Connection& c, const Periodo& p, const QString& f) { run005(c, p, f, 9); }, true},
+    {"EFD010", 2418, [](db::Connection& c, const Periodo& p, const QString& f) { run010(c, p, f, 10); }, true},
+    {"EFD016", 2420, [](db::Connection& c, const Periodo& p, const QString& f) { run010(c, p, f, 16); }, true},
+    {"EFD017", 2420, [](db::Connection& c, const Periodo& p, const QString& f) { run019(c, p, f, 17); }, true},
+    {"EFD021", 2420, [](db::Connection& c, const Periodo& p, const QString& f) { run019(c, p, f, 21); }, true},
     {"SINTEGRA", 2418,
      [](db::Connection&, const Periodo& p, const QString& f) {
          fiscal::TF_ExportacaoSintegra w;
