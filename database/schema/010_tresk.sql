@@ -71,7 +71,7 @@ create or replace function tresk.clausula_in_classe_lock()
   as $$ select 5526091 $$;  -- 'TRK'
 
 -- The id of the own session: the id whose advisory lock this backend holds, 0 before its first
--- insert (id 0 is never drawn; the cleaners' transaction locks use 0 and -1).
+-- insert (id 0 is never drawn).
 create or replace function tresk.clausula_in_sessao_atual()
   returns integer
   language sql stable parallel restricted
@@ -107,6 +107,48 @@ as $$
      and l.objid between 1 and 2147483647
 $$;
 
+-- Deletes the rows of ended sessions from one scratch table, whose column `coluna` holds the
+-- session id. A row another cleaner holds is left to it (never waited for). Inside a
+-- repeatable-read or serializable transaction (a run's picture) it does nothing: a row another
+-- session deleted after the picture began would fail the delete, and the run with it. The live
+-- ids are read once, after the statement's snapshot: a row it sees was inserted by a session
+-- that held its lock by then.
+create or replace function tresk.clausula_in_limpa_tabela(p_tabela regclass, p_coluna name default 'sessao')
+  returns void
+  language plpgsql volatile security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+begin
+  if current_setting('transaction_isolation') <> 'read committed' then
+    return;
+  end if;
+  -- (the delete triggers of the tables leave this delete's rows alone)
+  perform set_config('tresk.clausula_in_limpando', 'on', true);
+  execute format('delete from %1$s d where d.ctid = any (array('
+                 '  select t.ctid from %1$s t where t.%2$I <> all ((select tresk.clausula_in_vivas())::integer[])'
+                 '     for update skip locked))', p_tabela, p_coluna);
+  perform set_config('tresk.clausula_in_limpando', '', true);
+end
+$$;
+revoke execute on function tresk.clausula_in_limpa_tabela(regclass, name) from public;
+
+-- Deletes the rows of ended sessions from every scratch table. A run calls it before its picture
+-- begins, in a transaction of its own; inside one it does nothing.
+create or replace function tresk.clausula_in_limpa()
+  returns void
+  language plpgsql volatile security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+begin
+  perform tresk.clausula_in_limpa_tabela('tresk.clausula_in_sessao', 'id');
+  perform tresk.clausula_in_limpa_tabela('tresk.clausula_in_dados');
+  perform tresk.clausula_in_limpa_tabela('tresk.tresk_session_dados');
+  perform tresk.clausula_in_limpa_tabela('tresk_nfe.temp_inscricao_estadual_0015_dados');
+  perform tresk.clausula_in_limpa_tabela('tresk_nfe.temp_inscricao_estadual_0150_dados');
+end
+$$;
+grant execute on function tresk.clausula_in_limpa() to tresk_user;
+
 -- The session's id, registering the session on its first call. Runs as tresk: it clears the
 -- rows of ended sessions, which the users cannot see.
 create or replace function tresk.clausula_in_registra()
@@ -116,8 +158,6 @@ create or replace function tresk.clausula_in_registra()
 as $$
 declare
   v_id     integer := tresk.clausula_in_sessao_atual();
-  v_classe integer := tresk.clausula_in_classe_lock();
-  v_vivas  integer[];
 begin
   if v_id <> 0 then
     return v_id;
@@ -126,16 +166,10 @@ begin
   v_id := nextval('tresk.clausula_in_sessao_seq');
   -- Held until the session ends: a rollback does not release it, so the session keeps its id
   -- (and the rows it inserts after) even when its first use is rolled back.
-  perform pg_advisory_lock(v_classe, v_id);
+  perform pg_advisory_lock(tresk.clausula_in_classe_lock(), v_id);
   insert into tresk.clausula_in_sessao (id) values (v_id) on conflict (id) do nothing;
 
-  -- One cleaner at a time; the others leave the work to the next newcomer.
-  if pg_try_advisory_xact_lock(v_classe, 0) then
-    v_vivas := tresk.clausula_in_vivas() || v_id;
-    delete from tresk.clausula_in_sessao s where s.id <> all (v_vivas);
-    delete from tresk.clausula_in_dados d where d.sessao <> all (v_vivas);
-    delete from tresk.tresk_session_dados t where t.sessao <> all (v_vivas);
-  end if;
+  perform tresk.clausula_in_limpa();
   return v_id;
 end
 $$;

@@ -226,9 +226,9 @@ create index if not exists nota_fiscal_devolucao_ref on tresk_nfe.nota_fiscal_de
 -- The statements use TEMP_INSCRICAO_ESTADUAL_0015/0150 as plain tables. Each is a view over a
 -- data table stamped with the session id of tresk.clausula_in (same registry, same id),
 -- showing only the own session's rows; inserts through the view register the session. Rows
--- of ended sessions are dropped whenever anyone empties the table, as every run does before it
--- fills it: once a run, not once a row (finding the live sessions reads the server's lock
--- table).
+-- of ended sessions are dropped whenever anyone empties the table outside a run's picture, and
+-- by every run before its picture begins: once a run, not once a row (finding the live
+-- sessions reads the server's lock table).
 ------------------------------------------------------------------------------------------------
 
 create unlogged table if not exists tresk_nfe.temp_inscricao_estadual_0015_dados (
@@ -260,18 +260,18 @@ create unlogged table if not exists tresk_nfe.temp_inscricao_estadual_0150_dados
 alter table tresk_nfe.temp_inscricao_estadual_0150_dados alter column sessao set default tresk.clausula_in_registra();
 create index if not exists temp_ie_0150_sessao on tresk_nfe.temp_inscricao_estadual_0150_dados (sessao);
 
--- Drops the rows of ended sessions (whose id no backend holds the lock of). Runs as
--- tresk, since the users see only their own rows.
+-- Drops the rows of ended sessions (whose id no backend holds the lock of), as
+-- tresk.clausula_in_limpa_tabela does: never inside a run's picture, never waiting for a row
+-- another cleaner holds. Runs as tresk, since the users see only their own rows.
 create or replace function tresk_nfe.temp_inscricao_limpa()
   returns trigger
   language plpgsql volatile security definer
   set search_path = pg_catalog, pg_temp
 as $$
 begin
-  -- (not again for the rows this very delete drops)
-  if pg_trigger_depth() = 1 and pg_try_advisory_xact_lock(tresk.clausula_in_classe_lock(), -1) then
-    execute format('delete from %I.%I d where d.sessao <> all ($1)', tg_table_schema, tg_table_name)
-      using tresk.clausula_in_vivas();
+  -- (not again for the rows the clean-up itself drops)
+  if coalesce(current_setting('tresk.clausula_in_limpando', true), '') = '' then
+    perform tresk.clausula_in_limpa_tabela(tg_relid);
   end if;
   return null;
 end

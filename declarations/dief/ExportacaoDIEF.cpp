@@ -13,6 +13,7 @@
 #include "db/Query.h"
 #include "dbctrls/DbControls.h"
 #include "dialogs/Dialogs.h"
+#include "efd/engine/RunDoPeriodo.h"
 #include "text/LineWriter.h"
 #include "textfile/TaxFile.h"
 
@@ -679,9 +680,15 @@ QString TF_ExportacaoDIEF::ConcatenaCampoConsulta(db::Query& q)
     return texto;
 }
 
-void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
+void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho, const std::function<void()>& confirma)
 {
     textfile::TaxFile f;
+    // A failed run leaves no file that could be taken for a declaration.
+    const auto falha = [&f](const std::exception& e) {
+        f.discard();
+        throw std::runtime_error(
+            (QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what())).toStdString());
+    };
     try {
         f.open(caminho);
         GravaLinhasConsultaDIEF(*Q_88_Subtipo10, f);
@@ -708,25 +715,34 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
         GravaLinhasConsultaDIEF(*Q_88_Subtipo20, f);
         GravaLinhasConsultaDIEF(*Q_88_Subtipo21_A3, f);
         GravaLinhasConsultaDIEF(*Q_88_Subtipo23_A2, f);
-        f.close();
+        f.flush();
     } catch (const db::Abort&) {
         f.discard();
         throw;
     } catch (const std::exception& e) {
-        // A failed run leaves no file that could be taken for a declaration.
-        f.discard();
-        throw std::runtime_error(
-            (QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what())).toStdString());
+        falha(e);
     }
-    GravaArquivoDIEFApuracao(caminho);
-    m_periodo->edit();
-    m_periodo->fieldByName(QStringLiteral("USUARIO_GERACAO_DIEF")).setAsString(UsuarioAtual());
-    m_periodo->fieldByName(QStringLiteral("DATA_GERACAO_DIEF")).setAsDateTime(DataServidor());
+    // The file is stored with the period and committed before it replaces the previous one: a
+    // commit that fails keeps the previous file.
+    try {
+        GravaArquivoDIEFApuracao(f.writtenBytes());
+        m_periodo->edit();
+        m_periodo->fieldByName(QStringLiteral("USUARIO_GERACAO_DIEF")).setAsString(UsuarioAtual());
+        m_periodo->fieldByName(QStringLiteral("DATA_GERACAO_DIEF")).setAsDateTime(DataServidor());
+        confirma();
+    } catch (...) {
+        f.discard();
+        throw;
+    }
+    try {
+        f.close();
+    } catch (const std::exception& e) {
+        falha(e);
+    }
 }
 
-void TF_ExportacaoDIEF::GravaArquivoDIEFApuracao(const QString& caminho)
+void TF_ExportacaoDIEF::GravaArquivoDIEFApuracao(const QByteArray& conteudo)
 {
-    const QByteArray conteudo = textfile::readWholeFile(caminho);
     db::Query grava(database(), sqlText(QStringLiteral("declarations/dief/Q_GravaArquivoDIEF.sql")));
     grava.paramByName(QStringLiteral("ARQUIVO")).setAsBytes(conteudo);
     grava.paramByName(QStringLiteral("ID_APURACAO_ICMS")).setAsInteger(idApuracao());
@@ -787,21 +803,33 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
     // records agree on the documents whatever other sessions commit meanwhile).
     db::Connection& conn = database();
     const bool transacao = !conn.inTransaction();
-    std::optional<db::Connection::Picture> fotografia;
-    if (transacao)
-        fotografia.emplace(conn, db::Connection::Picture::OnFailure::Rollback);
+    std::optional<efd::FotografiaDaExecucao> fotografia;
     try {
-        AtualizaDIEF();
+        for (int tentativa = 1;; ++tentativa) {
+            if (transacao)
+                fotografia.emplace(conn, db::Connection::Picture::OnFailure::Rollback);
+            try {
+                AtualizaDIEF();
+                break;
+            } catch (const db::Error& e) {
+                // Another session changed the period row since the picture began (the update
+                // waited for it): a new picture, which sees that change, writes over it.
+                if (!fotografia || e.sqlState() != QLatin1String("40001") || tentativa == 5)
+                    throw;
+                conn.rollback();
+                fotografia.reset();
+            }
+        }
         const std::vector<CnpjComLetras> cnpjs = CnpjsComLetras();
         if (!cnpjs.empty()) {
             if (fotografia)
-                fotografia->end();
+                fotografia->encerra();
             recusaCnpjsComLetras(cnpjs, QStringLiteral("campo CNPJ do registro 88, subtipo 10"),
                                  QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23"));
         }
         if (ValidaRegistro88Subtipo23()) {
             if (fotografia)
-                fotografia->end();
+                fotografia->encerra();
             return;
         }
         try {
@@ -811,9 +839,10 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
         } catch (const std::exception& e) {
             FalhaConsultaDIEF(e);
         }
-        GeraArquivoDIEF(caminho);
-        if (fotografia)
-            fotografia->end();
+        GeraArquivoDIEF(caminho, [&] {
+            if (fotografia)
+                fotografia->encerra();
+        });
     } catch (...) {
         if (transacao && conn.inTransaction())
             conn.rollback();

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -115,9 +116,10 @@ private:
     db::Query* cria(const char* nome);
     void GravaLinhasConsultaDIEF(db::Query& q, textfile::TaxFile& f);
     [[noreturn]] void FalhaConsultaDIEF(const std::exception& e);
-    void GeraArquivoDIEF(const QString& caminho);
+    // Writes the file; `confirma` commits the run's writes before the file takes its place.
+    void GeraArquivoDIEF(const QString& caminho, const std::function<void()>& confirma);
     QString ConcatenaCampoConsulta(db::Query& q);
-    void GravaArquivoDIEFApuracao(const QString& caminho);
+    void GravaArquivoDIEFApuracao(const QByteArray& conteudo);
     void CarregaFiliaisClausulaIN();
     void AbreConsultasDIEF();
     bool ValidaRegistro88Subtipo23();

@@ -644,7 +644,7 @@ void TF_ExportacaoDIME::B_VisualizaClick()
     textfile::TaxFile arquivo;
     try {
         // Every record of the file reads one picture of the database.
-        const efd::FotografiaDaExecucao fotografia(database());
+        efd::FotografiaDaExecucao fotografia(database());
         arquivo.open(v_caminhoArquivo);
         m_somaTipo46 = 0;
         for (Q_Tipo46->first(); !Q_Tipo46->eof(); Q_Tipo46->next())
@@ -682,6 +682,8 @@ void TF_ExportacaoDIME::B_VisualizaClick()
         arquivo.writeLine(QStringLiteral("99  ") + QString::number(m_linhas + 1).rightJustified(5, u'0') +
                           QStringLiteral("00001"));
         ++m_linhas;
+        // Committed before the file replaces the previous one: a commit that fails keeps it.
+        fotografia.encerra();
         arquivo.close();
     } catch (...) {
         // A failed run leaves no file that could be taken for a declaration.

@@ -73,7 +73,7 @@ void TF_ExportacaoDMA::GerarArquivo()
     arquivo.open(v_caminhoArquivo);
     try {
         // The copies and every record read one picture of the database.
-        const efd::FotografiaDaExecucao fotografia(database());
+        efd::FotografiaDaExecucao fotografia(database());
         // As the EFD runs: no JIT for mid-sized statements, and a work_mem the month's sorts fit in.
         const efd::AjustesDaSessao ajustes(database());
         // The month's documents of every record in one picture: the group's rows the records
@@ -118,6 +118,8 @@ void TF_ExportacaoDMA::GerarArquivo()
         arquivo.write(QStringLiteral("99"));
         arquivo.write(quantidade);
         arquivo.writeLine();
+        // Committed before the file replaces the previous one: a commit that fails keeps it.
+        fotografia.encerra();
         arquivo.close();
         largaCopias(database());
     } catch (...) {

@@ -155,7 +155,7 @@ void GeradorGIA::gera(Forma forma, const QString& caminho, const OpcoesGIA& opco
 {
     m_opcoes = opcoes;
     // The checks and every record read one picture of the database.
-    const efd::FotografiaDaExecucao fotografia(database());
+    efd::FotografiaDaExecucao fotografia(database());
     if (forma == Forma::MT)
         verificaGeralMT();
     // Of the three forms only the Nova GIA writes a CNPJ: the company's in CR 05, the
@@ -171,6 +171,8 @@ void GeradorGIA::gera(Forma forma, const QString& caminho, const OpcoesGIA& opco
         case Forma::MS: gravaMS(arquivo); break;
         case Forma::MT: gravaMT(arquivo); break;
         }
+        // Committed before the file replaces the previous one: a commit that fails keeps it.
+        fotografia.encerra();
         arquivo.close();
     } catch (const std::exception& e) {
         // A failed run leaves no file that could be taken for a declaration.

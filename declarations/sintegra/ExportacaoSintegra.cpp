@@ -569,8 +569,9 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
                                  "85", "86", "88"})
             totais.emplace_back(QStringLiteral("total") + QLatin1String(tipo), qt[QLatin1String(tipo)]);
         gravaRegistro90(arquivo, totais);
-        arquivo.close();
+        // Committed before the file replaces the previous one: a commit that fails keeps it.
         fotografia.encerra();
+        arquivo.close();
     } catch (...) {
         // A failed run leaves no file that could be taken for a declaration.
         arquivo.discard();

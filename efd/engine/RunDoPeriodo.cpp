@@ -60,14 +60,14 @@ fiscal::Escritorio0100 escritorio0100(db::Query& q0100)
 }
 
 FotografiaDaExecucao::FotografiaDaExecucao(db::Connection& c, db::Connection::Picture::OnFailure falha)
-    : m_picture(registraSessao(c), falha)
+    : m_picture(limpaSessoesEncerradas(c), falha)
 {
 }
 
-db::Connection& FotografiaDaExecucao::registraSessao(db::Connection& c)
+db::Connection& FotografiaDaExecucao::limpaSessoesEncerradas(db::Connection& c)
 {
     if (!c.inTransaction())
-        c.exec(QStringLiteral("SELECT tresk.clausula_in_registra()"));
+        c.exec(QStringLiteral("SELECT tresk.clausula_in_limpa()"));
     return c;
 }
 

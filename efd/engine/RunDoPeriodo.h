@@ -25,23 +25,27 @@ void limpaClausulaIn(db::Connection& c, int chave);
 // are no CNPJ in every layout (whose field it leaves blank); in 014 and 015 the coupons' buyers
 // of record C800 too.
 void marcaCnpjComLetras(db::Connection& c, int leiaute, int idApuracaoIcms);
-// A run's reads in one picture (db::Connection::Picture). The session's scratch lists are
-// registered first: a session's first scratch row clears the rows of ended sessions, which
-// inside the picture would fail on a row another session cleared since the picture began.
+// A run's reads in one picture (db::Connection::Picture). The rows of ended sessions are
+// cleared from the scratch lists first, in a transaction of their own: inside the picture (where
+// the scratch tables' own clean-up stays off) a row another session cleared since the picture
+// began would fail the run.
 class FotografiaDaExecucao {
 public:
     explicit FotografiaDaExecucao(db::Connection& c,
                                   db::Connection::Picture::OnFailure falha = db::Connection::Picture::OnFailure::Commit);
+    // Commits now: a run calls it before its file replaces the previous one, so that a commit
+    // that fails keeps the previous file.
     void encerra() { m_picture.end(); }
 
 private:
-    static db::Connection& registraSessao(db::Connection& c);
+    static db::Connection& limpaSessoesEncerradas(db::Connection& c);
     db::Connection::Picture m_picture;
 };
 
 // Writes the file at `caminho` by `corpo`, whose reads see one picture of the database; on any
 // failure the partial file is removed (it could be taken for a declaration) and the error
-// passed on.
+// passed on. The picture commits before the file replaces the previous one: a commit that fails
+// keeps the previous file.
 void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& corpo);
 
 // The accounting office as the run's record-0100 query writes its line (the first row); none

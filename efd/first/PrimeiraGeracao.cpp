@@ -206,18 +206,12 @@ void escreveArquivo(Generator& run, const QString& caminho, const std::function<
     // planner costs by every document: compiling them (JIT) took longer than running them, as in
     // the later layouts' runs. The session gets its setting back after.
     const AjusteDaSessao semJit(run.connection(), QStringLiteral("jit"), QStringLiteral("off"));
-    run.file().open(caminho);
-    try {
-        // Every read of the run, block 9's scratch counts included, in one picture.
-        const FotografiaDaExecucao fotografia(run.connection());
+    // Every read of the run, block 9's scratch counts included, in one picture.
+    efd::escreveArquivo(run, caminho, [&] {
         blocos();
         db::Query& q9001 = run.bind(QStringLiteral("Q_Registro9001"), {{QStringLiteral("tem_movimento"), 1}});
         run.file().writeBlock9(q9001, run.query(QStringLiteral("Q_Registro9900")));
-        run.file().close();
-    } catch (...) {
-        run.file().discard();
-        throw;
-    }
+    });
 }
 
 db::Query& registro0000(Generator& run)

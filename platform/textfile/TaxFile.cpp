@@ -758,6 +758,12 @@ void TaxFile::close()
         commits()[key] = Commit{st.st_dev, st.st_ino, st.st_size, st.st_ctim, ++g_serial};
 }
 
+QByteArray TaxFile::writtenBytes()
+{
+    flush();
+    return readWholeFile(QFile::decodeName(m_temporary.isEmpty() ? m_target : m_temporary));
+}
+
 void TaxFile::closeQuietly() noexcept
 {
     if (!isOpen())

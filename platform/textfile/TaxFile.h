@@ -91,6 +91,10 @@ public:
     void writeValue(QStringView text, int field, QChar delimiter = {});
     void writeValueUtf8(QByteArrayView utf8, int field, QChar delimiter = {});
     void flush();
+    // Flushes and reads back what was written since open(), from the file that close() will put
+    // in place: a run stores it before it commits, and commits before the file replaces the
+    // previous one. Raises IoError when it cannot be read.
+    QByteArray writtenBytes();
     // Flushes, syncs and puts the file in place of the target; raises when any step fails, and
     // then the target is left as it was (the file is closed all the same).
     // Closing a file that is not open does nothing.

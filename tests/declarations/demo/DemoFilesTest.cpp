@@ -10,7 +10,6 @@
 #include "TestDatabase.h"
 #include "db/Error.h"
 #include "db/Query.h"
-#include "declarations/dief/ExportacaoDIEF.h"
 #include "declarations/dime/ExportacaoDIME.h"
 #include "declarations/dma/ExportacaoDMA.h"
 #include "declarations/gia/ExportacaoNovaGIA.h"
@@ -18,6 +17,8 @@
 #include "declarations/pgvat/ExportacaoPGVAT.h"
 #include "declarations/sintegra/ExportacaoSintegra.h"
 #include "dialogs/Dialogs.h"
+
+#include "../GeraDief.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -175,22 +176,7 @@ TEST_F(DemoDeclaracoes, EveryGeneratorOnEveryPeriod)
             w.GerarArquivo();
         });
         roda(QStringLiteral("DIEF-%1").arg(id), [&](const QString& pasta) {
-            db::Query periodo(fiscal::database(),
-                              QStringLiteral("select id_apuracao_icms, codigo_empresa, mes, data_inicial, data_final, "
-                                             "usuario_geracao_dief, data_geracao_dief from tresk_fis.apuracao_icms "
-                                             "where id_apuracao_icms = :id"));
-            periodo.paramByName(QStringLiteral("id")).setAsInteger(p.id);
-            periodo.open();
-            fiscal::TF_ExportacaoDIEF w(nullptr, periodo, p.empresa, QDir(pasta).filePath(QStringLiteral("DIEF.txt")));
-            fiscal::F_ExportacaoDIEF = &w;
-            w.FormShow();
-            try {
-                w.ExecutaEventoVisualizaFilho();
-            } catch (...) {
-                fiscal::F_ExportacaoDIEF = nullptr;
-                throw;
-            }
-            fiscal::F_ExportacaoDIEF = nullptr;
+            declaracoestest::geraDief(p.id, p.empresa, QDir(pasta).filePath(QStringLiteral("DIEF.txt")));
         });
         // The inconsistency report is not opened.
         roda(

@@ -174,7 +174,9 @@ TEST_F(TaxFileTest, CloseReplacesTheOldFileAndNothingElseDoes)
         EXPECT_TRUE(f.isOpen());
         EXPECT_EQ(f.path(), filePath());
         f.writeLine(u"new");
-        f.flush();
+        f.write(u"\u00e7"); // still in the buffer: writtenBytes() flushes it
+        // What a run stores before it commits, read from the file not yet in place.
+        EXPECT_EQ(f.writtenBytes(), QByteArray("new\r\n\xE7"));
         EXPECT_EQ(readAll(filePath()), old);
         EXPECT_EQ(visibleFiles(), QStringList{QStringLiteral("out.txt")});
     }
