@@ -92,6 +92,11 @@ public:
     Result execWaiting(const QString& sql, const QVariantMap& params, const std::function<bool()>& wait);
     Result execPositionalWaiting(const QString& pgSql, const std::vector<Bound>& values, const std::function<bool()>& wait);
     bool waiting() const { return m_waiting; }
+    // The wait of every other statement (exec, execPrepared, an announced one's rows): called
+    // about every 50 ms once the statement has run 50 ms, as the wait of execWaiting (the
+    // application's wait window, which pumps events and holds the input back meanwhile). Unset,
+    // such statements block until they end.
+    std::function<bool()> whileRunning;
     // The same in two halves, for work done while the server computes: the statement sent, then
     // its result taken (the connection is waiting() in between); a sent statement not taken is
     // cancelled and its results dropped by abandonSent.
@@ -214,8 +219,11 @@ private:
     static void drainResults(PGconn* c, PGresult** last = nullptr);
     PGconn* helperSession();
     void releaseHelper(PGconn* helper, bool cancel);
-    std::optional<Result> takeAnnounced(const QString& pgSql, const std::vector<Bound>& values);
-    std::optional<Result> announcedResult(const QString& pgSql, const std::vector<Bound>& values);
+    std::optional<Result> takeAnnounced(const QString& pgSql, const std::vector<Bound>& values,
+                                        const std::function<bool()>& wait);
+    std::optional<Result> announcedResult(const QString& pgSql, const std::vector<Bound>& values,
+                                          const std::function<bool()>& wait);
+    bool awaitResult(PGconn* c, const std::function<bool()>& wait);
     void closeHelpers();
 
     std::vector<Bound> bindNamed(const ParsedSql& parsed, const QVariantMap& params) const;

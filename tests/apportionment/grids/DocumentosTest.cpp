@@ -1110,7 +1110,7 @@ TEST_F(Grades, ACancelledRunLeavesTheMarksAsTheyWere)
     const QString marcadas = QStringLiteral(
         "select coalesce(string_agg(id_item_nota::text, ',' order by id_item_nota), '') from tresk_nfe.item_nota "
         "where id_item_nota between 31011 and 31071 and conferido_icms = 1");
-    const QString pergunta = QStringLiteral("Existe um processamento em andamento. Deseja cancelá-lo?");
+    const QString pergunta = QStringLiteral("Deseja cancelar a operação em andamento e sair?");
     bool fechou = false;
     naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
         d.PageControl1->setCurrentWidget(d.TabSheet3);
