@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -102,6 +103,12 @@ protected:
             e->ignore();
             Wait::closeRequested(w);
             return true;
+        }
+        // The focus a window's activation moves (the dialog showing, the window system's) is no
+        // leaving of an editor: its exit would send a statement.
+        if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && w && !inDialog(w)) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
         }
         if (!isInput(t))
             return false;
