@@ -146,8 +146,12 @@ private:
             delete g_current;
         if (g_current || g_closing.empty())
             return;
-        if (Wait::beforeClosing)
-            Wait::beforeClosing();
+        try {
+            if (Wait::beforeClosing)
+                Wait::beforeClosing();
+        } catch (...) {
+            // a connection lost meanwhile has nothing left open: the windows close all the same
+        }
         for (const QPointer<QWidget>& w : std::exchange(g_closing, {}))
             if (w)
                 w->close();
