@@ -376,7 +376,7 @@ bool Connection::awaitResult(PGconn* c, const std::function<bool()>& wait)
     qint64 waited = 0;
     for (;;) {
         if (!PQconsumeInput(c) || !PQisBusy(c))
-            return true; // a failed connection: PQgetResult says so
+            return true; // the result, or a failed connection, which PQgetResult tells
         const qint64 gone = since.elapsed();
         pollfd p{socket, POLLIN, 0};
         ::poll(&p, 1, static_cast<int>(std::max<qint64>(1, waited + kQuietMs - gone)));

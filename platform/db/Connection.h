@@ -81,7 +81,7 @@ public:
     QVariant selectValue(const QString& sql, const QVariantMap& params = {});
 
     // One statement that may run long, without freezing the window: sent asynchronously;
-    // `wait` is called about every 50 ms while it runs (it pumps events, shows progress);
+    // `wait` is called about every 50 ms once it has run 50 ms (it pumps events, shows progress);
     // when `wait` returns false the statement is cancelled on the server (PQcancel) and
     // db::Cancelled is thrown. A single statement outside a transaction is atomic, so a
     // cancelled one leaves nothing half done; inside a transaction the transaction is left
@@ -92,11 +92,6 @@ public:
     Result execWaiting(const QString& sql, const QVariantMap& params, const std::function<bool()>& wait);
     Result execPositionalWaiting(const QString& pgSql, const std::vector<Bound>& values, const std::function<bool()>& wait);
     bool waiting() const { return m_waiting; }
-    // The wait of every other statement (exec, execPrepared, an announced one's rows): called
-    // about every 50 ms once the statement has run 50 ms, as the wait of execWaiting (the
-    // application's wait window, which pumps events and holds the input back meanwhile). Unset,
-    // such statements block until they end.
-    std::function<bool()> whileRunning;
     // The same in two halves, for work done while the server computes: the statement sent, then
     // its result taken (the connection is waiting() in between); a sent statement not taken is
     // cancelled and its results dropped by abandonSent.
@@ -106,6 +101,11 @@ public:
     // Takes in what the server has sent of it so far, without waiting: a server that can send
     // goes on computing.
     void takeInSent();
+    // The wait of every other statement (exec, execPrepared, an announced one's rows): called
+    // about every 50 ms once the statement has run 50 ms, as the wait of execWaiting (the
+    // application's wait window, which pumps events and holds the input back meanwhile). Unset,
+    // such statements block until they end.
+    std::function<bool()> whileRunning;
 
     void startTransaction();
     // Inside a picture (below) a commit waits for the picture's end.
