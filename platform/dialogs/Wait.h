@@ -48,7 +48,7 @@ public:
     qint64 total() const { return m_total; }
     QProgressDialog* dialog() const; // the dialog on screen (the outermost wait's); null until shown
 
-    static Wait* current();      // the innermost wait running, or null
+    static Wait* current();      // the innermost wait running, or null (an action's own one is none)
     static std::function<void(Wait&, int calls)> testHook;
 
     // The wait of a statement sent without one of its own (db::Connection::whileRunning): the
