@@ -13,6 +13,7 @@
 #include "Startup.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/Wait.h"
 #include "forms/PesquisaGlobal.h"
 #include "grid/DbGrid.h"
 #include "text/TextUtils.h"
@@ -1103,6 +1104,8 @@ void TF_ApuracaoIcmsIPIDetalhe::marca(dbctrls::DbCheckBox* box, bool checked)
 
 void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
 {
+    // The month's reads, with the wait window once they take a second.
+    dialogs::Wait espera(n("Carregando o período..."), this);
     db::Query& t = lista();
     // The start date always stands on day 1 of its month.
     if (const QDate inicio = dtpDataInicial->date(); inicio.isValid()) {

@@ -520,9 +520,8 @@ public:
     QHash<QString, QVariant> m_codigosAntigos;
     // Set while the grids' own loops change rows (not a user's code edit).
     int m_alterandoGrade = 0;
-    // The wait of the run going on (executaEsperando), and the window to close once it ends.
+    // The wait of the run going on (executaEsperando).
     dialogs::Wait* m_espera = nullptr;
-    QPointer<QWidget> m_fecharAoTerminar;
     db::Result esperando(const QString& legenda,
                          const std::function<db::Result(const std::function<bool()>&)>& corre);
 

@@ -23,7 +23,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPainter>
 #include <QProgressBar>
 #include <QProxyStyle>
@@ -557,12 +556,6 @@ db::Result TF_ApuracaoIcmsIPIDetalhe::esperando(
                 if (g)
                     g->setUpdatesEnabled(true);
             w->m_espera = antes;
-            // The window that asked to close during the run closes now that it has ended.
-            if (!antes && w->m_fecharAoTerminar) {
-                QPointer<QWidget> janela = w->m_fecharAoTerminar;
-                w->m_fecharAoTerminar.clear();
-                QMetaObject::invokeMethod(janela, "close", Qt::QueuedConnection);
-            }
         }
     } fim{this, antes, paradas};
     return corre([&espera] { return espera(); });
@@ -610,14 +603,8 @@ void TF_ApuracaoIcmsIPIDetalhe::iniciaMarcas()
 
 bool TF_ApuracaoIcmsIPIDetalhe::processamentoImpedeFechar(QWidget* janela)
 {
-    if (!m_espera)
-        return false;
-    if (dialogs::confirm(n("Existe um processamento em andamento. Deseja cancelá-lo?"), janela)) {
-        m_fecharAoTerminar = janela;
-        if (m_espera)
-            m_espera->cancel();
-    }
-    return true;
+    // The wait asks, cancels the run and closes `janela` once it has ended.
+    return m_espera && dialogs::Wait::closeRequested(janela);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
@@ -629,18 +616,13 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
         return; // nothing to mark, or a run is going on
     q->checkBrowseMode();
     vAtualizaCreditoPresumidoManual = false;
+    // The wait window shows the run (it floats: the pages do not move); the panel keeps the
+    // counts only.
     const int total = g->rowCount();
-    pnlAguarde->move(pnlAguarde->x(), 203);
     lblTotal->setText(QString::number(total));
     lblAtual->setText(QStringLiteral("0"));
     prgRegistros->setRange(0, total);
     prgRegistros->setValue(0);
-    pnlAguarde->show();
-    pnlAguarde->raise();
-    struct Fim {
-        TF_ApuracaoIcmsIPIDetalhe* w;
-        ~Fim() { w->pnlAguarde->hide(); }
-    } fim{this};
     // One statement over the rows shown; the count and the footers are read once after it.
     sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"),
                          {modo, saidas ? QStringLiteral("S") : QStringLiteral("E")});

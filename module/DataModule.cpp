@@ -1,5 +1,6 @@
 #include "DataModule.h"
 
+#include "dialogs/Wait.h"
 #include "grid/DbGrid.h"
 
 #include "db/Query.h"
@@ -90,6 +91,12 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
     Database1.afterConnect = [this](db::Connection& c) { Database1AfterConnect(c); };
     // The company of the session, which the helper sessions of announced reads also need.
     Database1.sharedSettings << QStringLiteral("tresk.empresa");
+    // A long statement shows the wait window, and a window closed meanwhile leaves nothing open.
+    Database1.whileRunning = &dialogs::Wait::statementRunning;
+    dialogs::Wait::beforeClosing = [] {
+        if (DataModule_Library && database().connected() && database().inTransaction())
+            database().rollback();
+    };
     // The grid layer's texts in the language the localizer selects (its built-in ones without the file).
     grid::DbGrid::setTextSource([this](const QString& key, const QString& builtIn) { return cxLocalizer.text(key, builtIn); });
     DataModuleCreate();

@@ -193,7 +193,7 @@ PGconn* Connection::requireHandle()
     if (!m_conn)
         throw Error(QStringLiteral("Database %1 is not connected").arg(databaseName));
     if (m_waiting)
-        throw Error(QStringLiteral("Database %1 is busy with another statement").arg(databaseName));
+        throw Error(QStringLiteral("O banco de dados está ocupado com outra operação. Aguarde o seu término."));
     settle();
     return m_conn;
 }
@@ -231,13 +231,17 @@ void Connection::check(PGresult* r, PGconn* conn)
 Result Connection::execPositional(const QString& pgSql, const std::vector<Bound>& values)
 {
     requireHandle();
-    if (std::optional<Result> r = announcedResult(pgSql, values))
+    if (std::optional<Result> r = announcedResult(pgSql, values, whileRunning))
         return std::move(*r);
     return execOwn(pgSql, values);
 }
 
 Result Connection::execOwn(const QString& pgSql, const std::vector<Bound>& values)
 {
+    if (whileRunning) {
+        sendPositional(pgSql, values);
+        return receiveWaiting(pgSql, whileRunning);
+    }
     PGconn* c = requireHandle();
     const Wire w(values);
     const QByteArray sql = pgSql.toUtf8();
@@ -254,11 +258,12 @@ Result Connection::execOwn(const QString& pgSql, const std::vector<Bound>& value
 }
 
 // The rows of the statement when it was announced; else what is announced goes when it writes.
-std::optional<Result> Connection::announcedResult(const QString& pgSql, const std::vector<Bound>& values)
+std::optional<Result> Connection::announcedResult(const QString& pgSql, const std::vector<Bound>& values,
+                                                  const std::function<bool()>& wait)
 {
     if (m_announced.empty())
         return std::nullopt;
-    if (std::optional<Result> r = takeAnnounced(pgSql, values))
+    if (std::optional<Result> r = takeAnnounced(pgSql, values, wait))
         return r;
     if (!plainRead(pgSql))
         dropAnnounced();
@@ -296,7 +301,7 @@ Result Connection::execWaiting(const QString& sql, const QVariantMap& params, co
 Result Connection::execPositionalWaiting(const QString& pgSql, const std::vector<Bound>& values,
                                          const std::function<bool()>& wait)
 {
-    if (std::optional<Result> r = announcedResult(pgSql, values))
+    if (std::optional<Result> r = announcedResult(pgSql, values, wait))
         return std::move(*r);
     sendPositional(pgSql, values);
     return receiveWaiting(pgSql, wait);
@@ -334,18 +339,8 @@ Result Connection::receiveWaiting(const QString& pgSql, const std::function<bool
     if (!m_waiting || !c)
         throw Error(QStringLiteral("Database %1 has no statement sent to take").arg(databaseName));
     bool cancelled = false;
-    const int socket = PQsocket(c);
     try {
-        while (!cancelled) {
-            if (!PQconsumeInput(c))
-                break; // the connection failed: PQgetResult says so
-            if (!PQisBusy(c))
-                break;
-            pollfd p{socket, POLLIN, 0};
-            ::poll(&p, 1, 50);
-            if (wait && !wait())
-                cancelled = true;
-        }
+        cancelled = !awaitResult(c, wait);
     } catch (...) {
         abandonSent(); // a wait that failed stops the statement too
         throw;
@@ -367,6 +362,30 @@ Result Connection::receiveWaiting(const QString& pgSql, const std::function<bool
     }
     check(last, c);
     return Result(last);
+}
+
+// Waits until the statement sent on `c` has its result at hand; false when `wait` said to
+// cancel. A quick statement (50 ms) is not waited for by `wait`, nor is `wait` called more often
+// than every 50 ms.
+bool Connection::awaitResult(PGconn* c, const std::function<bool()>& wait)
+{
+    constexpr qint64 kQuietMs = 50;
+    const int socket = PQsocket(c);
+    QElapsedTimer since;
+    since.start();
+    qint64 waited = 0;
+    for (;;) {
+        if (!PQconsumeInput(c) || !PQisBusy(c))
+            return true; // the result, or a failed connection, which PQgetResult tells
+        const qint64 gone = since.elapsed();
+        pollfd p{socket, POLLIN, 0};
+        ::poll(&p, 1, static_cast<int>(std::max<qint64>(1, waited + kQuietMs - gone)));
+        if (wait && since.elapsed() >= waited + kQuietMs) {
+            waited = since.elapsed();
+            if (!wait())
+                return false;
+        }
+    }
 }
 
 void Connection::cancelServer(PGconn* c)
@@ -501,6 +520,13 @@ Result Connection::execPrepared(const QString& pgSql, const std::vector<Bound>& 
         PQclear(p);
         m_prepared.insert(key, name);
     }
+    if (whileRunning) {
+        m_sentTimer.start();
+        if (!PQsendQueryPrepared(c, name.constData(), w.count(), w.data.data(), w.lengths.data(), w.formats.data(), 0))
+            check(nullptr, c);
+        m_waiting = true;
+        return receiveWaiting(pgSql, whileRunning);
+    }
     QElapsedTimer t;
     if (onStatement)
         t.start();
@@ -625,7 +651,8 @@ void Connection::releaseHelper(PGconn* helper, bool cancel)
     }
 }
 
-std::optional<Result> Connection::takeAnnounced(const QString& pgSql, const std::vector<Bound>& values)
+std::optional<Result> Connection::takeAnnounced(const QString& pgSql, const std::vector<Bound>& values,
+                                                const std::function<bool()>& wait)
 {
     if (PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
         dropAnnounced();
@@ -639,6 +666,23 @@ std::optional<Result> Connection::takeAnnounced(const QString& pgSql, const std:
     m_announced.erase(it);
     QElapsedTimer t;
     t.start();
+    if (wait) {
+        // The helper computes what this connection would: it is busy with it meanwhile.
+        m_waiting = true;
+        bool goOn = false;
+        try {
+            goOn = awaitResult(h, wait);
+        } catch (...) {
+            m_waiting = false;
+            releaseHelper(h, true);
+            throw;
+        }
+        m_waiting = false;
+        if (!goOn) {
+            releaseHelper(h, true);
+            throw Cancelled();
+        }
+    }
     PGresult* r = PQgetResult(h);
     releaseHelper(h, false);
     if (onStatement)

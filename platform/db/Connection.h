@@ -81,7 +81,7 @@ public:
     QVariant selectValue(const QString& sql, const QVariantMap& params = {});
 
     // One statement that may run long, without freezing the window: sent asynchronously;
-    // `wait` is called about every 50 ms while it runs (it pumps events, shows progress);
+    // `wait` is called about every 50 ms once it has run 50 ms (it pumps events, shows progress);
     // when `wait` returns false the statement is cancelled on the server (PQcancel) and
     // db::Cancelled is thrown. A single statement outside a transaction is atomic, so a
     // cancelled one leaves nothing half done; inside a transaction the transaction is left
@@ -101,6 +101,11 @@ public:
     // Takes in what the server has sent of it so far, without waiting: a server that can send
     // goes on computing.
     void takeInSent();
+    // The wait of every other statement (exec, execPrepared, an announced one's rows): called
+    // about every 50 ms once the statement has run 50 ms, as the wait of execWaiting (the
+    // application's wait window, which pumps events and holds the input back meanwhile). Unset,
+    // such statements block until they end.
+    std::function<bool()> whileRunning;
 
     void startTransaction();
     // Inside a picture (below) a commit waits for the picture's end.
@@ -217,8 +222,11 @@ private:
     static void drainResults(PGconn* c, PGresult** last = nullptr);
     PGconn* helperSession();
     void releaseHelper(PGconn* helper, bool cancel);
-    std::optional<Result> takeAnnounced(const QString& pgSql, const std::vector<Bound>& values);
-    std::optional<Result> announcedResult(const QString& pgSql, const std::vector<Bound>& values);
+    std::optional<Result> takeAnnounced(const QString& pgSql, const std::vector<Bound>& values,
+                                        const std::function<bool()>& wait);
+    std::optional<Result> announcedResult(const QString& pgSql, const std::vector<Bound>& values,
+                                          const std::function<bool()>& wait);
+    bool awaitResult(PGconn* c, const std::function<bool()>& wait);
     void closeHelpers();
 
     std::vector<Bound> bindNamed(const ParsedSql& parsed, const QVariantMap& params) const;

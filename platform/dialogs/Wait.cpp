@@ -1,17 +1,167 @@
 #include "dialogs/Wait.h"
 
+#include "dialogs/Dialogs.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 namespace dialogs {
 
 namespace {
 Wait* g_current = nullptr;
+int g_pumping = 0;      // operator() calls running: the connection is busy meanwhile
+bool g_asking = false;  // the question of a close is on screen
+std::vector<QPointer<QWidget>> g_closing; // windows to close once the work has ended
 constexpr qint64 kShowAfterMs = 1000;
 constexpr int kBarSteps = 1000; // the bar's range: totals above an int's are scaled
+
+bool onGuiThread()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    return app && QThread::currentThread() == app->thread();
+}
+
+QString elapsedText(qint64 ms)
+{
+    const qint64 s = ms / 1000;
+    const QString mmss = QStringLiteral("%1:%2").arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("Tempo decorrido: ") + (s >= 3600 ? QString::number(s / 3600) + u':' + mmss : mmss);
+}
+
+bool isInput(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
+// Holds the input back while a wait pumps events, and ends the action's wait once the
+// application is idle (a round of events outside any pump).
+class InputGuard : public QObject {
+public:
+    static InputGuard& instance()
+    {
+        static InputGuard* guard = [] {
+            auto* g = new InputGuard(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(g);
+            return g;
+        }();
+        return *guard;
+    }
+
+    void armIdle()
+    {
+        if (!m_idle.isActive())
+            m_idle.start();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (g_pumping == 0 || g_asking || !g_current)
+            return false;
+        const QEvent::Type t = e->type();
+        QWidget* w = qobject_cast<QWidget*>(o);
+        if (t == QEvent::Close) {
+            if (!w || !w->isWindow() || inDialog(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                return false;
+            e->ignore();
+            Wait::closeRequested(w);
+            return true;
+        }
+        // The focus a window's activation moves (the dialog showing, the window system's) is no
+        // leaving of an editor: its exit would send a statement.
+        if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && w && !inDialog(w)) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+        }
+        if (!isInput(t))
+            return false;
+        // The window system's events reach the widgets through their windows: the widget's
+        // event is the one held back.
+        if (!w && t != QEvent::Shortcut)
+            return false;
+        if (w && inDialog(w))
+            return false;
+        if (t == QEvent::MouseButtonRelease)
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isEnabled() && b->objectName() == QLatin1String("B_Sair"))
+                Wait::closeRequested(b->window());
+        return true;
+    }
+
+private:
+    explicit InputGuard(QObject* parent) : QObject(parent)
+    {
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(0);
+        connect(&m_idle, &QTimer::timeout, this, [this] { idle(); });
+    }
+
+    static bool inDialog(QWidget* w)
+    {
+        const QProgressDialog* d = g_current ? g_current->dialog() : nullptr;
+        return d && w->window() == d;
+    }
+
+    void idle()
+    {
+        if (g_pumping > 0 || g_asking)
+            return; // armed again when the pump returns
+        if (g_current && g_current->m_action && !g_current->m_outer)
+            delete g_current;
+        if (g_current || g_closing.empty())
+            return;
+        try {
+            if (Wait::beforeClosing)
+                Wait::beforeClosing();
+        } catch (...) {
+            // a connection lost meanwhile has nothing left open: the windows close all the same
+        }
+        for (const QPointer<QWidget>& w : std::exchange(g_closing, {}))
+            if (w)
+                w->close();
+    }
+
+    QTimer m_idle;
+};
+
 std::function<void(Wait&, int)> Wait::testHook;
+std::function<void()> Wait::beforeClosing;
 
 Wait::Wait(QString caption, QWidget* parent) : m_caption(std::move(caption)), m_parent(parent), m_outer(g_current)
 {
@@ -23,41 +173,144 @@ Wait::~Wait()
 {
     if (g_current == this)
         g_current = m_outer;
+    if (m_outer) {
+        m_outer->updateDialog(); // the outer caption again
+        return;
+    }
+    // The action goes on after its wait (a refresh of what it wrote): its statements go on in
+    // the same dialog, which goes when the application is idle.
+    if (!m_action && onGuiThread()) {
+        auto* going = new Wait(m_caption, m_parent);
+        going->m_action = true;
+        going->adopt(*this);
+        InputGuard::instance().armIdle();
+        return;
+    }
     delete m_dialog.data();
 }
 
-Wait* Wait::current() { return g_current; }
+void Wait::adopt(Wait& ending)
+{
+    m_elapsed = ending.m_elapsed;
+    m_dialog = ending.m_dialog;
+    ending.m_dialog.clear();
+    updateDialog(); // its "Cancelar" cancels the waits running, whichever they are
+}
 
-QProgressDialog* Wait::dialog() const { return m_dialog.data(); }
+Wait* Wait::current() { return g_current && !g_current->m_action ? g_current : nullptr; }
+
+Wait* Wait::root()
+{
+    Wait* w = this;
+    while (w->m_outer)
+        w = w->m_outer;
+    return w;
+}
+
+const Wait* Wait::root() const { return const_cast<Wait*>(this)->root(); }
+
+QProgressDialog* Wait::dialog() const { return root()->m_dialog.data(); }
+
+bool Wait::cancelled() const
+{
+    for (const Wait* w = this; w; w = w->m_outer)
+        if (w->m_cancelled)
+            return true;
+    return false;
+}
 
 bool Wait::operator()()
 {
     ++m_calls;
+    const bool gui = onGuiThread();
+    if (gui)
+        InputGuard::instance();
+    ++g_pumping;
+    struct Pumped {
+        bool gui;
+        ~Pumped()
+        {
+            --g_pumping;
+            if (gui && g_pumping == 0)
+                InputGuard::instance().armIdle();
+        }
+    } pumped{gui};
     if (testHook)
         testHook(*this, m_calls);
-    if (m_cancelled)
+    if (cancelled())
         return false;
-    if (!m_dialog && (testHook || m_elapsed.elapsed() >= kShowAfterMs))
-        show();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !m_cancelled;
+    if (!gui)
+        return true;
+    Wait* r = root();
+    if (!r->m_dialog && (testHook || r->m_elapsed.elapsed() >= kShowAfterMs))
+        r->show();
+    updateDialog();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !cancelled();
+}
+
+bool Wait::statementRunning()
+{
+    if (!onGuiThread())
+        return true;
+    if (!g_current) {
+        auto* action = new Wait(QStringLiteral("Aguarde..."), QApplication::activeWindow());
+        action->m_action = true;
+    }
+    Wait& w = *g_current;
+    const bool goOn = w();
+    // The action's own cancel stops the statement running, not the cleanup after it.
+    if (!goOn && w.m_action && &w == g_current)
+        w.m_cancelled = false;
+    return goOn;
+}
+
+bool Wait::closeRequested(QWidget* window)
+{
+    if (!g_current)
+        return false;
+    if (std::find(g_closing.begin(), g_closing.end(), window) != g_closing.end())
+        return true;
+    g_asking = true;
+    bool yes = false;
+    try {
+        yes = confirm(QStringLiteral("Deseja cancelar a operação em andamento e sair?"), window);
+    } catch (...) {
+        g_asking = false;
+        throw;
+    }
+    g_asking = false;
+    if (yes && g_current) {
+        for (Wait* w = g_current; w; w = w->m_outer)
+            w->m_cancelled = true;
+        g_closing.emplace_back(window);
+    }
+    return true;
 }
 
 void Wait::show()
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    auto* d = new QProgressDialog(m_caption, QStringLiteral("Cancelar"), 0, 0, m_parent);
+    // Over a modal window running the work, else over the window that asked: a dialog of a
+    // window a modal one blocks could not be answered.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = m_parent ? m_parent.data() : QApplication::activeWindow();
+    auto* d = new QProgressDialog(QString(), QStringLiteral("Cancelar"), 0, 0, parent);
     d->setObjectName(QStringLiteral("waitDialog"));
-    d->setWindowTitle(m_caption);
-    d->setWindowModality(Qt::ApplicationModal);
+    d->setWindowTitle(QStringLiteral("Aguarde"));
+    // Not modal: the window's close reaches the guard, which asks (Qt refuses a blocked
+    // window's close unasked). Input to the window is held back by the guard.
+    d->setWindowModality(Qt::NonModal);
     d->setAutoClose(false);
     d->setAutoReset(false);
     d->setMinimumDuration(0);
-    QObject::connect(d, &QProgressDialog::canceled, d, [this] { m_cancelled = true; });
+    d->setMinimumWidth(360);
+    QObject::connect(d, &QProgressDialog::canceled, d, [] {
+        for (Wait* w = g_current; w; w = w->m_outer)
+            w->m_cancelled = true;
+    });
     m_dialog = d;
-    updateBar();
+    updateDialog();
     d->show();
 }
 
@@ -65,19 +318,31 @@ void Wait::setProgress(qint64 done, qint64 total)
 {
     m_done = done;
     m_total = total;
-    updateBar();
+    updateDialog();
 }
 
-void Wait::updateBar()
+// The dialog shows the innermost wait: its caption, the time gone by and its progress; a
+// progress complete while the work goes on (its last statement) is a busy bar.
+void Wait::updateDialog()
 {
-    if (!m_dialog)
+    Wait* r = root();
+    QProgressDialog* d = r->m_dialog.data();
+    if (!d)
         return;
-    if (m_total <= 0) {
-        m_dialog->setRange(0, 0);
+    const Wait& shown = g_current && g_current->root() == r ? *g_current : *this;
+    const qint64 second = r->m_elapsed.elapsed() / 1000;
+    const QString label = shown.m_caption + u'\n' + elapsedText(r->m_elapsed.elapsed());
+    if (second != r->m_shownSecond || d->labelText() != label) {
+        r->m_shownSecond = second;
+        d->setLabelText(label);
+    }
+    if (shown.m_total <= 0 || shown.m_done >= shown.m_total) {
+        if (d->maximum() != 0)
+            d->setRange(0, 0);
         return;
     }
-    m_dialog->setRange(0, kBarSteps);
-    m_dialog->setValue(static_cast<int>(std::clamp<qint64>(m_done, 0, m_total) * kBarSteps / m_total));
+    d->setRange(0, kBarSteps);
+    d->setValue(static_cast<int>(std::clamp<qint64>(shown.m_done, 0, shown.m_total) * kBarSteps / shown.m_total));
 }
 
 void Wait::cancel() { m_cancelled = true; }

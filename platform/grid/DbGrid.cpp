@@ -3,6 +3,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/Wait.h"
 #include "grid/DataSetModel.h"
 #include "grid/Format.h"
 
@@ -691,6 +692,7 @@ void DbGrid::setClientSort(bool on)
 void DbGrid::sortByColumn(int column, Qt::SortOrder order)
 {
     try {
+        dialogs::Wait espera(QStringLiteral("Ordenando as linhas..."), window());
         m_model->sort(column, order);
         setSortIndicator(column, order);
     } catch (...) {
@@ -950,6 +952,7 @@ void DbGrid::setFilter(int column, const QStringList& values)
     if (column < 0 || column >= columnCount())
         return;
     try {
+        dialogs::Wait espera(QStringLiteral("Filtrando as linhas..."), window());
         m_model->setFilter(m_model->columns()[static_cast<size_t>(column)].fieldName, values);
     } catch (...) {
         reportError(this, std::current_exception());

@@ -16,6 +16,9 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -64,6 +67,23 @@ protected:
                    .arg(itens);
         fiscaltest::adminExec(sql);
     }
+
+    // Another session's lock of an entry item (31021): a statement over the month's entries waits
+    // for it. Let go, with the wait's hook, at the end of the scope.
+    static void trava(db::Connection& outra)
+    {
+        outra.startTransaction();
+        outra.exec(QStringLiteral("select 1 from tresk_nfe.item_nota where id_item_nota = 31021 for update"));
+    }
+    struct Solta {
+        db::Connection& c;
+        ~Solta()
+        {
+            dialogs::Wait::testHook = nullptr;
+            if (c.inTransaction())
+                c.rollback();
+        }
+    };
 
     // Runs f on the detail window of a period of company 3 in March 2025 (open unless said).
     void naGrade(std::function<void(TF_ApuracaoIcmsIPIDetalhe&)> f, bool fechado = false,
@@ -1214,41 +1234,30 @@ TEST_F(Grades, TheColumnsShownBySumsOverAllRowsIgnoreTheFilter)
 }
 
 // A run the user cancels is undone by the database as a whole: "Cancelar" during "Marcar todas"
-// leaves no mark of it; closing the window during a run asks, "Não" lets it end, "Sim" cancels
-// it and closes the window. An item locked by another session holds the statement meanwhile.
+// leaves no mark of it; closing the window during a run asks, "Não" lets it end, "Sair" answered
+// "Sim" cancels it and closes the window. An item locked by another session holds the statement
+// meanwhile.
 TEST_F(Grades, ACancelledRunLeavesTheMarksAsTheyWere)
 {
     const QString marcadas = QStringLiteral(
         "select coalesce(string_agg(id_item_nota::text, ',' order by id_item_nota), '') from tresk_nfe.item_nota "
         "where id_item_nota between 31011 and 31071 and conferido_icms = 1");
-    const QString pergunta = QStringLiteral("Existe um processamento em andamento. Deseja cancelá-lo?");
+    const QString pergunta = QStringLiteral("Deseja cancelar a operação em andamento e sair?");
     bool fechou = false;
     naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
         d.PageControl1->setCurrentWidget(d.TabSheet3);
         grid::DbGrid* g = d.cxGrid4;
         marcaLinha(g, 31011, true);
-        auto trava = [&] {
-            admin->startTransaction();
-            admin->exec(QStringLiteral("select 1 from tresk_nfe.item_nota where id_item_nota = 31021 for update"));
-        };
-        struct Solta {
-            db::Connection& c;
-            ~Solta()
-            {
-                dialogs::Wait::testHook = nullptr;
-                if (c.inTransaction())
-                    c.rollback();
-            }
-        } solta{*admin};
+        Solta solta{*admin};
         // "Cancelar".
-        trava();
+        trava(*admin);
         dialogs::Wait::testHook = [](dialogs::Wait& w, int) { w.cancel(); };
         d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
         EXPECT_EQ(stored(marcadas), QString());
         EXPECT_EQ(linhasDaGrade(d.Q_NotaEntradaICMS).marcadas.join(u','), QStringLiteral("31011"));
         admin->rollback();
         // Closing, answered "Não": the run goes on to its end, the window stays.
-        trava();
+        trava(*admin);
         rec.answers = {dialogs::No};
         dialogs::Wait::testHook = [&](dialogs::Wait&, int) {
             if (!admin->inTransaction())
@@ -1264,12 +1273,12 @@ TEST_F(Grades, ACancelledRunLeavesTheMarksAsTheyWere)
         QTest::qWait(20);
         EXPECT_TRUE(d.isVisible());
         // Closing, answered "Sim", during "Desmarcar todas": nothing unmarked, the window closes.
-        trava();
+        trava(*admin);
         bool pediu = false;
         dialogs::Wait::testHook = [&](dialogs::Wait&, int) {
             if (!pediu) {
                 pediu = true;
-                d.close();
+                QTest::mouseClick(d.findChild<QToolButton*>(QStringLiteral("B_Sair")), Qt::LeftButton);
             }
         };
         d.findChild<QToolButton*>(QStringLiteral("SpeedButton4"))->click();
@@ -1282,6 +1291,63 @@ TEST_F(Grades, ACancelledRunLeavesTheMarksAsTheyWere)
               7);
     EXPECT_EQ(rec.texts(), (QStringList{pergunta, pergunta}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// While "Marcar todas" runs (an item locked by another session holds it), the clerk clicks a
+// column's title, ticks a row and changes the page: none of it reaches the window (its statements
+// would find the connection busy), nothing is raised, and the run ends as without. Its wait
+// floats over the window: the pages keep their place and size, and the wait panel stays hidden.
+TEST_F(Grades, ClicksDuringARunReachNothingAndTheWaitFloats)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        grid::DbGrid* g = d.cxGrid4;
+        QTableView* v = g->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QTest::qWait(30);
+        const QRect paginas = d.PageControl1->geometry();
+        const int ordem = g->model()->sortColumn();
+        const int selecionado = g->findColumn(QStringLiteral("SELECIONADO"));
+        const int documento = g->findColumn(QStringLiteral("DOCUMENTO"));
+        ASSERT_GE(documento, 0);
+        auto clica = [](QWidget* w, QPoint p) {
+            for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    w, new QMouseEvent(t, p, w->mapToGlobal(p), Qt::LeftButton,
+                                       t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        };
+        trava(*admin);
+        bool dialogo = false, painel = false, mudou = false;
+        Solta solta{*admin};
+        dialogs::Wait::testHook = [&](dialogs::Wait& w, int calls) {
+            if (calls == 1) {
+                QHeaderView* h = v->horizontalHeader();
+                clica(h->viewport(), QPoint(h->sectionViewportPosition(documento) + 5, h->height() / 2));
+                clica(v->viewport(), v->visualRect(g->model()->index(0, selecionado)).center());
+                QTabBar* abas = d.PageControl1->tabBar();
+                clica(abas, abas->tabRect(0).center());
+            }
+            dialogo = dialogo || (w.dialog() && w.dialog()->isVisible() && !w.dialog()->isModal());
+            painel = painel || d.pnlAguarde->isVisible();
+            mudou = mudou || d.PageControl1->geometry() != paginas;
+            if (calls == 10)
+                admin->rollback();
+        };
+        d.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+        dialogs::Wait::testHook = nullptr;
+        QTest::qWait(30);
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet3);
+        EXPECT_EQ(g->model()->sortColumn(), ordem);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_nfe.item_nota where id_item_nota between "
+                                       "31011 and 31071 and conferido_icms = 1")),
+                  8);
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaEntradaICMS).marcadas.size(), 8);
+        EXPECT_TRUE(dialogo);
+        EXPECT_FALSE(painel);
+        EXPECT_FALSE(mudou);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join(u'\n').toStdString();
 }
 
 } // namespace

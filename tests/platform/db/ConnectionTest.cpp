@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using fiscaltest::TestDatabase;
@@ -302,6 +304,71 @@ TEST(ConnectionWaiting, ACancelledStatementLeavesTheDatabaseUnchanged)
                  std::runtime_error);
     EXPECT_FALSE(conn->waiting());
     EXPECT_EQ(conn->selectValue(QStringLiteral("select sum(v) from wait_probe")).toInt(), 5050);
+}
+
+} // namespace
+
+namespace {
+
+// With a wait of its own (whileRunning), every statement of the connection is waited for like
+// execWaiting's: a quick one not at all, a long one every 50 ms, prepared or announced alike; a
+// wait that says no cancels it.
+TEST(ConnectionWaiting, EveryStatementRunsInTheConnectionsWait)
+{
+    FISCAL_REQUIRE_DB();
+    auto conn = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->exec(QStringLiteral("drop table if exists while_probe"));
+    conn->exec(QStringLiteral("create table while_probe(v int)"));
+    conn->exec(QStringLiteral("insert into while_probe values (1)"));
+    int calls = 0;
+    bool goOn = true, busy = false;
+    conn->whileRunning = [&] {
+        ++calls;
+        busy = busy || conn->waiting();
+        return goOn;
+    };
+    const QString sleeps = QStringLiteral("select pg_backend_pid()::text, (select count(*) from pg_sleep(0.3))::text");
+    const QString own = conn->selectValue(QStringLiteral("select pg_backend_pid()::text")).toString();
+    struct Caso {
+        const char* nome;
+        std::function<void()> corre;
+        bool espera;
+    };
+    const Caso casos[] = {
+        {"quick", [&] { conn->exec(QStringLiteral("select 1")); }, false},
+        {"exec", [&] { EXPECT_EQ(conn->exec(sleeps).text(0, 0), own); }, true},
+        {"prepared", [&] { conn->execPrepared(sleeps, {}); }, true},
+        {"announced",
+         [&] {
+             const db::Connection::Announcements scope(*conn);
+             conn->announce(sleeps, {});
+             EXPECT_NE(conn->exec(sleeps).text(0, 0), own) << "the helper's rows";
+         },
+         true},
+    };
+    for (const Caso& c : casos) {
+        calls = 0;
+        busy = false;
+        c.corre();
+        if (c.espera) {
+            EXPECT_GE(calls, 3) << c.nome;
+            EXPECT_LE(calls, 8) << c.nome;
+            EXPECT_TRUE(busy) << c.nome;
+        } else {
+            EXPECT_EQ(calls, 0) << c.nome;
+        }
+        EXPECT_FALSE(conn->waiting()) << c.nome;
+    }
+    goOn = false;
+    EXPECT_THROW(conn->exec(QStringLiteral("update while_probe set v = 2 where (select count(*) from pg_sleep(60)) = 1")),
+                 db::Cancelled);
+    {
+        const db::Connection::Announcements scope(*conn);
+        conn->announce(sleeps, {});
+        EXPECT_THROW(conn->exec(sleeps), db::Cancelled);
+    }
+    conn->whileRunning = nullptr;
+    EXPECT_EQ(conn->selectValue(QStringLiteral("select v from while_probe")).toInt(), 1);
 }
 
 } // namespace

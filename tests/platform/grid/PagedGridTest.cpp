@@ -511,7 +511,7 @@ TEST_F(PagedGrid, AWaitCancelledFromItsHookStopsTheStatement)
         EXPECT_FALSE(wait());
     }
     EXPECT_EQ(dialogs::Wait::current(), nullptr);
-    EXPECT_EQ(caption, QStringLiteral("Marcando"));
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Marcando\n"))) << caption.toStdString();
     EXPECT_EQ(lastRow, QString()) << "a page not at hand is not read meanwhile";
     EXPECT_EQ(footer, whole.g->footerText(2));
     EXPECT_EQ(paged.g->cellText(kRows - 1, 0), QString::number(kRows));
