@@ -352,7 +352,7 @@ private:
     std::vector<Row> pageByKeys(int page) const;
     qint64 numberAt(int row) const;
     int rowOfNumber(qint64 number) const; // -1: its row is gone
-    void numberedRowsCounted(qint64 present, const QStringList& sums);
+    void numberedRowsCounted(qint64 present);
     QString numberedCondition() const;
     QString shownRows(std::vector<Bound>& values, bool numbered) const;
     QString orderBy(const std::vector<int>& keys) const;

@@ -190,7 +190,7 @@ void Query::prepareAggregates(const QStringList& sums)
     for (int i = 0; i < wanted.size(); ++i)
         m_pages->aggregates.insert(wanted[i], r.isNull(0, i + 1) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, i + 1))));
     if (!m_pages->keyed.isEmpty())
-        numberedRowsCounted(r.text(0, 0).toLongLong(), wanted);
+        numberedRowsCounted(r.text(0, 0).toLongLong());
 }
 
 // A paged query over a table of its keys has counted the rows of its statement: when they are not
@@ -198,7 +198,7 @@ void Query::prepareAggregates(const QStringList& sums)
 // the keys were numbered. The numbers whose rows are gone are then read in one statement and
 // the rows shown without them (a view holding their numbers reads them again); rows added stay
 // out of the pages, and the count and sums keep to the rows numbered from then on.
-void Query::numberedRowsCounted(qint64 present, const QStringList& sums)
+void Query::numberedRowsCounted(qint64 present)
 {
     Pages& p = *m_pages;
     const qint64 shown = p.numbered - static_cast<qint64>(p.gone.size() + p.holes.size());
@@ -228,12 +228,14 @@ void Query::numberedRowsCounted(qint64 present, const QStringList& sums)
     if (p.rowsAdded || present <= p.count)
         return;
     p.rowsAdded = true;
-    if (sums.isEmpty())
+    // Every sum known was of the rows added too.
+    const QStringList again = p.aggregates.keys();
+    if (again.isEmpty())
         return;
     values = p.wholeValues;
-    r = m_conn->execPositional(aggregatesStatement(sums, p.whole.text, values), values);
-    for (int i = 0; i < sums.size(); ++i)
-        p.aggregates.insert(sums[i], r.isNull(0, i + 1) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, i + 1))));
+    r = m_conn->execPositional(aggregatesStatement(again, p.whole.text, values), values);
+    for (int i = 0; i < again.size(); ++i)
+        p.aggregates.insert(again[i], r.isNull(0, i + 1) ? Cell() : Cell(QByteArray(PQgetvalue(r.get(), 0, i + 1))));
 }
 
 // Of a paged query over a table of its keys: the condition that keeps "s" to the rows it numbers.

@@ -156,6 +156,10 @@ TEST_F(PagedGridOtherSession, MarksCountAndExportActOnTheRowsShown)
     for (int r = 0; r < g->rowCount(); ++r)
         ASSERT_TRUE(g->isChecked(r, 3)) << r;
     EXPECT_EQ(g->footerText(0), QString::number(left.size()));
+    EXPECT_EQ(q->aggregateOver(QStringLiteral("sum"), QStringLiteral("valor")).value_or("?"),
+              conn->selectValue(QStringLiteral("select sum(valor) from others_probe where id in (%1)").arg(left.join(u',')))
+                  .toString()
+                  .toLatin1());
     EXPECT_EQ(exported(), left);
 }
 
