@@ -9,6 +9,7 @@
 #include "TestDatabase.h"
 #include "db/Error.h"
 #include "db/Query.h"
+#include "../../declarations/GeraDief.h"
 #include "declarations/dief/ExportacaoDIEF.h"
 #include "declarations/dime/ExportacaoDIME.h"
 #include "declarations/dma/ExportacaoDMA.h"
@@ -248,22 +249,7 @@ protected:
             w.GerarArquivo();
         }));
         out.emplace_back(QStringLiteral("DIEF"), roda(QStringLiteral("DIEF"), [&](const QString& path) {
-            db::Query q(fiscal::database(),
-                        QStringLiteral("select id_apuracao_icms, codigo_empresa, mes, data_inicial, data_final, "
-                                       "usuario_geracao_dief, data_geracao_dief from tresk_fis.apuracao_icms "
-                                       "where id_apuracao_icms = :id"));
-            q.paramByName(QStringLiteral("id")).setAsInteger(sc.id);
-            q.open();
-            fiscal::TF_ExportacaoDIEF w(nullptr, q, sc.empresa, path);
-            fiscal::F_ExportacaoDIEF = &w;
-            w.FormShow();
-            try {
-                w.ExecutaEventoVisualizaFilho();
-            } catch (...) {
-                fiscal::F_ExportacaoDIEF = nullptr;
-                throw;
-            }
-            fiscal::F_ExportacaoDIEF = nullptr;
+            declaracoestest::geraDief(sc.id, sc.empresa, path);
         }));
         QStringList pgvat;
         fiscal::TF_ExportacaoPGVAT::visualizaInconsistencias = [&](fiscal::TF_ExportacaoPGVAT&, db::Query& q) {
