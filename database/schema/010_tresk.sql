@@ -134,17 +134,19 @@ revoke execute on function tresk.clausula_in_limpa_tabela(regclass, name) from p
 
 -- Deletes the rows of ended sessions from every scratch table. A run calls it before its picture
 -- begins, in a transaction of its own; inside one it does nothing.
-create or replace function tresk.clausula_in_limpa()
-  returns void
-  language plpgsql volatile security definer
-  set search_path = pg_catalog, pg_temp
+create or replace function tresk.clausula_in_limpa() returns void
+  language plpgsql volatile security definer set search_path = pg_catalog, pg_temp
 as $$
+declare
+  t record;
 begin
-  perform tresk.clausula_in_limpa_tabela('tresk.clausula_in_sessao', 'id');
-  perform tresk.clausula_in_limpa_tabela('tresk.clausula_in_dados');
-  perform tresk.clausula_in_limpa_tabela('tresk.tresk_session_dados');
-  perform tresk.clausula_in_limpa_tabela('tresk_nfe.temp_inscricao_estadual_0015_dados');
-  perform tresk.clausula_in_limpa_tabela('tresk_nfe.temp_inscricao_estadual_0150_dados');
+  for t in select * from (values ('tresk.clausula_in_sessao'::regclass, 'id'::name),
+                                 ('tresk.clausula_in_dados', 'sessao'),
+                                 ('tresk.tresk_session_dados', 'sessao'),
+                                 ('tresk_nfe.temp_inscricao_estadual_0015_dados', 'sessao'),
+                                 ('tresk_nfe.temp_inscricao_estadual_0150_dados', 'sessao')) v (tabela, coluna) loop
+    perform tresk.clausula_in_limpa_tabela(t.tabela, t.coluna);
+  end loop;
 end
 $$;
 grant execute on function tresk.clausula_in_limpa() to tresk_user;
