@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -76,12 +77,19 @@ class InputGuard : public QObject {
 public:
     static InputGuard& instance()
     {
-        static InputGuard* guard = [] {
-            auto* g = new InputGuard(QCoreApplication::instance());
-            QCoreApplication::instance()->installEventFilter(g);
-            return g;
-        }();
-        return *guard;
+        // A child of the application, whose code goes with the module when the host unloads it
+        // before the application ends: the holder's end (at the unload) deletes it first. When
+        // the application ends first it deletes the guard itself, and the holder finds nothing.
+        struct Holder {
+            QPointer<InputGuard> guard;
+            ~Holder() { delete guard.data(); }
+        };
+        static Holder holder;
+        if (!holder.guard) {
+            holder.guard = new InputGuard(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(holder.guard);
+        }
+        return *holder.guard;
     }
 
     void armIdle()

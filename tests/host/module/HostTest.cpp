@@ -52,6 +52,39 @@ TEST(Host, LoadsSyncsShowsAndUnloadsTheModule)
     EXPECT_EQ(PQstatus(host.handle()), CONNECTION_OK) << "the connection stays the host's";
 }
 
+// A statement long enough for the module's wait (another session holds the table the period
+// list reads) leaves nothing of the module among the application's children once it is
+// unloaded: the application would delete it at its end, its code gone with the module.
+TEST(Host, AWaitLeavesNothingOfTheModuleInTheApplication)
+{
+    FISCAL_REQUIRE_DB();
+    const qsizetype antes = QCoreApplication::instance()->children().size();
+    HostSession host;
+    host.connect(TestDatabase::instance().conninfo(), 3);
+    host.writeHandOff(HostSession::standardParameters(host.handle(), 3, 2));
+    host.loadModule(QStringLiteral(FISCAL_MODULE_PATH));
+    host.dbSync();
+
+    PGconn* outra = PQconnectdb(TestDatabase::instance().conninfo(QStringLiteral("postgres")).toUtf8().constData());
+    ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
+    ASSERT_EQ(PQsendQuery(outra, "begin; lock table tresk_fis.apuracao_icms in access exclusive mode; "
+                                 "select pg_sleep(1.5); commit"), 1);
+    while (scalar(host.handle(), "select count(*) from pg_locks where granted and mode = 'AccessExclusiveLock' "
+                                 "and relation = 'tresk_fis.apuracao_icms'::regclass") != QStringLiteral("1"))
+        ;
+    host.showApportionment(false);
+    QPointer<QWidget> window = fiscaltest::visibleWindow(QStringLiteral("F_ApuracaoIcmsIPI"));
+    ASSERT_FALSE(window.isNull());
+    window->close();
+    while (PGresult* r = PQgetResult(outra))
+        PQclear(r);
+    PQfinish(outra);
+
+    host.libExit();
+    host.unloadModule();
+    EXPECT_EQ(QCoreApplication::instance()->children().size(), antes);
+}
+
 TEST(Host, MissingModuleIsReported)
 {
     HostSession host;
