@@ -76,6 +76,7 @@ TEST(Host, AWaitLeavesNothingOfTheModuleInTheApplication)
     QPointer<QWidget> window = fiscaltest::visibleWindow(QStringLiteral("F_ApuracaoIcmsIPI"));
     ASSERT_FALSE(window.isNull());
     window->close();
+    QCoreApplication::processEvents(); // the action's wait ends once the application is idle
     while (PGresult* r = PQgetResult(outra))
         PQclear(r);
     PQfinish(outra);
