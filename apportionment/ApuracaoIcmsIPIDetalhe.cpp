@@ -1144,12 +1144,15 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     // A document grid sorted at open numbers the month's keys in a table of this session while
     // those reads run: they take one parallel worker each then, so that the server has workers
     // left for it (started last, it would run alone).
-    QStringList& preparo = database().helperSetup;
-    preparo.removeAll(kUmTrabalhador);
-    preparo.removeAll(kTrabalhadores);
+    const auto trabalhadores = [this](const QString& como) {
+        QStringList& preparo = database().helperSetup;
+        preparo.removeAll(kUmTrabalhador);
+        preparo.removeAll(kTrabalhadores);
+        preparo << como;
+    };
     const bool ordenada = (Q_NotaSaidaICMS && !Q_NotaSaidaICMS->orderField().isEmpty())
                           || (Q_NotaEntradaICMS && !Q_NotaEntradaICMS->orderField().isEmpty());
-    preparo << (ordenada ? kUmTrabalhador : kTrabalhadores);
+    trabalhadores(ordenada ? kUmTrabalhador : kTrabalhadores);
     // The longest first.
     if (QryResumo && id != 0) {
         QryResumo->close();
@@ -1181,6 +1184,8 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         iniciaMarcas();
     for (const auto& anuncia : anunciosDocumentos)
         anuncia();
+    // Those are sent; what a helper reads later takes the server's workers as usual.
+    trabalhadores(kTrabalhadores);
     // The CFOP and state summaries are read when their tab is shown.
     for (db::Query* q : {Q_CFOP_SAIDA, Q_UF_SAIDA, Q_CFOP_ENTRADA, Q_UF_ENTRADA}) {
         if (!q)
