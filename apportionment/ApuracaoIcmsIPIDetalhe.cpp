@@ -53,6 +53,10 @@ QString sql(const char* name) { return sqlText(QStringLiteral("apportionment/%1.
 
 QString n(const char* text) { return QString::fromUtf8(text); }
 
+// What a helper session reading ahead runs with (Connection::helperSetup).
+const QString kUmTrabalhador = QStringLiteral("SET max_parallel_workers_per_gather = 1");
+const QString kTrabalhadores = QStringLiteral("RESET max_parallel_workers_per_gather");
+
 void reabre(db::Query* q)
 {
     if (!q)
@@ -1137,6 +1141,18 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     // set, so that they run side by side, and the opens that follow, in their order, take their
     // rows. (The tax summaries' pages read a few rows of the period.)
     const db::Connection::Announcements anunciadas(database());
+    // A document grid sorted at open numbers the month's keys in a table of this session while
+    // those reads run: they take one parallel worker each then, so that the server has workers
+    // left for it (started last, it would run alone).
+    const auto trabalhadores = [this](const QString& como) {
+        QStringList& preparo = database().helperSetup;
+        preparo.removeAll(kUmTrabalhador);
+        preparo.removeAll(kTrabalhadores);
+        preparo << como;
+    };
+    const bool ordenada = (Q_NotaSaidaICMS && !Q_NotaSaidaICMS->orderField().isEmpty())
+                          || (Q_NotaEntradaICMS && !Q_NotaEntradaICMS->orderField().isEmpty());
+    trabalhadores(ordenada ? kUmTrabalhador : kTrabalhadores);
     // The longest first.
     if (QryResumo && id != 0) {
         QryResumo->close();
@@ -1168,6 +1184,8 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         iniciaMarcas();
     for (const auto& anuncia : anunciosDocumentos)
         anuncia();
+    // Those are sent; what a helper reads later takes the server's workers as usual.
+    trabalhadores(kTrabalhadores);
     // The CFOP and state summaries are read when their tab is shown.
     for (db::Query* q : {Q_CFOP_SAIDA, Q_UF_SAIDA, Q_CFOP_ENTRADA, Q_UF_ENTRADA}) {
         if (!q)

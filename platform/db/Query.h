@@ -361,6 +361,7 @@ private:
     void reread(bool keepSums = false); // a paged query's rows in a new order or filter, from the first
     QString pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered = true, bool whole = false) const;
     QString filterCondition(std::vector<Bound>& values, const QString& exceptField = {}) const;
+    QString filterSignature() const;
     QString quotedField(const QString& name) const;
     QString aggregateSql(const QString& sum, const QString& condition = {}) const;
     QString aggregatesStatement(const QStringList& wanted, const QString& whole, std::vector<Bound>& values) const;

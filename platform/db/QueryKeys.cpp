@@ -58,11 +58,17 @@ void Query::declareKeys()
     static qint64 tables = 0;
     const QString name = QStringLiteral("pg_temp.fiscal_keys_%1").arg(++tables);
     std::vector<Bound> values = p.wholeValues;
+    // Under a filter, whether each row passes it, in the same pass: the filter's numbering then
+    // reads the table alone.
+    const QString shown = filterCondition(values);
     const QString keys = QStringLiteral("select row_number() over (") + orderBy(p.keys).mid(1) + QStringLiteral(") as n, s.")
-                         + quoteName(key.m_name) + QStringLiteral(" as k from (") + p.whole.text + QStringLiteral("\n) s");
+                         + quoteName(key.m_name) + QStringLiteral(" as k")
+                         + (shown.isEmpty() ? QString() : QStringLiteral(", coalesce(") + shown + QStringLiteral(", false) as f"))
+                         + QStringLiteral(" from (") + p.whole.text + QStringLiteral("\n) s");
     try {
         const Result made = m_conn->execOwn(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
         p.keyed = name;
+        p.keyedShown = shown.isEmpty() ? QString() : filterSignature();
         // The rows the pages can show are those numbered: their count is the table's, whatever
         // was counted before.
         p.count = static_cast<int>(made.affectedRows());

@@ -68,6 +68,16 @@ QString Query::filterCondition(std::vector<Bound>& values, const QString& except
     return conditions.join(QStringLiteral(" and "));
 }
 
+// The filter's condition with its values, as one text: whether two filters let the same rows through.
+QString Query::filterSignature() const
+{
+    std::vector<Bound> values;
+    QString text = filterCondition(values);
+    for (const Bound& b : values)
+        text += u'\0' + QString::number(b.type) + u':' + QString::fromLatin1(b.data ? b.data->toHex() : QByteArray());
+    return text;
+}
+
 // "from (statement) s", with `filtered` narrowed to the filter's rows (its values appended to
 // `values`), with `withOrder` in the order of the rows.
 QString Query::pagedFrom(std::vector<Bound>& values, bool withOrder, bool filtered, bool whole) const
@@ -451,6 +461,7 @@ void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& v
     m_filteredRows.reset();
     if (m_pages) {
         m_pages->aggregates.clear();
+        m_pages->keyedShown.clear();
         // The rows found gone under the old filter kept their places: no longer.
         Pages& p = *m_pages;
         if (!p.holes.empty()) {

@@ -51,6 +51,10 @@ struct Query::Pages {
     QString held;              // the server's cursor over the rows in their order (holdPages)
     QString keyed;             // the server's temporary table of the keys numbered in the order of a field
     QString keyArray;          // the type of an array of the key ("bigint[]")
+    // The filter (its condition and values) whose rows the table's column "f" marks, made with
+    // the numbers; the first numbering of those rows reads it (later ones go over the statement,
+    // which sees what other sessions did since).
+    QString keyedShown;
     // What became of the numbered rows since (another session deleted them or moved them out of
     // the statement's rows): the rows are shown by their numbers with these left out.
     qint64 numbered = 0;       // rows the table numbers

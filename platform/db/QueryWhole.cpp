@@ -4,6 +4,7 @@
 #include "db/QueryPrivate.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace db {
 
@@ -16,7 +17,11 @@ std::vector<int> Query::filteredRows() const
         return *m_filteredRows;
     std::vector<Bound> values = m_pages->wholeValues;
     QString sql;
-    if (!m_pages->keyed.isEmpty()) {
+    if (!m_pages->keyed.isEmpty() && !m_pages->keyedShown.isEmpty()
+        && std::exchange(m_pages->keyedShown, QString()) == filterSignature()) {
+        // Marked by the statement that numbered the keys, under this very filter.
+        sql = QStringLiteral("select n from ") + m_pages->keyed + QStringLiteral(" where f order by n");
+    } else if (!m_pages->keyed.isEmpty()) {
         // The numbers the pages read by: those of the table of the keys.
         const QString key = QStringLiteral("s.") + quoteName(m_fields[static_cast<size_t>(m_pages->keys.front())]->m_name);
         const QString shown = filterCondition(values);
@@ -221,6 +226,7 @@ void Query::numberedRowsCounted(qint64 present)
         p.pages.clear();
         p.recent.clear();
         m_filteredRows.reset();
+        p.keyedShown.clear();
         ++m_changesInDatabase;
     }
     p.count = static_cast<int>(p.numbered - static_cast<qint64>(p.gone.size()));
