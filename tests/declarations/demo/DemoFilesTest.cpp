@@ -7,6 +7,7 @@
 
 #include "DataModule.h"
 #include "Startup.h"
+#include "ModuloConectado.h"
 #include "TestDatabase.h"
 #include "db/Error.h"
 #include "db/Query.h"
@@ -46,17 +47,8 @@ protected:
     {
         FISCAL_REQUIRE_DB();
         ASSERT_TRUE(m_dir.isValid());
-        fiscal::startUp();
-        m_host = TestDatabase::instance().rawHandle();
-        fiscal::DBSync(m_host);
+        m_modulo.liga();
         m_keep = qEnvironmentVariable("FISCAL_DEMO_OUT");
-    }
-    void TearDown() override
-    {
-        if (m_host) {
-            fiscal::database().detach();
-            PQfinish(m_host);
-        }
     }
 
     // Runs `gera` in a folder of its own (side files have fixed names) and keeps what it wrote,
@@ -119,7 +111,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_keep;
-    PGconn* m_host = nullptr;
+    fiscaltest::ModuloConectado m_modulo;
     int m_arquivos = 0;
 };
 

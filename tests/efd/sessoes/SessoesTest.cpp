@@ -4,6 +4,7 @@
 // undisturbed run writes it; a commit that fails keeps the previous file byte for byte.
 #include "DataModule.h"
 #include "Startup.h"
+#include "ModuloConectado.h"
 #include "TestDatabase.h"
 #include "db/Error.h"
 #include "db/Query.h"
@@ -183,9 +184,7 @@ protected:
     {
         FISCAL_REQUIRE_DB();
         ASSERT_TRUE(m_dir.isValid());
-        fiscal::startUp();
-        m_host = TestDatabase::instance().rawHandle();
-        fiscal::DBSync(m_host);
+        m_modulo.liga();
         m_outra = TestDatabase::instance().connect();
         // A run the other one waited for would hang this test: it fails instead.
         m_outra->exec(QStringLiteral("set statement_timeout = '60s'"));
@@ -203,11 +202,8 @@ protected:
     }
     void TearDown() override
     {
-        if (m_host) {
+        if (m_modulo.ligado())
             fiscal::database().onStatement = nullptr;
-            fiscal::database().detach();
-            PQfinish(m_host);
-        }
     }
 
     // The run of the case on the module's connection; `dentro` runs once inside its picture,
@@ -241,7 +237,7 @@ protected:
 
     Periodo m_periodo;
     QTemporaryDir m_dir;
-    PGconn* m_host = nullptr;
+    fiscaltest::ModuloConectado m_modulo;
     std::unique_ptr<db::Connection> m_outra;
 };
 

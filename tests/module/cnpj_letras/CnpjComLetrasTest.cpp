@@ -6,6 +6,7 @@
 // digits is no CNPJ in any of them: refused or listed, never written.
 #include "DataModule.h"
 #include "Startup.h"
+#include "ModuloConectado.h"
 #include "TestDatabase.h"
 #include "db/Error.h"
 #include "db/Query.h"
@@ -80,16 +81,7 @@ protected:
     {
         FISCAL_REQUIRE_DB();
         ASSERT_TRUE(m_dir.isValid());
-        fiscal::startUp();
-        m_host = TestDatabase::instance().rawHandle();
-        fiscal::DBSync(m_host);
-    }
-    void TearDown() override
-    {
-        if (m_host) {
-            fiscal::database().detach();
-            PQfinish(m_host);
-        }
+        m_modulo.liga();
     }
 
     static Periodo periodo(int id)
@@ -305,7 +297,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    PGconn* m_host = nullptr;
+    fiscaltest::ModuloConectado m_modulo;
     QString m_secao = kSecao;
 };
 
