@@ -35,6 +35,8 @@ void whenModalShown(std::function<void(QWidget*)> inspect, int timeoutMs)
     timer->start();
 }
 
+std::function<bool()> modalBusy;
+
 void whenNextModalShown(std::function<void(QWidget*)> inspect, int timeoutMs)
 {
     auto* timer = new QTimer();
@@ -46,6 +48,10 @@ void whenNextModalShown(std::function<void(QWidget*)> inspect, int timeoutMs)
         QWidget* w = QApplication::activeModalWidget();
         const bool nova = w && w != antes.data();
         if (!nova && clock->elapsed() < timeoutMs)
+            return;
+        // A clerk's click waits for the statement the window runs (its wait holds input back):
+        // the stand-in user waits for it too, and acts on the window once it is idle.
+        if (nova && modalBusy && modalBusy())
             return;
         timer->stop();
         timer->deleteLater();

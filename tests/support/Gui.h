@@ -14,6 +14,8 @@ void whenModalShown(std::function<void(QWidget*)> inspect = {}, int timeoutMs = 
 // Waits for the next modal window other than the one active now (a test arms it inside another
 // window's modal loop), hands it to `inspect` and closes it unless `inspect` already did, so a
 // window the test confirmed keeps its result.
+// True while the module's connection runs a statement: a modal shown then is acted on after it.
+extern std::function<bool()> modalBusy;
 void whenNextModalShown(std::function<void(QWidget*)> inspect, int timeoutMs = 5000);
 
 // Hands `window` to `inspect` each time it shows again from now on (code that runs the same

@@ -52,6 +52,7 @@ protected:
     void SetUp() override
     {
         FISCAL_REQUIRE_DB();
+        fiscaltest::modalBusy = [] { return fiscal::database().waiting(); };
         fiscal::startUp();
         host = fiscaltest::TestDatabase::instance().rawHandle();
         fiscal::DBSync(host);
