@@ -192,6 +192,12 @@ void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, int li
                     if (static_cast<size_t>(c.indice) >= cells.size())
                         continue;
                     const db::Cell& valor = cells[static_cast<size_t>(c.indice)];
+                    // A text the column shows as the database gives it: its bytes, unconverted.
+                    if (valor && (c.tipo == db::FieldType::String || c.tipo == db::FieldType::Unknown)
+                        && QByteArrayView(*valor).isValidUtf8()) {
+                        book.writeUtf8(linha, c.coluna, *valor);
+                        continue;
+                    }
                     celula(book, linha, c.coluna, valor, c.tipo,
                            [&] { return model->cellText(valor, colunas[static_cast<size_t>(c.coluna)]); });
                 }

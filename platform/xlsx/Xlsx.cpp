@@ -127,6 +127,13 @@ void Workbook::writeText(int row, int col, const QString& text)
           QStringLiteral("célula"));
 }
 
+void Workbook::writeUtf8(int row, int col, const QByteArray& text)
+{
+    if (d->stream)
+        return d->stream->writeText(row, col, text); // taken as it is, not converted twice
+    writeText(row, col, QString::fromUtf8(text));
+}
+
 void Workbook::writeNumber(int row, int col, double value)
 {
     if (d->xls)

@@ -26,6 +26,7 @@ public:
     void addSheet(const QString& name = {});
     void selectSheet(int index);
     void writeText(int row, int col, const QString& text);
+    void writeUtf8(int row, int col, const QByteArray& text); // as writeText, the text in UTF-8
     void writeNumber(int row, int col, double value);
     void writeDateTime(int row, int col, const QDateTime& value); // shown dd/mm/yyyy [hh:mm:ss]
     void setColumnWidth(int col, double width);

@@ -10,6 +10,11 @@
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <tuple>
 #include <zlib.h>
 
@@ -19,7 +24,7 @@ std::uint64_t StreamBook::zip64Limit = 0xFFFFFFFFu;
 
 namespace {
 
-constexpr size_t kDeflateAt = 1 << 16; // bytes of XML gathered before they are deflated
+constexpr size_t kDeflateAt = 1 << 20; // bytes of XML gathered before they are deflated, a block
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxCols = 16384;
 constexpr double kDefaultWidth = 9.140625; // 8.43 characters, the sheet's own
@@ -42,25 +47,26 @@ std::pair<std::uint16_t, std::uint16_t> dosNow()
 
 void escape(std::string& out, const char* s, size_t n)
 {
+    size_t from = 0; // the run of characters taken as they are, appended at once
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 ? c != '&' && c != '<' && c != '>' : c == '\t' || c == '\n')
+            continue;
+        out.append(s + from, i - from);
+        from = i + 1;
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
-        case '\t':
-        case '\n': out += static_cast<char>(c); break;
-        default:
-            if (c < 0x20) {
-                // Not a character XML takes: the spreadsheets' own escape for it.
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "_x%04X_", c);
-                out += hex;
-            } else {
-                out += static_cast<char>(c);
-            }
+        default: {
+            // Not a character XML takes: the spreadsheets' own escape for it.
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "_x%04X_", c);
+            out += hex;
+        }
         }
     }
+    out.append(s + from, n - from);
 }
 
 void attribute(std::string& out, const QByteArray& s)
@@ -100,53 +106,212 @@ void number(std::string& out, double v)
 
 } // namespace
 
+// A part's XML deflated on threads of its own while the rows go on being written: it is cut in
+// blocks, each deflated as a stream of its own primed with the 32 KB before it and ended on a
+// byte boundary, so that the blocks laid end to end, in order, are the part's one stream.
 struct StreamBook::Deflater {
-    z_stream z{};
+    struct Block {
+        std::string in, dictionary, out;
+        std::uint32_t crc = 0;
+        bool last = false, done = false, failed = false;
+    };
+
     std::FILE* file = nullptr;
     std::uint32_t crc = 0;
     std::uint64_t size = 0, packed = 0;
-    bool open = false;
 
-    Deflater()
+    explicit Deflater(unsigned threads)
     {
         file = std::tmpfile();
         if (!file)
             fail(QStringLiteral("Não foi possível criar o arquivo temporário da planilha"));
-        if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-            std::fclose(file);
-            fail(QStringLiteral("Não foi possível comprimir a planilha"));
-        }
-        open = true;
         crc = static_cast<std::uint32_t>(crc32(0, nullptr, 0));
+        try {
+            for (unsigned i = 0; i < threads; ++i)
+                m_workers.emplace_back([this] { work(); });
+        } catch (...) {
+            stop();
+            std::fclose(file);
+            throw;
+        }
     }
     ~Deflater()
     {
-        if (open)
-            deflateEnd(&z);
+        stop();
         if (file)
             std::fclose(file);
     }
-    void feed(const std::string& data, bool finish)
+
+    // Takes `data` (left empty, with room) as the part's next block; `finish` ends the part and
+    // returns once all of it is in the file.
+    void feed(std::string& data, bool finish)
     {
-        crc = static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
-        size += data.size();
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-        z.avail_in = static_cast<uInt>(data.size());
-        unsigned char out[1 << 16];
-        int rc;
-        do {
-            z.next_out = out;
-            z.avail_out = sizeof out;
-            rc = deflate(&z, finish ? Z_FINISH : Z_NO_FLUSH);
-            if (rc == Z_STREAM_ERROR)
-                fail(QStringLiteral("Não foi possível comprimir a planilha"));
-            const size_t n = sizeof out - z.avail_out;
-            if (n && std::fwrite(out, 1, n, file) != n)
-                fail(QStringLiteral("Não foi possível gravar o arquivo temporário da planilha: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
-            packed += n;
-        } while (z.avail_out == 0 || (finish && rc != Z_STREAM_END));
+        auto b = std::make_shared<Block>();
+        b->in.swap(data);
+        b->last = finish;
+        b->dictionary = m_tail;
+        if (b->in.size() >= kWindow)
+            m_tail.assign(b->in, b->in.size() - kWindow, kWindow);
+        else {
+            m_tail += b->in;
+            if (m_tail.size() > kWindow)
+                m_tail.erase(0, m_tail.size() - kWindow);
+        }
+        if (m_workers.empty()) {
+            b->failed = !pack(m_inline, *b);
+            b->done = true;
+            write(*b);
+        } else {
+            {
+                std::lock_guard<std::mutex> l(m_mutex);
+                m_todo.push_back(b);
+                m_order.push_back(b);
+            }
+            m_work.notify_one();
+            drain(finish);
+        }
+        if (!m_spare.empty()) {
+            data.swap(m_spare.back());
+            m_spare.pop_back();
+        }
     }
+
+private:
+    static constexpr size_t kWindow = 32768;
+
+    struct Stream {
+        z_stream z{};
+        bool ready = false;
+        ~Stream()
+        {
+            if (ready)
+                deflateEnd(&z);
+        }
+    };
+
+    static bool pack(Stream& s, Block& b)
+    {
+        if (!s.ready) {
+            if (deflateInit2(&s.z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+                return false;
+            s.ready = true;
+        } else if (deflateReset(&s.z) != Z_OK) {
+            return false;
+        }
+        z_stream& z = s.z;
+        if (!b.dictionary.empty()
+            && deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(b.dictionary.data()), static_cast<uInt>(b.dictionary.size())) != Z_OK)
+            return false;
+        b.crc = static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(b.in.data()), static_cast<uInt>(b.in.size())));
+        b.out.resize(deflateBound(&z, static_cast<uLong>(b.in.size())) + 64);
+        z.next_in = reinterpret_cast<Bytef*>(b.in.data());
+        z.avail_in = static_cast<uInt>(b.in.size());
+        size_t used = 0;
+        const int flush = b.last ? Z_FINISH : Z_SYNC_FLUSH;
+        for (;;) {
+            if (used == b.out.size())
+                b.out.resize(b.out.size() * 2);
+            z.next_out = reinterpret_cast<Bytef*>(b.out.data() + used);
+            z.avail_out = static_cast<uInt>(b.out.size() - used);
+            const int rc = deflate(&z, flush);
+            if (rc == Z_STREAM_ERROR)
+                return false;
+            used = b.out.size() - z.avail_out;
+            if (b.last ? rc == Z_STREAM_END : (z.avail_in == 0 && z.avail_out > 0))
+                break;
+        }
+        b.out.resize(used);
+        return true;
+    }
+
+    void work()
+    {
+        Stream s;
+        for (;;) {
+            std::shared_ptr<Block> b;
+            {
+                std::unique_lock<std::mutex> l(m_mutex);
+                m_work.wait(l, [this] { return m_stopping || !m_todo.empty(); });
+                if (m_stopping)
+                    return;
+                b = std::move(m_todo.front());
+                m_todo.pop_front();
+            }
+            const bool good = pack(s, *b);
+            {
+                std::lock_guard<std::mutex> l(m_mutex);
+                b->failed = !good;
+                b->done = true;
+            }
+            m_done.notify_all();
+        }
+    }
+
+    // Lays the blocks deflated into the file, in order; waits for the first while too many are
+    // on their way (memory stays flat), or for all of them at the end.
+    void drain(bool all)
+    {
+        const size_t inFlight = m_workers.size() * 2 + 1;
+        std::unique_lock<std::mutex> l(m_mutex);
+        while (!m_order.empty()) {
+            std::shared_ptr<Block> b = m_order.front();
+            if (!b->done) {
+                if (!all && m_order.size() <= inFlight)
+                    break;
+                m_done.wait(l, [&b] { return b->done; });
+            }
+            m_order.pop_front();
+            l.unlock();
+            write(*b);
+            l.lock();
+        }
+    }
+
+    void write(Block& b)
+    {
+        if (b.failed)
+            fail(QStringLiteral("Não foi possível comprimir a planilha"));
+        crc = static_cast<std::uint32_t>(crc32_combine(crc, b.crc, static_cast<z_off_t>(b.in.size())));
+        size += b.in.size();
+        if (!b.out.empty() && std::fwrite(b.out.data(), 1, b.out.size(), file) != b.out.size())
+            fail(QStringLiteral("Não foi possível gravar o arquivo temporário da planilha: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        packed += b.out.size();
+        if (m_spare.size() < 2) {
+            b.in.clear();
+            m_spare.push_back(std::move(b.in));
+        }
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            m_stopping = true;
+        }
+        m_work.notify_all();
+        for (std::thread& t : m_workers)
+            t.join();
+        m_workers.clear();
+    }
+
+    std::vector<std::thread> m_workers;
+    std::mutex m_mutex;
+    std::condition_variable m_work, m_done;
+    std::deque<std::shared_ptr<Block>> m_todo;  // not yet taken by a thread
+    std::deque<std::shared_ptr<Block>> m_order; // not yet in the file, in the part's order
+    bool m_stopping = false;
+    std::string m_tail;                // the part's last 32 KB so far: the next block's dictionary
+    std::vector<std::string> m_spare;  // blocks' room given back to the writer
+    Stream m_inline;                   // without threads
 };
+
+// Threads that deflate a sheet beside the one writing it: a few, and one fewer than the cores
+// where there are few.
+static unsigned deflateThreads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 2 ? cores - 2 : 1u, 1u, 4u);
+}
 
 StreamBook::StreamBook(const QString& path) : m_path(path)
 {
@@ -177,7 +342,7 @@ void StreamBook::addSheet(const QString& name)
     Sheet s;
     s.name = (name.isEmpty() ? QStringLiteral("Sheet%1").arg(m_sheets.size() + 1) : name).toUtf8();
     m_sheets.push_back(std::move(s));
-    m_z = std::make_unique<Deflater>();
+    m_z = std::make_unique<Deflater>(deflateThreads());
     m_buf.clear();
     m_row = -1;
     m_col = -1;
@@ -372,8 +537,9 @@ void StreamBook::putPacked(const QByteArray& name, std::uint32_t crc, std::uint6
 // A small part, deflated at once.
 void StreamBook::putEntry(const QByteArray& name, const QByteArray& data)
 {
-    Deflater z;
-    z.feed(data.toStdString(), true);
+    Deflater z(0);
+    std::string text = data.toStdString();
+    z.feed(text, true);
     std::fflush(z.file);
     std::rewind(z.file);
     putPacked(name, z.crc, z.size, z.file, z.packed);

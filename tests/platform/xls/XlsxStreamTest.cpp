@@ -25,10 +25,12 @@ QString unzip(const QStringList& args, int* rc = nullptr)
 
 class XlsxStreamTest : public ::testing::Test {
 protected:
+    static constexpr int kRows = 20000;
     void TearDown() override { xlsx::detail::StreamBook::zip64Limit = 0xFFFFFFFFu; }
     QTemporaryDir dir;
 
-    // Two sheets, with widths, every kind of cell, and texts that need escaping.
+    // Two sheets, with widths, every kind of cell, and texts that need escaping; the first one's
+    // XML long enough to be deflated in several blocks.
     QString write(const char* name)
     {
         const QString path = dir.filePath(QString::fromLatin1(name));
@@ -38,7 +40,7 @@ protected:
         book.setColumnWidth(1, 8.43);
         book.writeText(0, 0, QStringLiteral("Valor Contábil"));
         book.writeText(0, 1, QStringLiteral(" a<b>&c "));
-        for (int r = 1; r <= 3000; ++r) {
+        for (int r = 1; r <= kRows; ++r) {
             book.writeNumber(r, 0, r * 1.25);
             book.writeText(r, 1, QStringLiteral("linha\r%1\x01").arg(r));
             book.writeDateTime(r, 2, QDateTime(QDate(2026, 1, 31), QTime(0, 0)));
@@ -73,10 +75,12 @@ TEST_F(XlsxStreamTest, ThePackageIsReadWholeWithAndWithoutZip64)
         EXPECT_TRUE(sheet.contains(QStringLiteral("<cols><col min=\"1\" max=\"1\" width=\"13.28515625\" customWidth=\"1\"/>"
                                                   "<col min=\"2\" max=\"2\" width=\"9.140625\"/></cols>")));
         EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"B1\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> a&lt;b&gt;&amp;c </t></is></c>")));
-        EXPECT_TRUE(sheet.contains(QStringLiteral("<row r=\"3001\"><c r=\"A3001\"><v>3750</v></c>"
-                                                  "<c r=\"B3001\" t=\"inlineStr\"><is><t>linha_x000D_3000_x0001_</t></is></c>"
-                                                  "<c r=\"C3001\" s=\"1\"><v>46053</v></c><c r=\"D3001\" s=\"2\"><v>61.5</v></c></row>")))
+        EXPECT_TRUE(sheet.contains(QStringLiteral("<row r=\"20001\"><c r=\"A20001\"><v>25000</v></c>"
+                                                  "<c r=\"B20001\" t=\"inlineStr\"><is><t>linha_x000D_20000_x0001_</t></is></c>"
+                                                  "<c r=\"C20001\" s=\"1\"><v>46053</v></c><c r=\"D20001\" s=\"2\"><v>61.5</v></c></row>")))
             << sheet.right(300).toStdString();
+        EXPECT_EQ(sheet.count(QStringLiteral("<row ")), kRows + 1);
+        EXPECT_TRUE(sheet.endsWith(QStringLiteral("</worksheet>")));
         EXPECT_FALSE(sheet.contains(QStringLiteral("r=\"E2\"")));
         EXPECT_TRUE(unzip({QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet2.xml")})
                         .contains(QStringLiteral("<c r=\"AB1\"><v>0.3</v></c>")));
