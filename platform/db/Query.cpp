@@ -704,12 +704,14 @@ void Query::calcInto(Row& target, int row)
     const DataSetState saved = m_state;
     const int savedCur = m_cur;
     Row savedBuffer = std::move(m_editBuffer);
-    m_editBuffer = target;
+    // The row itself is lent to the handler, not copied: a row's copy touches every cell.
+    m_editBuffer = std::move(target);
     m_cur = row;
     m_state = DataSetState::CalcFields;
     try {
         onCalcFields(*this);
     } catch (...) {
+        target = std::move(m_editBuffer);
         m_state = saved;
         m_cur = savedCur;
         m_editBuffer = std::move(savedBuffer);

@@ -51,6 +51,7 @@ struct Query::Pages {
     QString held;              // the server's cursor over the rows in their order (holdPages)
     QString keyed;             // the server's temporary table of the keys numbered in the order of a field
     QString keyArray;          // the type of an array of the key ("bigint[]")
+    QString keyedByKey;        // the table of keys once indexed by key too (for a stream)
     // The filter (its condition and values) whose rows the table's column "f" marks, made with
     // the numbers; the first numbering of those rows reads it (later ones go over the statement,
     // which sees what other sessions did since).

@@ -70,6 +70,17 @@ void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
                                 ? orderBy(m_pages->keys)
                                 : QStringLiteral(" join %1 k on k.k = s.%2 order by k.n")
                                       .arg(m_pages->keyed, quoteName(m_fields[static_cast<size_t>(m_pages->keys.front())]->m_name)));
+    if (!m_pages->keyed.isEmpty() && m_pages->keyedByKey != m_pages->keyed && !m_conn->inTransaction()) {
+        // Indexed by key too, the table is joined by lookups as the month's rows come, instead of
+        // the server hashing those wide rows to disk before the first one.
+        const QString table = m_pages->keyed.section(u'.', -1);
+        try {
+            m_conn->execOwn(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_k ON %2 (k)").arg(table, m_pages->keyed), {});
+        } catch (const Error&) {
+            // without it the stream is only slower (a cancel goes on up)
+        }
+        m_pages->keyedByKey = m_pages->keyed;
+    }
     static qint64 cursors = 0;
     const QString name = QStringLiteral("fiscal_stream_%1").arg(++cursors);
     // The cursor computes its rows as they are fetched, inside a transaction: its own, or a
@@ -95,8 +106,7 @@ void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
             for (Row& row : block) {
                 if (sent && (number & 63) == 0)
                     m_conn->takeInSent();
-                const QByteArray key = keyOf(row);
-                if (!editedKey.isEmpty() && key == editedKey) {
+                if (!editedKey.isEmpty() && keyOf(row) == editedKey) {
                     each(m_editBuffer);
                     ++number;
                     continue;

@@ -327,6 +327,24 @@ TEST_F(QueryTest, CalculatedFieldsAndNavigation)
     EXPECT_TRUE(q.locate(QStringLiteral("id"), 1));
     EXPECT_EQ(q.recNo(), 1);
     EXPECT_FALSE(q.locate(QStringLiteral("id"), 7));
+
+    // A handler that fails leaves the row it was calculating as it was.
+    db::Query c(*conn, QStringLiteral("select id, nome from item_probe order by id"));
+    c.cachedUpdates = true;
+    c.addCalculatedField(QStringLiteral("DOBRO"), db::FieldType::Numeric);
+    bool falha = false;
+    c.onCalcFields = [&falha](db::Query&) {
+        if (falha)
+            throw db::Error(QStringLiteral("falhou"));
+    };
+    c.open();
+    c.edit();
+    c[QStringLiteral("nome")].setAsString(QStringLiteral("Outro"));
+    falha = true;
+    EXPECT_THROW(c.post(), db::Error);
+    falha = false;
+    EXPECT_EQ(c[QStringLiteral("nome")].asString(), QStringLiteral("Outro"));
+    EXPECT_EQ(c[QStringLiteral("id")].asString(), QStringLiteral("1"));
 }
 
 TEST_F(QueryTest, PreparedStatementsRunOncePerParentRow)
