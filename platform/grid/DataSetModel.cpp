@@ -527,9 +527,7 @@ DataSetModel::ValuePage DataSetModel::valuePage(int column, const QString& typed
         db::Query::ValuesNarrowing narrowing;
         narrowing.otherFilters = true;
         narrowing.textForm = matchForm(column);
-        narrowing.contains = typed;
-        if (db::isNumericType(fieldType(column)))
-            narrowing.contains.remove(u'.'); // the thousands of the number as shown
+        narrowing.contains = numberSought(column, typed);
         std::vector<db::Cell> cells = q->distinctValues(field, limit + 1, shownForm(column), narrowing);
         out.more = cells.size() > static_cast<size_t>(limit);
         cells.resize(std::min(cells.size(), static_cast<size_t>(limit)));
@@ -547,11 +545,15 @@ DataSetModel::ValuePage DataSetModel::valuePage(int column, const QString& typed
     // The rows in the client: one row for each text, in the order of their values.
     QSet<QString> seen;
     std::vector<std::pair<int, QString>> texts;
+    const bool number = db::isNumericType(fieldType(column));
+    const QString sought = numberSought(column, typed);
     for (int d = 0; d < q->recordCount(); ++d) {
         if (!passesFilter(d, field))
             continue;
         QString text = cellText(q->cellAt(d, fi), column);
-        if ((typed.isEmpty() || text.contains(typed, Qt::CaseInsensitive)) && !seen.contains(text)) {
+        const bool holds = typed.isEmpty()
+            || (number ? QString(text).remove(u'.') : text).contains(sought, Qt::CaseInsensitive);
+        if (holds && !seen.contains(text)) {
             seen.insert(text);
             texts.emplace_back(d, std::move(text));
         }
@@ -567,9 +569,8 @@ DataSetModel::ValuePage DataSetModel::valuePage(int column, const QString& typed
 QString DataSetModel::shownText(int column, const QString& typed, db::Cell* value, bool* valid) const
 {
     const db::FieldType t = fieldType(column);
-    QString input = typed;
-    if (db::isNumericType(t))
-        input.remove(u'.'); // the thousands of the number as shown
+    // A number as every input of the module reads it: "2.5" is two and a half, never 25.
+    const QString input = db::isNumericType(t) ? numberText(typed, t == db::FieldType::Integer) : typed;
     db::Cell c;
     try {
         c = db::variantToCell(input, t);
@@ -583,6 +584,15 @@ QString DataSetModel::shownText(int column, const QString& typed, db::Cell* valu
     if (value)
         *value = c;
     return cellText(c, column);
+}
+
+// What a typed part of a number is looked for as, in the numbers' text without the thousands
+// ("1234,5"): its dots read by the module's one rule ("1.234" the thousands, "2.5" two and a half).
+QString DataSetModel::numberSought(int column, const QString& typed) const
+{
+    if (!db::isNumericType(fieldType(column)) || !typed.contains(u'.'))
+        return typed;
+    return numberText(typed).replace(u'.', u',');
 }
 
 QString DataSetModel::matchForm(int column) const

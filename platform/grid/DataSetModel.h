@@ -169,6 +169,7 @@ private:
     void fullReset();
     void rebuildInverse(int dataCount);
     bool passesFilter(int dataRow, const QString& exceptField = {}) const;
+    QString numberSought(int column, const QString& typed) const;
     QString matchForm(int column) const; // SQL over a column's shown form: the text typed values are looked for in
     int insertPosition(int dataRow, int dataCount) const;
     void dropFilterOfOtherData(db::Query& q);

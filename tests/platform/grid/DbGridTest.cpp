@@ -380,6 +380,22 @@ TEST_F(GridTest, ANumberTypedInACellIsReadAsInEveryInput)
     }
 }
 
+// A number typed as the filter's value is read as in every input: "10.25" is ten and a quarter.
+TEST_F(GridTest, ANumberTypedAsTheFilterIsReadAsInEveryInput)
+{
+    showGrid();
+    for (const auto& [digitado, nomes] : std::vector<std::pair<QString, QStringList>>{
+             {QStringLiteral("10.25"), {QStringLiteral("alfa")}},
+             {QStringLiteral("10,25"), {QStringLiteral("alfa")}},
+             {QStringLiteral("1.234,5"), {QStringLiteral("Beta")}},
+             {QStringLiteral("-0.75"), {QStringLiteral("Gama")}}}) {
+        SCOPED_TRACE(digitado.toStdString());
+        grid->setFilter(Valor, {digitado});
+        EXPECT_EQ(columnTexts(Nome), nomes);
+    }
+    grid->setFilter(Valor, {});
+}
+
 TEST_F(GridTest, ReadOnlyGridAndColumnsEditNothing)
 {
     std::vector<grid::Column> c = columns();
