@@ -379,7 +379,8 @@ bool Connection::awaitResult(PGconn* c, const std::function<bool()>& wait)
             return true; // the result, or a failed connection, which PQgetResult tells
         const qint64 gone = since.elapsed();
         pollfd p{socket, POLLIN, 0};
-        ::poll(&p, 1, static_cast<int>(std::max<qint64>(1, waited + kQuietMs - gone)));
+        // Without a wait to call, the socket alone is waited for.
+        ::poll(&p, 1, wait ? static_cast<int>(std::max<qint64>(1, waited + kQuietMs - gone)) : -1);
         if (wait && since.elapsed() >= waited + kQuietMs) {
             waited = since.elapsed();
             if (!wait())

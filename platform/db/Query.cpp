@@ -132,8 +132,10 @@ Query::~Query()
 {
     if (m_conn) {
         dropAhead();
-        if (m_pages)
+        if (m_pages) {
             closeHeld(m_conn, m_pages->held);
+            dropKeys(m_conn, m_pages->keyed);
+        }
         m_conn->unregisterDataSet(this);
     }
 }
@@ -279,6 +281,8 @@ void Query::open()
         try {
             resetPages();
         } catch (...) {
+            closeHeld(m_conn, m_pages->held);
+            dropKeys(m_conn, m_pages->keyed);
             m_pages.reset();
             m_state = DataSetState::Inactive;
             throw;

@@ -251,8 +251,9 @@ void Query::loadPage(int page) const
             m_conn->execPositional(QStringLiteral("MOVE ABSOLUTE %1 FROM %2").arg(static_cast<qint64>(page) * pageRows).arg(p.held), {});
             r = m_conn->execPositional(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(pageRows).arg(p.held), {});
         } catch (const Error&) {
-            // Gone with a transaction that failed: the pages are read as without from now on.
-            p.held.clear();
+            // Gone with a transaction that failed (else closed): the pages are read as without
+            // from now on.
+            closeHeld(m_conn, p.held);
             if (m_conn->inTransaction())
                 throw;
         }
@@ -264,7 +265,7 @@ void Query::loadPage(int page) const
             rows = pageByKeys(page);
             byKeys = true;
         } catch (const Error&) {
-            p.keyed.clear();
+            dropKeys(m_conn, p.keyed);
             if (m_conn->inTransaction())
                 throw;
         }

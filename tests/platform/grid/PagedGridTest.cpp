@@ -374,6 +374,23 @@ TEST_F(PagedGrid, ANewOrderShowsEveryRowItNumbers)
     EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), kRows + 1);
 }
 
+// The table of the sorted keys, and its index for the export, go with the data set that made
+// them: a window opened and closed again leaves nothing on the server.
+TEST_F(PagedGrid, ASortedDataSetLeavesNoTableOfKeysOnceGone)
+{
+    auto tabelas = [this] {
+        return conn->exec(QStringLiteral("select count(*) from pg_class where relname like 'fiscal_keys%' "
+                                         "and relnamespace = pg_my_temp_schema()")).text(0, 0).toInt();
+    };
+    const int antes = tabelas();
+    paged.q->setOrder(QStringLiteral("valor"));
+    paged.q->streamShownRows(50, [] { return true; }, [](const std::vector<db::Cell>&) {});
+    EXPECT_EQ(tabelas(), antes + 3); // the table, its numbers' index, its keys' index
+    paged.g.reset();
+    paged.q.reset();
+    EXPECT_EQ(tabelas(), antes);
+}
+
 // A change that moves the current row under the order keeps it current, where the pages put it.
 TEST_F(PagedGrid, TheCurrentRowFollowsItsKeyWhenAChangeMovesIt)
 {
