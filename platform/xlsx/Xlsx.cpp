@@ -112,8 +112,20 @@ void Workbook::selectSheet(int index)
     d->sheet = d->sheets.at(static_cast<size_t>(index));
 }
 
-void Workbook::writeText(int row, int col, const QString& text)
+// The characters a cell holds in every format; a longer text keeps its start, and a pair that
+// makes one character is not split.
+constexpr qsizetype kCellChars = 32767;
+
+static QString cellText(const QString& text)
 {
+    if (text.size() <= kCellChars)
+        return text;
+    return text.left(text.at(kCellChars - 1).isHighSurrogate() ? kCellChars - 1 : kCellChars);
+}
+
+void Workbook::writeText(int row, int col, const QString& whole)
+{
+    const QString text = cellText(whole);
     if (d->xls)
         return d->xls->put(d->sheetXls(), row, col, text);
     if (d->stream)
@@ -129,7 +141,7 @@ void Workbook::writeText(int row, int col, const QString& text)
 
 void Workbook::writeUtf8(int row, int col, const QByteArray& text)
 {
-    if (d->stream)
+    if (d->stream && text.size() <= kCellChars) // no more bytes than characters a cell holds
         return d->stream->writeText(row, col, text); // taken as it is, not converted twice
     writeText(row, col, QString::fromUtf8(text));
 }

@@ -337,12 +337,14 @@ void StreamBook::out(const void* data, size_t n)
 
 void StreamBook::addSheet(const QString& name)
 {
+    // Made first: a sheet that cannot start leaves the one before it open, whole.
+    auto z = std::make_unique<Deflater>(deflateThreads());
     if (!m_sheets.empty())
         endSheet();
     Sheet s;
     s.name = (name.isEmpty() ? QStringLiteral("Sheet%1").arg(m_sheets.size() + 1) : name).toUtf8();
     m_sheets.push_back(std::move(s));
-    m_z = std::make_unique<Deflater>(deflateThreads());
+    m_z = std::move(z);
     m_buf.clear();
     m_row = -1;
     m_col = -1;

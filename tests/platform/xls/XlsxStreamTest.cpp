@@ -92,6 +92,27 @@ TEST_F(XlsxStreamTest, ThePackageIsReadWholeWithAndWithoutZip64)
     }
 }
 
+// A text longer than a cell holds keeps its first 32 767 characters, in the book held whole and
+// in the one written as it goes, given as text or as the database's UTF-8.
+TEST_F(XlsxStreamTest, ATextLongerThanACellHoldsKeepsItsStart)
+{
+    const QString longa = QString(40000, u'x');
+    const QString cabe = QString(32767, u'x');
+    for (bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed);
+        const QString path = dir.filePath(streamed ? QStringLiteral("s.xlsx") : QStringLiteral("m.xlsx"));
+        xlsx::Workbook book(path, xlsx::Format::Xlsx, streamed);
+        book.addSheet(QStringLiteral("Sheet1"));
+        book.writeText(0, 0, longa);
+        book.writeUtf8(1, 0, longa.toUtf8());
+        book.close();
+        const QString parte = unzip({QStringLiteral("-p"), path, streamed ? QStringLiteral("xl/worksheets/sheet1.xml")
+                                                                          : QStringLiteral("xl/sharedStrings.xml")});
+        EXPECT_EQ(parte.count(u'>' + cabe + u'<'), streamed ? 2 : 1); // held whole: one shared text
+        EXPECT_FALSE(parte.contains(cabe + u'x'));
+    }
+}
+
 // Out of order, or a width after the rows began: refused rather than written wrong; a book
 // dropped midway leaves no file.
 TEST_F(XlsxStreamTest, MisuseIsRefusedAndADiscardedBookLeavesNoFile)
