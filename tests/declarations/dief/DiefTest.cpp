@@ -795,6 +795,21 @@ TEST_F(Dief, MistypedSupplierCnpjIsRefused)
         EXPECT_TRUE(recusa.text.contains(parte)) << recusa.text.toStdString();
 }
 
+// A supplier's CNPJ stored with a label or other characters than a CNPJ's punctuation: annex II
+// writes its digits, as every file's CNPJ field does.
+TEST_F(Dief, SupplierCnpjStoredWithALabelIsWrittenAsItsDigits)
+{
+    const RestauraAnexoII restaura;
+    for (const char* guardado : {"CNPJ 12345678000195", "\t12,345,678/0001-95", "12.345.678/0001-95\u00a0"}) {
+        SCOPED_TRACE(guardado);
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set cnpj_cpf_dest = E'%1' where id_nota_fiscal = 970001")
+                                  .arg(QString::fromUtf8(guardado)));
+        const Gerado g = gera(97101, 971);
+        ASSERT_FALSE(g.bytes.isEmpty());
+        EXPECT_TRUE(g.bytes.contains("882312112345678000195SP")) << g.bytes.toStdString();
+    }
+}
+
 // A first DIEF whose company has no fiscal-year configuration: the responsible is the period's
 // own accountant, with the e-mail, phone and state of its accounting office.
 TEST_F(Dief, ResponsibleProposedFromThePeriodsAccountant)
