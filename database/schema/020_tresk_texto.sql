@@ -400,9 +400,9 @@ create or replace function tresk.cnpj_recusado(p_texto text, p_aceita_letras boo
   returns boolean
   language sql immutable parallel safe
 as $$
-  select case when c.cnpj is null then coalesce(p_texto !~ '^[./[:space:]\u00a0-]*$', false)
-              else c.cnpj ~ '[A-Z]' and not coalesce(p_aceita_letras, false) end
-    from (select tresk.cnpj_do_campo(p_texto, 'J') cnpj) c
+  -- One expression, no FROM: the planner inlines it into the statements over every document.
+  select case when tresk.cnpj_do_campo(p_texto, 'J') is null then coalesce(p_texto !~ '^[./[:space:]\u00a0-]*$', false)
+              else tresk.cnpj_do_campo(p_texto, 'J') ~ '[A-Z]' and not coalesce(p_aceita_letras, false) end
 $$;
 
 -- A refused CNPJ as the refusal or the list names it: a CNPJ with letters as so_cnpj writes it,
