@@ -686,8 +686,16 @@ TEST_F(Detalhe, NoTextLiesOverAnotherOnAnyPage)
         d.setWindowState(Qt::WindowNoState);
         d.resize(1100, 720);
         auto olha = [&](const QString& onde) {
-            QTest::qWait(100);
-            for (const QString& s : sobrepostos(d))
+            // On a loaded machine a page shown may take longer than a moment to be laid out: a
+            // real overlap stays, a layout still on its way does not.
+            QStringList agora;
+            for (int tentativa = 0; tentativa < 20; ++tentativa) {
+                QTest::qWait(100);
+                agora = sobrepostos(d);
+                if (agora.isEmpty())
+                    break;
+            }
+            for (const QString& s : agora)
                 achados << d.lblCodigoApuracao->text() + u' ' + onde + QStringLiteral(": ") + s;
         };
         for (int i = 0; i < d.PageControl1->count(); ++i) {
