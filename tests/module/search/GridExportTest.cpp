@@ -483,6 +483,53 @@ TEST_F(GridExportTest, ACancelledExportLeavesNoFile)
     }
 }
 
+// The export's bar moves with the rows written, against the rows the grid shows; while the
+// server still computes the rows of a grid read in blocks (a slow first row here), the bar is a
+// busy one, never "0%" of a known total.
+TEST_F(GridExportTest, TheProgressGrowsWithTheRowsWritten)
+{
+    struct Gancho {
+        ~Gancho() { dialogs::Wait::testHook = nullptr; }
+    } desfaz;
+    const QString lenta = QStringLiteral("select g as codigo, 'Nome ' || g as nome from generate_series(1, 5000) g "
+                                         "cross join (select pg_sleep(0.3)) espera");
+    for (int pagina : {0, 9}) {
+        SCOPED_TRACE(pagina);
+        db::Query q(fiscal::database(), lenta);
+        q.pageRows = pagina;
+        q.keyFields = {QStringLiteral("codigo")};
+        grade->setDataSet(&q);
+        q.open();
+        std::vector<std::pair<qint64, qint64>> vistos; // (done, total) at each look at the wait
+        dialogs::Wait::testHook = [&vistos](dialogs::Wait& w, int) {
+            if (w.caption() == QStringLiteral("Exportando dados do grid"))
+                vistos.emplace_back(w.done(), w.total());
+        };
+        fiscal::ExportaGrid(*grade, pasta.filePath(QStringLiteral("progresso%1.xls").arg(pagina)));
+        dialogs::Wait::testHook = nullptr;
+        grade->setDataSet(nullptr);
+
+        std::vector<qint64> linhas;
+        bool ocupada = false;
+        for (const auto& [feitas, total] : vistos) {
+            if (total == 0) {
+                EXPECT_TRUE(linhas.empty()) << "busy only before the first row";
+                ocupada = true;
+                continue;
+            }
+            EXPECT_EQ(total, 5000);
+            EXPECT_GT(feitas, 0) << "no 0% of a known total";
+            if (!linhas.empty()) {
+                EXPECT_GE(feitas, linhas.back());
+            }
+            if (linhas.empty() || feitas != linhas.back()) // a look while a block is read shows the same
+                linhas.push_back(feitas);
+        }
+        EXPECT_EQ(ocupada, pagina > 0) << "the server's own work before the rows come";
+        EXPECT_EQ(linhas, (std::vector<qint64>{1, 1024, 2048, 3072, 4096}));
+    }
+}
+
 } // namespace
 
 namespace {
