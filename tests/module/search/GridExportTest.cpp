@@ -7,6 +7,7 @@
 #include "dialogs/Wait.h"
 #include "forms/GridExport.h"
 #include "grid/DbGrid.h"
+#include "xlsx/XlsStream.h"
 
 #include "../../platform/xls/XlrdCells.h"
 #include "../../platform/xls/XlsReader.h"
@@ -481,6 +482,42 @@ TEST_F(GridExportTest, ACancelledExportLeavesNoFile)
             EXPECT_EQ(xlrdread::read(novo).at(0).cells[QStringLiteral("A3001")], QStringLiteral("n:3000"));
         grade->setDataSet(nullptr);
     }
+}
+
+// A grid whose .xls would pass what the format holds (lowered here) is refused in the clerk's
+// words while its rows are written: no file, no partial one, a file it was to replace as it was,
+// the cursor and its transaction gone.
+TEST_F(GridExportTest, AnXlsPastWhatTheFormatHoldsIsRefusedLeavingNoFile)
+{
+    struct Limite {
+        ~Limite() { xls::StreamBook::maxStream = 0xFFFFFFFFu; }
+    } desfaz;
+    xls::StreamBook::maxStream = 60000;
+    db::Query q(fiscal::database(), QStringLiteral("select g as codigo, 'Nome ' || g as nome from generate_series(1, 20000) g"));
+    q.pageRows = 9;
+    q.keyFields = {QStringLiteral("codigo")};
+    grade->setDataSet(&q);
+    q.open();
+    const QString existe = pasta.filePath(QStringLiteral("existe.xls"));
+    {
+        QFile f(existe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("antes");
+    }
+    for (const QString& arquivo : {pasta.filePath(QStringLiteral("grande.xls")), existe}) {
+        try {
+            fiscal::ExportaGrid(*grade, arquivo);
+            ADD_FAILURE() << "written";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("A planilha .xls passa do tamanho que o formato comporta (0 MB): exporte em .xlsx"));
+        }
+    }
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("existe.xls")});
+    EXPECT_EQ(texto(existe), QStringLiteral("antes"));
+    EXPECT_FALSE(fiscal::database().inTransaction());
+    EXPECT_EQ(fiscal::database().selectValue(QStringLiteral("select count(*) from pg_cursors where name like 'fiscal_stream%'")).toInt(), 0);
+    grade->setDataSet(nullptr);
 }
 
 // The export's bar moves with the rows written, against the rows the grid shows; while the
