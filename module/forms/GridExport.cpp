@@ -160,7 +160,9 @@ void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, int li
         planilha();
         int linha = 1;
         qint64 escritas = 0;
-        espera.setProgress(0, total);
+        // Rows read as they are written: the bar moves with them. Before the first one comes the
+        // server is still computing them, for a time no count tells: a busy bar, not "0%".
+        espera.setProgress(0, porBlocos ? 0 : total);
         // Before each row (and the footers): a full sheet goes on in a new one.
         auto cabe = [&] {
             if (linha < linhasPorPlanilha)
@@ -170,7 +172,7 @@ void grava(grid::DbGrid& g, const QString& arquivo, xlsx::Format formato, int li
         };
         auto andou = [&] {
             ++linha;
-            if (++escritas % kLinhasPorEspera == 0) {
+            if (++escritas % kLinhasPorEspera == 0 || escritas == 1) {
                 espera.setProgress(escritas, total);
                 if (!espera())
                     throw db::Cancelled();

@@ -13,6 +13,7 @@
 namespace xls {
 
 std::uint64_t StreamBook::maxStream = 0xFFFFFFFFu;
+std::uint64_t StreamBook::lockOffset = 0x7FFFFF00u;
 
 namespace {
 
@@ -44,6 +45,45 @@ constexpr std::uint16_t FormatDateTime = 165;
 {
     fail(QStringLiteral("Não foi possível gravar o arquivo temporário da planilha: %1")
              .arg(QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+[[noreturn]] void failTooLarge()
+{
+    fail(QStringLiteral("A planilha .xls passa do tamanho que o formato comporta (%1 MB): exporte em .xlsx")
+             .arg(StreamBook::maxStream / 1048576));
+}
+
+// Where the compound file's sectors go, in sectors after the header: the stream's, the
+// directory's, the allocation table's and its extension's, one after another, past the
+// range-lock sector when the file reaches it.
+struct Layout {
+    std::uint16_t shift = 9;
+    std::uint32_t sectorSize = 512;
+    std::uint32_t streamSectors = 0, dirSectors = 1, fatSectors = 1, difatSectors = 0;
+    bool hasLock = false;
+    std::uint32_t lock = 0;
+    // The sector of the n-th one given out.
+    std::uint32_t at(std::uint32_t n) const { return hasLock && n >= lock ? n + 1 : n; }
+};
+
+Layout layout(std::uint16_t shift, std::uint64_t streamSize, std::uint64_t lockOffset)
+{
+    Layout l;
+    l.shift = shift;
+    l.sectorSize = 1u << shift;
+    const std::uint32_t S = l.sectorSize;
+    l.streamSectors = static_cast<std::uint32_t>((streamSize + S - 1) / S);
+    // The sector that holds the file's offset `lockOffset` (the header is the sector before 0).
+    const std::uint64_t lock = lockOffset / S - 1;
+    for (l.fatSectors = 1;; ++l.fatSectors) {
+        l.difatSectors = l.fatSectors > 109 ? (l.fatSectors - 109 + S / 4 - 2) / (S / 4 - 1) : 0;
+        const std::uint64_t given = static_cast<std::uint64_t>(l.streamSectors) + l.dirSectors + l.fatSectors + l.difatSectors;
+        l.hasLock = given > lock;
+        if (given + (l.hasLock ? 1 : 0) <= static_cast<std::uint64_t>(l.fatSectors) * (S / 4))
+            break;
+    }
+    l.lock = static_cast<std::uint32_t>(lock);
+    return l;
 }
 
 void putDouble(std::string& b, double v)
@@ -281,6 +321,15 @@ void StreamBook::flushCells()
     write(m_cells, m_buf);
     m_cellsSize += m_buf.size();
     m_buf.clear();
+    tooLarge();
+}
+
+// Refused as soon as the cells and texts alone pass what the stream holds, not once the
+// month has been read whole.
+void StreamBook::tooLarge() const
+{
+    if (m_cellsSize + m_stringsSize > maxStream)
+        failTooLarge();
 }
 
 void StreamBook::addSheet(const QString& name)
@@ -359,6 +408,7 @@ void StreamBook::endStringRecord()
     write(m_strings, m_record);
     m_stringsSize += h.size() + m_record.size();
     m_record.clear();
+    tooLarge();
 }
 
 // The text's index in the shared string table, added to it unless it was remembered there. A
@@ -424,10 +474,11 @@ void StreamBook::close()
     finish();
 }
 
-// The compound file around the "Workbook" stream: 512-byte sectors, the stream first (the
-// globals, the table of strings, each sheet), then the directory, then the allocation table
-// and its extension past 109 table sectors. A stream under 4096 bytes would belong to the
-// small-stream area, so it is padded up to that size.
+// The compound file around the "Workbook" stream: the stream first (the globals, the table of
+// strings, each sheet), then the directory, then the allocation table and its extension past
+// 109 table sectors. A stream under 4096 bytes would belong to the small-stream area, so it is
+// padded up to that size. Version 3 (512-byte sectors) holds a file under 2 GB; a larger one
+// is version 4 (4096-byte sectors).
 void StreamBook::finish()
 {
     if (m_sheets.empty())
@@ -477,31 +528,46 @@ void StreamBook::finish()
         size += heads.back().size() + (s.end - s.begin) + tails.back().size();
     }
     if (size > maxStream)
-        fail(QStringLiteral("A planilha .xls passa do tamanho que o formato comporta (%1 MB): exporte em .xlsx")
-                 .arg(maxStream / 1048576));
+        failTooLarge();
 
-    constexpr std::uint32_t Sector = 512;
-    constexpr std::uint32_t Free = 0xFFFFFFFF, EndOfChain = 0xFFFFFFFE, FatSector = 0xFFFFFFFD, DifatSector = 0xFFFFFFFC;
     const std::uint64_t streamSize = std::max<std::uint64_t>(size, 4096);
-    const auto streamSectors = static_cast<std::uint32_t>((streamSize + Sector - 1) / Sector);
-    std::uint32_t fatSectors = 1, difatSectors = 0;
-    for (;;) {
-        difatSectors = fatSectors > 109 ? (fatSectors - 109 + 126) / 127 : 0;
-        if (static_cast<std::uint64_t>(streamSectors) + 1 + fatSectors + difatSectors <= fatSectors * 128ull)
-            break;
-        ++fatSectors;
-    }
-    const std::uint32_t dirSector = streamSectors;
-    const std::uint32_t firstFat = dirSector + 1;
-    const std::uint32_t firstDifat = firstFat + fatSectors;
+    // 512-byte sectors while the file ends before the range-lock bytes; else 4096-byte ones,
+    // whose stream sizes are 64-bit, with the sector over those bytes kept out of every chain.
+    Layout l = layout(9, streamSize, lockOffset);
+    if (l.hasLock)
+        l = layout(12, streamSize, lockOffset);
+    const std::uint32_t S = l.sectorSize;
+    constexpr std::uint32_t Free = 0xFFFFFFFF, EndOfChain = 0xFFFFFFFE, FatSector = 0xFFFFFFFD, DifatSector = 0xFFFFFFFC;
+    const std::uint32_t dirIndex = l.streamSectors;
+    const std::uint32_t firstFat = dirIndex + l.dirSectors;
+    const std::uint32_t firstDifat = firstFat + l.fatSectors;
+    const std::uint32_t allocated = firstDifat + l.difatSectors;
 
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly))
         fail(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(m_path, f.errorString()));
-    auto out = [&](const std::string& data) {
-        if (f.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()))
+    auto raw = [&](const char* data, size_t n) {
+        if (f.write(data, static_cast<qint64>(n)) != static_cast<qint64>(n))
             fail(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(m_path, f.errorString()));
     };
+    // The sectors after the header, in order: the range-lock sector goes in as zeros where it falls.
+    std::uint64_t pos = 0;
+    const std::uint64_t lockAt = l.hasLock ? static_cast<std::uint64_t>(l.lock) * S : ~0ull;
+    auto out = [&](const char* data, size_t n) {
+        while (n > 0) {
+            if (pos == lockAt) {
+                raw(std::string(S, '\0').data(), S);
+                pos += S;
+                continue;
+            }
+            const size_t now = pos < lockAt ? static_cast<size_t>(std::min<std::uint64_t>(n, lockAt - pos)) : n;
+            raw(data, now);
+            pos += now;
+            data += now;
+            n -= now;
+        }
+    };
+    auto outs = [&](const std::string& data) { out(data.data(), data.size()); };
     std::string chunk;
     auto copy = [&](std::FILE* from, std::uint64_t begin, std::uint64_t n) {
         if (fseeko(from, static_cast<off_t>(begin), SEEK_SET) != 0)
@@ -509,10 +575,9 @@ void StreamBook::finish()
         chunk.resize(1 << 20);
         while (n > 0) {
             const size_t want = static_cast<size_t>(std::min<std::uint64_t>(n, chunk.size()));
-            const size_t got = std::fread(chunk.data(), 1, want, from);
-            if (got != want)
+            if (std::fread(chunk.data(), 1, want, from) != want)
                 fail(QStringLiteral("Erro ao ler o arquivo temporário da planilha"));
-            out(want == chunk.size() ? chunk : chunk.substr(0, want));
+            out(chunk.data(), want);
             n -= want;
         }
     };
@@ -522,36 +587,37 @@ void StreamBook::finish()
     put32(h, 0xE11AB1A1);
     h.resize(24, '\0'); // class id
     put16(h, 0x003E);
-    put16(h, 0x0003); // version 3
-    put16(h, 0xFFFE); // little-endian
-    put16(h, 9);      // 512-byte sectors
-    put16(h, 6);      // 64-byte small sectors
+    put16(h, S == 512 ? 3 : 4); // version
+    put16(h, 0xFFFE);           // little-endian
+    put16(h, l.shift);          // sector size
+    put16(h, 6);                // 64-byte small sectors
     h.resize(h.size() + 6, '\0');
-    put32(h, 0); // directory sectors (0 in version 3)
-    put32(h, fatSectors);
-    put32(h, dirSector);
+    put32(h, S == 512 ? 0 : l.dirSectors); // directory sectors (0 in version 3)
+    put32(h, l.fatSectors);
+    put32(h, l.at(dirIndex));
     put32(h, 0);
-    put32(h, 4096);         // small-stream cutoff
-    put32(h, EndOfChain);   // no small-stream table
+    put32(h, 4096);       // small-stream cutoff
+    put32(h, EndOfChain); // no small-stream table
     put32(h, 0);
-    put32(h, difatSectors ? firstDifat : EndOfChain);
-    put32(h, difatSectors);
+    put32(h, l.difatSectors ? l.at(firstDifat) : EndOfChain);
+    put32(h, l.difatSectors);
     for (std::uint32_t i = 0; i < 109; ++i)
-        put32(h, i < fatSectors ? firstFat + i : Free);
-    out(h);
+        put32(h, i < l.fatSectors ? l.at(firstFat + i) : Free);
+    h.resize(S, '\0'); // a header of 4096-byte sectors fills its sector
+    raw(h.data(), h.size());
 
-    out(globals);
+    outs(globals);
     copy(m_strings, 0, m_stringsSize);
-    out(after);
+    outs(after);
     for (size_t i = 0; i < m_sheets.size(); ++i) {
-        out(heads[i]);
+        outs(heads[i]);
         copy(m_cells, m_sheets[i].begin, m_sheets[i].end - m_sheets[i].begin);
-        out(tails[i]);
+        outs(tails[i]);
     }
-    out(std::string(static_cast<size_t>(static_cast<std::uint64_t>(streamSectors) * Sector - size), '\0'));
+    outs(std::string(static_cast<size_t>(static_cast<std::uint64_t>(l.streamSectors) * S - size), '\0'));
 
     std::string dir;
-    auto entry = [&](const QString& name, std::uint8_t type, std::uint32_t child, std::uint32_t start, std::uint32_t bytes) {
+    auto entry = [&](const QString& name, std::uint8_t type, std::uint32_t child, std::uint32_t start, std::uint64_t bytes) {
         const size_t at = dir.size();
         putUtf16(dir, name);
         dir.resize(at + 64, '\0');
@@ -563,42 +629,48 @@ void StreamBook::finish()
         put32(dir, child);
         dir.resize(dir.size() + 16 + 4 + 16, '\0'); // class id, state, times
         put32(dir, start);
-        put32(dir, bytes);
-        put32(dir, 0);
+        xlsx::detail::put64(dir, bytes);
     };
     entry(QStringLiteral("Root Entry"), 5, 1, EndOfChain, 0);
-    entry(QStringLiteral("Workbook"), 2, Free, 0, static_cast<std::uint32_t>(streamSize));
-    entry({}, 0, Free, 0, 0);
-    entry({}, 0, Free, 0, 0);
-    out(dir);
+    entry(QStringLiteral("Workbook"), 2, Free, l.at(0), streamSize);
+    while (dir.size() < static_cast<size_t>(l.dirSectors) * S)
+        entry({}, 0, Free, 0, 0);
+    outs(dir);
 
     // The allocation table, a sector at a time: the stream's chain, the directory's, the
-    // table's own sectors and its extension's.
+    // table's own sectors and its extension's, the range-lock sector an end of chain.
     std::string table;
-    for (std::uint64_t s = 0; s < fatSectors * 128ull; ++s) {
+    const std::uint64_t entries = static_cast<std::uint64_t>(l.fatSectors) * (S / 4);
+    for (std::uint64_t p = 0; p < entries; ++p) {
         std::uint32_t v = Free;
-        if (s < streamSectors)
-            v = s + 1 < streamSectors ? static_cast<std::uint32_t>(s + 1) : EndOfChain;
-        else if (s == dirSector)
+        if (l.hasLock && p == l.lock)
             v = EndOfChain;
-        else if (s >= firstFat && s < firstFat + fatSectors)
-            v = FatSector;
-        else if (s >= firstDifat && s < firstDifat + difatSectors)
-            v = DifatSector;
+        else if (const std::uint64_t i = l.hasLock && p > l.lock ? p - 1 : p; i < allocated) {
+            const auto n = static_cast<std::uint32_t>(i);
+            if (n < dirIndex)
+                v = n + 1 < dirIndex ? l.at(n + 1) : EndOfChain;
+            else if (n < firstFat)
+                v = n + 1 < firstFat ? l.at(n + 1) : EndOfChain;
+            else if (n < firstDifat)
+                v = FatSector;
+            else
+                v = DifatSector;
+        }
         put32(table, v);
-        if (table.size() == Sector) {
-            out(table);
+        if (table.size() == S) {
+            outs(table);
             table.clear();
         }
     }
-    for (std::uint32_t s = 0; s < difatSectors; ++s) {
+    const std::uint32_t perDifat = S / 4 - 1;
+    for (std::uint32_t s = 0; s < l.difatSectors; ++s) {
         table.clear();
-        for (std::uint32_t i = 0; i < 127; ++i) {
-            const std::uint32_t n = 109 + s * 127 + i;
-            put32(table, n < fatSectors ? firstFat + n : Free);
+        for (std::uint32_t i = 0; i < perDifat; ++i) {
+            const std::uint32_t n = 109 + s * perDifat + i;
+            put32(table, n < l.fatSectors ? l.at(firstFat + n) : Free);
         }
-        put32(table, s + 1 < difatSectors ? firstDifat + s + 1 : EndOfChain);
-        out(table);
+        put32(table, s + 1 < l.difatSectors ? l.at(firstDifat + s + 1) : EndOfChain);
+        outs(table);
     }
     if (!f.commit())
         fail(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(m_path, f.errorString()));

@@ -37,6 +37,9 @@ public:
 
     // The Workbook stream's largest size (its positions are 32-bit); tests lower it.
     static std::uint64_t maxStream;
+    // The compound file's range-lock bytes (2 GB less 256): a file that reaches them is written
+    // in 4096-byte sectors, the one over them holding no data; tests lower it.
+    static std::uint64_t lockOffset;
 
 private:
     struct Sheet {
@@ -47,6 +50,7 @@ private:
     };
     void cell(int row, int col, std::uint16_t type, std::uint16_t xf);
     void flushCells();
+    void tooLarge() const;
     std::uint32_t sharedString(const QString& text);
     void endStringRecord();
     void finish();

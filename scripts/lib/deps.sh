@@ -8,8 +8,9 @@ FISCAL_PACKAGES=(
   libpq-dev postgresql-15 postgresql-client-15
   googletest libgtest-dev libgmock-dev
   libxlsxwriter-dev zlib1g-dev unzip poppler-utils
-  # a public reader of the .xls files the tests write
-  python3-xlrd
+  # public readers of the .xls files the tests write (olefile: their compound file in either
+  # sector size)
+  python3-xlrd python3-olefile
   # the reports' own fonts (metrics of the faces the reports were drawn for) and Qt's
   # Portuguese texts of its standard dialogs
   fonts-liberation2 qt6-translations-l10n

@@ -7,6 +7,7 @@
 #include "dialogs/Wait.h"
 #include "forms/GridExport.h"
 #include "grid/DbGrid.h"
+#include "xlsx/XlsStream.h"
 
 #include "../../platform/xls/XlrdCells.h"
 #include "../../platform/xls/XlsReader.h"
@@ -480,6 +481,89 @@ TEST_F(GridExportTest, ACancelledExportLeavesNoFile)
         else
             EXPECT_EQ(xlrdread::read(novo).at(0).cells[QStringLiteral("A3001")], QStringLiteral("n:3000"));
         grade->setDataSet(nullptr);
+    }
+}
+
+// A grid whose .xls would pass what the format holds (lowered here) is refused in the clerk's
+// words while its rows are written: no file, no partial one, a file it was to replace as it was,
+// the cursor and its transaction gone.
+TEST_F(GridExportTest, AnXlsPastWhatTheFormatHoldsIsRefusedLeavingNoFile)
+{
+    struct Limite {
+        ~Limite() { xls::StreamBook::maxStream = 0xFFFFFFFFu; }
+    } desfaz;
+    xls::StreamBook::maxStream = 60000;
+    db::Query q(fiscal::database(), QStringLiteral("select g as codigo, 'Nome ' || g as nome from generate_series(1, 20000) g"));
+    q.pageRows = 9;
+    q.keyFields = {QStringLiteral("codigo")};
+    grade->setDataSet(&q);
+    q.open();
+    const QString existe = pasta.filePath(QStringLiteral("existe.xls"));
+    {
+        QFile f(existe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("antes");
+    }
+    for (const QString& arquivo : {pasta.filePath(QStringLiteral("grande.xls")), existe}) {
+        try {
+            fiscal::ExportaGrid(*grade, arquivo);
+            ADD_FAILURE() << "written";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("A planilha .xls passa do tamanho que o formato comporta (0 MB): exporte em .xlsx"));
+        }
+    }
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("existe.xls")});
+    EXPECT_EQ(texto(existe), QStringLiteral("antes"));
+    EXPECT_FALSE(fiscal::database().inTransaction());
+    EXPECT_EQ(fiscal::database().selectValue(QStringLiteral("select count(*) from pg_cursors where name like 'fiscal_stream%'")).toInt(), 0);
+    grade->setDataSet(nullptr);
+}
+
+// The export's bar moves with the rows written, against the rows the grid shows; while the
+// server still computes the rows of a grid read in blocks (a slow first row here), the bar is a
+// busy one, never "0%" of a known total.
+TEST_F(GridExportTest, TheProgressGrowsWithTheRowsWritten)
+{
+    struct Gancho {
+        ~Gancho() { dialogs::Wait::testHook = nullptr; }
+    } desfaz;
+    const QString lenta = QStringLiteral("select g as codigo, 'Nome ' || g as nome from generate_series(1, 5000) g "
+                                         "cross join (select pg_sleep(0.3)) espera");
+    for (int pagina : {0, 9}) {
+        SCOPED_TRACE(pagina);
+        db::Query q(fiscal::database(), lenta);
+        q.pageRows = pagina;
+        q.keyFields = {QStringLiteral("codigo")};
+        grade->setDataSet(&q);
+        q.open();
+        std::vector<std::pair<qint64, qint64>> vistos; // (done, total) at each look at the wait
+        dialogs::Wait::testHook = [&vistos](dialogs::Wait& w, int) {
+            if (w.caption() == QStringLiteral("Exportando dados do grid"))
+                vistos.emplace_back(w.done(), w.total());
+        };
+        fiscal::ExportaGrid(*grade, pasta.filePath(QStringLiteral("progresso%1.xls").arg(pagina)));
+        dialogs::Wait::testHook = nullptr;
+        grade->setDataSet(nullptr);
+
+        std::vector<qint64> linhas;
+        bool ocupada = false;
+        for (const auto& [feitas, total] : vistos) {
+            if (total == 0) {
+                EXPECT_TRUE(linhas.empty()) << "busy only before the first row";
+                ocupada = true;
+                continue;
+            }
+            EXPECT_EQ(total, 5000);
+            EXPECT_GT(feitas, 0) << "no 0% of a known total";
+            if (!linhas.empty()) {
+                EXPECT_GE(feitas, linhas.back());
+            }
+            if (linhas.empty() || feitas != linhas.back()) // a look while a block is read shows the same
+                linhas.push_back(feitas);
+        }
+        EXPECT_EQ(ocupada, pagina > 0) << "the server's own work before the rows come";
+        EXPECT_EQ(linhas, (std::vector<qint64>{1, 1024, 2048, 3072, 4096}));
     }
 }
 

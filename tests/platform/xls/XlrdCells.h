@@ -22,11 +22,21 @@ struct Sheet {
     std::map<int, int> widths; // column -> 1/256 of a character
 };
 
-inline std::vector<Sheet> read(const QString& path)
+// How the file is opened: by xlrd whole, or its compound file by olefile (Debian's
+// python3-olefile, which takes every sector size, refusing any incorrect value), the
+// "Workbook" stream it reads then given to xlrd.
+enum class Opener { Xlrd, Olefile };
+
+inline std::vector<Sheet> read(const QString& path, Opener opener = Opener::Xlrd)
 {
     static const char* const script = R"(
 import json, sys, xlrd
-book = xlrd.open_workbook(sys.argv[1], formatting_info=True, ragged_rows=True)
+if sys.argv[2] == 'olefile':
+    import olefile
+    ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)
+    book = xlrd.open_workbook(file_contents=ole.openstream('Workbook').read(), formatting_info=True, ragged_rows=True)
+else:
+    book = xlrd.open_workbook(sys.argv[1], formatting_info=True, ragged_rows=True)
 out = []
 for sh in book.sheets():
     cells = {}
@@ -47,7 +57,8 @@ print(json.dumps(out))
 )";
     QProcess p;
     // Debian's interpreter, where the package puts the reader.
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path,
+                                                 opener == Opener::Olefile ? QStringLiteral("olefile") : QStringLiteral("xlrd")});
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw std::runtime_error("xlrd did not read " + path.toStdString() + ": " + p.readAllStandardError().toStdString());
     std::vector<Sheet> out;

@@ -64,10 +64,15 @@ inline Read read(const QString& path)
         throw std::runtime_error("cannot open");
     const QByteArray file = f.readAll();
     Read r;
-    r.header = file.left(512);
-    if (file.size() % 512 != 0)
+    if (file.size() < 512)
+        throw std::runtime_error("no header");
+    // 512-byte sectors (version 3) or 4096-byte ones (version 4, the header filling the first)
+    const qsizetype size = qsizetype(1) << u16(file, 0x1E);
+    r.header = file.left(size);
+    if (file.size() % size != 0)
         throw std::runtime_error("not whole sectors");
-    auto sector = [&](uint32_t s) { return file.mid(512 + static_cast<qsizetype>(s) * 512, 512); };
+    auto sector = [&](uint32_t s) { return file.mid(size + static_cast<qsizetype>(s) * size, size); };
+    const int perSector = static_cast<int>(size / 4);
     // allocation table: the first 109 table sectors in the header, the rest in the extension chain
     std::vector<uint32_t> fatSectors;
     const uint32_t nFat = u32(file, 0x2C);
@@ -75,14 +80,14 @@ inline Read read(const QString& path)
         fatSectors.push_back(u32(file, 0x4C + i * 4));
     for (uint32_t d = u32(file, 0x44); d != 0xFFFFFFFE && fatSectors.size() < nFat;) {
         const QByteArray s = sector(d);
-        for (int i = 0; i < 127 && fatSectors.size() < nFat; ++i)
+        for (int i = 0; i < perSector - 1 && fatSectors.size() < nFat; ++i)
             fatSectors.push_back(u32(s, i * 4));
-        d = u32(s, 127 * 4);
+        d = u32(s, (perSector - 1) * 4);
     }
     std::vector<uint32_t> fat;
     for (uint32_t s : fatSectors) {
         const QByteArray b = sector(s);
-        for (int i = 0; i < 128; ++i)
+        for (int i = 0; i < perSector; ++i)
             fat.push_back(u32(b, i * 4));
     }
     auto chain = [&](uint32_t start) {

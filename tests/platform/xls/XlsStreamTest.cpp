@@ -17,7 +17,11 @@ namespace {
 
 class XlsStreamTest : public ::testing::Test {
 protected:
-    void TearDown() override { xls::StreamBook::maxStream = 0xFFFFFFFFu; }
+    void TearDown() override
+    {
+        xls::StreamBook::maxStream = 0xFFFFFFFFu;
+        xls::StreamBook::lockOffset = 0x7FFFFF00u;
+    }
     QTemporaryDir dir;
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QByteArray bytes(const QString& p) const
@@ -137,6 +141,57 @@ TEST_F(XlsStreamTest, AStreamedBookIsReadBackAsWrittenAndAsTheOneBuiltInMemory)
     }
 }
 
+// A book whose file would reach the compound file's range-lock bytes (lowered here from 2 GB)
+// is written in 4096-byte sectors, the sector over those bytes in no chain and left empty;
+// the stream a public reader of compound files takes out of it reads back as written, the
+// same as the stream of the file in 512-byte sectors that a smaller book gets.
+TEST_F(XlsStreamTest, ABookPastTwoGigabytesIsWrittenInLargeSectors)
+{
+    std::vector<std::map<QString, QString>> expected, unused;
+    {
+        xlsx::Workbook book(path("v3.xls"), xlsx::Format::Xls, true);
+        fill(book, &unused);
+        book.close();
+    }
+    const QByteArray v3 = bytes(path("v3.xls"));
+    ASSERT_GT(v3.size(), 100000);
+    for (const std::uint64_t lock : {std::uint64_t(v3.size()) / 2 + 77, std::uint64_t(4096 * 3)}) {
+        SCOPED_TRACE(lock);
+        xls::StreamBook::lockOffset = lock;
+        {
+            xlsx::Workbook book(path("v4.xls"), xlsx::Format::Xls, true);
+            expected.clear();
+            fill(book, &expected);
+            book.close();
+        }
+        const QByteArray v4 = bytes(path("v4.xls"));
+        EXPECT_EQ(xlsread::u16(v4, 0x1A), 4u) << "version 4";
+        EXPECT_EQ(xlsread::u16(v4, 0x1E), 12u) << "4096-byte sectors";
+        EXPECT_EQ(xlsread::u32(v4, 0x28), 1u) << "its directory sectors counted";
+        EXPECT_EQ(xlsread::u32(v4, 0x38), 4096u);
+        EXPECT_EQ(v4.size() % 4096, 0);
+        EXPECT_EQ(v4.mid(512, 4096 - 512), QByteArray(4096 - 512, '\0')) << "the header's sector past its fields";
+        const qsizetype lockSector = static_cast<qsizetype>(lock / 4096); // counting the header's
+        EXPECT_EQ(v4.mid(lockSector * 4096, 4096), QByteArray(4096, '\0')) << "the range-lock sector holds nothing";
+
+        const xlsread::Read r4 = xlsread::read(path("v4.xls")), r3 = xlsread::read(path("v3.xls"));
+        EXPECT_EQ(r4.streamSize, r3.streamSize);
+        EXPECT_EQ(r4.sheets, r3.sheets);
+        const std::vector<xlrdread::Sheet> read = xlrdread::read(path("v4.xls"), xlrdread::Opener::Olefile);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[1].name, QStringLiteral("Mais"));
+        for (size_t s = 0; s < read.size(); ++s) {
+            EXPECT_EQ(read[s].cells.size(), expected[s].size()) << s;
+            for (const auto& [ref, v] : expected[s])
+                EXPECT_EQ(read[s].cells.count(ref) ? read[s].cells.at(ref) : QStringLiteral("(none)"), v) << s << " " << ref.toStdString();
+        }
+    }
+    // The smaller book's file, as the same reader takes it, is the one in 512-byte sectors.
+    EXPECT_EQ(xlsread::u16(v3, 0x1A), 3u);
+    EXPECT_EQ(xlrdread::read(path("v3.xls"), xlrdread::Opener::Olefile).at(1).cells.at(QStringLiteral("IV65536")),
+              QStringLiteral("s:Código"));
+}
+
 // Out of order: refused rather than written wrong. Dropped midway, past the size the format
 // takes, or on a path that cannot be written: no file, and a file it was to replace as it was.
 TEST_F(XlsStreamTest, MisuseIsRefusedAndABookNotWrittenWholeLeavesNoFile)
@@ -166,6 +221,22 @@ TEST_F(XlsStreamTest, MisuseIsRefusedAndABookNotWrittenWholeLeavesNoFile)
             book.writeNumber(r, 0, r);
         EXPECT_THROW(book.close(), std::runtime_error) << name;
     }
+    // Past it while the rows still come: refused then, in the clerk's words, not once the
+    // month has been read whole.
+    {
+        xlsx::Workbook book(path("maior.xls"), xlsx::Format::Xls, true);
+        int r = 0;
+        try {
+            for (; r < 20000; ++r)
+                book.writeNumber(r, 0, r);
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("A planilha .xls passa do tamanho que o formato comporta (0 MB): exporte em .xlsx"));
+        }
+        EXPECT_LT(r, 20000);
+        book.discard();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("maior.xls")));
     EXPECT_FALSE(QFileInfo::exists(path("grande.xls")));
     EXPECT_EQ(bytes(path("existe.xls")), QByteArray("antes"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"existe.xls"});
