@@ -95,7 +95,7 @@ select 'C197' reg,
          group by e.efd_ordem, e.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
                   e.aliquota_credito_presumido
         union
-        -- presumed credit of exits
+        -- presumed credit of exits, when the period books it in E110 and not in E111
         select s.efd_ordem, s.efd_linha, s.cod_ajuste_credito_presumido, 'CRÉDITO PRESUMIDO', ' ',
                trunc(coalesce(sum(s.base_credito_presumido), 0), 2), trunc(s.aliquota_credito_presumido, 2),
                trunc(coalesce(sum(s.valor_credito_presumido), 0), 2), 0, null
@@ -104,7 +104,7 @@ select 'C197' reg,
            and s.aliquota_credito_presumido > 0
            and s.valor_credito_presumido > 0
            and s.data_emissao >= date '2019-03-01'
-           and :GERA_CREDITO_PRESUMIDO_C197 = 1
+           and :GERA_PRESUMIDO_SAIDAS_C197 = 1
            and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
                             where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = s.id_observacao_livro)
          group by s.efd_ordem, s.efd_linha, s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
