@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -724,8 +725,9 @@ TEST_F(BlocoETest, E110EqualsE111AndC197UnderEveryOption)
         return cols({{"base_credito_presumido", base}, {"aliquota_credito_presumido", 2.5},
                      {"valor_credito_presumido", valor}, {"cod_ajuste_credito_presumido", "MS10000009"}});
     };
+    // the first exit's item names the history of the automatic line, as the bulk change writes it
     QVariantMap i1 = presumido(1000, 25.00);
-    i1.insert(cols({{"total_item", 1000}, {"cst_icms", 0}, {"valor_icms", 170}}));
+    i1.insert(cols({{"total_item", 1000}, {"cst_icms", 0}, {"valor_icms", 170}, {"id_historico_cred_presumido", 6}}));
     QVariantMap i2 = presumido(962.8, 24.07);
     i2.insert(cols({{"total_item", 962.8}, {"cst_icms", 0}, {"valor_icms", 163.68}}));
     QVariantMap i3 = presumido(400, 10.00);
@@ -743,66 +745,70 @@ TEST_F(BlocoETest, E110EqualsE111AndC197UnderEveryOption)
 
     // The kind of an adjustment code: its 3rd and 4th characters.
     const auto tipo = [](const QString& codigo) { return codigo.mid(2, 2); };
-    int n = 0;
-    for (int geraE110 : {1, 0})
-        for (int geraE111 : {0, 1})
-            for (int geraC197 : {1, 0})
-                for (bool observacao : {false, true}) {
-                    ++n;
-                    // the returns as a credit reversal or as another debit, listed in E111 or not
-                    const int devolucaoCredito = n % 2, devolucaoE111 = (n / 2) % 2;
-                    SCOPED_TRACE(QStringLiteral("E110 %1, E111 %2, C197 %3, observation %4, returns %5/%6")
-                                     .arg(geraE110).arg(geraE111).arg(geraC197).arg(observacao).arg(devolucaoCredito)
-                                     .arg(devolucaoE111).toStdString());
-                    exec(QStringLiteral("update tresk_fis.apuracao_icms set saida_credito_registro_e110 = :a,"
-                                        " saida_registro_e111 = :b, gera_registro_c197 = :c,"
-                                        " devolucao_saida_credito_e110 = :d, devolucao_saida_debito_e110 = 1 - :d,"
-                                        " devolucao_saida_e111 = :e, usuario_fechamento = null, data_fechamento = null"
-                                        " where id_apuracao_icms = :p"),
-                         {{QStringLiteral("a"), geraE110}, {QStringLiteral("b"), geraE111}, {QStringLiteral("c"), geraC197},
-                          {QStringLiteral("d"), devolucaoCredito}, {QStringLiteral("e"), devolucaoE111},
-                          {QStringLiteral("p"), id}});
-                    exec(QStringLiteral("delete from tresk_fis.observacao_livro where id_nota_fiscal in (:s1, :s2)"),
-                         {{QStringLiteral("s1"), s1}, {QStringLiteral("s2"), s2}});
-                    if (observacao)
-                        exec(QStringLiteral("insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal,"
-                                            " descricao) values (:s1, :s1, 'Crédito presumido de 2,5%'),"
-                                            " (:s2, :s2, 'Crédito presumido de 2,5%')"),
-                             {{QStringLiteral("s1"), s1}, {QStringLiteral("s2"), s2}});
-                    gerarApuracaoIcms(c, id, ini, fim);
-                    fechar(id);
-                    const QStringList file = arquivo(c, id, ini, fim, 21);
-                    confereMesFechado(*tax, c, id, ini, fim, file, {QStringLiteral("C190")});
+    // Every combination of the exits' options, each with the returns as a credit reversal or as
+    // another debit, listed in E111 or not (alternating), through layouts 021 and 016.
+    struct Caso {
+        int leiaute, e110, e111, c197;
+        bool observacao;
+        int devolucaoCredito, devolucaoE111;
+    };
+    std::vector<Caso> casos;
+    for (int leiaute : {21, 16})
+        for (int n = 0; n < 16; ++n)
+            casos.push_back({leiaute, 1 - (n >> 3 & 1), n >> 2 & 1, 1 - (n >> 1 & 1), (n & 1) == 1, (n + 1) % 2,
+                             (n + 1) / 2 % 2});
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(QStringLiteral("layout %1, E110 %2, E111 %3, C197 %4, observation %5, returns %6/%7")
+                         .arg(k.leiaute).arg(k.e110).arg(k.e111).arg(k.c197).arg(k.observacao).arg(k.devolucaoCredito)
+                         .arg(k.devolucaoE111).toStdString());
+        exec(QStringLiteral("update tresk_fis.apuracao_icms set saida_credito_registro_e110 = :a,"
+                            " saida_registro_e111 = :b, gera_registro_c197 = :c,"
+                            " devolucao_saida_credito_e110 = :d, devolucao_saida_debito_e110 = 1 - :d,"
+                            " devolucao_saida_e111 = :e, usuario_fechamento = null, data_fechamento = null"
+                            " where id_apuracao_icms = :p"),
+             {{QStringLiteral("a"), k.e110}, {QStringLiteral("b"), k.e111}, {QStringLiteral("c"), k.c197},
+              {QStringLiteral("d"), k.devolucaoCredito}, {QStringLiteral("e"), k.devolucaoE111}, {QStringLiteral("p"), id}});
+        exec(QStringLiteral("delete from tresk_fis.observacao_livro where id_nota_fiscal in (:s1, :s2)"),
+             {{QStringLiteral("s1"), s1}, {QStringLiteral("s2"), s2}});
+        if (k.observacao)
+            exec(QStringLiteral("insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
+                                " values (:s1, :s1, 'Crédito presumido de 2,5%'), (:s2, :s2, 'Crédito presumido de 2,5%')"),
+                 {{QStringLiteral("s1"), s1}, {QStringLiteral("s2"), s2}});
+        gerarApuracaoIcms(c, id, ini, fim);
+        fechar(id);
+        const QStringList file = arquivo(c, id, ini, fim, k.leiaute);
+        confereMesFechado(*tax, c, id, ini, fim, file, {QStringLiteral("C190")});
 
-                    const QStringList f = campos(registros(file, QStringLiteral("E110")).value(0));
-                    ASSERT_EQ(f.size(), 15);
-                    QMap<QString, qint64> e111;
-                    for (const QString& l : registros(file, QStringLiteral("E111")))
-                        e111[tipo(campos(l).value(1))] += centavos(campos(l).value(3));
-                    EXPECT_EQ(centavos(f[3]), e111.value(QStringLiteral("00"))) << "VL_TOT_AJ_DEBITOS";
-                    EXPECT_EQ(centavos(f[4]), e111.value(QStringLiteral("01"))) << "VL_ESTORNOS_CRED";
-                    EXPECT_EQ(centavos(f[7]), e111.value(QStringLiteral("02"))) << "VL_TOT_AJ_CREDITOS";
-                    EXPECT_EQ(centavos(f[8]), e111.value(QStringLiteral("03"))) << "VL_ESTORNOS_DEB";
-                    EXPECT_EQ(centavos(f[11]), e111.value(QStringLiteral("04"))) << "VL_TOT_DED";
+        const QStringList f = campos(registros(file, QStringLiteral("E110")).value(0));
+        ASSERT_EQ(f.size(), 15);
+        QMap<QString, qint64> e111;
+        for (const QString& l : registros(file, QStringLiteral("E111")))
+            e111[tipo(campos(l).value(1))] += centavos(campos(l).value(3));
+        EXPECT_EQ(centavos(f[3]), e111.value(QStringLiteral("00"))) << "VL_TOT_AJ_DEBITOS";
+        EXPECT_EQ(centavos(f[4]), e111.value(QStringLiteral("01"))) << "VL_ESTORNOS_CRED";
+        EXPECT_EQ(centavos(f[7]), e111.value(QStringLiteral("02"))) << "VL_TOT_AJ_CREDITOS";
+        EXPECT_EQ(centavos(f[8]), e111.value(QStringLiteral("03"))) << "VL_ESTORNOS_DEB";
+        EXPECT_EQ(centavos(f[11]), e111.value(QStringLiteral("04"))) << "VL_TOT_DED";
 
-                    qint64 docDebitos = 0, docCreditos = 0;
-                    int presumidoC197 = 0;
-                    for (const QString& codigo : {QStringLiteral("C197"), QStringLiteral("D197")})
-                        for (const QString& l : registros(file, codigo)) {
-                            const QStringList g = campos(l);
-                            const QChar p3 = g.value(1).at(2), p4 = g.value(1).at(3);
-                            if (QStringLiteral("0345678").contains(p4))
-                                (QStringLiteral("012").contains(p3) ? docCreditos : docDebitos)
-                                    += QStringLiteral("012345").contains(p3) ? centavos(g.value(6)) : 0;
-                            presumidoC197 += g.value(1) == QLatin1String("MS10000009");
-                        }
-                    EXPECT_EQ(centavos(f[2]), docDebitos) << "VL_AJ_DEBITOS";
-                    EXPECT_EQ(centavos(f[6]), docCreditos) << "VL_AJ_CREDITOS";
-                    // the two exits' 59.07 of credit: in the documents' C197 or in E111, never both
-                    const bool noC197 = geraE110 == 1 && geraE111 == 0 && geraC197 == 1 && observacao;
-                    EXPECT_EQ(presumidoC197, noC197 ? 2 : 0);
-                    EXPECT_EQ(centavos(f[6]) + centavos(f[7]), 4500 + (geraE110 == 1 ? 5907 : 0));
-                }
+        // The documents' adjustments by the 3rd character of their codes (4th 0 or 3 to 8).
+        qint64 docDebitos = 0, docCreditos = 0;
+        int presumidoC197 = 0;
+        for (const QString& codigo : {QStringLiteral("C197"), QStringLiteral("D197")})
+            for (const QString& l : registros(file, codigo)) {
+                const QStringList g = campos(l);
+                const QChar p3 = g.value(1).at(2), p4 = g.value(1).at(3);
+                if (QStringLiteral("0345678").contains(p4) && QStringLiteral("012345").contains(p3))
+                    (QStringLiteral("012").contains(p3) ? docCreditos : docDebitos) += centavos(g.value(6));
+                presumidoC197 += g.value(1) == QLatin1String("MS10000009");
+            }
+        EXPECT_EQ(centavos(f[2]), docDebitos) << "VL_AJ_DEBITOS";
+        EXPECT_EQ(centavos(f[6]), docCreditos) << "VL_AJ_CREDITOS";
+        // The exits' 59.07 of credit: in the documents' C197 or in E111, never both, and in the
+        // tax due only when the period books it (016 writes one C197 line per item).
+        const bool noC197 = k.e110 == 1 && k.e111 == 0 && k.c197 == 1 && k.observacao;
+        EXPECT_EQ(presumidoC197, noC197 ? (k.leiaute == 16 ? 3 : 2) : 0);
+        EXPECT_EQ(centavos(f[6]) + centavos(f[7]), 4500 + (k.e110 == 1 ? 5907 : 0));
+    }
 }
 
 } // namespace
