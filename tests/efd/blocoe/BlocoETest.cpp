@@ -708,6 +708,38 @@ TEST_F(BlocoETest, TheDemoMonthComputedAndClosedHoldsTogether)
                        QStringLiteral("C890"), QStringLiteral("D190"), QStringLiteral("D590")});
 }
 
+// E110 as the state's validator reads it against the file's own adjustment records: its fields
+// 04, 05, 08, 09 and 12 are the sums of E111 by the kind in the code's 4th character (3rd
+// character 0), its fields 03 and 07 those of C197 and D197 by the 3rd character (0 to 2 credits,
+// 3 to 5 debits; 4th character 0 or 3 to 8).
+void confereAjustesE110(const QStringList& file)
+{
+    // The kind of an adjustment code: its 3rd and 4th characters.
+    const auto tipo = [](const QString& codigo) { return codigo.mid(2, 2); };
+    const QStringList f = campos(registros(file, QStringLiteral("E110")).value(0));
+    ASSERT_EQ(f.size(), 15);
+    QMap<QString, qint64> e111;
+    for (const QString& l : registros(file, QStringLiteral("E111")))
+        e111[tipo(campos(l).value(1))] += centavos(campos(l).value(3));
+    EXPECT_EQ(centavos(f[3]), e111.value(QStringLiteral("00"))) << "VL_TOT_AJ_DEBITOS";
+    EXPECT_EQ(centavos(f[4]), e111.value(QStringLiteral("01"))) << "VL_ESTORNOS_CRED";
+    EXPECT_EQ(centavos(f[7]), e111.value(QStringLiteral("02"))) << "VL_TOT_AJ_CREDITOS";
+    EXPECT_EQ(centavos(f[8]), e111.value(QStringLiteral("03"))) << "VL_ESTORNOS_DEB";
+    EXPECT_EQ(centavos(f[11]), e111.value(QStringLiteral("04"))) << "VL_TOT_DED";
+
+    // The documents' adjustments by the 3rd character of their codes (4th 0 or 3 to 8).
+    qint64 docDebitos = 0, docCreditos = 0;
+    for (const QString& codigo : {QStringLiteral("C197"), QStringLiteral("D197")})
+        for (const QString& l : registros(file, codigo)) {
+            const QStringList g = campos(l);
+            const QChar p3 = g.value(1).at(2), p4 = g.value(1).at(3);
+            if (QStringLiteral("0345678").contains(p4) && QStringLiteral("012345").contains(p3))
+                (QStringLiteral("012").contains(p3) ? docCreditos : docDebitos) += centavos(g.value(6));
+        }
+    EXPECT_EQ(centavos(f[2]), docDebitos) << "VL_AJ_DEBITOS";
+    EXPECT_EQ(centavos(f[6]), docCreditos) << "VL_AJ_CREDITOS";
+}
+
 // A month of a Mato Grosso do Sul company with a presumed credit of 2.5% on two exits (MS10000009
 // in C197; the computation books it under the state's automatic history, MS020002) and on a
 // returned sale, and a presumed credit typed by hand, run through every combination of the
@@ -743,8 +775,6 @@ TEST_F(BlocoETest, E110EqualsE111AndC197UnderEveryOption)
     const qint64 id = period(c, ini, fim);
     ajuste(id, 6, 45.00, cols({{"codigo_ajuste", "MS020002"}}));
 
-    // The kind of an adjustment code: its 3rd and 4th characters.
-    const auto tipo = [](const QString& codigo) { return codigo.mid(2, 2); };
     // Every combination of the exits' options, each with the returns as a credit reversal or as
     // another debit, listed in E111 or not (alternating), through layouts 021 and 016.
     struct Caso {
@@ -779,36 +809,42 @@ TEST_F(BlocoETest, E110EqualsE111AndC197UnderEveryOption)
         const QStringList file = arquivo(c, id, ini, fim, k.leiaute);
         confereMesFechado(*tax, c, id, ini, fim, file, {QStringLiteral("C190")});
 
+        confereAjustesE110(file);
         const QStringList f = campos(registros(file, QStringLiteral("E110")).value(0));
         ASSERT_EQ(f.size(), 15);
-        QMap<QString, qint64> e111;
-        for (const QString& l : registros(file, QStringLiteral("E111")))
-            e111[tipo(campos(l).value(1))] += centavos(campos(l).value(3));
-        EXPECT_EQ(centavos(f[3]), e111.value(QStringLiteral("00"))) << "VL_TOT_AJ_DEBITOS";
-        EXPECT_EQ(centavos(f[4]), e111.value(QStringLiteral("01"))) << "VL_ESTORNOS_CRED";
-        EXPECT_EQ(centavos(f[7]), e111.value(QStringLiteral("02"))) << "VL_TOT_AJ_CREDITOS";
-        EXPECT_EQ(centavos(f[8]), e111.value(QStringLiteral("03"))) << "VL_ESTORNOS_DEB";
-        EXPECT_EQ(centavos(f[11]), e111.value(QStringLiteral("04"))) << "VL_TOT_DED";
-
-        // The documents' adjustments by the 3rd character of their codes (4th 0 or 3 to 8).
-        qint64 docDebitos = 0, docCreditos = 0;
         int presumidoC197 = 0;
-        for (const QString& codigo : {QStringLiteral("C197"), QStringLiteral("D197")})
-            for (const QString& l : registros(file, codigo)) {
-                const QStringList g = campos(l);
-                const QChar p3 = g.value(1).at(2), p4 = g.value(1).at(3);
-                if (QStringLiteral("0345678").contains(p4) && QStringLiteral("012345").contains(p3))
-                    (QStringLiteral("012").contains(p3) ? docCreditos : docDebitos) += centavos(g.value(6));
-                presumidoC197 += g.value(1) == QLatin1String("MS10000009");
-            }
-        EXPECT_EQ(centavos(f[2]), docDebitos) << "VL_AJ_DEBITOS";
-        EXPECT_EQ(centavos(f[6]), docCreditos) << "VL_AJ_CREDITOS";
+        for (const QString& l : registros(file, QStringLiteral("C197")))
+            presumidoC197 += campos(l).value(1) == QLatin1String("MS10000009");
         // The exits' 59.07 of credit: in the documents' C197 or in E111, never both, and in the
         // tax due only when the period books it (016 writes one C197 line per item).
         const bool noC197 = k.e110 == 1 && k.e111 == 0 && k.c197 == 1 && k.observacao;
         EXPECT_EQ(presumidoC197, noC197 ? (k.leiaute == 16 ? 3 : 2) : 0);
         EXPECT_EQ(centavos(f[6]) + centavos(f[7]), 4500 + (k.e110 == 1 ? 5907 : 0));
     }
+}
+
+// The demo's January 2027 of company 24 (layout 021) on the period's defaults (automatic
+// adjustment in E110 on, E111 of exits off, C197 on) once the first sale's two items get a
+// presumed credit of 2.5% under MS10000009, as the bulk change writes it: the computation books
+// 60.19 under the state's automatic history beside the 45.00 typed by hand. The sale has no book
+// observation, so no C197 can carry the credit: E111 does, and field 08 is their sum.
+TEST_F(BlocoETest, TheDemoJanuary2027WithPresumedCreditOnExitsBalances)
+{
+    const QDate ini(2027, 1, 1), fim(2027, 1, 31);
+    const qint64 id = 2420;
+    exec(QStringLiteral("update tresk_nfe.item_nota set base_credito_presumido = total_item, aliquota_credito_presumido = 2.5,"
+                        " valor_credito_presumido = round(total_item * 0.025, 2), cod_ajuste_credito_presumido = 'MS10000009'"
+                        " where id_nota_fiscal = 2420004"));
+    exec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_fechamento = null, data_fechamento = null"
+                        " where id_apuracao_icms = 2420"));
+    gerarApuracaoIcms(24, id, ini, fim);
+    fechar(id);
+    const QStringList file = arquivo(24, id, ini, fim, 21);
+    confereMesFechado(*tax, 24, id, ini, fim, file, {QStringLiteral("C190"), QStringLiteral("D190")});
+    confereAjustesE110(file);
+    EXPECT_EQ(campos(registros(file, QStringLiteral("E110")).value(0)).value(7), QStringLiteral("105,19"));
+    EXPECT_EQ(registros(file, QStringLiteral("E111")).filter(QStringLiteral("|MS0200")).size(), 2);
+    EXPECT_TRUE(registros(file, QStringLiteral("C197")).filter(QStringLiteral("|MS10000009|")).isEmpty());
 }
 
 } // namespace
