@@ -20,11 +20,7 @@ select x.id_historico_icms, x.codigo_ajuste, sum(x.valor) valor
            and s.registro_efd = 'C100'
            and s.cod_sit not in ('02', '03', '04', '05')
            and trim(s.modelo) <> '65'
-           and s.aliquota_credito_presumido > 0
-           and s.valor_credito_presumido > 0
-           and s.data_emissao >= date '2019-03-01'
-           and substr(btrim(s.cod_ajuste_credito_presumido), 3, 1) in ('0', '1', '2')
-           and substr(btrim(s.cod_ajuste_credito_presumido), 4, 1) in ('0', '3', '4', '5', '6', '7', '8')
+--#include PresumidoDaSaidaC197
            and exists (select 1 from tresk_fis.observacao_livro ob
                         where ob.id_nota_fiscal = s.id_nota_fiscal
                           and nullif(ob.descricao, '') is not null

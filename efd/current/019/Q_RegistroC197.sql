@@ -57,6 +57,9 @@ select 'C197' reg,
            and s.valor_credito_presumido > 0
            and s.data_emissao >= date '2019-03-01'
            and :GERA_PRESUMIDO_SAIDAS_C197 = 1
+           -- booked as other credits (a deduction history's credit stays in E111)
+           and coalesce((select h.tipo from tresk_fis.historico_icms h where h.id_historico_icms = s.id_historico_cred_presumido),
+                        'C') = 'C'
 --#include ForaDosAjustesC197
          group by s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
         union

@@ -25,6 +25,8 @@ select 'C197', substr(s.cod_ajuste_credito_presumido, 1, 10), 'CRÉDITO PRESUMID
   join tresk_ven.categoria_pedido c on c.sequencial_categoria_pedido = s.categoria
  where s.id_nota_fiscal = :ID_NOTA_FISCAL
    and cast(:GERA_PRESUMIDO_SAIDAS_C197 as integer) = 1
+   -- booked as other credits (a deduction history's credit stays in E111)
+   and coalesce((select h.tipo from tresk_fis.historico_icms h where h.id_historico_icms = s.id_historico_cred_presumido), 'C') = 'C'
    and s.aliquota_credito_presumido > 0
    and s.valor_credito_presumido > 0
    and s.data_emissao >= date '2019-03-01'

@@ -741,13 +741,14 @@ void confereAjustesE110(const QStringList& file)
 }
 
 // A month of a Mato Grosso do Sul company with a presumed credit of 2.5% on two exits (MS10000009
-// in C197; the computation books it under the state's automatic history, MS020002) and on a
-// returned sale, and a presumed credit typed by hand, run through every combination of the
-// options that say where the credit is declared. Whatever they are, the file balances as the
-// state's validator reads it: E110's adjustment fields equal the sums of E111 by the kind in the
-// code's 4th character (3rd character 0), fields 03 and 07 the documents' C197, and its tax due
-// is the window's (confereMesFechado). C197 carries the exits' credit only when the period books
-// it in E110, writes C197 and keeps it out of E111, and only on documents with an observation.
+// in C197; the computation books it under the state's automatic history, MS020002, and one item's
+// under a deduction history) and on a returned sale, and a presumed credit typed by hand, run
+// through every combination of the options that say where the credit is declared. Whatever they
+// are, the file balances as the state's validator reads it: E110's adjustment fields equal the
+// sums of E111 by the kind in the code's 4th character (3rd character 0), fields 03 and 07 the
+// documents' C197, and its tax due is the window's (confereMesFechado). C197 carries the exits'
+// other credits only when the period books them in E110, writes C197 and keeps them out of E111,
+// and only on documents with an observation.
 TEST_F(BlocoETest, E110EqualsE111AndC197UnderEveryOption)
 {
     const QDate ini(2027, 1, 1), fim(2027, 1, 31);
@@ -762,8 +763,10 @@ TEST_F(BlocoETest, E110EqualsE111AndC197UnderEveryOption)
     i1.insert(cols({{"total_item", 1000}, {"cst_icms", 0}, {"valor_icms", 170}, {"id_historico_cred_presumido", 6}}));
     QVariantMap i2 = presumido(962.8, 24.07);
     i2.insert(cols({{"total_item", 962.8}, {"cst_icms", 0}, {"valor_icms", 163.68}}));
+    // the second exit's other item books its credit as a deduction, which stays in E111
+    history(9890, QStringLiteral("DEDUÇÃO - CRÉDITO PRESUMIDO"), QStringLiteral("E"), 0, 0, QStringLiteral("MS040099"));
     QVariantMap i3 = presumido(400, 10.00);
-    i3.insert(cols({{"total_item", 400}, {"cst_icms", 0}, {"valor_icms", 68}}));
+    i3.insert(cols({{"total_item", 400}, {"cst_icms", 0}, {"valor_icms", 68}, {"id_historico_cred_presumido", 9890}}));
     const qint64 s1 = exit(c, QDate(2027, 1, 10), 1, QStringLiteral("MS"), cols({{"valor_total", 1000}}));
     item(s1, 5102, i1);
     const qint64 s2 = exit(c, QDate(2027, 1, 20), 1, QStringLiteral("MS"), cols({{"valor_total", 1362.8}}));
@@ -815,11 +818,12 @@ TEST_F(BlocoETest, E110EqualsE111AndC197UnderEveryOption)
         int presumidoC197 = 0;
         for (const QString& l : registros(file, QStringLiteral("C197")))
             presumidoC197 += campos(l).value(1) == QLatin1String("MS10000009");
-        // The exits' 59.07 of credit: in the documents' C197 or in E111, never both, and in the
-        // tax due only when the period books it (016 writes one C197 line per item).
+        // The exits' 49.07 of other credits: in the documents' C197 or in E111, never both, and in
+        // the tax due only when the period books it; the 10.00 booked as a deduction in E111 alone.
         const bool noC197 = k.e110 == 1 && k.e111 == 0 && k.c197 == 1 && k.observacao;
-        EXPECT_EQ(presumidoC197, noC197 ? (k.leiaute == 16 ? 3 : 2) : 0);
-        EXPECT_EQ(centavos(f[6]) + centavos(f[7]), 4500 + (k.e110 == 1 ? 5907 : 0));
+        EXPECT_EQ(presumidoC197, noC197 ? 2 : 0);
+        EXPECT_EQ(centavos(f[6]) + centavos(f[7]), 4500 + (k.e110 == 1 ? 4907 : 0));
+        EXPECT_EQ(centavos(f[11]), k.e110 == 1 ? 1000 : 0);
     }
 }
 
