@@ -184,6 +184,17 @@ static QString porDocumentoDaLista(Run019& run, const QString& query)
            + QStringLiteral("\n) efd_x) efd_q\n WHERE efd_d.id_nota_fiscal IS NOT NULL\n ORDER BY efd_d.efd_ordem, efd_q.efd_n");
 }
 
+// Whether C197 carries the exits' presumed credit: only when the period books it in E110 and
+// keeps it out of E111, so that the credit is declared once (E110 takes it as the documents').
+static int presumidoSaidasC197(Run019& run)
+{
+    return run.opcao0000(QStringLiteral("gera_registro_c197")) == 1
+                   && run.opcao0000(QStringLiteral("saida_credito_registro_e110")) == 1
+                   && run.opcao0000(QStringLiteral("saida_registro_e111")) == 0
+               ? 1
+               : 0;
+}
+
 // The layout's per-document C197 read ahead in one batch for the first C195 line of each
 // document of pg_temp.efd_c195, with the parameters the loop passes for it.
 static void antecipaC197(Run019& run, int geraCreditoPresumido)
@@ -193,12 +204,13 @@ static void antecipaC197(Run019& run, int geraCreditoPresumido)
     run.open(q.objectName);
     const QString ajuste = QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE");
     const bool comAjuste = q.findField(ajuste) != nullptr;
-    QStringList nomes{kIdNota, QStringLiteral("GERA_CREDITO_PRESUMIDO_C197")};
+    QStringList nomes{kIdNota, QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), QStringLiteral("GERA_PRESUMIDO_SAIDAS_C197")};
     if (comAjuste)
         nomes << QStringLiteral("ID_OBSERVACAO_LIVRO");
+    const int saidas = presumidoSaidasC197(run);
     QList<QVariantList> tuplas;
     for (q.first(); !q.eof(); q.next()) {
-        QVariantList t{q[kIdNota].value(), geraCreditoPresumido};
+        QVariantList t{q[kIdNota].value(), geraCreditoPresumido, saidas};
         if (comAjuste)
             t << q[ajuste].value();
         tuplas << t;
@@ -251,6 +263,7 @@ static void blocoC100PorPeriodo(Run019& run)
         if (db::Field* uf = run.q0000().findField(QStringLiteral("UF")))
             ufEmpresa = uf->asString();
     const int geraCreditoPresumido = run.opcao0000(QStringLiteral("gera_registro_c197"));
+    const int saidasC197 = presumidoSaidasC197(run);
     std::unique_ptr<Fila> c101 = filaDe(run, "C101");
     std::unique_ptr<Fila> c110 = filaDe(run, "C110");
     std::unique_ptr<Fila> c113 = filaDe(run, "C113");
@@ -273,7 +286,8 @@ static void blocoC100PorPeriodo(Run019& run)
     std::unique_ptr<Fila> c197;
     if (pastaDe019(run.folderOf(QStringLiteral("Q_RegistroC197"))))
         c197 = std::make_unique<Fila>(run, QStringLiteral("Q_RegistroC197Periodo"),
-                                      QVariantMap{{QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
+                                      QVariantMap{{QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido},
+                                                  {QStringLiteral("GERA_PRESUMIDO_SAIDAS_C197"), saidasC197}});
     db::Field& ordemC100 = c100[QStringLiteral("efd_ordem")];
     // The children of a C110 line: the first line of a document reads them from their streams,
     // a further one (their rows are behind) from the per-document queries.
@@ -402,7 +416,8 @@ static void blocoC100PorPeriodo(Run019& run)
                     run.filhos(QStringLiteral("Q_RegistroC197"), run.comBeneficio(8),
                                  {{kIdNota, o[kIdNota].value()},
                                   {QStringLiteral("ID_OBSERVACAO_LIVRO"), o[QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")].value()},
-                                  {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}});
+                                  {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido},
+                                  {QStringLiteral("GERA_PRESUMIDO_SAIDAS_C197"), saidasC197}});
                 }
                 notaC197 = nota;
             }
@@ -445,6 +460,7 @@ void blocoC100(Run019& run)
         if (db::Field* uf = run.q0000().findField(QStringLiteral("UF")))
             ufEmpresa = uf->asString();
     const int geraCreditoPresumido = run.opcao0000(QStringLiteral("gera_registro_c197"));
+    const int saidasC197 = presumidoSaidasC197(run);
     // The last document whose C197 query ran.
     double notaC197 = 0;
 
@@ -651,7 +667,8 @@ void blocoC100(Run019& run)
             const double nota = c195[kIdNota].asFloat();
             if (nota != notaC197) {
                 QVariantMap params{{kIdNota, c195[kIdNota].value()},
-                                   {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido}};
+                                   {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), geraCreditoPresumido},
+                                   {QStringLiteral("GERA_PRESUMIDO_SAIDAS_C197"), saidasC197}};
                 // Layouts 015 and 014 have no adjustment observations.
                 if (db::Field* ajuste = c195.findField(QStringLiteral("ID_OBSERVACAO_FISCAL_AJUSTE")))
                     params.insert(QStringLiteral("ID_OBSERVACAO_LIVRO"), ajuste->value());

@@ -228,8 +228,20 @@ void blocoC100(Run010& run)
                                     ? naLista(run, QStringLiteral("Q_ObservadosC195"), documentos.size())
                                     : QList<bool>(documentos.size(), true);
     Lote* c195 = run.antecipa(QStringLiteral("Q_RegistroC195"), kIdNota, marcados(documentos, comC195));
-    if (leiaute >= 16)
-        run.setParam(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), run.opcao0000(QStringLiteral("gera_registro_c197")));
+    if (leiaute >= 16) {
+        const int c197 = run.opcao0000(QStringLiteral("gera_registro_c197"));
+        run.setParam(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), c197);
+        // The exits' presumed credit is declared once: in C197 only when E110 books it and E111
+        // does not (this layout's 0000 row does not bring the E110 option: the period row does).
+        const bool saidas = c197 == 1
+                            && run.connection()
+                                   .selectValue(QStringLiteral("SELECT coalesce(saida_credito_registro_e110, 0) = 1"
+                                                               "       AND coalesce(saida_registro_e111, 0) = 0"
+                                                               "  FROM tresk_fis.apuracao_icms WHERE id_apuracao_icms = :id"),
+                                                {{QStringLiteral("id"), run.param(QStringLiteral("id_apuracao_icms"))}})
+                                   .toBool();
+        run.setParam(QStringLiteral("GERA_PRESUMIDO_SAIDAS_C197"), saidas ? 1 : 0);
+    }
     if (leiaute >= 11 && c195 && !c195->q().eof())
         run.antecipa(QStringLiteral("Q_RegistroC197"), c195, doDocumento);
     // The items and their ISSQN lines from the period-wide streams over the numbered list.

@@ -47,7 +47,7 @@ select 'C197' reg,
          group by coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
                   e.aliquota_credito_presumido
         union
-        -- presumed credit of exits
+        -- presumed credit of exits, when the period books it in E110 and not in E111
         select s.cod_ajuste_credito_presumido, 'CRÉDITO PRESUMIDO', ' ',
                trunc(coalesce(sum(s.base_credito_presumido), 0), 2), trunc(s.aliquota_credito_presumido, 2),
                trunc(coalesce(sum(s.valor_credito_presumido), 0), 2), 0
@@ -56,7 +56,10 @@ select 'C197' reg,
            and s.aliquota_credito_presumido > 0
            and s.valor_credito_presumido > 0
            and s.data_emissao >= date '2019-03-01'
-           and :GERA_CREDITO_PRESUMIDO_C197 = 1
+           and :GERA_PRESUMIDO_SAIDAS_C197 = 1
+           -- booked as other credits (a deduction history's credit stays in E111)
+           and coalesce((select h.tipo from tresk_fis.historico_icms h where h.id_historico_icms = s.id_historico_cred_presumido),
+                        'C') = 'C'
 --#include ForaDosAjustesC197
          group by s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
         union

@@ -30,7 +30,7 @@ ks as materialized (
          select s.codigo_empresa, s.data_emissao, s.sequencial_categoria_pedido, s.codigo_produto, s.codigo_material,
                 s.valor_fundersul, s.base_credito_presumido, s.aliquota_credito_presumido, s.valor_credito_presumido,
                 s.cod_ajuste_credito_presumido, s.base_calculo_desoneracao_icms, s.aliquota_desoneracao_icms,
-                s.valor_desoneracao_icms, s.cod_ajuste_icms_desonerado
+                s.valor_desoneracao_icms, s.cod_ajuste_icms_desonerado, s.id_historico_cred_presumido
            from pg_temp.efd_nota_saida s
           where s.id_nota_fiscal = k.id_nota_fiscal
             and s.data_emissao >= date '2019-03-01'
@@ -95,7 +95,7 @@ select 'C197' reg,
          group by e.efd_ordem, e.efd_linha, coalesce(nullif(trim(e.cod_ajuste_difal), ''), nullif(trim(e.codigo_ajuste_dif_aliquota), '')),
                   e.aliquota_credito_presumido
         union
-        -- presumed credit of exits
+        -- presumed credit of exits, when the period books it in E110 and not in E111
         select s.efd_ordem, s.efd_linha, s.cod_ajuste_credito_presumido, 'CRÉDITO PRESUMIDO', ' ',
                trunc(coalesce(sum(s.base_credito_presumido), 0), 2), trunc(s.aliquota_credito_presumido, 2),
                trunc(coalesce(sum(s.valor_credito_presumido), 0), 2), 0, null
@@ -104,7 +104,10 @@ select 'C197' reg,
            and s.aliquota_credito_presumido > 0
            and s.valor_credito_presumido > 0
            and s.data_emissao >= date '2019-03-01'
-           and :GERA_CREDITO_PRESUMIDO_C197 = 1
+           and :GERA_PRESUMIDO_SAIDAS_C197 = 1
+           -- booked as other credits (a deduction history's credit stays in E111)
+           and coalesce((select h.tipo from tresk_fis.historico_icms h where h.id_historico_icms = s.id_historico_cred_presumido),
+                        'C') = 'C'
            and not exists (select 1 from tresk_nfe.nota_fiscal_ajuste a
                             where a.tipo_ajuste in ('PC', 'EE') and a.id_observacao_livro = s.id_observacao_livro)
          group by s.efd_ordem, s.efd_linha, s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido

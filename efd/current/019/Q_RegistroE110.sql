@@ -18,6 +18,10 @@ itens as (
 ),
 --#include E110DebitosEspeciais
 ,
+-- the exits' presumed credit that C197 carries moves from the other credits to the documents'
+presumido as (
+--#include PresumidoNoC197
+),
 r as (
   select (select coalesce(sum(p.valor_saida), 0) from periodo p) vl_tot_debitos,
          (select coalesce(sum(i.valor), 0) from itens i
@@ -35,7 +39,9 @@ r as (
              where i.tipo = 'C' and i.estorno = 0
                and i.p3 in ('0', '1', '2') and i.p4 in ('0', '3', '4', '5', '6', '7', '8')
                and (i.efd_gia = 1
-                    or (i.gera_ajuste_difal_e110 = 1 and coalesce(i.extra_apuracao, 0) = 0 and i.tipo_ajuste = 'DA'))) vl_aj_creditos,
+                    or (i.gera_ajuste_difal_e110 = 1 and coalesce(i.extra_apuracao, 0) = 0 and i.tipo_ajuste = 'DA')))
+         + (select coalesce(sum(c.carregado), 0) from presumido c) vl_aj_creditos,
          (select coalesce(sum(i.valor), 0) from itens i
-           where i.tipo = 'C' and i.efd_gia = 1 and i.estorno = 0 and i.p3 = '0' and i.p4 = '2') vl_total_aj_creditos,
+           where i.tipo = 'C' and i.efd_gia = 1 and i.estorno = 0 and i.p3 = '0' and i.p4 = '2')
+         - (select coalesce(sum(c.carregado), 0) from presumido c) vl_total_aj_creditos,
 --#include SaldosELinhaE110

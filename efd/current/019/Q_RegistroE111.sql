@@ -1,31 +1,31 @@
 -- The adjustment lines of the period that the apportionment record lists. Each line is taken
 -- once, whichever of the selections (by origin, automatic kind and history group) takes it.
 -- A line break in a typed observation would split the record: it becomes one blank.
+-- Every automatic line that E110 counts is listed, whatever the period's options: what the
+-- documents' C197 carries of a line (the exits' presumed credit) is left out of it, and a line
+-- that C197 carries whole is not listed, so that E110 equals the sum of each.
 select 'E111' reg,
        i.codigo_ajuste cod_aj_apur,
        coalesce(nullif(case when o.origem = 'F' then btrim(regexp_replace(i.observacao, E'[\r\n]+', ' ', 'g'))
                             else btrim(h.descricao) end, ''), ' ') descr_compl_aj,
-       i.valor vl_aj_apur
+       i.valor - coalesce(c.carregado, 0) vl_aj_apur
 --#include BeneficioApuracao
 --#include ItensDaApuracao
+  left join (
+--#include PresumidoNoC197
+            ) c on c.id_apuracao_icms_item = i.id_apuracao_icms_item
  where a.id_apuracao_icms = :ID_APURACAO_ICMS
    and a.tipo = 'P'
    and h.efd_gia = 1
+   and (c.carregado is null or c.carregado < i.valor)
    and (   -- lines entered by hand
            (i.automatico = 0 and h.tipo in ('C', 'D', 'E') and o.origem not in ('F', 'U', 'I'))
-           -- improper debits, credit reversals of entries, and the like
-        or (i.automatico = 1 and i.tipo_ajuste in ('DI', 'EC', 'RE', 'EP') and h.tipo in ('C', 'D', 'E')
-            and o.origem not in ('F', 'U', 'I'))
            -- rate difference booked in the apportionment
         or (i.automatico = 1 and i.tipo_ajuste = 'DA' and h.tipo in ('C', 'D', 'E')
             and coalesce(h.extra_apuracao, 0) = 0 and o.origem not in ('F', 'U', 'I'))
-           -- returned sales and presumed credits, as the period's options ask
-        or (i.automatico = 1 and coalesce(i.tipo_ajuste, 'CP') not in ('DA', 'EG') and o.origem not in ('F', 'U', 'I')
-            and (   (h.estorno = 1 and h.tipo = 'C'
-                     and coalesce(a.devolucao_saida_e111, 0) = 1 and coalesce(a.devolucao_saida_credito_e110, 0) = 1)
-                 or (h.estorno = 0 and h.tipo = 'D'
-                     and coalesce(a.devolucao_saida_e111, 0) = 1 and coalesce(a.devolucao_saida_credito_e110, 0) = 0)
-                 or (h.estorno = 0 and h.tipo = 'C' and coalesce(a.saida_registro_e111, 0) = 1)))
+           -- improper debits, credit reversals of entries, returned sales, presumed credits and the like
+        or (i.automatico = 1 and coalesce(i.tipo_ajuste, 'CP') not in ('DA', 'EG') and h.tipo in ('C', 'D', 'E')
+            and o.origem not in ('F', 'U', 'I'))
            -- reversal of the ICMS on purchases of live cattle
         or (i.automatico = 1 and i.tipo_ajuste = 'EG' and h.estorno = 1 and h.tipo = 'C'
             and o.origem not in ('F', 'U', 'I'))

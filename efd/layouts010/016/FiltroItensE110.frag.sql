@@ -2,6 +2,9 @@
    -- rate differential of the entries goes to the credits (O) or to the special debits (I)
    where h.efd_gia = 1
 ),
+presumido as (
+--#include PresumidoNoC197
+),
 difal as (
   select v.registro_efd, trunc(coalesce(v.valor_icms_diferencial, 0), 2) valor,
          trim(coalesce(nullif(v.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota)) codigo

@@ -67,12 +67,14 @@ std::pair<QStringList, QStringList> linhasC197(db::Connection* conn)
         ajustes.paramByName(QStringLiteral("ID_OBSERVACAO_LIVRO"))
             .setValue(linhas[QStringLiteral("id_observacao_fiscal_ajuste")].value());
         ajustes.paramByName(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197")).setAsInteger(1);
+        ajustes.paramByName(QStringLiteral("GERA_PRESUMIDO_SAIDAS_C197")).setAsInteger(1);
         ajustes.open();
         for (ajustes.first(); !ajustes.eof(); ajustes.next())
             esperadas << linhas[QStringLiteral("efd_linha")].rawText() + u'>' + rowText(ajustes);
     }
     db::Query periodo(*conn, fiscal::sqlText(QStringLiteral("efd/current/019/Q_RegistroC197Periodo.sql")));
     periodo.paramByName(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197")).setAsInteger(1);
+    periodo.paramByName(QStringLiteral("GERA_PRESUMIDO_SAIDAS_C197")).setAsInteger(1);
     periodo.open();
     QStringList obtidas;
     for (periodo.first(); !periodo.eof(); periodo.next())

@@ -1,6 +1,7 @@
 #include "BlocoEFixture.h"
 
 #include "efd/current/Run019.h"
+#include "efd/layouts010/Run010.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -420,9 +421,16 @@ QStringList BlocoETest::arquivo(int company, qint64 id, const QDate& start, cons
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("efd.txt"));
     auto conn = TestDatabase::instance().connect();
-    efd::Opcoes019 opcoes;
-    opcoes.leiaute = leiaute;
-    efd::Run019(*conn, company, static_cast<int>(id), start, end, path, opcoes).execute();
+    if ((leiaute >= 10 && leiaute <= 13) || leiaute == 16) {
+        efd::Opcoes010 opcoes;
+        opcoes.leiaute = leiaute;
+        opcoes.dataBase = end;
+        efd::Run010(*conn, company, static_cast<int>(id), start, end, path, opcoes).execute();
+    } else {
+        efd::Opcoes019 opcoes;
+        opcoes.leiaute = leiaute;
+        efd::Run019(*conn, company, static_cast<int>(id), start, end, path, opcoes).execute();
+    }
     return readLines(path);
 }
 

@@ -73,7 +73,7 @@ protected:
     // session, the 0015 scratch table holding the given states). Lines without CR LF.
     QStringList blocoE(int company, qint64 id, const QDate& start, const QDate& end,
                        const QStringList& estados0015 = {});
-    // The lines of the whole file of the period in a layout.
+    // The lines of the whole file of the period in a layout (017 to 021, or 010 to 013 and 016).
     QStringList arquivo(int company, qint64 id, const QDate& start, const QDate& end, int leiaute = 19);
 
     // Block 9 as it follows a file whose only counted records are `counts` (code, count; 9001

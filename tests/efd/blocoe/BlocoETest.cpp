@@ -6,9 +6,11 @@
 #include "db/Query.h"
 
 #include <QRegularExpression>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -339,10 +341,12 @@ TEST_F(BlocoETest, E111TakesEachLineOnceByKindAndPeriodOptions)
         int devolucaoE111, devolucaoCreditoE110, saidaE111;
         QStringList codigos;
     } casos[] = {
-        {0, 0, 0, {"T01", "T02", "T07", "T10", "T10"}},
-        {1, 1, 0, {"T01", "T02", "T04", "T07", "T10", "T10"}},
-        {1, 0, 0, {"T01", "T02", "T05", "T07", "T10", "T10"}},
-        {0, 0, 1, {"T01", "T02", "T06", "T07", "T08", "T10", "T10"}},
+        // Every automatic line that E110 counts is listed whatever the options (no C197 carries
+        // these: the period writes none), so that E110 equals the sums of E111.
+        {0, 0, 0, {"T01", "T02", "T04", "T05", "T06", "T07", "T08", "T10", "T10"}},
+        {1, 1, 0, {"T01", "T02", "T04", "T05", "T06", "T07", "T08", "T10", "T10"}},
+        {1, 0, 0, {"T01", "T02", "T04", "T05", "T06", "T07", "T08", "T10", "T10"}},
+        {0, 0, 1, {"T01", "T02", "T04", "T05", "T06", "T07", "T08", "T10", "T10"}},
     };
     for (const Caso& c : casos) {
         exec(QStringLiteral("update tresk_fis.apuracao_icms set devolucao_saida_e111 = :a, devolucao_saida_credito_e110 = :b,"
@@ -702,6 +706,149 @@ TEST_F(BlocoETest, TheDemoMonthComputedAndClosedHoldsTogether)
     confereMesFechado(*tax, 3, id, ini, fim, file,
                       {QStringLiteral("C190"), QStringLiteral("C490"), QStringLiteral("C590"), QStringLiteral("C850"),
                        QStringLiteral("C890"), QStringLiteral("D190"), QStringLiteral("D590")});
+}
+
+// E110 as the state's validator reads it against the file's own adjustment records: its fields
+// 04, 05, 08, 09 and 12 are the sums of E111 by the kind in the code's 4th character (3rd
+// character 0), its fields 03 and 07 those of C197 and D197 by the 3rd character (0 to 2 credits,
+// 3 to 5 debits; 4th character 0 or 3 to 8).
+void confereAjustesE110(const QStringList& file)
+{
+    // The kind of an adjustment code: its 3rd and 4th characters.
+    const auto tipo = [](const QString& codigo) { return codigo.mid(2, 2); };
+    const QStringList f = campos(registros(file, QStringLiteral("E110")).value(0));
+    ASSERT_EQ(f.size(), 15);
+    QMap<QString, qint64> e111;
+    for (const QString& l : registros(file, QStringLiteral("E111")))
+        e111[tipo(campos(l).value(1))] += centavos(campos(l).value(3));
+    EXPECT_EQ(centavos(f[3]), e111.value(QStringLiteral("00"))) << "VL_TOT_AJ_DEBITOS";
+    EXPECT_EQ(centavos(f[4]), e111.value(QStringLiteral("01"))) << "VL_ESTORNOS_CRED";
+    EXPECT_EQ(centavos(f[7]), e111.value(QStringLiteral("02"))) << "VL_TOT_AJ_CREDITOS";
+    EXPECT_EQ(centavos(f[8]), e111.value(QStringLiteral("03"))) << "VL_ESTORNOS_DEB";
+    EXPECT_EQ(centavos(f[11]), e111.value(QStringLiteral("04"))) << "VL_TOT_DED";
+
+    // The documents' adjustments by the 3rd character of their codes (4th 0 or 3 to 8).
+    qint64 docDebitos = 0, docCreditos = 0;
+    for (const QString& codigo : {QStringLiteral("C197"), QStringLiteral("D197")})
+        for (const QString& l : registros(file, codigo)) {
+            const QStringList g = campos(l);
+            const QChar p3 = g.value(1).at(2), p4 = g.value(1).at(3);
+            if (QStringLiteral("0345678").contains(p4) && QStringLiteral("012345").contains(p3))
+                (QStringLiteral("012").contains(p3) ? docCreditos : docDebitos) += centavos(g.value(6));
+        }
+    EXPECT_EQ(centavos(f[2]), docDebitos) << "VL_AJ_DEBITOS";
+    EXPECT_EQ(centavos(f[6]), docCreditos) << "VL_AJ_CREDITOS";
+}
+
+// A month of a Mato Grosso do Sul company with a presumed credit of 2.5% on two exits (MS10000009
+// in C197; the computation books it under the state's automatic history, MS020002, and one item's
+// under a deduction history) and on a returned sale, and a presumed credit typed by hand, run
+// through every combination of the options that say where the credit is declared. Whatever they
+// are, the file balances as the state's validator reads it: E110's adjustment fields equal the
+// sums of E111 by the kind in the code's 4th character (3rd character 0), fields 03 and 07 the
+// documents' C197, and its tax due is the window's (confereMesFechado). C197 carries the exits'
+// other credits only when the period books them in E110, writes C197 and keeps them out of E111,
+// and only on documents with an observation.
+TEST_F(BlocoETest, E110EqualsE111AndC197UnderEveryOption)
+{
+    const QDate ini(2027, 1, 1), fim(2027, 1, 31);
+    const int c = 91;
+    company(c, QStringLiteral("MS"), QStringLiteral("91000000000101"), QStringLiteral("910000001"));
+    const auto presumido = [](double base, double valor) {
+        return cols({{"base_credito_presumido", base}, {"aliquota_credito_presumido", 2.5},
+                     {"valor_credito_presumido", valor}, {"cod_ajuste_credito_presumido", "MS10000009"}});
+    };
+    // the first exit's item names the history of the automatic line, as the bulk change writes it
+    QVariantMap i1 = presumido(1000, 25.00);
+    i1.insert(cols({{"total_item", 1000}, {"cst_icms", 0}, {"valor_icms", 170}, {"id_historico_cred_presumido", 6}}));
+    QVariantMap i2 = presumido(962.8, 24.07);
+    i2.insert(cols({{"total_item", 962.8}, {"cst_icms", 0}, {"valor_icms", 163.68}}));
+    // the second exit's other item books its credit as a deduction, which stays in E111
+    history(9890, QStringLiteral("DEDUÇÃO - CRÉDITO PRESUMIDO"), QStringLiteral("E"), 0, 0, QStringLiteral("MS040099"));
+    QVariantMap i3 = presumido(400, 10.00);
+    i3.insert(cols({{"total_item", 400}, {"cst_icms", 0}, {"valor_icms", 68}, {"id_historico_cred_presumido", 9890}}));
+    const qint64 s1 = exit(c, QDate(2027, 1, 10), 1, QStringLiteral("MS"), cols({{"valor_total", 1000}}));
+    item(s1, 5102, i1);
+    const qint64 s2 = exit(c, QDate(2027, 1, 20), 1, QStringLiteral("MS"), cols({{"valor_total", 1362.8}}));
+    item(s2, 5102, i2);
+    item(s2, 5102, i3);
+    QVariantMap dev = presumido(200, 5.00);
+    dev.insert(cols({{"total_item", 200}, {"cst_icms", 0}, {"valor_icms", 34}}));
+    item(entry(c, QDate(2027, 1, 25), 1, QStringLiteral("MS"), cols({{"valor_total", 200}})), 1202, dev);
+    const qint64 id = period(c, ini, fim);
+    ajuste(id, 6, 45.00, cols({{"codigo_ajuste", "MS020002"}}));
+
+    // Every combination of the exits' options, each with the returns as a credit reversal or as
+    // another debit, listed in E111 or not (alternating), through layouts 021 and 016.
+    struct Caso {
+        int leiaute, e110, e111, c197;
+        bool observacao;
+        int devolucaoCredito, devolucaoE111;
+    };
+    std::vector<Caso> casos;
+    for (int leiaute : {21, 16})
+        for (int n = 0; n < 16; ++n)
+            casos.push_back({leiaute, 1 - (n >> 3 & 1), n >> 2 & 1, 1 - (n >> 1 & 1), (n & 1) == 1, (n + 1) % 2,
+                             (n + 1) / 2 % 2});
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(QStringLiteral("layout %1, E110 %2, E111 %3, C197 %4, observation %5, returns %6/%7")
+                         .arg(k.leiaute).arg(k.e110).arg(k.e111).arg(k.c197).arg(k.observacao).arg(k.devolucaoCredito)
+                         .arg(k.devolucaoE111).toStdString());
+        exec(QStringLiteral("update tresk_fis.apuracao_icms set saida_credito_registro_e110 = :a,"
+                            " saida_registro_e111 = :b, gera_registro_c197 = :c,"
+                            " devolucao_saida_credito_e110 = :d, devolucao_saida_debito_e110 = 1 - :d,"
+                            " devolucao_saida_e111 = :e, usuario_fechamento = null, data_fechamento = null"
+                            " where id_apuracao_icms = :p"),
+             {{QStringLiteral("a"), k.e110}, {QStringLiteral("b"), k.e111}, {QStringLiteral("c"), k.c197},
+              {QStringLiteral("d"), k.devolucaoCredito}, {QStringLiteral("e"), k.devolucaoE111}, {QStringLiteral("p"), id}});
+        exec(QStringLiteral("delete from tresk_fis.observacao_livro where id_nota_fiscal in (:s1, :s2)"),
+             {{QStringLiteral("s1"), s1}, {QStringLiteral("s2"), s2}});
+        if (k.observacao)
+            exec(QStringLiteral("insert into tresk_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
+                                " values (:s1, :s1, 'Crédito presumido de 2,5%'), (:s2, :s2, 'Crédito presumido de 2,5%')"),
+                 {{QStringLiteral("s1"), s1}, {QStringLiteral("s2"), s2}});
+        gerarApuracaoIcms(c, id, ini, fim);
+        fechar(id);
+        const QStringList file = arquivo(c, id, ini, fim, k.leiaute);
+        confereMesFechado(*tax, c, id, ini, fim, file, {QStringLiteral("C190")});
+
+        confereAjustesE110(file);
+        const QStringList f = campos(registros(file, QStringLiteral("E110")).value(0));
+        ASSERT_EQ(f.size(), 15);
+        int presumidoC197 = 0;
+        for (const QString& l : registros(file, QStringLiteral("C197")))
+            presumidoC197 += campos(l).value(1) == QLatin1String("MS10000009");
+        // The exits' 49.07 of other credits: in the documents' C197 or in E111, never both, and in
+        // the tax due only when the period books it; the 10.00 booked as a deduction in E111 alone.
+        const bool noC197 = k.e110 == 1 && k.e111 == 0 && k.c197 == 1 && k.observacao;
+        EXPECT_EQ(presumidoC197, noC197 ? 2 : 0);
+        EXPECT_EQ(centavos(f[6]) + centavos(f[7]), 4500 + (k.e110 == 1 ? 4907 : 0));
+        EXPECT_EQ(centavos(f[11]), k.e110 == 1 ? 1000 : 0);
+    }
+}
+
+// The demo's January 2027 of company 24 (layout 021) on the period's defaults (automatic
+// adjustment in E110 on, E111 of exits off, C197 on) once the first sale's two items get a
+// presumed credit of 2.5% under MS10000009, as the bulk change writes it: the computation books
+// 60.19 under the state's automatic history beside the 45.00 typed by hand. The sale has no book
+// observation, so no C197 can carry the credit: E111 does, and field 08 is their sum.
+TEST_F(BlocoETest, TheDemoJanuary2027WithPresumedCreditOnExitsBalances)
+{
+    const QDate ini(2027, 1, 1), fim(2027, 1, 31);
+    const qint64 id = 2420;
+    exec(QStringLiteral("update tresk_nfe.item_nota set base_credito_presumido = total_item, aliquota_credito_presumido = 2.5,"
+                        " valor_credito_presumido = round(total_item * 0.025, 2), cod_ajuste_credito_presumido = 'MS10000009'"
+                        " where id_nota_fiscal = 2420004"));
+    exec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_fechamento = null, data_fechamento = null"
+                        " where id_apuracao_icms = 2420"));
+    gerarApuracaoIcms(24, id, ini, fim);
+    fechar(id);
+    const QStringList file = arquivo(24, id, ini, fim, 21);
+    confereMesFechado(*tax, 24, id, ini, fim, file, {QStringLiteral("C190"), QStringLiteral("D190")});
+    confereAjustesE110(file);
+    EXPECT_EQ(campos(registros(file, QStringLiteral("E110")).value(0)).value(7), QStringLiteral("105,19"));
+    EXPECT_EQ(registros(file, QStringLiteral("E111")).filter(QStringLiteral("|MS0200")).size(), 2);
+    EXPECT_TRUE(registros(file, QStringLiteral("C197")).filter(QStringLiteral("|MS10000009|")).isEmpty());
 }
 
 } // namespace

@@ -319,17 +319,19 @@ TEST_F(Blocos016Test, Registro0002SoDePeriodoIndustrial)
     }
 }
 
-// Block E of the Mato Grosso company: only declared histories count; E112, E113 and E115 follow
-// all E111 lines; FEEF goes to E115 and E116, not E111; the IPI credit of the partial period is
-// listed in E530 under E520.
+// Block E of the Mato Grosso company: only declared histories count; the automatic credit is in
+// E110's other credits and in E111 though no option of the period asks for it; E112, E113 and
+// E115 follow all E111 lines; FEEF goes to E115 and E116, not E111; the IPI credit of the partial
+// period is listed in E530 under E520.
 TEST_F(Blocos016Test, BlocoEComRegistrosNovos)
 {
     const Saida s = gera(3161, 316001, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, efd::blocoE010);
     const QStringList e100 = linesOf(s.linhas, {"E110", "E111", "E112", "E113", "E115", "E116"});
     const QStringList esperado{
-        line({"E110", "1000,00", "0,00", "100,00", "0,00", "400,00", "5,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+        line({"E110", "1000,00", "0,00", "100,00", "0,00", "400,00", "5,00", "20,00", "0,00", "0,00", "0,00", "0,00",
               "0,00", "0,00", "30,00"}),
         line({"E111", "MT009999", "Outros débitos", "100"}),
+        line({"E111", "MT029999", "Crédito presumido", "20"}),
         line({"E112", "DA2026031", "0012026", "1", "Processo administrativo", "Complemento do processo"}),
         line({"E113", "201", "55", "1", "", "7001", "05032026", "M2005", "10,5",
               "51260333444555000181550010000070011000070010"}),
@@ -345,8 +347,9 @@ TEST_F(Blocos016Test, BlocoEComRegistrosNovos)
     const QStringList e520 = linesOf(s.linhas, {"E520", "E530"});
     ASSERT_EQ(e520.size(), 2);
     EXPECT_EQ(code(e520[0]), QStringLiteral("E520"));
-    for (const char* r : {"E111", "E112", "E115", "E116", "E530"})
+    for (const char* r : {"E112", "E115", "E116", "E530"})
         EXPECT_EQ(s.contagens.value(QString::fromLatin1(r)), 1) << r;
+    EXPECT_EQ(s.contagens.value(QStringLiteral("E111")), 2);
     EXPECT_EQ(s.contagens.value(QStringLiteral("E113")), 4);
 }
 
@@ -357,7 +360,9 @@ TEST_F(Blocos016Test, FeefPorEstado)
         int empresa, periodo;
         QStringList e111, e115;
     } casos[] = {
-        {3161, 316001, {line({"E111", "MT009999", "Outros débitos", "100"})}, {line({"E115", "MT020001", "30", "FEEF de março"})}},
+        {3161, 316001,
+         {line({"E111", "MT009999", "Outros débitos", "100"}), line({"E111", "MT029999", "Crédito presumido", "20"})},
+         {line({"E115", "MT020001", "30", "FEEF de março"})}},
         {3163, 316301, {line({"E111", "SP020001", "FEEF paulista", "12"})}, {}},
     };
     for (const auto& c : casos) {

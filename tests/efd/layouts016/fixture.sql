@@ -27,7 +27,7 @@ values (316001, 316002);
 
 -- Adjustment lines: a declared debit entered by hand (with its additional information and two
 -- documents of two items), a debit whose history is not declared, a FEEF line entered by hand
--- and an automatic credit that no option of the period lists.
+-- and an automatic credit, which E110 counts and E111 lists whatever the period's options.
 insert into tresk_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, efd_gia) values
   (31601, ' Outros débitos ', 'D', 0, 1), (31602, 'Crédito presumido', 'C', 0, 1),
   (31603, 'Débito não declarado', 'D', 0, 0), (31604, 'FEEF', 'D', 0, 1);
@@ -36,7 +36,7 @@ insert into tresk_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icm
   (3160101, 316001, 31601, 'MT009999', 100.00, null, null, 0),
   (3160102, 316001, 31603, 'MT009998', 50.00, null, 'M', 0),
   (3160103, 316001, 31604, 'MT020001', 30.00, ' FEEF de março ', 'F', 0),
-  (3160104, 316001, 31602, 'MT019999', 20.00, null, 'M', 1),
+  (3160104, 316001, 31602, 'MT029999', 20.00, null, 'M', 1),
   (3163101, 316301, 31604, 'SP020001', 12.00, 'FEEF paulista', 'F', 0);
 insert into tresk_fis.historico_icms_inf_adicionais (id_apuracao_icms_item, documento_arrecadacao, numero_processo,
        origem_processo, descricao, descricao_complementar)
