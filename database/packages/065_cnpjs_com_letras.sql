@@ -10,7 +10,8 @@
 set local role tresk;
 
 -- p_aceita_letras says whether the file's CNPJ fields take a CNPJ with letters: where they do, only
--- a text that is no CNPJ (tresk.cnpj_recusado) counts, and invalido tells it from one with letters.
+-- a text that is no identification (tresk.participante_recusado) counts, and invalido tells it
+-- from one with letters.
 drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric);
 drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, date, date, numeric, boolean);
 drop function if exists tresk_fis.cnpjs_com_letras_efd(numeric, numeric[], date, date, numeric);

@@ -1142,4 +1142,35 @@ TEST_F(CnpjDoArquivoTest, ConsumerInvoiceBuyerOfC350)
         "delete from tresk_ven.categoria_pedido where sequencial_categoria_pedido = 9350"));
 }
 
+// Record 0150 writes one text of a participant, that of one of its documents: a later document's
+// text that is no CNPJ is written nowhere, and layouts 002 to 009 write the file with the
+// participant's line as its first document has it.
+TEST_F(CnpjDoArquivoTest, LaterDocumentsTextIsNotWritten)
+{
+    const std::pair<int, int> casos[] = {{3, 2402}, {5, 2404}, {9, 2408}};
+    for (const auto& [leiaute, id] : casos) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute);
+        const Periodo p = periodo(id);
+        // the last of the participant's documents of the month (exits after entries), which sorts
+        // after the others' text too
+        const QString ultima = fiscal::database()
+                                   .selectValue(QStringLiteral("select id_nota_fiscal from tresk_nfe.nota_fiscal"
+                                                               " where id_entidade_dest = 101 and codigo_empresa = :e"
+                                                               "   and coalesce(data_saida_entrada, data_emissao) between :i and :f"
+                                                               " order by tipo_documento desc, id_nota_fiscal desc limit 1"),
+                                                {{QStringLiteral("e"), p.empresa}, {QStringLiteral("i"), p.inicio},
+                                                 {QStringLiteral("f"), p.fim}})
+                                   .toString();
+        ASSERT_FALSE(ultima.isEmpty());
+        fiscaltest::adminExec(
+            QStringLiteral("update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'ZZ 61.234.508' where id_nota_fiscal = %1").arg(ultima));
+        const Resultado r = efd(leiaute, p);
+        participante101(QStringLiteral("61.234.508/0001-49"));
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        const QList<QByteArray> f = linha(r.bytes, "|0150|101|", '|');
+        ASSERT_GE(f.size(), 6);
+        EXPECT_EQ(f.at(5), QByteArray("61234508000149"));
+    }
+}
+
 } // namespace
