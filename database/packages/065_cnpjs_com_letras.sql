@@ -80,11 +80,11 @@ with grupo as (
     from tresk_fis.empresa g
    where g.codigo_empresa = any (pkg_apuracao_icms.empresas_grupo(p_codigo_empresa))
 )
--- a company of natural person writes its CNPJ field blank and its CPF as digits: none counts then
+-- a company of natural person writes its CNPJ field blank and its CPF: read as a person's
 select true, g.codigo_empresa, cast(g.razao_social as text), tresk.cnpj_listado(g.cgc),
-       tresk.cnpj_do_campo(g.cgc, 'J') is null
+       tresk.cnpj_do_campo(g.cgc, g.tipo_pessoa) is null
   from grupo g
- where tresk.cnpj_recusado(g.cgc, p_aceita_letras) and g.tipo_pessoa = 'J'
+ where tresk.participante_recusado(g.cgc, g.tipo_pessoa, p_aceita_letras)
 union
 select false, p.codigo, p.nome, p.cnpj, p.invalido
   from tresk_fis.participantes_com_letras(pkg_apuracao_icms.empresas_grupo(p_codigo_empresa), p_data_inicial,
@@ -120,12 +120,12 @@ create or replace function tresk_fis.cnpjs_com_letras_efd(p_codigo_empresa numer
   language sql stable
 as $$
 with participantes as (
-  -- a company of natural person writes its CNPJ field blank and its CPF as digits: none counts then
+  -- a company of natural person writes its CNPJ field blank and its CPF: read as a person's
   select true empresa, e.codigo_empresa codigo, cast(e.razao_social as text) nome, tresk.cnpj_listado(e.cgc) cnpj,
-         tresk.cnpj_do_campo(e.cgc, 'J') is null invalido, '0000' registro
+         tresk.cnpj_do_campo(e.cgc, e.tipo_pessoa) is null invalido, '0000' registro
     from tresk_fis.empresa e
    where e.codigo_empresa = p_codigo_empresa
-     and tresk.cnpj_recusado(e.cgc, p_aceita_letras) and e.tipo_pessoa = 'J'
+     and tresk.participante_recusado(e.cgc, e.tipo_pessoa, p_aceita_letras)
   union
   select false, p.codigo, p.nome, p.cnpj, p.invalido, '0150'
     from tresk_fis.participantes_com_letras(p_empresas, p_data_inicial, p_data_final, p_aceita_letras) p

@@ -6,11 +6,10 @@
 --#include GrupoDaEmpresa
 --#include DocumentosAnexoII
 select true empresa, e.codigo_empresa codigo, cast(e.razao_social as text) nome, tresk.cnpj_listado(e.cgc) cnpj,
-       tresk.cnpj_do_campo(e.cgc, 'J') is null invalido
+       tresk.cnpj_do_campo(e.cgc, e.tipo_pessoa) is null invalido
   from tresk_fis.empresa e
  where e.codigo_empresa = :codigo_empresa
-   and tresk.cnpj_recusado(e.cgc, false)
-   and e.tipo_pessoa = 'J'
+   and tresk.participante_recusado(e.cgc, e.tipo_pessoa, false)
 union
 select false, p.codigo_entidade, coalesce(cast(p.nome as text), 'Documento ' || d.documento),
        tresk.cnpj_listado(d.cpf_cnpj), tresk.cnpj_do_campo(d.cpf_cnpj, d.tipo_entidade) is null

@@ -37,10 +37,10 @@ secoes as (
   select case when c.invalido then 'CNPJ Inválido' else 'CNPJ com Letras em Campo Numérico do Leiaute' end, 'Código', 'Nome', 'CNPJ', 'Registro',
          c.codigo, c.nome, tresk.cnpj_listado(c.texto), c.registro
     from (select e.codigo_empresa codigo, cast(e.razao_social as text) nome, e.cgc texto, '0000' registro,
-                 tresk.cnpj_do_campo(e.cgc, 'J') is null invalido
+                 tresk.cnpj_do_campo(e.cgc, e.tipo_pessoa) is null invalido
             from tresk_fis.empresa e
            where e.codigo_empresa = cast(:codigo_empresa as numeric)
-             and e.tipo_pessoa = 'J' and tresk.cnpj_recusado(e.cgc, false)
+             and tresk.participante_recusado(e.cgc, e.tipo_pessoa, false)
           union
           select o.codigo_entidade, coalesce(cast(o.nome as text), cast(t.nome_dest as text)), t.cnpj_dest, '0150',
                  tresk.cnpj_do_campo(t.cnpj_dest, t.tipo_dest) is null

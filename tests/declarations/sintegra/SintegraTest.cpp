@@ -241,6 +241,17 @@ protected:
         return w;
     }
 
+    // A run that may be refused (a silent abort after its message): what it showed.
+    static std::vector<dialogs::Shown> mostra(fiscal::TF_ExportacaoSintegra& w)
+    {
+        dialogs::RecordingService dialogs;
+        try {
+            w.ExecutaEventoVisualizaFilho();
+        } catch (const db::Abort&) {
+        }
+        return dialogs.shown;
+    }
+
     Arquivo gera(fiscal::TF_ExportacaoSintegra& w, std::vector<dialogs::Shown>* mostrados = nullptr)
     {
         dialogs::RecordingService dialogs;
@@ -741,15 +752,7 @@ TEST_F(Sintegra, SupplierWithLettersInItsCnpj)
                         QDate(2028, 3, 31));
         w->tpArquivo->button(c.arquivos)->setChecked(true);
         w->Edit1->setText(QString::fromLatin1(c.uf));
-        std::vector<dialogs::Shown> mostrados;
-        {
-            dialogs::RecordingService dialogs;
-            try {
-                w->ExecutaEventoVisualizaFilho();
-            } catch (const db::Abort&) {
-            }
-            mostrados = dialogs.shown;
-        }
+        const std::vector<dialogs::Shown> mostrados = mostra(*w);
         const Arquivo a = le(w->v_arquivo);
         ASSERT_EQ(mostrados.size(), 1u);
         if (c.recusa) {
@@ -1180,15 +1183,7 @@ TEST_F(Sintegra, CarrierOfRecord88TReadAsEveryParticipant)
                                   .arg(QLatin1String(c.cgc)));
         auto w = janela(973, QStringLiteral("SP"), QStringLiteral("grf-transportadora.txt"));
         w->CheckBox3->setChecked(true);
-        std::vector<dialogs::Shown> mostrados;
-        {
-            dialogs::RecordingService dialogs;
-            try {
-                w->ExecutaEventoVisualizaFilho();
-            } catch (const db::Abort&) {
-            }
-            mostrados = dialogs.shown;
-        }
+        const std::vector<dialogs::Shown> mostrados = mostra(*w);
         const Arquivo a = le(w->v_arquivo);
         ASSERT_FALSE(mostrados.empty());
         if (c.campo.isEmpty()) {

@@ -1173,4 +1173,39 @@ TEST_F(CnpjDoArquivoTest, LaterDocumentsTextIsNotWritten)
     }
 }
 
+// A company of natural person is read as every person: record 0000 writes its CPF's digits, and a
+// text that is no CPF stops layouts 002 to 009 and is listed from 010 on, never cut to its digits.
+TEST_F(CnpjDoArquivoTest, CompanyOfNaturalPerson)
+{
+    const QString empresa = fiscal::database()
+                                .selectValue(QStringLiteral("select razao_social from tresk_fis.empresa where codigo_empresa = 24"))
+                                .toString();
+    m_secao = QStringLiteral("CNPJ Inválido");
+    for (const auto& [texto, cpf] : {std::pair{"CPF 123.456.789-09", QByteArray("12345678909")},
+                                     std::pair{"12.ABC.345/01DE-35", QByteArray()}}) {
+        fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set tipo_pessoa = 'F', cgc = '%1' where codigo_empresa = 24")
+                                  .arg(QLatin1String(texto)));
+        for (const auto& [leiaute, id] : {std::pair{5, 2404}, std::pair{19, 2418}}) {
+            SCOPED_TRACE(testing::Message() << texto << ", layout " << leiaute);
+            const Resultado r = efd(leiaute, periodo(id));
+            if (cpf.isEmpty() && leiaute == 5) {
+                EXPECT_FALSE(r.arquivo);
+                EXPECT_TRUE(r.mensagens.contains(empresa + QStringLiteral(", CNPJ 12ABC34501DE35: campo CNPJ do registro 0000")))
+                    << r.mensagens.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+            const QList<QByteArray> f = linha(r.bytes, "|0000|", '|');
+            ASSERT_GE(f.size(), 9);
+            EXPECT_EQ(f.at(7).trimmed(), QByteArray()) << "CNPJ";
+            EXPECT_EQ(f.at(8).trimmed(), cpf) << "CPF";
+            EXPECT_EQ(r.listados.contains(QStringList{empresa, QStringLiteral("12ABC34501DE35"), QStringLiteral("0000")}.join(u'|')),
+                      cpf.isEmpty())
+                << r.listados.join(u'\n').toStdString();
+        }
+    }
+    fiscaltest::adminExec(
+        QStringLiteral("update tresk_fis.empresa set tipo_pessoa = 'J', cgc = '85137246000162' where codigo_empresa = 24"));
+}
+
 } // namespace
