@@ -101,11 +101,11 @@ void recusaCnpjComLetras(db::Connection& connection, const QList<int>& empresas,
 }
 
 void recusaCnpjsComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
-                          const QString& campoParticipante)
+                          const QString& campoParticipante, const QString& leiaute)
 {
     if (cnpjs.empty())
         return;
-    dialogs::error(mensagemCnpjComLetras(cnpjs, campoEmpresa, campoParticipante));
+    dialogs::error(mensagemCnpjComLetras(cnpjs, campoEmpresa, campoParticipante, leiaute));
     db::abort();
 }
 
@@ -118,7 +118,7 @@ void recusaCnpjComLetras(db::Connection& connection, int codigoEmpresa, const QD
 
 void recusaCnpjComLetrasEfd(db::Connection& connection, int empresa, const QList<int>& empresasDoArquivo,
                             const QDate& dataInicial, const QDate& dataFinal, int idApuracaoIcms,
-                            const Escritorio0100& escritorio)
+                            const Escritorio0100& escritorio, bool consumidoresC350)
 {
     QStringList empresas;
     for (int e : empresasDoArquivo)
@@ -129,16 +129,15 @@ void recusaCnpjComLetrasEfd(db::Connection& connection, int empresa, const QList
                        " SELECT empresa, cast(codigo as text) codigo, nome, cnpj, invalido, registro "
                        "   FROM tresk_fis.cnpjs_com_letras_efd(:codigo_empresa, "
                        "        cast(string_to_array(nullif(:empresas, ''), ',') as numeric[]), "
-                       "        :data_inicial, :data_final, null)"
+                       "        :data_inicial, :data_final, null, false, false, :consumidores)"
                        " UNION ALL"
                        " SELECT false, coalesce(cast(o.codigo_entidade as text), ''),"
                        "        coalesce(cast(o.nome as text), cast(:contador as text)), tresk.cnpj_listado(:cnpj_escritorio),"
-                       "        not tresk.cnpj_com_letras(:cnpj_escritorio), '0100'"
-                       "   FROM (SELECT 1) x"
+                       "        tresk.cnpj_do_campo(:cnpj_escritorio, t.tipo) is null, '0100'"
+                       "   FROM (SELECT coalesce(nullif(cast(:tipo_escritorio as text), ''), 'J') tipo) t"
                        "   LEFT JOIN tresk_fis.apuracao_icms a ON a.id_apuracao_icms = cast(nullif(:id_apuracao_icms, 0) as numeric)"
                        "   LEFT JOIN tresk_ven.entidade o ON o.id_entidade = a.id_entidade_escritorio"
-                       "  WHERE coalesce(nullif(cast(:tipo_escritorio as text), ''), 'J') not in ('F', 'E')"
-                       "    AND tresk.cnpj_recusado(:cnpj_escritorio, false)) c "
+                       "  WHERE tresk.participante_recusado(:cnpj_escritorio, t.tipo, false)) c "
                        "ORDER BY empresa DESC, registro, cast(nullif(codigo, '') as numeric) NULLS FIRST, cnpj"),
         {{QStringLiteral("codigo_empresa"), empresa},
          {QStringLiteral("empresas"), empresas.join(u',')},
@@ -147,7 +146,8 @@ void recusaCnpjComLetrasEfd(db::Connection& connection, int empresa, const QList
          {QStringLiteral("id_apuracao_icms"), idApuracaoIcms},
          {QStringLiteral("contador"), escritorio.contador.trimmed()},
          {QStringLiteral("cnpj_escritorio"), escritorio.cnpj},
-         {QStringLiteral("tipo_escritorio"), escritorio.tipo}});
+         {QStringLiteral("tipo_escritorio"), escritorio.tipo},
+         {QStringLiteral("consumidores"), consumidoresC350}});
     std::vector<CnpjComLetras> cnpjs;
     acrescentaLidos(cnpjs, r);
     recusaCnpjsComLetras(cnpjs, QString(), QString());

@@ -13,8 +13,8 @@ class Connection;
 namespace fiscal {
 
 // A CNPJ that a tax file of a company and period would hold and its field refuses (the rule is
-// tresk.cnpj_recusado): one with letters (the alphanumeric CNPJ) where the field is numeric, or a
-// text with letters or other signs that is no CNPJ (invalido) in any file. The company's own (or
+// tresk.participante_recusado): one with letters (the alphanumeric CNPJ) where the field is
+// numeric, or a text that is no CNPJ, or no CPF of a person (invalido), in any file. The company's own (or
 // its group's) or a participant's. An entry of record 0100 is the accounting office, named by its
 // entity (codigo, nome) or, where the file takes it from no entity, by the accountant (nome) with
 // an empty codigo.
@@ -66,14 +66,15 @@ struct Escritorio0100 {
 // the file writes: record 0000 of `empresa`, record 0150 of the participants of the documents of
 // `empresasDoArquivo` and of the run's own 0150 table (the run calls it once that table is filled),
 // and record 0100 as the run's own line writes it. The office is named by the entity of the period
-// idApuracaoIcms; without a period (the first layouts) by the accountant.
+// idApuracaoIcms; without a period (the first layouts) by the accountant. consumidoresC350: the
+// file writes each consumer invoice's buyer in record C350 (layouts 002 to 004), entity or not.
 void recusaCnpjComLetrasEfd(db::Connection& connection, int empresa, const QList<int>& empresasDoArquivo,
                             const QDate& dataInicial, const QDate& dataFinal, int idApuracaoIcms,
-                            const Escritorio0100& escritorio);
+                            const Escritorio0100& escritorio, bool consumidoresC350 = false);
 
-// The refusal itself: the message of the CNPJs found (each with its field) and a silent stop;
-// nothing when the list is empty.
+// The refusal itself: the message of the CNPJs found (each with its field, and the file's layout
+// named in leiaute when given) and a silent stop; nothing when the list is empty.
 void recusaCnpjsComLetras(const std::vector<CnpjComLetras>& cnpjs, const QString& campoEmpresa,
-                          const QString& campoParticipante);
+                          const QString& campoParticipante, const QString& leiaute = {});
 
 } // namespace fiscal

@@ -373,52 +373,107 @@ as $$
   select coalesce(tresk.so_cnpj(p_texto) ~ '[A-Z]', false)
 $$;
 
--- The one rule of every file's CNPJ field: what the field writes of a participant's text, told by
--- its person type p_tipo. A person's (F) or a foreign participant's (E) identification is its
--- digits, whatever else the text holds ("CPF 123.456.789-01" is a CPF, even where its characters
--- happen to pass for a CNPJ with letters). Of anyone else the CNPJ the text holds:
---  - a CNPJ with letters whose check digits are valid: its 14 characters in upper case;
+-- A participant's identification without a leading label: "CNPJ", "CPF" or both ("CNPJ/CPF:"),
+-- in either case, with the signs around it. The text is read the same with or without one.
+create or replace function tresk.sem_rotulo(p_texto text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select regexp_replace(p_texto, '^([^0-9A-Za-z]*(cnpj|cpf))+[^0-9A-Za-z]*', '', 'i')
+$$;
+
+-- A person's CPF in a text: its 11 digits when they make a valid CPF and the text holds no letter
+-- but its label (dots, dashes and blanks are punctuation); else null.
+create or replace function tresk.cpf_do_texto(p_texto text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when tresk.sem_rotulo(p_texto) !~ '[A-Za-z]' and tresk.cpf_valido(tresk.so_numero(p_texto))
+              then tresk.so_numero(p_texto) end
+$$;
+
+-- A legal person's CNPJ in a text (its label ignored):
 --  - digits with the punctuation and blanks of a CNPJ (. / -, any white space): its digits, as
---    it always was;
---  - any other text (a label, a comma): its digits when they make a valid CNPJ;
---  - else none (null): the text is no CNPJ, and the run refuses or lists it (cnpj_recusado).
--- A blank text gives null too, with nothing to refuse.
+--    typed;
+--  - a CNPJ with letters whose check digits are valid: its 14 characters in upper case;
+--  - any other text (a comma, a stray sign): its digits when they make a valid CNPJ;
+--  - else none (null): the text is no CNPJ.
+create or replace function tresk.cnpj_do_texto(p_texto text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when p_texto ~ '^[0-9./[:space:]\u00a0-]*$' then tresk.so_numero(p_texto)
+              when tresk.cnpj_com_letras(tresk.sem_rotulo(p_texto)) then tresk.so_cnpj(tresk.sem_rotulo(p_texto))
+              when tresk.sem_rotulo(p_texto) ~ '^[0-9./[:space:]\u00a0-]*$' or tresk.cnpj_valido(tresk.so_numero(p_texto))
+              then tresk.so_numero(p_texto) end
+$$;
+
+-- Who a participant is, the one reading of every file's fields and lists: its person type when one
+-- is stored (p_tipo: the document's, else its entity's; F person, J legal person, E foreign);
+-- with none, the text decides: a valid CPF is a person (F), a valid CNPJ, numeric or with
+-- letters, a legal person (J); any other text is mistyped (null), as is a blank one.
+create or replace function tresk.tipo_participante(p_texto text, p_tipo text)
+  returns text
+  language sql immutable parallel safe
+as $$
+  select case when p_tipo in ('F', 'J', 'E') then p_tipo
+              when tresk.cpf_do_texto(p_texto) is not null then 'F'
+              when tresk.cnpj_valido(tresk.so_cnpj(tresk.sem_rotulo(p_texto))) then 'J' end
+$$;
+
+-- The one rule of every file's CNPJ or CPF field: what the field writes of a participant's text,
+-- told by its stored person type p_tipo (or none) as tipo_participante reads it. A person's is
+-- its CPF's 11 digits, and none when the text is no valid CPF (never its digits cut short); a
+-- foreign participant's its digits, whatever else the text holds; a legal person's the CNPJ of
+-- cnpj_do_texto. None (null) is a text the run refuses or lists (participante_recusado), unless
+-- it is blank.
 create or replace function tresk.cnpj_do_campo(p_texto text, p_tipo text)
   returns text
   language sql immutable parallel safe
 as $$
-  select case when p_tipo in ('F', 'E') then tresk.so_numero(p_texto)
-              when tresk.cnpj_com_letras(p_texto) then tresk.so_cnpj(p_texto)
-              when p_texto ~ '^[0-9./[:space:]\u00a0-]*$' or tresk.cnpj_valido(tresk.so_numero(p_texto))
-              then tresk.so_numero(p_texto) end
+  select case tresk.tipo_participante(p_texto, p_tipo)
+              when 'F' then tresk.cpf_do_texto(p_texto)
+              when 'E' then tresk.so_numero(p_texto)
+              when 'J' then tresk.cnpj_do_texto(p_texto) end
 $$;
 
--- True when a legal person's CNPJ field cannot take the text: it is no CNPJ (cnpj_do_campo gives
--- none of a text that is not blank), or a CNPJ with letters where the field takes only numbers
--- (p_aceita_letras false). The caller asks it of a legal person only, told by its person type.
-create or replace function tresk.cnpj_recusado(p_texto text, p_aceita_letras boolean)
+-- True when the file's field cannot take the participant's text: it is not blank and the field
+-- would write none of it (a mistyped text, or a person's that is no CPF), or a CNPJ with letters
+-- where the field takes only numbers (p_aceita_letras false). A foreign participant's never.
+create or replace function tresk.participante_recusado(p_texto text, p_tipo text, p_aceita_letras boolean)
   returns boolean
   language sql immutable parallel safe
 as $$
   -- One expression, no FROM: the planner inlines it into the statements over every document.
-  select case when tresk.cnpj_do_campo(p_texto, 'J') is null then coalesce(p_texto !~ '^[./[:space:]\u00a0-]*$', false)
-              else tresk.cnpj_do_campo(p_texto, 'J') ~ '[A-Z]' and not coalesce(p_aceita_letras, false) end
+  select case when coalesce(p_texto ~ '^[./[:space:]\u00a0-]*$', true) or p_tipo = 'E' then false
+              -- letters > accepted: letters where they are not; no field (null): refused
+              else coalesce(tresk.cnpj_do_campo(p_texto, p_tipo) ~ '[A-Z]' > coalesce(p_aceita_letras, false), true) end
 $$;
 
--- A refused CNPJ as the refusal or the list names it: a CNPJ with letters as so_cnpj writes it,
--- anything else whole, its punctuation and blanks dropped, in upper case.
+-- The same of a text known to be a legal person's CNPJ (a company's, an accounting office's).
+create or replace function tresk.cnpj_recusado(p_texto text, p_aceita_letras boolean)
+  returns boolean
+  language sql immutable parallel safe
+as $$
+  select tresk.participante_recusado(p_texto, 'J', p_aceita_letras)
+$$;
+
+-- A refused CNPJ as the refusal or the list names it: a CNPJ with letters as so_cnpj writes it
+-- (its label left out), anything else whole, its punctuation and blanks dropped, in upper case.
 create or replace function tresk.cnpj_listado(p_texto text)
   returns text
   language sql immutable parallel safe
 as $$
-  select case when tresk.cnpj_com_letras(p_texto) then tresk.so_cnpj(p_texto)
+  select case when tresk.cnpj_com_letras(tresk.sem_rotulo(p_texto)) then tresk.so_cnpj(tresk.sem_rotulo(p_texto))
               else nullif(upper(regexp_replace(p_texto, '[./[:space:]\u00a0-]', '', 'g')), '') end
 $$;
 
 grant execute on function
   tresk.retira_espacos(text), tresk.retira_espacos_enter(text), tresk.so_numero(text),
   tresk.so_numero(numeric), tresk.so_cnpj(text), tresk.cnpj_com_letras(text),
-  tresk.cnpj_recusado(text, boolean), tresk.cnpj_listado(text), tresk.cnpj_do_campo(text, text), tresk.so_caracter(text), tresk.tira_acento(text),
+  tresk.cnpj_recusado(text, boolean), tresk.cnpj_listado(text), tresk.cnpj_do_campo(text, text),
+  tresk.sem_rotulo(text), tresk.cpf_do_texto(text), tresk.cnpj_do_texto(text), tresk.tipo_participante(text, text),
+  tresk.participante_recusado(text, text, boolean), tresk.so_caracter(text), tresk.tira_acento(text),
   tresk.sem_acento(text), tresk.aplica_mascara(text, text), tresk.formata_cnpj(text),
   tresk.formata_rg_inscricao(text, text, text), tresk.zeros_a_esquerda(numeric, int),
   tresk.codigo_uf_ibge(text), tresk.modulo11_confere(text, int[]), tresk.digitos_verificadores(text, int[]),

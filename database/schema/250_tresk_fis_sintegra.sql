@@ -156,8 +156,9 @@ as $$
 $$;
 
 -- Participant CNPJ: fourteen zeros abroad, else the digits of the CPF/CNPJ with zeros on the left.
--- The run refuses first whatever CNPJ text the rule (tresk.cnpj_recusado) does not read as digits,
--- so the digits are what it writes of the rest, a label or other signs left out.
+-- The run refuses first whatever text the rule (tresk.participante_recusado) does not read as a
+-- CPF or CNPJ of digits, so the digits are what it writes of the rest, a label or other signs
+-- left out.
 create or replace function tresk_fis.sintegra_cnpj(p_uf text, p_cpf_cnpj text)
   returns text
   language sql immutable parallel safe

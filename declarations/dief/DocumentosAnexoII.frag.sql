@@ -9,6 +9,7 @@
 ), entradas as (
   select '1' natureza, case v.tipo_natureza when 'DE' then '1' else '2' end tipo_operacao,
          v.operacao_st_dief numero, v.id_entidade, v.tipo_entidade, v.cpf_cnpj, upper(v.uf) uf, '000000' municipio,
+         v.documento,
          v.valor_contabil,
          case when (v.tipo_natureza = 'DE' and v.operacao_st_dief = '1')
                 or (v.tipo_natureza = 'FE' and v.operacao_st_dief in ('1', '2', '4'))
@@ -21,7 +22,7 @@
      and ((v.tipo_natureza = 'DE' and v.operacao_st_dief <> '2') or v.tipo_natureza = 'FE')
 ), saidas as (
   select '2' natureza, '1' tipo_operacao, coalesce(v.operacao_st_dief, '1') numero, v.id_entidade, v.tipo_entidade,
-         v.cpf_cnpj, upper(coalesce(nullif(btrim(v.uf), ''), v.uf_empresa)) uf,
+         v.cpf_cnpj, upper(coalesce(nullif(btrim(v.uf), ''), v.uf_empresa)) uf, v.documento,
          case when upper(coalesce(nullif(btrim(v.uf), ''), v.uf_empresa)) in ('PA', 'EX') then lpad(coalesce(v.codigo_gia, 0)::text, 6, '0')
               else (select codigo from municipio_empresa) end municipio,
          v.valor_contabil,

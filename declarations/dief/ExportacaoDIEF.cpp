@@ -825,7 +825,7 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
             if (fotografia)
                 fotografia->encerra();
             recusaCnpjsComLetras(cnpjs, QStringLiteral("campo CNPJ do registro 88, subtipo 10"),
-                                 QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23"));
+                                 QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23"), QStringLiteral("DIEF"));
         }
         if (ValidaRegistro88Subtipo23()) {
             if (fotografia)

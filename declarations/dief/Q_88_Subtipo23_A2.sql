@@ -18,7 +18,8 @@
 )
 select '88' registro, '23' subtipo, l.natureza, l.tipo_operacao, l.numero,
        case when nullif(translate(coalesce(l.cpf_cnpj, ''), '-./ ', ''), '') is null then '00000000000000'
-            else rpad(tresk_fis.dief_cpf_cnpj(coalesce(tresk.cnpj_do_campo(l.cpf_cnpj, l.tipo_entidade), ''), l.tipo_entidade = 'F'), 14) end cpf_cnpj,
+            else rpad(tresk_fis.dief_cpf_cnpj(coalesce(tresk.cnpj_do_campo(l.cpf_cnpj, l.tipo_entidade), ''),
+                                         tresk.tipo_participante(l.cpf_cnpj, l.tipo_entidade) = 'F'), 14) end cpf_cnpj,
        rpad(coalesce(l.uf, ''), 2) uf,
        tresk_fis.dief_n14(l.valor_contabil) valor_contabil,
        tresk_fis.dief_n14(l.valor_st) valor_st,

@@ -10,9 +10,11 @@ select distinct '18' cr,
        '#FIM#' fim,
        v.id_nota_fiscal,
        cast(v.documento as numeric) numero,
-       -- a CNPJ with letters or a text that is no CNPJ stops the run (the field is numeric)
-       case when tresk.cnpj_recusado(v.cpf_cnpj, false) and coalesce(v.tipo_entidade, 'J') not in ('F', 'E')
-            then case when tresk.cnpj_com_letras(v.cpf_cnpj) then 'S' else 'I' end else 'N' end cnpj_com_letras,
+       -- a CNPJ with letters or a text that is no CNPJ (or no CPF of a person) stops the run (the
+       -- field is numeric)
+       case when tresk.participante_recusado(v.cpf_cnpj, v.tipo_entidade, false)
+            then case when tresk.cnpj_do_campo(v.cpf_cnpj, v.tipo_entidade) is null then 'I' else 'S' end
+            else 'N' end cnpj_com_letras,
        ent.codigo_entidade, ent.nome nome_dest,
        tresk.cnpj_listado(v.cpf_cnpj) cnpj_normalizado
   from tresk_fis.v_nota_saida_icms v

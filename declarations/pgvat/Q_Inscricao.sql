@@ -37,16 +37,16 @@ secoes as (
   select case when c.invalido then 'CNPJ Inválido' else 'CNPJ com Letras em Campo Numérico do Leiaute' end, 'Código', 'Nome', 'CNPJ', 'Registro',
          c.codigo, c.nome, tresk.cnpj_listado(c.texto), c.registro
     from (select e.codigo_empresa codigo, cast(e.razao_social as text) nome, e.cgc texto, '0000' registro,
-                 not tresk.cnpj_com_letras(e.cgc) invalido
+                 tresk.cnpj_do_campo(e.cgc, e.tipo_pessoa) is null invalido
             from tresk_fis.empresa e
            where e.codigo_empresa = cast(:codigo_empresa as numeric)
-             and e.tipo_pessoa = 'J' and tresk.cnpj_recusado(e.cgc, false)
+             and tresk.participante_recusado(e.cgc, e.tipo_pessoa, false)
           union
           select o.codigo_entidade, coalesce(cast(o.nome as text), cast(t.nome_dest as text)), t.cnpj_dest, '0150',
-                 not tresk.cnpj_com_letras(t.cnpj_dest)
+                 tresk.cnpj_do_campo(t.cnpj_dest, t.tipo_dest) is null
             from tresk_nfe.temp_inscricao_estadual_0150_pgvat t
             left join tresk_ven.entidade o on cast(o.id_entidade as text) = trim(t.id_entidade_dest)
-           where t.tipo_dest = 'J' and coalesce(t.uf_dest, ' ') <> 'EX' and tresk.cnpj_recusado(t.cnpj_dest, false)) c
+           where coalesce(t.uf_dest, ' ') <> 'EX' and tresk.participante_recusado(t.cnpj_dest, t.tipo_dest, false)) c
 )
 select s.relatorio "Relatorio", s.coluna_codigo, s.coluna_nome, s.coluna_detalhe, s.coluna_uf "Coluna_UF",
        s.codigo, s.nome, s.rg_inscricao, s.uf, count(*) contador

@@ -36,11 +36,14 @@ select cast(d.cod_part as text) cod_part,
        d.id_entidade,
        substr(trim(d.nome), 1, 100) nome,
        lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0') cod_pais,
-       -- a legal person's text as stored, which record 0150 writes by the CNPJ rule and the
-       -- inconsistency report reads
-       case when d.tipo_entidade = 'J' then translate(d.cpf_cnpj, '.-/', '')
+       -- the text as stored of a legal person, and of anyone but a foreign participant whose
+       -- field can take none of it: record 0150 writes a legal person's by the CNPJ rule, and the
+       -- inconsistency report reads it
+       case when tresk.tipo_participante(d.cpf_cnpj, d.tipo_entidade) = 'J'
+                 or d.tipo_entidade is distinct from 'E' and tresk.cnpj_do_campo(d.cpf_cnpj, d.tipo_entidade) is null
+            then translate(d.cpf_cnpj, '.-/', '')
             when d.selecao <> 3 then ' ' end cnpj,
-       case when d.tipo_entidade = 'F' then tresk.cnpj_do_campo(d.cpf_cnpj, 'F')
+       case when tresk.tipo_participante(d.cpf_cnpj, d.tipo_entidade) = 'F' then tresk.cnpj_do_campo(d.cpf_cnpj, d.tipo_entidade)
             when d.selecao <> 3 then ' ' end cpf,
        case when upper(trim(d.rg_inscricao)) = 'ISENTO' then case when d.selecao <> 3 then ' ' end
             when d.tipo_entidade = 'J' then translate(d.rg_inscricao, '.-/', '')

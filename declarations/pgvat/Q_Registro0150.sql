@@ -6,7 +6,7 @@ select x.*
        t.codigo_pais_dest cod_pais,
        case when t.uf_dest = 'EX' then ' '
             -- a legal person's text that is no CNPJ: blank, and listed
-            when t.tipo_dest = 'J' then coalesce(tresk.cnpj_do_campo(t.cnpj_dest, 'J'), ' ')
+            when tresk.tipo_participante(t.cnpj_dest, t.tipo_dest) = 'J' then coalesce(tresk.cnpj_do_campo(t.cnpj_dest, t.tipo_dest), ' ')
             else t.cpf_dest end cnpj,
        case when t.uf_dest = 'EX' then ' ' else t.inscricao_estadual_dest end ie,
        case when t.uf_dest = 'EX' then ' ' else t.uf_dest end uf,

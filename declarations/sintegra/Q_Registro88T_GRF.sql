@@ -4,24 +4,12 @@
 with
 --#include GrupoDaEmpresa
 , notas as (
-  select ne.*, f.cpf_cnpj fornecedor_cgc, f.uf fornecedor_uf, t.codigo_transportadora transportadora,
+  select n.*, f.cpf_cnpj fornecedor_cgc, f.uf fornecedor_uf, t.codigo_transportadora transportadora,
          t.cgc transportadora_cgc, t.uf transportadora_uf, t.inscricao_estadual transportadora_ie,
          nullif(replace(t.placa_veiculo, ' ', ''), '') transportadora_placa, nullif(btrim(t.uf_placa), '') transportadora_uf_placa,
-         nullif(replace(ne.placa_veiculo, ' ', ''), '') nota_placa, nullif(btrim(ne.uf_placa), '') nota_uf_placa,
+         nullif(replace(n.placa_veiculo, ' ', ''), '') nota_placa, nullif(btrim(n.uf_placa), '') nota_uf_placa,
          coalesce(m.codigo_modalidade_transporte, 1) modal, coalesce(m.utiliza_placa, 0) utiliza_placa
-    from tresk_mat.nota_entrada ne
-    join tresk_fis.empresa em on em.codigo_empresa = ne.codigo_empresa
-    join tresk_mat.categoria_nota_entrada c on c.sequencial_categoria_entrada = ne.sequencial_categoria_entrada
-    join tresk_ven.entidade f on f.id_entidade = ne.id_entidade
-    left join tresk_ven.transportadora t on t.codigo_transportadora = ne.codigo_transportadora
-    left join tresk_mat.modalidade_transporte m
-           on m.codigo_modalidade_transporte = coalesce(ne.codigo_modalidade_transporte, 1)
-   where ne.codigo_empresa in (select codigo_empresa from grupo)
-     and coalesce(ne.situacao, 'A') not in ('C', 'R')
-     and em.uf = 'SP'
-     and c.registro_88_grf = 1 and c.livro_fiscal = 1
-     and ne.data_livro between cast(:data_inicial as date) and cast(:data_final as date)
-     and exists (select 1 from tresk_mat.fornecedor fo where fo.id_entidade = ne.id_entidade)
+--#include NotasDoRegistro88T
 ), linhas as (
   select rpad(coalesce(tresk.so_numero(n.fornecedor_cgc), ''), 14) cnpj_cpf,
          tresk_fis.sintegra_data(n.data_livro) data_recebimento,

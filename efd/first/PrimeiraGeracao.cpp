@@ -180,7 +180,8 @@ void verificaEmpresas(Generator& run, const QStringList& empresas, const std::fu
 void recusaCnpjComLetras(Generator& run, const OpcoesPrimeiraGeracao& opcoes)
 {
     // Record 0000 declares the period's company; the participants are those of the listed
-    // companies' documents; record 0100 the one fiscal-year configuration its query reads.
+    // companies' documents and the buyers of their consumer invoices (C350); record 0100 the one
+    // fiscal-year configuration its query reads.
     QList<int> listadas;
     for (const QString& l : opcoes.empresas)
         if (bool ok = false; l.trimmed().toInt(&ok), ok)
@@ -188,7 +189,7 @@ void recusaCnpjComLetras(Generator& run, const OpcoesPrimeiraGeracao& opcoes)
     fiscal::recusaCnpjComLetrasEfd(run.connection(),
                                    opcoes.empresaAtual ? opcoes.empresaAtual : fiscal::EmpresaAtual().toInt(), listadas,
                                    opcoes.dataInicial, opcoes.dataFinal, 0,
-                                   escritorio0100(run.query(QStringLiteral("Q_Registro0100"))));
+                                   escritorio0100(run.query(QStringLiteral("Q_Registro0100"))), true);
 }
 
 void exigeConfiguracaoDoExercicio(Generator& run)

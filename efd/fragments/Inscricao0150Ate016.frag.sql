@@ -75,8 +75,8 @@ participantes as (
   -- the assets' entries, in the form of the oldest layout, empty where the others are blank
   select 3, b.id_nota_fiscal, b.id_item_nota, cast(b.cod_part as text), b.id_entidade, substr(trim(b.nome), 1, 100),
 --#include PaisBens0150
-         case when b.tipo_entidade = 'J' then tresk.cnpj_do_campo(b.cpf_cnpj, 'J') end,
-         case when b.tipo_entidade = 'F' then tresk.cnpj_do_campo(b.cpf_cnpj, 'F') end,
+         case when tresk.tipo_participante(b.cpf_cnpj, b.tipo_entidade) = 'J' then tresk.cnpj_do_campo(b.cpf_cnpj, b.tipo_entidade) end,
+         case when tresk.tipo_participante(b.cpf_cnpj, b.tipo_entidade) = 'F' then tresk.cnpj_do_campo(b.cpf_cnpj, b.tipo_entidade) end,
          case when upper(trim(b.rg_inscricao)) = 'ISENTO' then null
 --#include InscricaoBens0150
 --#include MunicipioBens0150

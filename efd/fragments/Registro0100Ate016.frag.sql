@@ -18,6 +18,7 @@ select /*PRG# 8819*/ '0100' reg,
        a.cpf_contador,
        ct.cpf_cnpj,
        a.id_entidade_escritorio,
-       -- the office's text as stored and its type, which the CNPJ check reads
-       o.cpf_cnpj cnpj_escritorio, o.tipo_entidade tipo_escritorio
+       -- the office's text as stored where the line writes it (a legal entity's) and its type,
+       -- which the CNPJ check reads
+       case when o.tipo_entidade = 'J' then o.cpf_cnpj end cnpj_escritorio, o.tipo_entidade tipo_escritorio
 --#include ContadorDoPeriodo0100

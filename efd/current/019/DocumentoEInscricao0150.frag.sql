@@ -1,10 +1,10 @@
          -- a CNPJ of 14 digits or of a legal entity, a CPF otherwise; the registration
          case when d.selecao = 2
-              then case when length(x.digitos) = 14 or d.tipo_entidade = 'J' then x.digitos end
+              then case when length(x.digitos) = 14 or x.tipo = 'J' then x.digitos end
               else case when length(x.digitos) = 14 then x.digitos end
          end cnpj,
          case when d.selecao = 2
-              then case when length(x.digitos) < 14 and d.tipo_entidade = 'F' then x.digitos end
+              then case when length(x.digitos) < 14 and x.tipo = 'F' then x.digitos end
               else case when length(x.digitos) < 14 then x.digitos end
          end cpf,
          case when upper(trim(d.rg_inscricao)) = 'ISENTO' then ' '

@@ -57,7 +57,8 @@ participantes as (
     from documentos d
     left join tresk_ven.entidade e on e.id_entidade = d.id_entidade
     left join tresk_fis.pais p on p.id_pais = e.id_pais
-   cross join lateral (select tresk.cnpj_do_campo(d.cnpj_cpf_dest, d.tipo_entidade) digitos) x
+   cross join lateral (select tresk.cnpj_do_campo(d.cnpj_cpf_dest, d.tipo_entidade) digitos,
+                              tresk.tipo_participante(d.cnpj_cpf_dest, d.tipo_entidade) tipo) x
    where d.cod_part is not null
   union all
   -- entities of key 13
@@ -69,7 +70,7 @@ participantes as (
          substr(trim(e.nome), 1, 100),
          lpad(cast(coalesce(p.codigo_bacen, 1058) as text), 5, '0'),
          case when e.tipo_entidade = 'J' then tresk.cnpj_do_campo(e.cpf_cnpj, 'J') end,
-         case when e.tipo_entidade = 'F' then tresk.so_numero(e.cpf_cnpj) end,
+         case when e.tipo_entidade = 'F' then tresk.cnpj_do_campo(e.cpf_cnpj, 'F') end,
          case when upper(trim(e.rg_inscricao)) = 'ISENTO' then ' '
               when e.tipo_entidade = 'J' then coalesce(tresk.so_numero(e.rg_inscricao), ' ')
               else ' '

@@ -60,8 +60,11 @@ linhas as (
   select cast(d.id_entidade_dest as text) cod_part,
          substr(trim(e.nome), 1, 100) nome,
          case when d.cadastro then '01058' else to_char(coalesce(pa.codigo_bacen, 1058), 'FM00000') end cod_pais,
-         case when d.tipo_dest = 'J' then tresk.cnpj_do_campo(d.cnpj_cpf_dest, 'J') end cnpj,
-         case when d.tipo_dest = 'F' then tresk.cnpj_do_campo(d.cnpj_cpf_dest, 'F') end cpf,
+         -- by the person type on the document, else on the entity, else by the text
+         case when tresk.tipo_participante(d.cnpj_cpf_dest, coalesce(d.tipo_dest, e.tipo_entidade)) = 'J'
+              then tresk.cnpj_do_campo(d.cnpj_cpf_dest, coalesce(d.tipo_dest, e.tipo_entidade)) end cnpj,
+         case when tresk.tipo_participante(d.cnpj_cpf_dest, coalesce(d.tipo_dest, e.tipo_entidade)) = 'F'
+              then tresk.cnpj_do_campo(d.cnpj_cpf_dest, coalesce(d.tipo_dest, e.tipo_entidade)) end cpf,
          case when upper(trim(d.inscricao_estadual_dest)) = 'ISENTO' then null
               when d.tipo_dest = 'J' and (d.cadastro or to_char(coalesce(pa.codigo_bacen, 1058), 'FM00000') = '01058')
                 then translate(d.inscricao_estadual_dest, '.-/', '') end ie,

@@ -1,2 +1,2 @@
-         case when d.tipo_entidade = 'J' then coalesce(x.digitos, ' ') else ' ' end cnpj,
-         case when d.tipo_entidade = 'F' then coalesce(x.digitos, ' ') else ' ' end cpf,
+         case when x.tipo = 'J' then coalesce(x.digitos, ' ') else ' ' end cnpj,
+         case when x.tipo = 'F' then coalesce(x.digitos, ' ') else ' ' end cpf,

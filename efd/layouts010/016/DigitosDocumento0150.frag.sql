@@ -1,4 +1,5 @@
-   cross join lateral (select tresk.cnpj_do_campo(d.cnpj_cpf_dest, d.tipo_entidade) digitos) x
+   cross join lateral (select tresk.cnpj_do_campo(d.cnpj_cpf_dest, d.tipo_entidade) digitos,
+                              tresk.tipo_participante(d.cnpj_cpf_dest, d.tipo_entidade) tipo) x
     left join lateral (select trim(r.inscricao_produtor) inscricao
                          from tresk_pec.pecuarista pc
                          join tresk_pec.propriedade_rural r

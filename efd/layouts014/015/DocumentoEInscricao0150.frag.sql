@@ -1,11 +1,11 @@
          -- Layouts 014 and 015: entries as exits for CNPJ and CPF; the producer's registration
          -- on the entries only.
          case when d.selecao in (1, 2)
-              then case when length(x.digitos) = 14 or d.tipo_entidade = 'J' then x.digitos end
+              then case when length(x.digitos) = 14 or x.tipo = 'J' then x.digitos end
               else case when length(x.digitos) = 14 then x.digitos end
          end cnpj,
          case when d.selecao in (1, 2)
-              then case when length(x.digitos) < 14 and d.tipo_entidade = 'F' then x.digitos end
+              then case when length(x.digitos) < 14 and x.tipo = 'F' then x.digitos end
               else case when length(x.digitos) < 14 then x.digitos end
          end cpf,
          case when upper(trim(d.rg_inscricao)) = 'ISENTO' then ' '

@@ -170,12 +170,14 @@ TEST(TextFunctions, CnpjWithLetters)
               QStringLiteral("truefalse"));
 }
 
-// One rule for every CNPJ field: a numeric text is the field's as it always was (wrong check
-// digits included), and so is one whose digits make a valid CNPJ whatever other signs it holds
-// (a label, a tab, commas, a non-breaking space); a CNPJ with letters only where the field takes
-// letters; any other text never. What the field then writes: of a legal person's text (or of a
-// participant without type) the CNPJ's digits or letters, none of a text that is no CNPJ; of a
-// person's its digits, even where its characters pass for a CNPJ with letters.
+// One rule for every CNPJ field: a numeric text is a legal person's field as it always was
+// (wrong check digits included), a label ("CNPJ", "CPF") read alike, and so is one whose digits
+// make a valid CNPJ whatever other signs it holds (a tab, commas, a non-breaking space); a CNPJ
+// with letters only where the field takes letters; any other text never. What the field then
+// writes: of a legal person's text the CNPJ's digits or letters, none of a text that is no CNPJ;
+// of a person's the digits of a valid CPF, none of anything else (never its digits cut short);
+// without a stored type the text decides: a valid CPF a person, a valid CNPJ a legal person,
+// anything else none.
 TEST(TextFunctions, CnpjRefusedByItsField)
 {
     FISCAL_REQUIRE_DB();
@@ -193,9 +195,9 @@ TEST(TextFunctions, CnpjRefusedByItsField)
         {"cnpj_recusado", {t("CNPJ 27.486.319/0001-25"), numerico}, "false"},
         {"cnpj_recusado", {t("27.486.319/0001-25\t"), numerico}, "false"},
         {"cnpj_recusado", {t("27.486.319/0001-25\u00a0"), numerico}, "false"},
-        {"cnpj_recusado", {t("CNPJ 27.486.319/0001-26"), letras}, "true"}, // a label and a wrong check digit
+        {"cnpj_recusado", {t("CNPJ 27.486.319/0001-26"), letras}, "false"}, // a label: as without it
         {"cnpj_recusado", {t("27,486,319/0001-26"), letras}, "true"},
-        {"cnpj_recusado", {t("CPF 123.456.789-01"), letras}, "true"},   // the caller asks of a legal person only
+        {"cnpj_recusado", {t("CPF 123.456.789-01"), letras}, "false"},  // a legal person's digits, label ignored
         {"cnpj_recusado", {t(""), numerico}, "false"},
         {"cnpj_recusado", {QVariant(), numerico}, "false"},
         {"cnpj_listado", {t("12.abc.345/01de-35")}, "12ABC34501DE35"},
@@ -203,15 +205,27 @@ TEST(TextFunctions, CnpjRefusedByItsField)
         {"cnpj_do_campo", {t("12ABC34501DE36"), J}, std::nullopt},
         {"cnpj_do_campo", {t("12.abc.345/01de-35"), J}, "12ABC34501DE35"},
         {"cnpj_do_campo", {t("27.486.319/0001-26"), J}, "27486319000126"},
-        {"cnpj_do_campo", {t("CPF 123.456.789-01"), F}, "12345678901"},
+        {"cnpj_do_campo", {t("CPF 123.456.789-01"), F}, std::nullopt}, // no valid CPF
+        {"cnpj_do_campo", {t("CPF 123.456.789-09"), F}, "12345678909"},
+        {"cnpj_do_campo", {t("12.ABC.345/01DE-35"), F}, std::nullopt}, // a person's, never cut to digits
         {"cnpj_do_campo", {t("CPF 310.011.168-01"), F}, "31001116801"}, // a CNPJ with letters by chance
-        {"cnpj_do_campo", {t("CPF 310.011.168-01"), J}, "CPF31001116801"},
+        {"cnpj_do_campo", {t("CPF 310.011.168-01"), J}, "31001116801"}, // the label is none of the CNPJ
         {"cnpj_do_campo", {t("AR-30-71234567-8"), QStringLiteral("E")}, "30712345678"},
         {"cnpj_do_campo", {t("CNPJ 27.486.319/0001-25"), J}, "27486319000125"},
         {"cnpj_do_campo", {t("27.486.319/0001-25\t"), J}, "27486319000125"},
         {"cnpj_do_campo", {t("27,486,319/0001-25\u00a0"), J}, "27486319000125"},
         {"cnpj_do_campo", {t("27,486,319/0001-26"), J}, std::nullopt},
-        {"cnpj_do_campo", {t("12ABC34501DE36"), QVariant()}, std::nullopt}, // no type: a legal person
+        {"cnpj_do_campo", {t("12ABC34501DE36"), QVariant()}, std::nullopt}, // no type: the text decides
+        {"cnpj_do_campo", {t("CPF 123.456.789-09"), QVariant()}, "12345678909"},
+        {"cnpj_do_campo", {t("12345678000100"), QVariant()}, std::nullopt},
+        {"cnpj_do_campo", {t("12.ABC.345/01DE-35"), QVariant()}, "12ABC34501DE35"},
+        {"tipo_participante", {t("123.456.789-09"), QVariant()}, "F"},
+        {"tipo_participante", {t("27.486.319/0001-25"), QVariant()}, "J"},
+        {"tipo_participante", {t("27.486.319/0001-26"), QVariant()}, std::nullopt},
+        {"tipo_participante", {t("123.456.789-09"), J}, "J"},
+        {"participante_recusado", {t("AR-30-71234567-8"), QStringLiteral("E"), numerico}, "false"},
+        {"participante_recusado", {t("12.ABC.345/01DE-35"), F, letras}, "true"},
+        {"participante_recusado", {t("CPF 123.456.789-09"), QVariant(), numerico}, "false"},
     });
 }
 

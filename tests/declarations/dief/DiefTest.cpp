@@ -762,7 +762,7 @@ TEST_F(Dief, SupplierWithLettersIsRefusedAndTheTypedAnswersStay)
     const dialogs::Shown& recusa = g.mostrados.back();
     EXPECT_EQ(recusa.kind, dialogs::Kind::Error);
     for (const QString& parte : {nome, QStringLiteral("CNPJ 12ABC34501DE35: campo CPF/CNPJ do registro 88, subtipo 23"),
-                                 QStringLiteral("O leiaute do arquivo aceita somente CNPJ numérico")})
+                                 QStringLiteral("O leiaute do arquivo DIEF aceita somente CNPJ numérico")})
         EXPECT_TRUE(recusa.text.contains(parte)) << recusa.text.toStdString();
     EXPECT_EQ(valor("select arquivo_dief is null from tresk_fis.apuracao_icms where id_apuracao_icms = 97101").toBool(),
               false) << "the copy of the earlier run stays";
@@ -807,6 +807,49 @@ TEST_F(Dief, SupplierCnpjStoredWithALabelIsWrittenAsItsDigits)
         const Gerado g = gera(97101, 971);
         ASSERT_FALSE(g.bytes.isEmpty());
         EXPECT_TRUE(g.bytes.contains("882312112345678000195SP")) << g.bytes.toStdString();
+    }
+}
+
+// Annex II reads who a participant is as every file does: the person type on the document, else
+// on its entity, else its text. The entry 970001 names no entity unless the case gives 101 (a
+// legal entity); a text that is no identification of it stops the run naming the document by its
+// number where no entity stands behind it, and the field's layout where letters are the fault.
+TEST_F(Dief, ParticipantOfAnnexIIReadOneWay)
+{
+    const RestauraAnexoII restaura;
+    const QString nome = valor(QStringLiteral("select nome from tresk_ven.entidade where id_entidade = 101")).toString();
+    const struct {
+        const char* texto;
+        const char* tipo;     // on the document
+        const char* entidade; // id or null
+        QByteArray campo;     // the 14 characters of 88-23; empty: refused
+        QString recusa = {};  // what the refusal says
+    } casos[] = {
+        {"CPF 123.456.789-09", "null", "null", "   12345678909"},
+        // the entity's type: a legal person's digits as typed, shorter than a CNPJ
+        {"123.456.789-09", "null", "101", "   12345678909"},
+        {"CNPJ 12345678000100", "null", "101", "12345678000100"},
+        {"AR-30-71234567-8", "'E'", "101", "   30712345678"},
+        {"CNPJ 12345678000100", "null", "null", {},
+         QStringLiteral("Participante  - Documento 970001, CNPJ CNPJ12345678000100: campo CPF/CNPJ do registro 88, subtipo 23")},
+        {"12.ABC.345/01DE-35", "null", "null", {}, QStringLiteral("O leiaute do arquivo DIEF aceita somente CNPJ numérico")},
+        {"12.ABC.345/01DE-35", "'F'", "101", {},
+         QStringLiteral("CNPJ inválido (dígitos verificadores ou caracteres que um CNPJ não tem):\nParticipante 101 - ") + nome},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.texto << ", " << c.tipo << ", " << c.entidade);
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set cnpj_cpf_dest = '%1', tipo_dest = %2,"
+                                             " id_entidade_dest = %3 where id_nota_fiscal = 970001")
+                                  .arg(QLatin1String(c.texto), QLatin1String(c.tipo), QLatin1String(c.entidade)));
+        const Gerado g = gera(97101, 971);
+        if (c.campo.isEmpty()) {
+            EXPECT_TRUE(g.bytes.isEmpty());
+            ASSERT_FALSE(g.mostrados.empty());
+            EXPECT_TRUE(g.mostrados.back().text.contains(c.recusa)) << g.mostrados.back().text.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(g.bytes.isEmpty()) << (g.mostrados.empty() ? std::string() : g.mostrados.back().text.toStdString());
+        EXPECT_TRUE(g.bytes.contains("8823121" + c.campo + "SP")) << g.bytes.toStdString();
     }
 }
 

@@ -341,6 +341,56 @@ TEST_F(Gia, RecipientOfCR18WhoseCnpjTheFieldRefuses)
     }
 }
 
+// CR 18 reads who the recipient is as every file does: the person type on the document, else on
+// its entity, else its text, a label ignored. A text that is no identification of it (a person's
+// that is no CPF) stops the run as invalid.
+TEST_F(Gia, RecipientOfCR18ReadOneWay)
+{
+    struct Restaura {
+        ~Restaura()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_ven.entidade set tipo_entidade = 'J', cpf_cnpj = '04.252.011/0001-10' where id_entidade = 9713;"
+                "update tresk_nfe.nota_fiscal set tipo_dest = null, cnpj_cpf_dest = null where id_nota_fiscal = 970103"));
+        }
+    } restaura;
+    const struct {
+        const char* entidade; // type and text of entity 9713
+        const char* nota;     // type and text on the document
+        QString campo;        // the field; empty: refused as invalid
+        QString listado = {};
+    } casos[] = {
+        {"'J', 'CNPJ 04252011000110'", "null, null", QStringLiteral("04252011000110")},
+        {"'F', '12.ABC.345/01DE-35'", "null, null", {}, QStringLiteral("12ABC34501DE35")},
+        {"'J', '04.252.011/0001-10'", "'F', '04.252.011/0001-10'", {}, QStringLiteral("04252011000110")},
+        {"'F', '04.252.011/0001-10'", "'J', null", QStringLiteral("04252011000110")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.entidade << " / " << c.nota);
+        fiscaltest::adminExec(QStringLiteral("update tresk_ven.entidade set (tipo_entidade, cpf_cnpj) = (%1) where id_entidade = 9713;"
+                                             "update tresk_nfe.nota_fiscal set (tipo_dest, cnpj_cpf_dest) = (%2)"
+                                             " where id_nota_fiscal = 970103")
+                                  .arg(QLatin1String(c.entidade), QLatin1String(c.nota)));
+        QFile::remove(caminho(QStringLiteral("NOVAGIA-971.txt")));
+        if (!c.campo.isEmpty()) {
+            const Arquivo a = geraDireto(971);
+            ASSERT_FALSE(a.registros("18").empty());
+            EXPECT_EQ(a.registros("18").at(0).at(4), c.campo);
+            continue;
+        }
+        try {
+            geraDireto(971);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            const QString m = QString::fromUtf8(e.what());
+            for (const QString& parte : {QStringLiteral("CNPJ inválido"), QStringLiteral("DISTRIBUIDORA MANAUARA LTDA"),
+                                         QStringLiteral("CNPJ ") + c.listado + QStringLiteral(": campo CNPJ do registro CR 18")})
+                EXPECT_TRUE(m.contains(parte)) << m.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("NOVAGIA-971.txt"))));
+    }
+}
+
 TEST_F(Gia, FailuresLeaveNoFile)
 {
     // A producer's city with a name but no GIA code: the message, then the wrapped abort.

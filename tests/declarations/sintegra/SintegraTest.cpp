@@ -241,6 +241,17 @@ protected:
         return w;
     }
 
+    // A run that may be refused (a silent abort after its message): what it showed.
+    static std::vector<dialogs::Shown> mostra(fiscal::TF_ExportacaoSintegra& w)
+    {
+        dialogs::RecordingService dialogs;
+        try {
+            w.ExecutaEventoVisualizaFilho();
+        } catch (const db::Abort&) {
+        }
+        return dialogs.shown;
+    }
+
     Arquivo gera(fiscal::TF_ExportacaoSintegra& w, std::vector<dialogs::Shown>* mostrados = nullptr)
     {
         dialogs::RecordingService dialogs;
@@ -741,15 +752,7 @@ TEST_F(Sintegra, SupplierWithLettersInItsCnpj)
                         QDate(2028, 3, 31));
         w->tpArquivo->button(c.arquivos)->setChecked(true);
         w->Edit1->setText(QString::fromLatin1(c.uf));
-        std::vector<dialogs::Shown> mostrados;
-        {
-            dialogs::RecordingService dialogs;
-            try {
-                w->ExecutaEventoVisualizaFilho();
-            } catch (const db::Abort&) {
-            }
-            mostrados = dialogs.shown;
-        }
+        const std::vector<dialogs::Shown> mostrados = mostra(*w);
         const Arquivo a = le(w->v_arquivo);
         ASSERT_EQ(mostrados.size(), 1u);
         if (c.recusa) {
@@ -1147,6 +1150,51 @@ TEST_F(Sintegra, GrfOptionOfSaoPaulo)
     EXPECT_TRUE(w->CheckBox2->isEnabled());
     EXPECT_TRUE(w->tpArquivoBox->isEnabled());
     EXPECT_EQ(w->tpArquivo->checkedId(), 0);
+}
+
+// The carrier of record 88-T is read as every participant: no stored type, so its text decides. A
+// CPF is written as its digits; a CNPJ with letters or a text that is no CNPJ stops the run, naming
+// the carrier and the record, never its letters dropped.
+TEST_F(Sintegra, CarrierOfRecord88TReadAsEveryParticipant)
+{
+    struct Restaura {
+        ~Restaura()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_ven.transportadora set cgc = '33.445.566/0001-86' where codigo_transportadora = 9709"));
+        }
+    } restaura;
+    const struct {
+        const char* cgc;
+        QString campo;   // field 10 of the carrier's 88-T line; empty: refused
+        QString recusa = {};
+    } casos[] = {
+        {"CPF 123.456.789-09", QStringLiteral("00012345678909")},
+        {"12.ABC.345/01DE-35", {},
+         QStringLiteral("CNPJ com letras em campo numérico do arquivo, que não o aceita:\n"
+                        "Participante  - TRANSPORTES TIETE LTDA, CNPJ 12ABC34501DE35: campo CNPJ do registro 88\n")},
+        {"33.445.566/0001-8X", {},
+         QStringLiteral("CNPJ inválido (dígitos verificadores ou caracteres que um CNPJ não tem):\n"
+                        "Participante  - TRANSPORTES TIETE LTDA, CNPJ 3344556600018X: campo CNPJ do registro 88\n")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cgc);
+        fiscaltest::adminExec(QStringLiteral("update tresk_ven.transportadora set cgc = '%1' where codigo_transportadora = 9709")
+                                  .arg(QLatin1String(c.cgc)));
+        auto w = janela(973, QStringLiteral("SP"), QStringLiteral("grf-transportadora.txt"));
+        w->CheckBox3->setChecked(true);
+        const std::vector<dialogs::Shown> mostrados = mostra(*w);
+        const Arquivo a = le(w->v_arquivo);
+        ASSERT_FALSE(mostrados.empty());
+        if (c.campo.isEmpty()) {
+            EXPECT_TRUE(a.bytes.isEmpty());
+            EXPECT_TRUE(mostrados.back().text.startsWith(c.recusa)) << mostrados.back().text.toStdString();
+        } else {
+            ASSERT_FALSE(a.registros("88T").empty()) << mostrados.back().text.toStdString();
+            EXPECT_EQ(a.registros("88T").at(0).at(10), c.campo);
+        }
+        QFile::remove(w->v_arquivo);
+    }
 }
 
 TEST_F(Sintegra, GrfWithoutItemsWritesNoMovement)

@@ -209,12 +209,11 @@ protected:
         return roda(QStringLiteral("EFD-%1-%2").arg(leiaute).arg(p.id), gera, relatorio);
     }
 
-    // Each declaration over its demo period: the name of the run and what it gave.
-    std::vector<std::pair<QString, Resultado>> declaracoes()
+    // Sintegra over the demo period of company 1 (MS).
+    Resultado sintegra()
     {
-        std::vector<std::pair<QString, Resultado>> out;
-        const Periodo ms = periodo(1), sp = periodo(3), sc = periodo(2101), ba = periodo(2201), mt = periodo(2301);
-        out.emplace_back(QStringLiteral("SINTEGRA"), roda(QStringLiteral("SINTEGRA"), [&](const QString& path) {
+        const Periodo ms = periodo(1);
+        return roda(QStringLiteral("SINTEGRA"), [&](const QString& path) {
             fiscal::TF_ExportacaoSintegra w;
             w.v_empresa = ms.empresa;
             w.v_data_inicial = ms.inicio;
@@ -224,7 +223,34 @@ protected:
             w.abreArquivo = [](const QString&) {};
             w.FormShow();
             w.ExecutaEventoVisualizaFilho();
-        }));
+        });
+    }
+
+    // PGVAT over the same period, with the CNPJ section of its inconsistency report.
+    Resultado pgvat()
+    {
+        const Periodo ms = periodo(1);
+        QStringList listados;
+        fiscal::TF_ExportacaoPGVAT::visualizaInconsistencias = [&](fiscal::TF_ExportacaoPGVAT&, db::Query& q) {
+            listados = secao(q);
+        };
+        Resultado r = roda(
+            QStringLiteral("PGVAT"),
+            [&](const QString& path) {
+                fiscal::TF_ExportacaoPGVAT w(nullptr, ms.empresa, ms.id, ms.inicio, ms.fim, path);
+                w.ExecutaEventoImprimeFilho();
+            },
+            {}, {dialogs::Yes});
+        r.listados = listados;
+        return r;
+    }
+
+    // Each declaration over its demo period: the name of the run and what it gave.
+    std::vector<std::pair<QString, Resultado>> declaracoes()
+    {
+        std::vector<std::pair<QString, Resultado>> out;
+        const Periodo ms = periodo(1), sp = periodo(3), sc = periodo(2101), ba = periodo(2201), mt = periodo(2301);
+        out.emplace_back(QStringLiteral("SINTEGRA"), sintegra());
         using Forma = fiscal::GeradorGIA::Forma;
         for (const auto& [nome, forma, p] : {std::tuple{"NOVAGIA", Forma::NovaGIA, sp}, std::tuple{"GIA-MS", Forma::MS, ms},
                                              std::tuple{"GIA-MT", Forma::MT, mt}})
@@ -243,19 +269,7 @@ protected:
         out.emplace_back(QStringLiteral("DIEF"), roda(QStringLiteral("DIEF"), [&](const QString& path) {
             declaracoestest::geraDief(sc.id, sc.empresa, path);
         }));
-        QStringList pgvat;
-        fiscal::TF_ExportacaoPGVAT::visualizaInconsistencias = [&](fiscal::TF_ExportacaoPGVAT&, db::Query& q) {
-            pgvat = secao(q);
-        };
-        Resultado r = roda(
-            QStringLiteral("PGVAT"),
-            [&](const QString& path) {
-                fiscal::TF_ExportacaoPGVAT w(nullptr, ms.empresa, ms.id, ms.inicio, ms.fim, path);
-                w.ExecutaEventoImprimeFilho();
-            },
-            {}, {dialogs::Yes});
-        r.listados = pgvat;
-        out.emplace_back(QStringLiteral("PGVAT"), r);
+        out.emplace_back(QStringLiteral("PGVAT"), pgvat());
         return out;
     }
 
@@ -826,10 +840,10 @@ TEST_F(CnpjDoArquivoTest, FirstLayoutsCheckTheConfigurationRecord0100Reads)
         "delete from tresk_fis.configuracao_exercicio where id_configuracao_exercicio between 250000 and 251999"));
 }
 
-// An accounting office that is a person ('F') with letters in its document: its type says it has
-// no CNPJ. Records 0100 of 005 and 006 write its document's digits, as a person's; from 007 on
-// record 0100 writes a legal entity's CNPJ only and leaves the field blank. Nothing refuses or
-// lists it.
+// An accounting office that is a person ('F') with letters in its document: its type says it is a
+// person, and the text is no CPF. Records 0100 of 005 and 006 write a person's document: the run
+// refuses it as no valid identification (never its digits cut short); from 007 on record 0100
+// writes a legal entity's CNPJ only, leaves the field blank, and nothing refuses or lists it.
 TEST_F(CnpjDoArquivoTest, OfficeOfAnyTypeWhereRecord0100WritesIt)
 {
     fiscaltest::adminExec(QStringLiteral(
@@ -843,9 +857,15 @@ TEST_F(CnpjDoArquivoTest, OfficeOfAnyTypeWhereRecord0100WritesIt)
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "layout " << c.leiaute);
         const Resultado r = efd(c.leiaute, periodo(c.id));
-        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
         EXPECT_FALSE(r.bytes.toUpper().contains("31AB7465000105"));
-        EXPECT_EQ(r.bytes.contains("|317465000105|"), c.recusa) << "the person's digits in 0100";
+        EXPECT_FALSE(r.bytes.contains("|317465000105|")) << "the person's digits cut short in 0100";
+        EXPECT_EQ(r.arquivo, !c.recusa) << r.mensagens.toStdString();
+        if (c.recusa) {
+            EXPECT_TRUE(r.mensagens.contains(QStringLiteral("CNPJ inválido"))) << r.mensagens.toStdString();
+            EXPECT_TRUE(r.mensagens.contains(QStringLiteral("Almeida Assessoria Contábil Ltda, CNPJ 31AB7465000105: "
+                                                            "campo CNPJ do registro 0100")))
+                << r.mensagens.toStdString();
+        }
         EXPECT_TRUE(r.listados.isEmpty()) << r.listados.join(u'\n').toStdString();
     }
     fiscaltest::adminExec(QStringLiteral(
@@ -930,6 +950,262 @@ TEST_F(CnpjDoArquivoTest, Key19OfAnEarlierRunIsNotReported)
     fiscaltest::adminExec(QStringLiteral(
         "update tresk_fis.apuracao_icms set id_entidade_escritorio = 150 where id_apuracao_icms = 2409;"
         "delete from tresk_ven.entidade where id_entidade = 9903"));
+}
+
+// The fields of the first line that starts with `inicio`, split at `separador`.
+QList<QByteArray> linha(const QByteArray& arquivo, const QByteArray& inicio, char separador)
+{
+    for (const QByteArray& l : arquivo.split('\n'))
+        if (l.startsWith(inicio))
+            return l.trimmed().split(separador);
+    return {};
+}
+
+// Who a participant is, read one way by every file: the person type stored on its document, else
+// on its entity, and with neither (a document that names no entity) its text, a label ("CPF",
+// "CNPJ") read the same whatever the check digits. Each case stores a text on participant 101 (a
+// supplier and customer of every demo month) and on its documents, with the types given, or
+// takes its documents off any entity. Where `campo` is empty the text is no identification of
+// that participant (a person's that is no CPF is never cut to its digits): each file refuses it
+// or lists it as `listado`; else every field writes `campo` (a person's in the CPF field).
+struct Leitura {
+    const char* texto;        // SQL literal
+    const char* tipoNota;     // SQL literal: the type on the documents
+    const char* tipoEntidade; // SQL literal: the entity's type; nullptr: the documents name no entity
+    QByteArray campo;         // what the field writes; "*": a foreign participant, never refused
+    QString listado = {};
+    bool pessoa = false;
+};
+const Leitura kLeituras[] = {
+    {"'CPF 123.456.789-09'", "null", "'F'", "12345678909", {}, true},
+    {"'123.456.789-00'", "null", "'F'", {}, QStringLiteral("12345678900")},
+    {"'12.ABC.345/01DE-35'", "null", "'F'", {}, QStringLiteral("12ABC34501DE35")},
+    {"'12.ABC.345/01DE-35'", "'F'", "'J'", {}, QStringLiteral("12ABC34501DE35")},
+    {"'CNPJ 12345678000100'", "null", "'J'", "12345678000100"},
+    {"'12345678000100'", "null", "'J'", "12345678000100"},
+    {"'61.234.508/0001-49'", "'J'", "'F'", "61234508000149"},
+    {"'AR-30-71234567-8'", "null", "'E'", "*"},
+    {"'CPF 123.456.789-09'", "null", nullptr, "12345678909", {}, true},
+    {"'123.456.789-09'", "null", nullptr, "12345678909", {}, true},
+    {"'CNPJ 12345678000100'", "null", nullptr, {}, QStringLiteral("CNPJ12345678000100")},
+    {"'61.234.508/0001-49'", "null", nullptr, "61234508000149"},
+};
+
+TEST_F(CnpjDoArquivoTest, OneReadingOfWhoTheParticipantIs)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.leitura_entidade as select id_entidade, tipo_entidade, cpf_cnpj from tresk_ven.entidade"
+        " where id_entidade = 101;"
+        "create table public.leitura_nota as select id_nota_fiscal, id_entidade_dest, tipo_dest, cnpj_cpf_dest"
+        " from tresk_nfe.nota_fiscal where id_entidade_dest = 101"));
+    const auto restaura = [] {
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_ven.entidade e set tipo_entidade = o.tipo_entidade, cpf_cnpj = o.cpf_cnpj"
+            " from public.leitura_entidade o where o.id_entidade = e.id_entidade;"
+            "update tresk_nfe.nota_fiscal n set id_entidade_dest = o.id_entidade_dest, tipo_dest = o.tipo_dest,"
+            " cnpj_cpf_dest = o.cnpj_cpf_dest from public.leitura_nota o where o.id_nota_fiscal = n.id_nota_fiscal"));
+    };
+    // Sintegra names a document without entity by its number: the first of company 1's month.
+    const QString documento =
+        fiscal::database()
+            .selectValue(QStringLiteral("select min(n.numero_documento) from tresk_nfe.nota_fiscal n"
+                                        " join tresk_fis.apuracao_icms a on a.id_apuracao_icms = 1"
+                                        "  and n.codigo_empresa = a.codigo_empresa and n.data_emissao between a.data_inicial"
+                                        "  and a.data_final where n.id_entidade_dest = 101"))
+            .toString();
+    const QString quem = QStringLiteral("Participante 101 - ") + kParticipante;
+    m_secao = QStringLiteral("CNPJ Inválido");
+    for (const Leitura& l : kLeituras) {
+        SCOPED_TRACE(testing::Message() << l.texto << ", on the document " << l.tipoNota << ", on the entity "
+                                        << (l.tipoEntidade ? l.tipoEntidade : "(none)"));
+        restaura();
+        fiscaltest::adminExec(
+            QStringLiteral("update tresk_ven.entidade set tipo_entidade = %3, cpf_cnpj = %1 where id_entidade = 101;"
+                           "update tresk_nfe.nota_fiscal set tipo_dest = %2, cnpj_cpf_dest = %1, id_entidade_dest = %4"
+                           " where id_entidade_dest = 101")
+                .arg(QLatin1String(l.texto), QLatin1String(l.tipoNota),
+                     QLatin1String(l.tipoEntidade ? l.tipoEntidade : "tipo_entidade"),
+                     QLatin1String(l.tipoEntidade ? "101" : "null")));
+        const bool estrangeiro = l.campo == "*";
+        const bool recusado = l.campo.isEmpty();
+        // the rule itself, as every field and list calls it
+        const QString tipo = QStringLiteral("coalesce(%1, %2)").arg(QLatin1String(l.tipoNota),
+                                                                    QLatin1String(l.tipoEntidade ? l.tipoEntidade : "null"));
+        EXPECT_EQ(fiscal::database()
+                      .selectValue(QStringLiteral("select coalesce(tresk.cnpj_do_campo(%1, %2), '') || '|'"
+                                                  " || tresk.participante_recusado(%1, %2, true)")
+                                       .arg(QLatin1String(l.texto), tipo))
+                      .toString(),
+                  (estrangeiro ? QStringLiteral("30712345678") : QString::fromLatin1(l.campo))
+                      + (recusado ? QStringLiteral("|true") : QStringLiteral("|false")));
+
+        // Sintegra, record 50: refused with its first record, else the digits to 14
+        const Resultado sin = sintegra();
+        const QString nomeSintegra = l.tipoEntidade ? QStringLiteral("101 - ") + kParticipante
+                                                    : QStringLiteral(" - Documento ") + documento;
+        if (recusado) {
+            EXPECT_FALSE(sin.arquivo);
+            EXPECT_TRUE(sin.mensagens.contains(nomeSintegra + QStringLiteral(", CNPJ ") + l.listado
+                                               + QStringLiteral(": campo CNPJ do registro 50")))
+                << sin.mensagens.toStdString();
+        } else {
+            ASSERT_TRUE(sin.arquivo) << sin.mensagens.toStdString();
+            const QByteArray campo = estrangeiro ? QByteArray("30712345678") : l.campo;
+            EXPECT_TRUE(sin.bytes.contains("\n50" + campo.rightJustified(14, '0'))) << "record 50";
+        }
+        if (!l.tipoEntidade)
+            continue; // no 0150 line names it
+
+        // layouts 002 to 009 (005): refused; 010 to 019 (019) and PGVAT: listed and left blank
+        const Resultado r005 = efd(5, periodo(2404));
+        const Resultado r019 = efd(19, periodo(2418));
+        const Resultado pgv = pgvat();
+        if (recusado) {
+            EXPECT_FALSE(r005.arquivo);
+            for (const QString& parte : {QStringLiteral("CNPJ inválido"),
+                                         quem + QStringLiteral(", CNPJ ") + l.listado + QStringLiteral(": campo CNPJ do registro 0150")})
+                EXPECT_TRUE(r005.mensagens.contains(parte)) << r005.mensagens.toStdString();
+            const QString listado = QStringList{kParticipante, l.listado, QStringLiteral("0150")}.join(u'|');
+            EXPECT_TRUE(r019.listados.contains(listado)) << r019.listados.join(u'\n').toStdString();
+            EXPECT_TRUE(pgv.listados.contains(listado)) << pgv.listados.join(u'\n').toStdString();
+        } else {
+            EXPECT_TRUE(r019.listados.isEmpty()) << r019.listados.join(u'\n').toStdString();
+            EXPECT_TRUE(pgv.listados.isEmpty()) << pgv.listados.join(u'\n').toStdString();
+        }
+        for (const auto& [nome, r] : {std::pair{"005", &r005}, std::pair{"019", &r019}}) {
+            if (recusado && std::string(nome) == "005")
+                continue;
+            SCOPED_TRACE(nome);
+            ASSERT_TRUE(r->arquivo) << r->mensagens.toStdString();
+            const QList<QByteArray> f = linha(r->bytes, "|0150|101|", '|');
+            ASSERT_GE(f.size(), 7);
+            if (estrangeiro)
+                continue;
+            EXPECT_EQ(f.at(5).trimmed(), l.pessoa ? QByteArray() : l.campo) << "CNPJ";
+            EXPECT_EQ(f.at(6).trimmed(), l.pessoa ? l.campo : QByteArray()) << "CPF";
+        }
+        ASSERT_TRUE(pgv.arquivo) << pgv.mensagens.toStdString();
+        const QList<QByteArray> f = linha(pgv.bytes, "0150|101|", '|');
+        ASSERT_GE(f.size(), 5);
+        if (!estrangeiro) {
+            EXPECT_EQ(f.at(4).trimmed(), l.campo) << "PGVAT's CNPJ/CPF";
+        }
+    }
+    restaura();
+    fiscaltest::adminExec(QStringLiteral("drop table public.leitura_entidade, public.leitura_nota"));
+}
+
+// Record C350 of 002 to 004 writes each consumer invoice's buyer, entity or none, by the same
+// reading: a CPF or a CNPJ as its digits, a text that is neither refused, naming the invoice.
+TEST_F(CnpjDoArquivoTest, ConsumerInvoiceBuyerOfC350)
+{
+    fiscaltest::adminExec(QStringLiteral(
+        "create temp table c as select * from tresk_ven.categoria_pedido where sequencial_categoria_pedido = 1;"
+        "update c set sequencial_categoria_pedido = 9350, efd_registroc350 = 1, livro_fiscal = 1;"
+        "insert into tresk_ven.categoria_pedido select * from c;"
+        "create table public.nota_c350 as select id_nota_fiscal, categoria, id_entidade_dest, tipo_dest, cnpj_cpf_dest"
+        " from tresk_nfe.nota_fiscal where id_nota_fiscal = 1001701"));
+    const struct {
+        const char* texto;
+        const char* entidade;
+        QByteArray campo; // empty: refused
+        QString listado;
+    } casos[] = {{"'CPF 123.456.789-09'", "null", "12345678909", {}},
+                 {"'61.234.508/0001-49'", "null", "61234508000149", {}},
+                 {"'CNPJ 12345678000100'", "null", {},
+                  QStringLiteral("Documento 1201, CNPJ CNPJ12345678000100: campo CNPJ do registro C350")},
+                 // told once, under the first record that writes it
+                 {"'12.ABC.345/01DE-35'", "202", {},
+                  QStringLiteral("Participante 202 - Mercearia Três Lagoas Ltda, CNPJ 12ABC34501DE35: campo CNPJ do registro")}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set categoria = 9350, tipo_dest = null,"
+                                             " id_entidade_dest = %2, cnpj_cpf_dest = %1 where id_nota_fiscal = 1001701")
+                                  .arg(QLatin1String(c.texto), QLatin1String(c.entidade)));
+        const Resultado r = efd(3, periodo(2402));
+        if (c.campo.isEmpty()) {
+            EXPECT_FALSE(r.arquivo);
+            EXPECT_TRUE(r.mensagens.contains(c.listado)) << r.mensagens.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        const QList<QByteArray> f = linha(r.bytes, "|C350|", '|');
+        ASSERT_GE(f.size(), 7) << r.bytes.right(2000).toStdString();
+        EXPECT_EQ(f.at(4), QByteArray("1201"));
+        EXPECT_EQ(f.at(6), c.campo);
+    }
+    fiscaltest::adminExec(QStringLiteral(
+        "update tresk_nfe.nota_fiscal n set categoria = o.categoria, id_entidade_dest = o.id_entidade_dest,"
+        " tipo_dest = o.tipo_dest, cnpj_cpf_dest = o.cnpj_cpf_dest from public.nota_c350 o"
+        " where o.id_nota_fiscal = n.id_nota_fiscal;"
+        "drop table public.nota_c350;"
+        "delete from tresk_ven.categoria_pedido where sequencial_categoria_pedido = 9350"));
+}
+
+// Record 0150 writes one text of a participant, that of one of its documents: a later document's
+// text that is no CNPJ is written nowhere, and layouts 002 to 009 write the file with the
+// participant's line as its first document has it.
+TEST_F(CnpjDoArquivoTest, LaterDocumentsTextIsNotWritten)
+{
+    const std::pair<int, int> casos[] = {{3, 2402}, {5, 2404}, {9, 2408}};
+    for (const auto& [leiaute, id] : casos) {
+        SCOPED_TRACE(testing::Message() << "layout " << leiaute);
+        const Periodo p = periodo(id);
+        // the last of the participant's documents of the month (exits after entries), which sorts
+        // after the others' text too
+        const QString ultima = fiscal::database()
+                                   .selectValue(QStringLiteral("select id_nota_fiscal from tresk_nfe.nota_fiscal"
+                                                               " where id_entidade_dest = 101 and codigo_empresa = :e"
+                                                               "   and coalesce(data_saida_entrada, data_emissao) between :i and :f"
+                                                               " order by tipo_documento desc, id_nota_fiscal desc limit 1"),
+                                                {{QStringLiteral("e"), p.empresa}, {QStringLiteral("i"), p.inicio},
+                                                 {QStringLiteral("f"), p.fim}})
+                                   .toString();
+        ASSERT_FALSE(ultima.isEmpty());
+        fiscaltest::adminExec(
+            QStringLiteral("update tresk_nfe.nota_fiscal set cnpj_cpf_dest = 'ZZ 61.234.508' where id_nota_fiscal = %1").arg(ultima));
+        const Resultado r = efd(leiaute, p);
+        participante101(QStringLiteral("61.234.508/0001-49"));
+        ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+        const QList<QByteArray> f = linha(r.bytes, "|0150|101|", '|');
+        ASSERT_GE(f.size(), 6);
+        EXPECT_EQ(f.at(5), QByteArray("61234508000149"));
+    }
+}
+
+// A company of natural person is read as every person: record 0000 writes its CPF's digits, and a
+// text that is no CPF stops layouts 002 to 009 and is listed from 010 on, never cut to its digits.
+TEST_F(CnpjDoArquivoTest, CompanyOfNaturalPerson)
+{
+    const QString empresa = fiscal::database()
+                                .selectValue(QStringLiteral("select razao_social from tresk_fis.empresa where codigo_empresa = 24"))
+                                .toString();
+    m_secao = QStringLiteral("CNPJ Inválido");
+    for (const auto& [texto, cpf] : {std::pair{"CPF 123.456.789-09", QByteArray("12345678909")},
+                                     std::pair{"12.ABC.345/01DE-35", QByteArray()}}) {
+        fiscaltest::adminExec(QStringLiteral("update tresk_fis.empresa set tipo_pessoa = 'F', cgc = '%1' where codigo_empresa = 24")
+                                  .arg(QLatin1String(texto)));
+        for (const auto& [leiaute, id] : {std::pair{5, 2404}, std::pair{19, 2418}}) {
+            SCOPED_TRACE(testing::Message() << texto << ", layout " << leiaute);
+            const Resultado r = efd(leiaute, periodo(id));
+            if (cpf.isEmpty() && leiaute == 5) {
+                EXPECT_FALSE(r.arquivo);
+                EXPECT_TRUE(r.mensagens.contains(empresa + QStringLiteral(", CNPJ 12ABC34501DE35: campo CNPJ do registro 0000")))
+                    << r.mensagens.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(r.arquivo) << r.mensagens.toStdString();
+            const QList<QByteArray> f = linha(r.bytes, "|0000|", '|');
+            ASSERT_GE(f.size(), 9);
+            EXPECT_EQ(f.at(7).trimmed(), QByteArray()) << "CNPJ";
+            EXPECT_EQ(f.at(8).trimmed(), cpf) << "CPF";
+            EXPECT_EQ(r.listados.contains(QStringList{empresa, QStringLiteral("12ABC34501DE35"), QStringLiteral("0000")}.join(u'|')),
+                      cpf.isEmpty())
+                << r.listados.join(u'\n').toStdString();
+        }
+    }
+    fiscaltest::adminExec(
+        QStringLiteral("update tresk_fis.empresa set tipo_pessoa = 'J', cgc = '85137246000162' where codigo_empresa = 24"));
 }
 
 } // namespace
