@@ -31,15 +31,16 @@ void endHeld(Connection* conn, QString& name, const QString& end)
 void closeHeld(Connection* conn, QString& name) { endHeld(conn, name, QStringLiteral("CLOSE ")); }
 void dropKeys(Connection* conn, QString& name) { endHeld(conn, name, QStringLiteral("DROP TABLE IF EXISTS ")); }
 
-// Of a paged query ordered by a field: every page by offset would sort the whole statement
-// again, so the keys are sorted once, narrow, from its whole form, numbered and kept by the
-// server in a table of the session (made by a statement that parallel workers share, where a
-// cursor's would run alone); a page takes its keys from there by their numbers and reads its
-// rows by them, and the filter numbers its rows from there. Inside a transaction, whose end in
-// failure would take the table, the pages are read as without.
+// Of a paged query ordered by a field, or narrowed by a value filter: every page by offset would
+// sort or read the whole statement again, so the keys are sorted once, narrow, from its whole
+// form, numbered and kept by the server in a table of the session (made by a statement that
+// parallel workers share, where a cursor's would run alone); a page takes its keys from there by
+// their numbers and reads its rows by them, and the filter numbers its rows from there. Inside a
+// transaction, whose end in failure would take the table, the pages are read as without.
 bool Query::keysHeld() const
 {
-    return !holdPages && !m_orderField.isEmpty() && keyFields.size() == 1 && m_conn && !m_conn->inTransaction();
+    return !holdPages && (!m_orderField.isEmpty() || !m_valueFilters.empty()) && keyFields.size() == 1 && m_conn
+           && !m_conn->inTransaction();
 }
 
 void Query::declareKeys()

@@ -218,7 +218,10 @@ TEST_F(PagedGrid, AStatementOverTheShownRowsThenTheGridReadsThemAgain)
     conn->onStatement = [&statements](const QString&, qint64) { ++statements; };
     paged.q->rowsChangedInDatabase();
     conn->onStatement = nullptr;
-    EXPECT_LE(statements, 5); // a page, the count with the sums, the numbering, the filter's rows
+    // The keys numbered again with the filter's rows (the table dropped, made, indexed and
+    // analyzed), the first page and the clerk's (each its keys, then its rows), the count with
+    // the sums, the filter's rows read from the table.
+    EXPECT_LE(statements, 10);
     EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), 146); // the clerk's place
     EXPECT_NE(paged.g->footerText(2), footer);
     EXPECT_EQ(paged.g->footerText(2).remove(u'.').replace(u',', u'.'),
