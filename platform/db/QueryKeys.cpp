@@ -43,7 +43,7 @@ bool Query::keysHeld() const
            && !m_conn->inTransaction();
 }
 
-void Query::declareKeys()
+bool Query::declareKeys()
 {
     Pages& p = *m_pages;
     const Field& key = *m_fields[static_cast<size_t>(p.keys.front())];
@@ -54,10 +54,12 @@ void Query::declareKeys()
             QStringLiteral("select format_type(typarray, null) from pg_type where oid = $1::oid and typarray <> 0"), {oid});
         p.keyArray = t.rows() == 1 ? t.text(0, 0) : QStringLiteral("-");
     }
-    if (p.keyArray == QLatin1String("-"))
-        return;
+    if (p.keyArray == QLatin1String("-")) {
+        dropKeys(m_conn, p.keyed);
+        return false;
+    }
     static qint64 tables = 0;
-    const QString name = QStringLiteral("pg_temp.fiscal_keys_%1").arg(++tables);
+    QString name = QStringLiteral("pg_temp.fiscal_keys_%1").arg(++tables);
     std::vector<Bound> values = p.wholeValues;
     // Under a filter, whether each row passes it, in the same pass: the filter's numbering then
     // reads the table alone.
@@ -66,27 +68,38 @@ void Query::declareKeys()
                          + quoteName(key.m_name) + QStringLiteral(" as k")
                          + (shown.isEmpty() ? QString() : QStringLiteral(", coalesce(") + shown + QStringLiteral(", false) as f"))
                          + QStringLiteral(" from (") + p.whole.text + QStringLiteral("\n) s");
+    // The table of the keys before is kept until this one is whole: a cancel leaves the pages
+    // as they were.
+    qint64 made = 0;
     try {
-        const Result made = m_conn->execOwn(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
-        p.keyed = name;
-        p.keyedShown = shown.isEmpty() ? QString() : filterSignature();
-        // The rows the pages can show are those numbered: their count is the table's, whatever
-        // was counted before.
-        p.count = static_cast<int>(made.affectedRows());
-        p.numbered = p.count;
-        p.gone.clear();
-        p.holes.clear();
-        p.rowsAdded = false;
+        made = m_conn->execOwn(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values).affectedRows();
         m_conn->execOwn(QStringLiteral("CREATE INDEX ON %1 (n)").arg(name), {});
+        // By key too: a statement kept to the rows numbered, whose other rows the planner takes
+        // for a few, then looks each one up instead of reading the whole table once a row.
+        m_conn->execOwn(QStringLiteral("CREATE INDEX %1_k ON %2 (k)").arg(name.section(u'.', -1), name), {});
         // Known to be of unique keys, a statement kept to the rows it numbers joins it by hash.
         m_conn->execOwn(QStringLiteral("ANALYZE %1").arg(name), {});
     } catch (const Cancelled&) {
-        dropKeys(m_conn, p.keyed);
+        dropKeys(m_conn, name);
         throw;
     } catch (const Error&) {
         // A session that may not make tables (a read-only one): the pages are read as without.
+        dropKeys(m_conn, name);
         dropKeys(m_conn, p.keyed);
+        return false;
     }
+    dropKeys(m_conn, p.keyed);
+    p.keyed = name;
+    p.keyedByKey = name;
+    p.keyedShown = shown.isEmpty() ? QString() : filterSignature();
+    // The rows the pages can show are those numbered: their count is the table's, whatever
+    // was counted before.
+    p.count = static_cast<int>(made);
+    p.numbered = p.count;
+    p.gone.clear();
+    p.holes.clear();
+    p.rowsAdded = false;
+    return true;
 }
 
 // The number in the table of the keys of a row of the pages: the numbers of the rows gone take

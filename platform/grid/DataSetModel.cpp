@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace grid {
 
@@ -429,7 +430,8 @@ void DataSetModel::setFilter(const QString& fieldName, const QStringList& values
         if (!values.isEmpty() && cells.empty())
             q->setFilterValues(fieldName, {db::Cell()}, QStringLiteral("false")); // nothing shows that text
         else
-            q->setFilterValues(fieldName, cells, column >= 0 ? shownForm(column) : QString());
+            // Numbered before the view is told: a cancel leaves the grid as it was.
+            q->applyFilterValues(fieldName, cells, column >= 0 ? shownForm(column) : QString(), footerAggregates());
     }
     auto it = std::find_if(m_filters.begin(), m_filters.end(),
                            [&](const auto& f) { return f.first.compare(fieldName, Qt::CaseInsensitive) == 0; });
@@ -1109,9 +1111,21 @@ void DataSetModel::sort(int column, Qt::SortOrder order)
         const db::Field* f = fieldOf(column);
         if (!f || f->isCalculated())
             return;
-        m_sortColumn = column;
-        m_sortOrder = order;
-        q->setOrder(m_columns[static_cast<size_t>(column)].fieldName, order == Qt::DescendingOrder);
+        const int columnBefore = std::exchange(m_sortColumn, column);
+        const Qt::SortOrder orderBefore = std::exchange(m_sortOrder, order);
+        const QString& field = m_columns[static_cast<size_t>(column)].fieldName;
+        try {
+            q->setOrder(field, order == Qt::DescendingOrder);
+        } catch (...) {
+            // A cancelled sort leaves the rows in the order before.
+            if (q->orderField().compare(field, Qt::CaseInsensitive) != 0 || q->orderDescending() != (order == Qt::DescendingOrder)) {
+                m_sortColumn = columnBefore;
+                m_sortOrder = orderBefore;
+            } else {
+                fullReset();
+            }
+            throw;
+        }
         fullReset();
         return;
     }

@@ -218,10 +218,10 @@ TEST_F(PagedGrid, AStatementOverTheShownRowsThenTheGridReadsThemAgain)
     conn->onStatement = [&statements](const QString&, qint64) { ++statements; };
     paged.q->rowsChangedInDatabase();
     conn->onStatement = nullptr;
-    // The keys numbered again with the filter's rows (the table dropped, made, indexed and
-    // analyzed), the first page and the clerk's (each its keys, then its rows), the count with
-    // the sums, the filter's rows read from the table.
-    EXPECT_LE(statements, 10);
+    // The keys numbered again with the filter's rows (the table made, indexed by number and by
+    // key, analyzed, the one before dropped), the first page and the clerk's (each its keys, then
+    // its rows), the count with the sums, the filter's rows read from the table.
+    EXPECT_LE(statements, 11);
     EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), 146); // the clerk's place
     EXPECT_NE(paged.g->footerText(2), footer);
     EXPECT_EQ(paged.g->footerText(2).remove(u'.').replace(u',', u'.'),
@@ -413,6 +413,67 @@ TEST_F(PagedGrid, TheCurrentRowFollowsItsKeyWhenAChangeMovesIt)
 }
 
 // A session that may make no table (a read-only one) still sorts: its pages are read as without.
+// A title click or a value filter cancelled from its wait window (another session holds the
+// table, so the statement waits): the grid stays as it was, in the order before, with its rows,
+// its footer and no filter, and the rows on screen stay shown while the statement runs.
+TEST_F(PagedGrid, ASortOrAFilterCancelledLeavesTheGridAsItWas)
+{
+    const std::unique_ptr<db::Connection> other = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->whileRunning = &dialogs::Wait::statementRunning;
+    struct Solta {
+        db::Connection& c;
+        db::Connection& other;
+        ~Solta()
+        {
+            dialogs::Wait::testHook = nullptr;
+            c.whileRunning = nullptr;
+            if (other.inTransaction())
+                other.rollback();
+        }
+    } solta{*conn, *other};
+    paged.g->sortByColumn(2, Qt::DescendingOrder);
+    const QStringList before = rows(paged);
+    const QString footer = paged.g->footerText(2);
+    struct Caso {
+        const char* name;
+        std::function<void()> action;
+    } cases[] = {
+        {"sort", [&] { paged.g->sortByColumn(1, Qt::AscendingOrder); }},
+        {"filter", [&] { paged.g->setFilter(1, {QStringLiteral("G1")}); }},
+    };
+    for (const Caso& c : cases) {
+        // The rows on screen: the first ones, just painted.
+        QStringList screen;
+        for (int r = 0; r < 3; ++r)
+            screen << paged.g->cellText(r, 0);
+        other->startTransaction();
+        other->exec(QStringLiteral("lock table paged_probe in access exclusive mode"));
+        QStringList during;
+        dialogs::Wait::testHook = [&](dialogs::Wait& w, int) {
+            if (during.isEmpty())
+                for (int r = 0; r < 3; ++r)
+                    during << paged.g->cellText(r, 0);
+            w.cancel();
+        };
+        c.action();
+        dialogs::Wait::testHook = nullptr;
+        other->rollback();
+        EXPECT_EQ(during, screen) << c.name;
+        EXPECT_EQ(paged.q->orderField(), QStringLiteral("valor")) << c.name;
+        EXPECT_TRUE(paged.q->orderDescending()) << c.name;
+        EXPECT_EQ(paged.g->view()->horizontalHeader()->sortIndicatorSection(), 2) << c.name;
+        EXPECT_FALSE(paged.g->isFiltered()) << c.name;
+        EXPECT_FALSE(paged.q->isFilteredByValues()) << c.name;
+        EXPECT_EQ(rows(paged), before) << c.name;
+        EXPECT_EQ(paged.g->footerText(2), footer) << c.name;
+    }
+    // Not cancelled, each does its work.
+    paged.g->setFilter(1, {QStringLiteral("G1")});
+    EXPECT_EQ(paged.g->rowCount(), kRows / 5);
+    paged.g->sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(paged.g->cellText(0, 0), QStringLiteral("296"));
+}
+
 TEST_F(PagedGrid, ASessionThatMayMakeNoTableStillSorts)
 {
     conn->exec(QStringLiteral("set default_transaction_read_only = on"));
