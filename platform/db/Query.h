@@ -248,6 +248,10 @@ public:
                          const std::function<void(const std::vector<Cell>&)>& each);
     // Of a paged query: whether a row is held in the client now (reading it costs no statement).
     bool rowAtHand(int row) const;
+    // Of a paged query under a value filter: whether the row's page, at hand, found the row gone
+    // since the filter numbered its rows (another session deleted it or moved it out): a view
+    // takes its place away (filteredRows no longer has it).
+    bool rowGone(int row) const;
 
     // Sends the statement that open will run to a helper session now (Connection::announce),
     // after running beforeOpen as open will again; of a paged query, those of its first page and

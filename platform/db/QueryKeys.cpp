@@ -185,6 +185,9 @@ std::vector<Query::Row> Query::pageByKeys(int page) const
             if (keepPlaces) {
                 if (std::find(p.holes.begin(), p.holes.end(), n) == p.holes.end())
                     p.holes.push_back(n);
+                // No longer among the filter's rows; the view takes its place away.
+                if (m_filteredRows)
+                    std::erase(*m_filteredRows, row);
                 out.emplace_back();
                 continue;
             }

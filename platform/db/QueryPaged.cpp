@@ -394,6 +394,20 @@ bool Query::rowAtHand(int row) const
     return row >= 0 && m_pages->pages.count(row / pageRows) > 0;
 }
 
+bool Query::rowGone(int row) const
+{
+    if (!m_pages || row < 0 || pageRows <= 0)
+        return false;
+    if (!m_pages->keyed.isEmpty() && !m_pages->holes.empty()) {
+        // By its number: its page may have been let go since.
+        const qint64 n = numberAt(row);
+        return std::find(m_pages->holes.begin(), m_pages->holes.end(), n) != m_pages->holes.end();
+    }
+    const auto it = m_pages->pages.find(row / pageRows);
+    const size_t i = static_cast<size_t>(row % pageRows);
+    return it != m_pages->pages.end() && i < it->second.size() && it->second[i].empty();
+}
+
 void Query::rowsChangedInDatabase(const QStringList& changedFields)
 {
     if (!active())
@@ -410,6 +424,13 @@ void Query::rowsChangedInDatabase(const QStringList& changedFields)
             key.push_back(static_cast<size_t>(k) < row.size() ? ownCopy({row[static_cast<size_t>(k)]}).front() : Cell());
     }
     const QStringList sums = m_pages->aggregates.keys();
+    // The sums of fields the statement did not change stand: only the count (which finds rows
+    // other sessions took away or added) and the others are read again.
+    QHash<QString, Cell> kept;
+    if (!changedFields.isEmpty())
+        for (auto it = m_pages->aggregates.cbegin(); it != m_pages->aggregates.cend(); ++it)
+            if (!changedFields.contains(it.key().section(u':', 1, 1), Qt::CaseInsensitive))
+                kept.insert(it.key(), it.value());
     // What the database holds now, with the cached changes not applied yet over it.
     m_pages->changes.clear();
     for (const auto& [k, change] : m_pages->pending)
@@ -421,6 +442,7 @@ void Query::rowsChangedInDatabase(const QStringList& changedFields)
             keepOrder = keepOrder && f.compare(vf.field, Qt::CaseInsensitive) != 0;
     }
     resetPages(keepOrder);
+    m_pages->aggregates.insert(kept);
     prepareAggregates(sums);
     const int n = recordCount();
     int at = -1;

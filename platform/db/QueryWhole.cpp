@@ -54,7 +54,8 @@ std::vector<int> Query::filteredRows() const
         const qint64 n = QByteArray(PQgetvalue(r.get(), i, 0)).toLongLong();
         // By number, the rows gone take no place; one that came back since stays out.
         const int row = m_pages->keyed.isEmpty() ? static_cast<int>(n) : rowOfNumber(n);
-        if (row >= 0)
+        const bool hole = std::find(m_pages->holes.begin(), m_pages->holes.end(), n) != m_pages->holes.end();
+        if (row >= 0 && !hole)
             out.push_back(row);
     }
     m_filteredRows = out;

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -821,7 +822,28 @@ const db::Cell& DataSetModel::cell(int viewRow, int fi) const
         return kNull;
     if (q->state() == db::DataSetState::Edit && d == q->recNo() - 1)
         return q->currentCell(fi);
-    return q->cellAt(d, fi);
+    const db::Cell& c = q->cellAt(d, fi);
+    if (!m_filters.empty() && !m_goneDropping && q->rowGone(d)) {
+        // Found gone while shown (a paint): its place goes once the paint is over.
+        m_goneDropping = true;
+        QTimer::singleShot(0, const_cast<DataSetModel*>(this), &DataSetModel::dropGoneRows);
+    }
+    return c;
+}
+
+void DataSetModel::dropGoneRows()
+{
+    m_goneDropping = false;
+    db::Query* q = dataSet();
+    if (!q || !q->active() || !paged() || m_filters.empty())
+        return;
+    Changing changing(m_changing);
+    for (int r = static_cast<int>(m_order.size()) - 1; r >= 0; --r)
+        if (q->rowGone(m_order[static_cast<size_t>(r)])) {
+            beginRemoveRows({}, r, r);
+            m_order.erase(m_order.begin() + r);
+            endRemoveRows();
+        }
 }
 
 bool DataSetModel::rowAtHand(int viewRow) const
