@@ -424,13 +424,6 @@ void Query::rowsChangedInDatabase(const QStringList& changedFields)
             key.push_back(static_cast<size_t>(k) < row.size() ? ownCopy({row[static_cast<size_t>(k)]}).front() : Cell());
     }
     const QStringList sums = m_pages->aggregates.keys();
-    // The sums of fields the statement did not change stand: only the count (which finds rows
-    // other sessions took away or added) and the others are read again.
-    QHash<QString, Cell> kept;
-    if (!changedFields.isEmpty())
-        for (auto it = m_pages->aggregates.cbegin(); it != m_pages->aggregates.cend(); ++it)
-            if (!changedFields.contains(it.key().section(u':', 1, 1), Qt::CaseInsensitive))
-                kept.insert(it.key(), it.value());
     // What the database holds now, with the cached changes not applied yet over it.
     m_pages->changes.clear();
     for (const auto& [k, change] : m_pages->pending)
@@ -441,6 +434,14 @@ void Query::rowsChangedInDatabase(const QStringList& changedFields)
         for (const ValueFilter& vf : m_valueFilters)
             keepOrder = keepOrder && f.compare(vf.field, Qt::CaseInsensitive) != 0;
     }
+    // The filter letting the same rows through, the sums of fields the statement did not change
+    // stand: only the count (which finds rows other sessions took away or added) and the changed
+    // ones are read again.
+    QHash<QString, Cell> kept;
+    if (keepOrder)
+        for (auto it = m_pages->aggregates.cbegin(); it != m_pages->aggregates.cend(); ++it)
+            if (!changedFields.contains(it.key().section(u':', 1, 1), Qt::CaseInsensitive))
+                kept.insert(it.key(), it.value());
     resetPages(keepOrder);
     m_pages->aggregates.insert(kept);
     prepareAggregates(sums);

@@ -235,6 +235,38 @@ TEST_F(PagedGrid, AStatementOverTheShownRowsThenTheGridReadsThemAgain)
     EXPECT_EQ(checked, kRows / 5);
 }
 
+// A statement over the rows that names the fields it changed: the sums of the others stand (the
+// count is read again), a changed field's sum is read again, and so is every sum once the
+// filter's own field changed the rows it lets through.
+TEST_F(PagedGrid, AfterAStatementOnlyTheSumsItChangedAreReadAgain)
+{
+    paged.g->setFilter(1, {QStringLiteral("G1")});
+    const auto sum = [&] { return paged.g->footerText(2).remove(u'.').replace(u',', u'.'); };
+    const auto stored1 = [&] { return stored(QStringLiteral("select sum(valor) from paged_probe where grupo = 'G1'")); };
+    ASSERT_EQ(sum(), stored1());
+    QStringList sent;
+    conn->onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
+    struct Caso {
+        const char* change;
+        const char* field;
+        int sums; // statements reading sums
+        int rows;
+    } cases[] = {
+        {"update paged_probe set marca = 1 where id % 5 = 1", "marca", 0, kRows / 5},
+        {"update paged_probe set valor = coalesce(valor, 0) + 1 where id % 5 = 1", "valor", 1, kRows / 5},
+        {"update paged_probe set grupo = 'G1' where id in (2, 3)", "grupo", 1, kRows / 5 + 2},
+    };
+    for (const Caso& c : cases) {
+        conn->exec(QString::fromLatin1(c.change));
+        sent.clear();
+        paged.q->rowsChangedInDatabase({QString::fromLatin1(c.field)});
+        EXPECT_EQ(paged.g->rowCount(), c.rows) << c.field;
+        EXPECT_EQ(sum(), stored1()) << c.field;
+        EXPECT_EQ(sent.filter(QStringLiteral("(sum(s.")).size(), c.sums) << c.field << sent.join(u'\n').toStdString();
+    }
+    conn->onStatement = nullptr;
+}
+
 // A value filter, a new order and a mark are statements of their own: no page is read to lay
 // the columns out, and a mark whose column no footer sums reads no count and no sum again.
 TEST_F(PagedGrid, FiltersSortsAndMarksReadNoPagesAndNoSumsTheyDoNotNeed)
