@@ -475,7 +475,7 @@ void Query::setOrder(const QString& fieldName, bool descending)
             reread(true); // another order of the same rows: their count and sums stand
         } catch (...) {
             // Cancelled before the keys were numbered again: the rows stay in the order before.
-            if (m_pages && m_pages->keyed == keyed && !keyed.isEmpty()) {
+            if (m_pages && m_pages->keyed == keyed) {
                 m_orderField = field;
                 m_orderDesc = desc;
             }

@@ -499,6 +499,18 @@ TEST_F(PagedGrid, ASortOrAFilterCancelledLeavesTheGridAsItWas)
         EXPECT_EQ(rows(paged), before) << c.name;
         EXPECT_EQ(paged.g->footerText(2), footer) << c.name;
     }
+    // From no order at all (no table of keys yet), a cancelled click leaves the grid in none.
+    paged.g->clearSort();
+    const QStringList byKey = rows(paged);
+    other->startTransaction();
+    other->exec(QStringLiteral("lock table paged_probe in access exclusive mode"));
+    dialogs::Wait::testHook = [](dialogs::Wait& w, int) { w.cancel(); };
+    paged.g->sortByColumn(2, Qt::AscendingOrder);
+    dialogs::Wait::testHook = nullptr;
+    other->rollback();
+    EXPECT_TRUE(paged.q->orderField().isEmpty());
+    EXPECT_EQ(paged.g->view()->horizontalHeader()->sortIndicatorSection(), -1);
+    EXPECT_EQ(rows(paged), byKey);
     // Not cancelled, each does its work.
     paged.g->setFilter(1, {QStringLiteral("G1")});
     EXPECT_EQ(paged.g->rowCount(), kRows / 5);
