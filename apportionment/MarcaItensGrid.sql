@@ -14,10 +14,11 @@ desmarca as (
   delete from pg_temp.fiscal_marcas m
    using muda
    where m.tipo = cast(%3 as char(1)) and m.id_item_nota = muda.id_item_nota and muda.marca = 0),
+-- A row to mark is one that has no mark (its key once in the rows): nothing to skip, which
+-- over a whole month halves the insert.
 marca as (
   insert into pg_temp.fiscal_marcas (tipo, id_item_nota)
-  select cast(%3 as char(1)), muda.id_item_nota from muda where muda.marca = 1
-  on conflict do nothing)
+  select cast(%3 as char(1)), muda.id_item_nota from muda where muda.marca = 1)
 update tresk_nfe.item_nota i
    set conferido_icms = muda.marca,
        usuario_conferido_icms = case when muda.marca <> 0 then upper(session_user) end,

@@ -447,6 +447,49 @@ QStringList documentosMostrados(grid::DbGrid* g)
     return out;
 }
 
+// On the window opened again: a value of "Valor Contábil" filtered on the grid with no order
+// (no table of sorted keys), the rows it shows marked and counted for the bulk change, then every
+// row of the month marked.
+void trabalhaSemOrdem(Trabalho& t, Detalhe& d, const QString& valor)
+{
+    grid::DbGrid* g = d.cxGrid1;
+    const int contabil = coluna(g, "VALOR_CONTABIL");
+    t.acao("", [&] {
+        g->clearFilter();
+        g->clearSort();
+        botao(d, "b_DesmarcarTodosEtqOv")->click();
+        mostra(g);
+    });
+    const auto marcas = [&t, g] {
+        return QStringLiteral("%1 rows shown, %2 marked").arg(g->rowCount()).arg(marcadasMostradas(g->dataSet()));
+    };
+    t.acao("filter-value", [&] { g->setFilter(contabil, {valor}); mostra(g); }, [&] {
+        return QStringLiteral("%1 rows shown (Valor Contábil = %2)").arg(g->rowCount()).arg(valor);
+    });
+    t.acao("mark-filtered", [&] { botao(d, "b_SelecionarTodosEtqOV")->click(); mostra(g); }, marcas);
+    int listadas = -1;
+    t.acao("bulk-count", [&] {
+        // Up to the change window shown: it is closed unsaved.
+        AoMostrar<Alteracao> janela([&](Alteracao& b) {
+            // The list is the window's session's own.
+            listadas = fiscal::database()
+                           .execPositional(QStringLiteral("select count(*) from tresk.clausula_in where chave = 99"), {})
+                           .text(0, 0)
+                           .toInt();
+            static_cast<QDialog&>(b).reject();
+        });
+        d.SpdB_CreditoPresumido_Debito->click();
+        mostra(g);
+    }, [&] { return marcas() + QStringLiteral(", %1 listed for the change").arg(listadas); });
+    t.acao("", [&] {
+        botao(d, "b_DesmarcarTodosEtqOv")->click();
+        g->clearFilter();
+        mostra(g);
+    });
+    t.acao("mark-month", [&] { botao(d, "b_SelecionarTodosEtqOV")->click(); mostra(g); }, marcas);
+    t.acao("", [&] { botao(d, "b_DesmarcarTodosEtqOv")->click(); mostra(g); });
+}
+
 } // namespace
 
 void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
@@ -583,6 +626,11 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
                                              : QStringLiteral("not filtered"))
                 .arg(marcadasMostradas(d.Q_NotaSaidaICMS));
         });
+        try {
+            trabalhaSemOrdem(t, d, QStringLiteral("7,67")); // a value of about 5 % of the month's rows
+        } catch (const std::exception& e) {
+            t.erro(QString::fromUtf8(e.what()));
+        }
         lista->MainTable->cancel();
         lista->MainTable->cancelUpdates();
         d.close();

@@ -188,6 +188,11 @@ public:
     // without "%1" is the whole condition ("false": no row passes).
     void setFilterValues(const QString& fieldName, const std::vector<Cell>& values, const QString& form = {});
     std::vector<int> filteredRows() const; // 0-based, ascending
+    // Of a paged query: setFilterValues, then the rows the filter lets through numbered and the
+    // aggregates `sums` read (prepareAggregates). Cancelled or failed, the filter before stands,
+    // with the rows it let through and their sums, and the error goes on.
+    void applyFilterValues(const QString& fieldName, const std::vector<Cell>& values, const QString& form,
+                           const QStringList& sums);
     void clearFilterValues();
     bool isFilteredByValues() const { return !m_valueFilters.empty(); }
     // An aggregate ("sum", "min", "max", "count") of a field over every row the statement
@@ -243,6 +248,10 @@ public:
                          const std::function<void(const std::vector<Cell>&)>& each);
     // Of a paged query: whether a row is held in the client now (reading it costs no statement).
     bool rowAtHand(int row) const;
+    // Of a paged query under a value filter: whether the row's page, at hand, found the row gone
+    // since the filter numbered its rows (another session deleted it or moved it out): a view
+    // takes its place away (filteredRows no longer has it).
+    bool rowGone(int row) const;
 
     // Sends the statement that open will run to a helper session now (Connection::announce),
     // after running beforeOpen as open will again; of a paged query, those of its first page and
@@ -348,7 +357,7 @@ private:
     void loadPage(int page) const;
     QString pageStatement(int page, const Pages& p, std::vector<Bound>& values) const;
     bool keysHeld() const;
-    void declareKeys();
+    bool declareKeys(); // whether a table of the keys was made (it replaces the one before)
     std::vector<Row> pageByKeys(int page) const;
     qint64 numberAt(int row) const;
     int rowOfNumber(qint64 number) const; // -1: its row is gone

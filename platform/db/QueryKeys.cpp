@@ -31,18 +31,19 @@ void endHeld(Connection* conn, QString& name, const QString& end)
 void closeHeld(Connection* conn, QString& name) { endHeld(conn, name, QStringLiteral("CLOSE ")); }
 void dropKeys(Connection* conn, QString& name) { endHeld(conn, name, QStringLiteral("DROP TABLE IF EXISTS ")); }
 
-// Of a paged query ordered by a field: every page by offset would sort the whole statement
-// again, so the keys are sorted once, narrow, from its whole form, numbered and kept by the
-// server in a table of the session (made by a statement that parallel workers share, where a
-// cursor's would run alone); a page takes its keys from there by their numbers and reads its
-// rows by them, and the filter numbers its rows from there. Inside a transaction, whose end in
-// failure would take the table, the pages are read as without.
+// Of a paged query ordered by a field, or narrowed by a value filter: every page by offset would
+// sort or read the whole statement again, so the keys are sorted once, narrow, from its whole
+// form, numbered and kept by the server in a table of the session (made by a statement that
+// parallel workers share, where a cursor's would run alone); a page takes its keys from there by
+// their numbers and reads its rows by them, and the filter numbers its rows from there. Inside a
+// transaction, whose end in failure would take the table, the pages are read as without.
 bool Query::keysHeld() const
 {
-    return !holdPages && !m_orderField.isEmpty() && keyFields.size() == 1 && m_conn && !m_conn->inTransaction();
+    return !holdPages && (!m_orderField.isEmpty() || !m_valueFilters.empty()) && keyFields.size() == 1 && m_conn
+           && !m_conn->inTransaction();
 }
 
-void Query::declareKeys()
+bool Query::declareKeys()
 {
     Pages& p = *m_pages;
     const Field& key = *m_fields[static_cast<size_t>(p.keys.front())];
@@ -53,10 +54,12 @@ void Query::declareKeys()
             QStringLiteral("select format_type(typarray, null) from pg_type where oid = $1::oid and typarray <> 0"), {oid});
         p.keyArray = t.rows() == 1 ? t.text(0, 0) : QStringLiteral("-");
     }
-    if (p.keyArray == QLatin1String("-"))
-        return;
+    if (p.keyArray == QLatin1String("-")) {
+        dropKeys(m_conn, p.keyed);
+        return false;
+    }
     static qint64 tables = 0;
-    const QString name = QStringLiteral("pg_temp.fiscal_keys_%1").arg(++tables);
+    QString name = QStringLiteral("pg_temp.fiscal_keys_%1").arg(++tables);
     std::vector<Bound> values = p.wholeValues;
     // Under a filter, whether each row passes it, in the same pass: the filter's numbering then
     // reads the table alone.
@@ -65,27 +68,38 @@ void Query::declareKeys()
                          + quoteName(key.m_name) + QStringLiteral(" as k")
                          + (shown.isEmpty() ? QString() : QStringLiteral(", coalesce(") + shown + QStringLiteral(", false) as f"))
                          + QStringLiteral(" from (") + p.whole.text + QStringLiteral("\n) s");
+    // The table of the keys before is kept until this one is whole: a cancel leaves the pages
+    // as they were.
+    qint64 made = 0;
     try {
-        const Result made = m_conn->execOwn(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values);
-        p.keyed = name;
-        p.keyedShown = shown.isEmpty() ? QString() : filterSignature();
-        // The rows the pages can show are those numbered: their count is the table's, whatever
-        // was counted before.
-        p.count = static_cast<int>(made.affectedRows());
-        p.numbered = p.count;
-        p.gone.clear();
-        p.holes.clear();
-        p.rowsAdded = false;
+        made = m_conn->execOwn(QStringLiteral("CREATE TEMPORARY TABLE %1 AS ").arg(name) + keys, values).affectedRows();
         m_conn->execOwn(QStringLiteral("CREATE INDEX ON %1 (n)").arg(name), {});
+        // By key too: a statement kept to the rows numbered, whose other rows the planner takes
+        // for a few, then looks each one up instead of reading the whole table once a row.
+        m_conn->execOwn(QStringLiteral("CREATE INDEX %1_k ON %2 (k)").arg(name.section(u'.', -1), name), {});
         // Known to be of unique keys, a statement kept to the rows it numbers joins it by hash.
         m_conn->execOwn(QStringLiteral("ANALYZE %1").arg(name), {});
     } catch (const Cancelled&) {
-        dropKeys(m_conn, p.keyed);
+        dropKeys(m_conn, name);
         throw;
     } catch (const Error&) {
         // A session that may not make tables (a read-only one): the pages are read as without.
+        dropKeys(m_conn, name);
         dropKeys(m_conn, p.keyed);
+        return false;
     }
+    dropKeys(m_conn, p.keyed);
+    p.keyed = name;
+    p.keyedByKey = name;
+    p.keyedShown = shown.isEmpty() ? QString() : filterSignature();
+    // The rows the pages can show are those numbered: their count is the table's, whatever
+    // was counted before.
+    p.count = static_cast<int>(made);
+    p.numbered = p.count;
+    p.gone.clear();
+    p.holes.clear();
+    p.rowsAdded = false;
+    return true;
 }
 
 // The number in the table of the keys of a row of the pages: the numbers of the rows gone take
@@ -171,6 +185,9 @@ std::vector<Query::Row> Query::pageByKeys(int page) const
             if (keepPlaces) {
                 if (std::find(p.holes.begin(), p.holes.end(), n) == p.holes.end())
                     p.holes.push_back(n);
+                // No longer among the filter's rows; the view takes its place away.
+                if (m_filteredRows)
+                    std::erase(*m_filteredRows, row);
                 out.emplace_back();
                 continue;
             }

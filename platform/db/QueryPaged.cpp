@@ -176,21 +176,29 @@ Result Query::fieldsOnly(const std::vector<Bound>& values) const
 
 void Query::resetPages(bool keepOrder)
 {
+    if (!m_pages) {
+        if (!keepOrder)
+            m_filteredRows.reset();
+        return;
+    }
+    // The keys numbered first, the one long statement here: cancelled, it leaves the rows shown,
+    // the filter's rows and the count as they were (and the screen shows them meanwhile).
+    bool numbered = false;
+    if (!keepOrder || m_pages->keyed.isEmpty() || !keysHeld()) {
+        if (keysHeld())
+            numbered = declareKeys();
+        else
+            dropKeys(m_conn, m_pages->keyed);
+    }
     if (!keepOrder)
         m_filteredRows.reset();
-    if (!m_pages)
-        return;
     m_pages->pages.clear();
     m_pages->recent.clear();
     m_pages->lastKeys.clear();
-    m_pages->count = -1;
+    if (!numbered)
+        m_pages->count = -1;
     m_pages->aggregates.clear();
     closeHeld(m_conn, m_pages->held);
-    if (!keepOrder || m_pages->keyed.isEmpty() || !keysHeld()) {
-        dropKeys(m_conn, m_pages->keyed);
-        if (keysHeld())
-            declareKeys();
-    }
     if (holdPages && !m_conn->inTransaction()) {
         // Declared outside a transaction, the rows are computed and stored here, once; the
         // count comes with them.
@@ -386,6 +394,20 @@ bool Query::rowAtHand(int row) const
     return row >= 0 && m_pages->pages.count(row / pageRows) > 0;
 }
 
+bool Query::rowGone(int row) const
+{
+    if (!m_pages || row < 0 || pageRows <= 0)
+        return false;
+    if (!m_pages->keyed.isEmpty() && !m_pages->holes.empty()) {
+        // By its number: its page may have been let go since.
+        const qint64 n = numberAt(row);
+        return std::find(m_pages->holes.begin(), m_pages->holes.end(), n) != m_pages->holes.end();
+    }
+    const auto it = m_pages->pages.find(row / pageRows);
+    const size_t i = static_cast<size_t>(row % pageRows);
+    return it != m_pages->pages.end() && i < it->second.size() && it->second[i].empty();
+}
+
 void Query::rowsChangedInDatabase(const QStringList& changedFields)
 {
     if (!active())
@@ -412,7 +434,16 @@ void Query::rowsChangedInDatabase(const QStringList& changedFields)
         for (const ValueFilter& vf : m_valueFilters)
             keepOrder = keepOrder && f.compare(vf.field, Qt::CaseInsensitive) != 0;
     }
+    // The filter letting the same rows through, the sums of fields the statement did not change
+    // stand: only the count (which finds rows other sessions took away or added) and the changed
+    // ones are read again.
+    QHash<QString, Cell> kept;
+    if (keepOrder)
+        for (auto it = m_pages->aggregates.cbegin(); it != m_pages->aggregates.cend(); ++it)
+            if (!changedFields.contains(it.key().section(u':', 1, 1), Qt::CaseInsensitive))
+                kept.insert(it.key(), it.value());
     resetPages(keepOrder);
+    m_pages->aggregates.insert(kept);
     prepareAggregates(sums);
     const int n = recordCount();
     int at = -1;
@@ -436,10 +467,21 @@ void Query::setOrder(const QString& fieldName, bool descending)
         return;
     if (active() && m_pages)
         checkBrowseMode();
-    m_orderField = fieldName;
-    m_orderDesc = descending;
-    if (active() && m_pages)
-        reread(true); // another order of the same rows: their count and sums stand
+    const QString field = std::exchange(m_orderField, fieldName);
+    const bool desc = std::exchange(m_orderDesc, descending);
+    if (active() && m_pages) {
+        const QString keyed = m_pages->keyed;
+        try {
+            reread(true); // another order of the same rows: their count and sums stand
+        } catch (...) {
+            // Cancelled before the keys were numbered again: the rows stay in the order before.
+            if (m_pages && m_pages->keyed == keyed) {
+                m_orderField = field;
+                m_orderDesc = desc;
+            }
+            throw;
+        }
+    }
 }
 
 void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& values, const QString& form)
@@ -475,6 +517,53 @@ void Query::setFilterValues(const QString& fieldName, const std::vector<Cell>& v
             p.count = static_cast<int>(p.numbered - static_cast<qint64>(p.gone.size()));
             m_cur = std::min(m_cur, p.count - 1);
         }
+    }
+}
+
+void Query::applyFilterValues(const QString& fieldName, const std::vector<Cell>& values, const QString& form,
+                              const QStringList& sums)
+{
+    if (!active() || !m_pages) {
+        setFilterValues(fieldName, values, form);
+        return;
+    }
+    const std::vector<ValueFilter> filters = m_valueFilters;
+    const std::optional<std::vector<int>> rows = m_filteredRows;
+    const auto aggregates = m_pages->aggregates;
+    const QString keyed = m_pages->keyed, shown = m_pages->keyedShown;
+    setFilterValues(fieldName, values, form);
+    if (!m_pages->rowsAdded && !m_valueFilters.empty() && !m_filteredRows) {
+        // The sums read beside the numbering by a helper session (they read no mark and no key of
+        // this session's), then taken by prepareAggregates as the same statement.
+        QStringList wanted;
+        for (const QString& sum : sums)
+            if (!m_pages->aggregates.contains(sum.toLower()) && !wanted.contains(sum.toLower()))
+                wanted << sum.toLower();
+        std::vector<Bound> v = m_pages->wholeValues;
+        try {
+            const QString sql = aggregatesStatement(wanted, m_pages->whole.text, v);
+            m_conn->announce(sql, v);
+        } catch (const Error&) {
+            // a sum of a field the statement lacks: prepareAggregates says so
+        }
+    }
+    try {
+        if (!m_valueFilters.empty())
+            (void)filteredRows();
+        prepareAggregates(sums);
+    } catch (...) {
+        m_valueFilters = filters;
+        m_filteredRows.reset();
+        if (m_pages->keyed == keyed) {
+            // Numbered as before: what the filter before let through stands as it was read.
+            m_filteredRows = rows;
+            m_pages->aggregates = aggregates;
+            m_pages->keyedShown = shown;
+        } else {
+            m_pages->aggregates.clear();
+            m_pages->keyedShown.clear();
+        }
+        throw;
     }
 }
 

@@ -15,6 +15,18 @@ std::vector<int> Query::filteredRows() const
         return out;
     if (m_filteredRows)
         return *m_filteredRows;
+    if (m_pages->keyed.isEmpty() && keysHeld()) {
+        // In the order of the key alone the rows a filter lets through lie anywhere in the
+        // month, and a page by its offset costs a pass over it: the keys are numbered once, with
+        // whether each row passes, and the pages read by their numbers.
+        Query& self = *const_cast<Query*>(this);
+        self.declareKeys();
+        if (!m_pages->keyed.isEmpty()) {
+            m_pages->pages.clear();
+            m_pages->recent.clear();
+            m_pages->lastKeys.clear();
+        }
+    }
     std::vector<Bound> values = m_pages->wholeValues;
     QString sql;
     if (!m_pages->keyed.isEmpty() && !m_pages->keyedShown.isEmpty()
@@ -42,7 +54,8 @@ std::vector<int> Query::filteredRows() const
         const qint64 n = QByteArray(PQgetvalue(r.get(), i, 0)).toLongLong();
         // By number, the rows gone take no place; one that came back since stays out.
         const int row = m_pages->keyed.isEmpty() ? static_cast<int>(n) : rowOfNumber(n);
-        if (row >= 0)
+        const bool hole = std::find(m_pages->holes.begin(), m_pages->holes.end(), n) != m_pages->holes.end();
+        if (row >= 0 && !hole)
             out.push_back(row);
     }
     m_filteredRows = out;
@@ -269,10 +282,15 @@ QString Query::aggregatesStatement(const QStringList& wanted, const QString& who
 {
     QStringList columns{QStringLiteral("count(*)::text")};
     const QString shown = filterCondition(values);
+    // The filter decided once a row, not once a sum (a value filter of a column the view computes
+    // costs its expression every time): the lateral row is kept apart from the sums by its offset.
     for (const QString& sum : wanted)
-        columns << aggregateSql(sum, shown);
+        columns << aggregateSql(sum, shown.isEmpty() ? QString() : QStringLiteral("fiscal_f.mostrada"));
     QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (") + whole
                   + QStringLiteral("\n) s");
+    if (!shown.isEmpty())
+        sql += QStringLiteral(" cross join lateral (select coalesce(") + shown
+               + QStringLiteral(", false) as mostrada offset 0) fiscal_f");
     if (m_pages && m_pages->rowsAdded)
         sql += QStringLiteral(" where ") + numberedCondition();
     return sql;

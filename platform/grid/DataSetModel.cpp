@@ -6,9 +6,11 @@
 
 #include <QBrush>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace grid {
 
@@ -429,7 +431,8 @@ void DataSetModel::setFilter(const QString& fieldName, const QStringList& values
         if (!values.isEmpty() && cells.empty())
             q->setFilterValues(fieldName, {db::Cell()}, QStringLiteral("false")); // nothing shows that text
         else
-            q->setFilterValues(fieldName, cells, column >= 0 ? shownForm(column) : QString());
+            // Numbered before the view is told: a cancel leaves the grid as it was.
+            q->applyFilterValues(fieldName, cells, column >= 0 ? shownForm(column) : QString(), footerAggregates());
     }
     auto it = std::find_if(m_filters.begin(), m_filters.end(),
                            [&](const auto& f) { return f.first.compare(fieldName, Qt::CaseInsensitive) == 0; });
@@ -819,7 +822,28 @@ const db::Cell& DataSetModel::cell(int viewRow, int fi) const
         return kNull;
     if (q->state() == db::DataSetState::Edit && d == q->recNo() - 1)
         return q->currentCell(fi);
-    return q->cellAt(d, fi);
+    const db::Cell& c = q->cellAt(d, fi);
+    if (!m_filters.empty() && !m_goneDropping && q->rowGone(d)) {
+        // Found gone while shown (a paint): its place goes once the paint is over.
+        m_goneDropping = true;
+        QTimer::singleShot(0, const_cast<DataSetModel*>(this), &DataSetModel::dropGoneRows);
+    }
+    return c;
+}
+
+void DataSetModel::dropGoneRows()
+{
+    m_goneDropping = false;
+    db::Query* q = dataSet();
+    if (!q || !q->active() || !paged() || m_filters.empty())
+        return;
+    Changing changing(m_changing);
+    for (int r = static_cast<int>(m_order.size()) - 1; r >= 0; --r)
+        if (q->rowGone(m_order[static_cast<size_t>(r)])) {
+            beginRemoveRows({}, r, r);
+            m_order.erase(m_order.begin() + r);
+            endRemoveRows();
+        }
 }
 
 bool DataSetModel::rowAtHand(int viewRow) const
@@ -1109,9 +1133,21 @@ void DataSetModel::sort(int column, Qt::SortOrder order)
         const db::Field* f = fieldOf(column);
         if (!f || f->isCalculated())
             return;
-        m_sortColumn = column;
-        m_sortOrder = order;
-        q->setOrder(m_columns[static_cast<size_t>(column)].fieldName, order == Qt::DescendingOrder);
+        const int columnBefore = std::exchange(m_sortColumn, column);
+        const Qt::SortOrder orderBefore = std::exchange(m_sortOrder, order);
+        const QString& field = m_columns[static_cast<size_t>(column)].fieldName;
+        try {
+            q->setOrder(field, order == Qt::DescendingOrder);
+        } catch (...) {
+            // A cancelled sort leaves the rows in the order before.
+            if (q->orderField().compare(field, Qt::CaseInsensitive) != 0 || q->orderDescending() != (order == Qt::DescendingOrder)) {
+                m_sortColumn = columnBefore;
+                m_sortOrder = orderBefore;
+            } else {
+                fullReset();
+            }
+            throw;
+        }
         fullReset();
         return;
     }

@@ -178,6 +178,7 @@ private:
     void rememberCurrentCells();
     void report(std::exception_ptr e) const;
     const db::Cell& cell(int viewRow, int fieldIndex) const;
+    void dropGoneRows(); // the filter's rows a page found gone, taken away
     int fieldIndex(int column) const;
     db::FieldType fieldType(int column) const;
     bool lessThan(int fieldIndex, db::FieldType type, int a, int b) const;
@@ -204,6 +205,7 @@ private:
     // A paged data set's values behind the texts of a column's filter menu.
     mutable QHash<QPair<QString, QString>, db::Cell> m_valueCells;
     mutable db::Cell m_best;
+    mutable bool m_goneDropping = false;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 

@@ -696,6 +696,7 @@ void DbGrid::sortByColumn(int column, Qt::SortOrder order)
         m_model->sort(column, order);
         setSortIndicator(column, order);
     } catch (...) {
+        setSortIndicator(m_model->sortColumn(), m_model->sortOrder()); // the order the rows kept
         reportError(this, std::current_exception());
     }
 }

@@ -1121,6 +1121,79 @@ TEST_F(Grades, TheMarksAreTheSessionsOwn)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// A value filter on the grid in no order, two rows a page: the rows "Valor Contábil" 250,00 and
+// 0,00 let through (30011, then 30051-30071: the first row, then the fifth page and after) are
+// the ones shown, marked, inverted, unmarked, listed for the bulk change and exported; the rows
+// in between, one of them ticked before the filter, are left alone, however the pages fall.
+TEST_F(Grades, AValueFilterOnAGridInNoOrderWorksOnTheRowsItLetsThrough)
+{
+    const QString filtradas = QStringLiteral("30011,30051,30061,30071");
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        db::Query* q = d.Q_NotaSaidaICMS;
+        paginasPequenas(q);
+        marcaLinha(g, 30012, true);
+        marcaLinha(g, 30051, true);
+        ASSERT_TRUE(q->orderField().isEmpty());
+        g->setFilter(g->findColumn(QStringLiteral("VALOR_CONTABIL")), {QStringLiteral("250,00"), QStringLiteral("0,00")});
+        const auto mostradas = [&] {
+            QStringList out;
+            for (int r = 0; r < g->rowCount(); ++r) {
+                g->model()->moveTo(r);
+                out << (*q)[QStringLiteral("ID_ITEM_NOTA")].asString();
+            }
+            return out.join(u',');
+        };
+        ASSERT_EQ(mostradas(), filtradas);
+        const auto botao = [&](const char* nome) { d.findChild<QToolButton*>(QLatin1String(nome))->click(); };
+        const auto listadas = [] {
+            return fiscal::database()
+                .selectValue(QStringLiteral("select coalesce(string_agg(numero::text, ',' order by numero), '') "
+                                            "from tresk.clausula_in where chave = 99"))
+                .toString();
+        };
+        struct Passo {
+            const char* botao;
+            const char* marcadas; // the rows shown marked after it
+            const char* conferidas; // the check flags of the month's exits
+        } passos[] = {
+            // 30051, marked by its tick, keeps no flag.
+            {"b_SelecionarTodosEtqOV", "30011,30051,30061,30071", "30011,30061,30071"},
+            {"b_InverterSelecaoEtqOV", "", ""},
+            {"b_InverterSelecaoEtqOV", "30011,30051,30061,30071", "30011,30051,30061,30071"},
+            {"b_DesmarcarTodosEtqOv", "", ""},
+            {"b_SelecionarTodosEtqOV", "30011,30051,30061,30071", "30011,30051,30061,30071"},
+        };
+        for (const Passo& p : passos) {
+            botao(p.botao);
+            QStringList marcadas;
+            for (const QString& id : linhasMarcadas(g))
+                marcadas << id;
+            marcadas.sort();
+            EXPECT_EQ(marcadas.join(u','), QLatin1String(p.marcadas)) << p.botao;
+            EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), QLatin1String(p.conferidas)) << p.botao;
+            EXPECT_EQ(mostradas(), filtradas) << p.botao;
+        }
+        // The bulk change's count lists the marked rows shown; 30012, marked and hidden, not.
+        EXPECT_EQ(d.ContaItensSelecionados(QStringLiteral("S")), 4);
+        EXPECT_EQ(listadas(), filtradas);
+        // The export's rows, in the grid's order.
+        QStringList exportadas;
+        const int id = q->fieldByName(QStringLiteral("ID_ITEM_NOTA")).index();
+        q->streamShownRows(3, [] { return true; }, [&](const std::vector<db::Cell>& c) {
+            exportadas << QString::fromUtf8(*c[static_cast<size_t>(id)]);
+        });
+        EXPECT_EQ(exportadas.join(u','), filtradas);
+        g->clearFilter();
+        EXPECT_EQ(valor(g, 30012, "SELECIONADO"), QStringLiteral("1"));
+        EXPECT_EQ(linhasDaGrade(q).marcadas.join(u','), QStringLiteral("30011,30012,30051,30061,30071"));
+        EXPECT_EQ(g->rowCount(), 13);
+    });
+    EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // Ordered by the very column a change writes, two rows a page: the bulk change and a code typed
 // in a cell each change and unmark every marked row once, and the grid then lists every item
 // once, in the new order.

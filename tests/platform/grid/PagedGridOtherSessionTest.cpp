@@ -7,6 +7,7 @@
 #include "grid/DataSetModel.h"
 #include "grid/DbGrid.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -164,7 +165,8 @@ TEST_F(PagedGridOtherSession, MarksCountAndExportActOnTheRowsShown)
 }
 
 // Under a value filter set after the changes or before them, each row shown is one of the
-// filter's, in order, none twice; a row gone since the filter numbered its rows leaves its place
+// filter's, in order, none twice; a row gone since the filter numbered its rows, found as the
+// grid shows it, has its place taken away once the grid's events are handled, so no place stays
 // empty. A statement over the rows shown, then the grid reads them again: all there, none empty.
 void PagedGridOtherSession::filterAround(bool before)
 {
@@ -182,6 +184,9 @@ void PagedGridOtherSession::filterAround(bool before)
     QStringList rows = shown();
     rows.removeAll(QStringLiteral("|"));
     EXPECT_EQ(rows, withGroups(want));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), withGroups(want));
+    EXPECT_EQ(g->rowCount(), want.size());
     std::vector<db::Bound> values;
     const QString sql = q->shownRowsSql(values);
     EXPECT_EQ(conn->execPositional(QStringLiteral("update others_probe set marca = 1 where id in (select s.id from (") + sql

@@ -218,7 +218,10 @@ TEST_F(PagedGrid, AStatementOverTheShownRowsThenTheGridReadsThemAgain)
     conn->onStatement = [&statements](const QString&, qint64) { ++statements; };
     paged.q->rowsChangedInDatabase();
     conn->onStatement = nullptr;
-    EXPECT_LE(statements, 5); // a page, the count with the sums, the numbering, the filter's rows
+    // The keys numbered again with the filter's rows (the table made, indexed by number and by
+    // key, analyzed, the one before dropped), the first page and the clerk's (each its keys, then
+    // its rows), the count with the sums, the filter's rows read from the table.
+    EXPECT_LE(statements, 11);
     EXPECT_EQ(paged.q->fieldByName(QStringLiteral("id")).asInteger(), 146); // the clerk's place
     EXPECT_NE(paged.g->footerText(2), footer);
     EXPECT_EQ(paged.g->footerText(2).remove(u'.').replace(u',', u'.'),
@@ -230,6 +233,38 @@ TEST_F(PagedGrid, AStatementOverTheShownRowsThenTheGridReadsThemAgain)
     for (int r = 0; r < paged.g->rowCount(); ++r)
         checked += paged.g->isChecked(r, 3);
     EXPECT_EQ(checked, kRows / 5);
+}
+
+// A statement over the rows that names the fields it changed: the sums of the others stand (the
+// count is read again), a changed field's sum is read again, and so is every sum once the
+// filter's own field changed the rows it lets through.
+TEST_F(PagedGrid, AfterAStatementOnlyTheSumsItChangedAreReadAgain)
+{
+    paged.g->setFilter(1, {QStringLiteral("G1")});
+    const auto sum = [&] { return paged.g->footerText(2).remove(u'.').replace(u',', u'.'); };
+    const auto stored1 = [&] { return stored(QStringLiteral("select sum(valor) from paged_probe where grupo = 'G1'")); };
+    ASSERT_EQ(sum(), stored1());
+    QStringList sent;
+    conn->onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
+    struct Caso {
+        const char* change;
+        const char* field;
+        int sums; // statements reading sums
+        int rows;
+    } cases[] = {
+        {"update paged_probe set marca = 1 where id % 5 = 1", "marca", 0, kRows / 5},
+        {"update paged_probe set valor = coalesce(valor, 0) + 1 where id % 5 = 1", "valor", 1, kRows / 5},
+        {"update paged_probe set grupo = 'G1' where id in (2, 3)", "grupo", 1, kRows / 5 + 2},
+    };
+    for (const Caso& c : cases) {
+        conn->exec(QString::fromLatin1(c.change));
+        sent.clear();
+        paged.q->rowsChangedInDatabase({QString::fromLatin1(c.field)});
+        EXPECT_EQ(paged.g->rowCount(), c.rows) << c.field;
+        EXPECT_EQ(sum(), stored1()) << c.field;
+        EXPECT_EQ(sent.filter(QStringLiteral("(sum(s.")).size(), c.sums) << c.field << sent.join(u'\n').toStdString();
+    }
+    conn->onStatement = nullptr;
 }
 
 // A value filter, a new order and a mark are statements of their own: no page is read to lay
@@ -410,6 +445,79 @@ TEST_F(PagedGrid, TheCurrentRowFollowsItsKeyWhenAChangeMovesIt)
 }
 
 // A session that may make no table (a read-only one) still sorts: its pages are read as without.
+// A title click or a value filter cancelled from its wait window (another session holds the
+// table, so the statement waits): the grid stays as it was, in the order before, with its rows,
+// its footer and no filter, and the rows on screen stay shown while the statement runs.
+TEST_F(PagedGrid, ASortOrAFilterCancelledLeavesTheGridAsItWas)
+{
+    const std::unique_ptr<db::Connection> other = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    conn->whileRunning = &dialogs::Wait::statementRunning;
+    struct Solta {
+        db::Connection& c;
+        db::Connection& other;
+        ~Solta()
+        {
+            dialogs::Wait::testHook = nullptr;
+            c.whileRunning = nullptr;
+            if (other.inTransaction())
+                other.rollback();
+        }
+    } solta{*conn, *other};
+    paged.g->sortByColumn(2, Qt::DescendingOrder);
+    const QStringList before = rows(paged);
+    const QString footer = paged.g->footerText(2);
+    struct Caso {
+        const char* name;
+        std::function<void()> action;
+    } cases[] = {
+        {"sort", [&] { paged.g->sortByColumn(1, Qt::AscendingOrder); }},
+        {"filter", [&] { paged.g->setFilter(1, {QStringLiteral("G1")}); }},
+    };
+    for (const Caso& c : cases) {
+        // The rows on screen: the first ones, just painted.
+        QStringList screen;
+        for (int r = 0; r < 3; ++r)
+            screen << paged.g->cellText(r, 0);
+        other->startTransaction();
+        other->exec(QStringLiteral("lock table paged_probe in access exclusive mode"));
+        QStringList during;
+        dialogs::Wait::testHook = [&](dialogs::Wait& w, int) {
+            if (during.isEmpty())
+                for (int r = 0; r < 3; ++r)
+                    during << paged.g->cellText(r, 0);
+            w.cancel();
+        };
+        c.action();
+        dialogs::Wait::testHook = nullptr;
+        other->rollback();
+        EXPECT_EQ(during, screen) << c.name;
+        EXPECT_EQ(paged.q->orderField(), QStringLiteral("valor")) << c.name;
+        EXPECT_TRUE(paged.q->orderDescending()) << c.name;
+        EXPECT_EQ(paged.g->view()->horizontalHeader()->sortIndicatorSection(), 2) << c.name;
+        EXPECT_FALSE(paged.g->isFiltered()) << c.name;
+        EXPECT_FALSE(paged.q->isFilteredByValues()) << c.name;
+        EXPECT_EQ(rows(paged), before) << c.name;
+        EXPECT_EQ(paged.g->footerText(2), footer) << c.name;
+    }
+    // From no order at all (no table of keys yet), a cancelled click leaves the grid in none.
+    paged.g->clearSort();
+    const QStringList byKey = rows(paged);
+    other->startTransaction();
+    other->exec(QStringLiteral("lock table paged_probe in access exclusive mode"));
+    dialogs::Wait::testHook = [](dialogs::Wait& w, int) { w.cancel(); };
+    paged.g->sortByColumn(2, Qt::AscendingOrder);
+    dialogs::Wait::testHook = nullptr;
+    other->rollback();
+    EXPECT_TRUE(paged.q->orderField().isEmpty());
+    EXPECT_EQ(paged.g->view()->horizontalHeader()->sortIndicatorSection(), -1);
+    EXPECT_EQ(rows(paged), byKey);
+    // Not cancelled, each does its work.
+    paged.g->setFilter(1, {QStringLiteral("G1")});
+    EXPECT_EQ(paged.g->rowCount(), kRows / 5);
+    paged.g->sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(paged.g->cellText(0, 0), QStringLiteral("296"));
+}
+
 TEST_F(PagedGrid, ASessionThatMayMakeNoTableStillSorts)
 {
     conn->exec(QStringLiteral("set default_transaction_read_only = on"));
