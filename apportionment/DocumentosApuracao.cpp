@@ -761,6 +761,7 @@ void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas)
         marcados.emplace_back(QByteArray(PQgetvalue(marcas.get(), i, 0)));
     // The marked rows shown unmarked and shown as stored together, or neither.
     const bool propria = !c.inTransaction();
+    bool noLugar = true;
     c.execPositional(propria ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT fiscal_desmarca"), {});
     try {
         const std::vector<db::Cell> mostrados = q->shownKeys(marcados);
@@ -772,7 +773,7 @@ void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas)
         c.execOwn(sql("DesmarcaItens").arg(QStringLiteral("$1"), QStringLiteral("select unnest($2::numeric[])")),
                   {tipo.front(), itens});
         // What was written, as the database holds it, on those rows alone.
-        q->rowsChangedByKey(mostrados, camposDosCodigos());
+        noLugar = q->rowsChangedByKey(mostrados, camposDosCodigos());
         c.execPositional(propria ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT fiscal_desmarca"), {});
     } catch (...) {
         try {
@@ -787,6 +788,9 @@ void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas)
         }
         throw;
     }
+    // Sorted or filtered by a column the refresh changes: the rows where the database puts them.
+    if (!noLugar)
+        q->rowsChangedInDatabase(camposDosCodigos());
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::desmarcaListados(const QString& tipo)

@@ -236,8 +236,9 @@ public:
     // `changedFields` and the changes kept of those cells go; the sums held move by what changed
     // in the rows held (a row not held was summed as the database holds it), the count stays.
     // Under an order or a value filter of one of `changedFields` (the rows may move), or of a
-    // query not paged: rowsChangedInDatabase(changedFields).
-    void rowsChangedByKey(const std::vector<Cell>& keys, const QStringList& changedFields);
+    // query not paged, it does nothing and returns false: rowsChangedInDatabase is the caller's
+    // then (outside a transaction, where a sorted query keeps its table of keys).
+    bool rowsChangedByKey(const std::vector<Cell>& keys, const QStringList& changedFields);
     // Of the rows of a paged query keyed by one field named by `keys`, the keys of those its
     // value filters let through (without a filter, `keys`): one statement by key.
     std::vector<Cell> shownKeys(const std::vector<Cell>& keys) const;

@@ -47,10 +47,10 @@ std::vector<Cell> Query::shownKeys(const std::vector<Cell>& keys) const
     return out;
 }
 
-void Query::rowsChangedByKey(const std::vector<Cell>& keys, const QStringList& changedFields)
+bool Query::rowsChangedByKey(const std::vector<Cell>& keys, const QStringList& changedFields)
 {
     if (!active() || keys.empty())
-        return;
+        return true;
     // Rows whose order or filter may change come back where the database puts them.
     bool inPlace = m_pages && m_pages->keys.size() == 1 && !changedFields.isEmpty();
     for (const QString& f : changedFields) {
@@ -58,10 +58,8 @@ void Query::rowsChangedByKey(const std::vector<Cell>& keys, const QStringList& c
         for (const ValueFilter& vf : m_valueFilters)
             inPlace = inPlace && f.compare(vf.field, Qt::CaseInsensitive) != 0;
     }
-    if (!inPlace) {
-        rowsChangedInDatabase(changedFields);
-        return;
-    }
+    if (!inPlace)
+        return false;
     checkBrowseMode();
     Pages& p = *m_pages;
     std::vector<size_t> columns;
@@ -153,6 +151,7 @@ void Query::rowsChangedByKey(const std::vector<Cell>& keys, const QStringList& c
             if (!row.empty() && byKey.contains(keyOf(row)))
                 calcInto(row, page * pageRows);
     notify();
+    return true;
 }
 
 } // namespace db
