@@ -1479,7 +1479,9 @@ void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change()
     } else if (pagina == TabSheet2 || pagina == TabSheet3) {
         // The adjustment codes of the documents change only while the period is open.
         const bool aberta = t[QStringLiteral("USUARIO_FECHAMENTO")].asString().isEmpty();
-        (pagina == TabSheet2 ? SpdB_CreditoPresumido_Debito : SpdB_CreditoPresumido_Credito)->setEnabled(aberta);
+        // Without marks (a session without temporary tables) no item can be chosen for it.
+        (pagina == TabSheet2 ? SpdB_CreditoPresumido_Debito : SpdB_CreditoPresumido_Credito)
+            ->setEnabled(aberta && m_marcasDisponiveis);
         habilitaColunasDocumentos(pagina == TabSheet2, aberta);
     } else if (pagina == TabApuracaoParcial) {
         Q_ApuracaoParcial->close();

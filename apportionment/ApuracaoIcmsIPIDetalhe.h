@@ -481,8 +481,12 @@ public:
     qint64 sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
                                 const QVariantList& extras = {});
     // The session's table of the grids' marks, made when missing and emptied: a period loaded
-    // starts with no row marked.
+    // starts with no row marked. A session that cannot make it (read only, or a role without
+    // temporary tables) shows the grids without marks (m_marcasDisponiveis false).
     void iniciaMarcas();
+    bool m_marcasDisponiveis = true;
+    // The mark column, the mark buttons and the bulk change on or off as the marks are at hand.
+    void habilitaMarcas();
     // While a run is going on, a window closing asks whether to cancel it (yes: the run is
     // cancelled and `janela` closes once it has ended) and stays open for now: true then.
     bool processamentoImpedeFechar(QWidget* janela);
@@ -493,7 +497,8 @@ public:
     void SpdB_CreditoPresumido_DebitoClick();
     void SpdB_CreditoPresumido_CreditoClick();
     void abreAlteracaoCreditoPresumido(const QString& tipo);
-    // Unmarks the marked rows a grid shows and reads its rows again (they show what was written).
+    // After a code edit: the session's marked rows the grid shows unmarked and read again by
+    // their items (they show what was written), the others and the footers' sums left as they are.
     void atualizaItensSelecionados(bool saidas);
     // The grids' fields a statement over their rows changes: the mark with the check flag, or
     // the mark and the item's codes (a sort or a filter by any other field stands).

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fiscal {
@@ -433,6 +434,14 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
             const QString apuracao = d[camposCodigo[1]].asString();
             const double historico = nuloComoZero(d[camposCodigo[2]]).toDouble();
             const QString desonerado = d[camposCodigo[3]].asString();
+            // Once the first write is sent the edit and its refresh run to their end (a few rows by
+            // key): a cancel between them would leave the row written and the marked rows marked.
+            db::Connection& c = d.connection();
+            struct SemCancelar {
+                db::Connection& c;
+                std::function<bool()> antes;
+                ~SemCancelar() { c.whileRunning = std::move(antes); }
+            } semCancelar{c, std::exchange(c.whileRunning, {})};
             if (credito) {
                 if (saidas)
                     GravaCreditoPresumidoSaidas(doc, apuracao, id, historico);
@@ -497,24 +506,36 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
     montaPortaria();
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::habilitaColunasDocumentos(bool saidas, bool aberta)
+namespace {
+
+// A grid's columns changed by `muda`, each keeping whether it is shown.
+void ajustaColunas(grid::DbGrid* g, const std::function<void(grid::Column&)>& muda)
 {
-    grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
     std::vector<grid::Column> colunas = g->columns();
-    // Editable codes stand out in pale yellow; locked ones look like the "Valor" column.
-    const int valor = g->findColumn(QStringLiteral("VALOR_CREDITO_PRESUMIDO"));
-    const QColor estiloValor = valor >= 0 ? g->column(valor).background : QColor();
     for (grid::Column& c : colunas)
-        if (camposAbertos.contains(c.fieldName)) {
-            c.readOnly = !aberta;
-            c.background = aberta ? cxStylePermiteAlteracao : estiloValor;
-        }
+        muda(c);
     std::vector<bool> visiveis;
     for (int i = 0; i < g->columnCount(); ++i)
         visiveis.push_back(g->column(i).visible);
     g->setColumns(colunas);
     for (int i = 0; i < g->columnCount(); ++i)
         g->setColumnVisible(i, visiveis[static_cast<size_t>(i)]);
+}
+
+} // namespace
+
+void TF_ApuracaoIcmsIPIDetalhe::habilitaColunasDocumentos(bool saidas, bool aberta)
+{
+    grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
+    // Editable codes stand out in pale yellow; locked ones look like the "Valor" column.
+    const int valor = g->findColumn(QStringLiteral("VALOR_CREDITO_PRESUMIDO"));
+    const QColor estiloValor = valor >= 0 ? g->column(valor).background : QColor();
+    ajustaColunas(g, [&](grid::Column& c) {
+        if (camposAbertos.contains(c.fieldName)) {
+            c.readOnly = !aberta;
+            c.background = aberta ? cxStylePermiteAlteracao : estiloValor;
+        }
+    });
 }
 
 namespace {
@@ -596,9 +617,83 @@ qint64 TF_ApuracaoIcmsIPIDetalhe::sobreLinhasMostradas(db::Query* q, const QStri
 
 void TF_ApuracaoIcmsIPIDetalhe::iniciaMarcas()
 {
-    // The session's own table: the reads announced beside it stay.
-    database().execOwn(db::parseSql(sql("MarcasDaSessao")).text, {});
-    database().execOwn(db::parseSql(sql("LimpaMarcas")).text, {});
+    db::Connection& c = database();
+    // A failure inside a transaction is undone alone.
+    const bool dentro = c.inTransaction();
+    bool disponiveis = true;
+    try {
+        if (dentro)
+            c.execOwn(QStringLiteral("SAVEPOINT fiscal_marcas"), {});
+        // The session's own table: the reads announced beside it stay.
+        c.execOwn(db::parseSql(sql("MarcasDaSessao")).text, {});
+        c.execOwn(db::parseSql(sql("LimpaMarcas")).text, {});
+        if (dentro)
+            c.execOwn(QStringLiteral("RELEASE SAVEPOINT fiscal_marcas"), {});
+    } catch (const db::Cancelled&) {
+        throw;
+    } catch (const db::Error&) {
+        // A read-only session, or a role without temporary tables: the grids without marks.
+        disponiveis = false;
+        if (dentro) {
+            c.execOwn(QStringLiteral("ROLLBACK TO SAVEPOINT fiscal_marcas"), {});
+            c.execOwn(QStringLiteral("RELEASE SAVEPOINT fiscal_marcas"), {});
+        }
+    }
+    if (disponiveis != m_marcasDisponiveis) {
+        m_marcasDisponiveis = disponiveis;
+        // Without the table the grids' statements join an empty list of marks: every row unmarked.
+        const QString tabela = QStringLiteral("pg_temp.fiscal_marcas");
+        const QString vazia = QStringLiteral("(select null::char(1) as tipo, null::numeric(15) as id_item_nota where false)");
+        auto texto = [&](const char* nome) {
+            QString t = sql(nome);
+            return disponiveis ? t : t.replace(tabela, vazia);
+        };
+        for (bool saidas : {true, false})
+            if (db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS) {
+                q->setSql(texto(saidas ? "Q_NotaSaidaICMSPagina" : "Q_NotaEntradaICMSPagina"));
+                q->setWholeSql(texto(saidas ? "Q_NotaSaidaICMS" : "Q_NotaEntradaICMS"));
+            }
+        // A helper session could not make the table either; without it the statements need none.
+        const QString marcas = sql("MarcasDaSessao");
+        c.helperSetup.removeAll(marcas);
+        if (disponiveis)
+            c.helperSetup << marcas;
+        const QString marca = sql("MarcaDaLinha");
+        Upd_NotasSaida->modifySql = disponiveis ? marca.arg(QStringLiteral("'S'")) : QStringLiteral("select 1");
+        Upd_NotasEntrada->modifySql = disponiveis ? marca.arg(QStringLiteral("'E'")) : QStringLiteral("select 1");
+    }
+    habilitaMarcas();
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::habilitaMarcas()
+{
+    const QString porque =
+        n("Marcação indisponível: a sessão do banco de dados não pode criar tabelas temporárias "
+          "(somente leitura ou sem permissão TEMPORARY).");
+    for (const char* nome : {"b_SelecionarTodosEtqOV", "b_DesmarcarTodosEtqOv", "b_InverterSelecaoEtqOV",
+                             "SpeedButton3", "SpeedButton4", "SpeedButton5"})
+        if (auto* b = findChild<QToolButton*>(s(nome))) {
+            if (!b->property("dicaComMarcas").isValid())
+                b->setProperty("dicaComMarcas", b->toolTip());
+            b->setEnabled(m_marcasDisponiveis);
+            b->setToolTip(m_marcasDisponiveis ? b->property("dicaComMarcas").toString() : porque);
+            b->setStatusTip(m_marcasDisponiveis ? QString() : porque);
+        }
+    for (QToolButton* b : {SpdB_CreditoPresumido_Debito, SpdB_CreditoPresumido_Credito})
+        if (b) {
+            if (!b->property("dicaComMarcas").isValid())
+                b->setProperty("dicaComMarcas", b->toolTip());
+            if (!m_marcasDisponiveis)
+                b->setEnabled(false);
+            b->setToolTip(m_marcasDisponiveis ? b->property("dicaComMarcas").toString() : porque);
+        }
+    for (grid::DbGrid* g : {cxGrid1, cxGrid4})
+        if (const int marca = g ? g->findColumn(QStringLiteral("SELECIONADO")) : -1;
+            marca >= 0 && g->column(marca).readOnly == m_marcasDisponiveis)
+            ajustaColunas(g, [this](grid::Column& c) {
+                if (c.fieldName == QLatin1String("SELECIONADO"))
+                    c.readOnly = !m_marcasDisponiveis;
+            });
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::processamentoImpedeFechar(QWidget* janela)
@@ -612,8 +707,8 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
     const bool saidas = tipo == QLatin1String("S");
     db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
     grid::DbGrid* g = saidas ? cxGrid1 : cxGrid4;
-    if (!q || !q->active() || m_espera)
-        return; // nothing to mark, or a run is going on
+    if (!q || !q->active() || m_espera || !m_marcasDisponiveis)
+        return; // nothing to mark, a run is going on, or the session keeps no marks
     q->checkBrowseMode();
     vAtualizaCreditoPresumidoManual = false;
     // The wait window shows the run (it floats: the pages do not move); the panel keeps the
@@ -652,15 +747,50 @@ const QStringList& TF_ApuracaoIcmsIPIDetalhe::camposDosCodigos()
 void TF_ApuracaoIcmsIPIDetalhe::atualizaItensSelecionados(bool saidas)
 {
     db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
-    if (!q || !q->active())
+    if (!q || !q->active() || !m_marcasDisponiveis)
         return;
-    std::vector<db::Bound> valores;
-    const QString marcados = sql("ItensMarcadosMostrados").arg(q->shownRowsSql(valores));
-    valores.push_back(db::bindVariant(saidas ? QStringLiteral("S") : QStringLiteral("E")));
-    executaEsperando(n("Atualizando as notas selecionadas..."),
-                     sql("DesmarcaItens").arg(QStringLiteral("$%1").arg(valores.size()), marcados), valores);
-    // What was written, as the database holds it, on every row shown.
-    q->rowsChangedInDatabase(camposDosCodigos());
+    db::Connection& c = database();
+    const std::vector<db::Bound> tipo{db::bindVariant(saidas ? QStringLiteral("S") : QStringLiteral("E"))};
+    // From the session's marks (a few rows), never a pass over the month: none marked, nothing to do.
+    const db::Result marcas = c.execPositional(db::parseSql(sql("MarcadosDoGrid")).text, tipo);
+    if (marcas.rows() == 0)
+        return;
+    std::vector<db::Cell> marcados;
+    marcados.reserve(static_cast<size_t>(marcas.rows()));
+    for (int i = 0; i < marcas.rows(); ++i)
+        marcados.emplace_back(QByteArray(PQgetvalue(marcas.get(), i, 0)));
+    // The marked rows shown unmarked and shown as stored together, or neither.
+    const bool propria = !c.inTransaction();
+    bool noLugar = true;
+    c.execPositional(propria ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT fiscal_desmarca"), {});
+    try {
+        const std::vector<db::Cell> mostrados = q->shownKeys(marcados);
+        QByteArray lista = "{";
+        for (const db::Cell& k : mostrados)
+            lista += (lista.size() > 1 ? "," : "") + *k;
+        db::Bound itens;
+        itens.data = lista + '}';
+        c.execOwn(sql("DesmarcaItens").arg(QStringLiteral("$1"), QStringLiteral("select unnest($2::numeric[])")),
+                  {tipo.front(), itens});
+        // What was written, as the database holds it, on those rows alone.
+        noLugar = q->rowsChangedByKey(mostrados, camposDosCodigos());
+        c.execPositional(propria ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT fiscal_desmarca"), {});
+    } catch (...) {
+        try {
+            if (propria)
+                c.execPositional(QStringLiteral("ROLLBACK"), {});
+            else
+            {
+                c.execPositional(QStringLiteral("ROLLBACK TO SAVEPOINT fiscal_desmarca"), {});
+                c.execPositional(QStringLiteral("RELEASE SAVEPOINT fiscal_desmarca"), {});
+            }
+        } catch (...) {
+        }
+        throw;
+    }
+    // Sorted or filtered by a column the refresh changes: the rows where the database puts them.
+    if (!noLugar)
+        q->rowsChangedInDatabase(camposDosCodigos());
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::desmarcaListados(const QString& tipo)
@@ -740,6 +870,8 @@ int TF_ApuracaoIcmsIPIDetalhe::ContaItensSelecionados(const QString& tipo)
 {
     const bool saidas = tipo == QLatin1String("S");
     db::Query* q = saidas ? Q_NotaSaidaICMS : Q_NotaEntradaICMS;
+    if (!m_marcasDisponiveis)
+        return 0; // no row can be marked
     LimpaClausulaIn(99);
     if (!q || !q->active())
         return 0;

@@ -11,6 +11,7 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 #include "forms/GridExport.h"
+#include "grid/DataSetModel.h"
 #include "grid/DbGrid.h"
 
 #include <QCheckBox>
@@ -553,6 +554,36 @@ void runGridWork(PGconn* host, PGconn* owner, const GridWorkOptions& o)
             return QStringLiteral("%1 rows shown, %2 marked before, %3 items with the code in the database, "
                                   "%4 check flags kept of %2 marked")
                 .arg(g->rowCount()).arg(marcadasAntes).arg(t.comCodigo()).arg(conferidasDe(t.dono(), itensAntes));
+        });
+
+        // A code typed into the current row's "Código Ajuste Doc. Fiscal" and posted, as the clerk
+        // leaves the cell: with no row marked (the bulk change unmarked them), then with the same
+        // 1 000 rows marked again by "Marcar todas" (untimed).
+        int digitados = 0;
+        QString digitado;
+        const auto digitaCodigo = [&] {
+            const int c = coluna(g, "COD_AJUSTE_CREDITO_PRESUMIDO");
+            const int r = std::max(g->model()->currentViewRow(), 0);
+            digitado = QStringLiteral("SP2%1").arg(++digitados, 7, 10, QLatin1Char('0'));
+            g->model()->setData(g->model()->index(r, c), digitado, Qt::EditRole);
+            g->model()->submit();
+            mostra(g);
+        };
+        const auto comODigitado = [&] {
+            return conta(t.dono(), QStringLiteral("select count(*) from tresk_nfe.item_nota where "
+                                                  "cod_ajuste_credito_presumido = '%1'").arg(digitado).toUtf8().constData());
+        };
+        t.acao("code-edit", digitaCodigo, [&] {
+            return QStringLiteral("%1 rows shown, %2 marked, %3 item with the code in the database")
+                .arg(g->rowCount()).arg(marcadasMostradas(g->dataSet())).arg(comODigitado());
+        });
+        qint64 marcadasParaDigitar = 0;
+        t.acao("", [&] { botao(d, "b_SelecionarTodosEtqOV")->click(); mostra(g); },
+               [&] { marcadasParaDigitar = marcadasMostradas(g->dataSet()); return QString(); });
+        t.acao("code-edit-marked", digitaCodigo, [&] {
+            const qint64 agora = marcadasMostradas(g->dataSet());
+            return QStringLiteral("%1 rows shown, %2 item with the code in the database; %3 unmarked of %4 marked")
+                .arg(g->rowCount()).arg(comODigitado()).arg(marcadasParaDigitar - agora).arg(marcadasParaDigitar);
         });
 
         t.acao("", [&] { g->clearFilter(); mostra(g); });

@@ -235,6 +235,18 @@ public:
     // filter's is among them, the rows keep their order and the filter lets the same rows
     // through, so neither is read again (marking rows under a sort and a filter sorts nothing).
     void rowsChangedInDatabase(const QStringList& changedFields = {});
+    // After a statement changed a few rows, named by their keys (a paged query keyed by one
+    // field): those of them it shows (its value filters) read again by key, in one statement,
+    // and put in place without reading the others. The rows held take their new cells of
+    // `changedFields` and the changes kept of those cells go; the sums held move by what changed
+    // in the rows held (a row not held was summed as the database holds it), the count stays.
+    // Under an order or a value filter of one of `changedFields` (the rows may move), or of a
+    // query not paged, it does nothing and returns false: rowsChangedInDatabase is the caller's
+    // then (outside a transaction, where a sorted query keeps its table of keys).
+    bool rowsChangedByKey(const std::vector<Cell>& keys, const QStringList& changedFields);
+    // Of the rows of a paged query keyed by one field named by `keys`, the keys of those its
+    // value filters let through (without a filter, `keys`): one statement by key.
+    std::vector<Cell> shownKeys(const std::vector<Cell>& keys) const;
     // How often rowsChangedInDatabase ran: a view holding anything of the rows (the rows a
     // filter lets through, their numbers) reads it again when this changes.
     quint64 changesInDatabase() const { return m_changesInDatabase; }
@@ -364,6 +376,7 @@ private:
     void numberedRowsCounted(qint64 present);
     QString numberedCondition() const;
     QString shownRows(std::vector<Bound>& values, bool numbered) const;
+    QString rowsOfKeys(const std::vector<Cell>& keys, const QString& columns, std::vector<Bound>& values) const;
     QString orderBy(const std::vector<int>& keys) const;
     void openPaged(const std::vector<Bound>& values);
     void resetPages(bool keepOrder = false);

@@ -23,7 +23,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolButton>
 
 namespace {
@@ -453,9 +455,9 @@ TEST_F(Grades, ACodeEditIsWrittenIntoTheItemTableOfItsModule)
             digitaCelula(g, c.item, "COD_AJUSTE_PRESUMIDO_APURACAO", QString());
             digitaCelula(g, c.item, "ID_HISTORICO_CRED_PRESUMIDO", QString());
             digitaCelula(g, c.item, "COD_AJUSTE_ICMS_DESONERADO", QString());
-            // The row was read again after the relief edit: it shows, and writes back, the other
-            // code as the database holds it.
-            EXPECT_EQ(codigos(c.tabela, c.item), QStringLiteral("OUTRO|<null>|<null>|<null>"));
+            // With no row marked a code edit reads no row again: the row writes back its own
+            // credit columns, as it shows them.
+            EXPECT_EQ(codigos(c.tabela, c.item), QStringLiteral("MS10000001|<null>|<null>|<null>"));
             EXPECT_EQ(valor(g, c.item, "DESCRICAO_HIST_CRED_PRESUMIDO"), QString());
         }
         EXPECT_FALSE(d.vAtualizaCreditoPresumidoManual);
@@ -532,12 +534,12 @@ TEST_F(Grades, ACodeEditRefreshesAndUnmarksTheMarkedRows)
         EXPECT_EQ(valor(g, 30021, "DESCRICAO_HIST_CRED_PRESUMIDO"),
                   QStringLiteral("CRÉDITO PRESUMIDO - PRODUTOS ALIMENTÍCIOS"));
         EXPECT_EQ(valor(g, 30031, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
-        // A row that was not marked stays unmarked; the grid shows what the database holds.
+        // With no row marked nothing else changes: a row not marked is not read again.
         fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set cod_ajuste_credito_presumido = 'X' "
                                              "where id_item_nota = 30041"));
         digitaCelula(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000002"));
         EXPECT_EQ(valor(g, 30041, "SELECIONADO"), QStringLiteral("0"));
-        EXPECT_EQ(valor(g, 30041, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("X"));
+        EXPECT_EQ(valor(g, 30041, "COD_AJUSTE_CREDITO_PRESUMIDO"), QString());
         EXPECT_EQ(stored(QStringLiteral("select string_agg(id_item_nota || ' ' || usuario_conferido_icms || ' ' || "
                                         "data_conferido_icms, ',') from tresk_nfe.item_nota "
                                         "where id_item_nota between 30011 and 30111 and conferido_icms <> 0")),
@@ -1446,6 +1448,221 @@ TEST_F(Grades, ACreditAndAReliefCodeTypedInOneEditAreBothWritten)
         EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_ICMS_DESONERADO"), QStringLiteral("MS000001"));
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The footers a grid shows, by field.
+QStringList rodapes(grid::DbGrid* g)
+{
+    QStringList out;
+    for (int c = 0; c < g->columnCount(); ++c)
+        if (g->column(c).footer != grid::Summary::None)
+            out << g->column(c).fieldName + u'=' + g->footerText(c).trimmed();
+    return out;
+}
+
+// A code typed into a row writes that row and reads again only the marked rows the grid shows,
+// by their items, from the session's marks: with none marked no statement reads the month's
+// rows; the footers move by what the rows read again changed, and equal a recount.
+TEST_F(Grades, ACodeEditReadsOnlyTheMarkedRowsAndKeepsTheFootersRight)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<qint64> marcados;
+        const char* uf;        // the grid's filter of "UF", if any (30021 is a sale to SP)
+        const char* refeitos;  // rows read again and unmarked
+        const char* marcadas;  // rows still marked in the session, after
+        const char* valor;     // the footer of "Valor" of the credit, after
+    };
+    const Caso casos[] = {
+        {"none marked", {}, nullptr, "", "", "0,00"},
+        {"two marked", {30021, 30012}, nullptr, "30012,30021", "", "27,00"},
+        {"one of them hidden by the filter", {30021, 30012}, "MS", "30012", "30021", "7,00"},
+    };
+    const QString marcasDaSessao = QStringLiteral(
+        "select coalesce(string_agg(id_item_nota::text, ',' order by id_item_nota), '') from pg_temp.fiscal_marcas");
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        db::Query* q = d.Q_NotaSaidaICMS;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            reiniciaItens();
+            d.CarregaTela();
+            d.PageControl1->setCurrentWidget(d.TabSheet3);
+            d.PageControl1->setCurrentWidget(d.TabSheet2);
+            for (qint64 item : c.marcados)
+                marcaLinha(g, item, true);
+            if (c.uf)
+                g->setFilter(g->findColumn(QStringLiteral("UF")), {QString::fromLatin1(c.uf)});
+            ASSERT_GE(linhaDoItem(g, 30011), 0);
+            (void)rodapes(g);
+            // What another module puts on the items meanwhile (only marked rows are read again).
+            fiscaltest::adminExec(QStringLiteral(
+                "update tresk_nfe.item_nota set valor_credito_presumido = 20, base_credito_presumido = 1000, "
+                "cod_ajuste_credito_presumido = 'MS20000002' where id_item_nota = 30021; "
+                "update tresk_nfe.item_nota set valor_credito_presumido = 7, base_credito_presumido = 100 "
+                "where id_item_nota = 30012; "
+                "update tresk_nfe.item_nota set valor_credito_presumido = 5 where id_item_nota = 30041"));
+            QStringList lidas;
+            const auto antes = fiscal::database().onStatement;
+            fiscal::database().onStatement = [&](const QString& sql, qint64) {
+                if (sql.contains(QLatin1String("v_nota_saida_icms")))
+                    lidas << sql;
+            };
+            digitaCelula(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000001"));
+            const QStringList depois = rodapes(g);
+            fiscal::database().onStatement = antes;
+            EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011), QStringLiteral("MS10000001|<null>|<null>|<null>"));
+            // The month's rows read by no statement; the marked ones by their items.
+            if (c.marcados.empty()) {
+                EXPECT_TRUE(lidas.isEmpty()) << lidas.join(u'\n').toStdString();
+            }
+            for (const QString& l : lidas)
+                EXPECT_TRUE(l.contains(QLatin1String("= any($"))) << l.toStdString();
+            QStringList refeitos;
+            for (qint64 item : {30012, 30021, 30041})
+                if (numero(g, item, "VALOR_CREDITO_PRESUMIDO") != 0) {
+                    refeitos << QString::number(item);
+                    EXPECT_EQ(valor(g, item, "SELECIONADO"), QStringLiteral("0")) << item;
+                }
+            EXPECT_EQ(refeitos.join(u','), QLatin1String(c.refeitos));
+            EXPECT_EQ(fiscal::database().selectValue(marcasDaSessao).toString(), QLatin1String(c.marcadas));
+            EXPECT_EQ(linhasDaGrade(q).marcadas.join(u','), QLatin1String(c.marcadas));
+            EXPECT_TRUE(depois.contains(QStringLiteral("VALOR_CREDITO_PRESUMIDO=") + QLatin1String(c.valor)))
+                << depois.join(u' ').toStdString();
+            // The footers are those a recount over the rows shown gives: those not read again
+            // counted as they were read.
+            fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set valor_credito_presumido = null "
+                                                 "where id_item_nota = 30041"));
+            if (c.marcados.empty())
+                fiscaltest::adminExec(QStringLiteral(
+                    "update tresk_nfe.item_nota set valor_credito_presumido = null, base_credito_presumido = null "
+                    "where id_item_nota in (30021, 30012)"));
+            else if (c.uf)
+                fiscaltest::adminExec(QStringLiteral(
+                    "update tresk_nfe.item_nota set valor_credito_presumido = null, base_credito_presumido = null "
+                    "where id_item_nota = 30021"));
+            q->rowsChangedInDatabase();
+            EXPECT_EQ(rodapes(g), depois);
+            g->clearFilter();
+        }
+    });
+    EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Once a code edit's write is committed its refresh runs to its end: a cancel asked meanwhile
+// (another session's lock holds the refresh's read) leaves the row written and the marked rows
+// unmarked and shown as stored, so that the next bulk change takes none of them.
+TEST_F(Grades, ACancelDuringTheRefreshOfACodeEditLeavesNothingHalfDone)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        marcaLinha(g, 30021, true);
+        marcaLinha(g, 30031, true);
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.item_nota set valor_credito_presumido = 20 "
+                                             "where id_item_nota = 30021"));
+        const int linha = linhaDoItem(g, 30011);
+        ASSERT_GE(linha, 0);
+        // A table the exit rows read locked by another session for a while.
+        const QString trava = QStringLiteral(
+            "do $$ begin lock table tresk_fis.reducao_z in access exclusive mode; perform pg_sleep(0.8); end $$");
+        admin->sendPositional(trava, {});
+        QThread::msleep(150);
+        int pedidos = 0;
+        dialogs::Wait::testHook = [&](dialogs::Wait& w, int) {
+            ++pedidos;
+            w.cancel();
+        };
+        struct Solta {
+            ~Solta() { dialogs::Wait::testHook = nullptr; }
+        } solta;
+        QElapsedTimer relogio;
+        relogio.start();
+        g->model()->setData(g->model()->index(linha, g->findColumn(QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO"))),
+                            QStringLiteral("MS10000001"), Qt::EditRole);
+        g->model()->submit();
+        EXPECT_GE(relogio.elapsed(), 400); // held by the lock
+        admin->receiveWaiting(trava, [] { return true; });
+        EXPECT_EQ(pedidos, 0);
+        EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011), QStringLiteral("MS10000001|<null>|<null>|<null>"));
+        EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), QString());
+        EXPECT_EQ(numero(g, 30021, "VALOR_CREDITO_PRESUMIDO"), 20.0);
+        EXPECT_EQ(d.ContaItensSelecionados(QStringLiteral("S")), 0);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A session that cannot make temporary tables (a role without the right, or a read-only one)
+// opens the window: the grids show their rows unmarked, the marks' buttons and the bulk change
+// are off and say why, and a code typed is written.
+TEST_F(Grades, ASessionWithoutTemporaryTablesOpensTheWindowWithoutMarks)
+{
+    const QString banco = stored(QStringLiteral("select current_database()"));
+    struct Caso {
+        const char* nome;
+        QString antes, depois; // on the test database (admin), or on the module's session
+        bool somenteLeitura;
+    };
+    const Caso casos[] = {
+        {"a role without TEMPORARY",
+         QStringLiteral("revoke temporary on database \"%1\" from public; revoke temporary on database \"%1\" from tresk_user")
+             .arg(banco),
+         QStringLiteral("grant temporary on database \"%1\" to public, tresk_user").arg(banco), false},
+        {"a read-only session", QStringLiteral("set default_transaction_read_only = on"),
+         QStringLiteral("set default_transaction_read_only = off"), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        struct Desfaz {
+            const Caso& c;
+            PGconn* host;
+            ~Desfaz()
+            {
+                if (c.somenteLeitura)
+                    PQclear(PQexec(host, c.depois.toUtf8().constData()));
+                else
+                    fiscaltest::adminExec(c.depois);
+            }
+        } desfaz{c, host};
+        if (c.somenteLeitura)
+            PQclear(PQexec(host, c.antes.toUtf8().constData()));
+        else
+            fiscaltest::adminExec(c.antes);
+        bool abriu = false;
+        naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            abriu = true;
+            d.PageControl1->setCurrentWidget(d.TabSheet2);
+            grid::DbGrid* g = d.cxGrid1;
+            EXPECT_EQ(g->rowCount(), 13);
+            EXPECT_FALSE(d.m_marcasDisponiveis);
+            for (const char* b : {"b_SelecionarTodosEtqOV", "b_DesmarcarTodosEtqOv", "b_InverterSelecaoEtqOV",
+                                  "SpeedButton3", "SpeedButton4", "SpeedButton5"}) {
+                auto* botao = d.findChild<QToolButton*>(QLatin1String(b));
+                ASSERT_NE(botao, nullptr);
+                EXPECT_FALSE(botao->isEnabled()) << b;
+                EXPECT_TRUE(botao->toolTip().startsWith(QStringLiteral("Marcação indisponível"))) << b;
+            }
+            EXPECT_FALSE(d.SpdB_CreditoPresumido_Debito->isEnabled());
+            EXPECT_FALSE(g->model()->isEditable(g->findColumn(QStringLiteral("SELECIONADO"))));
+            EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), QString());
+            g->sortByColumn(g->findColumn(QStringLiteral("VALOR_CONTABIL")), Qt::AscendingOrder);
+            EXPECT_EQ(g->rowCount(), 13);
+            g->clearSort();
+            if (!c.somenteLeitura) {
+                digitaCelula(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO", QStringLiteral("MS10000001"));
+                EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011),
+                          QStringLiteral("MS10000001|<null>|<null>|<null>"));
+            }
+        });
+        EXPECT_TRUE(abriu);
+        EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        rec.shown.clear();
+        errors.clear();
+    }
 }
 
 } // namespace
