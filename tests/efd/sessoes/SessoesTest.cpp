@@ -1,5 +1,6 @@
 // Every family of EFD runs and every declaration beside other sessions, on periods of company
-// 24 (January 2027, or the last one the run's layout takes): a session that clears the rows of an ended session's scratch lists while the run
+// 24 (January 2027, or the last one the run's layout takes) and, for block K's production
+// orders, of company 14's plant (March 2026): a session that clears the rows of an ended session's scratch lists while the run
 // is inside its picture, and a second run of the same period at once, leave the run's file as an
 // undisturbed run writes it; a commit that fails keeps the previous file byte for byte.
 #include "DataModule.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -55,6 +57,7 @@ struct Caso {
     int periodo; // of company 24: 2420 January 2027; 2418 the last month before the CNPJs with letters
     Gera gera;
     bool naConexaoDada; // runs on the connection given: a second run can go beside it
+    int empresa = 24;
 };
 
 void primeira(db::Connection& c, const Periodo& p, const QString& caminho, int leiaute)
@@ -107,6 +110,8 @@ const Caso kCasos[] = {
     {"EFD004", 2403, [](db::Connection& c, const Periodo& p, const QString& f) { primeira(c, p, f, 4); }, false},
     {"EFD005", 2418, [](db::Connection& c, const Periodo& p, const QString& f) { run005(c, p, f, 5); }, true},
     {"EFD009", 2418, [](db::Connection& c, const Periodo& p, const QString& f) { run005(c, p, f, 9); }, true},
+    // The plant of company 14 in March 2026: block K with production orders.
+    {"EFD009K", 1401, [](db::Connection& c, const Periodo& p, const QString& f) { run005(c, p, f, 9); }, true, 14},
     {"EFD010", 2418, [](db::Connection& c, const Periodo& p, const QString& f) { run010(c, p, f, 10); }, true},
     {"EFD016", 2420, [](db::Connection& c, const Periodo& p, const QString& f) { run010(c, p, f, 16); }, true},
     {"EFD017", 2420, [](db::Connection& c, const Periodo& p, const QString& f) { run019(c, p, f, 17); }, true},
@@ -191,11 +196,13 @@ protected:
         db::Query q(fiscal::database(),
                     QStringLiteral("select a.data_inicial, a.data_final, e.uf from tresk_fis.apuracao_icms a "
                                    "join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa "
-                                   "where a.id_apuracao_icms = :id and a.codigo_empresa = 24"));
+                                   "where a.id_apuracao_icms = :id and a.codigo_empresa = :empresa"));
         q.paramByName(QStringLiteral("id")).setAsInteger(GetParam().periodo);
+        q.paramByName(QStringLiteral("empresa")).setAsInteger(GetParam().empresa);
         q.open();
         ASSERT_FALSE(q.isEmpty());
         m_periodo.id = GetParam().periodo;
+        m_periodo.empresa = GetParam().empresa;
         m_periodo.inicio = q.field(0).asDate();
         m_periodo.fim = q.field(1).asDate();
         m_periodo.uf = q.field(2).asString();
@@ -359,6 +366,56 @@ TEST_P(SessoesTest, ARowAnotherSessionHoldsIsWaitedFor)
     EXPECT_TRUE(esperou);
     EXPECT_EQ(erro.toStdString(), "");
     EXPECT_EQ(conteudo(m_dir.filePath(QStringLiteral("dief.txt"))).toStdString(),
+              conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).toStdString());
+}
+
+// Another session's run of the period holds its production orders (listed, not committed) while
+// this run lists its own: the run does not wait for them and writes its file.
+TEST_P(SessoesTest, ProductionOrdersAnotherSessionHoldsAreNotWaitedFor)
+{
+    if (std::string(GetParam().nome) != "EFD009K")
+        GTEST_SKIP() << "the run lists no production orders";
+    ASSERT_EQ(roda(QStringLiteral("ref.txt")).toStdString(), "");
+    ASSERT_TRUE(conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).contains("\r\n|K230|"));
+    ASSERT_GT(fiscal::database().selectValue(QStringLiteral("select count(*) from tresk_fis.bloco_k230 "
+                                                            "where id_apuracao_icms = :id"),
+                                             {{QStringLiteral("id"), m_periodo.id}})
+                  .toInt(),
+              0);
+    const qint64 pid = fiscal::database().selectValue(QStringLiteral("select pg_backend_pid()")).toLongLong();
+    QString outra;
+    bool esperou = false;
+    std::promise<void> segura;
+    bool segurou = false;
+    std::atomic<bool> terminou = false;
+    std::thread sessao([&] {
+        try {
+            m_outra->exec(QStringLiteral("begin isolation level repeatable read"));
+            efd::gera_filhos_blocoK(*m_outra, m_periodo.empresa, m_periodo.id, m_periodo.inicio, m_periodo.fim);
+            segurou = true;
+            segura.set_value();
+            // Held until the run ends, or, should it wait, until it has waited.
+            for (int i = 0; i < 600 && !esperou && !terminou; ++i) {
+                esperou = m_outra->selectValue(QStringLiteral("select count(*) > 0 from pg_locks where pid = :pid and not granted"),
+                                               {{QStringLiteral("pid"), pid}})
+                              .toBool();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            m_outra->exec(QStringLiteral("commit"));
+        } catch (const std::exception& e) {
+            outra = QString::fromUtf8(e.what());
+            if (!segurou)
+                segura.set_value();
+        }
+    });
+    segura.get_future().wait();
+    const QString erro = roda(QStringLiteral("k.txt"));
+    terminou = true;
+    sessao.join();
+    EXPECT_EQ(outra.toStdString(), "");
+    EXPECT_FALSE(esperou);
+    EXPECT_EQ(erro.toStdString(), "");
+    EXPECT_EQ(conteudo(m_dir.filePath(QStringLiteral("k.txt"))).toStdString(),
               conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).toStdString());
 }
 
