@@ -722,22 +722,26 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho, const std::funct
     } catch (const std::exception& e) {
         falha(e);
     }
-    // The file is stored with the period and committed before it replaces the previous one: a
-    // commit that fails keeps the previous file.
+    // The bytes stored with the period and its stamps belong to the run's transaction, which
+    // commits once the file is in place: a file that cannot be put there leaves the period row
+    // as it was (rolled back), and a commit that fails puts the previous file back.
+    const auto semCarimbo = [this] {
+        if (m_periodo->state() == db::DataSetState::Edit)
+            m_periodo->cancel();
+    };
     try {
         GravaArquivoDIEFApuracao(f.writtenBytes());
         m_periodo->edit();
         m_periodo->fieldByName(QStringLiteral("USUARIO_GERACAO_DIEF")).setAsString(UsuarioAtual());
         m_periodo->fieldByName(QStringLiteral("DATA_GERACAO_DIEF")).setAsDateTime(DataServidor());
-        confirma();
+        f.close(confirma);
+    } catch (const textfile::IoError& e) {
+        semCarimbo();
+        falha(e);
     } catch (...) {
+        semCarimbo();
         f.discard();
         throw;
-    }
-    try {
-        f.close();
-    } catch (const std::exception& e) {
-        falha(e);
     }
 }
 

@@ -16,7 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -419,6 +421,39 @@ TEST_F(Dief, MissingFolderNamesThePath)
     EXPECT_EQ(valor(linha).toString(), antes);
     for (const auto& m : g.mostrados)
         EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
+}
+
+// The file cannot be put in place (its path became a folder while the run wrote it): the run
+// stops naming the path, and the period row is as before: neither the stored copy nor the
+// answers nor the stamps; no temporary is left.
+TEST_F(Dief, FileThatCannotBePutInPlaceLeavesThePeriodAsItWas)
+{
+    const QString linha = QStringLiteral("select row(a.*)::text from tresk_fis.apuracao_icms a where id_apuracao_icms = 97101");
+    const QString antes = valor(linha).toString();
+    ASSERT_FALSE(antes.isEmpty());
+    const QString caminho = m_dir.filePath(QStringLiteral("DIEF-pasta.txt"));
+    db::Connection& c = fiscal::database();
+    c.onStatement = [&](const QString& sql, qint64) {
+        if (sql.contains(QLatin1String("SET ARQUIVO_DIEF"), Qt::CaseInsensitive))
+            QDir().mkpath(caminho);
+    };
+    db::Query* p = nullptr;
+    QString erro;
+    const Gerado g = gera(97101, 971, [](fiscal::TF_ExportacaoDIEF& j) {
+        j.dbeContador->setText(QStringLiteral("OUTRO CONTADOR"));
+    }, &p, caminho, &erro);
+    c.onStatement = nullptr;
+    ASSERT_TRUE(QFileInfo(caminho).isDir()) << "the store was not seen";
+    EXPECT_EQ(erro, QStringLiteral("Houve uma falha na geração do Arquivo DIEF: Erro de E/S 21 ao gravar o arquivo "
+                                   "\"%1\": o caminho é uma pasta, não um arquivo.")
+                        .arg(caminho));
+    EXPECT_EQ(valor(linha).toString(), antes);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->state(), db::DataSetState::Edit);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "");
+    for (const auto& m : g.mostrados)
+        EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
+    EXPECT_FALSE(c.inTransaction());
 }
 
 TEST_F(Dief, DeclarantLineKeepsItsWidthAndNoAnnexIII)
