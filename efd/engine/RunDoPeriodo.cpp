@@ -71,6 +71,14 @@ db::Connection& FotografiaDaExecucao::limpaSessoesEncerradas(db::Connection& c)
     return c;
 }
 
+dialogs::Button MensagemForaDaFotografia::show(dialogs::Kind kind, const QString& text, dialogs::Buttons buttons,
+                                               const QString& caption, QWidget* parent)
+{
+    if (m_c.inPicture() && m_c.inTransaction())
+        m_c.rollback();
+    return m_anterior->show(kind, text, buttons, caption, parent);
+}
+
 void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& corpo)
 {
     EfdFile& arquivo = run.file();
