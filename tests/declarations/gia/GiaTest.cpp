@@ -493,6 +493,16 @@ TEST_F(Gia, MatoGrossoDoSulRecordFile)
     EXPECT_TRUE(a.bytes.endsWith("\r\n"));
     EXPECT_EQ(a.bytes.count("\n"), a.bytes.count("\r\n"));
 
+    // A state stored blank is none: the same line, two blanks wide.
+    for (const char* branco : {"", " "}) {
+        SCOPED_TRACE(std::string("uf_dest '") + branco + "'");
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set uf_dest = '%1' where id_nota_fiscal = 970303")
+                                  .arg(QLatin1String(branco)));
+        const Arquivo b = geraForma(fiscal::GeradorGIA::Forma::MS, 973, {}, caminho(QStringLiteral("ms-uf.txt")));
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set uf_dest = null where id_nota_fiscal = 970303"));
+        EXPECT_EQ(b.linhas, a.linhas);
+    }
+
     // A rectifying declaration carries the window's substitution data; annual delivery takes
     // the start month.
     fiscal::OpcoesGIA o;
