@@ -242,6 +242,47 @@ protected:
         return erro;
     }
 
+    struct AoLado {
+        QString erro;   // of the run
+        QString outra;  // of the other session
+        bool esperou = false;
+    };
+    // The run of the case writes `nome` while the other session holds what `segura` wrote in its
+    // transaction (begun by `inicio`), which commits once the run has waited for it or has ended.
+    AoLado rodaAoLado(const QString& nome, const QString& inicio, const std::function<void()>& segura)
+    {
+        const qint64 pid = fiscal::database().selectValue(QStringLiteral("select pg_backend_pid()")).toLongLong();
+        AoLado r;
+        std::promise<void> segurou;
+        bool avisou = false;
+        std::atomic<bool> terminou = false;
+        std::thread sessao([&] {
+            try {
+                m_outra->exec(inicio);
+                segura();
+                avisou = true;
+                segurou.set_value();
+                for (int i = 0; i < 600 && !r.esperou && !terminou; ++i) {
+                    r.esperou = m_outra->selectValue(QStringLiteral("select count(*) > 0 from pg_locks where pid = :pid and not granted"),
+                                                     {{QStringLiteral("pid"), pid}})
+                                    .toBool();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                m_outra->exec(QStringLiteral("commit"));
+            } catch (const std::exception& e) {
+                r.outra = QString::fromUtf8(e.what());
+                m_outra->exec(QStringLiteral("rollback"));
+                if (!avisou)
+                    segurou.set_value();
+            }
+        });
+        segurou.get_future().wait();
+        r.erro = roda(nome);
+        terminou = true;
+        sessao.join();
+        return r;
+    }
+
     Periodo m_periodo;
     QTemporaryDir m_dir;
     fiscaltest::ModuloConectado m_modulo;
@@ -336,35 +377,14 @@ TEST_P(SessoesTest, ARowAnotherSessionHoldsIsWaitedFor)
     if (std::string(GetParam().nome) != "DIEF")
         GTEST_SKIP() << "the run writes no row another session writes";
     ASSERT_EQ(roda(QStringLiteral("ref.txt")).toStdString(), "");
-    const qint64 pid = fiscal::database().selectValue(QStringLiteral("select pg_backend_pid()")).toLongLong();
-    QString outra;
-    bool esperou = false;
-    std::promise<void> segura;
-    std::thread sessao([&] {
-        try {
-            m_outra->exec(QStringLiteral("begin"));
-            m_outra->exec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_geracao_dief = 'OUTRA SESSAO' "
-                                         "where id_apuracao_icms = :id"),
-                          {{QStringLiteral("id"), m_periodo.id}});
-            segura.set_value();
-            for (int i = 0; i < 600 && !esperou; ++i) {
-                esperou = m_outra->selectValue(QStringLiteral("select count(*) > 0 from pg_locks where pid = :pid and not granted"),
-                                               {{QStringLiteral("pid"), pid}})
-                              .toBool();
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            m_outra->exec(QStringLiteral("commit"));
-        } catch (const std::exception& e) {
-            outra = QString::fromUtf8(e.what());
-            m_outra->exec(QStringLiteral("rollback"));
-        }
+    const AoLado r = rodaAoLado(QStringLiteral("dief.txt"), QStringLiteral("begin"), [&] {
+        m_outra->exec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_geracao_dief = 'OUTRA SESSAO' "
+                                     "where id_apuracao_icms = :id"),
+                      {{QStringLiteral("id"), m_periodo.id}});
     });
-    segura.get_future().wait();
-    const QString erro = roda(QStringLiteral("dief.txt"));
-    sessao.join();
-    EXPECT_EQ(outra.toStdString(), "");
-    EXPECT_TRUE(esperou);
-    EXPECT_EQ(erro.toStdString(), "");
+    EXPECT_EQ(r.outra.toStdString(), "");
+    EXPECT_TRUE(r.esperou);
+    EXPECT_EQ(r.erro.toStdString(), "");
     EXPECT_EQ(conteudo(m_dir.filePath(QStringLiteral("dief.txt"))).toStdString(),
               conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).toStdString());
 }
@@ -382,39 +402,12 @@ TEST_P(SessoesTest, ProductionOrdersAnotherSessionHoldsAreNotWaitedFor)
                                              {{QStringLiteral("id"), m_periodo.id}})
                   .toInt(),
               0);
-    const qint64 pid = fiscal::database().selectValue(QStringLiteral("select pg_backend_pid()")).toLongLong();
-    QString outra;
-    bool esperou = false;
-    std::promise<void> segura;
-    bool segurou = false;
-    std::atomic<bool> terminou = false;
-    std::thread sessao([&] {
-        try {
-            m_outra->exec(QStringLiteral("begin isolation level repeatable read"));
-            efd::gera_filhos_blocoK(*m_outra, m_periodo.empresa, m_periodo.id, m_periodo.inicio, m_periodo.fim);
-            segurou = true;
-            segura.set_value();
-            // Held until the run ends, or, should it wait, until it has waited.
-            for (int i = 0; i < 600 && !esperou && !terminou; ++i) {
-                esperou = m_outra->selectValue(QStringLiteral("select count(*) > 0 from pg_locks where pid = :pid and not granted"),
-                                               {{QStringLiteral("pid"), pid}})
-                              .toBool();
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            m_outra->exec(QStringLiteral("commit"));
-        } catch (const std::exception& e) {
-            outra = QString::fromUtf8(e.what());
-            if (!segurou)
-                segura.set_value();
-        }
+    const AoLado r = rodaAoLado(QStringLiteral("k.txt"), QStringLiteral("begin isolation level repeatable read"), [&] {
+        efd::gera_filhos_blocoK(*m_outra, m_periodo.empresa, m_periodo.id, m_periodo.inicio, m_periodo.fim);
     });
-    segura.get_future().wait();
-    const QString erro = roda(QStringLiteral("k.txt"));
-    terminou = true;
-    sessao.join();
-    EXPECT_EQ(outra.toStdString(), "");
-    EXPECT_FALSE(esperou);
-    EXPECT_EQ(erro.toStdString(), "");
+    EXPECT_EQ(r.outra.toStdString(), "");
+    EXPECT_FALSE(r.esperou);
+    EXPECT_EQ(r.erro.toStdString(), "");
     EXPECT_EQ(conteudo(m_dir.filePath(QStringLiteral("k.txt"))).toStdString(),
               conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).toStdString());
 }
