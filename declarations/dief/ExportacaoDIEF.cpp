@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -824,18 +825,25 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
                 fotografia.reset();
             }
         }
+        // No message waits for the clerk inside the run's picture: the checks' refusals commit the
+        // answers before they are shown, a failure later on undoes them first.
+        using Fim = efd::MensagemForaDaFotografia::Fim;
+        std::unique_ptr<efd::MensagemForaDaFotografia> mensagens;
+        if (fotografia)
+            mensagens = std::make_unique<efd::MensagemForaDaFotografia>(conn, Fim::Commit);
         const std::vector<CnpjComLetras> cnpjs = CnpjsComLetras();
-        if (!cnpjs.empty()) {
-            if (fotografia)
-                fotografia->encerra();
+        if (!cnpjs.empty())
             recusaCnpjsComLetras(cnpjs, QStringLiteral("campo CNPJ do registro 88, subtipo 10"),
                                  QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23"));
-        }
         if (ValidaRegistro88Subtipo23()) {
+            mensagens.reset();
             if (fotografia)
                 fotografia->encerra();
             return;
         }
+        mensagens.reset();
+        if (fotografia)
+            mensagens = std::make_unique<efd::MensagemForaDaFotografia>(conn, Fim::Rollback);
         try {
             AbreConsultasDIEF();
         } catch (const db::Abort&) {
@@ -847,6 +855,7 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
             if (fotografia)
                 fotografia->encerra();
         });
+        mensagens.reset();
     } catch (...) {
         if (transacao && conn.inTransaction())
             conn.rollback();

@@ -43,12 +43,17 @@ private:
     db::Connection::Picture m_picture;
 };
 
-// While it lives, a message shown on screen first ends the picture open on `c`, undoing it (the
-// run has written nothing it keeps before its file is whole), so that no run's picture waits for
-// the clerk. For runs whose every message inside their picture refuses the run.
+// While it lives, a message shown on screen first ends the picture open on `c`, so that no run's
+// picture waits for the clerk: undone where the run has written nothing it keeps before its file
+// is whole, committed where what it wrote stays when the run stops (the answers the clerk gave, a
+// run whose failure commits). For runs whose every message inside their picture stops the run.
 class MensagemForaDaFotografia : public dialogs::Service {
 public:
-    explicit MensagemForaDaFotografia(db::Connection& c) : m_c(c), m_anterior(dialogs::setService(this)) {}
+    using Fim = db::Connection::Picture::OnFailure;
+    explicit MensagemForaDaFotografia(db::Connection& c, Fim fim = Fim::Rollback)
+        : m_c(c), m_fim(fim), m_anterior(dialogs::setService(this))
+    {
+    }
     ~MensagemForaDaFotografia() override { dialogs::setService(m_anterior); }
     MensagemForaDaFotografia(const MensagemForaDaFotografia&) = delete;
     MensagemForaDaFotografia& operator=(const MensagemForaDaFotografia&) = delete;
@@ -57,6 +62,7 @@ public:
 
 private:
     db::Connection& m_c;
+    Fim m_fim;
     dialogs::Service* m_anterior;
 };
 

@@ -6,6 +6,7 @@
 #include "DataModule.h"
 #include "Startup.h"
 #include "ModuloConectado.h"
+#include "OutraSessao.h"
 #include "TestDatabase.h"
 #include "db/Error.h"
 #include "db/Query.h"
@@ -228,6 +229,11 @@ protected:
             };
         dialogs::RecordingService mensagens;
         mensagens.answers = {dialogs::No}; // PGVAT: its inconsistency report is not opened
+        m_estados.clear();
+        mensagens.onShow = [this](const dialogs::Shown& m) {
+            m_estados.push_back(m.text.left(40).toStdString() + ": " +
+                                fiscaltest::estadoDaSessao(fiscal::database()).toStdString());
+        };
         QString erro;
         try {
             GetParam().gera(c, m_periodo, m_dir.filePath(nome));
@@ -284,15 +290,42 @@ protected:
     }
 
     Periodo m_periodo;
+    // Each message of the last run (its first characters) and the module's session as another
+    // one saw it while the message was shown.
+    std::vector<std::string> m_estados;
     QTemporaryDir m_dir;
     fiscaltest::ModuloConectado m_modulo;
     std::unique_ptr<db::Connection> m_outra;
 };
 
+// No message of the run (its end, an inconsistency report offered) waits with a transaction open.
 TEST_P(SessoesTest, ReferenceFile)
 {
     ASSERT_EQ(roda(QStringLiteral("ref.txt")).toStdString(), "");
     EXPECT_GT(conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).size(), 20);
+    for (const std::string& m : m_estados)
+        EXPECT_TRUE(m.ends_with(": idle")) << m;
+}
+
+// A run of every EFD family that stops inside its picture (record 0100 finds no fiscal year: a
+// period without its row, a company without a configuration) shows its refusal once the picture
+// has ended, so no transaction waits for the clerk; no file, and the connection works on.
+TEST_P(SessoesTest, ARefusalInsideThePictureWaitsWithNoTransactionOpen)
+{
+    const std::string nome = GetParam().nome;
+    if (!nome.starts_with("EFD") || nome == "EFD002")
+        GTEST_SKIP() << "no refusal inside the picture without changing the data (its own tests show the others')";
+    const Periodo periodo = m_periodo;
+    m_periodo.id = 0;
+    m_periodo.empresa = 21; // a configuration for 2025 only
+    EXPECT_EQ(roda(QStringLiteral("recusa.txt")).toStdString(),
+              "(abort) Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ");
+    EXPECT_EQ(m_estados, std::vector<std::string>{"Não existe Configuração do Exercício cad: idle"});
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("recusa.txt"))));
+    EXPECT_FALSE(fiscal::database().inPicture());
+    m_periodo = periodo;
+    EXPECT_EQ(roda(QStringLiteral("depois.txt")).toStdString(), "");
+    EXPECT_GT(conteudo(m_dir.filePath(QStringLiteral("depois.txt"))).size(), 20);
 }
 
 // The ended session's rows are in the run's picture; another session deletes them and commits
