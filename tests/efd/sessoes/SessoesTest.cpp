@@ -184,6 +184,9 @@ protected:
             "drop trigger if exists falha_no_commit on public.falha_no_commit;"
             "create constraint trigger falha_no_commit after insert on public.falha_no_commit "
             "  deferrable initially deferred for each row execute function public.falha_no_commit()"));
+        // A row a run writes inside its picture.
+        fiscaltest::adminExec(QStringLiteral("create table if not exists public.escrita_da_execucao (caso text);"
+                                             "grant insert, select on public.escrita_da_execucao to tresk_user;"));
     }
 
     void SetUp() override
@@ -309,7 +312,8 @@ TEST_P(SessoesTest, ReferenceFile)
 
 // A run of every EFD family that stops inside its picture (record 0100 finds no fiscal year: a
 // period without its row, a company without a configuration) shows its refusal once the picture
-// has ended, so no transaction waits for the clerk; no file, and the connection works on.
+// has ended, so no transaction waits for the clerk: committed, as the run's failure commits what
+// it wrote (an inventory row the clerk posted). No file, and the connection works on.
 TEST_P(SessoesTest, ARefusalInsideThePictureWaitsWithNoTransactionOpen)
 {
     const std::string nome = GetParam().nome;
@@ -318,9 +322,19 @@ TEST_P(SessoesTest, ARefusalInsideThePictureWaitsWithNoTransactionOpen)
     const Periodo periodo = m_periodo;
     m_periodo.id = 0;
     m_periodo.empresa = 21; // a configuration for 2025 only
-    EXPECT_EQ(roda(QStringLiteral("recusa.txt")).toStdString(),
+    EXPECT_EQ(roda(QStringLiteral("recusa.txt"),
+                   [&] {
+                       fiscal::database().exec(QStringLiteral("insert into public.escrita_da_execucao values (:caso)"),
+                                               {{QStringLiteral("caso"), QString::fromStdString(nome)}});
+                   })
+                  .toStdString(),
               "(abort) Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ");
     EXPECT_EQ(m_estados, std::vector<std::string>{"Não existe Configuração do Exercício cad: idle"});
+    EXPECT_EQ(m_outra
+                  ->selectValue(QStringLiteral("select count(*) from public.escrita_da_execucao where caso = :caso"),
+                                {{QStringLiteral("caso"), QString::fromStdString(nome)}})
+                  .toInt(),
+              1);
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("recusa.txt"))));
     EXPECT_FALSE(fiscal::database().inPicture());
     m_periodo = periodo;
