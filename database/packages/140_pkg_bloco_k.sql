@@ -156,7 +156,8 @@ $$;
 
 -- The production orders of the period (programmed in it, or with a lot produced in it) on the
 -- lines of the company, or of its group when p_consolidar_empresa_cnpj is 1, into
--- tresk_fis.bloco_k230, replacing the period's rows. The caller commits.
+-- tresk_fis.bloco_k230, replacing the period's rows. The rows are the session's own (another
+-- session's run of the same month neither sees nor waits for them). The caller commits.
 create or replace procedure pkg_bloco_k.grava_tabela_pcp(p_data_inicial date, p_data_final date,
                                                          p_codigo_empresa numeric,
                                                          p_id_apuracao_icms numeric,

@@ -140,12 +140,15 @@ as $$
 declare
   t record;
 begin
-  for t in select * from (values ('tresk.clausula_in_sessao'::regclass, 'id'::name),
+  for t in select * from (values ('tresk.clausula_in_sessao'::text, 'id'::name),
                                  ('tresk.clausula_in_dados', 'sessao'),
                                  ('tresk.tresk_session_dados', 'sessao'),
                                  ('tresk_nfe.temp_inscricao_estadual_0015_dados', 'sessao'),
-                                 ('tresk_nfe.temp_inscricao_estadual_0150_dados', 'sessao')) v (tabela, coluna) loop
-    perform tresk.clausula_in_limpa_tabela(t.tabela, t.coluna);
+                                 ('tresk_nfe.temp_inscricao_estadual_0150_dados', 'sessao'),
+                                 ('tresk_fis.bloco_k230_dados', 'sessao')) v (nome, coluna) loop
+    -- (a table a later schema file makes may not be there yet)
+    continue when to_regclass(t.nome) is null;
+    perform tresk.clausula_in_limpa_tabela(to_regclass(t.nome), t.coluna);
   end loop;
 end
 $$;

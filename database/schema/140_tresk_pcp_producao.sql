@@ -247,14 +247,42 @@ create table if not exists tresk_ven.item_pedido_lote (
   peso                   numeric(15,3)
 );
 
--- The production orders of a period as the block K procedure leaves them.
-create table if not exists tresk_fis.bloco_k230 (
+-- The production orders of a period as the block K procedure leaves them for the run's K235
+-- queries: the run's scratch, private to its session as tresk.clausula_in is (same registry,
+-- same id; ended sessions' rows go with tresk.clausula_in_limpa()), so that two runs of one
+-- month never meet on them. Statements use tresk_fis.bloco_k230 as a plain table.
+do $$
+begin
+  -- (a database built before kept them in one table for every session)
+  if exists (select 1 from pg_class c join pg_namespace n on n.oid = c.relnamespace
+              where n.nspname = 'tresk_fis' and c.relname = 'bloco_k230' and c.relkind = 'r') then
+    drop table tresk_fis.bloco_k230;
+  end if;
+end
+$$;
+create unlogged table if not exists tresk_fis.bloco_k230_dados (
+  sessao             integer not null
+                     default tresk.clausula_in_registra(),
   id_bloco_k230      bigint generated always as identity primary key,
   id_apuracao_icms   numeric(10) not null,
   id_tabela_pcp      numeric(10) not null,
   numero_op          varchar(30),
   codigo_produto     varchar(20)
 );
+create index if not exists bloco_k230_dados_sessao
+  on tresk_fis.bloco_k230_dados (sessao, numero_op, codigo_produto);
+alter table tresk_fis.bloco_k230_dados alter column sessao set (n_distinct = 1);
+
+create or replace view tresk_fis.bloco_k230 as
+select id_bloco_k230, id_apuracao_icms, id_tabela_pcp, numero_op, codigo_produto
+  from tresk_fis.bloco_k230_dados
+ where sessao = (select tresk.clausula_in_sessao_atual());
+
+-- The session named once per statement, as tresk.clausula_in does.
+create or replace rule bloco_k230_insere as on insert to tresk_fis.bloco_k230 do instead
+  insert into tresk_fis.bloco_k230_dados (sessao, id_apuracao_icms, id_tabela_pcp, numero_op, codigo_produto)
+  values ((select tresk.clausula_in_registra()), new.id_apuracao_icms, new.id_tabela_pcp, new.numero_op,
+          new.codigo_produto);
 
 grant select on all tables in schema tresk_pcp to tresk_user;
 grant select on tresk_pec.lote_abate, tresk_pec.carcaca_pesagem, tresk_pec.pesagem_desossa,

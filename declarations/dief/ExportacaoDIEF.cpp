@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -722,22 +723,26 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho, const std::funct
     } catch (const std::exception& e) {
         falha(e);
     }
-    // The file is stored with the period and committed before it replaces the previous one: a
-    // commit that fails keeps the previous file.
+    // The bytes stored with the period and its stamps belong to the run's transaction, which
+    // commits once the file is in place: a file that cannot be put there leaves the period row
+    // as it was (rolled back), and a commit that fails puts the previous file back.
+    const auto semCarimbo = [this] {
+        if (m_periodo->state() == db::DataSetState::Edit)
+            m_periodo->cancel();
+    };
     try {
         GravaArquivoDIEFApuracao(f.writtenBytes());
         m_periodo->edit();
         m_periodo->fieldByName(QStringLiteral("USUARIO_GERACAO_DIEF")).setAsString(UsuarioAtual());
         m_periodo->fieldByName(QStringLiteral("DATA_GERACAO_DIEF")).setAsDateTime(DataServidor());
-        confirma();
+        f.close(confirma);
+    } catch (const textfile::IoError& e) {
+        semCarimbo();
+        falha(e);
     } catch (...) {
+        semCarimbo();
         f.discard();
         throw;
-    }
-    try {
-        f.close();
-    } catch (const std::exception& e) {
-        falha(e);
     }
 }
 
@@ -820,18 +825,25 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
                 fotografia.reset();
             }
         }
+        // No message waits for the clerk inside the run's picture: the checks' refusals commit the
+        // answers before they are shown, a failure later on undoes them first.
+        using Fim = efd::MensagemForaDaFotografia::Fim;
+        std::unique_ptr<efd::MensagemForaDaFotografia> mensagens;
+        if (fotografia)
+            mensagens = std::make_unique<efd::MensagemForaDaFotografia>(conn, Fim::Commit);
         const std::vector<CnpjComLetras> cnpjs = CnpjsComLetras();
-        if (!cnpjs.empty()) {
-            if (fotografia)
-                fotografia->encerra();
+        if (!cnpjs.empty())
             recusaCnpjsComLetras(cnpjs, QStringLiteral("campo CNPJ do registro 88, subtipo 10"),
                                  QStringLiteral("campo CPF/CNPJ do registro 88, subtipo 23"), QStringLiteral("DIEF"));
-        }
         if (ValidaRegistro88Subtipo23()) {
+            mensagens.reset();
             if (fotografia)
                 fotografia->encerra();
             return;
         }
+        mensagens.reset();
+        if (fotografia)
+            mensagens = std::make_unique<efd::MensagemForaDaFotografia>(conn, Fim::Rollback);
         try {
             AbreConsultasDIEF();
         } catch (const db::Abort&) {
@@ -843,6 +855,7 @@ void TF_ExportacaoDIEF::B_VisualizaClick()
             if (fotografia)
                 fotografia->encerra();
         });
+        mensagens.reset();
     } catch (...) {
         if (transacao && conn.inTransaction())
             conn.rollback();

@@ -156,6 +156,8 @@ void GeradorGIA::gera(Forma forma, const QString& caminho, const OpcoesGIA& opco
     m_opcoes = opcoes;
     // The checks and every record read one picture of the database.
     efd::FotografiaDaExecucao fotografia(database());
+    // Its refusals (the checks before the file and those of its lines) end the picture first.
+    const efd::MensagemForaDaFotografia recusaForaDaFotografia(database());
     if (forma == Forma::MT)
         verificaGeralMT();
     // Of the three forms only the Nova GIA writes a CNPJ: the company's in CR 05, the

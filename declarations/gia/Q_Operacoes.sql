@@ -1,8 +1,9 @@
 -- MS record 01, operations by CFOP, ICMS rate and state of the period's exits and entries: the
--- items' own state (UF of the fiscal views), two blanks when they have none.
+-- items' own state (UF of the fiscal views), two blanks when they have none (a state stored
+-- blank is none).
 --#include GrupoDaEmpresa
 , itens as (
-  select trunc(v.cfop) cfop, v.uf, coalesce(v.aliquota_icms, 0) aliquota,
+  select trunc(v.cfop) cfop, nullif(btrim(v.uf), '') uf, coalesce(v.aliquota_icms, 0) aliquota,
          sum(v.valor_contabil) valor_contabil, sum(v.base_calculo_icms) base_calculo, sum(v.valor_icms) imposto,
          sum(v.valor_icms_isentas) isenta, sum(v.valor_icms_outras) outras,
          sum(v.base_calculo_icms_st) base_st, sum(v.valor_icms_st) imposto_st
@@ -13,9 +14,9 @@
      and coalesce(v.isenta_valor_contabil, 0) <> 1
      and v.cfop is not null
 --#include CfopsForaDaGia
-   group by trunc(v.cfop), v.uf, coalesce(v.aliquota_icms, 0)
+   group by trunc(v.cfop), nullif(btrim(v.uf), ''), coalesce(v.aliquota_icms, 0)
   union all
-  select trunc(v.cfop) cfop, v.uf, coalesce(v.aliquota_icms, 0) aliquota,
+  select trunc(v.cfop) cfop, nullif(btrim(v.uf), '') uf, coalesce(v.aliquota_icms, 0) aliquota,
          sum(v.valor_contabil), sum(v.base_calculo_icms), sum(v.valor_icms), sum(v.valor_icms_isentas),
          sum(v.valor_icms_outras), sum(v.base_calculo_icms_st), sum(v.valor_icms_st)
     from tresk_fis.v_nota_entrada_icms v
@@ -24,7 +25,7 @@
      and v.situacao_nfe not in ('C', 'G')
      and v.cfop is not null
 --#include CfopsForaDaGia
-   group by trunc(v.cfop), v.uf, coalesce(v.aliquota_icms, 0)
+   group by trunc(v.cfop), nullif(btrim(v.uf), ''), coalesce(v.aliquota_icms, 0)
 ), com_valor as (
   select *
     from itens i

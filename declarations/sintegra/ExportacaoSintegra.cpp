@@ -472,6 +472,8 @@ void TF_ExportacaoSintegra::B_VisualizaClick()
     // The check and every record read one picture of the database, inside one transaction that
     // nothing commits before the end (the streams compute their blocks as they are read).
     efd::FotografiaDaExecucao fotografia(database());
+    // Its refusal ends the picture before it is shown.
+    const efd::MensagemForaDaFotografia recusaForaDaFotografia(database());
     recusaCnpjComLetras();
     textfile::TaxFile arquivo;
     arquivo.open(v_arquivo);

@@ -4,6 +4,8 @@
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
 
+#include <libpq-fe.h>
+
 namespace efd {
 
 int opcaoDaLinha(db::Query& q, const QString& column)
@@ -71,6 +73,19 @@ db::Connection& FotografiaDaExecucao::limpaSessoesEncerradas(db::Connection& c)
     return c;
 }
 
+dialogs::Button MensagemForaDaFotografia::show(dialogs::Kind kind, const QString& text, dialogs::Buttons buttons,
+                                               const QString& caption, QWidget* parent)
+{
+    if (m_c.inPicture() && m_c.inTransaction()) {
+        // A failed statement left nothing to commit.
+        if (m_fim == Fim::Commit && PQtransactionStatus(m_c.handle()) != PQTRANS_INERROR)
+            m_c.exec(QStringLiteral("COMMIT")); // commit() waits for the picture's end
+        else
+            m_c.rollback();
+    }
+    return m_anterior->show(kind, text, buttons, caption, parent);
+}
+
 void escreveArquivo(Generator& run, const QString& caminho, const std::function<void()>& corpo)
 {
     EfdFile& arquivo = run.file();
@@ -78,6 +93,8 @@ void escreveArquivo(Generator& run, const QString& caminho, const std::function<
     try {
         {
             const FotografiaDaExecucao fotografia(run.connection());
+            // A refusal ends the picture first, as the run's failure would (committed).
+            const MensagemForaDaFotografia mensagens(run.connection(), MensagemForaDaFotografia::Fim::Commit);
             corpo();
         }
         arquivo.close();

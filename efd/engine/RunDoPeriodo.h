@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CnpjComLetras.h"
+#include "dialogs/Dialogs.h"
 #include "efd/engine/Generator.h"
 
 #include <QDate>
@@ -40,6 +41,29 @@ public:
 private:
     static db::Connection& limpaSessoesEncerradas(db::Connection& c);
     db::Connection::Picture m_picture;
+};
+
+// While it lives, a message shown on screen first ends the picture open on `c`, so that no run's
+// picture waits for the clerk: undone where the run has written nothing it keeps before its file
+// is whole, committed where what it wrote stays when the run stops (the answers the clerk gave, a
+// run whose failure commits). For runs whose every message inside their picture stops the run.
+class MensagemForaDaFotografia : public dialogs::Service {
+public:
+    using Fim = db::Connection::Picture::OnFailure;
+    explicit MensagemForaDaFotografia(db::Connection& c, Fim fim = Fim::Rollback)
+        : m_c(c), m_fim(fim), m_anterior(dialogs::setService(this))
+    {
+    }
+    ~MensagemForaDaFotografia() override { dialogs::setService(m_anterior); }
+    MensagemForaDaFotografia(const MensagemForaDaFotografia&) = delete;
+    MensagemForaDaFotografia& operator=(const MensagemForaDaFotografia&) = delete;
+    dialogs::Button show(dialogs::Kind kind, const QString& text, dialogs::Buttons buttons, const QString& caption,
+                         QWidget* parent) override;
+
+private:
+    db::Connection& m_c;
+    Fim m_fim;
+    dialogs::Service* m_anterior;
 };
 
 // Writes the file at `caminho` by `corpo`, whose reads see one picture of the database; on any

@@ -245,6 +245,16 @@ QByteArray folderOf(const QByteArray& target)
     return slash == 0 ? QByteArrayLiteral("/") : target.left(slash);
 }
 
+// A rename in the folder survives a crash once the folder is synced.
+void syncFolder(const QByteArray& target)
+{
+    const int dirFd = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
 QByteArray baseOf(const QByteArray& target)
 {
     return target.mid(target.lastIndexOf('/') + 1);
@@ -295,16 +305,36 @@ void removeStaleTemporaries(const QByteArray& target)
     ::closedir(dir);
 }
 
-int openTemporary(const QByteArray& target, QByteArray& name)
+// A hidden name beside the target: the prefix, a random tag and `suffix`.
+QByteArray randomName(const QByteArray& target, QByteArrayView suffix)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    const QByteArray prefix = temporaryPrefix(target);
+    QByteArray name = temporaryPrefix(target);
     // The system's generator: a process forked from another must not draw the same names.
+    for (qsizetype i = 0; i < kTemporaryTagLength; ++i)
+        name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+    name += suffix;
+    return name;
+}
+
+// A second name for the regular file at `target`, so that it outlives a rename over it; empty
+// when the folder's file system gives none.
+QByteArray linkAside(const QByteArray& target)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray candidate = prefix;
-        for (qsizetype i = 0; i < kTemporaryTagLength; ++i)
-            candidate += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
-        candidate += kTemporarySuffix;
+        QByteArray candidate = randomName(target, ".anterior");
+        if (::link(target.constData(), candidate.constData()) == 0)
+            return candidate;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+int openTemporary(const QByteArray& target, QByteArray& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = randomName(target, kTemporarySuffix);
         int fd;
         do {
             fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -716,10 +746,8 @@ void TaxFile::flushBuffer()
     }
 }
 
-void TaxFile::close()
+void TaxFile::finishWriting()
 {
-    if (!isOpen())
-        return;
     try {
         flushBuffer();
     } catch (...) {
@@ -737,25 +765,83 @@ void TaxFile::close()
     // Linux releases the descriptor even when close() fails, so it is never retried.
     if (::close(fd) != 0 && errno != EINTR && failure == 0)
         failure = errno;
-    if (failure == 0 && !m_temporary.isEmpty() && ::rename(m_temporary.constData(), m_target.constData()) != 0)
-        failure = errno;
     if (failure != 0) {
         removeTemporary();
         throw IoError::fromErrno(failure, m_path);
     }
-    if (m_temporary.isEmpty())
-        return;
+}
+
+void TaxFile::placeTemporary()
+{
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
+        const int failure = errno;
+        removeTemporary();
+        throw IoError::fromErrno(failure, m_path);
+    }
     m_temporary.clear();
     m_committed = m_target;
-    const int dirFd = ::open(folderOf(m_target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd); // the rename itself survives a crash
-        ::close(dirFd);
-    }
+    syncFolder(m_target);
     struct stat st {};
     const QByteArray key = resolvedPath(m_target);
     if (::stat(key.constData(), &st) == 0)
         commits()[key] = Commit{st.st_dev, st.st_ino, st.st_size, st.st_ctim, ++g_serial};
+}
+
+void TaxFile::close()
+{
+    if (!isOpen())
+        return;
+    finishWriting();
+    if (!m_temporary.isEmpty())
+        placeTemporary();
+}
+
+void TaxFile::close(const std::function<void()>& commit)
+{
+    if (!isOpen() || m_temporary.isEmpty()) {
+        // (a device or a pipe has had its bytes already)
+        close();
+        commit();
+        return;
+    }
+    finishWriting();
+    struct stat st {};
+    const bool existed = ::lstat(m_target.constData(), &st) == 0;
+    const QByteArray previous = existed && S_ISREG(st.st_mode) ? linkAside(m_target) : QByteArray();
+    if (existed && S_ISREG(st.st_mode) && previous.isEmpty()) {
+        // Nothing keeps the previous file aside: the commit goes first, so that a failing one
+        // leaves it.
+        try {
+            commit();
+        } catch (...) {
+            removeTemporary();
+            throw;
+        }
+        placeTemporary();
+        return;
+    }
+    try {
+        placeTemporary();
+    } catch (...) {
+        if (!previous.isEmpty())
+            ::unlink(previous.constData());
+        throw;
+    }
+    try {
+        commit();
+    } catch (...) {
+        // The folder as it was: the previous file back in place, or no file.
+        if (!previous.isEmpty())
+            ::rename(previous.constData(), m_target.constData());
+        else
+            ::unlink(m_target.constData());
+        syncFolder(m_target);
+        commits().erase(resolvedPath(m_target));
+        m_committed.clear();
+        throw;
+    }
+    if (!previous.isEmpty())
+        ::unlink(previous.constData());
 }
 
 QByteArray TaxFile::writtenBytes()

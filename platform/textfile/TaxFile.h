@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <stdexcept>
@@ -99,6 +100,12 @@ public:
     // then the target is left as it was (the file is closed all the same).
     // Closing a file that is not open does nothing.
     void close();
+    // As close(), with the run's commit: the file is put in place and then `commit` called; a
+    // file that cannot be put in place is not committed, and a commit that raises puts the
+    // previous file back (or removes the new one when there was none). The store of a run and
+    // its file so go together: both new, or both as before. Where the folder cannot keep the
+    // previous file aside (no hard links), the commit goes first and a failing one keeps it.
+    void close(const std::function<void()>& commit);
     // Closes without raising and removes what the run wrote: the temporary file, or the file a
     // close() had already put in place. Never removes something that is not a regular file.
     void discard();
@@ -122,6 +129,8 @@ private:
     static constexpr qsizetype kBufferSize = 64 * 1024;
 
     void requireOpen() const;
+    void finishWriting();
+    void placeTemporary();
     void flushBuffer();
     void closeQuietly() noexcept;
     void removeTemporary() noexcept;

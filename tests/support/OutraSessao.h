@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 
 #include <QString>
+#include <libpq-fe.h>
 
 #include <functional>
 #include <utility>
@@ -41,5 +42,16 @@ private:
     QString m_sql;
     bool m_feita = false;
 };
+
+// The state of `c`'s session as another session reads it in pg_stat_activity: "idle" outside a
+// transaction, "idle in transaction" inside one.
+inline QString estadoDaSessao(db::Connection& c)
+{
+    const auto outra = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    return outra
+        ->selectValue(QStringLiteral("select state from pg_stat_activity where pid = :pid"),
+                      {{QStringLiteral("pid"), static_cast<qint64>(PQbackendPID(c.handle()))}})
+        .toString();
+}
 
 } // namespace fiscaltest

@@ -4,6 +4,7 @@
 #include "DataModule.h"
 #include "SqlCatalog.h"
 #include "Startup.h"
+#include "OutraSessao.h"
 #include "TestDatabase.h"
 #include "db/Error.h"
 #include "db/Query.h"
@@ -16,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -154,6 +157,8 @@ struct Gerado {
     QStringList linhas;
     QByteArray bytes;
     std::vector<dialogs::Shown> mostrados;
+    // The module's session as another one saw it while each message was shown.
+    std::vector<std::string> estados;
 };
 
 QStringList corta(const QString& l, const std::vector<int>& larguras)
@@ -227,6 +232,9 @@ protected:
         QFile::remove(caminho);
         dialogs::RecordingService dialogs;
         Gerado g;
+        dialogs.onShow = [&g](const dialogs::Shown&) {
+            g.estados.push_back(fiscaltest::estadoDaSessao(fiscal::database()).toStdString());
+        };
         {
             fiscal::TF_ExportacaoDIEF janela(nullptr, *m_periodo, empresa, caminho);
             fiscal::F_ExportacaoDIEF = &janela;
@@ -357,18 +365,27 @@ TEST_F(Dief, RefusalsWriteNoFile)
     EXPECT_EQ(g.mostrados[0].text, QStringLiteral("É necessário informar o responsável. Por favor, verifique!"));
     EXPECT_TRUE(valor("select usuario_geracao_dief from tresk_fis.apuracao_icms where id_apuracao_icms = 97102").isNull());
 
-    // An exit with ST whose CFOP has no "Operação ST DIEF": the answers are kept, no file.
+    // An exit with ST whose CFOP has no "Operação ST DIEF": the answers are kept (committed
+    // before the message, which waits with no transaction open), no file.
+    const QString contador =
+        valor("select nome_contador_dief from tresk_fis.apuracao_icms where id_apuracao_icms = 97101").toString();
     fiscaltest::adminExec(QStringLiteral(
         "update tresk_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 970102"));
-    g = gera(97101, 971);
+    g = gera(97101, 971, [](fiscal::TF_ExportacaoDIEF& j) { j.dbeContador->setText(QStringLiteral("CONTADOR DA RECUSA")); });
     fiscaltest::adminExec(QStringLiteral(
         "update tresk_nfe.nota_fiscal set situacao = 'C' where id_nota_fiscal = 970102"));
+    const QVariant guardado =
+        valor("select nome_contador_dief from tresk_fis.apuracao_icms where id_apuracao_icms = 97101");
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set nome_contador_dief = nullif('%1', '') "
+                                         "where id_apuracao_icms = 97101").arg(contador));
     EXPECT_TRUE(g.bytes.isEmpty());
     ASSERT_FALSE(g.mostrados.empty());
     EXPECT_EQ(g.mostrados.back().kind, dialogs::Kind::Error);
     EXPECT_EQ(g.mostrados.back().text,
               QStringLiteral("Atenção! Encontramos CFOPs no registros do tipo 88 - Subtipo 23 - Anexo II com o campo "
                              "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (5102)"));
+    EXPECT_EQ(g.estados.back(), "idle");
+    EXPECT_EQ(guardado.toString().toStdString(), "CONTADOR DA RECUSA");
 }
 
 // A record query that fails stops the run with its message: no file, nothing stored in the
@@ -398,6 +415,8 @@ TEST_F(Dief, FailingRecordQueryLeavesThePeriodAsItWas)
     EXPECT_EQ(g.mostrados.back().kind, dialogs::Kind::Error);
     EXPECT_TRUE(g.mostrados.back().text.startsWith(QStringLiteral("Falha na geração do Arquivo DIEF: ")))
         << g.mostrados.back().text.toStdString();
+    // Undone before the message, which waits with no transaction open.
+    EXPECT_EQ(g.estados.back(), "idle");
     for (const auto& m : g.mostrados)
         EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
     EXPECT_FALSE(fiscal::database().inTransaction());
@@ -419,6 +438,39 @@ TEST_F(Dief, MissingFolderNamesThePath)
     EXPECT_EQ(valor(linha).toString(), antes);
     for (const auto& m : g.mostrados)
         EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
+}
+
+// The file cannot be put in place (its path became a folder while the run wrote it): the run
+// stops naming the path, and the period row is as before: neither the stored copy nor the
+// answers nor the stamps; no temporary is left.
+TEST_F(Dief, FileThatCannotBePutInPlaceLeavesThePeriodAsItWas)
+{
+    const QString linha = QStringLiteral("select row(a.*)::text from tresk_fis.apuracao_icms a where id_apuracao_icms = 97101");
+    const QString antes = valor(linha).toString();
+    ASSERT_FALSE(antes.isEmpty());
+    const QString caminho = m_dir.filePath(QStringLiteral("DIEF-pasta.txt"));
+    db::Connection& c = fiscal::database();
+    c.onStatement = [&](const QString& sql, qint64) {
+        if (sql.contains(QLatin1String("SET ARQUIVO_DIEF"), Qt::CaseInsensitive))
+            QDir().mkpath(caminho);
+    };
+    db::Query* p = nullptr;
+    QString erro;
+    const Gerado g = gera(97101, 971, [](fiscal::TF_ExportacaoDIEF& j) {
+        j.dbeContador->setText(QStringLiteral("OUTRO CONTADOR"));
+    }, &p, caminho, &erro);
+    c.onStatement = nullptr;
+    ASSERT_TRUE(QFileInfo(caminho).isDir()) << "the store was not seen";
+    EXPECT_EQ(erro, QStringLiteral("Houve uma falha na geração do Arquivo DIEF: Erro de E/S 21 ao gravar o arquivo "
+                                   "\"%1\": o caminho é uma pasta, não um arquivo.")
+                        .arg(caminho));
+    EXPECT_EQ(valor(linha).toString(), antes);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->state(), db::DataSetState::Edit);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "");
+    for (const auto& m : g.mostrados)
+        EXPECT_NE(m.text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
+    EXPECT_FALSE(c.inTransaction());
 }
 
 TEST_F(Dief, DeclarantLineKeepsItsWidthAndNoAnnexIII)

@@ -5,6 +5,7 @@
 #include "DataModule.h"
 #include "ModuleApplication.h"
 #include "Startup.h"
+#include "OutraSessao.h"
 #include "TestDatabase.h"
 #include "declarations/gia/ExportacaoNovaGIA.h"
 #include "declarations/gia/GeradorGIA.h"
@@ -177,6 +178,10 @@ protected:
     {
         const QString c = caminho(QStringLiteral("NOVAGIA-%1.txt").arg(empresa));
         dialogs::RecordingService dialogs;
+        m_estados.clear();
+        dialogs.onShow = [this](const dialogs::Shown&) {
+            m_estados.push_back(fiscaltest::estadoDaSessao(fiscal::database()).toStdString());
+        };
         {
             fiscal::TF_ExportacaoNovaGIA janela;
             fiscal::F_ExportacaoNovaGIA = &janela;
@@ -200,6 +205,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    // The module's session as another one saw it while each message of geraDireto was shown.
+    std::vector<std::string> m_estados;
     static inline PGconn* s_host = nullptr;
     static inline QString s_falha;
 };
@@ -415,6 +422,8 @@ TEST_F(Gia, FailuresLeaveNoFile)
     }
     ASSERT_EQ(mostrados.size(), 1u);
     EXPECT_EQ(mostrados[0].text, QStringLiteral("Código GIA não cadastrado para a cidade (Sorocaba)."));
+    // The run's picture ended before the message: no transaction waits for the clerk.
+    EXPECT_EQ(m_estados, std::vector<std::string>{"idle"});
 
     // A database error while writing: wrapped, no file, no completion message.
     dialogs::RecordingService dialogs;
@@ -533,6 +542,16 @@ TEST_F(Gia, MatoGrossoDoSulRecordFile)
     EXPECT_EQ(camposMS(a.linhas[9]), QStringList({head, "51", "02", v15(2000)}));
     EXPECT_TRUE(a.bytes.endsWith("\r\n"));
     EXPECT_EQ(a.bytes.count("\n"), a.bytes.count("\r\n"));
+
+    // A state stored blank is none: the same line, two blanks wide.
+    for (const char* branco : {"", " "}) {
+        SCOPED_TRACE(std::string("uf_dest '") + branco + "'");
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set uf_dest = '%1' where id_nota_fiscal = 970303")
+                                  .arg(QLatin1String(branco)));
+        const Arquivo b = geraForma(fiscal::GeradorGIA::Forma::MS, 973, {}, caminho(QStringLiteral("ms-uf.txt")));
+        fiscaltest::adminExec(QStringLiteral("update tresk_nfe.nota_fiscal set uf_dest = null where id_nota_fiscal = 970303"));
+        EXPECT_EQ(b.linhas, a.linhas);
+    }
 
     // A rectifying declaration carries the window's substitution data; annual delivery takes
     // the start month.
@@ -678,10 +697,13 @@ TEST_F(Gia, MatoGrossoWithoutGeneralDataIsRefused)
             velho.write("<GIA/>");
         }
         dialogs::RecordingService dialogs;
+        QString estado;
+        dialogs.onShow = [&](const dialogs::Shown&) { estado = fiscaltest::estadoDaSessao(fiscal::database()); };
         fiscal::GeradorGIA gerador({QStringLiteral("declarations/gia")}, empresa, QDate(2027, 5, 1),
                                    QDate(2027, 5, 31));
         EXPECT_THROW(gerador.gera(fiscal::GeradorGIA::Forma::MT, c, {}), db::Abort);
         ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(estado.toStdString(), "idle");
         EXPECT_EQ(dialogs.shown[0].text, fiscal::kSemGeralMT);
         EXPECT_TRUE(QFile::exists(c)); // refused before the file is touched
     }

@@ -720,7 +720,8 @@ TEST_F(Sintegra, ExitAddedByAnotherSessionDuringTheRun)
 
 // A supplier whose CNPJ has letters stops the run only when a record of this run would write
 // it: the message names it and the record, and says the layout takes only a numeric CNPJ. Exits
-// alone, or a state filter that leaves its entry out, write the file.
+// alone, or a state filter that leaves its entry out, write the file. No message waits with the
+// run's transaction open (seen from another session while it is shown).
 TEST_F(Sintegra, SupplierWithLettersInItsCnpj)
 {
     fiscaltest::adminExec(QStringLiteral(
@@ -752,9 +753,20 @@ TEST_F(Sintegra, SupplierWithLettersInItsCnpj)
                         QDate(2028, 3, 31));
         w->tpArquivo->button(c.arquivos)->setChecked(true);
         w->Edit1->setText(QString::fromLatin1(c.uf));
-        const std::vector<dialogs::Shown> mostrados = mostra(*w);
+        std::vector<dialogs::Shown> mostrados;
+        QString estado;
+        {
+            dialogs::RecordingService dialogs;
+            dialogs.onShow = [&](const dialogs::Shown&) { estado = fiscaltest::estadoDaSessao(fiscal::database()); };
+            try {
+                w->ExecutaEventoVisualizaFilho();
+            } catch (const db::Abort&) {
+            }
+            mostrados = dialogs.shown;
+        }
         const Arquivo a = le(w->v_arquivo);
         ASSERT_EQ(mostrados.size(), 1u);
+        EXPECT_EQ(estado.toStdString(), "idle");
         if (c.recusa) {
             EXPECT_TRUE(a.bytes.isEmpty());
             EXPECT_EQ(mostrados[0].text,

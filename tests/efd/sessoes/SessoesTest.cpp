@@ -1,10 +1,12 @@
 // Every family of EFD runs and every declaration beside other sessions, on periods of company
-// 24 (January 2027, or the last one the run's layout takes): a session that clears the rows of an ended session's scratch lists while the run
+// 24 (January 2027, or the last one the run's layout takes) and, for block K's production
+// orders, of company 14's plant (March 2026): a session that clears the rows of an ended session's scratch lists while the run
 // is inside its picture, and a second run of the same period at once, leave the run's file as an
 // undisturbed run writes it; a commit that fails keeps the previous file byte for byte.
 #include "DataModule.h"
 #include "Startup.h"
 #include "ModuloConectado.h"
+#include "OutraSessao.h"
 #include "TestDatabase.h"
 #include "db/Error.h"
 #include "db/Query.h"
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -55,6 +58,7 @@ struct Caso {
     int periodo; // of company 24: 2420 January 2027; 2418 the last month before the CNPJs with letters
     Gera gera;
     bool naConexaoDada; // runs on the connection given: a second run can go beside it
+    int empresa = 24;
 };
 
 void primeira(db::Connection& c, const Periodo& p, const QString& caminho, int leiaute)
@@ -107,6 +111,8 @@ const Caso kCasos[] = {
     {"EFD004", 2403, [](db::Connection& c, const Periodo& p, const QString& f) { primeira(c, p, f, 4); }, false},
     {"EFD005", 2418, [](db::Connection& c, const Periodo& p, const QString& f) { run005(c, p, f, 5); }, true},
     {"EFD009", 2418, [](db::Connection& c, const Periodo& p, const QString& f) { run005(c, p, f, 9); }, true},
+    // The plant of company 14 in March 2026: block K with production orders.
+    {"EFD009K", 1401, [](db::Connection& c, const Periodo& p, const QString& f) { run005(c, p, f, 9); }, true, 14},
     {"EFD010", 2418, [](db::Connection& c, const Periodo& p, const QString& f) { run010(c, p, f, 10); }, true},
     {"EFD016", 2420, [](db::Connection& c, const Periodo& p, const QString& f) { run010(c, p, f, 16); }, true},
     {"EFD017", 2420, [](db::Connection& c, const Periodo& p, const QString& f) { run019(c, p, f, 17); }, true},
@@ -178,6 +184,9 @@ protected:
             "drop trigger if exists falha_no_commit on public.falha_no_commit;"
             "create constraint trigger falha_no_commit after insert on public.falha_no_commit "
             "  deferrable initially deferred for each row execute function public.falha_no_commit()"));
+        // A row a run writes inside its picture.
+        fiscaltest::adminExec(QStringLiteral("create table if not exists public.escrita_da_execucao (caso text);"
+                                             "grant insert, select on public.escrita_da_execucao to tresk_user;"));
     }
 
     void SetUp() override
@@ -191,11 +200,13 @@ protected:
         db::Query q(fiscal::database(),
                     QStringLiteral("select a.data_inicial, a.data_final, e.uf from tresk_fis.apuracao_icms a "
                                    "join tresk_fis.empresa e on e.codigo_empresa = a.codigo_empresa "
-                                   "where a.id_apuracao_icms = :id and a.codigo_empresa = 24"));
+                                   "where a.id_apuracao_icms = :id and a.codigo_empresa = :empresa"));
         q.paramByName(QStringLiteral("id")).setAsInteger(GetParam().periodo);
+        q.paramByName(QStringLiteral("empresa")).setAsInteger(GetParam().empresa);
         q.open();
         ASSERT_FALSE(q.isEmpty());
         m_periodo.id = GetParam().periodo;
+        m_periodo.empresa = GetParam().empresa;
         m_periodo.inicio = q.field(0).asDate();
         m_periodo.fim = q.field(1).asDate();
         m_periodo.uf = q.field(2).asString();
@@ -221,6 +232,11 @@ protected:
             };
         dialogs::RecordingService mensagens;
         mensagens.answers = {dialogs::No}; // PGVAT: its inconsistency report is not opened
+        m_estados.clear();
+        mensagens.onShow = [this](const dialogs::Shown& m) {
+            m_estados.push_back(m.text.left(40).toStdString() + ": " +
+                                fiscaltest::estadoDaSessao(fiscal::database()).toStdString());
+        };
         QString erro;
         try {
             GetParam().gera(c, m_periodo, m_dir.filePath(nome));
@@ -235,16 +251,95 @@ protected:
         return erro;
     }
 
+    struct AoLado {
+        QString erro;   // of the run
+        QString outra;  // of the other session
+        bool esperou = false;
+    };
+    // The run of the case writes `nome` while the other session holds what `segura` wrote in its
+    // transaction (begun by `inicio`), which commits once the run has waited for it or has ended.
+    AoLado rodaAoLado(const QString& nome, const QString& inicio, const std::function<void()>& segura)
+    {
+        const qint64 pid = fiscal::database().selectValue(QStringLiteral("select pg_backend_pid()")).toLongLong();
+        AoLado r;
+        std::promise<void> segurou;
+        bool avisou = false;
+        std::atomic<bool> terminou = false;
+        std::thread sessao([&] {
+            try {
+                m_outra->exec(inicio);
+                segura();
+                avisou = true;
+                segurou.set_value();
+                for (int i = 0; i < 600 && !r.esperou && !terminou; ++i) {
+                    r.esperou = m_outra->selectValue(QStringLiteral("select count(*) > 0 from pg_locks where pid = :pid and not granted"),
+                                                     {{QStringLiteral("pid"), pid}})
+                                    .toBool();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                m_outra->exec(QStringLiteral("commit"));
+            } catch (const std::exception& e) {
+                r.outra = QString::fromUtf8(e.what());
+                m_outra->exec(QStringLiteral("rollback"));
+                if (!avisou)
+                    segurou.set_value();
+            }
+        });
+        segurou.get_future().wait();
+        r.erro = roda(nome);
+        terminou = true;
+        sessao.join();
+        return r;
+    }
+
     Periodo m_periodo;
+    // Each message of the last run (its first characters) and the module's session as another
+    // one saw it while the message was shown.
+    std::vector<std::string> m_estados;
     QTemporaryDir m_dir;
     fiscaltest::ModuloConectado m_modulo;
     std::unique_ptr<db::Connection> m_outra;
 };
 
+// No message of the run (its end, an inconsistency report offered) waits with a transaction open.
 TEST_P(SessoesTest, ReferenceFile)
 {
     ASSERT_EQ(roda(QStringLiteral("ref.txt")).toStdString(), "");
     EXPECT_GT(conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).size(), 20);
+    for (const std::string& m : m_estados)
+        EXPECT_TRUE(m.ends_with(": idle")) << m;
+}
+
+// A run of every EFD family that stops inside its picture (record 0100 finds no fiscal year: a
+// period without its row, a company without a configuration) shows its refusal once the picture
+// has ended, so no transaction waits for the clerk: committed, as the run's failure commits what
+// it wrote (an inventory row the clerk posted). No file, and the connection works on.
+TEST_P(SessoesTest, ARefusalInsideThePictureWaitsWithNoTransactionOpen)
+{
+    const std::string nome = GetParam().nome;
+    if (!nome.starts_with("EFD") || nome == "EFD002")
+        GTEST_SKIP() << "no refusal inside the picture without changing the data (its own tests show the others')";
+    const Periodo periodo = m_periodo;
+    m_periodo.id = 0;
+    m_periodo.empresa = 21; // a configuration for 2025 only
+    EXPECT_EQ(roda(QStringLiteral("recusa.txt"),
+                   [&] {
+                       fiscal::database().exec(QStringLiteral("insert into public.escrita_da_execucao values (:caso)"),
+                                               {{QStringLiteral("caso"), QString::fromStdString(nome)}});
+                   })
+                  .toStdString(),
+              "(abort) Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ");
+    EXPECT_EQ(m_estados, std::vector<std::string>{"Não existe Configuração do Exercício cad: idle"});
+    EXPECT_EQ(m_outra
+                  ->selectValue(QStringLiteral("select count(*) from public.escrita_da_execucao where caso = :caso"),
+                                {{QStringLiteral("caso"), QString::fromStdString(nome)}})
+                  .toInt(),
+              1);
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("recusa.txt"))));
+    EXPECT_FALSE(fiscal::database().inPicture());
+    m_periodo = periodo;
+    EXPECT_EQ(roda(QStringLiteral("depois.txt")).toStdString(), "");
+    EXPECT_GT(conteudo(m_dir.filePath(QStringLiteral("depois.txt"))).size(), 20);
 }
 
 // The ended session's rows are in the run's picture; another session deletes them and commits
@@ -329,36 +424,38 @@ TEST_P(SessoesTest, ARowAnotherSessionHoldsIsWaitedFor)
     if (std::string(GetParam().nome) != "DIEF")
         GTEST_SKIP() << "the run writes no row another session writes";
     ASSERT_EQ(roda(QStringLiteral("ref.txt")).toStdString(), "");
-    const qint64 pid = fiscal::database().selectValue(QStringLiteral("select pg_backend_pid()")).toLongLong();
-    QString outra;
-    bool esperou = false;
-    std::promise<void> segura;
-    std::thread sessao([&] {
-        try {
-            m_outra->exec(QStringLiteral("begin"));
-            m_outra->exec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_geracao_dief = 'OUTRA SESSAO' "
-                                         "where id_apuracao_icms = :id"),
-                          {{QStringLiteral("id"), m_periodo.id}});
-            segura.set_value();
-            for (int i = 0; i < 600 && !esperou; ++i) {
-                esperou = m_outra->selectValue(QStringLiteral("select count(*) > 0 from pg_locks where pid = :pid and not granted"),
-                                               {{QStringLiteral("pid"), pid}})
-                              .toBool();
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            m_outra->exec(QStringLiteral("commit"));
-        } catch (const std::exception& e) {
-            outra = QString::fromUtf8(e.what());
-            m_outra->exec(QStringLiteral("rollback"));
-        }
+    const AoLado r = rodaAoLado(QStringLiteral("dief.txt"), QStringLiteral("begin"), [&] {
+        m_outra->exec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_geracao_dief = 'OUTRA SESSAO' "
+                                     "where id_apuracao_icms = :id"),
+                      {{QStringLiteral("id"), m_periodo.id}});
     });
-    segura.get_future().wait();
-    const QString erro = roda(QStringLiteral("dief.txt"));
-    sessao.join();
-    EXPECT_EQ(outra.toStdString(), "");
-    EXPECT_TRUE(esperou);
-    EXPECT_EQ(erro.toStdString(), "");
+    EXPECT_EQ(r.outra.toStdString(), "");
+    EXPECT_TRUE(r.esperou);
+    EXPECT_EQ(r.erro.toStdString(), "");
     EXPECT_EQ(conteudo(m_dir.filePath(QStringLiteral("dief.txt"))).toStdString(),
+              conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).toStdString());
+}
+
+// Another session's run of the period holds its production orders (listed, not committed) while
+// this run lists its own: the run does not wait for them and writes its file.
+TEST_P(SessoesTest, ProductionOrdersAnotherSessionHoldsAreNotWaitedFor)
+{
+    if (std::string(GetParam().nome) != "EFD009K")
+        GTEST_SKIP() << "the run lists no production orders";
+    ASSERT_EQ(roda(QStringLiteral("ref.txt")).toStdString(), "");
+    ASSERT_TRUE(conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).contains("\r\n|K230|"));
+    ASSERT_GT(fiscal::database().selectValue(QStringLiteral("select count(*) from tresk_fis.bloco_k230 "
+                                                            "where id_apuracao_icms = :id"),
+                                             {{QStringLiteral("id"), m_periodo.id}})
+                  .toInt(),
+              0);
+    const AoLado r = rodaAoLado(QStringLiteral("k.txt"), QStringLiteral("begin isolation level repeatable read"), [&] {
+        efd::gera_filhos_blocoK(*m_outra, m_periodo.empresa, m_periodo.id, m_periodo.inicio, m_periodo.fim);
+    });
+    EXPECT_EQ(r.outra.toStdString(), "");
+    EXPECT_FALSE(r.esperou);
+    EXPECT_EQ(r.erro.toStdString(), "");
+    EXPECT_EQ(conteudo(m_dir.filePath(QStringLiteral("k.txt"))).toStdString(),
               conteudo(m_dir.filePath(QStringLiteral("ref.txt"))).toStdString());
 }
 

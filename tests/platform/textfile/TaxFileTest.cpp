@@ -194,6 +194,78 @@ TEST_F(TaxFileTest, CloseReplacesTheOldFileAndNothingElseDoes)
     EXPECT_EQ(st.st_mode & 07777, 0640u) << "the replaced file keeps its permissions";
 }
 
+// Closing with the run's commit: the file and the commit go together. A commit that raises
+// leaves the folder as it was (the previous file, or none); a file that cannot be put in place
+// (the target became a folder) is never committed.
+TEST_F(TaxFileTest, CloseWithTheCommitKeepsTheFolderAsTheCommitLeavesTheStore)
+{
+    const QByteArray old = "previous\r\n";
+    struct Case {
+        const char* name;
+        bool previous;     // a file at the path before the run
+        bool folder;       // the path becomes a folder before close
+        bool commitFails;
+        const char* content; // at the path afterwards; nullptr: no regular file
+        bool committed;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"committed over a previous file", true, false, false, "new\r\n", true, nullptr},
+        {"committed, no previous file", false, false, false, "new\r\n", true, nullptr},
+        {"failed commit: the previous file back", true, false, true, "previous\r\n", true, "commit refused"},
+        {"failed commit: still no file", false, false, true, nullptr, true, "commit refused"},
+        {"the path a folder: nothing committed", false, true, false, nullptr, false, "Erro de E/S 21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = filePath(QStringLiteral("c.txt"));
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        if (c.previous) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        TaxFile f;
+        f.open(path);
+        f.writeLine(u"new");
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        }
+        bool committed = false;
+        QString error;
+        try {
+            f.close([&] {
+                committed = true;
+                // The commit comes once the new file is in place.
+                EXPECT_EQ(readAll(path), QByteArray("new\r\n"));
+                if (c.commitFails)
+                    throw std::runtime_error("commit refused");
+            });
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(committed, c.committed);
+        if (c.error) {
+            EXPECT_TRUE(error.startsWith(QLatin1String(c.error))) << error.toStdString();
+        } else {
+            EXPECT_EQ(error.toStdString(), "");
+        }
+        if (c.content) {
+            EXPECT_EQ(readAll(path), QByteArray(c.content));
+        } else {
+            EXPECT_FALSE(QFileInfo(path).isFile());
+        }
+        EXPECT_EQ(allFiles(), QFileInfo(path).isFile() ? QStringList{QStringLiteral("c.txt")} : QStringList{})
+            << "no temporary or kept copy is left";
+        // A failed run discards: what is at the path stays.
+        f.discard();
+        if (c.content && c.error) {
+            EXPECT_EQ(readAll(path), QByteArray(c.content));
+        }
+    }
+}
+
 // A link to the file stays a link; the file it names is replaced.
 TEST_F(TaxFileTest, ALinkStaysALink)
 {

@@ -1,3 +1,0 @@
-       -- 020 on: an alphanumeric CNPJ as record 0000 writes it, in upper case
-       case when s.tipo_pessoa_empresa = 'J'
-            then coalesce(substr(tresk.cnpj_do_campo(s.cnpj_empresa, 'J'), 1, 14), ' ') else ' ' end cnpj_col,

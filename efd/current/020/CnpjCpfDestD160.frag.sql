@@ -1,2 +1,0 @@
-       -- 020 on: an alphanumeric CNPJ as record 0000 writes it, in upper case
-       substr(tresk.cnpj_do_campo(d.cpf_cnpj, d.tipo_entidade), 1, 14) cnpj_cpf_dest,
