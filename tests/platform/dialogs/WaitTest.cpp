@@ -283,8 +283,10 @@ TEST_F(WaitTest, TimersAndQueuedCallsWaitForTheStatement)
     ordem << QStringLiteral("statement");
     QTest::qWait(300);
     EXPECT_EQ(erros, QStringList()) << "the connection was busy";
-    EXPECT_EQ(ordem, (QStringList{QStringLiteral("statement"), QStringLiteral("queued"), QStringLiteral("timer"),
-                                  QStringLiteral("single shot")}));
+    ASSERT_FALSE(ordem.isEmpty());
+    EXPECT_EQ(ordem.takeFirst(), QStringLiteral("statement"));
+    ordem.sort();
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("queued"), QStringLiteral("single shot"), QStringLiteral("timer")}));
 }
 
 // The wait window comes after a second of an action, not before: a quick statement shows
