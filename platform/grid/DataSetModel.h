@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace grid {
@@ -176,6 +177,9 @@ private:
     void sortOrderOnly();    // sorts m_order by the current sort (no signals)
     void detach();
     void rememberCurrentCells();
+    void warmUp();                      // the statements of a reset, before it begins
+    void noteMissing(int viewRow) const; // a row asked for that could not be read then
+    void readMissing();
     void report(std::exception_ptr e) const;
     const db::Cell& cell(int viewRow, int fieldIndex) const;
     int fieldIndex(int column) const;
@@ -196,6 +200,9 @@ private:
     std::vector<db::Cell> m_cells; // the current record's cells as last reported
     bool m_readOnly = false;
     int m_changing = 0;
+    // Rows a paint (or a statement running) kept from being read: read once it is free, then
+    // painted again.
+    mutable std::set<int> m_missing;
     std::vector<std::pair<QString, QStringList>> m_filters; // field name, texts shown
     // The statement and parameter values of the data set's last opening, which the filters belong to.
     QString m_openedSql;

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QProgressDialog>
+#include <QSignalSpy>
 
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -830,6 +831,53 @@ TEST_F(PagedGrid, ATypedTextNarrowsTheListAndATypedValueFiltersTheGrid)
         EXPECT_EQ(paged.g->rowCount(), v.rows);
         paged.g->clearFilter();
         whole.g->clearFilter();
+    }
+}
+
+// Rows a move brings into view (the last row, a jump past the pages read) are never read inside
+// a paint, nor while a statement runs: the paint shows them loading, and they are read and
+// painted as soon as it is over, without a key or click.
+TEST_F(PagedGrid, RowsBroughtIntoViewArePaintedAsTheyArriveNeverReadInAPaint)
+{
+    grid::DbGrid* g = paged.g.get();
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
+    QTest::qWait(20);
+    QTableView* view = g->view();
+    const struct {
+        const char* nome;
+        std::function<void()> move;
+        bool duranteConsulta; // painted while a long statement runs
+    } casos[] = {
+        {"the last row (Ctrl+End)", [&] { QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier); }, false},
+        {"a jump to the middle, painted during a statement", [&] { view->verticalScrollBar()->setValue(kRows / 2); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.move();
+        const int topo = view->rowAt(0);
+        ASSERT_GE(topo, 0);
+        ASSERT_FALSE(g->model()->rowAtHand(topo)) << "a page not read yet";
+        QSignalSpy pintadas(g->model(), &QAbstractItemModel::dataChanged);
+        int consultas = 0;
+        conn->onStatement = [&](const QString&, qint64) { ++consultas; };
+        if (c.duranteConsulta)
+            conn->execWaiting(QStringLiteral("select pg_sleep(0.3)"), {}, [&] {
+                view->viewport()->grab();
+                return true;
+            });
+        else
+            view->viewport()->grab();
+        EXPECT_EQ(consultas, c.duranteConsulta ? 1 : 0) << "no page read in the paint";
+        EXPECT_FALSE(g->model()->rowAtHand(topo));
+        QTest::qWait(50);
+        conn->onStatement = nullptr;
+        EXPECT_TRUE(g->model()->rowAtHand(topo)) << "read once the paint was over";
+        EXPECT_EQ(g->cellText(topo, 0), QString::number(topo + 1));
+        const bool repintada = std::any_of(pintadas.begin(), pintadas.end(), [&](const QList<QVariant>& a) {
+            return a.at(0).toModelIndex().row() <= topo && a.at(1).toModelIndex().row() >= topo;
+        });
+        EXPECT_TRUE(repintada) << "the rows read are painted again";
     }
 }
 
