@@ -280,6 +280,13 @@ private:
 
 std::function<void(Wait&, int)> Wait::testHook;
 
+bool Wait::holdsKeys()
+{
+    if (g_asking || g_replaying > 0)
+        return false;
+    return (g_pumping > 0 && g_current) || std::any_of(g_deferred.begin(), g_deferred.end(), [](const Deferred& d) { return d.key; });
+}
+
 void Wait::later(QObject* context, std::function<void()> call)
 {
     QMetaObject::invokeMethod(

@@ -60,6 +60,9 @@ public:
     // current wait, or one begun for the action that lasts until the application is idle. False:
     // cancel the statement. Off the GUI thread, or without a QApplication, it only answers true.
     static bool statementRunning();
+    // Keys typed now are kept for later (a statement runs, or keys kept before still wait):
+    // another application-wide filter of keys leaves them alone.
+    static bool holdsKeys();
     // A queued call that waits its turn: `call` runs on the next round of events, or, when a
     // statement runs then, once the work has ended (after what waited before it). Dropped when
     // `context` is gone.
