@@ -864,7 +864,7 @@ void DataSetModel::readMissing()
         report(std::current_exception());
         return; // painted again, it would fail again
     }
-    emit dataChanged(index(*rows.begin(), 0), index(std::min(*rows.rbegin(), last), std::max(columnCount() - 1, 0)));
+    emit rowsRead();
 }
 
 bool DataSetModel::rowAtHand(int viewRow) const

@@ -145,6 +145,9 @@ public:
 signals:
     // After every change the data set reported (and after setDataSet).
     void dataSetChanged();
+    // Rows a paint could not read have been read: the views paint them again (no dataChanged:
+    // an open cell editor keeps what is being typed).
+    void rowsRead();
 
 private:
     struct Totals {

@@ -616,6 +616,7 @@ void DbGrid::init(GridStyle style)
     connect(m_view->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { restoreScroll(); });
     connect(m_view->horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_keptScroll = -1; });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updateFooter(); });
+    connect(m_model, &DataSetModel::rowsRead, m_view->viewport(), [this] { m_view->viewport()->update(); });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur, const QModelIndex& prev) {
                 onCurrentChanged(cur.row(), prev.row(), cur.column(), prev.column());

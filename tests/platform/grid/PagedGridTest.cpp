@@ -836,7 +836,8 @@ TEST_F(PagedGrid, ATypedTextNarrowsTheListAndATypedValueFiltersTheGrid)
 
 // Rows a move brings into view (the last row, a jump past the pages read) are never read inside
 // a paint, nor while a statement runs: the paint shows them loading, and they are read and
-// painted as soon as it is over, without a key or click.
+// painted as soon as it is over, without a key or click, and without taking away what is being
+// typed into a cell meanwhile.
 TEST_F(PagedGrid, RowsBroughtIntoViewArePaintedAsTheyArriveNeverReadInAPaint)
 {
     grid::DbGrid* g = paged.g.get();
@@ -858,7 +859,7 @@ TEST_F(PagedGrid, RowsBroughtIntoViewArePaintedAsTheyArriveNeverReadInAPaint)
         const int topo = view->rowAt(0);
         ASSERT_GE(topo, 0);
         ASSERT_FALSE(g->model()->rowAtHand(topo)) << "a page not read yet";
-        QSignalSpy pintadas(g->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy lidas(g->model(), &grid::DataSetModel::rowsRead);
         int consultas = 0;
         conn->onStatement = [&](const QString&, qint64) { ++consultas; };
         if (c.duranteConsulta)
@@ -870,14 +871,24 @@ TEST_F(PagedGrid, RowsBroughtIntoViewArePaintedAsTheyArriveNeverReadInAPaint)
             view->viewport()->grab();
         EXPECT_EQ(consultas, c.duranteConsulta ? 1 : 0) << "no page read in the paint";
         EXPECT_FALSE(g->model()->rowAtHand(topo));
+        // A cell being typed into meanwhile keeps what is typed when the rows come.
+        QLineEdit* editor = nullptr;
+        if (c.duranteConsulta) {
+            const QModelIndex celula = g->model()->index(topo, 1);
+            view->setCurrentIndex(celula);
+            view->edit(celula);
+            editor = view->viewport()->findChild<QLineEdit*>();
+            ASSERT_TRUE(editor);
+            editor->setText(QStringLiteral("digitado"));
+        }
         QTest::qWait(50);
         conn->onStatement = nullptr;
+        if (editor) {
+            EXPECT_EQ(editor->text(), QStringLiteral("digitado"));
+        }
         EXPECT_TRUE(g->model()->rowAtHand(topo)) << "read once the paint was over";
         EXPECT_EQ(g->cellText(topo, 0), QString::number(topo + 1));
-        const bool repintada = std::any_of(pintadas.begin(), pintadas.end(), [&](const QList<QVariant>& a) {
-            return a.at(0).toModelIndex().row() <= topo && a.at(1).toModelIndex().row() >= topo;
-        });
-        EXPECT_TRUE(repintada) << "the rows read are painted again";
+        EXPECT_EQ(lidas.count(), 1) << "the rows read are painted again";
     }
 }
 
