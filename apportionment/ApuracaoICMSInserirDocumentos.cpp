@@ -12,6 +12,7 @@
 #include "db/Query.h"
 #include "dbctrls/DbControls.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/Wait.h"
 #include "forms/PesquisaGlobal.h"
 #include "grid/DbGrid.h"
 #include "grid/Format.h"
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 
 namespace fiscal {
@@ -370,8 +370,9 @@ void TF_ApuracaoICMSInserirDocumentos::CXG_ItensDBTableView1Column1PropertiesVal
         aviso(this, QStringLiteral("Material não cadastrado ou já existe no Documento Histórico de ICMS"));
         db::abort();
     }
-    // Written, posted, stored and shown with its name once the edit is done.
-    QTimer::singleShot(0, this, [this] {
+    // Written, posted, stored and shown with its name once the edit is done (and once no
+    // statement runs: a call queued now may come while one does).
+    dialogs::Wait::later(this, [this] {
         guarded(this, [this] {
             if (db::editing(*Q_Itens))
                 Q_Itens->post();

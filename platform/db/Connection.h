@@ -91,7 +91,17 @@ public:
     // statements on it; a paged query shows the rows it holds and reads no page then.
     Result execWaiting(const QString& sql, const QVariantMap& params, const std::function<bool()>& wait);
     Result execPositionalWaiting(const QString& pgSql, const std::vector<Bound>& values, const std::function<bool()>& wait);
-    bool waiting() const { return m_waiting; }
+    bool waiting() const { return m_waiting || s_painting > 0; }
+    // While a window paints, no statement is sent: one that ran long would pump events inside
+    // the paint. The queries show what they hold, as while a statement runs (waiting()); what
+    // the paint missed is read after it.
+    class Painting {
+    public:
+        Painting() { ++s_painting; }
+        ~Painting() { --s_painting; }
+        Painting(const Painting&) = delete;
+        Painting& operator=(const Painting&) = delete;
+    };
     // The same in two halves, for work done while the server computes: the statement sent, then
     // its result taken (the connection is waiting() in between); a sent statement not taken is
     // cancelled and its results dropped by abandonSent.
@@ -231,6 +241,7 @@ private:
 
     std::vector<Bound> bindNamed(const ParsedSql& parsed, const QVariantMap& params) const;
 
+    static inline int s_painting = 0; // Painting scopes open (the GUI thread's)
     PGconn* m_conn = nullptr;
     bool m_waiting = false; // a statement of execWaiting is running
     QElapsedTimer m_sentTimer;

@@ -11,7 +11,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QKeyEvent>
+
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace dialogs {
@@ -21,6 +24,16 @@ Wait* g_current = nullptr;
 int g_pumping = 0;      // operator() calls running: the connection is busy meanwhile
 bool g_asking = false;  // the question of a close is on screen
 std::vector<QPointer<QWidget>> g_closing; // windows to close once the work has ended
+// What waited for the statements to end, in the order it came: keys typed meanwhile (each
+// with the window it was typed into) and queued calls (Wait::later).
+struct Deferred {
+    bool key = false;
+    QPointer<QObject> target; // the window typed into, or the call's context
+    std::function<void()> run;
+};
+std::deque<Deferred> g_deferred;
+int g_replaying = 0;                   // deferred work being run now
+std::vector<QPointer<QTimer>> g_held;  // timers stopped while a statement ran
 constexpr qint64 kShowAfterMs = 1000;
 constexpr int kBarSteps = 1000; // the bar's range: totals above an int's are scaled
 
@@ -35,6 +48,11 @@ QString elapsedText(qint64 ms)
     const qint64 s = ms / 1000;
     const QString mmss = QStringLiteral("%1:%2").arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
     return QStringLiteral("Tempo decorrido: ") + (s >= 3600 ? QString::number(s / 3600) + u':' + mmss : mmss);
+}
+
+bool isKey(QEvent::Type t)
+{
+    return t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride;
 }
 
 bool isInput(QEvent::Type t)
@@ -69,6 +87,29 @@ bool isInput(QEvent::Type t)
     }
 }
 
+// A key as it was typed, delivered again to what has the focus of its window then. A press sent
+// so (not spontaneous) meets the window's shortcuts first, as a key typed does.
+std::function<void()> replayOf(const QKeyEvent& k, QWidget* window)
+{
+    return [type = k.type(), key = k.key(), mods = k.modifiers(), scan = k.nativeScanCode(), vkey = k.nativeVirtualKey(),
+            native = k.nativeModifiers(), text = k.text(), repeat = k.isAutoRepeat(), count = static_cast<ushort>(k.count()),
+            w = QPointer<QWidget>(window)] {
+        // Its window closed, or a window the work opened is in front of it: the keys were meant
+        // for what is no longer there.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || (modal && modal != w))
+            return;
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w.data();
+        QKeyEvent again(type, key, mods, scan, vkey, native, text, repeat, count);
+        QCoreApplication::sendEvent(target, &again);
+    };
+}
+
+void dropKeys()
+{
+    std::erase_if(g_deferred, [](const Deferred& d) { return d.key; });
+}
+
 } // namespace
 
 // Holds the input back while a wait pumps events, and ends the action's wait once the
@@ -101,10 +142,23 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (g_pumping == 0 || g_asking || !g_current)
-            return false;
         const QEvent::Type t = e->type();
         QWidget* w = qobject_cast<QWidget*>(o);
+        if (g_pumping == 0 || g_asking || !g_current) {
+            // Keys typed after those kept, before these are delivered, queue behind them.
+            if (g_asking || !w || !isKey(t) || std::none_of(g_deferred.begin(), g_deferred.end(), [](const Deferred& d) { return d.key; }))
+                return false;
+            if (g_replaying > 0) {
+                // The keys delivered go on; one typed meanwhile is typed into a window they
+                // opened (its own loop): the rest were not meant for it.
+                if (e->spontaneous() && t == QEvent::KeyPress)
+                    dropKeys();
+                return false;
+            }
+            return keep(w, e);
+        }
+        if (t == QEvent::Timer)
+            return holdTimer(o);
         if (t == QEvent::Close) {
             if (!w || !w->isWindow() || inDialog(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 return false;
@@ -126,6 +180,8 @@ protected:
             return false;
         if (w && inDialog(w))
             return false;
+        if (w && isKey(t))
+            return keep(w, e);
         if (t == QEvent::MouseButtonRelease)
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isEnabled() && b->objectName() == QLatin1String("B_Sair"))
                 Wait::closeRequested(b->window());
@@ -146,29 +202,106 @@ private:
         return d && w->window() == d;
     }
 
+    // A key typed while a statement runs is kept for when it has ended (type-ahead). Its
+    // shortcut override is taken as the widget's, so that the key itself comes to be kept; the
+    // shortcuts get their turn when it is delivered.
+    static bool keep(QWidget* w, QEvent* e)
+    {
+        e->accept();
+        if (e->type() != QEvent::ShortcutOverride)
+            g_deferred.push_back({true, w->window(), replayOf(*static_cast<QKeyEvent*>(e), w->window())});
+        return true;
+    }
+
+    // A timer's signal may send a statement: it waits, stopped, until the statements have ended
+    // (then it runs again from the start of its interval). Qt's own timers (QBasicTimer: the
+    // views' layouts, the caret, animations) send none and go on; so do the wait window's.
+    bool holdTimer(QObject* o)
+    {
+        if (o == &m_idle)
+            return false;
+        for (QObject* p = o->parent(); p; p = p->parent())
+            if (auto* pw = qobject_cast<QWidget*>(p))
+                if (inDialog(pw))
+                    return false;
+        if (auto* t = qobject_cast<QTimer*>(o)) {
+            t->stop();
+            g_held.emplace_back(t);
+            return true;
+        }
+        // A timer of QTimer::singleShot: kept alive, it fires again after its interval.
+        return qstrcmp(o->metaObject()->className(), "QSingleShotTimer") == 0;
+    }
+
     void idle()
     {
         if (g_pumping > 0 || g_asking)
             return; // armed again when the pump returns
         if (g_current && g_current->m_action && !g_current->m_outer)
             delete g_current;
-        if (g_current || g_closing.empty())
+        if (g_current)
             return;
-        try {
-            if (Wait::beforeClosing)
-                Wait::beforeClosing();
-        } catch (...) {
-            // a connection lost meanwhile has nothing left open: the windows close all the same
+        if (!g_closing.empty()) {
+            try {
+                if (Wait::beforeClosing)
+                    Wait::beforeClosing();
+            } catch (...) {
+                // a connection lost meanwhile has nothing left open: the windows close all the same
+            }
+            for (const QPointer<QWidget>& w : std::exchange(g_closing, {}))
+                if (w)
+                    w->close();
         }
-        for (const QPointer<QWidget>& w : std::exchange(g_closing, {}))
-            if (w)
-                w->close();
+        for (const QPointer<QTimer>& t : std::exchange(g_held, {}))
+            if (t && !t->isActive())
+                t->start();
+        // What waited, in its order, until a statement runs again (the rest waits for its end).
+        ++g_replaying;
+        struct Done {
+            ~Done() { --g_replaying; }
+        } done;
+        while (!g_deferred.empty() && g_pumping == 0 && !g_current && !g_asking) {
+            Deferred d = std::move(g_deferred.front());
+            g_deferred.pop_front();
+            if (!d.target)
+                continue;
+            try {
+                d.run();
+            } catch (...) {
+                // a queued call reports its own errors; a key's handler cannot throw through Qt
+            }
+        }
+        if (!g_deferred.empty())
+            armIdle();
     }
 
     QTimer m_idle;
 };
 
 std::function<void(Wait&, int)> Wait::testHook;
+
+bool Wait::holdsKeys()
+{
+    if (g_asking || g_replaying > 0)
+        return false;
+    return (g_pumping > 0 && g_current) || std::any_of(g_deferred.begin(), g_deferred.end(), [](const Deferred& d) { return d.key; });
+}
+
+void Wait::later(QObject* context, std::function<void()> call)
+{
+    QMetaObject::invokeMethod(
+        context,
+        [c = QPointer<QObject>(context), call = std::move(call)]() mutable {
+            if (g_pumping == 0 && !g_current && g_deferred.empty()) {
+                call();
+                return;
+            }
+            g_deferred.push_back({false, c, std::move(call)});
+            if (onGuiThread())
+                InputGuard::instance().armIdle();
+        },
+        Qt::QueuedConnection);
+}
 std::function<void()> Wait::beforeClosing;
 
 Wait::Wait(QString caption, QWidget* parent) : m_caption(std::move(caption)), m_parent(parent), m_outer(g_current)
@@ -292,6 +425,7 @@ bool Wait::closeRequested(QWidget* window)
         for (Wait* w = g_current; w; w = w->m_outer)
             w->m_cancelled = true;
         g_closing.emplace_back(window);
+        dropKeys();
     }
     return true;
 }
@@ -316,6 +450,7 @@ void Wait::show()
     QObject::connect(d, &QProgressDialog::canceled, d, [] {
         for (Wait* w = g_current; w; w = w->m_outer)
             w->m_cancelled = true;
+        dropKeys();
     });
     m_dialog = d;
     updateDialog();
@@ -353,6 +488,10 @@ void Wait::updateDialog()
     d->setValue(static_cast<int>(std::clamp<qint64>(shown.m_done, 0, shown.m_total) * kBarSteps / shown.m_total));
 }
 
-void Wait::cancel() { m_cancelled = true; }
+void Wait::cancel()
+{
+    m_cancelled = true;
+    dropKeys();
+}
 
 } // namespace dialogs

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QProgressDialog;
+class QObject;
 class QWidget;
 
 namespace dialogs {
@@ -17,10 +18,14 @@ namespace dialogs {
 // user cancelled (or cancel() was called).
 //
 // The dialog floats over the window: nothing of the window moves. While a wait pumps, no input
-// reaches the windows but the dialog's (the connection is busy with the statement): clicks,
-// keys and wheel turns are swallowed; a window's close (its "Sair" button, B_Sair, included)
-// asks whether to cancel and leave: yes cancels the waits running and closes the window once
-// the work has ended; no lets the work go on.
+// reaches the windows but the dialog's (the connection is busy with the statement): clicks and
+// wheel turns are swallowed; keys are kept and delivered in their order, to what has the focus
+// of the window they were typed into, once the work has ended (unless it was cancelled, the
+// window closed or another window the work opened is in front of it); a window's close (its
+// "Sair" button, B_Sair, included) asks whether to cancel and leave: yes cancels the waits
+// running and closes the window once the work has ended; no lets the work go on. Nor does a
+// timer fire meanwhile (its signal could send a statement): a QTimer is stopped and started
+// again once the work has ended, a timer of QTimer::singleShot fires then.
 //
 // Waits nest: current() is the innermost one running; inner waits show in the outermost one's
 // dialog, with their own caption. An action's statements that have no wait of their own run in
@@ -55,6 +60,13 @@ public:
     // current wait, or one begun for the action that lasts until the application is idle. False:
     // cancel the statement. Off the GUI thread, or without a QApplication, it only answers true.
     static bool statementRunning();
+    // Keys typed now are kept for later (a statement runs, or keys kept before still wait):
+    // another application-wide filter of keys leaves them alone.
+    static bool holdsKeys();
+    // A queued call that waits its turn: `call` runs on the next round of events, or, when a
+    // statement runs then, once the work has ended (after what waited before it). Dropped when
+    // `context` is gone.
+    static void later(QObject* context, std::function<void()> call);
     // A window asked to close while a wait runs: asks "Deseja cancelar a operação em andamento e
     // sair?"; yes cancels the waits running and closes `window` once the work has ended. False
     // when no wait runs (the window closes as usual).

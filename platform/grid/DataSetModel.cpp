@@ -3,6 +3,7 @@
 #include "grid/Format.h"
 
 #include "db/Error.h"
+#include "dialogs/Wait.h"
 
 #include <QBrush>
 #include <QSet>
@@ -610,9 +611,23 @@ QString DataSetModel::matchForm(int column) const
     return {};
 }
 
+// The count, the footers' sums and the rows a filter lets through are read before the reset
+// begins: a view painted while they run (a long statement pumps events) finds the model as it
+// was, not half reset.
+void DataSetModel::warmUp()
+{
+    db::Query* q = dataSet();
+    if (!q || !q->active() || !q->paged())
+        return;
+    q->prepareAggregates(footerAggregates());
+    if (!m_filters.empty())
+        q->filteredRows();
+}
+
 void DataSetModel::fullReset()
 {
     Changing changing(m_changing);
+    warmUp();
     beginResetModel();
     rebuild();
     endResetModel();
@@ -824,10 +839,13 @@ const db::Cell& DataSetModel::cell(int viewRow, int fi) const
         return q->currentCell(fi);
     const db::Cell& c = q->cellAt(d, fi);
     if (!m_filters.empty() && !m_goneDropping && q->rowGone(d)) {
-        // Found gone while shown (a paint): its place goes once the paint is over.
+        // Found gone while shown (a paint): its place goes once the paint, or a statement
+        // running, is over.
         m_goneDropping = true;
-        QTimer::singleShot(0, const_cast<DataSetModel*>(this), &DataSetModel::dropGoneRows);
+        dialogs::Wait::later(const_cast<DataSetModel*>(this), [m = const_cast<DataSetModel*>(this)] { m->dropGoneRows(); });
     }
+    if (!q->rowAtHand(d))
+        noteMissing(viewRow);
     return c;
 }
 
@@ -844,6 +862,33 @@ void DataSetModel::dropGoneRows()
             m_order.erase(m_order.begin() + r);
             endRemoveRows();
         }
+}
+
+void DataSetModel::noteMissing(int viewRow) const
+{
+    if (m_missing.empty())
+        dialogs::Wait::later(const_cast<DataSetModel*>(this), [m = const_cast<DataSetModel*>(this)] { m->readMissing(); });
+    // The rows of a screen or two (those painted): a paint asks for each cell.
+    if (m_missing.size() < 2000)
+        m_missing.insert(viewRow);
+}
+
+void DataSetModel::readMissing()
+{
+    const std::set<int> rows = std::exchange(m_missing, {});
+    db::Query* q = dataSet();
+    const int last = rowCount() - 1;
+    if (!q || !q->active() || rows.empty() || *rows.begin() > last)
+        return;
+    try {
+        for (int r : rows)
+            if (const int d = dataRow(r); d >= 0 && !q->rowAtHand(d))
+                q->cellAt(d, 0); // its page
+    } catch (...) {
+        report(std::current_exception());
+        return; // painted again, it would fail again
+    }
+    emit rowsRead();
 }
 
 bool DataSetModel::rowAtHand(int viewRow) const

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace grid {
@@ -144,6 +145,9 @@ public:
 signals:
     // After every change the data set reported (and after setDataSet).
     void dataSetChanged();
+    // Rows a paint could not read have been read: the views paint them again (no dataChanged:
+    // an open cell editor keeps what is being typed).
+    void rowsRead();
 
 private:
     struct Totals {
@@ -176,6 +180,9 @@ private:
     void sortOrderOnly();    // sorts m_order by the current sort (no signals)
     void detach();
     void rememberCurrentCells();
+    void warmUp();                      // the statements of a reset, before it begins
+    void noteMissing(int viewRow) const; // a row asked for that could not be read then
+    void readMissing();
     void report(std::exception_ptr e) const;
     const db::Cell& cell(int viewRow, int fieldIndex) const;
     void dropGoneRows(); // the filter's rows a page found gone, taken away
@@ -197,6 +204,9 @@ private:
     std::vector<db::Cell> m_cells; // the current record's cells as last reported
     bool m_readOnly = false;
     int m_changing = 0;
+    // Rows a paint (or a statement running) kept from being read: read once it is free, then
+    // painted again.
+    mutable std::set<int> m_missing;
     std::vector<std::pair<QString, QStringList>> m_filters; // field name, texts shown
     // The statement and parameter values of the data set's last opening, which the filters belong to.
     QString m_openedSql;

@@ -89,6 +89,19 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const auto* model = static_cast<const DataSetModel*>(index.model());
+        if (!model->rowAtHand(index.row())) {
+            // Its page is read once the paint (or the statement running) is over.
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+            opt.text = QStringLiteral("…");
+            opt.displayAlignment = Qt::AlignCenter;
+            opt.palette.setColor(QPalette::Text, opt.palette.color(QPalette::Disabled, QPalette::Text));
+            const QWidget* widget = option.widget;
+            (widget ? widget->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
         if (!index.data(Qt::CheckStateRole).isValid()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -182,6 +195,12 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        const db::Connection::Painting painting;
+        QTableView::paintEvent(e);
+    }
+
     bool event(QEvent* e) override
     {
         // Esc cancels a pending edit of the record before a window shortcut closes the window.
@@ -316,6 +335,28 @@ public:
     }
     QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
 
+    // The texts again, read once no statement runs (never in the paint: the sums of rows fetched
+    // on demand are the database's), then painted.
+    void refresh()
+    {
+        if (std::exchange(m_queued, true))
+            return;
+        dialogs::Wait::later(this, [this] {
+            m_queued = false;
+            std::vector<QString> texts;
+            const std::vector<Column>& cols = m_grid->columns();
+            try {
+                for (int c = 0; c < static_cast<int>(cols.size()); ++c)
+                    texts.push_back(cols[static_cast<size_t>(c)].footer == Summary::None ? QString() : m_grid->footerText(c));
+            } catch (...) {
+                DbGrid::reportError(m_grid, std::current_exception());
+                return;
+            }
+            m_texts = std::move(texts);
+            update();
+        });
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -336,7 +377,7 @@ protected:
             const Column& col = cols[static_cast<size_t>(c)];
             if (col.footer == Summary::None)
                 continue;
-            const QString text = m_grid->footerText(c);
+            const QString text = static_cast<size_t>(c) < m_texts.size() ? m_texts[static_cast<size_t>(c)] : QString();
             const db::Field* field = m_grid->model()->fieldOf(c);
             const bool number = (col.footer != Summary::Min && col.footer != Summary::Max)
                 || (field && db::isNumericType(field->dataType()));
@@ -347,6 +388,8 @@ protected:
 
 private:
     DbGrid* m_grid;
+    std::vector<QString> m_texts; // each column's, as last read
+    bool m_queued = false;
 };
 
 // A column's filter menu: an edit for the value sought, the values of the rows the other
@@ -573,6 +616,7 @@ void DbGrid::init(GridStyle style)
     connect(m_view->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { restoreScroll(); });
     connect(m_view->horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_keptScroll = -1; });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updateFooter(); });
+    connect(m_model, &DataSetModel::rowsRead, m_view->viewport(), [this] { m_view->viewport()->update(); });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur, const QModelIndex& prev) {
                 onCurrentChanged(cur.row(), prev.row(), cur.column(), prev.column());
@@ -736,7 +780,7 @@ void DbGrid::updateFooter()
             show = show || c.footer != Summary::None;
     m_footer->setVisible(show);
     if (show)
-        m_footer->update();
+        m_footer->refresh();
 }
 
 void DbGrid::setColumnsFitWidth(bool fit)

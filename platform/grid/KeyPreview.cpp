@@ -1,5 +1,7 @@
 #include "grid/KeyPreview.h"
 
+#include "dialogs/Wait.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -25,6 +27,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (event->type() != QEvent::KeyPress || m_resending || !m_handler)
+        return false;
+    // Typed while a statement runs: the key is kept, and previewed when it is delivered.
+    if (dialogs::Wait::holdsKeys())
         return false;
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != m_window)

@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 
@@ -274,6 +275,12 @@ TEST_F(Ajustes, ItemsOfADocumentStayWithinTheAdjustmentsValue)
             naLinha(QStringLiteral("1002"));
             poe("CODIGO_MATERIAL", QStringLiteral("1001")); // already an item of the document
             poe("CODIGO_MATERIAL", QStringLiteral("999999")); // no such material
+            // A material that may be: posted, stored and read again after the edit, also when
+            // a long statement runs right then (the call comes during its wait, and waits).
+            naLinha(QStringLiteral("1002"));
+            itens[QStringLiteral("CODIGO_MATERIAL")].setAsString(QStringLiteral("1003"));
+            itens.connection().exec(QStringLiteral("select pg_sleep(0.3)"));
+            QTest::qWait(50);
             for (const auto& m : rec.shown) {
                 mensagens << m.text;
                 tipos.push_back(m.kind);
@@ -297,7 +304,7 @@ TEST_F(Ajustes, ItemsOfADocumentStayWithinTheAdjustmentsValue)
     EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_material || '=' || coalesce(valor_ajuste::text, '-'), ' ' "
                                     "order by codigo_material) from tresk_fis.historico_icms_doc_itens "
                                     "where id_historico_icms_doc = 12201")),
-              QStringLiteral("1001=4.00 1002=6.00"));
+              QStringLiteral("1001=4.00 1003=6.00"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -1666,3 +1666,59 @@ TEST_F(Grades, ASessionWithoutTemporaryTablesOpensTheWindowWithoutMarks)
 }
 
 } // namespace
+
+namespace {
+
+// The clerk types the next row's code while the statements of a code edit run (another
+// session's lock holds its write): the keys come once they have ended and the whole code lands
+// in the next row, as typed.
+TEST_F(Grades, ACodeTypedWhileACodeEditRunsLandsWholeInTheNextRow)
+{
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        QTableView* v = g->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const int coluna = g->findColumn(QStringLiteral("COD_AJUSTE_CREDITO_PRESUMIDO"));
+        const int linha = linhaDoItem(g, 30011);
+        ASSERT_GE(linha, 0);
+        ASSERT_LT(linha + 1, g->rowCount());
+        g->model()->moveTo(linha + 1);
+        const qint64 proximo = (*g->dataSet())[QStringLiteral("ID_ITEM_NOTA")].asInteger();
+        g->model()->moveTo(linha);
+        v->setFocus();
+        v->setCurrentIndex(g->model()->index(linha, coluna));
+        auto foco = [&] { return d.focusWidget() ? d.focusWidget() : v; };
+        auto digita = [&](const QString& texto) {
+            for (QChar c : texto)
+                QTest::keyClick(foco(), c.toLatin1());
+        };
+        admin->startTransaction();
+        admin->exec(QStringLiteral("select 1 from tresk_ven.item_saida_produto where id_item_nota = 30011 for update"));
+        Solta solta{*admin};
+        dialogs::Wait::testHook = [&](dialogs::Wait&, int vez) {
+            if (vez == 2) {
+                digita(QStringLiteral("MS10000002"));
+                QTest::keyClick(foco(), Qt::Key_Down); // the row posted
+            }
+            if (vez == 4)
+                admin->rollback();
+        };
+        digita(QStringLiteral("MS10000001"));
+        QTest::keyClick(foco(), Qt::Key_Down); // posted: the edit's statements run
+        dialogs::Wait::testHook = nullptr;
+        QTest::qWait(50);
+        EXPECT_EQ(valor(g, 30011, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000001"));
+        EXPECT_EQ(valor(g, proximo, "COD_AJUSTE_CREDITO_PRESUMIDO"), QStringLiteral("MS10000002"));
+        EXPECT_EQ(stored(QStringLiteral("select string_agg(coalesce(p.cod_ajuste_credito_presumido, "
+                                        "s.cod_ajuste_credito_presumido, '-'), ' ' order by i.id) "
+                                        "from (values (30011), (%1)) i (id) "
+                                        "left join tresk_ven.item_saida_produto p on p.id_item_nota = i.id "
+                                        "left join tresk_mat.item_nota_servico s on s.id_item_nota = i.id")
+                             .arg(proximo)),
+                  QStringLiteral("MS10000001 MS10000002"));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // The wait of a long statement: the clerk's clicks meanwhile reach no window (the connection is
-// busy), the wait window floats over the window after a second and only then, one for all the
-// statements of an action, and the window's close meanwhile asks before it cancels and leaves.
+// busy), the keys typed meanwhile come once it has ended, no timer fires meanwhile, the wait
+// window floats over the window after a second and only then, one for all the statements of an
+// action, and the window's close meanwhile asks before it cancels and leaves.
 #include "TestDatabase.h"
 #include "db/Error.h"
 #include "dialogs/Dialogs.h"
@@ -9,9 +10,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -50,6 +53,8 @@ protected:
         layout->addWidget(abas);
         marca = new QCheckBox(QStringLiteral("Marca"), janela.get());
         layout->addWidget(marca);
+        codigo = new QLineEdit(janela.get());
+        layout->addWidget(codigo);
         sair = new QToolButton(janela.get());
         sair->setObjectName(QStringLiteral("B_Sair"));
         sair->setText(QStringLiteral("Sair"));
@@ -74,12 +79,14 @@ protected:
     void TearDown() override
     {
         dialogs::Wait::beforeClosing = nullptr;
+        dialogs::Wait::testHook = nullptr;
         janela.reset();
         ocioso();
     }
     // The application idle: the wait of the last action ends.
     static void ocioso() { QTest::qWait(30); }
-    // Samples, every 50 ms while `corre` runs, the wait window and the window's geometry.
+    // Samples, whenever a wait window paints while `corre` runs (no timer fires during a
+    // statement), the wait window and the window's geometry.
     struct Amostra {
         std::set<QProgressDialog*> dialogos; // the wait windows seen on screen
         QString legenda;
@@ -87,25 +94,40 @@ protected:
         bool modal = false;
         bool janelaMudou = false;
     };
+    class Amostrador : public QObject {
+    public:
+        Amostrador(Amostra& a, QWidget* janela) : m_a(a), m_janela(janela), m_antes(janela->geometry())
+        {
+            QCoreApplication::instance()->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (e->type() == QEvent::Paint && w)
+                if (auto* d = qobject_cast<QProgressDialog*>(w->window()); d && d->isVisible()) {
+                    m_a.dialogos.insert(d);
+                    m_a.legenda = d->labelText();
+                    m_a.barraOcupada = d->maximum() == 0;
+                    m_a.modal = d->isModal();
+                    m_a.janelaMudou = m_a.janelaMudou || m_janela->geometry() != m_antes;
+                }
+            return false;
+        }
+
+    private:
+        Amostra& m_a;
+        QWidget* m_janela;
+        QRect m_antes;
+    };
     Amostra amostra(const std::function<void()>& corre)
     {
         Amostra a;
-        const QRect antes = janela->geometry();
-        QTimer t;
-        t.setInterval(50);
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) {
-                    a.dialogos.insert(d);
-                    a.legenda = d->labelText();
-                    a.barraOcupada = d->maximum() == 0;
-                    a.modal = d->isModal();
-                }
-            a.janelaMudou = a.janelaMudou || janela->geometry() != antes;
-        });
-        t.start();
-        corre();
-        t.stop();
+        {
+            Amostrador amostrador(a, janela.get());
+            corre();
+        }
         return a;
     }
     static bool algumaEspera()
@@ -120,6 +142,7 @@ protected:
     std::unique_ptr<QWidget> janela;
     QTabWidget* abas = nullptr;
     QCheckBox* marca = nullptr;
+    QLineEdit* codigo = nullptr;
     QToolButton* sair = nullptr;
     int consultas = 0;
     QStringList erros;
@@ -133,17 +156,27 @@ void clica(QWidget* w, QPoint p)
                                                        Qt::NoModifier));
 }
 
-// A tick, a tab change, a key and a wheel turn made while the statement runs reach nothing: no
-// statement of theirs is sent (the connection would refuse it) and nothing changes. Once the
-// connection is free, the same clicks work.
-TEST_F(WaitTest, InputDuringAStatementReachesNothing)
+void tecla(QWidget* w, int key, const QString& texto, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(w, new QKeyEvent(t, key, mods, texto));
+}
+
+void digita(QWidget* w, const QString& texto)
+{
+    for (QChar c : texto)
+        tecla(w, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A + (c.toUpper().unicode() - u'A'), QString(c));
+}
+
+// A tick, a tab change and a wheel turn made while the statement runs reach nothing: no
+// statement of theirs is sent (the connection would refuse it) and nothing changes, also once
+// the statement has ended. Once the connection is free, the same clicks work.
+TEST_F(WaitTest, ClicksDuringAStatementReachNothing)
 {
     const QTabBar* barra = abas->tabBar();
     auto clicaTudo = [&] {
         clica(marca, QPoint(8, marca->height() / 2));
         clica(abas->tabBar(), barra->tabRect(1).center());
-        QCoreApplication::postEvent(marca, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-        QCoreApplication::postEvent(marca, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
         QCoreApplication::postEvent(abas->tabBar(),
                                     new QWheelEvent(QPointF(5, 5), abas->tabBar()->mapToGlobal(QPointF(5, 5)), QPoint(),
                                                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
@@ -152,11 +185,11 @@ TEST_F(WaitTest, InputDuringAStatementReachesNothing)
     for (const char* sql : {"select pg_sleep(0.3)", "update wait_probe set marca = 1 where (select count(*) from pg_sleep(0.3)) = 1"}) {
         clicaTudo();
         conn->exec(QString::fromLatin1(sql));
+        ocioso();
         EXPECT_FALSE(marca->isChecked()) << sql;
         EXPECT_EQ(abas->currentIndex(), 0) << sql;
         EXPECT_EQ(consultas, 0) << sql;
         EXPECT_EQ(erros, QStringList()) << sql;
-        ocioso();
     }
     // Posted now, with no statement running, they are the clerk's.
     clica(marca, QPoint(8, marca->height() / 2));
@@ -166,6 +199,94 @@ TEST_F(WaitTest, InputDuringAStatementReachesNothing)
     EXPECT_EQ(abas->currentIndex(), 1);
     EXPECT_EQ(consultas, 2);
     EXPECT_EQ(erros, QStringList());
+}
+
+// Keys typed while a statement runs are kept and come, in their order, once it has ended, to
+// what has the focus then; those typed after it, before they came, come after them. A key that
+// is a shortcut of the window works then, once. The keys of a statement cancelled are dropped.
+TEST_F(WaitTest, KeysTypedDuringAStatementComeInOrderOnceItEnds)
+{
+    int atalhos = 0;
+    auto* atalho = new QShortcut(QKeySequence(Qt::Key_F8), janela.get());
+    QObject::connect(atalho, &QShortcut::activated, janela.get(), [&] {
+        ++atalhos;
+        codigo->insert(QStringLiteral("|"));
+    });
+    const struct {
+        const char* nome;
+        bool cancela;
+        const char* depois; // typed once the statement has ended, before the keys kept came
+        const char* esperado;
+    } casos[] = {
+        {"typed during it", false, "", "51|02"},
+        {"more typed after it", false, "9", "51|029"},
+        {"cancelled", true, "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        codigo->clear();
+        codigo->setFocus();
+        atalhos = 0;
+        digita(codigo, QStringLiteral("51"));
+        tecla(codigo, Qt::Key_F8, QString());
+        digita(codigo, QStringLiteral("02"));
+        if (c.cancela)
+            dialogs::Wait::testHook = [](dialogs::Wait& w, int vez) {
+                if (vez == 3)
+                    w.cancel();
+            };
+        try {
+            conn->exec(QStringLiteral("select pg_sleep(0.4)"));
+            EXPECT_FALSE(c.cancela);
+        } catch (const db::Cancelled&) {
+            EXPECT_TRUE(c.cancela);
+        }
+        dialogs::Wait::testHook = nullptr;
+        EXPECT_EQ(codigo->text(), QString()) << "nothing reached the edit while the statement ran";
+        digita(codigo, QString::fromLatin1(c.depois));
+        ocioso();
+        EXPECT_EQ(codigo->text(), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(atalhos, c.cancela ? 0 : 1);
+    }
+    EXPECT_EQ(erros, QStringList());
+}
+
+// No timer fires while a statement runs (its signal could send one on the busy connection): a
+// timer, a single shot of a timer and a queued call that waits its turn run once the statement
+// has ended, and their statements then go through.
+TEST_F(WaitTest, TimersAndQueuedCallsWaitForTheStatement)
+{
+    QStringList ordem;
+    auto consultaDe = [&](const QString& quem) {
+        return [&, quem] {
+            try {
+                conn->exec(QStringLiteral("select 1"));
+                ordem << quem;
+            } catch (const std::exception& e) {
+                erros << QString::fromUtf8(e.what());
+            }
+        };
+    };
+    QTimer relogio;
+    relogio.setSingleShot(true);
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, janela.get(), consultaDe(QStringLiteral("timer")));
+    relogio.start();
+    QTimer::singleShot(100, janela.get(), consultaDe(QStringLiteral("single shot")));
+    // Queued during the statement, as a handler of the statement's own events would.
+    dialogs::Wait::testHook = [&](dialogs::Wait&, int vez) {
+        if (vez == 2)
+            dialogs::Wait::later(janela.get(), consultaDe(QStringLiteral("queued")));
+    };
+    conn->exec(QStringLiteral("select pg_sleep(0.5)"));
+    dialogs::Wait::testHook = nullptr;
+    ordem << QStringLiteral("statement");
+    QTest::qWait(300);
+    EXPECT_EQ(erros, QStringList()) << "the connection was busy";
+    ASSERT_FALSE(ordem.isEmpty());
+    EXPECT_EQ(ordem.takeFirst(), QStringLiteral("statement"));
+    ordem.sort();
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("queued"), QStringLiteral("single shot"), QStringLiteral("timer")}));
 }
 
 // The wait window comes after a second of an action, not before: a quick statement shows
@@ -228,7 +349,7 @@ TEST_F(WaitTest, ClosingDuringTheWaitAsksThenCancelsAndCloses)
 
     // "Não": the statement ends, the window stays.
     rec.answers = {dialogs::No};
-    QTimer::singleShot(200, janela.get(), [&] { janela->close(); });
+    QCoreApplication::postEvent(janela.get(), new QCloseEvent);
     conn->exec(QStringLiteral("update wait_probe set marca = marca + 1 where (select count(*) from pg_sleep(0.5)) = 1"));
     ocioso();
     EXPECT_TRUE(janela->isVisible());
@@ -236,12 +357,12 @@ TEST_F(WaitTest, ClosingDuringTheWaitAsksThenCancelsAndCloses)
     EXPECT_EQ(rec.texts(), QStringList{pergunta});
 
     // "Cancelar": the statement stops, the window stays.
-    QTimer::singleShot(1300, janela.get(), [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible())
-                QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
-    });
+    dialogs::Wait::testHook = [](dialogs::Wait& w, int vez) {
+        if (vez == 5 && w.dialog())
+            QTest::mouseClick(w.dialog()->findChild<QPushButton*>(), Qt::LeftButton);
+    };
     EXPECT_THROW(conn->exec(escreve), db::Cancelled);
+    dialogs::Wait::testHook = nullptr;
     ocioso();
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(marcaNoBanco(), 1);
@@ -251,10 +372,14 @@ TEST_F(WaitTest, ClosingDuringTheWaitAsksThenCancelsAndCloses)
     rec.answers = {dialogs::Yes};
     conn->startTransaction();
     conn->exec(QStringLiteral("update wait_probe set marca = 10"));
-    QTimer::singleShot(200, janela.get(), [&] { QTest::mouseClick(sair, Qt::LeftButton); });
+    dialogs::Wait::testHook = [&](dialogs::Wait&, int vez) {
+        if (vez == 4)
+            QTest::mouseClick(sair, Qt::LeftButton);
+    };
     QElapsedTimer t;
     t.start();
     EXPECT_THROW(conn->exec(escreve), db::Cancelled);
+    dialogs::Wait::testHook = nullptr;
     EXPECT_LT(t.elapsed(), 1500);
     EXPECT_TRUE(janela->isVisible()) << "closed only once the work has ended";
     ocioso();

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QProgressDialog>
+#include <QSignalSpy>
 
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -938,6 +939,64 @@ TEST_F(PagedGrid, ATypedTextNarrowsTheListAndATypedValueFiltersTheGrid)
         EXPECT_EQ(paged.g->rowCount(), v.rows);
         paged.g->clearFilter();
         whole.g->clearFilter();
+    }
+}
+
+// Rows a move brings into view (the last row, a jump past the pages read) are never read inside
+// a paint, nor while a statement runs: the paint shows them loading, and they are read and
+// painted as soon as it is over, without a key or click, and without taking away what is being
+// typed into a cell meanwhile.
+TEST_F(PagedGrid, RowsBroughtIntoViewArePaintedAsTheyArriveNeverReadInAPaint)
+{
+    grid::DbGrid* g = paged.g.get();
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
+    QTest::qWait(20);
+    QTableView* view = g->view();
+    const struct {
+        const char* nome;
+        std::function<void()> move;
+        bool duranteConsulta; // painted while a long statement runs
+    } casos[] = {
+        {"the last row (Ctrl+End)", [&] { QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier); }, false},
+        {"a jump to the middle, painted during a statement", [&] { view->verticalScrollBar()->setValue(kRows / 2); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.move();
+        const int topo = view->rowAt(0);
+        ASSERT_GE(topo, 0);
+        ASSERT_FALSE(g->model()->rowAtHand(topo)) << "a page not read yet";
+        QSignalSpy lidas(g->model(), &grid::DataSetModel::rowsRead);
+        int consultas = 0;
+        conn->onStatement = [&](const QString&, qint64) { ++consultas; };
+        if (c.duranteConsulta)
+            conn->execWaiting(QStringLiteral("select pg_sleep(0.3)"), {}, [&] {
+                view->viewport()->grab();
+                return true;
+            });
+        else
+            view->viewport()->grab();
+        EXPECT_EQ(consultas, c.duranteConsulta ? 1 : 0) << "no page read in the paint";
+        EXPECT_FALSE(g->model()->rowAtHand(topo));
+        // A cell being typed into meanwhile keeps what is typed when the rows come.
+        QLineEdit* editor = nullptr;
+        if (c.duranteConsulta) {
+            const QModelIndex celula = g->model()->index(topo, 1);
+            view->setCurrentIndex(celula);
+            view->edit(celula);
+            editor = view->viewport()->findChild<QLineEdit*>();
+            ASSERT_TRUE(editor);
+            editor->setText(QStringLiteral("digitado"));
+        }
+        QTest::qWait(50);
+        conn->onStatement = nullptr;
+        if (editor) {
+            EXPECT_EQ(editor->text(), QStringLiteral("digitado"));
+        }
+        EXPECT_TRUE(g->model()->rowAtHand(topo)) << "read once the paint was over";
+        EXPECT_EQ(g->cellText(topo, 0), QString::number(topo + 1));
+        EXPECT_EQ(lidas.count(), 1) << "the rows read are painted again";
     }
 }
 
