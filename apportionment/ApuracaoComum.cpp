@@ -64,7 +64,7 @@ void silenciosamente(const std::function<void()>& f)
     }
 }
 
-void executaECarimba(db::Query& chamada, db::Query& periodo)
+void executaECarimba(db::Query& chamada, db::Query& periodo, const std::function<void()>& confere)
 {
     auto emEdicao = [&] {
         if (!db::editing(&periodo))
@@ -74,6 +74,8 @@ void executaECarimba(db::Query& chamada, db::Query& periodo)
     if (!conn.inTransaction())
         conn.startTransaction();
     try {
+        if (confere)
+            confere();
         chamada.execSql();
         emEdicao();
         periodo[QStringLiteral("USUARIO_APURACAO")].setAsString(UsuarioAtual());

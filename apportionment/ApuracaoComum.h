@@ -32,8 +32,9 @@ void silenciosamente(const std::function<void()>& f);
 void desfaz(db::Connection& conn);
 
 // Runs a package call and stamps the period row as computed in one transaction (both are committed
-// or neither); the row is left in edit either way.
-void executaECarimba(db::Query& chamada, db::Query& periodo);
+// or neither); the row is left in edit either way. `confere`, when given, runs first in that
+// transaction (the check of the state the call depends on).
+void executaECarimba(db::Query& chamada, db::Query& periodo, const std::function<void()>& confere = {});
 
 // Applies a query's cached updates, in a transaction of its own unless one is already open.
 void aplicaAlteracoes(db::Query& q);

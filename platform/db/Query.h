@@ -309,9 +309,10 @@ public:
     // A modify statement of the form "UPDATE t SET col = :FIELD, ... WHERE ..." writes only the
     // columns whose field the edit changed, and only while each of them still holds the value
     // read (or already the one written); else nothing is written and db::Conflict is raised.
-    // Shows the rows as stored after such a conflict: the changes are dropped, the rows read
-    // again, the row of `key` (field names and values) made current and, when `edit`, edited.
-    void reloadAfterConflict(const std::vector<std::pair<QString, QVariant>>& key, bool edit);
+    // Shows the rows as stored (after such a conflict, or a write of the row by a statement of
+    // its own): the changes are dropped, the rows read again, the row of `key` (field names and
+    // values) made current and, when `edit`, edited.
+    void reloadAsStored(const std::vector<std::pair<QString, QVariant>>& key, bool edit);
 
     // Events (names as the data-aware windows know them). A handler may throw db::Abort to refuse.
     std::function<void(Query&)> beforeOpen, afterOpen, beforeClose, afterClose, beforeInsert, afterInsert,

@@ -49,11 +49,11 @@ void Query::applyModify(const QString& sql, const Row& now, const Row& before)
     const bool wasEditing = editing(*this);
     throw Conflict([this, alive, key, wasEditing] {
         if (!alive.expired())
-            reloadAfterConflict(key, wasEditing);
+            reloadAsStored(key, wasEditing);
     });
 }
 
-void Query::reloadAfterConflict(const std::vector<std::pair<QString, QVariant>>& key, bool editAgain)
+void Query::reloadAsStored(const std::vector<std::pair<QString, QVariant>>& key, bool editAgain)
 {
     if (!active())
         return;
