@@ -9,6 +9,7 @@
 #include "db/Query.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QPushButton>
 #include <QToolButton>
@@ -262,10 +263,16 @@ void TF_ApuracaoIcmsIPIDetalhe::MostraComoGravado()
     const bool editava = db::editing(&t);
     t.reloadAsStored({{QStringLiteral("ID_APURACAO_ICMS"), t[QStringLiteral("ID_APURACAO_ICMS")].rawText()}},
                           editava);
-    // The pages as the clerk left them.
+    // The pages and the files' paths as the clerk left them.
     const int pagina = PageControl1->currentIndex();
     const int arquivo = pgArquivos->currentIndex();
+    QList<QPair<QLineEdit*, QString>> caminhos;
+    for (QLineEdit* c : {EdtSalvarEmEFD, EdtSalvarEmGIA, EdtSalvarEmSintegra, EdtSalvarEmDIME, EdtSalvarEmDma,
+                         EdtSalvarEmPGVAT, edtSalvarEmDIEF})
+        caminhos << qMakePair(c, c->text());
     FormShow();
+    for (const auto& [c, texto] : caminhos)
+        c->setText(texto);
     PageControl1->setCurrentIndex(pagina);
     pgArquivos->setCurrentIndex(arquivo);
 }
