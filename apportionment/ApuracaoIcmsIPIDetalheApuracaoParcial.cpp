@@ -757,7 +757,8 @@ static void etapaEstado(TF_ApuracaoIcmsIPIDetalheApuracaoParcial& w, db::Query& 
     db::Query q(p.connection(), sql(bloco));
     q.objectName = QString::fromLatin1(bloco);
     q.paramByName(QStringLiteral("p_id_apuracao_icms")).setAsFloat(id);
-    executaECarimba(q, p);
+    // A partial period is computed while its main period is open as stored.
+    executaECarimba(q, p, [&w] { w.F_Detalhe->TravaEstadoDoPeriodo(false); });
     if (db::editing(&resumo))
         resumo.cancel();
     resumo.close();

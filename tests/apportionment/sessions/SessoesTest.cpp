@@ -180,4 +180,20 @@ TEST_F(DuasSessoes, ASaveOverAnotherSessionsChangeWritesNothing)
     }
 }
 
+// The list shows the month open; another session closed it: the delete is refused as for a month
+// the list shows closed, and the month stays.
+TEST_F(DuasSessoes, AMonthClosedElsewhereIsNotDeleted)
+{
+    mes(false);
+    abreLista(4);
+    selecionaPeriodo(kPeriodo);
+    outraSessao(kFecha);
+    lista->B_Exclui->click();
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Operação não permitida! %1 O Regsitro de Apuração está fechado.")
+                                      .arg(QChar(13))});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tresk_fis.apuracao_icms where id_apuracao_icms = %1")
+                        .arg(kPeriodo)),
+              1);
+}
+
 } // namespace
