@@ -21,6 +21,69 @@ qsizetype dollarTagLength(const QString& s, qsizetype i)
     return 0;
 }
 
+// Where the string, quoted identifier, comment or dollar-quoted body that starts at i ends (i when
+// none starts there); `comment` tells a comment from the others.
+qsizetype literalEnd(const QString& sql, qsizetype i, bool& comment)
+{
+    const qsizetype n = sql.size();
+    const QChar c = sql[i];
+    comment = false;
+    if (c == u'\'') {
+        // E'...' strings take backslash escapes; plain ones only the doubled quote.
+        const bool escapes = i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e') && (i < 2 || !isNameChar(sql[i - 2]));
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (escapes && sql[j] == u'\\' && j + 1 < n) {
+                j += 2;
+                continue;
+            }
+            if (sql[j] == u'\'') {
+                if (j + 1 < n && sql[j + 1] == u'\'') {
+                    j += 2;
+                    continue;
+                }
+                break;
+            }
+            ++j;
+        }
+        return qMin(j + 1, n);
+    }
+    if (c == u'"') {
+        const qsizetype j = sql.indexOf(u'"', i + 1);
+        return j < 0 ? n : j + 1;
+    }
+    if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+        comment = true;
+        const qsizetype j = sql.indexOf(u'\n', i);
+        return j < 0 ? n : j;
+    }
+    if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+        // PostgreSQL block comments nest.
+        comment = true;
+        int depth = 1;
+        qsizetype j = i + 2;
+        while (j < n && depth > 0) {
+            if (sql[j] == u'/' && j + 1 < n && sql[j + 1] == u'*') {
+                ++depth;
+                j += 2;
+            } else if (sql[j] == u'*' && j + 1 < n && sql[j + 1] == u'/') {
+                --depth;
+                j += 2;
+            } else {
+                ++j;
+            }
+        }
+        return j;
+    }
+    if (const qsizetype tag = (c == u'$' && (i == 0 || !isNameChar(sql[i - 1]))) ? dollarTagLength(sql, i) : 0;
+        tag > 0) {
+        const QString delimiter = sql.mid(i, tag);
+        const qsizetype end = sql.indexOf(delimiter, i + tag);
+        return end < 0 ? n : end + tag;
+    }
+    return i;
+}
+
 } // namespace
 
 ParsedSql parseSql(const QString& sql, int first)
@@ -31,60 +94,8 @@ ParsedSql parseSql(const QString& sql, int first)
     qsizetype i = 0;
     while (i < n) {
         const QChar c = sql[i];
-        if (c == u'\'') {
-            // E'...' strings take backslash escapes; plain ones only the doubled quote.
-            const bool escapes = i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e')
-                && (i < 2 || !isNameChar(sql[i - 2]));
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (escapes && sql[j] == u'\\' && j + 1 < n) {
-                    j += 2;
-                    continue;
-                }
-                if (sql[j] == u'\'') {
-                    if (j + 1 < n && sql[j + 1] == u'\'') {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            j = qMin(j + 1, n);
-            out.text += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (c == u'"') {
-            qsizetype j = sql.indexOf(u'"', i + 1);
-            j = j < 0 ? n : j + 1;
-            out.text += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            qsizetype j = sql.indexOf(u'\n', i);
-            j = j < 0 ? n : j;
-            out.text += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            // PostgreSQL block comments nest.
-            int depth = 1;
-            qsizetype j = i + 2;
-            while (j < n && depth > 0) {
-                if (sql[j] == u'/' && j + 1 < n && sql[j + 1] == u'*') {
-                    ++depth;
-                    j += 2;
-                } else if (sql[j] == u'*' && j + 1 < n && sql[j + 1] == u'/') {
-                    --depth;
-                    j += 2;
-                } else {
-                    ++j;
-                }
-            }
-            out.text += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (const qsizetype tag = (c == u'$' && (i == 0 || !isNameChar(sql[i - 1]))) ? dollarTagLength(sql, i) : 0;
-                   tag > 0) {
-            const QString delimiter = sql.mid(i, tag);
-            qsizetype end = sql.indexOf(delimiter, i + tag);
-            end = end < 0 ? n : end + tag;
+        bool comment = false;
+        if (const qsizetype end = literalEnd(sql, i, comment); end > i) {
             out.text += QStringView(sql).mid(i, end - i);
             i = end;
         } else if (c == u':') {
@@ -128,7 +139,6 @@ ParsedSql parseSql(const QString& sql, int first)
     return out;
 }
 
-
 namespace {
 
 // The statement with its comments blanked out, and which characters lie inside a literal (a
@@ -141,72 +151,21 @@ struct Masked {
 Masked masked(const QString& sql)
 {
     Masked m{sql, std::vector<bool>(static_cast<size_t>(sql.size()), false)};
-    const qsizetype n = sql.size();
-    auto mark = [&](qsizetype from, qsizetype to) {
-        for (qsizetype k = from; k < to; ++k)
-            m.literal[static_cast<size_t>(k)] = true;
-    };
     qsizetype i = 0;
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == u'\'') {
-            qsizetype j = i + 1;
-            const bool escapes = i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e');
-            while (j < n) {
-                if (escapes && sql[j] == u'\\' && j + 1 < n) {
-                    j += 2;
-                    continue;
-                }
-                if (sql[j] == u'\'') {
-                    if (j + 1 < n && sql[j + 1] == u'\'') {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            j = qMin(j + 1, n);
-            mark(i, j);
-            i = j;
-        } else if (c == u'"') {
-            qsizetype j = sql.indexOf(u'"', i + 1);
-            j = j < 0 ? n : j + 1;
-            mark(i, j);
-            i = j;
-        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            qsizetype j = sql.indexOf(u'\n', i);
-            j = j < 0 ? n : j;
-            for (qsizetype k = i; k < j; ++k)
-                m.text[k] = u' ';
-            i = j;
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            int depth = 1;
-            qsizetype j = i + 2;
-            while (j < n && depth > 0) {
-                if (sql[j] == u'/' && j + 1 < n && sql[j + 1] == u'*') {
-                    ++depth;
-                    j += 2;
-                } else if (sql[j] == u'*' && j + 1 < n && sql[j + 1] == u'/') {
-                    --depth;
-                    j += 2;
-                } else {
-                    ++j;
-                }
-            }
-            for (qsizetype k = i; k < j; ++k)
-                m.text[k] = u' ';
-            i = j;
-        } else if (const qsizetype tag = (c == u'$' && (i == 0 || !isNameChar(sql[i - 1]))) ? dollarTagLength(sql, i) : 0;
-                   tag > 0) {
-            const QString delimiter = sql.mid(i, tag);
-            qsizetype end = sql.indexOf(delimiter, i + tag);
-            end = end < 0 ? n : end + tag;
-            mark(i, end);
-            i = end;
-        } else {
+    while (i < sql.size()) {
+        bool comment = false;
+        const qsizetype end = literalEnd(sql, i, comment);
+        if (end == i) {
             ++i;
+            continue;
         }
+        for (qsizetype k = i; k < end; ++k) {
+            if (comment)
+                m.text[k] = u' ';
+            else
+                m.literal[static_cast<size_t>(k)] = true;
+        }
+        i = end;
     }
     return m;
 }
