@@ -180,6 +180,75 @@ TEST_F(DuasSessoes, ASaveOverAnotherSessionsChangeWritesNothing)
     }
 }
 
+// The payment data of a state (ICMS ST, DIFAL) typed over a change another session made to them:
+// nothing is written, the clerk is told and sees the stored values; a field the other session
+// left alone is written beside the other's change.
+TEST_F(DuasSessoes, AStatesPaymentDataOverAnotherSessionsChangeWritesNothing)
+{
+    struct Caso {
+        const char* nome;
+        bool st;
+        const char* outra;  // what the other session set on the state row
+        bool naReceita;     // the clerk types the revenue code (else the due date)
+        bool conflito;
+        const char* depois; // revenue code | due date
+    };
+    const Caso casos[] = {
+        {"ST, same field", true, "codigo_receita_efd = '100099'", true, true, "100099|2026-02-09"},
+        {"ST, another field", true, "codigo_receita_efd = '100099'", false, false, "100099|2026-02-20"},
+        {"ST, nobody else", true, "", true, false, "100102|2026-02-09"},
+        {"DIFAL, same field", false, "codigo_receita_efd = '100099'", true, true, "100099|2026-02-09"},
+        {"DIFAL, another field", false, "data_vencimento_recolher = date '2026-02-15'", true, false,
+         "100102|2026-02-15"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        mes(false);
+        const QString tabela = c.st ? QStringLiteral("apuracao_icms_st") : QStringLiteral("apuracao_difal");
+        fiscaltest::adminExec(
+            c.st ? QStringLiteral("insert into tresk_fis.apuracao_icms_st (id_apuracao_icms, uf, valor_saida, "
+                                  "codigo_receita_efd, data_vencimento_recolher) values (%1, 'MS', 500, '100080', "
+                                  "date '2026-02-09')")
+                       .arg(kPeriodo)
+                 : QStringLiteral("insert into tresk_fis.apuracao_difal (id_apuracao_icms, uf, origem, saldo_devedor, "
+                                  "imposto_recolher, codigo_receita_efd, data_vencimento_recolher) values (%1, 'SP', "
+                                  "'D', 50, 50, '100080', date '2026-02-09')")
+                       .arg(kPeriodo));
+        abreLista(4);
+        errors.clear();
+        altera(kPeriodo, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheet4);
+            db::Query& q = *(c.st ? d.Q_ResumoIcmsST : d.Q_ResumoDIFAL);
+            ASSERT_FALSE(q.isEmpty());
+            if (*c.outra)
+                fiscaltest::adminExec(QStringLiteral("update tresk_fis.%1 set %2 where id_apuracao_icms = %3")
+                                          .arg(tabela, QString::fromUtf8(c.outra))
+                                          .arg(kPeriodo));
+            if (q.state() == db::DataSetState::Browse)
+                q.edit();
+            if (c.naReceita)
+                q[QStringLiteral("CODIGO_RECEITA_EFD")].setAsString(QStringLiteral("100102"));
+            else
+                q[QStringLiteral("DATA_VENCIMENTO_RECOLHER")].setAsDate(QDate(2026, 2, 20));
+            d.B_Grava->click();
+            EXPECT_EQ(errors, c.conflito ? QStringList{QStringLiteral("O registro foi alterado por outro usuário ao "
+                                                                      "mesmo tempo. Tente novamente.")}
+                                         : QStringList());
+            if (c.conflito) {
+                EXPECT_EQ(q[QStringLiteral("CODIGO_RECEITA_EFD")].asString(), QStringLiteral("100099")); // as stored
+                EXPECT_FALSE(q.updatesPending());
+            }
+        });
+        EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', codigo_receita_efd, data_vencimento_recolher) from "
+                                        "tresk_fis.%1 where id_apuracao_icms = %2")
+                             .arg(tabela)
+                             .arg(kPeriodo)),
+                  QString::fromUtf8(c.depois));
+        delete lista.data();
+    }
+}
+
 // The list shows the month open; another session closed it: the delete is refused as for a month
 // the list shows closed, and the month stays.
 TEST_F(DuasSessoes, AMonthClosedElsewhereIsNotDeleted)
