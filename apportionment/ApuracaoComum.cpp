@@ -64,7 +64,7 @@ void silenciosamente(const std::function<void()>& f)
     }
 }
 
-void executaECarimba(db::Query& chamada, db::Query& periodo)
+void executaECarimba(db::Query& chamada, db::Query& periodo, const std::function<void()>& confere)
 {
     auto emEdicao = [&] {
         if (!db::editing(&periodo))
@@ -74,6 +74,8 @@ void executaECarimba(db::Query& chamada, db::Query& periodo)
     if (!conn.inTransaction())
         conn.startTransaction();
     try {
+        if (confere)
+            confere();
         chamada.execSql();
         emEdicao();
         periodo[QStringLiteral("USUARIO_APURACAO")].setAsString(UsuarioAtual());
@@ -153,24 +155,21 @@ void habilitaCampo(QWidget* w, bool habilitado)
     w->setPalette(p);
 }
 
-void gravaPagamentoEstado(db::Query& linha, bool st)
+void gravaPagamentoAoPostar(db::Query& estados, bool st)
 {
-    db::Query bloco(linha.connection(),
-                    sqlText(QStringLiteral("apportionment/%1.sql")
-                                .arg(QLatin1String(st ? "GravaPagamentoIcmsST" : "GravaPagamentoDIFAL"))));
-    bloco.objectName = QStringLiteral("QryGravaPagamento");
-    auto textoDe = [&](const char* campo) {
-        const QString s = linha[QString::fromLatin1(campo)].asString();
-        return s.trimmed().isEmpty() ? QVariant() : QVariant(s);
+    auto u = std::make_shared<db::UpdateSql>();
+    u->modifySql = sqlText(QStringLiteral("apportionment/%1.sql")
+                               .arg(QLatin1String(st ? "GravaPagamentoIcmsST" : "GravaPagamentoDIFAL")));
+    estados.cachedUpdates = true;
+    estados.updateObject = u;
+    estados.beforePost = [](db::Query& ds) {
+        for (const char* campo : {"DATA_VENCIMENTO_RECOLHER", "CODIGO_RECEITA_EFD", "ID_TABELA_OBRIGACAO_ICMS"}) {
+            db::Field& f = ds[QString::fromLatin1(campo)];
+            if (!f.isNull() && f.asString().trimmed().isEmpty())
+                f.clear();
+        }
     };
-    bloco.paramByName(QStringLiteral("DATA_VENCIMENTO_RECOLHER")).setValue(textoDe("DATA_VENCIMENTO_RECOLHER"));
-    bloco.paramByName(QStringLiteral("CODIGO_RECEITA_EFD")).setValue(textoDe("CODIGO_RECEITA_EFD"));
-    bloco.paramByName(QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")).setValue(textoDe("ID_TABELA_OBRIGACAO_ICMS"));
-    const char* chave = st ? "ID_APURACAO_ICMS_ST" : "ID_APURACAO_DIFAL";
-    bloco.paramByName(QStringLiteral("OLD_") + QString::fromLatin1(chave)).setAsFloat(linha[QString::fromLatin1(chave)].asFloat());
-    bloco.execSql();
-    if (linha.connection().inTransaction())
-        linha.connection().commit();
+    estados.afterPost = [](db::Query& ds) { aplicaAlteracoes(ds); };
 }
 
 void verificaNoPeriodo(db::Query& q, db::Query& t)

@@ -32,8 +32,9 @@ void silenciosamente(const std::function<void()>& f);
 void desfaz(db::Connection& conn);
 
 // Runs a package call and stamps the period row as computed in one transaction (both are committed
-// or neither); the row is left in edit either way.
-void executaECarimba(db::Query& chamada, db::Query& periodo);
+// or neither); the row is left in edit either way. `confere`, when given, runs first in that
+// transaction (the check of the state the call depends on).
+void executaECarimba(db::Query& chamada, db::Query& periodo, const std::function<void()>& confere = {});
 
 // Applies a query's cached updates, in a transaction of its own unless one is already open.
 void aplicaAlteracoes(db::Query& q);
@@ -51,9 +52,10 @@ void habilitaCampo(QWidget* w, bool habilitado);
 // keeps a blank slot where a tab was hidden.
 void mostraAba(QTabWidget* abas, QWidget* pagina, bool visivel);
 
-// Stores the payment data typed on a state row of the ST (st) or DIFAL summary as the row is
-// posted, bound as the text of the fields (an emptied field stores null).
-void gravaPagamentoEstado(db::Query& linha, bool st);
+// Has the payment data typed on a state row of the ST (st) or DIFAL summary stored as the row is
+// posted: only the fields the clerk changed, and only while they hold what was read (else
+// db::Conflict, nothing written). An emptied field stores null.
+void gravaPagamentoAoPostar(db::Query& estados, bool st);
 // What a cell of a summary grid shows: numbers "#,0.00" (but for the field `semFormato`), anything
 // else as the module writes it; empty outside the rows or for a missing field.
 QString textoCelula(db::Query& q, int linha, const QString& campo, const QString& semFormato = {});

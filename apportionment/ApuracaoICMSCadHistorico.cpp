@@ -207,6 +207,17 @@ bool TF_ApuracaoICMSCadHistorico::ApuracaoEstaFechada(double idApuracao, double 
     return q.field(0).asInteger() != 0;
 }
 
+void TF_ApuracaoICMSCadHistorico::TravaPeriodoAberto()
+{
+    db::Query q(database(), sql(QStringLiteral("TravaApuracao")));
+    q.objectName = QStringLiteral("QryTravaApuracao");
+    q.paramByName(QStringLiteral("ID_APURACAO_ICMS")).setAsFloat(PeriodoDaLista());
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(vCodigoEmpresa);
+    q.open();
+    if (q.field(0).asInteger() != 0)
+        throw db::Error(QStringLiteral("Apuração já está fechada."));
+}
+
 double TF_ApuracaoICMSCadHistorico::PeriodoDaLista()
 {
     if (m_tipo != TipoApuracaoHistorico::ST && m_tipo != TipoApuracaoHistorico::DIFAL)

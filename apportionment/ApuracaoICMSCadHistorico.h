@@ -56,6 +56,9 @@ public:
 
     // True when the period (id and company) is closed.
     bool ApuracaoEstaFechada(double idApuracao, double codigoEmpresa);
+    // Refuses ("Apuração já está fechada.") when the period of the lines is closed as stored, and
+    // locks its row until the open transaction ends: called in the transaction of a line's save.
+    void TravaPeriodoAberto();
     // The period the list belongs to: the header id for ICMS and IPI, the period of the ST,
     // DIFAL or FCP row otherwise.
     double PeriodoDaLista();

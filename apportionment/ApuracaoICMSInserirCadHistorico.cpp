@@ -389,15 +389,20 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
         for (QWidget* w : {static_cast<QWidget*>(lblCodAjuste), static_cast<QWidget*>(edtCodAjuste),
                            static_cast<QWidget*>(lblSubItem), static_cast<QWidget*>(txtSubItem)})
             w->setVisible(true);
-    if (MostraBeneficio()) {
+    const bool beneficio = MostraBeneficio();
+    if (beneficio) {
         cmbIndBeneficio->setDataField(&linha, QStringLiteral("IND_BENEFICIO"));
         lblIndBeneficio->setVisible(true);
         cmbIndBeneficio->setVisible(true);
-        OnCommit = [this](bool excluindo) {
-            if (!excluindo && m_beneficioEscolhido)
-                gravaBeneficio();
-        };
     }
+    // A line is written or deleted only while its period is open as stored when the save acts
+    // (another session may have closed it since the list was opened).
+    OnCommit = [this, beneficio](bool excluindo) {
+        if (m_lista)
+            m_lista->TravaPeriodoAberto();
+        if (beneficio && !excluindo && m_beneficioEscolhido)
+            gravaBeneficio();
+    };
 
     struct Grupo {
         const char* texto;

@@ -1447,7 +1447,17 @@ void TF_ApuracaoIcmsIPIDetalhe::ExcluiRegistro(db::Query* MTable)
     try {
         if (!conn.inTransaction())
             conn.startTransaction();
-        if (MTable->state() == db::DataSetState::Browse && !(*MTable)[QStringLiteral("DATA_FECHAMENTO")].isNull())
+        // Closed as the window shows it, or as stored (another session may have closed it since;
+        // the row stays locked until the delete ends).
+        bool fechado = !(*MTable)[QStringLiteral("DATA_FECHAMENTO")].isNull();
+        if (MTable->state() == db::DataSetState::Browse && !fechado) {
+            db::Query q(conn, sql("TravaPeriodo"));
+            q.objectName = QStringLiteral("QryTravaPeriodo");
+            q.paramByName(QStringLiteral("id_apuracao_icms")).setAsFloat((*MTable)[QStringLiteral("ID_APURACAO_ICMS")].asFloat());
+            q.open();
+            fechado = !q.isEmpty() && q[QStringLiteral("fechada")].asBoolean();
+        }
+        if (MTable->state() == db::DataSetState::Browse && fechado)
             throw db::Error(
                 QStringLiteral("Operação não permitida! %1 O Regsitro de Apuração está fechado.").arg(QChar(13)));
         MTable->deleteRecord();

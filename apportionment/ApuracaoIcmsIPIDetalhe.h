@@ -122,6 +122,14 @@ public:
     // "Reabrir" when the stored row of the current period (MainTable's id; the argument is not
     // used) has a closing date, else "Fechar".
     QString ReabrirOuFechar(double idApuracao);
+    // Before an action that depends on the period's state: reads the stored state with the row
+    // locked in the transaction that acts (started here when none is open). When it is not the
+    // one the window shows (closed or open, the closing, with `mesmaApuracao` also the last
+    // computation), the transaction is rolled back, the window shows the period as stored and
+    // the action stops with the reason.
+    void TravaEstadoDoPeriodo(bool mesmaApuracao);
+    // The period as stored: its row read again (changes not saved are dropped), then its pages.
+    void MostraComoGravado();
     void CarregaTela();
     void AtivaDesativaCampos(const QString& Tipo, bool ativa);
     // The period has inconsistent documents ("S": contingency issues left out).

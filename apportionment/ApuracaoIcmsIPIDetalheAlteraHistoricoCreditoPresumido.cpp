@@ -285,9 +285,10 @@ void TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::AlteraCreditoPres
         return;
     // The change and the unmarking of the rows it was made for go together: a run cancelled or
     // failed in either leaves both undone. The block commits right after the call.
+    // Only an open period's items change: its state is read, and its row locked, in the
+    // transaction of the change.
     db::Connection& c = database();
-    if (!c.inTransaction())
-        c.startTransaction();
+    detalhe->TravaEstadoDoPeriodo(false);
     try {
         detalhe->executaEsperando(n("Alterando o Crédito Presumido / Crédito Outorgado das notas selecionadas..."),
                                   sql("AlteraCredPresumidoOutorgado"), v);

@@ -174,14 +174,11 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     Q_TabelaObrigacaoIcms = nova(sql("Q_TabelaObrigacaoIcms"), "Q_TabelaObrigacaoIcms");
     auto porEstado = [&](const char* nome, bool st) {
         db::Query* q = nova(sqlParcial(nome), nome);
-        q->cachedUpdates = true;
         q->beforeOpen = [this](db::Query& ds) {
             ds.paramByName(QStringLiteral("p_id_apuracao_icms"))
                 .setAsFloat(parcial()[QStringLiteral("ID_APURACAO_ICMS")].asFloat());
         };
-        // The payment data of a state are stored as its row is posted; the cache itself is never
-        // applied.
-        q->afterPost = [st](db::Query& ds) { gravaPagamentoEstado(ds, st); };
+        gravaPagamentoAoPostar(*q, st);
         q->afterOpen = [this, st](db::Query&) { montaPaineis(st); };
         return q;
     };
@@ -757,7 +754,8 @@ static void etapaEstado(TF_ApuracaoIcmsIPIDetalheApuracaoParcial& w, db::Query& 
     db::Query q(p.connection(), sql(bloco));
     q.objectName = QString::fromLatin1(bloco);
     q.paramByName(QStringLiteral("p_id_apuracao_icms")).setAsFloat(id);
-    executaECarimba(q, p);
+    // A partial period is computed while its main period is open as stored.
+    executaECarimba(q, p, [&w] { w.F_Detalhe->TravaEstadoDoPeriodo(false); });
     if (db::editing(&resumo))
         resumo.cancel();
     resumo.close();

@@ -37,7 +37,8 @@ static void executaEtapa(TF_ApuracaoIcmsIPIDetalhe& w, db::Query& t, const char*
     auto q = std::make_unique<db::Query>(t.connection(), sql(bloco));
     q->objectName = QString::fromLatin1(bloco);
     parametros(*q);
-    executaECarimba(*q, t);
+    // Each step computes an open period only, as stored when it runs.
+    executaECarimba(*q, t, [&w] { w.TravaEstadoDoPeriodo(false); });
 }
 
 static void parametrosFundo(db::Query& q, int empresa, int id, int parcial, const QDate& inicio, const QDate& fim)
@@ -174,6 +175,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
     if (db::editing(&t)) {
         avisaMesAnteriorSemApuracao(t, this);
         anoMesDoInicio(t);
+        TravaEstadoDoPeriodo(false);
         Grava();
 
         // Every step reads the record again.

@@ -118,13 +118,26 @@ std::function<QVariant(const ArgumentosEFD&)> comoLayout002(W*& referencia)
     };
 }
 
-// Step before a generator: the generator reads the period as the window shows it.
-void gravaPendencias(db::Query& t)
+// Step before a generator: the period is still in the state the window shows (else the window
+// shows it as stored and the click stops), and the clerk's pending edits are written, only
+// where the clerk changed them; the run then reads the period from the database.
+void gravaPendencias(TF_ApuracaoIcmsIPIDetalhe& w, db::Query& t)
 {
-    if (!db::editing(t))
-        return;
-    t.post();
-    t.applyUpdates();
+    w.TravaEstadoDoPeriodo(false);
+    db::Connection& conn = t.connection();
+    try {
+        if (db::editing(t)) {
+            t.post();
+            t.applyUpdates();
+        }
+        if (conn.inTransaction())
+            conn.commit();
+    } catch (...) {
+        apuracao::desfaz(conn);
+        if (!db::editing(t))
+            apuracao::silenciosamente([&] { t.edit(); });
+        throw;
+    }
     t.commitUpdates();
 }
 
@@ -166,12 +179,12 @@ bool caminhoInformado(QLineEdit* campo, const char* aviso, QWidget* pai)
 }
 
 // The start of the DMA, DIME and DIEF runs: a closed period, its pending edits written, a path.
-bool prontoParaGerar(db::Query& t, const char* arquivo, QLineEdit* campo, QWidget* pai)
+bool prontoParaGerar(TF_ApuracaoIcmsIPIDetalhe& pai, db::Query& t, const char* arquivo, QLineEdit* campo)
 {
-    if (!periodoFechado(t, arquivo, pai))
+    if (!periodoFechado(t, arquivo, &pai))
         return false;
-    gravaPendencias(t);
-    return caminhoInformado(campo, "Por favor especifique o arquivo antes de continuar.", pai);
+    gravaPendencias(pai, t);
+    return caminhoInformado(campo, "Por favor especifique o arquivo antes de continuar.", &pai);
 }
 
 // The proposed name of a monthly file: `prefixo`, the period's month and ".txt".
@@ -353,7 +366,7 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
         }
     }
 
-    gravaPendencias(t);
+    gravaPendencias(*this, t);
 
     const QString caminho = EdtSalvarEmEFD->text();
     m_contaContabilGerador = QVariant();
@@ -377,13 +390,33 @@ void TF_ApuracaoIcmsIPIDetalhe::geraECarimba(const QString& caminho, const QStri
     gera();
     if (!textfile::TaxFile::committedSince(caminho.trimmed(), antes))
         return;
+    // The stamps and the stored file in one commit, by statements of their own: nothing the
+    // window writes afterwards takes them back, and the window shows them as stored.
     db::Query& t = lista();
-    t.edit();
-    t[QStringLiteral("USUARIO_GERACAO_") + tipo].setAsString(UsuarioAtual());
-    t[QStringLiteral("DATA_GERACAO_") + tipo].setValue(DataServidor());
-    GravaArquivoGerado(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat(), caminho, tipo);
-    Grava();
-    t.edit();
+    const double id = t[QStringLiteral("ID_APURACAO_ICMS")].asFloat();
+    db::Connection& conn = database();
+    if (!conn.inTransaction())
+        conn.startTransaction();
+    try {
+        static const QStringList declaracoes = {QStringLiteral("EFD"), QStringLiteral("SINTEGRA"), QStringLiteral("GIA"),
+                                                QStringLiteral("DMA"), QStringLiteral("DIME"), QStringLiteral("PGVAT")};
+        const QString declaracao = tipo.toUpper();
+        if (!declaracoes.contains(declaracao))
+            throw db::Error(QStringLiteral("Declaração desconhecida: %1").arg(tipo));
+        db::Query carimbo(conn, sql("CarimbaArquivoGerado").arg(declaracao.toLower()));
+        carimbo.objectName = QStringLiteral("QryCarimbaArquivoGerado");
+        carimbo.paramByName(QStringLiteral("usuario")).setAsString(UsuarioAtual());
+        carimbo.paramByName(QStringLiteral("id_apuracao_icms")).setAsFloat(id);
+        carimbo.execSql();
+        if (!db::editing(t))
+            t.edit(); // the generator's account goes through the row
+        GravaArquivoGerado(id, caminho, tipo);
+        conn.commit();
+    } catch (...) {
+        apuracao::desfaz(conn);
+        throw;
+    }
+    t.reloadAsStored({{QStringLiteral("ID_APURACAO_ICMS"), t[QStringLiteral("ID_APURACAO_ICMS")].rawText()}}, true);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoEFD(int idApuracaoIcms, int codigoEmpresa, int geraBloco1010,
@@ -458,7 +491,7 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click()
         return;
     if (!caminhoInformado(EdtSalvarEmSintegra, "Por favor especifique o caminho do arquivo antes de continuar.", this))
         return;
-    gravaPendencias(t);
+    gravaPendencias(*this, t);
     const QString caminho = EdtSalvarEmSintegra->text();
     geraECarimba(caminho, QStringLiteral("SINTEGRA"), [&] {
         comJanela(F_ExportacaoSintegra, std::make_unique<TF_ExportacaoSintegra>(this), [&](TF_ExportacaoSintegra& j) {
@@ -494,7 +527,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
                              this);
         return;
     }
-    gravaPendencias(t);
+    gravaPendencias(*this, t);
     const QString caminho = EdtSalvarEmGIA->text();
     const QString uf = F_Lista->QryEmpresa->fieldByName(QStringLiteral("UF")).asString();
     const QString variante = F_Lista->QryEmpresa->fieldByName(QStringLiteral("VERSAO_PREF")).asString();
@@ -528,7 +561,7 @@ template <class W, class F>
 void TF_ApuracaoIcmsIPIDetalhe::geraPelaJanela(W*& referencia, QLineEdit* campo, const char* arquivo, F executa)
 {
     db::Query& t = lista();
-    if (!prontoParaGerar(t, arquivo, campo, this))
+    if (!prontoParaGerar(*this, t, arquivo, campo))
         return;
     const QString caminho = campo->text();
     geraECarimba(caminho, QString::fromLatin1(arquivo),
@@ -550,7 +583,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
     db::Query& t = lista();
     if (!periodoFechado(t, "PGVAT", this))
         return;
-    gravaPendencias(t);
+    gravaPendencias(*this, t);
     if (t[QStringLiteral("CODIGO_EMPRESA")].asFloat() <= 0) {
         dialogs::warning(QStringLiteral("É necessário informar a empresa!"), this);
         return;
@@ -570,7 +603,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
 {
-    if (!prontoParaGerar(lista(), "DIEF", edtSalvarEmDIEF, this))
+    if (!prontoParaGerar(*this, lista(), "DIEF", edtSalvarEmDIEF))
         return;
     // The window reads the period and the path from here, writes, stores and stamps by itself.
     comJanela(F_ExportacaoDIEF, std::make_unique<TF_ExportacaoDIEF>(this), [](TF_ExportacaoDIEF& janela) { janela.exec(); });

@@ -9,6 +9,7 @@
 #include "db/Query.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QPushButton>
 #include <QToolButton>
@@ -109,13 +110,20 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
         if (ExisteApuracaoPosterior(dtpDataFinal->date()))
             recusa(QStringLiteral(
                 "Operação não permitida! Existem períodos de apuração posterior ao atual já fechados."));
-        // Each statement commits by itself: the period is open again even if the record is
-        // cancelled afterwards.
-        for (const char* bloco : {"ReabreApuracaoIcms", "ReabreApuracaoIpi"}) {
-            db::Query q(database(), sql(bloco));
-            q.objectName = QString::fromLatin1(bloco);
-            q.paramByName(QStringLiteral("id_apuracao_icms")).setAsFloat(id);
-            q.execSql();
+        // Reopened as stored when the click acts, the period and its partial periods in one
+        // commit of their own: the period is open again even if the record is cancelled afterwards.
+        TravaEstadoDoPeriodo(false);
+        try {
+            for (const char* bloco : {"ReabreApuracaoIcms", "ReabreApuracaoIpi"}) {
+                db::Query q(database(), sql(bloco));
+                q.objectName = QString::fromLatin1(bloco);
+                q.paramByName(QStringLiteral("id_apuracao_icms")).setAsFloat(id);
+                q.execSql();
+            }
+            database().commit();
+        } catch (...) {
+            desfaz(database());
+            throw;
         }
         if (!db::editing(&t))
             t.edit();
@@ -143,11 +151,19 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
             if (!confirmaMesAnteriorSemApuracao(t, this))
                 db::abort();
             anoMesDoInicio(t);
-            if (id != 0) {
-                botoes();
-                t[QStringLiteral("DATA_FECHAMENTO")].setAsDateTime(DataServidor());
-                t[QStringLiteral("USUARIO_FECHAMENTO")].setAsString(UsuarioAtual());
-                copiaTotaisIcms(t, *QryResumo);
+            // Closed as computed: the totals copied are those of the computation the window
+            // shows, still the stored one; the save below commits with the row locked.
+            TravaEstadoDoPeriodo(true);
+            try {
+                if (id != 0) {
+                    botoes();
+                    t[QStringLiteral("DATA_FECHAMENTO")].setAsDateTime(DataServidor());
+                    t[QStringLiteral("USUARIO_FECHAMENTO")].setAsString(UsuarioAtual());
+                    copiaTotaisIcms(t, *QryResumo);
+                }
+            } catch (...) {
+                desfaz(database());
+                throw;
             }
             Grava();
             GravaAtualizaApuracaoIPI(static_cast<int>(id), t[QStringLiteral("DATA_APURACAO")].asDateTime());
@@ -200,6 +216,65 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
     gbBlocoK->setEnabled(blocoK);
     rdgBlocoKCompleto->setEnabled(blocoK);
     rdgTipoDocBlocoK->setEnabled(blocoK);
+}
+
+} // namespace fiscal
+
+namespace fiscal {
+
+void TF_ApuracaoIcmsIPIDetalhe::TravaEstadoDoPeriodo(bool mesmaApuracao)
+{
+    db::Query& t = lista();
+    db::Connection& conn = database();
+    if (!conn.inTransaction())
+        conn.startTransaction();
+    const bool fechadaNaTela = !t[QStringLiteral("DATA_FECHAMENTO")].isNull();
+    QString motivo;
+    try {
+        db::Query q(conn, sql("TravaPeriodo"));
+        q.objectName = QStringLiteral("QryTravaPeriodo");
+        q.paramByName(QStringLiteral("id_apuracao_icms")).setAsFloat(t[QStringLiteral("ID_APURACAO_ICMS")].asFloat());
+        q.paramByName(QStringLiteral("data_fechamento")).setValue(t[QStringLiteral("DATA_FECHAMENTO")].value());
+        q.paramByName(QStringLiteral("data_apuracao")).setValue(t[QStringLiteral("DATA_APURACAO")].value());
+        q.open();
+        if (q.isEmpty())
+            motivo = QStringLiteral("excluída");
+        else if (q[QStringLiteral("fechada")].asBoolean() != fechadaNaTela)
+            motivo = fechadaNaTela ? QStringLiteral("reaberta") : QStringLiteral("fechada");
+        else if (!q[QStringLiteral("fechamento_igual")].asBoolean()
+                 || (mesmaApuracao && !q[QStringLiteral("apuracao_igual")].asBoolean()))
+            motivo = QStringLiteral("alterada");
+    } catch (...) {
+        desfaz(conn);
+        throw;
+    }
+    if (motivo.isEmpty())
+        return;
+    desfaz(conn);
+    silenciosamente([this] { MostraComoGravado(); });
+    recusa(QStringLiteral("Atenção! A apuração deste período foi %1 por outro usuário. A tela foi atualizada com o "
+                          "período como está gravado. Por favor, verifique e tente novamente.")
+               .arg(motivo));
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::MostraComoGravado()
+{
+    db::Query& t = lista();
+    const bool editava = db::editing(&t);
+    t.reloadAsStored({{QStringLiteral("ID_APURACAO_ICMS"), t[QStringLiteral("ID_APURACAO_ICMS")].rawText()}},
+                          editava);
+    // The pages and the files' paths as the clerk left them.
+    const int pagina = PageControl1->currentIndex();
+    const int arquivo = pgArquivos->currentIndex();
+    QList<QPair<QLineEdit*, QString>> caminhos;
+    for (QLineEdit* c : {EdtSalvarEmEFD, EdtSalvarEmGIA, EdtSalvarEmSintegra, EdtSalvarEmDIME, EdtSalvarEmDma,
+                         EdtSalvarEmPGVAT, edtSalvarEmDIEF})
+        caminhos << qMakePair(c, c->text());
+    FormShow();
+    for (const auto& [c, texto] : caminhos)
+        c->setText(texto);
+    PageControl1->setCurrentIndex(pagina);
+    pgArquivos->setCurrentIndex(arquivo);
 }
 
 } // namespace fiscal

@@ -508,15 +508,14 @@ void TF_ApuracaoIcmsIPIDetalhe::montaResumos()
     QryResumo->afterOpen = [this](db::Query& q) { QryResumoAfterOpen(q); };
 
     // The per-state queries take the period id of the record whenever they open; what is typed
-    // per state is stored row by row as it is posted (their own cached updates are never applied).
+    // per state is stored row by row as it is posted.
     auto porEstado = [&](const char* texto, const char* nome, bool st) {
         db::Query* q = consultas->nova(sql(texto), nome);
-        q->cachedUpdates = true;
         q->beforeOpen = [this](db::Query& ds) {
             ds.paramByName(QStringLiteral("p_id_apuracao_icms"))
                 .setAsFloat(lista()[QStringLiteral("ID_APURACAO_ICMS")].asFloat());
         };
-        q->afterPost = [st](db::Query& ds) { gravaPagamentoEstado(ds, st); };
+        gravaPagamentoAoPostar(*q, st);
         return q;
     };
     Q_ResumoIcmsST = porEstado("Q_ResumoIcmsST", "Q_ResumoIcmsST", true);

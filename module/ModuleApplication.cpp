@@ -1,5 +1,6 @@
 #include "ModuleApplication.h"
 
+#include "db/Error.h"
 #include "dialogs/Dialogs.h"
 #include "host/EventDispatch.h"
 
@@ -44,6 +45,17 @@ void ModuleApplication::handleException(QObject* sender, std::exception_ptr e)
         std::rethrow_exception(e);
     } catch (const db::Abort&) {
         // a refusal that has already told the user
+    } catch (const db::Conflict& ex) {
+        // The action's transaction has ended by now: the window shows the row as stored, then
+        // the clerk is told.
+        try {
+            ex.reload();
+        } catch (...) {
+        }
+        if (m_handler)
+            m_handler(sender, ex);
+        else
+            dialogs::error(ex.message());
     } catch (const std::exception& ex) {
         if (m_handler)
             m_handler(sender, ex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,24 @@ public:
 class Cancelled : public Abort {
 public:
     const char* what() const noexcept override { return "Operation cancelled"; }
+};
+
+// A write of a row read earlier found the row no longer as it was read (another session changed or
+// deleted it): nothing of it was written. `reload` shows the row as stored again; whoever tells
+// the user calls it once the transaction has ended.
+class Conflict : public Error {
+public:
+    explicit Conflict(std::function<void()> reload)
+        : Error(QStringLiteral("O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente.")),
+          m_reload(std::move(reload)) {}
+    void reload() const
+    {
+        if (m_reload)
+            m_reload();
+    }
+
+private:
+    std::function<void()> m_reload;
 };
 
 [[noreturn]] inline void abort() { throw Abort(); }

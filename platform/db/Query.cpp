@@ -788,7 +788,7 @@ void Query::append()
     m_appending = false;
 }
 
-void Query::applyOne(const QString& sql, const Row& newValues, const Row* oldValues)
+qint64 Query::applyOne(const QString& sql, const Row& newValues, const Row* oldValues)
 {
     const ParsedSql parsed = parseSql(sql);
     std::vector<Bound> values;
@@ -807,7 +807,7 @@ void Query::applyOne(const QString& sql, const Row& newValues, const Row* oldVal
         b.format = f->isBlob() ? 1 : 0;
         values.push_back(std::move(b));
     }
-    m_conn->execPositional(parsed.text, values);
+    return m_conn->execPositional(parsed.text, values).affectedRows();
 }
 
 void Query::post()
@@ -820,7 +820,7 @@ void Query::post()
     const bool immediate = !cachedUpdates && updateObject;
     if (m_state == DataSetState::Edit) {
         if (immediate && !updateObject->modifySql.isEmpty())
-            applyOne(updateObject->modifySql, m_editBuffer, &m_oldBuffer);
+            applyModify(updateObject->modifySql, m_editBuffer, m_oldBuffer);
         if (m_pages) {
             const Row before = currentRowConst();
             if (cachedUpdates) {
@@ -959,11 +959,11 @@ void Query::applyUpdates()
         applyOne(updateObject->deleteSql, old, &old);
     if (m_pages)
         for (const auto& [key, change] : m_pages->pending)
-            applyOne(updateObject->modifySql, change.now, &change.before);
+            applyModify(updateObject->modifySql, change.now, change.before);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const RowInfo& info = m_info[i];
         if (info.status == UpdateStatus::Modified)
-            applyOne(updateObject->modifySql, m_rows[i], &info.original);
+            applyModify(updateObject->modifySql, m_rows[i], info.original);
         else if (info.status == UpdateStatus::Inserted)
             applyOne(updateObject->insertSql, m_rows[i], nullptr);
     }

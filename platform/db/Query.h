@@ -327,6 +327,13 @@ public:
     void applyUpdates();   // writes every pending change through updateObject (no commit)
     void commitUpdates();  // forgets the pending changes after they were committed
     void cancelUpdates();  // reverts the rows to what was fetched
+    // A modify statement of the form "UPDATE t SET col = :FIELD, ... WHERE ..." writes only the
+    // columns whose field the edit changed, and only while each of them still holds the value
+    // read (or already the one written); else nothing is written and db::Conflict is raised.
+    // Shows the rows as stored (after such a conflict, or a write of the row by a statement of
+    // its own): the changes are dropped, the rows read again, the row of `key` (field names and
+    // values) made current and, when `edit`, edited.
+    void reloadAsStored(const std::vector<std::pair<QString, QVariant>>& key, bool edit);
 
     // Events (names as the data-aware windows know them). A handler may throw db::Abort to refuse.
     std::function<void(Query&)> beforeOpen, afterOpen, beforeClose, afterClose, beforeInsert, afterInsert,
@@ -410,7 +417,8 @@ private:
     void setFieldCell(Field& f, Cell c);
     Row& currentRow();
     const Row& currentRowConst() const;
-    void applyOne(const QString& sql, const Row& newValues, const Row* oldValues);
+    qint64 applyOne(const QString& sql, const Row& newValues, const Row* oldValues); // rows written
+    void applyModify(const QString& sql, const Row& newValues, const Row& oldValues);
 
     Connection* m_conn;
     QString m_sql;

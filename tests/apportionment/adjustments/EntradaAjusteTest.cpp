@@ -338,6 +338,63 @@ TEST_F(Ajustes, ARefusedValueKeepsTheWindowAndWhatWasTyped)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The list was opened on an open month; another session closes it while the clerk types a line, or
+// changes the line the clerk is changing. The save acts on the month and the line as stored: a
+// closed month takes no line, a line changed elsewhere is not written over, and nothing is written.
+TEST_F(Ajustes, ALineIsSavedOnlyOnTheMonthAndTheLineAsStored)
+{
+    struct Caso {
+        const char* nome;
+        bool novo;          // a new line, else the change of line 12101
+        const char* outra;  // what the other session did while the entry window was open
+        const char* erro;   // the refusal, empty: none
+        const char* linhas; // the month's lines afterwards
+    };
+    const Caso casos[] = {
+        {"new line, month closed there", true, "update tresk_fis.apuracao_icms set usuario_fechamento = 'CLERK1', "
+         "data_fechamento = localtimestamp(0) where id_apuracao_icms = 12001", "Apuração já está fechada.",
+         "SP000207 10.00 linha 12101"},
+        {"new line, nobody there", true, "", "", "SP000207 45.00 conferido,SP000207 10.00 linha 12101"},
+        {"changed line, value changed there", false, "update tresk_fis.apuracao_icms_item set valor = 11 "
+         "where id_apuracao_icms_item = 12101", "O registro foi alterado por outro usuário ao mesmo tempo. Tente "
+         "novamente.", "SP000207 11.00 linha 12101"},
+        {"changed line, observation changed there", false, "update tresk_fis.apuracao_icms_item set observacao = "
+         "'vista' where id_apuracao_icms_item = 12101", "", "SP000207 45.00 vista"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        delete lista.data();
+        periodo(12001, 4, QDate(2025, 3, 1));
+        linhaIcms(12101, 12001, 40, "10");
+        TF_ApuracaoICMSCadHistorico& w =
+            abre(QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 4, 12001);
+        QStringList erros;
+        naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& e) {
+            if (c.novo) {
+                digita(e.edt_Codigo, QStringLiteral("40"), e.dbm_Observacao);
+                QTest::keyClicks(e.dbm_Observacao, QStringLiteral("conferido"));
+                digita(e.edtCodAjuste, QStringLiteral("SP000207"), e.edt_Valor);
+            }
+            digita(e.edt_Valor, QStringLiteral("45,00"), e.edtCodAjuste);
+            if (*c.outra)
+                exec(QString::fromUtf8(c.outra));
+            errors.clear();
+            e.B_Grava->click();
+            erros = errors;
+        });
+        if (c.novo)
+            w.B_Novo->click();
+        else
+            w.B_Altera->click();
+        EXPECT_EQ(erros, *c.erro ? QStringList{QString::fromUtf8(c.erro)} : QStringList());
+        EXPECT_EQ(stored(QStringLiteral("select string_agg(codigo_ajuste || ' ' || valor || ' ' || observacao, ',' "
+                                        "order by observacao) from tresk_fis.apuracao_icms_item "
+                                        "where id_apuracao_icms = 12001")),
+                  QString::fromUtf8(c.linhas));
+    }
+}
+
 // The EFD file of company 24 for a month of 2027, in a layout.
 QByteArray arquivoEfd(int leiaute, int id, const QDate& inicio)
 {

@@ -308,6 +308,81 @@ TEST_F(Despacho, EmptyMonthIsGeneratedStampedAndStored)
     EXPECT_TRUE(emEdicao);
 }
 
+// The window read the month closed; another session then reopened it, gave it another accountant,
+// computed and closed it again. The file button stops with the reason (no generator, no stamp)
+// and shows the month as stored; the next click makes the file from the database, and the row
+// keeps the other session's closing: nothing of the window's old copy goes back.
+TEST_F(Despacho, AFileOfAMonthAnotherSessionClosedAgainComesFromTheDatabase)
+{
+    insere({9001, 4, QDate(2026, 1, 1), QDate(2026, 1, 31)});
+    fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set data_fechamento = data_fechamento - "
+                                         "interval '1 hour', imposto_recolher = 0 where id_apuracao_icms = 9001"));
+    abreLista(4);
+    const QString caminho = pasta.filePath(QStringLiteral("EFD-01.txt"));
+    int primeira = -1, segunda = -1;
+    QString fechadoPor;
+    altera(9001, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet4);
+        d.EdtSalvarEmEFD->setText(caminho);
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_fis.apuracao_icms set nome_contador = 'MARIA CONTADORA', usuario_apuracao = 'CLERK1', "
+            "data_apuracao = localtimestamp(0), usuario_fechamento = 'CLERK1', data_fechamento = localtimestamp(0), "
+            "imposto_recolher = 728.77 where id_apuracao_icms = 9001"));
+        {
+            Vigia<TF_ExportacaoEFD318> vigia(gerar);
+            d.findChild<QPushButton*>(QStringLiteral("SpeedButton10"))->click();
+            primeira = vigia.vezes;
+        }
+        EXPECT_EQ(errors, QStringList{QStringLiteral(
+                              "Atenção! A apuração deste período foi alterada por outro usuário. A tela foi "
+                              "atualizada com o período como está gravado. Por favor, verifique e tente novamente.")});
+        EXPECT_EQ(guardado(9001).usuario, QString());
+        fechadoPor = lista->MainTable->fieldByName(QStringLiteral("USUARIO_FECHAMENTO")).asString();
+        errors.clear();
+        Vigia<TF_ExportacaoEFD318> vigia(gerar);
+        d.findChild<QPushButton*>(QStringLiteral("SpeedButton10"))->click();
+        segunda = vigia.vezes;
+    });
+    EXPECT_EQ(primeira, 0);
+    EXPECT_EQ(fechadoPor, QStringLiteral("CLERK1"));
+    EXPECT_EQ(segunda, 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const QByteArray bytes = conteudo(caminho);
+    EXPECT_TRUE(bytes.contains("\r\n|0100|MARIA CONTADORA|")) << bytes.left(600).toStdString();
+    EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', nome_contador, usuario_fechamento, imposto_recolher, "
+                                    "usuario_geracao_efd, md5(arquivo_efd_fiscal) = '%1') from tresk_fis.apuracao_icms "
+                                    "where id_apuracao_icms = 9001")
+                         .arg(md5(bytes))),
+              QStringLiteral("MARIA CONTADORA|CLERK1|728.77|FISCAL|t"));
+}
+
+// The stamps and the stored file are the run's, committed when the file is made: neither they
+// nor a change another session made to the row meanwhile are taken back by the window's copy,
+// neither when the file is stamped nor when the window is saved afterwards.
+TEST_F(Despacho, TheStampsStayWhateverTheWindowSavesAfter)
+{
+    insere({9001, 4, QDate(2026, 1, 1), QDate(2026, 1, 31)});
+    abreLista(4);
+    const QString caminho = pasta.filePath(QStringLiteral("EFD-01.txt"));
+    altera(9001, [&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet4);
+        d.EdtSalvarEmEFD->setText(caminho);
+        fiscaltest::adminExec(QStringLiteral(
+            "update tresk_fis.apuracao_icms set imposto_recolher = 728.77 where id_apuracao_icms = 9001"));
+        Vigia<TF_ExportacaoEFD318> vigia(gerar);
+        d.findChild<QPushButton*>(QStringLiteral("SpeedButton10"))->click();
+        EXPECT_EQ(vigia.vezes, 1);
+        EXPECT_EQ(guardado(9001).usuario, QStringLiteral("FISCAL")); // before the window is left
+        d.B_Grava->click();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', imposto_recolher, usuario_geracao_efd, "
+                                    "md5(arquivo_efd_fiscal) = '%1') from tresk_fis.apuracao_icms "
+                                    "where id_apuracao_icms = 9001")
+                         .arg(md5(conteudo(caminho)))),
+              QStringLiteral("728.77|FISCAL|t"));
+}
+
 // Only a file the generator wrote during the click is stamped and stored.
 TEST_F(Despacho, NothingIsStoredUnlessTheGeneratorWroteTheFileDuringTheClick)
 {

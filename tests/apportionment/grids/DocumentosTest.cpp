@@ -6,6 +6,8 @@
 #include "SqlCatalog.h"
 
 #include "apportionment/ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumido.h"
+
+#include <QPushButton>
 #include <QProgressDialog> // before the wait, whose dialog accessor needs the whole type
 #include "dialogs/Wait.h"
 #include "forms/GridExport.h"
@@ -854,6 +856,33 @@ TEST_F(Grades, BulkChangeWritesTheTickedColumnsAndRefreshesTheMarkedRows)
     EXPECT_TRUE(baseTravada);
     EXPECT_TRUE(rec.shown.empty()) << rec.texts().join(u'\n').toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The window read the month open; another session closed it before the bulk change was saved:
+// the change is refused with the reason, no item changes and the window shows the month closed.
+TEST_F(Grades, BulkChangeOfAMonthAnotherSessionClosedChangesNothing)
+{
+    QStringList erros;
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        marcaLinha(d.cxGrid1, 30011, true);
+        janelastest::quandoModal([&](QWidget* w) {
+            auto* b = qobject_cast<Bulk*>(w);
+            ASSERT_NE(b, nullptr);
+            b->ckbCodAjusteDocFiscal->click();
+            b->Edt_CodigoAjuste->setText(QStringLiteral("MS10000009"));
+            fiscaltest::adminExec(QStringLiteral("update tresk_fis.apuracao_icms set usuario_fechamento = 'CLERK1', "
+                                                 "data_fechamento = localtimestamp(0) where id_apuracao_icms = 9001"));
+            b->B_Grava->click();
+            erros = errors;
+        });
+        d.SpdB_CreditoPresumido_Debito->click();
+        EXPECT_EQ(d.btnReabrir->text(), QStringLiteral("Reabrir"));
+    });
+    EXPECT_EQ(erros, QStringList{QStringLiteral(
+                         "Atenção! A apuração deste período foi fechada por outro usuário. A tela foi atualizada com "
+                         "o período como está gravado. Por favor, verifique e tente novamente.")});
+    EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011), QStringLiteral("<null>|<null>|<null>|<null>"));
 }
 
 TEST_F(Grades, BulkChangeAsksBeforeClearingAndRefusesNoOption)

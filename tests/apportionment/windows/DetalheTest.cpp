@@ -585,11 +585,12 @@ TEST_F(Detalhe, SavingWritesTheRecordColumnsButNotTheDiefAnswersOrFiles)
         d.CK_SaidaRegistro_e111->click();
         d.B_Grava->click();
     });
-    // The account goes back as the list read it; the DIEF answer and the file stay.
+    // Only the option changed is written: the account given elsewhere, the DIEF answer and the
+    // file stay.
     EXPECT_EQ(stored(QStringLiteral("select concat_ws('|', saida_registro_e111, tipo_declaracao_dief, "
                                     "encode(arquivo_dief, 'escape'), coalesce(codigo_conta_contabil::text, '-')) "
                                     "from tresk_fis.apuracao_icms where id_apuracao_icms = 9001")),
-              QStringLiteral("1|02|DIEF|-"));
+              QStringLiteral("1|02|DIEF|77"));
     // Given again and read again, the account is kept by the next save.
     fiscaltest::adminExec(
         QStringLiteral("update tresk_fis.apuracao_icms set codigo_conta_contabil = 77 where id_apuracao_icms = 9001"));

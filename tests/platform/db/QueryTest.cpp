@@ -150,6 +150,64 @@ TEST_F(QueryTest, CachedUpdatesApplyThroughUpdateSqlWithOldValues)
     EXPECT_EQ(contents(), QStringLiteral("3:Três:- 10:Um:7.25"));
 }
 
+// A row read, then changed by another session, then by this one: this one writes only the columns
+// it changed, and only over what it read; else nothing of it, and the query shows the row as stored.
+TEST_F(QueryTest, AWriteKeepsToItsColumnsAndNeverOverAnotherSessionsChange)
+{
+    struct Case {
+        const char* name;
+        const char* other;  // the other session's statement after the read (empty: none)
+        const char* field;  // what this session changes
+        const char* value;
+        bool conflict;
+        const char* stored; // row 1 afterwards
+    };
+    const Case cases[] = {
+        {"other column", "update item_probe set nome = 'Outro' where id = 1", "valor", "7,25", false, "1:Outro:7.25"},
+        {"same column", "update item_probe set valor = 3 where id = 1", "valor", "7,25", true, "1:Um:3.00"},
+        {"same value", "update item_probe set valor = 7.25 where id = 1", "valor", "7,25", false, "1:Um:7.25"},
+        {"deleted", "delete from item_probe where id = 1", "valor", "7,25", true, ""},
+        {"nothing changed here", "update item_probe set valor = 3 where id = 1", "valor", "10,50", false, "1:Um:3.00"},
+        {"nobody else", "", "nome", "Novo", false, "1:Novo:10.50"},
+    };
+    auto other = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        conn->exec(QStringLiteral("delete from item_probe"));
+        conn->exec(QStringLiteral("insert into item_probe values (1, 'Um', 10.50, '2026-01-31', null), "
+                                  "(2, 'Dois', 0, null, null)"));
+        db::Query q(*conn, QStringLiteral("select * from item_probe order by id"));
+        q.cachedUpdates = true;
+        q.updateObject = updateSql();
+        q.open();
+        if (*c.other)
+            other->exec(QString::fromUtf8(c.other));
+        q.edit();
+        q[QString::fromLatin1(c.field)].setAsString(QString::fromUtf8(c.value));
+        q.post();
+        conn->startTransaction();
+        bool conflict = false;
+        try {
+            q.applyUpdates();
+            conn->commit();
+            q.commitUpdates();
+        } catch (const db::Conflict& e) {
+            conflict = true;
+            conn->rollback();
+            EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente."));
+            e.reload();
+            EXPECT_FALSE(q.updatesPending());
+            if (*c.stored) {
+                EXPECT_EQ(q[QStringLiteral("id")].asInteger(), 1);
+                EXPECT_EQ(q[QStringLiteral("valor")].rawText(), QStringLiteral("3.00")); // as stored
+            }
+        }
+        EXPECT_EQ(conflict, c.conflict);
+        const QString row1 = contents().section(u' ', 0, 0);
+        EXPECT_EQ(row1.startsWith(QLatin1String("1:")) ? row1 : QString(), QString::fromUtf8(c.stored));
+    }
+}
+
 TEST_F(QueryTest, InsertGoesAtTheCursorAndAppendAfterTheLastRecord)
 {
     db::Query q(*conn, QStringLiteral("select id from item_probe order by id"));

@@ -41,4 +41,37 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select a::: b", "select a::: b", {}},
         Case{"/*CRITERIO-A(R) and :hidden CRITERIO-A(R)*/ select ::p", "/*CRITERIO-A(R) and :hidden CRITERIO-A(R)*/ select ::p", {}}));
 
+// A modify statement taken apart (assignments "column=expression", the parameter of those that are one
+// alone marked with *), or "none" when its shape is not the plain one.
+TEST(SplitModify, AssignmentsConditionOrNone)
+{
+    struct Row {
+        const char* sql;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"update t set a = :A, b = :Código -- who\n, c = coalesce(:C, 0) where id = :OLD_ID",
+         "update t|a=:A*|b=:Código*|c=coalesce(:C, 0)|id = :OLD_ID"},
+        {"UPDATE /*PRG# 1*/ T\n   SET X = 'a, b = c', Y = f(:P, :Q)\n WHERE K = :OLD_K;", "UPDATE            T|X='a, b = c'|Y=f(:P, :Q)|K = :OLD_K"},
+        {"update t set \"Valor\" = :V where k = :OLD_K", "update t|\"Valor\"=:V*|k = :OLD_K"},
+        {"with d as (delete from m) insert into m select 1", "none"},
+        {"update t set a = b.x from b where t.k = b.k", "none"},
+        {"update t set (a, b) = (:A, :B) where k = :OLD_K", "none"},
+        {"update t set a = :A where k = :OLD_K returning a", "none"},
+        {"update t set a = :A", "none"},
+    };
+    for (const Row& r : rows) {
+        const std::optional<db::ModifyParts> p = db::splitModify(QString::fromUtf8(r.sql));
+        QString got = QStringLiteral("none");
+        if (p) {
+            QStringList parts{p->head};
+            for (const auto& a : p->assignments)
+                parts << a.column + u'=' + a.expression + (a.parameter.isEmpty() ? QString() : QStringLiteral("*"));
+            parts << p->condition;
+            got = parts.join(u'|');
+        }
+        EXPECT_EQ(got.toStdString(), r.expected) << r.sql;
+    }
+}
+
 } // namespace
