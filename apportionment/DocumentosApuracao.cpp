@@ -436,12 +436,19 @@ void TF_ApuracaoIcmsIPIDetalhe::montaDocumentos()
             const QString desonerado = d[camposCodigo[3]].asString();
             // Once the first write is sent the edit and its refresh run to their end (a few rows by
             // key): a cancel between them would leave the row written and the marked rows marked.
+            // The wait still runs (the window is painted, keys typed meanwhile are kept), only its
+            // cancel is not taken.
             db::Connection& c = d.connection();
             struct SemCancelar {
                 db::Connection& c;
                 std::function<bool()> antes;
                 ~SemCancelar() { c.whileRunning = std::move(antes); }
-            } semCancelar{c, std::exchange(c.whileRunning, {})};
+            } semCancelar{c, c.whileRunning};
+            if (semCancelar.antes)
+                c.whileRunning = [espera = semCancelar.antes] {
+                    espera();
+                    return true;
+                };
             if (credito) {
                 if (saidas)
                     GravaCreditoPresumidoSaidas(doc, apuracao, id, historico);

@@ -1614,7 +1614,8 @@ TEST_F(Grades, ACancelDuringTheRefreshOfACodeEditLeavesNothingHalfDone)
         g->model()->submit();
         EXPECT_GE(relogio.elapsed(), 400); // held by the lock
         admin->receiveWaiting(trava, [] { return true; });
-        EXPECT_EQ(pedidos, 0);
+        // The wait ran (the window painted, keys typed kept) and was asked to cancel: not taken.
+        EXPECT_GT(pedidos, 0);
         EXPECT_EQ(codigos("tresk_ven.item_saida_produto", 30011), QStringLiteral("MS10000001|<null>|<null>|<null>"));
         EXPECT_EQ(linhasDaGrade(d.Q_NotaSaidaICMS).marcadas.join(u','), QString());
         EXPECT_EQ(numero(g, 30021, "VALOR_CREDITO_PRESUMIDO"), 20.0);
