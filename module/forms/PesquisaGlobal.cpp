@@ -4,6 +4,7 @@
 #include "ModuleApplication.h"
 #include "db/Query.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/Wait.h"
 #include "grid/DataSetModel.h"
 #include "grid/DbGrid.h"
 
@@ -19,7 +20,6 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -884,8 +884,9 @@ void TF_PesquisaGlobal5Report::FormShow()
     TF_PesquisaGlobal5::FormShow();
     chkAtivos->setChecked(true);
     chkInativos->setChecked(false);
-    // After the modal loop is running: a single row found here closes the window at once.
-    QTimer::singleShot(0, this, [this] { guarded(this, [this] { B_LocalizaClick(); }); });
+    // After the modal loop is running: a single row found here closes the window at once. The
+    // search is a statement: it waits for one running to end.
+    dialogs::Wait::later(this, [this] { guarded(this, [this] { B_LocalizaClick(); }); });
 }
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick()
