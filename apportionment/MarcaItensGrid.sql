@@ -9,7 +9,10 @@ with muda as (
          ) s
    where (%2 = 0 and s.selecionado = 0)
       or (%2 = 1 and s.selecionado = 1)
-      or %2 = 2),
+      or %2 = 2
+   -- In key order: the marks' index and the items' rows and indexes are written page after
+   -- page, not at random (a whole month, a quarter of the statement's time).
+   order by s.id_item_nota),
 desmarca as (
   delete from pg_temp.fiscal_marcas m
    using muda

@@ -144,6 +144,16 @@ protected:
     {
         const QEvent::Type t = e->type();
         QWidget* w = qobject_cast<QWidget*>(o);
+        // A key that reaches the wait window (the window system gave it the keyboard) was typed
+        // for the window below it: kept for that one, and "Cancelar" is pressed by a click only.
+        if (w && isKey(t) && !g_asking && inDialog(w)) {
+            e->accept();
+            if (QWidget* abaixo = belowDialog(); abaixo && t != QEvent::ShortcutOverride) {
+                g_deferred.push_back({true, abaixo, replayOf(*static_cast<QKeyEvent*>(e), abaixo)});
+                armIdle();
+            }
+            return true;
+        }
         if (g_pumping == 0 || g_asking || !g_current) {
             // Keys typed after those kept, before these are delivered, queue behind them.
             if (g_asking || !w || !isKey(t) || std::none_of(g_deferred.begin(), g_deferred.end(), [](const Deferred& d) { return d.key; }))
@@ -179,7 +189,7 @@ protected:
         if (!w && t != QEvent::Shortcut)
             return false;
         if (w && inDialog(w))
-            return false;
+            return false; // its "Cancelar" (the keys were taken above)
         if (w && isKey(t))
             return keep(w, e);
         if (t == QEvent::MouseButtonRelease)
@@ -200,6 +210,12 @@ private:
     {
         const QProgressDialog* d = g_current ? g_current->dialog() : nullptr;
         return d && w->window() == d;
+    }
+
+    static QWidget* belowDialog()
+    {
+        const QProgressDialog* d = g_current ? g_current->dialog() : nullptr;
+        return d && d->parentWidget() ? d->parentWidget()->window() : nullptr;
     }
 
     // A key typed while a statement runs is kept for when it has ended (type-ahead). Its
@@ -443,6 +459,10 @@ void Wait::show()
     // Not modal: the window's close reaches the guard, which asks (Qt refuses a blocked
     // window's close unasked). Input to the window is held back by the guard.
     d->setWindowModality(Qt::NonModal);
+    // Shown without taking the keyboard: the keys typed go on to the window below, kept for it,
+    // and a space or Enter meant for a grid does not press "Cancelar" (a click does).
+    d->setAttribute(Qt::WA_ShowWithoutActivating);
+    d->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     d->setAutoClose(false);
     d->setAutoReset(false);
     d->setMinimumDuration(0);

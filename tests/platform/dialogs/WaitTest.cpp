@@ -251,6 +251,32 @@ TEST_F(WaitTest, KeysTypedDuringAStatementComeInOrderOnceItEnds)
     EXPECT_EQ(erros, QStringList());
 }
 
+// Keys the window system delivers while the wait window is on screen, also to the wait window
+// itself (this platform gives it the keyboard when it shows), are kept for the window below it:
+// a space or Enter meant for the grid does not press "Cancelar".
+TEST_F(WaitTest, KeysTypedWhileTheWaitWindowShowsStayWithTheWindowBelow)
+{
+    janela->activateWindow();
+    codigo->clear();
+    codigo->setFocus();
+    ocioso();
+    ASSERT_EQ(QGuiApplication::focusWindow(), janela->windowHandle());
+    bool visivel = false;
+    dialogs::Wait::testHook = [&](dialogs::Wait& w, int vez) {
+        if (vez != 3 || !w.dialog())
+            return;
+        visivel = w.dialog()->isVisible();
+        for (Qt::Key k : {Qt::Key_5, Qt::Key_Space, Qt::Key_1, Qt::Key_Return})
+            QTest::keyClick(QGuiApplication::focusWindow(), k);
+    };
+    EXPECT_NO_THROW(conn->exec(QStringLiteral("select pg_sleep(0.4)")));
+    dialogs::Wait::testHook = nullptr;
+    ocioso();
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(codigo->text(), QStringLiteral("5 1"));
+    EXPECT_EQ(erros, QStringList());
+}
+
 // No timer fires while a statement runs (its signal could send one on the busy connection): a
 // timer, a single shot of a timer and a queued call that waits its turn run once the statement
 // has ended, and their statements then go through.
