@@ -464,6 +464,16 @@ void trabalhaSemOrdem(Trabalho& t, Detalhe& d, const QString& valor)
     const auto marcas = [&t, g] {
         return QStringLiteral("%1 rows shown, %2 marked").arg(g->rowCount()).arg(marcadasMostradas(g->dataSet()));
     };
+    t.acao("last-row", [&] {
+        g->view()->setFocus();
+        QTest::keyClick(g->view(), Qt::Key_End, Qt::ControlModifier);
+        mostra(g);
+    }, [&] {
+        return QStringLiteral("row %1 of %2 current, document %3")
+            .arg(g->currentRow() + 1)
+            .arg(g->rowCount())
+            .arg(g->cellText(g->currentRow(), coluna(g, "DOCUMENTO")));
+    });
     t.acao("filter-value", [&] { g->setFilter(contabil, {valor}); mostra(g); }, [&] {
         return QStringLiteral("%1 rows shown (Valor Contábil = %2)").arg(g->rowCount()).arg(valor);
     });

@@ -374,6 +374,8 @@ private:
     const Row& pagedRow(int row) const;
     Row* pagedRowMutable(int row);
     void loadPage(int page) const;
+    static constexpr int kFarPages = 20; // pages skipped past which the keys are numbered
+    bool farFromPagesRead(int page) const;
     QString pageStatement(int page, const Pages& p, std::vector<Bound>& values) const;
     bool keysHeld() const;
     bool declareKeys(); // whether a table of the keys was made (it replaces the one before)

@@ -39,7 +39,8 @@ void dropKeys(Connection* conn, QString& name) { endHeld(conn, name, QStringLite
 // transaction, whose end in failure would take the table, the pages are read as without.
 bool Query::keysHeld() const
 {
-    return !holdPages && (!m_orderField.isEmpty() || !m_valueFilters.empty()) && keyFields.size() == 1 && m_conn
+    const bool jumped = m_pages && m_pages->jumped && !m_pages->keyed.isEmpty();
+    return !holdPages && (!m_orderField.isEmpty() || !m_valueFilters.empty() || jumped) && keyFields.size() == 1 && m_conn
            && !m_conn->inTransaction();
 }
 

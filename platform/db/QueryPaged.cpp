@@ -184,6 +184,8 @@ void Query::resetPages(bool keepOrder)
     // The keys numbered first, the one long statement here: cancelled, it leaves the rows shown,
     // the filter's rows and the count as they were (and the screen shows them meanwhile).
     bool numbered = false;
+    if (!keepOrder)
+        m_pages->jumped = false;
     if (!keepOrder || m_pages->keyed.isEmpty() || !keysHeld()) {
         if (keysHeld())
             numbered = declareKeys();
@@ -250,6 +252,18 @@ QString Query::pageStatement(int page, const Pages& p, std::vector<Bound>& value
     return sql;
 }
 
+bool Query::farFromPagesRead(int page) const
+{
+    // As keysHeld() with a table of the keys: one key, no rows held, no transaction open.
+    const Pages& p = *m_pages;
+    if (holdPages || !m_orderField.isEmpty() || !m_valueFilters.empty() || keyFields.size() != 1 || !m_conn
+        || m_conn->inTransaction() || page <= 0)
+        return false;
+    auto known = p.lastKeys.lower_bound(page);
+    const int after = known == p.lastKeys.begin() ? -1 : std::prev(known)->first;
+    return page - after - 1 >= kFarPages;
+}
+
 void Query::loadPage(int page) const
 {
     Pages& p = *m_pages;
@@ -268,6 +282,20 @@ void Query::loadPage(int page) const
     }
     std::vector<Row> rows;
     bool byKeys = false; // the page counts its rows itself
+    if (p.held.isEmpty() && p.keyed.isEmpty() && farFromPagesRead(page)) {
+        // In the order of the key alone a page far from those read is read past its offset, a
+        // pass over every row before it (Ctrl+End over a month: seconds a hundred thousand
+        // rows): the keys are numbered once instead, and every page read by its numbers.
+        Query& self = *const_cast<Query*>(this);
+        p.jumped = true;
+        if (self.declareKeys()) {
+            p.pages.clear();
+            p.recent.clear();
+            p.lastKeys.clear();
+        } else {
+            p.jumped = false;
+        }
+    }
     if (!p.keyed.isEmpty()) {
         try {
             rows = pageByKeys(page);

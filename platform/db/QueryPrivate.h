@@ -62,6 +62,7 @@ struct Query::Pages {
     std::vector<qint64> gone;  // numbers whose rows are gone and take no place, ascending
     std::vector<qint64> holes; // gone under a value filter, whose numbers keep their places
     bool rowsAdded = false;    // the statement returns rows the table does not number
+    bool jumped = false;       // the keys numbered in their own order, for a page far from those read
 };
 
 // Ends what a paged query holds on the server (its cursor, its table of keys), unless a failed

@@ -236,6 +236,34 @@ TEST_F(PagedGrid, AStatementOverTheShownRowsThenTheGridReadsThemAgain)
     EXPECT_EQ(checked, kRows / 5);
 }
 
+// In the order of the key alone, a row far from the pages read (Ctrl+End) is not read past
+// its offset, a pass over every row before it: the keys are numbered once, and the pages
+// around it, near or far, and after a statement over the rows, are read by their numbers.
+TEST_F(PagedGrid, AJumpFarIntoTheRowsNumbersTheKeysOnceAndReadsNoPagePastItsOffset)
+{
+    QStringList sent;
+    conn->onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
+    EXPECT_EQ(paged.g->cellText(kRows - 1, 0), QString::number(kRows));
+    EXPECT_EQ(paged.g->cellText(kRows - kPage - 1, 0), QString::number(kRows - kPage));
+    EXPECT_EQ(paged.g->cellText(kRows / 2, 0), QString::number(kRows / 2 + 1));
+    const QString footer = paged.g->footerText(2);
+    paged.q->rowsChangedInDatabase({QStringLiteral("marca")});
+    EXPECT_EQ(paged.g->cellText(kRows - 2, 0), QString::number(kRows - 1));
+    const QStringList lidas = rows(paged);
+    conn->onStatement = nullptr;
+    EXPECT_EQ(lidas, rows(whole));
+    EXPECT_EQ(paged.g->footerText(2), footer);
+    EXPECT_EQ(sent.filter(QStringLiteral(" offset ")), QStringList());
+    EXPECT_EQ(sent.filter(QStringLiteral("CREATE TEMPORARY TABLE")).size(), 1) << sent.join(u'\n').toStdString();
+    // A page a few pages on is read on from the page before it, with no table.
+    Grade outra = makeGrid(kPage);
+    sent.clear();
+    conn->onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
+    EXPECT_EQ(outra.g->cellText(kPage * 3, 0), QString::number(kPage * 3 + 1));
+    conn->onStatement = nullptr;
+    EXPECT_EQ(sent.filter(QStringLiteral("CREATE TEMPORARY TABLE")), QStringList());
+}
+
 // A statement over the rows that names the fields it changed: the sums of the others stand (the
 // count is read again), a changed field's sum is read again, and so is every sum once the
 // filter's own field changed the rows it lets through.
