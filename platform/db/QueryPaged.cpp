@@ -289,8 +289,11 @@ void Query::loadPage(int page) const
         Query& self = *const_cast<Query*>(this);
         p.jumped = true;
         if (self.declareKeys()) {
-            p.pages.clear();
-            p.recent.clear();
+            // The pages read by offset go, but the current record's, which its cells are read
+            // from (as when pages are let go for others).
+            const int current = m_cur >= 0 ? m_cur / pageRows : -1;
+            std::erase_if(p.pages, [current](const auto& kv) { return kv.first != current; });
+            p.recent.remove_if([current](int k) { return k != current; });
             p.lastKeys.clear();
         } else {
             p.jumped = false;
