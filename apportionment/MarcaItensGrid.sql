@@ -11,7 +11,7 @@ with muda as (
       or (%2 = 1 and s.selecionado = 1)
       or %2 = 2
    -- In key order: the marks' index and the items' rows and indexes are written page after
-   -- page, not at random (a whole month, a quarter of the statement's time).
+   -- page, not at random (over a whole month, a seventh of the statement's time).
    order by s.id_item_nota),
 desmarca as (
   delete from pg_temp.fiscal_marcas m
