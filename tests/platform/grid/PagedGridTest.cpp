@@ -255,6 +255,13 @@ TEST_F(PagedGrid, AJumpFarIntoTheRowsNumbersTheKeysOnceAndReadsNoPagePastItsOffs
     EXPECT_EQ(paged.g->footerText(2), footer);
     EXPECT_EQ(sent.filter(QStringLiteral(" offset ")), QStringList());
     EXPECT_EQ(sent.filter(QStringLiteral("CREATE TEMPORARY TABLE")).size(), 1) << sent.join(u'\n').toStdString();
+    // Another session deletes a row of the last page: read again by the numbers, its place goes.
+    TestDatabase::instance().connect(QStringLiteral("postgres"))->exec(
+        QStringLiteral("delete from paged_probe where id = %1").arg(kRows - 3));
+    paged.q->rowsChangedInDatabase({QStringLiteral("marca")});
+    whole.q->refresh();
+    EXPECT_EQ(paged.g->rowCount(), kRows - 1);
+    EXPECT_EQ(rows(paged), rows(whole));
     // A page a few pages on is read on from the page before it, with no table.
     Grade outra = makeGrid(kPage);
     sent.clear();
