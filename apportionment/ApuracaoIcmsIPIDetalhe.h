@@ -486,8 +486,8 @@ public:
     db::Result executaEsperando(const QString& legenda, const QString& sql, const QVariantMap& valores);
     // The same over the rows a grid's query shows (its filter): `texto` takes the rows'
     // statement for %1 and the markers of the `extras` values (two at most) for %2 and %3.
-    qint64 sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
-                                const QVariantList& extras = {});
+    db::Result sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
+                                    const QVariantList& extras = {});
     // The session's table of the grids' marks, made when missing and emptied: a period loaded
     // starts with no row marked. A session that cannot make it (read only, or a role without
     // temporary tables) shows the grids without marks (m_marcasDisponiveis false).

@@ -605,8 +605,8 @@ db::Result TF_ApuracaoIcmsIPIDetalhe::executaEsperando(const QString& legenda, c
     });
 }
 
-qint64 TF_ApuracaoIcmsIPIDetalhe::sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
-                                                       const QVariantList& extras)
+db::Result TF_ApuracaoIcmsIPIDetalhe::sobreLinhasMostradas(db::Query* q, const QString& legenda,
+                                                           const QString& texto, const QVariantList& extras)
 {
     std::vector<db::Bound> valores;
     const QString linhas = q->shownRowsSql(valores);
@@ -619,7 +619,7 @@ qint64 TF_ApuracaoIcmsIPIDetalhe::sobreLinhasMostradas(db::Query* q, const QStri
     const QString comando = marcadores.isEmpty()       ? texto.arg(linhas)
                             : marcadores.size() == 1 ? texto.arg(linhas, marcadores[0])
                                                      : texto.arg(linhas, marcadores[0], marcadores[1]);
-    return executaEsperando(legenda, comando, valores).affectedRows();
+    return executaEsperando(legenda, comando, valores);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::iniciaMarcas()
@@ -725,12 +725,13 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
     lblAtual->setText(QStringLiteral("0"));
     prgRegistros->setRange(0, total);
     prgRegistros->setValue(0);
-    // One statement over the rows shown; the count and the footers are read once after it.
-    sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"),
-                         {modo, saidas ? QStringLiteral("S") : QStringLiteral("E")});
+    // One statement over the rows shown, which counts them as it goes; the footers are read once
+    // after it.
+    const db::Result r = sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"),
+                                              {modo, saidas ? QStringLiteral("S") : QStringLiteral("E")});
     lblAtual->setText(QString::number(total));
     prgRegistros->setValue(total);
-    q->rowsChangedInDatabase(camposDaMarca());
+    q->rowsChangedInDatabase(camposDaMarca(), r.text(0, 0).toLongLong());
 }
 
 const QStringList& TF_ApuracaoIcmsIPIDetalhe::camposDaMarca()
@@ -885,7 +886,7 @@ int TF_ApuracaoIcmsIPIDetalhe::ContaItensSelecionados(const QString& tipo)
     q->checkBrowseMode();
     // The marked rows shown, listed by the database in one statement.
     return static_cast<int>(
-        sobreLinhasMostradas(q, n("Contando as notas selecionadas..."), sql("ListaItensSelecionados")));
+        sobreLinhasMostradas(q, n("Contando as notas selecionadas..."), sql("ListaItensSelecionados")).affectedRows());
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::pesquisaHistoricoDocumento(bool saidas)

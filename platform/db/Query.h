@@ -234,7 +234,9 @@ public:
     // With the fields the statement changed named: when neither the order's field nor a value
     // filter's is among them, the rows keep their order and the filter lets the same rows
     // through, so neither is read again (marking rows under a sort and a filter sorts nothing).
-    void rowsChangedInDatabase(const QStringList& changedFields = {});
+    // `shownRows`: how many rows the statement over shownRowsSql() read; with no filter and no
+    // table of keys they are the rows counted, which are then not counted again.
+    void rowsChangedInDatabase(const QStringList& changedFields = {}, qint64 shownRows = -1);
     // After a statement changed a few rows, named by their keys (a paged query keyed by one
     // field): those of them it shows (its value filters) read again by key, in one statement,
     // and put in place without reading the others. The rows held take their new cells of

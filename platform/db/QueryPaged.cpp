@@ -439,7 +439,7 @@ bool Query::rowGone(int row) const
     return it != m_pages->pages.end() && i < it->second.size() && it->second[i].empty();
 }
 
-void Query::rowsChangedInDatabase(const QStringList& changedFields)
+void Query::rowsChangedInDatabase(const QStringList& changedFields, qint64 shownRows)
 {
     if (!active())
         return;
@@ -473,7 +473,12 @@ void Query::rowsChangedInDatabase(const QStringList& changedFields)
         for (auto it = m_pages->aggregates.cbegin(); it != m_pages->aggregates.cend(); ++it)
             if (!changedFields.contains(it.key().section(u':', 1, 1), Qt::CaseInsensitive))
                 kept.insert(it.key(), it.value());
+    // The statement read every row of the query in its own snapshot: the count it made stands.
+    const bool counted = shownRows >= 0 && keepOrder && m_valueFilters.empty() && m_pages->keyed.isEmpty()
+                         && !m_pages->rowsAdded;
     resetPages(keepOrder);
+    if (counted && m_pages->count < 0 && m_pages->keyed.isEmpty())
+        m_pages->count = static_cast<int>(shownRows);
     m_pages->aggregates.insert(kept);
     prepareAggregates(sums);
     const int n = recordCount();

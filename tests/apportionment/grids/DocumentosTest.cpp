@@ -1152,6 +1152,50 @@ TEST_F(Grades, TheMarksAreTheSessionsOwn)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// "Marcar todas" over a whole grid in no order counts its rows in its own statement: the grid
+// sends no count after it, and a row another session took away just before is not counted.
+TEST_F(Grades, MarkingAWholeGridCountsItsRowsInItsOwnStatement)
+{
+    // The item and its sale row put back whatever happens: the other tests read them.
+    struct Devolve {
+        ~Devolve()
+        {
+            fiscaltest::adminExec(QStringLiteral(
+                "insert into tresk_nfe.item_nota select * from public.fiscal_item_guardado "
+                "where not exists (select 1 from tresk_nfe.item_nota where id_item_nota = 30111); "
+                "insert into tresk_ven.item_saida_produto select * from public.fiscal_saida_guardada "
+                "where not exists (select 1 from tresk_ven.item_saida_produto where id_item_nota = 30111); "
+                "drop table public.fiscal_item_guardado; drop table public.fiscal_saida_guardada"));
+        }
+    };
+    fiscaltest::adminExec(QStringLiteral(
+        "create table public.fiscal_item_guardado as select * from tresk_nfe.item_nota where id_item_nota = 30111; "
+        "create table public.fiscal_saida_guardada as "
+        "select * from tresk_ven.item_saida_produto where id_item_nota = 30111"));
+    const Devolve devolve;
+    naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        grid::DbGrid* g = d.cxGrid1;
+        paginasPequenas(d.Q_NotaSaidaICMS);
+        ASSERT_EQ(g->rowCount(), 13);
+        fiscaltest::adminExec(QStringLiteral("delete from tresk_nfe.item_nota where id_item_nota = 30111"));
+        QStringList sent;
+        const auto antes = fiscal::database().onStatement;
+        fiscal::database().onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
+        d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
+        fiscal::database().onStatement = antes;
+        EXPECT_EQ(g->rowCount(), 12);
+        EXPECT_EQ(sent.filter(QStringLiteral("count(*)::text")), QStringList()) << sent.join(u'\n').toStdString();
+        const Linhas l = linhasDaGrade(d.Q_NotaSaidaICMS);
+        EXPECT_EQ(l.todas.size(), 12);
+        QStringList todas = l.todas;
+        todas.sort();
+        EXPECT_EQ(l.marcadas, todas);
+        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), todas.join(u','));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // A value filter on the grid in no order, two rows a page: the rows "Valor Contábil" 250,00 and
 // 0,00 let through (30011, then 30051-30071: the first row, then the fifth page and after) are
 // the ones shown, marked, inverted, unmarked, listed for the bulk change and exported; the rows
