@@ -485,9 +485,10 @@ public:
     db::Result executaEsperando(const QString& legenda, const QString& pgSql, const std::vector<db::Bound>& valores);
     db::Result executaEsperando(const QString& legenda, const QString& sql, const QVariantMap& valores);
     // The same over the rows a grid's query shows (its filter): `texto` takes the rows'
-    // statement for %1 and the markers of the `extras` values (two at most) for %2 and %3.
+    // statement for %1 and the markers of the `extras` values (two at most) for %2 and %3;
+    // `leDeNovo`: the grid is read again after it (db::Query::shownRowsSql).
     db::Result sobreLinhasMostradas(db::Query* q, const QString& legenda, const QString& texto,
-                                    const QVariantList& extras = {});
+                                    const QVariantList& extras = {}, bool leDeNovo = false);
     // The session's table of the grids' marks, made when missing and emptied: a period loaded
     // starts with no row marked. A session that cannot make it (read only, or a role without
     // temporary tables) shows the grids without marks (m_marcasDisponiveis false).

@@ -606,10 +606,11 @@ db::Result TF_ApuracaoIcmsIPIDetalhe::executaEsperando(const QString& legenda, c
 }
 
 db::Result TF_ApuracaoIcmsIPIDetalhe::sobreLinhasMostradas(db::Query* q, const QString& legenda,
-                                                           const QString& texto, const QVariantList& extras)
+                                                           const QString& texto, const QVariantList& extras,
+                                                           bool leDeNovo)
 {
     std::vector<db::Bound> valores;
-    const QString linhas = q->shownRowsSql(valores);
+    const QString linhas = q->shownRowsSql(valores, leDeNovo);
     QStringList marcadores;
     for (const QVariant& extra : extras) {
         valores.push_back(db::bindVariant(extra));
@@ -728,7 +729,7 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
     // One statement over the rows shown, which counts them as it goes; the footers are read once
     // after it.
     const db::Result r = sobreLinhasMostradas(q, legendaMarcas(modo), sql("MarcaItensGrid"),
-                                              {modo, saidas ? QStringLiteral("S") : QStringLiteral("E")});
+                                              {modo, saidas ? QStringLiteral("S") : QStringLiteral("E")}, true);
     lblAtual->setText(QString::number(total));
     prgRegistros->setValue(total);
     q->rowsChangedInDatabase(camposDaMarca(), r.text(0, 0).toLongLong());

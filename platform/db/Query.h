@@ -226,7 +226,9 @@ public:
     // Its columns are the statement's (calculated fields aside); it has no order. Under an order
     // whose keys the session numbered, it keeps to the rows numbered: those the pages show, not
     // the ones another session added since (the text names the session's table of the keys).
-    QString shownRowsSql(std::vector<Bound>& values) const;
+    // With `readAgain` (the statement changes rows and rowsChangedInDatabase follows): over a
+    // table of keys the grid lets go once read again (a filter cleared since), every row.
+    QString shownRowsSql(std::vector<Bound>& values, bool readAgain = false) const;
     // After a statement changed rows in the database: forget every page, posted change and
     // aggregate kept, read the count and the footers' sums once, and the rows shown again,
     // keeping the current row by key when it is still there (else the nearest position).
@@ -234,8 +236,9 @@ public:
     // With the fields the statement changed named: when neither the order's field nor a value
     // filter's is among them, the rows keep their order and the filter lets the same rows
     // through, so neither is read again (marking rows under a sort and a filter sorts nothing).
-    // `shownRows`: how many rows the statement over shownRowsSql() read; with no filter and no
-    // table of keys they are the rows counted, which are then not counted again.
+    // `shownRows`: how many rows the statement over shownRowsSql(values, true) read; with no value
+    // filter they are the rows counted (over a table of keys kept, the numbered rows still there),
+    // which are then not counted again.
     void rowsChangedInDatabase(const QStringList& changedFields = {}, qint64 shownRows = -1);
     // After a statement changed a few rows, named by their keys (a paged query keyed by one
     // field): those of them it shows (its value filters) read again by key, in one statement,

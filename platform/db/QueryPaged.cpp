@@ -473,12 +473,18 @@ void Query::rowsChangedInDatabase(const QStringList& changedFields, qint64 shown
         for (auto it = m_pages->aggregates.cbegin(); it != m_pages->aggregates.cend(); ++it)
             if (!changedFields.contains(it.key().section(u':', 1, 1), Qt::CaseInsensitive))
                 kept.insert(it.key(), it.value());
-    // The statement read every row of the query in its own snapshot: the count it made stands.
-    const bool counted = shownRows >= 0 && keepOrder && m_valueFilters.empty() && m_pages->keyed.isEmpty()
-                         && !m_pages->rowsAdded;
+    // The statement read every row shown in its own snapshot: the count it made stands. Over a
+    // table of keys kept it read the numbered rows still there, which tells those gone; over one
+    // let go now, every row (shownRowsSql's `readAgain`).
+    const bool counted = shownRows >= 0 && keepOrder && m_valueFilters.empty() && !m_pages->rowsAdded;
+    const QString keyed = m_pages->keyed;
     resetPages(keepOrder);
-    if (counted && m_pages->count < 0 && m_pages->keyed.isEmpty())
-        m_pages->count = static_cast<int>(shownRows);
+    if (counted && m_pages->count < 0) {
+        if (m_pages->keyed.isEmpty())
+            m_pages->count = static_cast<int>(shownRows);
+        else if (m_pages->keyed == keyed)
+            numberedRowsCounted(shownRows);
+    }
     m_pages->aggregates.insert(kept);
     prepareAggregates(sums);
     const int n = recordCount();

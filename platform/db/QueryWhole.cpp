@@ -147,7 +147,11 @@ void Query::streamShownRows(int blockRows, const std::function<bool()>& wait,
     }
 }
 
-QString Query::shownRowsSql(std::vector<Bound>& values) const { return shownRows(values, true); }
+QString Query::shownRowsSql(std::vector<Bound>& values, bool readAgain) const
+{
+    // Read again, a grid that lets its table of keys go shows every row there is.
+    return shownRows(values, !readAgain || keysHeld());
+}
 
 // With `numbered`, kept to the rows a table of the keys numbers: those the pages show, without
 // the rows another session added since.

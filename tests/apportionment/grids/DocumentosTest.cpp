@@ -1153,7 +1153,8 @@ TEST_F(Grades, TheMarksAreTheSessionsOwn)
 }
 
 // "Marcar todas" over a whole grid in no order counts its rows in its own statement: the grid
-// sends no count after it, and a row another session took away just before is not counted.
+// sends no count after it, and a row another session took away just before is not counted, both
+// on a grid read by pages and on one whose keys a value filter numbered before it was cleared.
 TEST_F(Grades, MarkingAWholeGridCountsItsRowsInItsOwnStatement)
 {
     // The item and its sale row put back whatever happens: the other tests read them.
@@ -1176,22 +1177,39 @@ TEST_F(Grades, MarkingAWholeGridCountsItsRowsInItsOwnStatement)
     naGrade([&](TF_ApuracaoIcmsIPIDetalhe& d) {
         d.PageControl1->setCurrentWidget(d.TabSheet2);
         grid::DbGrid* g = d.cxGrid1;
-        paginasPequenas(d.Q_NotaSaidaICMS);
-        ASSERT_EQ(g->rowCount(), 13);
-        fiscaltest::adminExec(QStringLiteral("delete from tresk_nfe.item_nota where id_item_nota = 30111"));
-        QStringList sent;
-        const auto antes = fiscal::database().onStatement;
-        fiscal::database().onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
-        d.findChild<QToolButton*>(QStringLiteral("b_SelecionarTodosEtqOV"))->click();
-        fiscal::database().onStatement = antes;
-        EXPECT_EQ(g->rowCount(), 12);
-        EXPECT_EQ(sent.filter(QStringLiteral("count(*)::text")), QStringList()) << sent.join(u'\n').toStdString();
-        const Linhas l = linhasDaGrade(d.Q_NotaSaidaICMS);
-        EXPECT_EQ(l.todas.size(), 12);
-        QStringList todas = l.todas;
-        todas.sort();
-        EXPECT_EQ(l.marcadas, todas);
-        EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), todas.join(u','));
+        const auto botao = [&](const char* nome) { d.findChild<QToolButton*>(QLatin1String(nome))->click(); };
+        for (const bool numeradas : {false, true}) {
+            SCOPED_TRACE(numeradas ? "keys numbered" : "pages");
+            fiscaltest::adminExec(QStringLiteral(
+                "insert into tresk_nfe.item_nota select * from public.fiscal_item_guardado "
+                "where not exists (select 1 from tresk_nfe.item_nota where id_item_nota = 30111); "
+                "insert into tresk_ven.item_saida_produto select * from public.fiscal_saida_guardada "
+                "where not exists (select 1 from tresk_ven.item_saida_produto where id_item_nota = 30111)"));
+            paginasPequenas(d.Q_NotaSaidaICMS);
+            botao("b_DesmarcarTodosEtqOv");
+            if (numeradas) {
+                g->setFilter(g->findColumn(QStringLiteral("VALOR_CONTABIL")), {QStringLiteral("250,00")});
+                g->clearFilter();
+            }
+            ASSERT_EQ(g->rowCount(), 13);
+            fiscaltest::adminExec(QStringLiteral("delete from tresk_nfe.item_nota where id_item_nota = 30111"));
+            QStringList sent;
+            const auto antes = fiscal::database().onStatement;
+            fiscal::database().onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
+            botao("b_SelecionarTodosEtqOV");
+            fiscal::database().onStatement = antes;
+            EXPECT_EQ(g->rowCount(), 12);
+            EXPECT_EQ(sent.filter(QStringLiteral("count(*)::text")), QStringList()) << sent.join(u'\n').toStdString();
+            // The filter's table of keys, let go once read again, does not keep the marks to its rows.
+            EXPECT_EQ(sent.filter(QStringLiteral(" in (select k from ")), QStringList());
+            const Linhas l = linhasDaGrade(d.Q_NotaSaidaICMS);
+            EXPECT_EQ(l.todas.size(), 12);
+            EXPECT_FALSE(l.todas.contains(QStringLiteral("30111")));
+            QStringList todas = l.todas;
+            todas.sort();
+            EXPECT_EQ(l.marcadas, todas);
+            EXPECT_EQ(stored(QString::fromLatin1(marcadosNoBanco)), todas.join(u','));
+        }
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QProgressDialog>
 #include <QSignalSpy>
+#include <QRegularExpression>
 
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -269,6 +270,66 @@ TEST_F(PagedGrid, AJumpFarIntoTheRowsNumbersTheKeysOnceAndReadsNoPagePastItsOffs
     EXPECT_EQ(outra.g->cellText(kPage * 3, 0), QString::number(kPage * 3 + 1));
     conn->onStatement = nullptr;
     EXPECT_EQ(sent.filter(QStringLiteral("CREATE TEMPORARY TABLE")), QStringList());
+}
+
+// A statement over the rows shown that counts them as it marks them spares the grid its count:
+// on pages, over a table of keys a far row numbered (kept: a row another session deletes leaves
+// its place) and over one a filter numbered before it was cleared (let go: the statement reads
+// every row, one another session added too), the grid then shows what a whole read shows.
+TEST_F(PagedGrid, AStatementThatCountsTheRowsShownSparesTheGridItsCount)
+{
+    enum class Antes { Nada, LinhaLonge, FiltroLimpo };
+    struct Caso {
+        const char* nome;
+        Antes antes;
+        bool numeradas; // the statement keeps to the rows numbered
+        bool outraAcrescenta; // the other session adds a row too (seen only without the table)
+    } casos[] = {
+        {"pages", Antes::Nada, false, true},
+        {"far row", Antes::LinhaLonge, true, false},
+        {"filter cleared", Antes::FiltroLimpo, false, true},
+    };
+    auto outra = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        outra->exec(QStringLiteral("update paged_probe set marca = 0"));
+        Grade g = makeGrid(kPage);
+        if (c.antes == Antes::LinhaLonge) {
+            ASSERT_EQ(g.g->cellText(kRows - 1, 0), QString::number(kRows));
+        }
+        if (c.antes == Antes::FiltroLimpo) {
+            g.g->setFilter(1, {g.g->model()->columnValues(1).at(1)});
+            g.g->clearFilter();
+        }
+        outra->exec(QStringLiteral("delete from paged_probe where id = %1").arg(kRows - 3));
+        if (c.outraAcrescenta)
+            outra->exec(QStringLiteral("insert into paged_probe values (%1, 'G0', 1.25, 0)").arg(kRows + 1));
+        std::vector<db::Bound> values;
+        const QString shown = g.q->shownRowsSql(values, true);
+        EXPECT_EQ(shown.contains(QStringLiteral(" in (select k from ")), c.numeradas);
+        QStringList sent;
+        conn->onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
+        const qint64 marked = conn->execPositional(QStringLiteral("update paged_probe set marca = 1 where id in (select s.id from (")
+                                                       + shown + QStringLiteral(") s)"),
+                                                   values)
+                                  .affectedRows();
+        g.q->rowsChangedInDatabase({QStringLiteral("marca")}, marked);
+        QStringList lidas = rows(g);
+        conn->onStatement = nullptr;
+        const int esperadas = kRows - 1 + (c.outraAcrescenta ? 1 : 0);
+        EXPECT_EQ(marked, esperadas);
+        EXPECT_EQ(g.g->rowCount(), esperadas);
+        EXPECT_EQ(sent.filter(QStringLiteral("count(*)::text")), QStringList()) << sent.join(u'\n').toStdString();
+        whole.q->refresh();
+        QStringList todas = rows(whole); // in the order the table holds them
+        todas.sort();
+        lidas.sort();
+        EXPECT_EQ(lidas, todas);
+        EXPECT_EQ(lidas.filter(QRegularExpression(QStringLiteral("\\|\\.$"))), QStringList()); // every row marked
+        if (c.outraAcrescenta)
+            outra->exec(QStringLiteral("delete from paged_probe where id = %1").arg(kRows + 1));
+        outra->exec(QStringLiteral("insert into paged_probe values (%1, 'G2', 1.00, 0)").arg(kRows - 3));
+    }
 }
 
 // A statement over the rows that names the fields it changed: the sums of the others stand (the
