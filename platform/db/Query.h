@@ -238,7 +238,8 @@ public:
     // through, so neither is read again (marking rows under a sort and a filter sorts nothing).
     // `shownRows`: how many rows the statement over shownRowsSql(values, true) read; with no value
     // filter they are the rows counted (over a table of keys kept, the numbered rows still there),
-    // which are then not counted again.
+    // which are then not counted again; under one, the month is not counted again when they are
+    // the rows the filter shows.
     void rowsChangedInDatabase(const QStringList& changedFields = {}, qint64 shownRows = -1);
     // After a statement changed a few rows, named by their keys (a paged query keyed by one
     // field): those of them it shows (its value filters) read again by key, in one statement,

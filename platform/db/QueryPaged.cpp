@@ -476,14 +476,23 @@ void Query::rowsChangedInDatabase(const QStringList& changedFields, qint64 shown
     // The statement read every row shown in its own snapshot: the count it made stands. Over a
     // table of keys kept it read the numbered rows still there, which tells those gone; over one
     // let go now, every row (shownRowsSql's `readAgain`).
-    const bool counted = shownRows >= 0 && keepOrder && m_valueFilters.empty() && !m_pages->rowsAdded;
+    const bool counted = shownRows >= 0 && keepOrder && !m_pages->rowsAdded;
     const QString keyed = m_pages->keyed;
+    const int countBefore = m_pages->count;
     resetPages(keepOrder);
     if (counted && m_pages->count < 0) {
-        if (m_pages->keyed.isEmpty())
+        if (!m_valueFilters.empty()) {
+            // Under a filter the count is of every row numbered, a pass over the month: when the
+            // statement found every row the filter shows, none of them is gone, and a row gone
+            // among the others leaves its place once its page is read.
+            if (!keyed.isEmpty() && m_pages->keyed == keyed && countBefore >= 0 && m_filteredRows
+                && shownRows == static_cast<qint64>(m_filteredRows->size()))
+                m_pages->count = countBefore;
+        } else if (m_pages->keyed.isEmpty()) {
             m_pages->count = static_cast<int>(shownRows);
-        else if (m_pages->keyed == keyed)
+        } else if (m_pages->keyed == keyed) {
             numberedRowsCounted(shownRows);
+        }
     }
     m_pages->aggregates.insert(kept);
     prepareAggregates(sums);

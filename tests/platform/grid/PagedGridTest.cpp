@@ -101,6 +101,29 @@ protected:
         return out;
     }
     QString stored(const QString& sql) { return conn->selectValue(sql).toString(); }
+    // Every row shown marked by one statement that counts them, and the grid told so: the rows it
+    // marked, the statements sent meanwhile and the rows read after.
+    struct Marcadas {
+        qint64 linhas = 0;
+        bool numeradas = false; // kept to the rows of the table of keys
+        QStringList enviadas, lidas;
+    };
+    Marcadas marcaMostradas(const Grade& g)
+    {
+        Marcadas m;
+        std::vector<db::Bound> values;
+        const QString shown = g.q->shownRowsSql(values, true);
+        m.numeradas = shown.contains(QStringLiteral(" in (select k from "));
+        conn->onStatement = [&m](const QString& sql, qint64) { m.enviadas << sql; };
+        m.linhas = conn->execPositional(QStringLiteral("update paged_probe set marca = 1 where id in (select s.id from (")
+                                            + shown + QStringLiteral(") s)"),
+                                        values)
+                       .affectedRows();
+        g.q->rowsChangedInDatabase({QStringLiteral("marca")}, m.linhas);
+        m.lidas = rows(g);
+        conn->onStatement = nullptr;
+        return m;
+    }
 
     std::unique_ptr<db::Connection> conn;
     Grade whole, paged;
@@ -304,18 +327,11 @@ TEST_F(PagedGrid, AStatementThatCountsTheRowsShownSparesTheGridItsCount)
         outra->exec(QStringLiteral("delete from paged_probe where id = %1").arg(kRows - 3));
         if (c.outraAcrescenta)
             outra->exec(QStringLiteral("insert into paged_probe values (%1, 'G0', 1.25, 0)").arg(kRows + 1));
-        std::vector<db::Bound> values;
-        const QString shown = g.q->shownRowsSql(values, true);
-        EXPECT_EQ(shown.contains(QStringLiteral(" in (select k from ")), c.numeradas);
-        QStringList sent;
-        conn->onStatement = [&sent](const QString& sql, qint64) { sent << sql; };
-        const qint64 marked = conn->execPositional(QStringLiteral("update paged_probe set marca = 1 where id in (select s.id from (")
-                                                       + shown + QStringLiteral(") s)"),
-                                                   values)
-                                  .affectedRows();
-        g.q->rowsChangedInDatabase({QStringLiteral("marca")}, marked);
-        QStringList lidas = rows(g);
-        conn->onStatement = nullptr;
+        const Marcadas m = marcaMostradas(g);
+        EXPECT_EQ(m.numeradas, c.numeradas);
+        const qint64 marked = m.linhas;
+        const QStringList& sent = m.enviadas;
+        QStringList lidas = m.lidas;
         const int esperadas = kRows - 1 + (c.outraAcrescenta ? 1 : 0);
         EXPECT_EQ(marked, esperadas);
         EXPECT_EQ(g.g->rowCount(), esperadas);
@@ -329,6 +345,41 @@ TEST_F(PagedGrid, AStatementThatCountsTheRowsShownSparesTheGridItsCount)
         if (c.outraAcrescenta)
             outra->exec(QStringLiteral("delete from paged_probe where id = %1").arg(kRows + 1));
         outra->exec(QStringLiteral("insert into paged_probe values (%1, 'G2', 1.00, 0)").arg(kRows - 3));
+    }
+}
+
+// Under a filter, a statement that finds every row the filter shows counts nothing again over the
+// month, a row another session deleted among the others leaving its place once the filter is
+// cleared; one that finds a shown row gone has the grid read its count, and the row goes.
+TEST_F(PagedGrid, UnderAFilterAStatementThatFindsEveryRowShownCountsNothingAgain)
+{
+    auto outra = TestDatabase::instance().connect(QStringLiteral("postgres"));
+    for (const int apagada : {kRows - 3 /* G2, hidden */, kRows - 4 /* G1, shown */}) {
+        SCOPED_TRACE(apagada);
+        const bool mostrada = apagada % 5 == 1;
+        outra->exec(QStringLiteral("update paged_probe set marca = 0"));
+        Grade g = makeGrid(kPage);
+        g.g->setFilter(1, {QStringLiteral("G1")});
+        ASSERT_EQ(g.g->rowCount(), kRows / 5);
+        outra->exec(QStringLiteral("delete from paged_probe where id = %1").arg(apagada));
+        const Marcadas m = marcaMostradas(g);
+        const qint64 marked = m.linhas;
+        const QStringList& sent = m.enviadas;
+        QStringList lidas = m.lidas;
+        EXPECT_EQ(marked, kRows / 5 - (mostrada ? 1 : 0));
+        EXPECT_EQ(g.g->rowCount(), marked);
+        EXPECT_EQ(sent.filter(QStringLiteral("count(*)::text")).isEmpty(), !mostrada) << sent.join(u'\n').toStdString();
+        EXPECT_FALSE(lidas.filter(QRegularExpression(QStringLiteral("^%1\\|").arg(apagada))).size());
+        EXPECT_EQ(lidas.filter(QRegularExpression(QStringLiteral("\\|\\.$"))), QStringList()); // every row marked
+        g.g->clearFilter();
+        lidas = rows(g);
+        whole.q->refresh();
+        QStringList todas = rows(whole);
+        todas.sort();
+        lidas.sort();
+        EXPECT_EQ(lidas, todas);
+        EXPECT_EQ(g.g->rowCount(), kRows - 1);
+        outra->exec(QStringLiteral("insert into paged_probe values (%1, 'G%2', 1.00, 0)").arg(apagada).arg(apagada % 5));
     }
 }
 
