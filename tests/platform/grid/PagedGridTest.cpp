@@ -372,13 +372,13 @@ TEST_F(PagedGrid, UnderAFilterAStatementThatFindsEveryRowShownCountsNothingAgain
         EXPECT_FALSE(lidas.filter(QRegularExpression(QStringLiteral("^%1\\|").arg(apagada))).size());
         EXPECT_EQ(lidas.filter(QRegularExpression(QStringLiteral("\\|\\.$"))), QStringList()); // every row marked
         g.g->clearFilter();
+        EXPECT_EQ(g.g->rowCount(), kRows - 1) << "counted once the filter is cleared, before any page is read";
         lidas = rows(g);
         whole.q->refresh();
         QStringList todas = rows(whole);
         todas.sort();
         lidas.sort();
         EXPECT_EQ(lidas, todas);
-        EXPECT_EQ(g.g->rowCount(), kRows - 1);
         outra->exec(QStringLiteral("insert into paged_probe values (%1, 'G%2', 1.00, 0)").arg(apagada).arg(apagada % 5));
     }
 }
