@@ -483,8 +483,8 @@ void Query::rowsChangedInDatabase(const QStringList& changedFields, qint64 shown
     if (counted && m_pages->count < 0) {
         if (!m_valueFilters.empty()) {
             // Under a filter the count is of every row numbered, a pass over the month: when the
-            // statement found every row the filter shows, none of them is gone, and a row gone
-            // among the others leaves its place once its page is read.
+            // statement found every row the filter shows, none of them is gone (a row gone among
+            // the others is found once the filter is cleared).
             if (!keyed.isEmpty() && m_pages->keyed == keyed && countBefore >= 0 && m_filteredRows
                 && shownRows == static_cast<qint64>(m_filteredRows->size()))
                 m_pages->count = countBefore;
